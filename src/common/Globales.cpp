@@ -1,0 +1,5 @@
+#include "Globales.h"
+
+TEstadoComun gComun;
+
+void ReiniciarEstadoComun() { gComun = TEstadoComun{}; }

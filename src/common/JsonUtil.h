@@ -1,0 +1,44 @@
+#pragma once
+// JSON text in the program's own forms over boost::json, and typed readers
+// that take a default (absent key, null, number given as text).
+#include <QByteArray>
+#include <QString>
+#include <boost/json.hpp>
+#include <string_view>
+
+namespace json = boost::json;
+
+// Pure-ASCII text: \b \t \n \f \r \" \\ \/, other controls and 128..255 as
+// \u00xx, anything above 255 as \uxxxx (UTF-16 units, lower-case hex).
+// One line, or indented by two blanks per level.
+QByteArray JsonATextoAscii(const json::value& v, bool bIndentar = false);
+
+// Parses bytes taken one byte per character. Returns false (and the reason)
+// when the text is not valid JSON.
+bool JsonDeBytes(const QByteArray& bytes, json::value& out, QString* sError = nullptr);
+// Parses a text held as QString.
+bool JsonDeTexto(const QString& sTexto, json::value& out, QString* sError = nullptr);
+
+inline QString AQString(const json::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline QString AQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline json::string AJson(const QString& s)
+{
+    const QByteArray b = s.toUtf8();
+    return json::string(b.constData(), size_t(b.size()));
+}
+
+// Any value as text: a string unchanged, a number in decimal digits, a boolean
+// as "true"/"false", null as empty, an object or array as its JSON text.
+QString JValorComoTexto(const json::value& v);
+
+bool JTiene(const json::object& o, std::string_view key);
+QString JLeeTexto(const json::object& o, std::string_view key, const QString& sDef = QString());
+// Integer from a number, a numeric text or a boolean; sDef otherwise.
+qint64 JLeeEntero(const json::object& o, std::string_view key, qint64 nDef = 0);
+double JLeeReal(const json::object& o, std::string_view key, double dDef = 0.0);
+// true for true, a non-zero number, "1" or "true".
+bool JLeeBool(const json::object& o, std::string_view key, bool bDef = false);
+const json::object* JObjeto(const json::object& o, std::string_view key);
+const json::array* JArray(const json::object& o, std::string_view key);
+// Number value of v as integer (number, numeric text or boolean), nDef otherwise.
+qint64 JComoEntero(const json::value& v, qint64 nDef = 0);

@@ -1,0 +1,59 @@
+#include "JsonUtil.h"
+
+#include <gtest/gtest.h>
+
+TEST(JsonUtil, AsciiWriterEscapes)
+{
+    json::object o;
+    o["t"] = AJson(QString::fromUtf8("a/b\"\\\t\n\x01\x7f" "ñ€"));
+    EXPECT_EQ(JsonATextoAscii(o), QByteArray("{\"t\":\"a\\/b\\\"\\\\\\t\\n\\u0001\x7f\\u00f1\\u20ac\"}"));
+    // A character beyond the BMP is written as its two UTF-16 units.
+    EXPECT_EQ(JsonATextoAscii(json::value(AJson(QString::fromUtf8("\xF0\x9F\x98\x80")))),
+              QByteArray("\"\\ud83d\\ude00\""));
+}
+
+TEST(JsonUtil, RoundTripAndIndentation)
+{
+    json::object o;
+    o["n"] = 7;
+    o["a"] = json::array{1, "x", true, nullptr};
+    o["vacio"] = json::object();
+    const QByteArray uno = JsonATextoAscii(o);
+    EXPECT_EQ(uno, QByteArray("{\"n\":7,\"a\":[1,\"x\",true,null],\"vacio\":{}}"));
+    const QByteArray ind = JsonATextoAscii(o, true);
+    EXPECT_TRUE(ind.contains("\r\n  \"n\": 7"));
+    json::value v;
+    ASSERT_TRUE(JsonDeBytes(ind, v));
+    EXPECT_EQ(v, json::value(o));
+}
+
+TEST(JsonUtil, ReadsBytesAsLatin1AndReportsErrors)
+{
+    json::value v;
+    ASSERT_TRUE(JsonDeBytes(QByteArray("{\"s\":\"\xf1\"}"), v));
+    EXPECT_EQ(JLeeTexto(v.as_object(), "s"), QString::fromUtf8("ñ"));
+    QString err;
+    EXPECT_FALSE(JsonDeBytes("{\"s\":", v, &err));
+    EXPECT_FALSE(err.isEmpty());
+}
+
+TEST(JsonUtil, TypedReaders)
+{
+    json::value v;
+    ASSERT_TRUE(JsonDeBytes(R"({"i":5,"s":"12","b":true,"f":1.5,"x":"abc","o":{"k":1},"z":null})", v));
+    const auto& o = v.as_object();
+    EXPECT_EQ(JLeeEntero(o, "i"), 5);
+    EXPECT_EQ(JLeeEntero(o, "s"), 12);
+    EXPECT_EQ(JLeeEntero(o, "b"), 1);
+    EXPECT_EQ(JLeeEntero(o, "x", -3), -3);
+    EXPECT_EQ(JLeeEntero(o, "falta", 9), 9);
+    EXPECT_DOUBLE_EQ(JLeeReal(o, "f"), 1.5);
+    EXPECT_TRUE(JLeeBool(o, "b"));
+    EXPECT_TRUE(JLeeBool(o, "i"));
+    EXPECT_EQ(JLeeTexto(o, "i"), "5");
+    EXPECT_EQ(JLeeTexto(o, "b"), "true");
+    EXPECT_EQ(JLeeTexto(o, "o"), "{\"k\":1}");
+    EXPECT_EQ(JLeeTexto(o, "z", "d"), "d");
+    EXPECT_NE(JObjeto(o, "o"), nullptr);
+    EXPECT_EQ(JArray(o, "o"), nullptr);
+}
