@@ -17,6 +17,9 @@ endfunction()
 # Core libraries link Qt Core/Gui only; UI libraries may use Widgets.
 function(vorlith_library name)
   cmake_parse_arguments(ARG "CORE;UI" "" "SOURCES;LIBS;PCH" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()   # a folder with no sources yet
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   vorlith_common_settings(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
