@@ -1,5 +1,11 @@
 #include "Globales.h"
 
+#include "Misc.h"
+
 TEstadoComun gComun;
 
-void ReiniciarEstadoComun() { gComun = TEstadoComun{}; }
+void ReiniciarEstadoComun()
+{
+    gComun = TEstadoComun{};
+    ReiniciarEstadoMisc();
+}

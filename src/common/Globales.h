@@ -1,6 +1,10 @@
 #pragma once
 // Program-wide values of the shared services, gathered in one place.
 #include <QString>
+#include <QStringList>
+#include <memory>
+
+class TLogAbierto;   // the log writer's open file (Log.cpp)
 
 struct TEstadoComun {
     QString sCarpetaPrograma;        // program folder, with a trailing '/'
@@ -9,6 +13,10 @@ struct TEstadoComun {
     QString sCarpetaHtml;            // survey runtime web files (database.pathhtml)
     int nPuertoServidor = 0;         // local web server port (database.portserver)
     bool fLogActivo = false;         // the log writer writes only while set
+    std::shared_ptr<TLogAbierto> pLogAbierto;   // open log file and its path, under the log lock
+    bool fAvisoConfigDanada = false; // the unreadable settings file has been reported
+    QStringList slFuentes;           // web font list (CrearListaFuentes)
+    QStringList slZoom;              // zoom list (CrearListaZoom)
 };
 
 extern TEstadoComun gComun;

@@ -1,0 +1,11 @@
+#pragma once
+// Windows-1252 ("ANSI") text for files and bytes that peers and the survey
+// runtime read: logs, compiled-code pools, report files.
+#include <QByteArray>
+#include <QString>
+
+// Characters outside Windows-1252 become '?' (one per character).
+QByteArray AWindows1252(const QString& sTexto);
+// The five bytes the code page leaves undefined map to U+0081, U+008D,
+// U+008F, U+0090 and U+009D, as Windows does, so they round-trip.
+QString DeWindows1252(const QByteArray& bytes);

@@ -1,0 +1,43 @@
+#pragma once
+// The log writer (time-stamped lines appended while gComun.fLogActivo is set)
+// and the helpers that move whole files and memory streams to and from bytes.
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+class QBuffer;
+
+// A file that cannot be opened, read or written. The message names the file.
+class EErrorArchivo : public std::runtime_error {
+public:
+    EErrorArchivo(const QString& sMensaje, const QString& sArchivo);
+    QString Mensaje() const { return sMensaje; }
+    QString Archivo() const { return sArchivo; }
+
+private:
+    QString sMensaje;
+    QString sArchivo;
+};
+
+// Appends "dd.mm.yyyy<TAB>hh:nn:ss:zzz<TAB>text" and CR LF, in Windows-1252.
+// An empty name means guarda.log in the program folder, a bare name (such as
+// "cierra.log") a file there, anything else a path. Switching to a file larger
+// than 2,000,000 bytes empties it. Safe to call from any thread; never reports.
+void EscribirLog(const QString& sArchivo, const QString& sTexto);
+// Closes the open log, if any (program end).
+void CerrarLog();
+// Path of the open log; empty when none is open.
+QString RutaLogAbierto();
+
+constexpr qint64 nMaxTamLog = 2000000;
+
+// These raise EErrorArchivo when the file cannot be opened, read or written.
+QByteArray LeerArchivoBytes(const QString& sArchivo);
+// Written whole or not at all.
+void EscribirArchivoBytes(const QByteArray& bytes, const QString& sArchivo);
+
+// Replaces the stream's content by the bytes; the stream is left open for
+// reading and writing, positioned after them.
+void CopiarBytesAStream(const QByteArray& bytes, QBuffer& stream);
+// The stream's whole content, whatever its position.
+QByteArray CopiarStreamABytes(const QBuffer& stream);

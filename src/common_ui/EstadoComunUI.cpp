@@ -1,0 +1,11 @@
+#include "EstadoComunUI.h"
+
+#include "FRBarPro.h"
+
+TEstadoComunUI gComunUI;
+
+void ReiniciarEstadoComunUI()
+{
+    TFormBarPro::Cerrar();
+    gComunUI = TEstadoComunUI{};
+}

@@ -1,0 +1,155 @@
+#include "FRBarPro.h"
+
+#include "EstiloDialogos.h"
+#include "EstadoComunUI.h"
+#include "Traduccion.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+QLabel* NuevaEtiqueta(QWidget* padre, const char* nombre, const QRect& geo, bool fPequena)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(QLatin1String(nombre));
+    l->setGeometry(geo);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    if (fPequena) {
+        QFont f = l->font();
+        f.setPixelSize(13);
+        l->setFont(f);
+    }
+    return l;
+}
+
+}
+
+TFormBarPro::TFormBarPro(QWidget* formPadre) : QDialog(formPadre)
+{
+    setObjectName(QStringLiteral("FormBarPro"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+    setFixedSize(314, 85);
+    PonerFondoDialogo(this);
+    setCursor(Qt::WaitCursor);
+
+    labelEsperar = NuevaEtiqueta(this, "labelEsperar", QRect(4, 16, 305, 20), false);
+    labelEsperar->setText(Tr("Espere por favor, se está procesando la información..."));
+    labelMen1 = NuevaEtiqueta(this, "labelMen1", QRect(4, 37, 305, 17), true);
+    labelMen2 = NuevaEtiqueta(this, "labelMen2", QRect(0, 65, 313, 17), true);
+    labelMen1->hide();
+    labelMen2->hide();
+    pbBarra = new QProgressBar(this);
+    pbBarra->setObjectName(QStringLiteral("pbBarra"));
+    pbBarra->setGeometry(4, 46, 305, 18);
+    pbBarra->setTextVisible(false);
+    pbBarra->setRange(0, 0);
+    pbBarra->setValue(0);
+}
+
+TFormBarPro* TFormBarPro::Instancia() { return gComunUI.barPro.data(); }
+
+void TFormBarPro::Contar(int nMax)
+{
+    nPos = 0;
+    nMax = qMax(nMax, 0);
+    if (nMax <= 1000) {
+        nBlock = 1;
+        pbBarra->setMaximum(nMax);
+    } else {
+        nBlock = nMax / 300;
+        pbBarra->setMaximum(300);
+    }
+}
+
+void TFormBarPro::Mostrar(QWidget* formPadre, const QString& sTit, int nMax)
+{
+    Cerrar();
+    auto* f = new TFormBarPro(formPadre);
+    gComunUI.barPro = f;
+    f->setWindowTitle(sTit);
+    f->Contar(nMax);
+    f->pbBarra->setValue(0);
+    if (QWidget* p = formPadre ? formPadre->window() : nullptr) {
+        const QRect g = p->frameGeometry();
+        f->move(g.center() - f->rect().center());
+    }
+    Show();
+}
+
+void TFormBarPro::Show()
+{
+    TFormBarPro* f = Instancia();
+    if (!f) return;
+    f->show();
+    f->pbBarra->show();
+    f->labelMen1->show();
+}
+
+void TFormBarPro::Inc()
+{
+    TFormBarPro* f = Instancia();
+    if (!f) return;
+    // A bar of 0 steps is a busy indicator: it takes any value, so it is left alone.
+    QProgressBar* b = f->pbBarra;
+    if (f->nPos % f->nBlock == 0 && b->value() < b->maximum()) b->setValue(b->value() + 1);
+    ++f->nPos;
+}
+
+void TFormBarPro::Dec()
+{
+    TFormBarPro* f = Instancia();
+    if (!f) return;
+    if (f->pbBarra->value() > f->pbBarra->minimum()) f->pbBarra->setValue(f->pbBarra->value() - 1);
+    f->repaint();
+}
+
+void TFormBarPro::ActivarMen(const QString& sMen)
+{
+    TFormBarPro* f = Instancia();
+    if (!f) return;
+    f->pbBarra->hide();
+    f->labelMen1->setText(sMen);
+    f->labelMen1->show();
+    f->labelMen2->show();
+    f->repaint();
+}
+
+void TFormBarPro::ActivarLabel(const QString& sMen)
+{
+    TFormBarPro* f = Instancia();
+    if (!f) return;
+    if (!sMen.isEmpty()) f->labelEsperar->setText(sMen);
+    f->repaint();
+}
+
+void TFormBarPro::Men(const QString& sMen)
+{
+    TFormBarPro* f = Instancia();
+    if (!f) return;
+    f->labelMen2->setText(sMen);
+    f->repaint();
+}
+
+void TFormBarPro::Actualizar(const QString& sTit, int nMax)
+{
+    TFormBarPro* f = Instancia();
+    if (!f) return;
+    f->setWindowTitle(sTit);
+    f->Contar(nMax);
+    ActivarLabel(sTit);
+}
+
+void TFormBarPro::Cerrar()
+{
+    TFormBarPro* f = Instancia();
+    gComunUI.barPro.clear();
+    if (!f) return;
+    try {
+        f->pbBarra->setValue(f->pbBarra->maximum());
+        f->hide();
+        delete f;
+    } catch (...) {
+    }
+}

@@ -1,0 +1,39 @@
+#include "InstalarDialogos.h"
+
+#include "FRBarPro.h"
+#include "FRErrores.h"
+#include "FRMosMen.h"
+#include "Progreso.h"
+
+#include <QApplication>
+
+namespace {
+class TProgresoVentana final : public TIndicadorProgreso {
+public:
+    void Mostrar(const QString& sTit, int nMax) override
+    {
+        TFormBarPro::Mostrar(QApplication::activeWindow(), sTit, nMax);
+    }
+    void Inc() override { TFormBarPro::Inc(); }
+    void Dec() override { TFormBarPro::Dec(); }
+    void ActivarMen(const QString& sMen) override { TFormBarPro::ActivarMen(sMen); }
+    void Men(const QString& sMen) override { TFormBarPro::Men(sMen); }
+    void Actualizar(const QString& sTit, int nMax) override { TFormBarPro::Actualizar(sTit, nMax); }
+    void Cerrar() override { TFormBarPro::Cerrar(); }
+};
+
+void mostrarAvisosCarga(const QStringList& slLineas)
+{
+    TFormErrores dlg(QApplication::activeWindow());
+    dlg.AnyadirLineas(slLineas);
+    dlg.exec();
+}
+}
+
+void InstalarDialogosComunes()
+{
+    static TProgresoVentana progreso;
+    InstalarDialogoMensajes();
+    EstablecerIndicadorProgreso(&progreso);
+    EstablecerMostrarAvisosCarga(&mostrarAvisosCarga);
+}
