@@ -1,0 +1,453 @@
+#include "FormasCodigo.h"
+
+#include "Codificacion.h"
+#include "FormatoRegional.h"
+#include "Misc.h"
+#include "RutinasEjecucion.h"
+#include "TCodComp.h"
+
+#include <QIODevice>
+#include <QtEndian>
+#include <cstring>
+#include <zlib.h>
+
+namespace {
+
+constexpr int nTamArg = 24;
+constexpr int nMaxLonCadena = 255;
+constexpr int nLineaBase64 = 76;
+constexpr int nTiposArg = 8;
+constexpr int nTrozoLectura = 1 << 16;
+
+// ---- binary helpers -------------------------------------------------------
+
+void ponInt32(QByteArray& b, qsizetype nPos, int32_t v) { qToLittleEndian<qint32>(v, b.data() + nPos); }
+
+void ponDouble(QByteArray& b, qsizetype nPos, double d)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &d, sizeof d);
+    qToLittleEndian<quint64>(bits, b.data() + nPos);
+}
+
+int32_t leeInt32(const char* p) { return qFromLittleEndian<qint32>(p); }
+
+double leeDouble(const char* p)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(p);
+    double d = 0;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+void anadeInt32(QByteArray& b, int32_t v)
+{
+    const qsizetype n = b.size();
+    b.resize(n + 4);
+    ponInt32(b, n, v);
+}
+
+// Exactly n bytes, read in pieces so that a wrong count cannot allocate a huge buffer.
+bool leeBytes(QIODevice& st, qint64 n, QByteArray& out)
+{
+    out.clear();
+    if (n < 0) return false;
+    while (out.size() < n) {
+        const QByteArray trozo = st.read(std::min<qint64>(n - out.size(), nTrozoLectura));
+        if (trozo.isEmpty()) return false;
+        out += trozo;
+    }
+    return true;
+}
+
+bool leeInt32(QIODevice& st, int32_t& v)
+{
+    QByteArray b;
+    if (!leeBytes(st, 4, b)) return false;
+    v = leeInt32(b.constData());
+    return true;
+}
+
+// Writes the members the argument's kind uses; the rest of its 24 bytes stay zero.
+void escribeArg(QByteArray& b, qsizetype o, const Tr& a)
+{
+    b[o] = char(a.t);
+    switch (a.t) {
+    case enteros:
+    case cadenas: ponInt32(b, o + 4, a.i); break;
+    case reales: ponDouble(b, o + 8, a.r); break;
+    case interval:
+        ponDouble(b, o + 8, a.r1);
+        ponDouble(b, o + 16, a.r2);
+        break;
+    case posicion:
+        ponInt32(b, o + 4, a.p.pos);
+        ponInt32(b, o + 8, a.p.niv);
+        break;
+    case etiqueta: ponInt32(b, o + 4, a.e); break;
+    case intervalcad:
+        ponInt32(b, o + 4, a.i1);
+        ponInt32(b, o + 8, a.i2);
+        break;
+    case nulo: break;
+    }
+}
+
+bool leeArg(const char* p, Tr& a)
+{
+    const int t = uchar(p[0]);
+    if (t >= nTiposArg) return false;
+    a = Tr{};
+    a.t = TipoArg(t);
+    switch (a.t) {
+    case enteros:
+    case cadenas: a.i = leeInt32(p + 4); break;
+    case reales: a.r = leeDouble(p + 8); break;
+    case interval:
+        a.r1 = leeDouble(p + 8);
+        a.r2 = leeDouble(p + 16);
+        break;
+    case posicion: a.p = {leeInt32(p + 4), leeInt32(p + 8)}; break;
+    case etiqueta: a.e = leeInt32(p + 4); break;
+    case intervalcad:
+        a.i1 = leeInt32(p + 4);
+        a.i2 = leeInt32(p + 8);
+        break;
+    case nulo: break;
+    }
+    return true;
+}
+
+void escribeRegistros(QByteArray& b, const std::vector<TRegVar>& lista)
+{
+    anadeInt32(b, int32_t(lista.size()));
+    for (const TRegVar& reg : lista) {
+        anadeInt32(b, reg.nVar);
+        b.append(char(reg.tipo));
+    }
+}
+
+bool leeRegistros(QIODevice& st, std::vector<TRegVar>& lista)
+{
+    int32_t n = 0;
+    if (!leeInt32(st, n) || n < 0) return false;
+    lista.clear();
+    for (int32_t k = 0; k < n; ++k) {
+        QByteArray b;
+        if (!leeBytes(st, 5, b)) return false;
+        TRegVar reg;
+        reg.nPos = k + 1;
+        reg.nVar = leeInt32(b.constData());
+        reg.tipo = TTipoVar(uchar(b[4]));
+        lista.push_back(std::move(reg));
+    }
+    return true;
+}
+
+QByteArray bloqueCodigo(const std::vector<TRegVar>& vars, const std::vector<TRegVar>& temps,
+                        const QStringList& pool, const std::vector<Instruccion>& codigo)
+{
+    QByteArray b;
+    escribeRegistros(b, vars);
+    escribeRegistros(b, temps);
+    anadeInt32(b, int32_t(pool.size()));
+    for (const QString& s : pool) {
+        const QByteArray bytes = AWindows1252(s).left(nMaxLonCadena);
+        b.append(char(bytes.size()));
+        b.append(bytes);
+    }
+    anadeInt32(b, int32_t(codigo.size() * nTamInstruccion));
+    for (const Instruccion& ins : codigo) {
+        QByteArray rec(nTamInstruccion, '\0');
+        rec[0] = char(ins.cod);
+        escribeArg(rec, 8, ins.arg1);
+        escribeArg(rec, 8 + nTamArg, ins.arg2);
+        escribeArg(rec, 8 + 2 * nTamArg, ins.res);
+        rec[80] = char(ins.btipo);
+        b.append(rec);
+    }
+    return b;
+}
+
+// ---- listing ---------------------------------------------------------------
+
+enum TLugarArg { laArg1, laArg2, laRes };
+
+QString textoArgListado(const Tr& a, TLugarArg lugar)
+{
+    const QChar cSep = FormatoRegional().DecimalSeparator;
+    const bool fRes = lugar == laRes;
+    switch (a.t) {
+    case enteros: return QString::asprintf("%20d", a.i);
+    case reales:
+        if (IgualReal(a.r, dEspVacio)) return QStringLiteral("-1E307").rightJustified(20);
+        if (IgualReal(a.r, dEspGuion)) return QStringLiteral("-2E307").rightJustified(20);
+        if (IgualReal(a.r, dEspAmpersand)) return QStringLiteral("-3E307").rightJustified(20);
+        return FormatoFijo(a.r, 20, 5, cSep);
+    case cadenas:
+        if (fRes) return QString();
+        if (lugar == laArg1) return QString::asprintf("%20d", a.i);
+        return QString(QLatin1Char('S') + QString::number(a.i)).rightJustified(20);
+    case interval:
+        return fRes ? QString() : FormatoFijo(a.r1, 9, 2, cSep) + QStringLiteral(" -") + FormatoFijo(a.r2, 9, 2, cSep);
+    case posicion: return QString::asprintf("%10d:%9d", a.p.pos, a.p.niv);
+    case etiqueta: return fRes ? QString::asprintf("%20d", a.e) : QString();
+    case intervalcad: return fRes ? QString() : QString::asprintf("%9d -%9d", a.i1, a.i2);
+    case nulo: return QString(20, QLatin1Char(' '));
+    }
+    return QString();
+}
+
+// ---- JSON ------------------------------------------------------------------
+
+QString numeroGeneral(double x) { return FormatoGeneralReal(x, QLatin1Char('.')); }
+
+QString fijoJson(double x, int nAncho, int nDecimales)
+{
+    return FormatoFijo(x, nAncho, nDecimales, QLatin1Char('.')).trimmed();
+}
+
+QString miembrosJson(const Tr& a)
+{
+    switch (a.t) {
+    case enteros:
+    case cadenas: return QStringLiteral("\"i\":") + QString::number(a.i);
+    case reales:
+        if (IgualReal(a.r, dEspVacio)) return QStringLiteral("\"r\":\"\"");
+        if (IgualReal(a.r, dEspGuion)) return QStringLiteral("\"r\":\"-\"");
+        if (IgualReal(a.r, dEspAmpersand)) return QStringLiteral("\"r\":\"&\"");
+        return QStringLiteral("\"r\": ") + fijoJson(a.r, 20, 5);
+    case interval:
+        return QStringLiteral("\"r1\":") + fijoJson(a.r1, 9, 2) + QStringLiteral(",\"r2\":") + fijoJson(a.r2, 9, 2);
+    case posicion: return QStringLiteral("\"p\":") + QString::number(a.p.pos) + QStringLiteral(",\"n\":") + QString::number(a.p.niv);
+    case etiqueta: return QStringLiteral("\"e\":") + QString::number(a.e);
+    case intervalcad:
+        return QStringLiteral("\"i1\":") + QString::number(a.i1) + QStringLiteral(",\"i2\":") + QString::number(a.i2);
+    case nulo: break;
+    }
+    return QString();
+}
+
+void anadeBloqueJson(QString& s, const char* sApertura, const Tr& a)
+{
+    if (a.t == nulo) return;
+    s += QLatin1String(sApertura) + QStringLiteral("\"t\":") + QString::number(int(a.t)) + QLatin1Char(',')
+         + miembrosJson(a) + QStringLiteral("},");
+}
+
+QString comillas(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+bool esSimboloEspecial(const QString& s)
+{
+    return s == QLatin1String("|") || s == QLatin1String("+") || s == QLatin1String("&") || s == QLatin1String("-");
+}
+
+// The value of a constant argument in the compact forms; empty when its kind has none there.
+QString valorCompacto(const Tr& a, const QStringList& pool, bool fIntervalos)
+{
+    auto entrada = [&pool](int k) { return k < pool.size() ? pool[k] : QString(); };
+    switch (a.t) {
+    case cadenas: return comillas(entrada(0));
+    case reales: return numeroGeneral(a.r);
+    case enteros: return QString::number(a.i);
+    case interval: return fIntervalos ? numeroGeneral(a.r1) + QLatin1Char(',') + numeroGeneral(a.r2) : QString();
+    case intervalcad: return fIntervalos ? comillas(entrada(0)) + QLatin1Char(',') + comillas(entrada(1)) : QString();
+    default: return QString();
+    }
+}
+
+}   // namespace
+
+// ---- public helpers ----------------------------------------------------------
+
+void EscribeBloqueFuente(QIODevice& st, const QString& sFuente)
+{
+    QByteArray b;
+    anadeInt32(b, int32_t(sFuente.size()));
+    for (QChar c : sFuente) {
+        b.append(char(c.unicode() & 0xFF));
+        b.append(char(c.unicode() >> 8));
+    }
+    st.write(b);
+}
+
+bool LeeBloqueFuente(QIODevice& st, QString& sFuente)
+{
+    int32_t n = 0;
+    QByteArray b;
+    if (!leeInt32(st, n) || !leeBytes(st, qint64(n) * 2, b)) return false;
+    sFuente.resize(n);
+    for (int32_t k = 0; k < n; ++k)
+        sFuente[k] = QChar(char16_t(uchar(b[2 * k]) | (uchar(b[2 * k + 1]) << 8)));
+    return true;
+}
+
+QString CodificaBase64Lineas(const QByteArray& datos)
+{
+    const QByteArray b64 = datos.toBase64();
+    QString s;
+    s.reserve(b64.size() + b64.size() / nLineaBase64 * 2 + 2);
+    for (qsizetype k = 0; k < b64.size(); k += nLineaBase64) {
+        const QByteArray linea = b64.mid(k, nLineaBase64);
+        s += QLatin1String(linea);
+        if (linea.size() == nLineaBase64) s += QStringLiteral("\r\n");
+    }
+    return s;
+}
+
+bool EmpaquetaTexto(const QString& sTexto, QString& sEmpaquetado)
+{
+    const QByteArray entrada = AWindows1252(sTexto);
+    uLongf nTam = compressBound(uLong(entrada.size()));
+    QByteArray salida(qsizetype(nTam), '\0');
+    if (compress2(reinterpret_cast<Bytef*>(salida.data()), &nTam, reinterpret_cast<const Bytef*>(entrada.constData()),
+                  uLong(entrada.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return false;
+    salida.resize(qsizetype(nTam));
+    sEmpaquetado = CodificaBase64Lineas(salida);
+    return true;
+}
+
+bool DesempaquetaTexto(const QString& sEmpaquetado, QString& sTexto)
+{
+    const auto dec = QByteArray::fromBase64Encoding(sEmpaquetado.toLatin1().replace("\r\n", ""),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+    if (!dec) return false;
+    const QByteArray& comprimido = *dec;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) return false;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(comprimido.constData()));
+    zs.avail_in = uInt(comprimido.size());
+    QByteArray salida;
+    char trozo[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(trozo);
+        zs.avail_out = sizeof trozo;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        salida.append(trozo, qsizetype(sizeof trozo - zs.avail_out));
+        if (rc == Z_BUF_ERROR && zs.avail_in == 0) break;
+    }
+    inflateEnd(&zs);
+    if (rc != Z_STREAM_END) return false;
+    sTexto = DeWindows1252(salida);
+    return true;
+}
+
+bool EsFormaEmpaquetada(const QString& sForma)
+{
+    return !(sForma.startsWith(QLatin1Char('{')) || sForma.startsWith(QLatin1Char('('))
+             || sForma.startsWith(QStringLiteral("!(")));
+}
+
+// ---- TCodComp forms ------------------------------------------------------------
+
+void TCodComp::Guardar(QIODevice& st) const
+{
+    st.write(bloqueCodigo(listaVarReg, listaVarTemp, slCadenas, Codigo));
+}
+
+bool TCodComp::Abrir(QIODevice& st)
+{
+    std::vector<TRegVar> vars, temps;
+    if (!leeRegistros(st, vars) || !leeRegistros(st, temps)) return false;
+    int32_t nStr = 0;
+    if (!leeInt32(st, nStr) || nStr < 0) return false;
+    QStringList pool;
+    for (int32_t k = 0; k < nStr; ++k) {
+        QByteArray lon, bytes;
+        if (!leeBytes(st, 1, lon) || !leeBytes(st, uchar(lon[0]), bytes)) return false;
+        pool.append(DeWindows1252(bytes));
+    }
+    int32_t nBytes = 0;
+    QByteArray codigo;
+    if (!leeInt32(st, nBytes) || !leeBytes(st, nBytes, codigo)) return false;
+    std::vector<Instruccion> instrucciones(size_t(nBytes / nTamInstruccion));
+    for (size_t k = 0; k < instrucciones.size(); ++k) {
+        const char* rec = codigo.constData() + k * nTamInstruccion;
+        Instruccion& ins = instrucciones[k];
+        if (!EsNemoValido(uchar(rec[0])) || !leeArg(rec + 8, ins.arg1) || !leeArg(rec + 8 + nTamArg, ins.arg2)
+            || !leeArg(rec + 8 + 2 * nTamArg, ins.res))
+            return false;
+        ins.cod = Nemo(uchar(rec[0]));
+        ins.btipo = uchar(rec[80]);
+    }
+    listaVarReg = std::move(vars);
+    listaVarTemp = std::move(temps);
+    slCadenas = pool;
+    Codigo = std::move(instrucciones);
+    nCodigo = int(Codigo.size());
+    return true;
+}
+
+QString TCodComp::Mostrar() const
+{
+    const QChar cr(QLatin1Char('\r'));
+    QString s;
+    for (int k = 0; k < slCadenas.size(); ++k)
+        s += QLatin1Char('S') + QString::number(k) + QLatin1Char(':') + slCadenas[k] + cr;
+    for (int n = 1; n <= nCodigo; ++n) {
+        const Instruccion& ins = Codigo[size_t(n - 1)];
+        s += QString::asprintf("%4d ", n) + Mnemonico(ins.cod).rightJustified(6) + textoArgListado(ins.arg1, laArg1)
+             + textoArgListado(ins.arg2, laArg2) + textoArgListado(ins.res, laRes) + LetraClase(ins.btipo) + cr;
+    }
+    return s;
+}
+
+QString TCodComp::MostrarJSON()
+{
+    const auto ins = [this](int k) -> const Instruccion& { return Codigo[size_t(k)]; };
+
+    // Compact equality test: "(" or "!(" + "VAR", value[, value] + ")".
+    if (nCodigo == 6 && ins(0).cod == RIGUAL && (ins(1).cod == NADA || ins(1).cod == GOTOS) && ins(2).cod == RASIG
+        && ins(3).cod == GOTOS && ins(4).cod == RASIG && ins(5).cod == FIN && ins(0).arg1.t == posicion
+        && Variables.size() >= 2) {
+        const Tr& a2 = ins(0).arg2;
+        const bool fCadenaValida = a2.t != cadenas || (!LeerCadena(0).isEmpty() && !esSimboloEspecial(LeerCadena(0)));
+        const QString sValor = valorCompacto(a2, slCadenas, true);
+        if (fCadenaValida && !sValor.isEmpty())
+            return (ins(1).cod == NADA ? QStringLiteral("(") : QStringLiteral("!(")) + comillas(Variables[1])
+                   + QLatin1Char(',') + sValor + QLatin1Char(')');
+    }
+    // Compact constant: "(" + value + ")".
+    if (nCodigo == 2 && ins(0).cod == RASIG && ins(0).res.t == posicion && ins(1).cod == FIN) {
+        const QString sValor = valorCompacto(ins(0).arg1, slCadenas, false);
+        if (!sValor.isEmpty()) return QLatin1Char('(') + sValor + QLatin1Char(')');
+    }
+
+    // General form; the pool is rewritten in place first.
+    for (QString& e : slCadenas) {
+        if (e.size() >= 2 && e.startsWith(QLatin1Char('"')) && e.endsWith(QLatin1Char('"'))) e = e.mid(1, e.size() - 2);
+        e.replace(QLatin1Char('"'), QLatin1Char('\''));
+    }
+    QString s = QStringLiteral("{");
+    if (!slCadenas.isEmpty()) {
+        s += QStringLiteral(" \"cad\" : {");
+        for (int k = 0; k < slCadenas.size(); ++k)
+            s += QLatin1Char('"') + QString::number(k) + QStringLiteral("\" : \"") + slCadenas[k] + QStringLiteral("\",");
+        s.chop(1);
+        s += QStringLiteral("},");
+    }
+    s += QStringLiteral(" \"inst\" : [ {");
+    for (int n = 1; n <= nCodigo; ++n) {
+        const Instruccion& i = ins(n - 1);
+        s += QLatin1Char('"') + QString::number(n) + QStringLiteral("\":{\"c\" : \"") + Mnemonico(i.cod)
+             + QStringLiteral("\",");
+        anadeBloqueJson(s, "\"a1\":{", i.arg1);
+        anadeBloqueJson(s, "\"a2\":{", i.arg2);
+        anadeBloqueJson(s, "\"r\":{", i.res);
+        if (i.btipo <= ctTexto) s += QStringLiteral("\"tr\":") + comillas(LetraClase(i.btipo));
+        else s.chop(1);
+        s += n < nCodigo ? QStringLiteral("},") : QStringLiteral("}");
+    }
+    s += QStringLiteral("} ]}");
+
+    QString sEmpaquetado;
+    if (nCodigo > 4 && EmpaquetaTexto(s, sEmpaquetado)) return sEmpaquetado;
+    return s;
+}
+
+QString TCodComp::MostrarBase64() const
+{
+    return CodificaBase64Lineas(bloqueCodigo(listaVarReg, listaVarTemp, slCadenas, Codigo));
+}

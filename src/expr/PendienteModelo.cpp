@@ -1,0 +1,3 @@
+#include "PendienteModelo.h"
+
+TIntegerList* DameListaActEstudio() { return nullptr; }

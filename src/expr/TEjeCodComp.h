@@ -1,0 +1,63 @@
+#pragma once
+// TEjeCodComp: runs the quadruple code of its TCodComp once against a record
+// of its data source and leaves the assigned value in Resultado. The editor's
+// source (FuenteDatosDiseno) describes an empty record.
+#include "CallbacksDiseno.h"
+#include "TCodComp.h"
+
+#include <QString>
+
+// A run that takes more steps than this stops as an error; compiled code runs
+// every instruction at most once, so only code with unpatched jumps gets there.
+inline constexpr int nMaxPasosEjecucion = 1000000;
+
+class TEjeCodComp : public TCodComp {
+public:
+    explicit TEjeCodComp(TEstudioQue* est = nullptr);
+
+    // One run. Reg and nModo are accepted and not used (the record is always -1).
+    // False when the code cannot be run to its end (a jump outside the code, or
+    // more than nMaxPasosEjecucion steps): Resultado is then missing (-1e300),
+    // nothing is handed back and ErrorEjecucion() says why.
+    bool Ejecutar(int Reg = -1, int nModo = 0);
+    const QString& ErrorEjecucion() const { return sError; }
+
+    // Not owned; nullptr restores the editor's source.
+    void PonFuenteDatos(TFuenteDatos* fuente) { pFuente = fuente ? fuente : &FuenteDatosDiseno(); }
+
+    double Resultado = 0;
+
+private:
+    bool EjecutaCodigo();
+    void DevuelveResultado();
+    bool EjecutaNumerica();
+    bool EjecutaIntervalo();
+    bool EjecutaMultiple();
+    bool EjecutaMultipleIntervalo();
+    bool EjecutaTexto();
+    // False when the computation fails (the caller then stores the missing value).
+    bool CalculaNumerica(double& d, bool& fSalta);
+    bool EstadisticaLista(double& d);
+    bool Salta();
+
+    void LeeNumero(const Tr& a, double& d, double& dSup, bool& fInt, const TIntegerList*& il, bool& fMul,
+                   uint8_t clase);
+    void LeeTexto(const Tr& a, QString& s, QString& sSup, bool& fInt);
+    void GuardaReal(double d);
+    void GuardaTexto(const QString& s);
+    void CargaRegistros();
+
+    TFuenteDatos* pFuente;
+    int nReg = -1;
+    const Instruccion* Inst = nullptr;
+    double dValor1 = 0, dValor11 = 0, dValor2 = 0, dValor21 = 0, dValor3 = 0;
+    double dValorAnt = 0, dValorAnt2 = 0;
+    const TIntegerList* ilValor1 = nullptr;
+    const TIntegerList* ilValor2 = nullptr;
+    QString sValor1, sValor11, sValor2, sValor21, sValor3;
+    int nDesde = 0, nHasta = 0;   // SUBSTR positions
+    int nSalto = 0;
+    int nCod = 0;
+    bool ffin = false, fInt1 = false, fInt2 = false, fMul1 = false, fMul2 = false, fBien = false;
+    QString sError;
+};
