@@ -1,4 +1,6 @@
 #include <QGuiApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Core tests need fonts and images (QTextDocument, QImage) but no display.
@@ -6,6 +8,9 @@ int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Anything a test writes by a relative path lands in a folder of its own.
+    QTemporaryDir carpeta;
+    QDir::setCurrent(carpeta.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

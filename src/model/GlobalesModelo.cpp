@@ -1,0 +1,5 @@
+#include "GlobalesModelo.h"
+
+TEstadoModelo gModelo;
+
+void ReiniciarEstadoModelo() { gModelo = TEstadoModelo{}; }

@@ -1,0 +1,3 @@
+#include "TImagen.h"
+
+TImagen::TImagen(TPregunta*) {}

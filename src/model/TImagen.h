@@ -1,0 +1,29 @@
+#pragma once
+// An image placed on a page.
+#include "TExpComp.h"
+#include "TVisualComp.h"
+
+#include <QByteArray>
+#include <QImage>
+
+class TPregunta;
+
+class TImagen : public TVisualComp {
+public:
+    explicit TImagen(TPregunta* VCP = nullptr);
+
+    QImage Imagen;
+    QString sFichero;
+    bool AutoAjustar = true;
+    bool Transparente = false;
+    int nTipo = 0;
+    TListaPropia<TValDefQue> ValDefs;
+    QByteArray fichimg;
+    bool fZoom = false;
+    int ImgTamW = 0, ImgTamH = 0;
+    int nImg = 0;
+    int nPag = 0, nPreg = 0, nEle = 0;
+
+protected:
+    bool EscribeClase() const override { return true; }
+};

@@ -1,0 +1,19 @@
+#pragma once
+// A page (screen) of the questionnaire: its questions in order.
+#include "TPregunta.h"
+#include "TVisualComp.h"
+
+class TPagina : public TVisualComp {
+public:
+    // The page number is not kept (nPagina stays 0).
+    explicit TPagina(int nPag = 0);
+
+    int nPagina = 0;
+    TListaPropia<TPregunta> ListPreg;
+    int nGeneraPag = 0;
+    bool fMacro = false;
+    int nIdMacro = -1;
+    int nEjeMacro = -1;
+    int nOrientacion = -1;
+    QString sEntidad;
+};

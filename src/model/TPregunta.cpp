@@ -1,0 +1,16 @@
+#include "TPregunta.h"
+
+#include "EstudioActual.h"
+#include "TEstudioQue.h"
+
+TPregunta::TPregunta(const QString& sNom, int nNumPregunta) : nPregunta(nNumPregunta), sNomPre(sNom)
+{
+    if (const TEstudioQue* e = DameEstudio()) color = e->ColorPreInac;
+}
+
+TPregunta::~TPregunta()
+{
+    for (const auto& i : ListImg) QuitaImagenRegistro(IndiceRegistro(i.get()));
+    for (const auto& s : ListSon) QuitaSonidoRegistro(IndiceRegistro(s.get()));
+    for (const auto& v : ListVideo) QuitaVideoRegistro(IndiceRegistro(v.get()));
+}

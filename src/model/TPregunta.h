@@ -1,0 +1,45 @@
+#pragma once
+// A question panel: the components of one question on a page, in display
+// order. It owns its texts and media (the registries only index the media);
+// its answer fields belong to the variable registry.
+#include "TExpComp.h"
+#include "TImagen.h"
+#include "TSonido.h"
+#include "TTexto.h"
+#include "TVideo.h"
+#include "TVisualComp.h"
+
+class TVariableQue;
+
+class TPregunta : public TVisualComp {
+public:
+    TPregunta(const QString& sNom, int nNumPregunta);
+    // Takes its images, sounds and videos out of their registries, then frees
+    // them with its texts; its fields stay registered.
+    ~TPregunta() override;
+
+    TColor color = 0;
+    int nPregunta = 0;
+    int nPreg = 0;
+    int nPag = 0;
+    QString sNomPre;
+    TListComp ListCompo;
+    TListaRef<TVariableQue> ListVar;
+    TListaPropia<TTexto> ListBot;
+    TListaPropia<TTexto> ListText;
+    TListaPropia<TImagen> ListImg;
+    TListaPropia<TSonido> ListSon;
+    TListaPropia<TVideo> ListVideo;
+    bool fBloque = false;
+    int Bloque = 0;      // 0 ordinary, 1 item table, 2 and 3 selector blocks, 4 entity
+    int nTitems = -1;    // nTablaitems of its item table
+    int nListPreg = -1;
+    QString sNomListPreg;
+    std::unique_ptr<TExpComp> Oculta;
+    bool fAnterior = false;
+    QString sFondoImagen;
+    int nFondoSize = -1, nFondoWidth = -1, nFondoHeight = -1, nFondoPosition = -1, nFondoRepeat = -1;
+    QString sClaseFondo;
+    TIntegerList ilorden;
+    bool fVarid = false;
+};

@@ -1,0 +1,3 @@
+#include "TSonido.h"
+
+TSonido::TSonido(TPregunta*) {}

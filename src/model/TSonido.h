@@ -1,0 +1,24 @@
+#pragma once
+// A sound placed on a page.
+#include "TExpComp.h"
+#include "TVisualComp.h"
+
+#include <QByteArray>
+
+class TPregunta;
+
+class TSonido : public TVisualComp {
+public:
+    explicit TSonido(TPregunta* VCP = nullptr);
+
+    QString sFichero;
+    QString sDescrip;
+    bool fAutoPlay = false, fControlAvance = false, fAutoavance = false;
+    int nVarAsociada = -1;
+    TListaPropia<TSaltoQue> Saltos;
+    TListaPropia<TFiltroQue> Filtros;
+    TListaPropia<TValDefQue> ValDefs;
+    QByteArray fichson;
+    int nSon = 0;
+    int nPag = 0, nPreg = 0, nEle = 0;
+};

@@ -1,0 +1,3 @@
+#include "TVideo.h"
+
+TVideo::TVideo(TPregunta*) {}

@@ -1,0 +1,24 @@
+#pragma once
+// A video placed on a page.
+#include "TExpComp.h"
+#include "TVisualComp.h"
+
+#include <QByteArray>
+
+class TPregunta;
+
+class TVideo : public TVisualComp {
+public:
+    explicit TVideo(TPregunta* VCP = nullptr);
+
+    QString sFichero;
+    int nTipoVisual = 2;
+    int nVarAsociada = -1;
+    bool fHTML5 = false;
+    TListaPropia<TSaltoQue> Saltos;
+    TListaPropia<TFiltroQue> Filtros;
+    TListaPropia<TValDefQue> ValDefs;
+    QByteArray fichvid;
+    int nVid = 0;
+    int nPag = 0, nPreg = 0, nEle = 0;
+};

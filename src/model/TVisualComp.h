@@ -1,0 +1,54 @@
+#pragma once
+// Base of everything placed on a page: identity, position, size, font, style
+// and CSS class, and the common keys of the component's JSON node. A question
+// keeps the display order of its components in a TListComp.
+#include "JsonUtil.h"
+#include "TIntegerList.h"
+#include "Tipos.h"
+
+#include <QString>
+
+class TVisualComp {
+public:
+    TVisualComp() = default;
+    TVisualComp(const TVisualComp&) = delete;
+    TVisualComp& operator=(const TVisualComp&) = delete;
+    virtual ~TVisualComp() = default;
+
+    int ID = 0;
+    QString sNombre;
+    int PosX = 0, PosY = 0;
+    int LongX = 0, LongY = 0;
+    TFuente Fuente;
+    bool Visible1 = true;
+    int nInd = 0;
+    int nEstilo = 0;   // study style ID; -1 or an unknown ID for none
+    QString sClase;
+    bool fInsertado = false;
+
+    // The common keys: position and size, the class (texts, images and
+    // answer fields only) and the insertion mark.
+    virtual void Cargar(const json::object& Nodo);
+    virtual void Guardar(json::object& Nodo);
+
+    // Compact JSON of the node written by Guardar, non-ASCII escaped.
+    QString DameJson();
+
+protected:
+    // Texts, images and answer fields write "clase".
+    virtual bool EscribeClase() const { return false; }
+};
+
+// One entry of a question's display order.
+class TComp {
+public:
+    int nIndice = 0;   // 1-based number among the question's components of its kind
+    TTipoComp Tipo = TcVariable;
+    int nIndexQue = 0;
+};
+
+class TListComp : public TListaPropia<TComp> {
+public:
+    TComp* componente = nullptr;
+    int Numcomp() const { return Count(); }
+};
