@@ -177,6 +177,17 @@ public:
     // The style sheet of every study style, with the radio and check sizes.
     QString EstilosaCSS() const;
 
+    // The study file (EstudioArchivo.cpp): writes <code>.krm and tablas.json;
+    // reads them into this freshly created study.
+    bool Guardar(const QString& sNomFich);
+    bool CargarKRM(const QString& sNomFich);
+
+    // Quota sections of the study file (SeccionCuotas.cpp); the runtime flow
+    // builder calls them too.
+    void Guardarcuotas(json::object& doc);
+    void GuardarcuotasBorradas(json::object& doc);
+    void GuardarcuotasCompletas(json::object& doc);
+
 private:
     void LeerConfiguracion();
 };

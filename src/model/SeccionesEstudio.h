@@ -1,0 +1,38 @@
+#pragma once
+// Study-wide sections of the study file that live beside the document frame:
+// quotas, auxiliary tables (tablas.json), hierarchies and trees, what the
+// expressions use, and the self-administered texts. The frame
+// (EstudioArchivo.cpp) calls them in its order of writing and of reading.
+#include "JsonUtil.h"
+
+#include <QString>
+
+class TEstudioQue;
+
+// "cuotascpl", "cuotas", "cuotasocultas" (through TEstudioQue::Guardar…cuotas).
+void GuardarSeccionesCuotas(TEstudioQue& e, json::object& doc);
+// "cuotas": the quota list, grouped at once when a quota has no group.
+void CargarSeccionCuotas(TEstudioQue& e, const json::object& doc);
+// After the pages and the tree: the quota completion and "cuotasocultas"
+// (or, for older files that store none, the missing combinations).
+void CargarCuotasCompletasYOcultas(TEstudioQue& e, const json::object& doc);
+
+// tablas.json in the folder of the study file (sCarpeta ends with '/').
+// False, with the reason in sError, when it cannot be written or read.
+bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError);
+bool CargarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError);
+
+// "tabjerar" and "arboles", each when not empty.
+void GuardarJerarquias(TEstudioQue& e, json::object& doc);
+void CargarJerarquias(TEstudioQue& e, const json::object& doc);
+
+// "tablasenlaz", "tabaux", "param", "valorant", "evalsel", "acumeti",
+// "duplicados" from the save's collection lists, each when not empty.
+void GuardarUsosExpresiones(TEstudioQue& e, json::object& doc);
+// "varsgps", when its collection is not empty.
+void GuardarVarsGPS(TEstudioQue& e, json::object& doc);
+
+// "txtaa" and "pagaa", each when not empty; reading also takes the older
+// "textos" and fills texts missing for the study's languages.
+void GuardarTextosAutoEstudio(TEstudioQue& e, json::object& doc);
+void CargarTextosAutoEstudio(TEstudioQue& e, const json::object& doc);
