@@ -1,0 +1,56 @@
+#include "CompiladorCompartido.h"
+
+#include "TCompExpAri.h"
+
+TEstadoCompilador gCompilador;
+
+void ReiniciarEstadoCompilador() { gCompilador.pCompilador.reset(); }
+
+void NuevoCompiladorCompartido(TEstudioQue* est)
+{
+    gCompilador.pCompilador = std::make_unique<TCompExpAri>(est, QString(), false);
+}
+
+TCompExpAri& CompiladorCompartido()
+{
+    if (!gCompilador.pCompilador) NuevoCompiladorCompartido(nullptr);
+    return *gCompilador.pCompilador;
+}
+
+bool BuscaIdentificadorCompilador(const QString& sIdent, int& nNumero, int& nTipo)
+{
+    if (gCompilador.BuscaIdentificador) return gCompilador.BuscaIdentificador(sIdent, nNumero, nTipo);
+    QString sNombre = sIdent;
+    for (QChar& c : sNombre)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+    nNumero = -1;
+    if (sNombre == QLatin1String("REG_ACT")) nTipo = tvBoolean;
+    else if (sNombre == QLatin1String("RESULT")) nTipo = tvNumMet;
+    else return false;
+    nNumero = -2;
+    return true;
+}
+
+QList<TCuotaCompilada> CuotasEstudioActual()
+{
+    return gCompilador.CuotasEstudio ? gCompilador.CuotasEstudio() : QList<TCuotaCompilada>();
+}
+
+bool CompilaCondicionTexto(const QString& sCond, QString& sCodComp, QByteArray& mst, QString* sError)
+{
+    TCompExpAri& comp = CompiladorCompartido();
+    const bool fVerbosidad = comp.verbosidad;
+    comp.SetGenTexto(sError != nullptr);
+    comp.NuevaExpresion(QStringLiteral("RESULT:=") + sCond + QLatin1Char(';'));
+    comp.OpeExpAri();
+    comp.SetGenTexto(fVerbosidad);
+    if (sError) *sError = comp.sError;
+    if (comp.mal || comp.tipoRes != tboolean) {
+        sCodComp.clear();
+        mst.clear();
+        return false;
+    }
+    sCodComp = comp.MostrarJSON();
+    mst = comp.Guardar();
+    return true;
+}
