@@ -1,12 +1,27 @@
 #include "EstudioActual.h"
 
+#include "CallbacksDiseno.h"
+#include "CompiladorCompartido.h"
+#include "FormatoRegional.h"
+#include "Mensajes.h"
 #include "Nombres.h"
+#include "PendienteCarga.h"
+#include "RegistroVariables.h"
 #include "TEstudioQue.h"
 #include "TVariableQue.h"
+#include "TamCampo.h"
+#include "Traduccion.h"
+
+#include <QFileInfo>
 
 TEstadoEdicion gEdicion;
 
-TEstadoEdicion::TEstadoEdicion() = default;
+TEstadoEdicion::TEstadoEdicion()
+    : IndiceVariables({[this] { return Variables.Count(); },
+                       [this](int n) -> const QString& { return Variables[n]->sNomVar; },
+                       [this](int n) -> const void* { return Variables[n]; }})
+{
+}
 TEstadoEdicion::~TEstadoEdicion()
 {
     // The study's questions take their media out of the registries.
@@ -33,17 +48,57 @@ void NuevoEstudio(const QString& sNombre)
     idioma->fdefecto = true;
     idioma->factivo = true;
     gEdicion.pEstudio->ListIdiomas.Add(std::move(idioma));
+    NuevoCompiladorCompartido(gEdicion.pEstudio.get());
+    EstadoCallbacks().ContadorGrabacion = 0;
+    InstalarServiciosEdicion();
 }
 
 TEstudioQue* DameEstudio() { return gEdicion.pEstudio.get(); }
 
 void LiberaEstudio() { gEdicion.pEstudio.reset(); }
 
+namespace {
+
+bool CargaConSeparador(const QString& sRuta, const std::function<bool(TEstudioQue&, const QString&)>& fCargar)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return false;
+    const TFormatoRegional formato = FormatoRegional();
+    bool fOk = false;
+    try {
+        fOk = fCargar(*e, sRuta);
+    } catch (...) {
+        fOk = false;
+    }
+    TFormatoRegional restaurado = FormatoRegional();
+    restaurado.DecimalSeparator = formato.DecimalSeparator;
+    EstablecerFormatoRegional(restaurado);
+    if (fOk) gEdicion.sDirEstudio = QFileInfo(sRuta).absolutePath() + u'/';
+    return fOk;
+}
+
+}   // namespace
+
+bool CargaEstudioKRM(const QString& sRuta)
+{
+    return CargaConSeparador(sRuta, [](TEstudioQue& e, const QString& s) { return e.CargarKRM(s); });
+}
+
+bool CargaEstudioXML(const QString& sRuta) { return CargaConSeparador(sRuta, CargarEstudioXML); }
+
 void CreaRegistros() { LiberaRegistros(); }
 
 void LiberaRegistros()
 {
+    // One by one, so that a field that fails to free does not stop the rest.
+    for (int i = 0; i < gEdicion.Variables.Count(); ++i) {
+        try {
+            gEdicion.Variables.Reemplazar(i, nullptr);
+        } catch (...) {
+        }
+    }
     gEdicion.Variables.Clear();
+    gEdicion.IndiceVariables.Invalida();
     gEdicion.Videos.Clear();
     gEdicion.Sonidos.Clear();
     gEdicion.Imagenes.Clear();
@@ -53,23 +108,19 @@ int NumVariables() { return gEdicion.Variables.Count(); }
 
 TVariableQue* DameVariable(int nNum) { return gEdicion.Variables.Dame(nNum); }
 
-int BuscaVariable(const QString& sNombre)
-{
-    for (int i = 0; i < gEdicion.Variables.Count(); ++i)
-        if (MismoNombre(gEdicion.Variables[i]->sNomVar, sNombre)) return i;
-    return -1;
-}
+int BuscaVariable(const QString& sNombre) { return gEdicion.IndiceVariables.Busca(sNombre); }
 
 int NuevaVariable(const QString& sNombre, TTipoVar T, bool fRegistrar)
 {
-    auto v = std::make_unique<TVariableQue>(MayusculasAscii(sNombre), T);
-    if (T == tvAlf) {
-        v->nTamCamGra = 1024;
-        v->nLon1 = 1024;
+    if (EsNombrePseudoVariable(sNombre)) {
+        MostrarMensajeAviso(MensajeNombreIncorrecto(sNombre));
+        return -1;
     }
-    v->sValIntro = QStringLiteral("&");
+    auto v = std::make_unique<TVariableQue>(MayusculasAscii(sNombre), T);
+    TVariableQue* p = v.get();
     int n = -1;
     if (fRegistrar) n = RegistraVariable(std::move(v));
+    DimensionaNueva(*p);
     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
     return n;
 }
@@ -79,13 +130,17 @@ int RegistraVariable(std::unique_ptr<TVariableQue> v)
     TVariableQue* p = v.get();
     const int n = gEdicion.Variables.Add(std::move(v));
     p->nNumVar = n;
+    gEdicion.IndiceVariables.Anyadido(n);
     return n;
 }
 
 void QuitaVariableRegistro(int nNum)
 {
     if (nNum >= 0 && nNum < gEdicion.Variables.Count()) static_cast<void>(gEdicion.Variables.Extraer(nNum).release());
+    gEdicion.IndiceVariables.Invalida();
 }
+
+void InvalidaIndiceVariables() { gEdicion.IndiceVariables.Invalida(); }
 
 namespace {
 
@@ -209,10 +264,11 @@ int DameIdGrupoCodigos(int nVar, int nGrupo)
 
 TTablaitems* DameTablaItemsNum(int n)
 {
+    TTablaitems* pUltima = nullptr;   // the last table with that number
     if (const TEstudioQue* e = DameEstudio())
         for (const auto& t : e->ListTablasItems)
-            if (t->nTablaitems == n) return t.get();
-    return nullptr;
+            if (t->nTablaitems == n) pUltima = t.get();
+    return pUltima;
 }
 
 int BuscaEstiloIgual(const TEstilo* e)

@@ -3,6 +3,7 @@
 // and videos. Every editor reaches the study through DameEstudio; answer
 // fields are owned by the variable registry, media by their questions (the
 // media registries only index them).
+#include "IndiceNombres.h"
 #include "TIntegerList.h"
 
 #include <QString>
@@ -27,6 +28,8 @@ struct TEstadoEdicion {
     QString sDirEstudio;      // current study folder, with a trailing '/'
     QString sDirEstudioAnt;
     TListaPropia<TVariableQue> Variables;
+    // Lookups of fields by name; kept in step by the registry operations.
+    TIndiceNombres IndiceVariables;
     TListaRef<TImagen> Imagenes;
     TListaRef<TSonido> Sonidos;
     TListaRef<TVideo> Videos;
@@ -38,11 +41,17 @@ extern TEstadoEdicion gEdicion;
 // Frees the study, then the registered fields; back to the start-up state.
 void ReiniciarEstadoEdicion();
 
-// A new current study with that title and language 1 "Español (Castellano)".
+// A new current study with that title and language 1 "Español (Castellano)",
+// with a shared compiler bound to it; the editing services are installed.
 void NuevoEstudio(const QString& sNombre);
 // The current study; null before the first NuevoEstudio.
 TEstudioQue* DameEstudio();
 void LiberaEstudio();
+
+// Load a study file into the current study; the decimal separator is kept
+// whatever the reader does, and sDirEstudio follows the file on success.
+bool CargaEstudioKRM(const QString& sRuta);
+bool CargaEstudioXML(const QString& sRuta);
 
 // Empty registries; CreaRegistros also frees fields a registry still held.
 void CreaRegistros();
@@ -51,16 +60,20 @@ void LiberaRegistros();
 
 int NumVariables();
 TVariableQue* DameVariable(int nNum);   // null outside the registry
-// Registry number of the first field of that name (ASCII letters folded);
-// -1 when none.
+// Registry number of the first field of that name (ASCII letters folded),
+// through the name index; -1 when none.
 int BuscaVariable(const QString& sNombre);
-// A field with the name upper-cased; registered when fRegistrar. Its number,
-// -1 when not registered.
+// A field with the name upper-cased, sized for its type; registered when
+// fRegistrar. Its number, -1 when not registered. RESULT and REG_ACT are
+// refused (the name message is shown, -1 and nothing is created).
 int NuevaVariable(const QString& sNombre, TTipoVar T, bool fRegistrar);
 // Appends a field built by a reader; its registry number.
 int RegistraVariable(std::unique_ptr<TVariableQue> v);
 // Drops the entry; the object is not freed (the caller disposes of it).
 void QuitaVariableRegistro(int nNum);
+// Code that renames a registered field without RenombraVariableRegistro, or
+// reorders the registry by hand, calls this before the next lookup.
+void InvalidaIndiceVariables();
 
 int NumImagenesRegistro();
 int NumSonidosRegistro();

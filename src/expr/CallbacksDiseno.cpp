@@ -1,6 +1,7 @@
 #include "CallbacksDiseno.h"
 
-#include "PendienteModelo.h"
+#include "EstudioActual.h"
+#include "TEstudioQue.h"
 #include "RutinasEjecucion.h"
 
 bool EsDatoMas(int, int) { return false; }
@@ -16,6 +17,14 @@ int DameNumCaracteres(int) { return 0; }
 void GuardaDatoTexto(int, int, const QString&) {}
 void GuardaDatoEntero(int, int, int) {}
 void GuardaDatoReal(int, int, double) {}
+
+namespace {
+TIntegerList* DameListaActEstudio()
+{
+    TEstudioQue* est = DameEstudio();
+    return est ? &est->ListaAct : nullptr;
+}
+}
 
 void GuardaDatoActivo(int nReg, bool fActivo)
 {

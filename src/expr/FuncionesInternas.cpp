@@ -3,7 +3,7 @@
 #include "TCompExpAri.h"
 
 #include "CompiladorCompartido.h"
-#include "PendienteEvaluador.h"
+#include "TEvaluador.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // code buffer the compiler emits into, with its jump lists and back-patching.
 // The stored forms live in FormasCodigo.cpp; the machine is TEjeCodComp.
 #include "Opcodes.h"
-#include "PendienteModelo.h"
+#include "Tipos.h"
 #include "TIntegerList.h"
 
 #include <QString>
@@ -13,6 +13,7 @@
 #include <vector>
 
 class QIODevice;
+class TEstudioQue;
 
 // Kind of an instruction argument; the ordinals are stored.
 enum TipoArg : uint8_t { enteros, reales, cadenas, interval, posicion, etiqueta, intervalcad, nulo };

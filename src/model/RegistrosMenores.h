@@ -179,7 +179,9 @@ class TGruposCuotas {
 public:
     int Grupo = 0;
     QString Vars;   // the group's field names joined by ","
-    int nNumero = 0;
+    int nTipo = 0;
+    int nNumero = 0;   // quotas and hidden quotas counted by the check
+    bool fSistema = false;
 };
 
 // Layout "Óptimo" of a field's codes: rows or columns for a number of codes.

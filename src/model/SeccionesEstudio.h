@@ -9,6 +9,10 @@
 
 class TEstudioQue;
 
+// The section k of doc as an array; nullptr when absent or null. A section of
+// another JSON type ends the load (std::runtime_error).
+const json::array* ListaSeccion(const json::object& doc, std::string_view k);
+
 // "cuotascpl", "cuotas", "cuotasocultas" (through TEstudioQue::Guardar…cuotas).
 void GuardarSeccionesCuotas(TEstudioQue& e, json::object& doc);
 // "cuotas": the quota list, grouped at once when a quota has no group.

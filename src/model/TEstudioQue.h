@@ -14,6 +14,7 @@
 #include "TTablaItems.h"
 #include "TTXT.h"
 #include "Tipos.h"
+#include "VersionPrograma.h"
 
 #include <QStringList>
 #include <memory>
@@ -125,7 +126,7 @@ public:
     bool fRutas = false;
     bool fEnvioMails = false;
     QStringList slErrores, slWarnings;
-    QString version_pelda;
+    QString version_pelda = VersionPrograma();
     QString sPlantilla;
     std::unique_ptr<TSelIndividuos> nSelIndividuo;   // owned; null when the study has none
     TListaPropia<TMacroQue> ListaMacros;
@@ -181,12 +182,29 @@ public:
     // reads them into this freshly created study.
     bool Guardar(const QString& sNomFich);
     bool CargarKRM(const QString& sNomFich);
+    // Reads nothing: false.
+    bool Cargar(const QString& sNomFich, bool fTodo);
 
-    // Quota sections of the study file (SeccionCuotas.cpp); the runtime flow
-    // builder calls them too.
+    // "config" (SeccionConfig.cpp).
+    void GuardarConfig(json::object& doc);
+    void CargarConfig(const json::object& cfg);
+    // "idiomas", "protocolo", "instrucciones", "incidencias" and
+    // "observaciones" (SeccionIdiomas.cpp).
+    void GuardarIdiomas(json::object& doc);
+    void CargarIdiomas(const json::object& doc);
+
+    // The runtime flow into the empty object ResFlujo.
+    void CrearFlujo(json::object& ResFlujo, bool fGuardando);
+
+    // Quota sections of the study file (SeccionCuotas.cpp): the elements go
+    // to the array under "cuotas", "cuotasocultas" or "cuotascpl" of doc.
+    // The runtime flow builder passes the array itself.
     void Guardarcuotas(json::object& doc);
     void GuardarcuotasBorradas(json::object& doc);
     void GuardarcuotasCompletas(json::object& doc);
+    void Guardarcuotas(json::array& nodo);
+    void GuardarcuotasBorradas(json::array& nodo);
+    void GuardarcuotasCompletas(json::array& nodo);
 
 private:
     void LeerConfiguracion();

@@ -1,0 +1,113 @@
+// Compile-and-store of the study's conditions and reference expressions with
+// the shared compiler of the current study.
+#include "Compilacion.h"
+
+#include "CodigoOptimizado.h"
+#include "CompiladorCompartido.h"
+#include "Dependencias.h"
+#include "EstudioActual.h"
+#include "TCompExpAri.h"
+#include "TEstudioQue.h"
+#include "TEvaluador.h"
+#include "TExpComp.h"
+#include "TVariableQue.h"
+#include "TextoExpresion.h"
+
+namespace {
+
+TCompExpAri& Compila(const QString& sExpresion)
+{
+    TCompExpAri& comp = CompiladorCompartido();
+    comp.NuevaExpresion(QStringLiteral("RESULT:=") + sExpresion + u';');
+    comp.OpeExpAri();
+    return comp;
+}
+
+bool EsEntero(const QString& s)
+{
+    bool fOk = false;
+    s.toLongLong(&fOk);
+    return fOk;
+}
+
+}   // namespace
+
+bool CompilaCondicion(TExpComp* pExp, const QString& sContexto, bool fGuardar, const QByteArray* pRef)
+{
+    if (!pExp || pExp->sCondicion.isEmpty()) return true;
+    if (EsIdentificadorMacro(pExp->sCondicion)) return false;
+    TCompExpAri& comp = Compila(pExp->sCondicion);
+    pExp->sCodComp.clear();
+    if (comp.mal) {
+        if (TEstudioQue* e = DameEstudio()) e->slErrores << sContexto + QStringLiteral(": ") + pExp->sCondicion;
+        return false;
+    }
+    if (!fGuardar) return false;
+    // The code is taken from the compiler before anything else can compile.
+    pExp->sCodComp = pRef ? MostrarJSONOptimizado(comp, pRef) : comp.Mostrar();
+    pExp->mst = pRef ? QByteArray() : comp.Guardar();
+    const QString& s = pExp->sCondicion;
+    if (s.contains(QLatin1String("EXECNUM")) || s.contains(QLatin1String("EXECTXT")) ||
+        s.contains(QLatin1String("EXECMUL")))
+        AnalizaDependencias(s, QString());
+    return true;
+}
+
+bool CompilaCondicionDirecta(TExpComp& exp)
+{
+    TCompExpAri& comp = Compila(exp.sCondicion);
+    if (comp.mal) {
+        exp.sCodComp.clear();
+        exp.mst.clear();
+        return false;
+    }
+    exp.sCodComp = comp.Mostrar();
+    exp.mst = comp.Guardar();
+    return true;
+}
+
+std::optional<QByteArray> CompilaExpReferencia(const QString& sTexto, const QByteArray* pRef, QString& sCodigo)
+{
+    sCodigo.clear();
+    std::optional<QByteArray> res;
+    QString s = sTexto;
+    // An assignment or removal compiles its value: what follows the first ";".
+    auto valor = [&](int nDesde) -> bool {
+        QString sDentro = s.mid(nDesde - 1, s.size() - nDesde);
+        const qsizetype p = sDentro.indexOf(u';');
+        if (p < 0) return false;
+        sDentro[p] = u'|';
+        const QStringList sl = DivideDelimitado(sDentro, u'|', true);
+        res = CompilaExpReferencia(sl.value(1), pRef, sCodigo);
+        s.clear();
+        return true;
+    };
+    if (s.contains(QLatin1String("ASIGNAR.VALOR(")) && !valor(15)) return std::nullopt;
+    if (s.contains(QLatin1String("ELIMINAR.VALOR(")) && !valor(16)) return std::nullopt;
+    if (s.contains(QLatin1String("VALOR("))) {
+        const QString sDentro = s.mid(6, s.size() - 7);
+        if (EsEntero(sDentro)) return res;
+        res = CompilaExpReferencia(sDentro, pRef, sCodigo);
+        s.clear();
+    }
+    if (!s.contains(QLatin1String("EXP("))) return res;
+    TCompExpAri& comp = Compila(s.mid(4, s.size() - 5));
+    if (comp.mal) return res;
+    if (pRef) {
+        sCodigo = MostrarJSONOptimizado(comp, pRef);
+        return std::nullopt;
+    }
+    sCodigo = comp.Mostrar();
+    return comp.Guardar();
+}
+
+bool EvaluaCondicionCodigo(int nVar, int nCod)
+{
+    const TVariableQue* v = DameVariable(nVar);
+    if (!v || !v->Codigos || nCod < 0 || nCod >= v->Codigos->Count()) return false;
+    const TCodigoQue* c = v->Codigos->GetItems(nCod);
+    if (c->sCondicion.isEmpty()) return true;
+    bool fUno = false;
+    const bool fOk = c->mst.isEmpty() ? EvaluaCondicion(c->sCondicion, fUno) : EvaluaCondicionCompilada(c->mst, fUno);
+    return fOk && fUno;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Index from a name, folded as registry lookups fold it (ASCII letters only),
+// to the lowest registry number that bears it. Appends are indexed as they
+// come; any other change of the registry (removal, move, insertion, rename)
+// marks the index stale and the next lookup rebuilds it. A registry whose size
+// or last entry changed behind the index's back, or whose entry at a hit is
+// another object, is re-read; a rename is seen only when it is reported.
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class TIndiceNombres {
+public:
+    // What the index reads: the registry's count, the name of entry n and an
+    // identity for entry n (its object).
+    struct TFuente {
+        std::function<int()> Cuenta;
+        std::function<const QString&(int n)> Nombre;
+        std::function<const void*(int n)> Objeto;
+    };
+
+    explicit TIndiceNombres(TFuente f) : fuente(std::move(f)) {}
+
+    // Lowest registry number whose name equals sNombre (folded); -1 when none.
+    int Busca(const QString& sNombre);
+    // The registry got entry n at its end.
+    void Anyadido(int n);
+    // Entries were removed, moved, inserted or renamed.
+    void Invalida() { fValido = false; }
+
+private:
+    void Reconstruye();
+    bool AlDia() const;
+
+    TFuente fuente;
+    struct TEntrada {
+        int n;
+        const void* pObjeto;
+    };
+    QHash<QString, TEntrada> hNombres;
+    int nIndexados = 0;
+    const void* pUltimo = nullptr;
+    bool fValido = false;
+};

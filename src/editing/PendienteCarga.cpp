@@ -1,0 +1,9 @@
+#include "PendienteCarga.h"
+
+#include "TEstudioQue.h"
+
+bool CargarEstudioXML(TEstudioQue& e, const QString& sNomFich)
+{
+    e.slErrores << QStringLiteral("[Error] -> No se puede leer todavía el fichero ") + sNomFich;
+    return false;
+}

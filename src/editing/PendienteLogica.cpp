@@ -1,0 +1,3 @@
+#include "PendienteLogica.h"
+
+void OrdenarTodo() {}

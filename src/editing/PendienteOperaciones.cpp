@@ -1,0 +1,4 @@
+#include "PendienteOperaciones.h"
+
+void BorraPaginaEjeMacros(int) {}
+void MuevePaginaEjeMacros(int, int) {}

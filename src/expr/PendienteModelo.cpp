@@ -1,3 +1,0 @@
-#include "PendienteModelo.h"
-
-TIntegerList* DameListaActEstudio() { return nullptr; }

@@ -1,0 +1,556 @@
+// The study file: the document frame of TEstudioQue::Guardar and
+// TEstudioQue::CargarKRM (text form, order of the sections, header, version
+// entries, migrations by build, logs, progress and the load error).
+#include "Config.h"
+#include "EstudioActual.h"
+#include "Globales.h"
+#include "GlobalesArchivo.h"
+#include "GlobalesModelo.h"
+#include "ListasColeccion.h"
+#include "Log.h"
+#include "FormatoRegional.h"
+#include "Mensajes.h"
+#include "PendienteSecciones.h"
+#include "Progreso.h"
+#include "SeccionesEstudio.h"
+#include "TEstudioQue.h"
+#include "TVariableQue.h"
+#include "Traduccion.h"
+#include "VersionPrograma.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <pugixml.hpp>
+#include <stdexcept>
+
+namespace {
+
+// A load that cannot go on; the message names the file.
+class EErrorCargaEstudio : public std::runtime_error {
+public:
+    explicit EErrorCargaEstudio(const QString& s) : std::runtime_error(s.toStdString()), sMensaje(s) {}
+    QString sMensaje;
+};
+
+const QString sCaptionCarga = QStringLiteral("Cargando KRM");
+
+QString CarpetaDe(const QString& sNomFich) { return QFileInfo(sNomFich).absolutePath() + u'/'; }
+
+// Starts the log of a save or a load afresh, while logging is on.
+void IniciaLog(const QString& sCarpeta, const QString& sNombre, const QString& sPrimeraLinea)
+{
+    gComun.fLogActivo = LeerConfigSiExiste(QStringLiteral("depurar"), QStringLiteral("activalogs")) == u"1";
+    gArchivo.sLogEstudio = sCarpeta + sNombre;
+    if (!gComun.fLogActivo) return;
+    if (QFile::exists(gArchivo.sLogEstudio)) {
+        CerrarLog();
+        QFile::remove(gArchivo.sLogEstudio);
+    }
+    LogEstudio(sPrimeraLinea);
+}
+
+// The save's collections, freed however the save ends.
+class TColeccionesGuardado {
+public:
+    TColeccionesGuardado()
+    {
+        CreaListasDependencias();
+        CreaListaDestinosBotones();
+        CreaListaVarsGPS();
+    }
+    ~TColeccionesGuardado() { Liberar(); }
+    void Liberar()
+    {
+        if (fLiberadas) return;
+        fLiberadas = true;
+        LiberaListasDependencias();
+        LiberaListaDestinosBotones();
+        LiberaListaVarsGPS();
+    }
+
+private:
+    bool fLiberadas = false;
+};
+
+json::object& Cabecera(json::object& doc) { return doc["estudio"].as_object(); }
+
+// 32 upper-case hexadecimal digits in braces; empty when none can be made.
+QString NuevoGUID()
+{
+    const QUuid u = QUuid::createUuid();
+    return u.isNull() ? QString() : u.toString(QUuid::WithBraces).toUpper();
+}
+
+// A plain file name: no folder part.
+bool EsNombreSimple(const QString& s)
+{
+    return !s.isEmpty() && !s.contains(u'/') && !s.contains(u'\\') && s != u"." && s != u"..";
+}
+
+// The background image named by the study, from the program's templates.
+void CopiaFondo(const QString& sFondo, const QString& sCarpeta)
+{
+    if (!EsNombreSimple(sFondo) || QFile::exists(sCarpeta + sFondo)) return;
+    const QString sOrigen = gComun.sCarpetaPrograma + QStringLiteral("templates/") + sFondo;
+    if (QFile::exists(sOrigen)) QFile::copy(sOrigen, sCarpeta + sFondo);
+}
+
+void EscribeCabecera(TEstudioQue& e, json::object& doc, int nVersion, const QString& sVersionPrograma)
+{
+    json::object& h = doc["estudio"].emplace_object();
+    h["nom"] = AJson(e.sNomEst);
+    if (!sVersionPrograma.isEmpty()) h["version_pelda"] = AJson(sVersionPrograma);
+    h["cuotas"] = e.fCuotas ? 1 : 0;
+    h["numflujos"] = e.ListFlu.Count();
+    h["longx"] = e.longX;
+    h["longy"] = e.LongY;
+    h["numpags"] = e.ListPag.Count();
+    h["maximizatabla"] = 1;
+    h["colorpre"] = ColorARGB(e.ColorPre);
+    h["colorcampo"] = ColorARGB(e.ColorCmp);
+    if (e.fColorCmpTrans) h["colorcampotrans"] = 1;
+    h["colorfuente"] = ColorARGB(e.ColorFont);
+    h["colorinact"] = ColorARGB(e.ColorPreInac);
+    h["colorfondo"] = ColorARGB(e.ColorFondo);
+    h["colorfondotrans"] = e.fColorFondoTrans ? 1 : 0;
+    h["colorfuente2"] = ColorARGB(e.Fuente.Color);
+    h["nmaxinci"] = e.nMaxInci;
+    h["nmaxobs"] = e.nMaxObs;
+    h["zoom"] = gArchivo.nZoom;
+    h["nuevapag"] = e.nNuevaPag;
+    if (e.fRutas) h["rutas"] = 1;
+    if (e.fEnvioMails) h["enviomail"] = 1;
+    if (!e.sFondoImagen.isEmpty()) {
+        h["fondo"] = AJson(e.sFondoImagen);
+        const std::pair<const char*, int> aFondo[] = {{"fondosize", e.nFondoSize},
+                                                      {"fondowidth", e.nFondoWidth},
+                                                      {"fondoheight", e.nFondoHeight},
+                                                      {"fondoposition", e.nFondoPosition},
+                                                      {"fondorepeat", e.nFondoRepeat}};
+        for (const auto& [k, n] : aFondo)
+            if (n >= 0) h[k] = n;
+        CopiaFondo(e.sFondoImagen, gArchivo.sCarpetaEstudio);
+    }
+    if (!e.sClaseFondo.isEmpty()) h["clasefondo"] = AJson(e.sClaseFondo);
+    h["version"] = nVersion;
+    h["guid"] = AJson(NuevoGUID());
+}
+
+// Fields named after an item table's rows take the table's number; the
+// sub-tables feed the search-box flags.
+void EnlazaTablasItems(TEstudioQue& e)
+{
+    for (const auto& t : e.ListTablasItems) {
+        const int nSub = t->ilSubtablas.Count();
+        for (int r = 1; r <= t->CuentaTextos(); ++r)
+            for (int s = 0; s < std::max(nSub, 1); ++s) {
+                QString sNom = t->sNomTabla + u'_';
+                if (nSub >= 2) sNom += t->ilSubtablas[s]->sNombre + u'_';
+                sNom += QString::number(r);
+                if (TVariableQue* v = DameVariable(BuscaVariable(sNom))) v->nCuadro = t->nTablaitems;
+            }
+        for (const auto& s : t->ilSubtablas)
+            if (s->nMosCombo == 1) {
+                MarcaRasgoEstudio(reComboBusquedaRwd);
+                if (s->fEstandar) MarcaRasgoEstudio(reComboBusqueda);
+            }
+    }
+}
+
+json::array VarsRegistro()
+{
+    json::array a;
+    for (int i = 0; i < NumVariables(); ++i) {
+        const TVariableQue* v = DameVariable(i);
+        a.push_back(json::object{
+            {"gen", v->nGenerador}, {"nom", AJson(v->sNomVar)}, {"tip", int(v->Tipo)}, {"ln1", v->nLon1}});
+    }
+    return a;
+}
+
+// The version entries of the legacy file beside the study file; null when
+// it is missing or holds none.
+json::value VersionesKrx(const QString& sKrx)
+{
+    if (!QFile::exists(sKrx)) return nullptr;
+    QFile f(sKrx);
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray bytes = f.readAll();
+    pugi::xml_document x;
+    if (!x.load_buffer(bytes.constData(), size_t(bytes.size()))) return nullptr;
+    const pugi::xpath_node_set nodos = x.select_nodes("/sulvane/cuestionario/versiones/*");
+    if (nodos.empty()) return nullptr;
+    json::array a;
+    for (const pugi::xpath_node& n : nodos) {
+        const pugi::xml_node nodo = n.node();
+        json::array vars;
+        for (const pugi::xml_node& v : nodo.child("variables").children())
+            vars.push_back(json::object{{"gen", v.child("generador").text().as_int()},
+                                        {"nom", json::string(v.child("nomvar").text().get())},
+                                        {"tip", v.child("tipovar").text().as_int()},
+                                        {"ln1", v.child("long1").text().as_int()}});
+        a.push_back(json::object{{"id", nodo.first_attribute().as_int()},
+                                 {"guid", json::string(nodo.child("guid").text().get())},
+                                 {"vars", std::move(vars)}});
+    }
+    return a;
+}
+
+// The earlier version entries: from the study file being replaced (version
+// above 3.5) or from the legacy file (below 3.5); null when there are none.
+json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich, json::object& doc)
+{
+    if (e.flimpversiones) return nullptr;
+    const double dVersion = NumeroDeVersion(e.version_pelda);
+    if (dVersion > 3.5 && QFile::exists(sNomFich)) {
+        json::value anterior;
+        try {
+            if (!JsonDeBytes(LeerArchivoBytes(sNomFich), anterior) || !anterior.is_object()) return nullptr;
+        } catch (const EErrorArchivo&) {
+            return nullptr;
+        }
+        json::value* v = anterior.get_object().if_contains("versiones");
+        return v ? std::move(*v) : json::value(nullptr);
+    }
+    if (dVersion < 3.5) {
+        json::value krx = VersionesKrx(sNomFich.left(sNomFich.size() - 4) + QStringLiteral(".krx"));
+        if (!krx.is_null()) doc["versiones"] = krx;
+        return krx;
+    }
+    return nullptr;
+}
+
+void EscribeVersiones(TEstudioQue& e, json::object& doc, const QString& sNomFich)
+{
+    LogEstudio(QStringLiteral("Guarda versiones"));
+    json::value anteriores = VersionesAnteriores(e, sNomFich, doc);
+    const TVersiones* ultima = e.ListVersiones.IsEmpty() ? nullptr : e.ListVersiones.Last();
+    if (e.fImportando) {
+        LogEstudio(QStringLiteral("Importado"));
+        doc["versiones"] = anteriores;
+        if (ultima) {
+            Cabecera(doc)["version"] = ultima->version;
+            Cabecera(doc)["guid"] = AJson(ultima->guid);
+        }
+        return;
+    }
+    LogEstudio(QStringLiteral("No importado"));
+    if (anteriores.is_object()) anteriores = json::array{anteriores};
+    const bool fSinAnteriores = !anteriores.is_array() || e.flimpversiones;
+    const int n = fSinAnteriores ? 1 : (ultima ? ultima->version + 1 : 1);
+    const json::object& h = Cabecera(doc);
+    const QString sGuid = JLeeTexto(h, "guid");
+    json::array& versiones = doc["versiones"].emplace_array();
+    if (!fSinAnteriores) versiones = std::move(anteriores.get_array());
+    versiones.push_back(json::object{{"id", n}, {"guid", AJson(sGuid)}, {"vars", VarsRegistro()}});
+    auto v = std::make_unique<TVersiones>();
+    v->version = n;
+    v->guid = sGuid;
+    e.ListVersiones.Add(std::move(v));
+    e.version_pelda = JLeeTexto(Cabecera(doc), "version_pelda");
+}
+
+void EscribeRasgos(json::object& doc)
+{
+    json::object& h = Cabecera(doc);
+    if (gArchivo.fIdentif) h["identif"] = 1;
+    if (gListas.slExisteImei && !gListas.slExisteImei->isEmpty()) MarcaRasgoEstudio(reImei);
+    for (int r = 0; r < nNumRasgosEstudio; ++r)
+        if (gArchivo.aRasgos[size_t(r)]) h[ClaveRasgoEstudio(TRasgoEstudio(r))] = 1;
+}
+
+// A section as an object or array: nullptr when absent; another type ends the load.
+const json::value* Seccion(const json::object& doc, std::string_view k, json::kind tipo)
+{
+    const json::value* v = doc.if_contains(k);
+    if (!v || v->is_null()) return nullptr;
+    if (v->kind() != tipo)
+        throw EErrorCargaEstudio(QStringLiteral("La sección \"%1\" no tiene el tipo esperado")
+                                     .arg(QString::fromLatin1(k.data(), qsizetype(k.size()))));
+    return v;
+}
+
+void LeeCabecera(TEstudioQue& e, const json::object& h)
+{
+    auto entero = [&](std::string_view k) { return int(JLeeEntero(h, k)); };
+    auto enteroSi = [&](std::string_view k, int& n) {
+        if (JTiene(h, k)) n = entero(k);
+    };
+    LogEstudio(QStringLiteral("Carga opc estudio"));
+    e.sNomEst = JLeeTexto(h, "nom");
+    const QString sVersion = JLeeTexto(h, "version_pelda");
+    if (gComun.fLogActivo) {
+        LogEstudio(QStringLiteral("separator ") + FormatoRegional().DecimalSeparator);
+        LogEstudio(sVersion);
+    }
+    const int nBuild = BuildDeVersion(sVersion);
+    if (nBuild < 0)
+        throw EErrorCargaEstudio(QStringLiteral("La versión del fichero (\"%1\") no es válida").arg(sVersion));
+    e.version_pelda = sVersion;
+    gArchivo.nBuildFichero = nBuild;
+    e.fCuotas = entero("cuotas") == 1;
+    e.longX = entero("longx");
+    e.LongY = entero("longy");
+    e.ColorPre = entero("colorpre");
+    e.ColorCmp = entero("colorcampo");
+    e.fColorCmpTrans = JTiene(h, "colorcampotrans");
+    e.ColorFont = entero("colorfuente");
+    e.ColorPreInac = entero("colorinact");
+    e.ColorFondo = entero("colorfondo");
+    e.fColorFondoTrans = entero("colorfondotrans") == 1;
+    e.Fuente.Color = entero("colorfuente2");
+    e.nMaxInci = entero("nmaxinci");
+    enteroSi("nmaxobs", e.nMaxObs);
+    gArchivo.nZoom = JTiene(h, "zoom") ? entero("zoom") : 6;
+    enteroSi("nuevapag", e.nNuevaPag);
+    e.fRutas = JTiene(h, "rutas") && entero("rutas") == 1;
+    e.fEnvioMails = JTiene(h, "enviomail") && entero("enviomail") == 1;
+    if (JTiene(h, "fondo")) {
+        e.sFondoImagen = JLeeTexto(h, "fondo");
+        enteroSi("fondosize", e.nFondoSize);
+        enteroSi("fondowidth", e.nFondoWidth);
+        enteroSi("fondoheight", e.nFondoHeight);
+        enteroSi("fondoposition", e.nFondoPosition);
+        enteroSi("fondorepeat", e.nFondoRepeat);
+    } else {
+        e.sFondoImagen.clear();
+    }
+    if (JTiene(h, "clasefondo")) e.sClaseFondo = JLeeTexto(h, "clasefondo");
+    enteroSi("genvar", gModelo.nMaxGenVar);
+}
+
+void LeeVersiones(TEstudioQue& e, const json::object& doc)
+{
+    const json::value* v = doc.if_contains("versiones");
+    if (!v || !(v->is_array() || v->is_object())) return;
+    auto nueva = std::make_unique<TVersiones>();
+    const json::object* ultima = nullptr;
+    if (v->is_object())
+        ultima = &v->get_object();
+    else if (!v->get_array().empty() && v->get_array().back().is_object())
+        ultima = &v->get_array().back().get_object();
+    if (ultima) {
+        nueva->guid = JLeeTexto(*ultima, "guid");
+        nueva->version = int(JLeeEntero(*ultima, v->is_object() ? "version" : "id"));
+    }
+    e.ListVersiones.Add(std::move(nueva));
+}
+
+// The part of the load that may fail; the caller reports the failure.
+void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
+{
+    const QString sCarpeta = gArchivo.sCarpetaEstudio;
+    if (QFile::exists(sCarpeta + QStringLiteral("tablas.json"))) {
+        QString sError;
+        if (!CargarTablasAux(e, sCarpeta, sError))
+            throw EErrorCargaEstudio(QStringLiteral("%1tablas.json: %2").arg(sCarpeta, sError));
+
+    }
+
+    json::value raiz;
+    QString sError;
+    if (!JsonDeBytes(LeerArchivoBytes(sNomFich), raiz, &sError))
+        throw EErrorCargaEstudio(sError);
+    if (!raiz.is_object()) throw EErrorCargaEstudio(QStringLiteral("no es un objeto JSON"));
+    const json::object& doc = raiz.get_object();
+    e.Fuente.Style = 0;
+    const QFileInfo fi(sNomFich);
+    const QString sNombre = fi.fileName();
+    const int nExt = fi.suffix().isEmpty() ? -1 : sNombre.indexOf(u'.' + fi.suffix());
+    e.sCodigo = nExt < 0 ? sNombre : sNombre.left(nExt);
+
+    static const json::object vacio;
+    const json::value* h = Seccion(doc, "estudio", json::kind::object);
+    LeeCabecera(e, h ? h->get_object() : vacio);
+
+    LogEstudio(QStringLiteral("Carga config"));
+    const json::value* cfg = Seccion(doc, "config", json::kind::object);
+    if (!cfg) throw EErrorCargaEstudio(QStringLiteral("Falta la sección \"config\""));
+    e.CargarConfig(cfg->get_object());
+    if (!Seccion(doc, "idiomas", json::kind::array))
+        throw EErrorCargaEstudio(QStringLiteral("Falta la sección \"idiomas\""));
+    e.CargarIdiomas(doc);
+    CargarSeccionCuotas(e, doc);
+    CargarSeccionesMacros(e, doc);
+    CargarJerarquias(e, doc);
+    e.fConEntidades = doc.contains("entidades");
+    if (const json::value* p = Seccion(doc, "paginas", json::kind::array))
+        ProgresoActualizar(sCaptionCarga, int(p->get_array().size()));
+    CargarSeccionPaginas(e, doc);
+    CargarSeccionArbol(e, doc);
+    CargarCuotasCompletasYOcultas(e, doc);
+    CargarSeccionGrupos(e, doc);
+    CargarSeccionListasGrupos(e, doc);
+    CargarSeccionFiltrosEntrev(e, doc);
+    CargarSeccionFlujos(e, doc);
+    CargarSeccionConjuntosCod(e, doc);
+    CargarSeccionAcciones(e, doc);
+    CargarSeccionEntidades(e, doc);
+    CargarSeccionValidacion(e, doc);
+    CargarSeccionSelInd(e, doc);
+    CargarTextosAutoEstudio(e, doc);
+    CargarSeccionEncabezado(e, doc);
+    CargarSeccionPie(e, doc);
+    CargarSeccionCamposId(e, doc);
+    LeeVersiones(e, doc);
+}
+
+}   // namespace
+
+bool TEstudioQue::Guardar(const QString& sNomFich)
+{
+    sErrorCarga.clear();
+    const QString sCarpeta = CarpetaDe(sNomFich);
+    TColeccionesGuardado colecciones;
+    gModelo.fUsaGPS = false;
+    gArchivo.aRasgos = {};
+    gArchivo.fIdentif = false;
+    slListaVarsRota.clear();
+    IniciaLog(sCarpeta, QStringLiteral("guarda.log"), QStringLiteral("Comienza el guardado"));
+
+    if (TVariableQue* r = DameVariable(BuscaVariable(QStringLiteral("REGISTRO"))); r && r->nTamCamGra == 5) {
+        r->nTamCamGra = 9;
+        r->nLon1 = 9;
+    }
+    gArchivo.sCarpetaEstudioAnterior = gArchivo.sCarpetaEstudio;
+    gArchivo.sCarpetaEstudio = sCarpeta;
+    sFichero = sNomFich;
+
+    const bool fExistia = QFile::exists(sNomFich);
+    int nVersion = 1;
+    if (!flimpversiones && fExistia && !ListVersiones.IsEmpty()) nVersion = ListVersiones.Last()->version + 1;
+
+    json::object doc;
+    EscribeCabecera(*this, doc, nVersion, VersionPrograma());
+    if (!slErrores.isEmpty()) {
+        json::array& errores = doc["errores"].emplace_array();
+        for (const QString& s : slErrores) errores.push_back(json::object{{"des", AJson(s)}});
+    }
+    LogEstudio(QStringLiteral("Guarda config"));
+    GuardarConfig(doc);
+    EnlazaTablasItems(*this);
+    GuardarIdiomas(doc);
+    GuardarSeccionesCuotas(*this, doc);
+
+    GuardarSeccionesArbolGrupos(*this, doc);
+    GuardarSeccionesEncabezadoPie(*this, doc);
+    GuardarSeccionesFlujosAcciones(*this, doc);
+    GuardarSeccionEntidades(*this, doc);
+    GuardarSeccionValidacion(*this, doc);
+    GuardarSeccionSelInd(*this, doc);
+    GuardarSeccionCamposId(*this, doc);
+    GuardarSeccionPaginas(*this, doc);
+    GuardarSeccionesMacros(*this, doc);
+    Cabecera(doc)["genvar"] = gModelo.nMaxGenVar;
+
+    if (!slErrores.isEmpty() || !slWarnings.isEmpty()) {
+        MostrarAvisosCarga(slErrores + slWarnings);
+        const int nRes = MostrarMensajeSiNo(
+            Tr("Se han localizado los siguientes avisos en el proceso de guardado de cuestionario que impiden una "
+               "ejecución correcta del flujo del mismo.") +
+                Tr("Verifique el flujo correcto del mismo.") + Tr("¿Desea guardar el cuestionario de todas formas?"),
+            Tr("Guardar KRM"));
+        if (nRes != nResSi) return false;
+    }
+
+    GuardarUsosExpresiones(*this, doc);
+    if (gListas.slDestinosBotones && !gListas.slDestinosBotones->isEmpty()) {
+        LogEstudio(QStringLiteral("Guarda varsnav"));
+        doc["varsnav"] = JSONVarsNav();
+    }
+    GuardarVarsGPS(*this, doc);
+    Cabecera(doc)["gps"] = gModelo.fUsaGPS ? 1 : 0;
+    LiberaListaVarsGPS();
+    if (gComun.fLogActivo) {
+        LogEstudio(version_pelda);
+        LogEstudio(version_pelda.left(3).replace(u'.', u','));
+    }
+    const int nVersionesAntes = ListVersiones.Count();
+    const QString sVersionAntes = version_pelda;
+    EscribeVersiones(*this, doc, sNomFich);
+    EscribeRasgos(doc);
+    GuardarTextosAutoEstudio(*this, doc);
+
+    json::object flujo;
+    CrearFlujo(flujo, true);
+    for (const char* k : {"codvars", "varenlazadas", "codcomp", "condiciones", "varsrota"})
+        if (json::value* v = flujo.if_contains(k)) doc[k] = std::move(*v);
+    json::value* f = flujo.if_contains("flujo");
+    doc["flujo"] = f ? std::move(*f) : json::value(nullptr);
+    GuardarJerarquias(*this, doc);
+    LogEstudio(QStringLiteral("Elimina slEspeciales"));
+    colecciones.Liberar();
+    LogEstudio(QStringLiteral("Fin guardado"));
+
+    // The file is replaced whole or not at all; a failure leaves the study
+    // as it was before this save's version entry.
+    QString sError;
+    try {
+        EscribirArchivoBytes(JsonATextoAscii(doc), sNomFich);
+    } catch (const EErrorArchivo& ex) {
+        sError = ex.Mensaje();
+    }
+    if (sError.isEmpty() && !GuardarTablasAux(*this, sCarpeta, sError) && sError.isEmpty())
+        sError = Tr("No se puede escribir el archivo %1").arg(sCarpeta + QStringLiteral("tablas.json"));
+    if (!sError.isEmpty()) {
+        while (ListVersiones.Count() > nVersionesAntes) ListVersiones.Delete(ListVersiones.Count() - 1);
+        version_pelda = sVersionAntes;
+        sErrorCarga = sError;
+        MostrarMensajeError(sError, Tr("Guardar KRM"));
+        return false;
+    }
+    flimpversiones = false;
+    slListaVarsRota.clear();
+    return true;
+}
+
+bool TEstudioQue::Cargar(const QString&, bool) { return false; }
+
+bool TEstudioQue::CargarKRM(const QString& sNomFich)
+{
+    const QString sCarpeta = CarpetaDe(sNomFich);
+    sErrorCarga.clear();
+    fCargando = true;
+    IniciaLog(sCarpeta, QStringLiteral("carga.log"), QStringLiteral("Comienza la lectura"));
+    gArchivo.sCarpetaEstudio = sCarpeta;
+    gModelo.nMaxGenVar = -1;
+    gModelo.nSigGenPag = 1;
+
+    QString sError;
+    try {
+        ProgresoMostrar(sCaptionCarga, 0);
+        ProgresoActivarMen(Tr("Abriendo fichero"));
+        CargaDocumento(*this, sNomFich);
+    } catch (const EErrorCargaEstudio& ex) {
+        sError = sNomFich + QStringLiteral(": ") + ex.sMensaje;
+    } catch (const EErrorArchivo& ex) {
+        sError = ex.Mensaje();
+    } catch (const std::exception& ex) {
+        sError = sNomFich + QStringLiteral(": ") + QString::fromUtf8(ex.what());
+    }
+    if (!sError.isEmpty()) {
+        ProgresoCerrar();
+        MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio") + u'\r' + sError, Tr("Cargando KRM"));
+        fCargando = false;
+        // No half-read study stays current, where a later save could write
+        // it over the good file.
+        if (DameEstudio() == this) {
+            LiberaEstudio();   // frees this study
+            LiberaRegistros();
+            gEdicion.nIdiomaEdicion = 1;
+            NuevoEstudio(Tr("Sin título"));
+        }
+        return false;
+    }
+
+    ProgresoCerrar();
+    sFichero = sNomFich;
+    if (gArchivo.nBuildFichero <= 1527)
+        MostrarMensajeInfo(Tr("CSS: Los nombres de los estilos han sido actualizados"), Tr("Actualizar"));
+    fModificado = false;
+    gArchivo.nBuildFichero = 9000;
+    LogEstudio(QStringLiteral("fin cargar"));
+    fCargando = false;
+    return true;
+}

@@ -1,0 +1,20 @@
+#include "PendienteTablas.h"
+
+#include "EstudioActual.h"
+#include "TEstudioQue.h"
+
+namespace {
+
+template <typename T>
+T* Nuevo(TListaPropia<T> TEstudioQue::*lista)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return nullptr;
+    return (e->*lista)[(e->*lista).Add(std::make_unique<T>())];
+}
+
+}   // namespace
+
+TTablaXML* NuevaTablaXML() { return Nuevo(&TEstudioQue::ListTablasXML); }
+TTablaJerarquia* NuevaTablaJerarquia() { return Nuevo(&TEstudioQue::ListTablasJerarquia); }
+TArbolJerar* NuevoArbolJerar() { return Nuevo(&TEstudioQue::ListArbolJerar); }

@@ -1,0 +1,69 @@
+#pragma once
+// A temporary program folder and the start-up study: "Sin título" with page
+// "Pantalla 1" and the 13 system variables, not modified. Everything is freed
+// again at the end of the test.
+#include "EstudioActual.h"
+#include "GlobalesModelo.h"
+#include "Componentes.h"
+#include "Paginas.h"
+#include "Preguntas.h"
+#include "PendienteEdicion.h"
+#include "TEstudioQue.h"
+#include "TestSupport.h"
+#include "VariablesSistema.h"
+
+#include <gtest/gtest.h>
+
+class EntornoEdicion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        carpeta.Escribir(QStringLiteral("vorlith.json"), "{}");
+        ReiniciarEstadoEdicion();
+        ReiniciarEstadoModelo();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        AnyadePagina(QStringLiteral("Pantalla 1"));
+        CreaRegistros();
+        CreaVariablesSistema();
+        Est().fModificado = false;
+    }
+    void TearDown() override
+    {
+        ReiniciarEstadoEdicion();
+        ReiniciarEstadoModelo();
+        ReiniciarServiciosEdicion();
+    }
+    TEstudioQue& Est() { return *DameEstudio(); }
+
+    TCarpetaProgramaTemporal carpeta;
+    TRegistroMensajes mensajes;
+};
+
+inline QString U(const char* s) { return QString::fromUtf8(s); }
+
+#include "TPregunta.h"
+#include "TVariableQue.h"
+
+// Every kind's k-th display-order entry has index k, and the k-th object of
+// that kind has own number k.
+inline ::testing::AssertionResult OrdenCoherente(const TPregunta& q)
+{
+    const auto fComprueba = [&q](TTipoComp Tipo, const auto& lista, auto fNumero) -> ::testing::AssertionResult {
+        int k = 0;
+        for (const auto& c : q.ListCompo)
+            if (c->Tipo == Tipo && c->nIndice != ++k)
+                return ::testing::AssertionFailure() << "kind " << int(Tipo) << " entry " << k << " has index " << c->nIndice;
+        if (k != lista.Count()) return ::testing::AssertionFailure() << "kind " << int(Tipo) << ": " << k << " entries, " << lista.Count() << " objects";
+        for (int i = 0; i < lista.Count(); ++i)
+            if (fNumero(*lista[i]) != i + 1)
+                return ::testing::AssertionFailure() << "kind " << int(Tipo) << " object " << i + 1 << " numbered " << fNumero(*lista[i]);
+        return ::testing::AssertionSuccess();
+    };
+    for (auto r : {fComprueba(TcVariable, q.ListVar, [](const TVariableQue& v) { return v.nVari; }),
+                   fComprueba(Tctexto, q.ListText, [](const TTexto& t) { return t.nTex; }),
+                   fComprueba(TcImagen, q.ListImg, [](const TImagen& i) { return i.nImg; }),
+                   fComprueba(TcSonido, q.ListSon, [](const TSonido& s) { return s.nSon; }),
+                   fComprueba(TcVideo, q.ListVideo, [](const TVideo& v) { return v.nVid; })})
+        if (!r) return r;
+    return ::testing::AssertionSuccess();
+}
