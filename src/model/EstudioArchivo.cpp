@@ -130,7 +130,7 @@ void EscribeCabecera(TEstudioQue& e, json::object& doc, int nVersion, const QStr
                                                       {"fondorepeat", e.nFondoRepeat}};
         for (const auto& [k, n] : aFondo)
             if (n >= 0) h[k] = n;
-        CopiaFondo(e.sFondoImagen, gArchivo.sCarpetaEstudio);
+        CopiaFondo(e.sFondoImagen, gEdicion.sDirEstudio);
     }
     if (!e.sClaseFondo.isEmpty()) h["clasefondo"] = AJson(e.sClaseFondo);
     h["version"] = nVersion;
@@ -340,7 +340,7 @@ void LeeVersiones(TEstudioQue& e, const json::object& doc)
 // The part of the load that may fail; the caller reports the failure.
 void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
 {
-    const QString sCarpeta = gArchivo.sCarpetaEstudio;
+    const QString sCarpeta = gEdicion.sDirEstudio;
     if (QFile::exists(sCarpeta + QStringLiteral("tablas.json"))) {
         QString sError;
         if (!CargarTablasAux(e, sCarpeta, sError))
@@ -413,8 +413,8 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
         r->nTamCamGra = 9;
         r->nLon1 = 9;
     }
-    gArchivo.sCarpetaEstudioAnterior = gArchivo.sCarpetaEstudio;
-    gArchivo.sCarpetaEstudio = sCarpeta;
+    gEdicion.sDirEstudioAnt = gEdicion.sDirEstudio;
+    gEdicion.sDirEstudio = sCarpeta;
     sFichero = sNomFich;
 
     const bool fExistia = QFile::exists(sNomFich);
@@ -513,7 +513,9 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
     sErrorCarga.clear();
     fCargando = true;
     IniciaLog(sCarpeta, QStringLiteral("carga.log"), QStringLiteral("Comienza la lectura"));
-    gArchivo.sCarpetaEstudio = sCarpeta;
+    // The readers see the new folder; a failed load gives the old one back.
+    const QString sDirAnterior = gEdicion.sDirEstudio;
+    gEdicion.sDirEstudio = sCarpeta;
     gModelo.nMaxGenVar = -1;
     gModelo.nSigGenPag = 1;
 
@@ -533,6 +535,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
         ProgresoCerrar();
         MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio") + u'\r' + sError, Tr("Cargando KRM"));
         fCargando = false;
+        gEdicion.sDirEstudio = sDirAnterior;
         // No half-read study stays current, where a later save could write
         // it over the good file.
         if (DameEstudio() == this) {

@@ -1,6 +1,7 @@
 #pragma once
-// Program-wide values of the study file: the build of the file being read,
-// the current and previous study folders, the designer's zoom step, the log
+// Program-wide values of the study file: the build of the file being read
+// (the study folders are sDirEstudio/sDirEstudioAnt of the current study),
+// the designer's zoom step, the log
 // of the running save or load, and what the object writers note while a
 // study is saved (header flags).
 #include <QString>
@@ -33,8 +34,6 @@ const char* ClaveRasgoEstudio(TRasgoEstudio r);
 
 struct TEstadoArchivo {
     int nBuildFichero = 0;              // build of the file being read; 9000 after a load
-    QString sCarpetaEstudio;            // folder of the current study file, with a trailing '/'
-    QString sCarpetaEstudioAnterior;    // the study folder before the current save
     int nZoom = 6;                      // the page designer's zoom step
     QString sLogEstudio;                // guarda.log or carga.log of the running save or load
     std::array<bool, nNumRasgosEstudio> aRasgos{};   // header flags of the running save
