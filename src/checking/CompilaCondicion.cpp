@@ -1,5 +1,6 @@
 // Compile-and-store of the study's conditions and reference expressions with
 // the shared compiler of the current study.
+#include "Misc.h"
 #include "Compilacion.h"
 
 #include "CodigoOptimizado.h"

@@ -1,4 +1,5 @@
 #include "Dependencias.h"
+#include "Misc.h"
 
 #include "ListasColeccion.h"
 #include "PendienteReferencias.h"
@@ -105,44 +106,6 @@ void CodigosDeLista(const QString& sDentro, QStringList& sl)
 
 }   // namespace
 
-QStringList DivideDelimitado(const QString& sTexto, QChar cDelim, bool fEstricto)
-{
-    QStringList sl;
-    const qsizetype n = sTexto.size();
-    auto blanco = [&](qsizetype i) { return !fEstricto && i < n && sTexto[i].unicode() >= 1 && sTexto[i].unicode() <= 32; };
-    qsizetype i = 0;
-    while (blanco(i)) ++i;
-    while (i < n) {
-        QString s;
-        if (sTexto[i] == u'"') {
-            ++i;
-            while (i < n) {
-                if (sTexto[i] == u'"') {
-                    if (i + 1 < n && sTexto[i + 1] == u'"') {
-                        s += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                s += sTexto[i++];
-            }
-        } else {
-            const qsizetype p = i;
-            while (i < n && sTexto[i] != cDelim && (fEstricto || sTexto[i].unicode() > 32)) ++i;
-            s = sTexto.mid(p, i - p);
-        }
-        sl << s;
-        while (blanco(i)) ++i;
-        if (i < n && sTexto[i] == cDelim) {
-            if (i + 1 == n) sl << QString();
-            do ++i;
-            while (blanco(i));
-        }
-    }
-    return sl;
-}
 
 void AnalizaRefCodigos(const QString& sExpresion, QStringList& sl)
 {

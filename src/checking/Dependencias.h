@@ -14,7 +14,3 @@
 // texts), and raises gListas.fUsaCuotas for the quota functions.
 void AnalizaRefCodigos(const QString& sExpresion, QStringList& sl);
 
-// The text cut at cDelim as the system's string lists read delimited text: a
-// quoted item runs to its closing quote (doubled quotes stand for one); in
-// loose mode blanks and control characters separate items too.
-QStringList DivideDelimitado(const QString& sTexto, QChar cDelim, bool fEstricto);

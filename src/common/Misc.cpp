@@ -56,47 +56,6 @@ bool esEntero32(const QString& s)
     return fNeg ? n <= 0x80000000LL : n <= 0x7FFFFFFFLL;
 }
 
-// The pieces of a ';'-delimited text as the platform's string list splits it:
-// blanks and control characters end a piece too, a piece may be quoted, and a
-// ';' at the very end adds an empty piece.
-QStringList piezasDelimitadas(const QString& s)
-{
-    QStringList l;
-    const QChar cDel = QLatin1Char(';'), cCom = QLatin1Char('"');
-    auto blanco = [&](qsizetype i) { return i < s.size() && s[i].unicode() >= 1 && s[i].unicode() <= 32; };
-    qsizetype i = 0;
-    while (blanco(i)) ++i;
-    while (i < s.size()) {
-        QString sPieza;
-        if (s[i] == cCom) {
-            ++i;
-            while (i < s.size()) {
-                if (s[i] == cCom) {
-                    if (i + 1 < s.size() && s[i + 1] == cCom) {
-                        sPieza += cCom;
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                sPieza += s[i++];
-            }
-        } else {
-            const qsizetype i0 = i;
-            while (i < s.size() && s[i].unicode() > 32 && s[i] != cDel) ++i;
-            sPieza = s.mid(i0, i - i0);
-        }
-        l.append(sPieza);
-        while (blanco(i)) ++i;
-        if (i < s.size() && s[i] == cDel) {
-            if (i + 1 == s.size()) l.append(QString());
-            do ++i;
-            while (blanco(i));
-        }
-    }
-    return l;
-}
 
 }   // namespace
 
@@ -230,7 +189,7 @@ QString SeparadorDecimalSistema()
 
 bool EsListaEnteros(const QString& sTexto)
 {
-    for (const QString& s : piezasDelimitadas(sTexto))
+    for (const QString& s : DivideDelimitado(sTexto, QLatin1Char(';'), false))
         if (!esEntero32(s)) return false;
     return true;
 }
@@ -331,4 +290,43 @@ int NumDigitosDecimales(double x)
     const QString s = FormatoGeneralReal(std::fabs(x), QLatin1Char('.'));
     const qsizetype p = s.indexOf(QLatin1Char('.'));
     return p < 0 ? 0 : int(s.size() - p - 1);
+}
+
+QStringList DivideDelimitado(const QString& sTexto, QChar cDelim, bool fEstricto)
+{
+    QStringList sl;
+    const qsizetype n = sTexto.size();
+    auto blanco = [&](qsizetype i) { return !fEstricto && i < n && sTexto[i].unicode() >= 1 && sTexto[i].unicode() <= 32; };
+    qsizetype i = 0;
+    while (blanco(i)) ++i;
+    while (i < n) {
+        QString s;
+        if (sTexto[i] == u'"') {
+            ++i;
+            while (i < n) {
+                if (sTexto[i] == u'"') {
+                    if (i + 1 < n && sTexto[i + 1] == u'"') {
+                        s += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                s += sTexto[i++];
+            }
+        } else {
+            const qsizetype p = i;
+            while (i < n && sTexto[i] != cDelim && (fEstricto || sTexto[i].unicode() > 32)) ++i;
+            s = sTexto.mid(p, i - p);
+        }
+        sl << s;
+        while (blanco(i)) ++i;
+        if (i < n && sTexto[i] == cDelim) {
+            if (i + 1 == n) sl << QString();
+            do ++i;
+            while (blanco(i));
+        }
+    }
+    return sl;
 }

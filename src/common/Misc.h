@@ -70,3 +70,9 @@ int RedondearEntero(double x);
 QString FormatearReal(int nDecimales, double x);
 int NumDigitosEnteros(double x);
 int NumDigitosDecimales(double x);
+
+// The text cut at cDelim as the system's string lists read delimited text: a
+// quoted item runs to its closing quote (doubled quotes stand for one); in
+// loose mode blanks and control characters separate items too; a delimiter at
+// the very end adds an empty item.
+QStringList DivideDelimitado(const QString& sTexto, QChar cDelim, bool fEstricto);

@@ -1,4 +1,5 @@
 #include "AlmacenCuotas.h"
+#include "Misc.h"
 
 #include "Codigos.h"
 #include "Compilacion.h"

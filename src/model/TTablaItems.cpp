@@ -1,5 +1,7 @@
 #include "TTablaItems.h"
 
+#include "Misc.h"
+
 #include "Compilacion.h"
 #include "EstudioActual.h"
 #include "TEstilo.h"
@@ -22,47 +24,6 @@ void GuardaTextoBotonesLista(TListaTxt<TTXTTIPreg>& l, int nIdioma, const QStrin
     GuardaTxt(l, nIdioma, sTexto);
 }
 
-// A delimited list as the non-strict list reader splits it: blanks and
-// control characters separate too, a double-quoted element is taken whole
-// ("" inside it stands for one quote), a final ";" adds an empty element.
-QStringList DividirDelimitado(const QString& s, QChar cDelim)
-{
-    QStringList sl;
-    const int n = int(s.size());
-    auto blanco = [&](int i) { return i < n && s[i] >= QChar(1) && s[i] <= u' '; };
-    int p = 0;
-    while (blanco(p)) ++p;
-    while (p < n) {
-        QString sElem;
-        if (s[p] == u'"') {
-            ++p;
-            while (p < n) {
-                if (s[p] == u'"') {
-                    if (p + 1 < n && s[p + 1] == u'"') {
-                        sElem += u'"';
-                        p += 2;
-                        continue;
-                    }
-                    ++p;
-                    break;
-                }
-                sElem += s[p++];
-            }
-        } else {
-            const int p1 = p;
-            while (p < n && s[p] > u' ' && s[p] != cDelim) ++p;
-            sElem = s.mid(p1, p - p1);
-        }
-        sl << sElem;
-        while (blanco(p)) ++p;
-        if (p < n && s[p] == cDelim) {
-            if (p + 1 >= n) sl << QString();
-            do ++p;
-            while (blanco(p));
-        }
-    }
-    return sl;
-}
 
 int EnteroOMenosUno(const QString& s)
 {
@@ -122,7 +83,7 @@ QString TSubTablaitems::Dimetipotabla() const
 QString TSubTablaitems::OrdenCorrecto(const QString& sCadena, int nTxt) const
 {
     QList<int> l;
-    for (const QString& s : DividirDelimitado(sCadena, u';')) l << EnteroOMenosUno(s);
+    for (const QString& s : DivideDelimitado(sCadena, u';', false)) l << EnteroOMenosUno(s);
     return PosicionesCorrectas(l, nTxt, true) ? QString() : MensajeOrdenIncorrecto();
 }
 
@@ -263,7 +224,7 @@ void TTablaitems::Borraidioma(int nIdioma)
 QString TTablaitems::OrdenCorrecto(const QString& sCadena, int nTxt, int nGrp) const
 {
     QList<int> filas, grupos;
-    for (const QString& s : DividirDelimitado(sCadena, u';')) {
+    for (const QString& s : DivideDelimitado(sCadena, u';', false)) {
         if (s.contains(u'G'))
             grupos << EnteroOMenosUno(s.left(s.size() - 1));
         else

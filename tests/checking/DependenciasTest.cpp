@@ -1,3 +1,4 @@
+#include "Misc.h"
 #include "../editing/EntornoEdicion.h"
 #include "Dependencias.h"
 #include "FlujosModulos.h"
