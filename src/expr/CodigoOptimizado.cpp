@@ -10,14 +10,6 @@
 
 namespace {
 
-// A text wrapped in double quotes loses them; inner double quotes become single.
-QString Normalizada(QString s)
-{
-    if (s.size() >= 2 && s.startsWith(QLatin1Char('"')) && s.endsWith(QLatin1Char('"'))) s = s.mid(1, s.size() - 2);
-    s.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return s;
-}
-
 // Control characters escaped, so that the piece stays JSON (the pool holds
 // backslashes doubled already).
 QString TextoJson(const QString& s)
@@ -137,7 +129,7 @@ QString MostrarJSONOptimizado(TCompExpAri& comp, QIODevice* mst)
     QString s = sApertura;
     for (int k = 0; k < propio.ListaCadenas().size(); ++k) {
         if (propio.ListaCadenas()[k] == ref.ListaCadenas()[k]) continue;
-        propio.PonCadena(k, Normalizada(propio.ListaCadenas()[k]));
+        propio.PonCadena(k, NormalizaCadenaPool(propio.ListaCadenas()[k]));
         if (propio.ListaCadenas()[k] != ref.ListaCadenas()[k])
             s += QStringLiteral("{\"cad\":%1,\"valor\":\"").arg(k) + TextoJson(propio.ListaCadenas()[k])
                  + QStringLiteral("\"},");
