@@ -112,8 +112,9 @@ void NuevaAccionFinal(const QString& sCondicion, const QString& sAccion)
     e->ListAcciones.Add(std::move(a));
 }
 
-void NuevoControlValidacion(TEstudioQue& est, const QString& sCon, int nTipo, const QString& sMen,
-                            const QString& sVar, const QByteArray* mstCodigo)
+// A method of the study, kept beside the other control operations.
+void TEstudioQue::NuevoControlValidacion(const QString& sCon, int nTipo, const QString& sMen, const QString& sVar,
+                                         const QByteArray* mstCodigo)
 {
     auto c = std::make_unique<TControlValidacionQue>();
     c->Tipo = nTipo;
@@ -121,5 +122,5 @@ void NuevoControlValidacion(TEstudioQue& est, const QString& sCon, int nTipo, co
     c->sVariable = sVar;
     c->sCondicion = sCon;
     CompilaEnEntrada(*c, mstCodigo);
-    est.ListControlesValidacion.Add(std::move(c));
+    ListControlesValidacion.Add(std::move(c));
 }

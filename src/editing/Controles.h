@@ -27,7 +27,3 @@ void DameCondicionAccionFinal(int nIndice, QString& sCondicion);
 void DameAccionFinal(int nIndice, QString& sAccion);
 void NuevaAccionFinal(const QString& sCondicion, const QString& sAccion);
 
-// Appends a validation control to the study's ListControlesValidacion; its
-// condition compiled on entry, relative to mstCodigo when given.
-void NuevoControlValidacion(TEstudioQue& est, const QString& sCon, int nTipo, const QString& sMen,
-                            const QString& sVar, const QByteArray* mstCodigo = nullptr);

@@ -196,6 +196,11 @@ public:
     // The runtime flow into the empty object ResFlujo.
     void CrearFlujo(json::object& ResFlujo, bool fGuardando);
 
+    // Appends a validation control to ListControlesValidacion, its condition
+    // compiled on entry (relative to mstCodigo when given). In Controles.cpp.
+    void NuevoControlValidacion(const QString& sCon, int nTipo, const QString& sMen, const QString& sVar,
+                                const QByteArray* mstCodigo = nullptr);
+
     // Quota sections of the study file (SeccionCuotas.cpp): the elements go
     // to the array under "cuotas", "cuotasocultas" or "cuotascpl" of doc.
     // The runtime flow builder passes the array itself.

@@ -250,10 +250,10 @@ TEST_F(Logica, FinalActionsAndValidationControls)
     EXPECT_TRUE(ConCodigo(*Est().ListAcciones[0]));
     EXPECT_TRUE(SinCodigo(*Est().ListAcciones[1]));
 
-    NuevoControlValidacion(Est(), QStringLiteral("P1>1 Y P1<5"), 2, QStringLiteral("mal"), QStringLiteral("P1"));
+    Est().NuevoControlValidacion(QStringLiteral("P1>1 Y P1<5"), 2, QStringLiteral("mal"), QStringLiteral("P1"));
     const TControlValidacionQue& r = *Est().ListControlesValidacion[0];
     ASSERT_TRUE(ConCodigo(r));
-    NuevoControlValidacion(Est(), QStringLiteral("P1>2 Y P1<5"), 2, QStringLiteral("mal"), QStringLiteral("P1"), &r.mst);
+    Est().NuevoControlValidacion(QStringLiteral("P1>2 Y P1<5"), 2, QStringLiteral("mal"), QStringLiteral("P1"), &r.mst);
     const TControlValidacionQue& c = *Est().ListControlesValidacion[1];
     EXPECT_EQ(c.Tipo, 2);
     EXPECT_EQ(c.sVariable, QStringLiteral("P1"));
@@ -261,7 +261,7 @@ TEST_F(Logica, FinalActionsAndValidationControls)
     EXPECT_TRUE(c.sCodComp.startsWith(QLatin1String("{\"dif\":"))) << c.sCodComp.toStdString();
     EXPECT_FALSE(c.mst.isEmpty());
     EXPECT_NE(c.mst, r.mst);
-    NuevoControlValidacion(Est(), QStringLiteral("P1>1 Y P1<5"), 2, QString(), QString(), &r.mst);
+    Est().NuevoControlValidacion(QStringLiteral("P1>1 Y P1<5"), 2, QString(), QString(), &r.mst);
     EXPECT_EQ(Est().ListControlesValidacion[2]->sCodComp, QStringLiteral("{\"igual\":1}"));
     EXPECT_EQ(Est().ListControlesValidacion[2]->mst, r.mst);
 }
