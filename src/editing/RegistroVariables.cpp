@@ -7,6 +7,7 @@
 #include "Paginas.h"
 #include "PendienteEdicion.h"
 #include "Codigos.h"
+#include "FlujosModulos.h"
 #include "PendienteOperaciones.h"
 #include "AlmacenCuotas.h"
 #include "Preguntas.h"
@@ -244,6 +245,8 @@ void InstalarServiciosEdicion()
     s.BuscaOtroElemento = [](const QString& sNombre, QString& sTipo, int nNum) {
         return BuscaOtroElemento(sNombre, nNum, sTipo);
     };
+    s.BuscaTablaItems = BuscaTablaItems;
+    s.BuscaTablaItemsNomSub = BuscaTablaItemsNomSub;
     s.EsNombreValido = EsNombreValido;
     s.EsPalabraReservada = EsPalabraReservada;
     s.DameTextoCodigo = [](int nVar, int nCod) {
