@@ -98,7 +98,7 @@ bool TEjeCodComp::EjecutaCodigo()
             break;
         }
         if (Inst->res.t == etiqueta) {
-            nSalto = Inst->res.e - 1;
+            nSalto = Inst->res.e > 0 ? Inst->res.e - 1 : -1;   // labels are 1-based
             if (Inst->cod == GOTOS) {
                 nCod = nSalto;
                 continue;
