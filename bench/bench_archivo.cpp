@@ -1,11 +1,11 @@
 // Save and load of a generated study against a plain parse of the same file.
-#include "EstudioActual.h"
-#include "Globales.h"
-#include "GlobalesArchivo.h"
-#include "GlobalesModelo.h"
-#include "Log.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
+#include "editing/EstudioActual.h"
+#include "common/Globales.h"
+#include "model/GlobalesArchivo.h"
+#include "model/GlobalesModelo.h"
+#include "common/Log.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "JsonUtil.h"
-#include "TIntegerList.h"
+#include "common/JsonUtil.h"
+#include "common/TIntegerList.h"
 
 #include <benchmark/benchmark.h>
 

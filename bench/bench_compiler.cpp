@@ -1,8 +1,8 @@
 // Compiling typical conditions: the compile alone, and the editors' path
 // (compile, JSON text and stored form).
-#include "CompiladorCompartido.h"
-#include "FormatoRegional.h"
-#include "TCompExpAri.h"
+#include "expr/CompiladorCompartido.h"
+#include "common/FormatoRegional.h"
+#include "expr/TCompExpAri.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // Interpreter speed: a 50-instruction program (arithmetic on temporaries and
 // comparisons whose jumps land on the next instruction) run a million times.
-#include "TEjeCodComp.h"
+#include "expr/TEjeCodComp.h"
 
 #include <benchmark/benchmark.h>
 

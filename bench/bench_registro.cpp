@@ -1,11 +1,11 @@
 // Name lookups in the variable registry of a large study: the time per lookup
 // should not grow with the number of fields.
-#include "EstudioActual.h"
-#include "Globales.h"
-#include "GlobalesModelo.h"
-#include "Nombres.h"
-#include "TVariableQue.h"
-#include "VariablesSistema.h"
+#include "editing/EstudioActual.h"
+#include "common/Globales.h"
+#include "model/GlobalesModelo.h"
+#include "editing/Nombres.h"
+#include "model/TVariableQue.h"
+#include "editing/VariablesSistema.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,18 +1,18 @@
 // Compile-and-store of the study's conditions and reference expressions with
 // the shared compiler of the current study.
-#include "Misc.h"
-#include "Compilacion.h"
+#include "common/Misc.h"
+#include "model/Compilacion.h"
 
-#include "CodigoOptimizado.h"
-#include "CompiladorCompartido.h"
-#include "Dependencias.h"
-#include "EstudioActual.h"
-#include "TCompExpAri.h"
-#include "TEstudioQue.h"
-#include "TEvaluador.h"
-#include "TExpComp.h"
-#include "TVariableQue.h"
-#include "TextoExpresion.h"
+#include "expr/CodigoOptimizado.h"
+#include "expr/CompiladorCompartido.h"
+#include "checking/Dependencias.h"
+#include "editing/EstudioActual.h"
+#include "expr/TCompExpAri.h"
+#include "model/TEstudioQue.h"
+#include "expr/TEvaluador.h"
+#include "model/TExpComp.h"
+#include "model/TVariableQue.h"
+#include "common/TextoExpresion.h"
 
 namespace {
 

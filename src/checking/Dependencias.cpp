@@ -1,8 +1,8 @@
-#include "Dependencias.h"
-#include "Misc.h"
+#include "checking/Dependencias.h"
+#include "common/Misc.h"
 
-#include "ListasColeccion.h"
-#include "PendienteReferencias.h"
+#include "checking/ListasColeccion.h"
+#include "checking/PendienteReferencias.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // statistics. The findings go to the collection lists of the running save or
 // flow build (ListasColeccion.h); AnalizaDependencias itself is declared with
 // the model's compile services (Compilacion.h).
-#include "Compilacion.h"
+#include "model/Compilacion.h"
 
 #include <QString>
 #include <QStringList>

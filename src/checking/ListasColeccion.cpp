@@ -1,11 +1,11 @@
-#include "ListasColeccion.h"
+#include "checking/ListasColeccion.h"
 
-#include "Compilacion.h"
-#include "EstudioActual.h"
-#include "FlujosModulos.h"
-#include "Nombres.h"
-#include "TTablaItems.h"
-#include "TVariableQue.h"
+#include "model/Compilacion.h"
+#include "editing/EstudioActual.h"
+#include "editing/FlujosModulos.h"
+#include "editing/Nombres.h"
+#include "model/TTablaItems.h"
+#include "model/TVariableQue.h"
 
 TListasColeccion gListas;
 

@@ -4,7 +4,7 @@
 // targets of navigation buttons and the fields that use GPS. Each list is
 // absent outside its window; the study file and the runtime flow turn the
 // lists into sections.
-#include "JsonUtil.h"
+#include "common/JsonUtil.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "PendienteReferencias.h"
+#include "checking/PendienteReferencias.h"
 
 bool AnalizarReferencia(QString&) { return false; }
 QString DameTablaRef() { return QString(); }

@@ -1,4 +1,4 @@
-#include "Codificacion.h"
+#include "common/Codificacion.h"
 
 namespace {
 // Bytes 0x80..0x9F; the other bytes are their Latin-1 characters.

@@ -1,11 +1,11 @@
-#include "Config.h"
+#include "common/Config.h"
 
-#include "EstilosTexto.h"
-#include "Globales.h"
-#include "Ini.h"
-#include "Log.h"
-#include "Mensajes.h"
-#include "Traduccion.h"
+#include "common/EstilosTexto.h"
+#include "common/Globales.h"
+#include "common/Ini.h"
+#include "common/Log.h"
+#include "common/Mensajes.h"
+#include "common/Traduccion.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 //
 // A file that is not a JSON object reads as an empty document (said once to
 // the user) and is never overwritten: writes refuse, say so and return false.
-#include "Ini.h"        // LeerIni, IniSeccionExiste of the legacy Vorlith.ini
-#include "JsonUtil.h"
+#include "common/Ini.h"        // LeerIni, IniSeccionExiste of the legacy Vorlith.ini
+#include "common/JsonUtil.h"
 
 #include <QString>
 #include <QStringList>

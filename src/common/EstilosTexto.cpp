@@ -1,6 +1,6 @@
-#include "EstilosTexto.h"
+#include "common/EstilosTexto.h"
 
-#include "Globales.h"
+#include "common/Globales.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "FormatoRegional.h"
+#include "common/FormatoRegional.h"
 
 #include <QLocale>
 

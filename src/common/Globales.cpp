@@ -1,6 +1,6 @@
-#include "Globales.h"
+#include "common/Globales.h"
 
-#include "Misc.h"
+#include "common/Misc.h"
 
 TEstadoComun gComun;
 

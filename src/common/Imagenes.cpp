@@ -1,7 +1,7 @@
-#include "Imagenes.h"
+#include "common/Imagenes.h"
 
-#include "Mensajes.h"
-#include "Traduccion.h"
+#include "common/Mensajes.h"
+#include "common/Traduccion.h"
 
 #include <QDir>
 #include <QFile>

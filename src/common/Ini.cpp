@@ -1,7 +1,7 @@
-#include "Ini.h"
+#include "common/Ini.h"
 
-#include "Codificacion.h"
-#include "Globales.h"
+#include "common/Codificacion.h"
+#include "common/Globales.h"
 
 #include <QDir>
 #include <QFile>

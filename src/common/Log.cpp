@@ -1,8 +1,8 @@
-#include "Log.h"
+#include "common/Log.h"
 
-#include "Codificacion.h"
-#include "Globales.h"
-#include "Traduccion.h"
+#include "common/Codificacion.h"
+#include "common/Globales.h"
+#include "common/Traduccion.h"
 
 #include <QBuffer>
 #include <QDateTime>

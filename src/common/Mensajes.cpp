@@ -1,4 +1,4 @@
-#include "Mensajes.h"
+#include "common/Mensajes.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "Misc.h"
+#include "common/Misc.h"
 
-#include "FormatoRegional.h"
-#include "Mensajes.h"
-#include "Traduccion.h"
+#include "common/FormatoRegional.h"
+#include "common/Mensajes.h"
+#include "common/Traduccion.h"
 
 #include <QClipboard>
 #include <QFontMetrics>

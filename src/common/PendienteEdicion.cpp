@@ -1,4 +1,4 @@
-#include "PendienteEdicion.h"
+#include "common/PendienteEdicion.h"
 
 namespace {
 TServiciosEdicion serviciosVacios()

@@ -1,4 +1,4 @@
-#include "Progreso.h"
+#include "common/Progreso.h"
 
 namespace {
 TIndicadorProgreso* indicador = nullptr;

@@ -1,9 +1,9 @@
-#include "TextoExpresion.h"
+#include "common/TextoExpresion.h"
 
-#include "Globales.h"
-#include "Mensajes.h"
-#include "PendienteEdicion.h"
-#include "Traduccion.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/PendienteEdicion.h"
+#include "common/Traduccion.h"
 
 #include <QClipboard>
 #include <QDir>

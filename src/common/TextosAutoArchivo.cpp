@@ -1,8 +1,8 @@
-#include "TextosAutoArchivo.h"
+#include "common/TextosAutoArchivo.h"
 
-#include "Globales.h"
-#include "Log.h"
-#include "Traduccion.h"
+#include "common/Globales.h"
+#include "common/Log.h"
+#include "common/Traduccion.h"
 
 namespace {
 const json::array& lista(const json::object& o, std::string_view sNombre)

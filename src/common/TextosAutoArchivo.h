@@ -2,7 +2,7 @@
 // Reading of the application texts files of the program folder: textos.json
 // (languages that come with the program) and textosuser.json (languages users
 // add). Missing members count as empty arrays.
-#include "JsonUtil.h"
+#include "common/JsonUtil.h"
 
 #include <QString>
 #include <functional>

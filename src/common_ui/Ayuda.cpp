@@ -1,10 +1,10 @@
-#include "Ayuda.h"
+#include "common_ui/Ayuda.h"
 
-#include "Config.h"
-#include "EstadoComunUI.h"
-#include "FRAyuda.h"
-#include "Mensajes.h"
-#include "Traduccion.h"
+#include "common/Config.h"
+#include "common_ui/EstadoComunUI.h"
+#include "common_ui/FRAyuda.h"
+#include "common/Mensajes.h"
+#include "common/Traduccion.h"
 
 #include <QApplication>
 #include <QEventLoop>

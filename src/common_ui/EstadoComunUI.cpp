@@ -1,6 +1,6 @@
-#include "EstadoComunUI.h"
+#include "common_ui/EstadoComunUI.h"
 
-#include "FRBarPro.h"
+#include "common_ui/FRBarPro.h"
 
 TEstadoComunUI gComunUI;
 

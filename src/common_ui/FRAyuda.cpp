@@ -1,7 +1,7 @@
-#include "FRAyuda.h"
+#include "common_ui/FRAyuda.h"
 
-#include "Ayuda.h"
-#include "Traduccion.h"
+#include "common_ui/Ayuda.h"
+#include "common/Traduccion.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "FRBarPro.h"
+#include "common_ui/FRBarPro.h"
 
-#include "EstiloDialogos.h"
-#include "EstadoComunUI.h"
-#include "Traduccion.h"
+#include "common_ui/EstiloDialogos.h"
+#include "common_ui/EstadoComunUI.h"
+#include "common/Traduccion.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,9 +1,9 @@
-#include "FRErrores.h"
+#include "common_ui/FRErrores.h"
 
-#include "EstiloDialogos.h"
-#include "Ayuda.h"
-#include "TPngBitBtn.h"
-#include "Traduccion.h"
+#include "common_ui/EstiloDialogos.h"
+#include "common_ui/Ayuda.h"
+#include "platform/TPngBitBtn.h"
+#include "common/Traduccion.h"
 
 #include <QAction>
 #include <QHBoxLayout>

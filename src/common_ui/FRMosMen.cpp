@@ -1,8 +1,8 @@
-#include "FRMosMen.h"
+#include "common_ui/FRMosMen.h"
 
-#include "EstiloDialogos.h"
-#include "Mensajes.h"
-#include "Traduccion.h"
+#include "common_ui/EstiloDialogos.h"
+#include "common/Mensajes.h"
+#include "common/Traduccion.h"
 
 #include <QApplication>
 #include <QFontMetrics>

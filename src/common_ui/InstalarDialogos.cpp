@@ -1,9 +1,9 @@
-#include "InstalarDialogos.h"
+#include "common_ui/InstalarDialogos.h"
 
-#include "FRBarPro.h"
-#include "FRErrores.h"
-#include "FRMosMen.h"
-#include "Progreso.h"
+#include "common_ui/FRBarPro.h"
+#include "common_ui/FRErrores.h"
+#include "common_ui/FRMosMen.h"
+#include "common/Progreso.h"
 
 #include <QApplication>
 

@@ -1,15 +1,15 @@
-#include "AlmacenCuotas.h"
-#include "Misc.h"
+#include "editing/AlmacenCuotas.h"
+#include "common/Misc.h"
 
-#include "Codigos.h"
-#include "Compilacion.h"
-#include "Dependencias.h"
-#include "EstudioActual.h"
-#include "FlujosModulos.h"
-#include "ReferenciasValDef.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "Traduccion.h"
+#include "editing/Codigos.h"
+#include "model/Compilacion.h"
+#include "checking/Dependencias.h"
+#include "editing/EstudioActual.h"
+#include "editing/FlujosModulos.h"
+#include "editing/ReferenciasValDef.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "common/Traduccion.h"
 
 #include <QRegularExpression>
 

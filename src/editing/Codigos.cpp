@@ -1,15 +1,15 @@
-#include "Codigos.h"
+#include "editing/Codigos.h"
 
-#include "CodigoOptimizado.h"
-#include "Componentes.h"
-#include "CompiladorCompartido.h"
-#include "EstudioActual.h"
-#include "Nombres.h"
-#include "TAnaLex.h"
-#include "TCompExpAri.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "TextoExpresion.h"
+#include "expr/CodigoOptimizado.h"
+#include "editing/Componentes.h"
+#include "expr/CompiladorCompartido.h"
+#include "editing/EstudioActual.h"
+#include "editing/Nombres.h"
+#include "expr/TAnaLex.h"
+#include "expr/TCompExpAri.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "common/TextoExpresion.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "Componentes.h"
+#include "editing/Componentes.h"
 
-#include "EstudioActual.h"
-#include "Nombres.h"
-#include "Paginas.h"
-#include "PendienteOperaciones.h"
-#include "SaltosFiltros.h"
-#include "Preguntas.h"
-#include "RegistroVariables.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "editing/Nombres.h"
+#include "editing/Paginas.h"
+#include "editing/PendienteOperaciones.h"
+#include "editing/SaltosFiltros.h"
+#include "editing/Preguntas.h"
+#include "editing/RegistroVariables.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "common/Traduccion.h"
 
 #include <QFileInfo>
 

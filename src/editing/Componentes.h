@@ -6,7 +6,7 @@
 // text and image operations take the header and footer as question -1 and -2,
 // the others as page -1 and -2. Moves address the moved component by its
 // 0-based position in ListCompo.
-#include "Tipos.h"
+#include "model/Tipos.h"
 
 #include <QString>
 

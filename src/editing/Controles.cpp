@@ -1,9 +1,9 @@
-#include "Controles.h"
+#include "editing/Controles.h"
 
-#include "Codigos.h"
-#include "EstudioActual.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
+#include "editing/Codigos.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
 
 namespace {
 

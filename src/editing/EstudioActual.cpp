@@ -1,16 +1,16 @@
-#include "EstudioActual.h"
+#include "editing/EstudioActual.h"
 
-#include "CallbacksDiseno.h"
-#include "CompiladorCompartido.h"
-#include "FormatoRegional.h"
-#include "Mensajes.h"
-#include "Nombres.h"
-#include "PendienteCarga.h"
-#include "RegistroVariables.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "TamCampo.h"
-#include "Traduccion.h"
+#include "expr/CallbacksDiseno.h"
+#include "expr/CompiladorCompartido.h"
+#include "common/FormatoRegional.h"
+#include "common/Mensajes.h"
+#include "editing/Nombres.h"
+#include "editing/PendienteCarga.h"
+#include "editing/RegistroVariables.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "editing/TamCampo.h"
+#include "common/Traduccion.h"
 
 #include <QFileInfo>
 

@@ -3,8 +3,8 @@
 // and videos. Every editor reaches the study through DameEstudio; answer
 // fields are owned by the variable registry, media by their questions (the
 // media registries only index them).
-#include "IndiceNombres.h"
-#include "TIntegerList.h"
+#include "editing/IndiceNombres.h"
+#include "common/TIntegerList.h"
 
 #include <QString>
 #include <memory>

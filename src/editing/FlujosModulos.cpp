@@ -1,13 +1,13 @@
-#include "FlujosModulos.h"
+#include "editing/FlujosModulos.h"
 
-#include "Codigos.h"
-#include "EstudioActual.h"
-#include "Nombres.h"
-#include "Preguntas.h"
-#include "RegistroVariables.h"
-#include "TAnaLex.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
+#include "editing/Codigos.h"
+#include "editing/EstudioActual.h"
+#include "editing/Nombres.h"
+#include "editing/Preguntas.h"
+#include "editing/RegistroVariables.h"
+#include "expr/TAnaLex.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
 
 #include <QSet>
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "TIntegerList.h"
+#include "common/TIntegerList.h"
 
 class TEntidad;
 class TFlujo;

@@ -1,6 +1,6 @@
-#include "IndiceNombres.h"
+#include "editing/IndiceNombres.h"
 
-#include "Nombres.h"
+#include "editing/Nombres.h"
 
 bool TIndiceNombres::AlDia() const
 {

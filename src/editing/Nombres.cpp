@@ -1,8 +1,8 @@
-#include "Nombres.h"
+#include "editing/Nombres.h"
 
-#include "EstudioActual.h"
-#include "TVariableQue.h"
-#include "Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "model/TVariableQue.h"
+#include "common/Traduccion.h"
 
 #include <QSet>
 

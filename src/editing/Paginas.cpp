@@ -1,13 +1,13 @@
-#include "Paginas.h"
+#include "editing/Paginas.h"
 
-#include "EstudioActual.h"
-#include "GlobalesModelo.h"
-#include "Mensajes.h"
-#include "PendienteOperaciones.h"
-#include "Preguntas.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "model/GlobalesModelo.h"
+#include "common/Mensajes.h"
+#include "editing/PendienteOperaciones.h"
+#include "editing/Preguntas.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "common/Traduccion.h"
 
 void AnyadePagina(const QString& sNombre)
 {

@@ -1,6 +1,6 @@
-#include "PendienteCarga.h"
+#include "editing/PendienteCarga.h"
 
-#include "TEstudioQue.h"
+#include "model/TEstudioQue.h"
 
 bool CargarEstudioXML(TEstudioQue& e, const QString& sNomFich)
 {

@@ -1,3 +1,3 @@
-#include "PendienteLogica.h"
+#include "editing/PendienteLogica.h"
 
 void OrdenarTodo() {}

@@ -1,4 +1,4 @@
-#include "PendienteOperaciones.h"
+#include "editing/PendienteOperaciones.h"
 
 void BorraPaginaEjeMacros(int) {}
 void MuevePaginaEjeMacros(int, int) {}

@@ -1,11 +1,11 @@
-#include "Preguntas.h"
+#include "editing/Preguntas.h"
 
-#include "EstudioActual.h"
-#include "Mensajes.h"
-#include "Paginas.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "common/Mensajes.h"
+#include "editing/Paginas.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "common/Traduccion.h"
 
 #include <functional>
 

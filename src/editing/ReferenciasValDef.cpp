@@ -1,12 +1,12 @@
-#include "ReferenciasValDef.h"
+#include "editing/ReferenciasValDef.h"
 
-#include "Codigos.h"
-#include "EstudioActual.h"
-#include "TImagen.h"
-#include "TSonido.h"
-#include "TTablaItems.h"
-#include "TVariableQue.h"
-#include "TVideo.h"
+#include "editing/Codigos.h"
+#include "editing/EstudioActual.h"
+#include "model/TImagen.h"
+#include "model/TSonido.h"
+#include "model/TTablaItems.h"
+#include "model/TVariableQue.h"
+#include "model/TVideo.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Creation, deletion, order and renaming of the fields of the variable
 // registry (the getters and lookups are in EstudioActual.h), and the editing
 // services that shared code and the compiler reach the current study through.
-#include "Tipos.h"
+#include "model/Tipos.h"
 
 #include <QString>
 #include <memory>

@@ -1,12 +1,12 @@
-#include "SaltosFiltros.h"
+#include "editing/SaltosFiltros.h"
 
-#include "Codigos.h"
-#include "EstudioActual.h"
-#include "RegistrosMenores.h"
-#include "TSonido.h"
-#include "TTablaItems.h"
-#include "TVariableQue.h"
-#include "TVideo.h"
+#include "editing/Codigos.h"
+#include "editing/EstudioActual.h"
+#include "model/RegistrosMenores.h"
+#include "model/TSonido.h"
+#include "model/TTablaItems.h"
+#include "model/TVariableQue.h"
+#include "model/TVideo.h"
 
 namespace {
 

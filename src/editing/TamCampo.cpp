@@ -1,12 +1,12 @@
-#include "TamCampo.h"
+#include "editing/TamCampo.h"
 
-#include "EstudioActual.h"
-#include "FormatoRegional.h"
-#include "Misc.h"
-#include "RutinasEjecucion.h"
-#include "TVariableQue.h"
-#include "ValoresTipados.h"
-#include "VariablesSistema.h"
+#include "editing/EstudioActual.h"
+#include "common/FormatoRegional.h"
+#include "common/Misc.h"
+#include "expr/RutinasEjecucion.h"
+#include "model/TVariableQue.h"
+#include "expr/ValoresTipados.h"
+#include "editing/VariablesSistema.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
-#include "TipoVariable.h"
+#include "editing/TipoVariable.h"
 
-#include "Codigos.h"
-#include "Controles.h"
-#include "EstudioActual.h"
-#include "PendienteLogica.h"
-#include "ReferenciasValDef.h"
-#include "RegistroVariables.h"
-#include "SaltosFiltros.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "TamCampo.h"
+#include "editing/Codigos.h"
+#include "editing/Controles.h"
+#include "editing/EstudioActual.h"
+#include "editing/PendienteLogica.h"
+#include "editing/ReferenciasValDef.h"
+#include "editing/RegistroVariables.h"
+#include "editing/SaltosFiltros.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "editing/TamCampo.h"
 
 namespace {
 

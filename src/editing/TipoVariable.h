@@ -1,6 +1,6 @@
 #pragma once
 // Change of an answer field's type.
-#include "Tipos.h"
+#include "model/Tipos.h"
 
 class TVariableQue;
 

@@ -1,11 +1,11 @@
-#include "VariablesSistema.h"
+#include "editing/VariablesSistema.h"
 
-#include "EstudioActual.h"
-#include "Codigos.h"
-#include "PendienteOperaciones.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "editing/Codigos.h"
+#include "editing/PendienteOperaciones.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "common/Traduccion.h"
 
 // The descriptions of slots 0 to 11 are interface texts, "Idioma" is fixed.
 const TVariableSistema aVariablesSistema[nNumVariablesSistema] = {

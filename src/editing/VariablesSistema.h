@@ -1,8 +1,8 @@
 #pragma once
 // The 13 system variables that the survey runtime fills by itself; every new
 // study holds them in registry slots 0 to 12.
-#include "Nombres.h"
-#include "Tipos.h"
+#include "editing/Nombres.h"
+#include "model/Tipos.h"
 
 struct TVariableSistema {
     TTipoVar Tipo;

@@ -1,8 +1,8 @@
-#include "CallbacksDiseno.h"
+#include "expr/CallbacksDiseno.h"
 
-#include "EstudioActual.h"
-#include "TEstudioQue.h"
-#include "RutinasEjecucion.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "expr/RutinasEjecucion.h"
 
 bool EsDatoMas(int, int) { return false; }
 bool EsDatoAmpersand(int, int) { return false; }

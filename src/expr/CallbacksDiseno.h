@@ -3,7 +3,7 @@
 // and hands results back only through these procedures; in the editor they
 // describe an empty record (every answer missing, the record active) and store
 // nothing. TFuenteDatos lets a data-backed source replace them per interpreter.
-#include "TIntegerList.h"
+#include "common/TIntegerList.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "CodigoOptimizado.h"
+#include "expr/CodigoOptimizado.h"
 
-#include "EstudioActual.h"
-#include "RutinasEjecucion.h"
-#include "TAnaLex.h"
-#include "TCompExpAri.h"
-#include "TVariableQue.h"
+#include "editing/EstudioActual.h"
+#include "expr/RutinasEjecucion.h"
+#include "expr/TAnaLex.h"
+#include "expr/TCompExpAri.h"
+#include "model/TVariableQue.h"
 
 #include <QBuffer>
 

@@ -1,6 +1,6 @@
-#include "CompiladorCompartido.h"
+#include "expr/CompiladorCompartido.h"
 
-#include "TCompExpAri.h"
+#include "expr/TCompExpAri.h"
 
 TEstadoCompilador gCompilador;
 

@@ -1,7 +1,7 @@
-#include "Estadisticas.h"
+#include "expr/Estadisticas.h"
 
-#include "RutinasEjecucion.h"
-#include "TIntegerList.h"
+#include "expr/RutinasEjecucion.h"
+#include "common/TIntegerList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "FormasCodigo.h"
+#include "expr/FormasCodigo.h"
 
-#include "Codificacion.h"
-#include "FormatoRegional.h"
-#include "Misc.h"
-#include "RutinasEjecucion.h"
-#include "TCodComp.h"
+#include "common/Codificacion.h"
+#include "common/FormatoRegional.h"
+#include "common/Misc.h"
+#include "expr/RutinasEjecucion.h"
+#include "expr/TCodComp.h"
 
 #include <QIODevice>
 #include <QtEndian>

@@ -1,9 +1,9 @@
 // The built-in function calls of the expression language: their argument
 // forms, accepted types, emitted code and result types, as one table.
-#include "TCompExpAri.h"
+#include "expr/TCompExpAri.h"
 
-#include "CompiladorCompartido.h"
-#include "TEvaluador.h"
+#include "expr/CompiladorCompartido.h"
+#include "expr/TEvaluador.h"
 
 #include <array>
 

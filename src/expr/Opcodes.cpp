@@ -1,4 +1,4 @@
-#include "Opcodes.h"
+#include "expr/Opcodes.h"
 
 namespace {
 

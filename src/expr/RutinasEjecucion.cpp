@@ -1,8 +1,8 @@
-#include "RutinasEjecucion.h"
+#include "expr/RutinasEjecucion.h"
 
-#include "FormatoRegional.h"
-#include "Misc.h"
-#include "Traduccion.h"
+#include "common/FormatoRegional.h"
+#include "common/Misc.h"
+#include "common/Traduccion.h"
 
 #include <QDate>
 #include <cmath>

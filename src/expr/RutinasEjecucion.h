@@ -2,7 +2,7 @@
 // Run-time routines behind the interpreter's built-ins: the missing and special
 // answer values, the tolerant real comparison, wildcard matching, date and time
 // arithmetic over day numbers, and the number texts of the code forms.
-#include "Opcodes.h"
+#include "expr/Opcodes.h"
 
 #include <QChar>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "TAnaLex.h"
+#include "expr/TAnaLex.h"
 
-#include "FormatoRegional.h"
-#include "Misc.h"
-#include "Traduccion.h"
-#include "ValoresTipados.h"
+#include "common/FormatoRegional.h"
+#include "common/Misc.h"
+#include "common/Traduccion.h"
+#include "expr/ValoresTipados.h"
 
 #include <QDate>
 #include <QStringView>

@@ -2,7 +2,7 @@
 // The lexer of the expression language: splits an expression into tokens and
 // writes the numbered error messages. Base of the expression compiler; other
 // code runs a bare lexer to walk the tokens of a condition.
-#include "TablasCompilador.h"
+#include "expr/TablasCompilador.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "TCodComp.h"
+#include "expr/TCodComp.h"
 
-#include "FormatoRegional.h"
-#include "Misc.h"
-#include "RutinasEjecucion.h"
+#include "common/FormatoRegional.h"
+#include "common/Misc.h"
+#include "expr/RutinasEjecucion.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // string pool, registers of the variables and temporaries it uses) and the
 // code buffer the compiler emits into, with its jump lists and back-patching.
 // The stored forms live in FormasCodigo.cpp; the machine is TEjeCodComp.
-#include "Opcodes.h"
-#include "Tipos.h"
-#include "TIntegerList.h"
+#include "expr/Opcodes.h"
+#include "model/Tipos.h"
+#include "common/TIntegerList.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "TCompExpAri.h"
+#include "expr/TCompExpAri.h"
 
-#include "CompiladorCompartido.h"
-#include "FormasCodigo.h"
-#include "RutinasEjecucion.h"
-#include "Traduccion.h"
+#include "expr/CompiladorCompartido.h"
+#include "expr/FormasCodigo.h"
+#include "expr/RutinasEjecucion.h"
+#include "common/Traduccion.h"
 
 #include <QBuffer>
 

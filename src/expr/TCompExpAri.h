@@ -3,8 +3,8 @@
 // ":=" and an expression; conditions are "RESULT:=" + condition + ";") into
 // the quadruple code of its TEjeCodComp, checking types, reporting numbered
 // errors and recovering so that one text can yield several messages.
-#include "TAnaLex.h"
-#include "TEjeCodComp.h"
+#include "expr/TAnaLex.h"
+#include "expr/TEjeCodComp.h"
 
 #include <QByteArray>
 #include <QString>

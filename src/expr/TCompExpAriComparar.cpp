@@ -1,7 +1,7 @@
 // Comparison of the compiler's last code with a stored one.
-#include "TCompExpAri.h"
+#include "expr/TCompExpAri.h"
 
-#include "RutinasEjecucion.h"
+#include "expr/RutinasEjecucion.h"
 
 #include <QBuffer>
 

@@ -1,9 +1,9 @@
-#include "TEjeCodComp.h"
+#include "expr/TEjeCodComp.h"
 
-#include "Estadisticas.h"
-#include "FormatoRegional.h"
-#include "Misc.h"
-#include "RutinasEjecucion.h"
+#include "expr/Estadisticas.h"
+#include "common/FormatoRegional.h"
+#include "common/Misc.h"
+#include "expr/RutinasEjecucion.h"
 
 #include <QRandomGenerator>
 #include <cmath>

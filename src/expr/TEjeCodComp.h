@@ -2,8 +2,8 @@
 // TEjeCodComp: runs the quadruple code of its TCodComp once against a record
 // of its data source and leaves the assigned value in Resultado. The editor's
 // source (FuenteDatosDiseno) describes an empty record.
-#include "CallbacksDiseno.h"
-#include "TCodComp.h"
+#include "expr/CallbacksDiseno.h"
+#include "expr/TCodComp.h"
 
 #include <QString>
 

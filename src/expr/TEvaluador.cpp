@@ -1,8 +1,8 @@
-#include "TEvaluador.h"
+#include "expr/TEvaluador.h"
 
-#include "EstudioActual.h"
-#include "FormasCodigo.h"
-#include "TCompExpAri.h"
+#include "editing/EstudioActual.h"
+#include "expr/FormasCodigo.h"
+#include "expr/TCompExpAri.h"
 
 #include <QBuffer>
 

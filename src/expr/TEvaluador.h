@@ -4,8 +4,8 @@
 // it read, what does it give now) over a compiler bound to the current study,
 // and offers the typed value readers. Running the same text again reuses its
 // compiled code.
-#include "TCodComp.h"
-#include "ValoresTipados.h"
+#include "expr/TCodComp.h"
+#include "expr/ValoresTipados.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TablasCompilador.h"
+#include "expr/TablasCompilador.h"
 
-#include "Traduccion.h"
+#include "common/Traduccion.h"
 
 #include <QCoreApplication>
 

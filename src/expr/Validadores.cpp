@@ -1,10 +1,10 @@
-#include "Validadores.h"
+#include "expr/Validadores.h"
 
-#include "EstudioActual.h"
-#include "FormatoRegional.h"
-#include "Misc.h"
-#include "Codigos.h"
-#include "TVariableQue.h"
+#include "editing/EstudioActual.h"
+#include "common/FormatoRegional.h"
+#include "common/Misc.h"
+#include "editing/Codigos.h"
+#include "model/TVariableQue.h"
 
 #include <QDate>
 #include <QTime>

@@ -4,7 +4,7 @@
 // texts of a recorded answer. The answers "", "&", "-" and "+" are accepted by
 // every validator and matched by no code. Leading characters below code 33
 // are skipped; trailing blanks make an answer invalid.
-#include "ValoresTipados.h"
+#include "expr/ValoresTipados.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ValoresTipados.h"
+#include "expr/ValoresTipados.h"
 
-#include "FormatoRegional.h"
-#include "Traduccion.h"
+#include "common/FormatoRegional.h"
+#include "common/Traduccion.h"
 
 #include <QSet>
 

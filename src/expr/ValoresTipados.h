@@ -8,8 +8,8 @@
 // are left untouched. The decimal separator is the program-wide one
 // (FormatoRegional); the list separator ";", the date separator "/", the time
 // separator ":" and the interval mark "_" are fixed.
-#include "RutinasEjecucion.h"   // TDateTime
-#include "TIntegerList.h"
+#include "expr/RutinasEjecucion.h"   // TDateTime
+#include "common/TIntegerList.h"
 
 #include <QChar>
 #include <QList>

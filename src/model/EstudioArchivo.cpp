@@ -1,22 +1,22 @@
 // The study file: the document frame of TEstudioQue::Guardar and
 // TEstudioQue::CargarKRM (text form, order of the sections, header, version
 // entries, migrations by build, logs, progress and the load error).
-#include "Config.h"
-#include "EstudioActual.h"
-#include "Globales.h"
-#include "GlobalesArchivo.h"
-#include "GlobalesModelo.h"
-#include "ListasColeccion.h"
-#include "Log.h"
-#include "FormatoRegional.h"
-#include "Mensajes.h"
-#include "PendienteSecciones.h"
-#include "Progreso.h"
-#include "SeccionesEstudio.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "Traduccion.h"
-#include "VersionPrograma.h"
+#include "common/Config.h"
+#include "editing/EstudioActual.h"
+#include "common/Globales.h"
+#include "model/GlobalesArchivo.h"
+#include "model/GlobalesModelo.h"
+#include "checking/ListasColeccion.h"
+#include "common/Log.h"
+#include "common/FormatoRegional.h"
+#include "common/Mensajes.h"
+#include "model/PendienteSecciones.h"
+#include "common/Progreso.h"
+#include "model/SeccionesEstudio.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "common/Traduccion.h"
+#include "model/VersionPrograma.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "GlobalesArchivo.h"
+#include "model/GlobalesArchivo.h"
 
-#include "Globales.h"
-#include "Log.h"
+#include "common/Globales.h"
+#include "common/Log.h"
 
 #include <QStringList>
 

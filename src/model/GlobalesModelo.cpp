@@ -1,4 +1,4 @@
-#include "GlobalesModelo.h"
+#include "model/GlobalesModelo.h"
 
 TEstadoModelo gModelo;
 

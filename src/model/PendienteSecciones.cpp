@@ -1,8 +1,8 @@
 // Placeholders of the sections not built yet (see PendienteSecciones.h) and
 // of the runtime flow builder: a flow with no steps.
-#include "PendienteSecciones.h"
+#include "model/PendienteSecciones.h"
 
-#include "TEstudioQue.h"
+#include "model/TEstudioQue.h"
 
 void GuardarSeccionesArbolGrupos(TEstudioQue&, json::object&) {}
 void GuardarSeccionesEncabezadoPie(TEstudioQue&, json::object&) {}

@@ -3,7 +3,7 @@
 // yet: pages, header and footer, component tree and groups, flows and final
 // actions, entities, validation, selector, ID fields and macros. Until then
 // they write nothing and read nothing.
-#include "JsonUtil.h"
+#include "common/JsonUtil.h"
 
 class TEstudioQue;
 

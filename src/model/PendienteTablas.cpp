@@ -1,7 +1,7 @@
-#include "PendienteTablas.h"
+#include "model/PendienteTablas.h"
 
-#include "EstudioActual.h"
-#include "TEstudioQue.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "RegistrosMenores.h"
+#include "model/RegistrosMenores.h"
 
-#include "EstudioActual.h"
-#include "TEstudioQue.h"
-#include "TTablaItems.h"
-#include "TVariableQue.h"
-#include "TextoExpresion.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "model/TTablaItems.h"
+#include "model/TVariableQue.h"
+#include "common/TextoExpresion.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // special flows, media lists, incidences, observations, grid texts of a
 // field, languages, versions, ID fields, self-administered texts, auxiliary
 // and hierarchy tables, interview filters and quota groups.
-#include "TExpComp.h"
-#include "TTXT.h"
+#include "model/TExpComp.h"
+#include "model/TTXT.h"
 
 #include <QStringList>
 #include <memory>

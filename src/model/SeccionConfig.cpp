@@ -1,7 +1,7 @@
 // "config" of the study file: display options, styles and style sheets, and
 // the defaults of questions, item tables and answer fields.
-#include "GlobalesArchivo.h"
-#include "TEstudioQue.h"
+#include "model/GlobalesArchivo.h"
+#include "model/TEstudioQue.h"
 
 namespace {
 

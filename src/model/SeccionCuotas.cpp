@@ -1,8 +1,8 @@
 // "cuotascpl", "cuotas" and "cuotasocultas" of the study file.
-#include "AlmacenCuotas.h"
-#include "GlobalesArchivo.h"
-#include "SeccionesEstudio.h"
-#include "TEstudioQue.h"
+#include "editing/AlmacenCuotas.h"
+#include "model/GlobalesArchivo.h"
+#include "model/SeccionesEstudio.h"
+#include "model/TEstudioQue.h"
 
 namespace {
 

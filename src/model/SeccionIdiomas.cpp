@@ -1,12 +1,12 @@
 // "idiomas", "protocolo", "instrucciones", "incidencias" and "observaciones"
 // of the study file.
-#include "EstudioActual.h"
-#include "GlobalesArchivo.h"
-#include "Log.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "TextosAutoArchivo.h"
-#include "Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "model/GlobalesArchivo.h"
+#include "common/Log.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "common/TextosAutoArchivo.h"
+#include "common/Traduccion.h"
 
 #include <stdexcept>
 

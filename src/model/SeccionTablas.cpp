@@ -1,15 +1,15 @@
 // tablas.json, "tabjerar" and "arboles", the sections of what the study's
 // expressions use, and the self-administered texts "txtaa", "pagaa" and the
 // older "textos".
-#include "GlobalesArchivo.h"
-#include "ListasColeccion.h"
-#include "Log.h"
-#include "Mensajes.h"
-#include "PendienteTablas.h"
-#include "SeccionesEstudio.h"
-#include "TEstudioQue.h"
-#include "TextosAutoArchivo.h"
-#include "Traduccion.h"
+#include "model/GlobalesArchivo.h"
+#include "checking/ListasColeccion.h"
+#include "common/Log.h"
+#include "common/Mensajes.h"
+#include "model/PendienteTablas.h"
+#include "model/SeccionesEstudio.h"
+#include "model/TEstudioQue.h"
+#include "common/TextosAutoArchivo.h"
+#include "common/Traduccion.h"
 
 #include <QFile>
 #include <QSet>

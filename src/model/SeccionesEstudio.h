@@ -3,7 +3,7 @@
 // quotas, auxiliary tables (tablas.json), hierarchies and trees, what the
 // expressions use, and the self-administered texts. The frame
 // (EstudioArchivo.cpp) calls them in its order of writing and of reading.
-#include "JsonUtil.h"
+#include "common/JsonUtil.h"
 
 #include <QString>
 

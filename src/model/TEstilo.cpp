@@ -1,8 +1,8 @@
-#include "TEstilo.h"
+#include "model/TEstilo.h"
 
-#include "Config.h"
-#include "EstudioActual.h"
-#include "TEstudioQue.h"
+#include "common/Config.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -2,8 +2,8 @@
 // A named text style of the study: font, colours, decoration, alignment,
 // background, borders, margins, paddings, line height and a box. Its name is
 // also a CSS class of the questionnaire; EstiloaCSS renders its declarations.
-#include "JsonUtil.h"
-#include "Tipos.h"
+#include "common/JsonUtil.h"
+#include "model/Tipos.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "TEstudioQue.h"
+#include "model/TEstudioQue.h"
 
-#include "Config.h"
-#include "EstudioActual.h"
-#include "Globales.h"
-#include "GlobalesModelo.h"
-#include "Log.h"
-#include "TextosAutoArchivo.h"
-#include "Traduccion.h"
+#include "common/Config.h"
+#include "editing/EstudioActual.h"
+#include "common/Globales.h"
+#include "model/GlobalesModelo.h"
+#include "common/Log.h"
+#include "common/TextosAutoArchivo.h"
+#include "common/Traduccion.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,18 +3,18 @@
 // the study-wide settings and the defaults that new components take (read
 // from vorlith.json at construction), the per-language protocol and
 // instructions, and it owns every list of model objects and what they hold.
-#include "RegistrosMenores.h"
-#include "TEstilo.h"
-#include "TExpComp.h"
-#include "TListasPreg.h"
-#include "TMacros.h"
-#include "TPagina.h"
-#include "TPregunta.h"
-#include "TSelIndividuos.h"
-#include "TTablaItems.h"
-#include "TTXT.h"
-#include "Tipos.h"
-#include "VersionPrograma.h"
+#include "model/RegistrosMenores.h"
+#include "model/TEstilo.h"
+#include "model/TExpComp.h"
+#include "model/TListasPreg.h"
+#include "model/TMacros.h"
+#include "model/TPagina.h"
+#include "model/TPregunta.h"
+#include "model/TSelIndividuos.h"
+#include "model/TTablaItems.h"
+#include "model/TTXT.h"
+#include "model/Tipos.h"
+#include "model/VersionPrograma.h"
 
 #include <QStringList>
 #include <memory>

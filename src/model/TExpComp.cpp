@@ -1,7 +1,7 @@
-#include "TExpComp.h"
+#include "model/TExpComp.h"
 
-#include "TextoExpresion.h"
-#include "Traduccion.h"
+#include "common/TextoExpresion.h"
+#include "common/Traduccion.h"
 
 QString NombreAccionControl(int nAccion)
 {

@@ -3,7 +3,7 @@
 // its compiled code (readable JSON text and binary form), and the logic
 // records built on it (jumps, filters, controls, default values, table
 // references, codes, code groups, code orders, final actions, quotas).
-#include "TTXT.h"
+#include "model/TTXT.h"
 
 #include <QByteArray>
 #include <QString>

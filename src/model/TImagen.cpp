@@ -1,3 +1,3 @@
-#include "TImagen.h"
+#include "model/TImagen.h"
 
 TImagen::TImagen(TPregunta*) {}

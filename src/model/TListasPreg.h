@@ -1,7 +1,7 @@
 #pragma once
 // Question lists (groups of questions rotated together), groups of question
 // lists with their rotations, and coding groups.
-#include "TExpComp.h"
+#include "model/TExpComp.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // Macros (page templates instantiated from rows of values), the execution
 // order of pages and macro runs, and macro identifiers.
-#include "TPagina.h"
+#include "model/TPagina.h"
 
 #include <QStringList>
 

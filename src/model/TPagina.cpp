@@ -1,7 +1,7 @@
-#include "TPagina.h"
+#include "model/TPagina.h"
 
-#include "EstudioActual.h"
-#include "TEstudioQue.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
 
 TPagina::TPagina(int)
 {

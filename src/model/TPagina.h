@@ -1,7 +1,7 @@
 #pragma once
 // A page (screen) of the questionnaire: its questions in order.
-#include "TPregunta.h"
-#include "TVisualComp.h"
+#include "model/TPregunta.h"
+#include "model/TVisualComp.h"
 
 class TPagina : public TVisualComp {
 public:

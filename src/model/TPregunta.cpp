@@ -1,7 +1,7 @@
-#include "TPregunta.h"
+#include "model/TPregunta.h"
 
-#include "EstudioActual.h"
-#include "TEstudioQue.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
 
 TPregunta::TPregunta(const QString& sNom, int nNumPregunta) : nPregunta(nNumPregunta), sNomPre(sNom)
 {

@@ -2,12 +2,12 @@
 // A question panel: the components of one question on a page, in display
 // order. It owns its texts and media (the registries only index the media);
 // its answer fields belong to the variable registry.
-#include "TExpComp.h"
-#include "TImagen.h"
-#include "TSonido.h"
-#include "TTexto.h"
-#include "TVideo.h"
-#include "TVisualComp.h"
+#include "model/TExpComp.h"
+#include "model/TImagen.h"
+#include "model/TSonido.h"
+#include "model/TTexto.h"
+#include "model/TVideo.h"
+#include "model/TVisualComp.h"
 
 class TVariableQue;
 

@@ -1,4 +1,4 @@
-#include "TPropsWidget.h"
+#include "model/TPropsWidget.h"
 
 QString TPropsFlash::RetornaProp(int nIdioma) const
 {

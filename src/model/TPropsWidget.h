@@ -2,7 +2,7 @@
 // Property objects of the interactive answer widgets that a field refers to.
 // TPropsWidget is the common base through which a field owns them; the
 // named player properties (TPropsFlash) keep one value per language.
-#include "TExpComp.h"
+#include "model/TExpComp.h"
 
 class TPropsWidget {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The household-member selector of a study.
-#include "TTXT.h"
+#include "model/TTXT.h"
 
 class TSelIndividuos {
 public:

@@ -1,3 +1,3 @@
-#include "TSonido.h"
+#include "model/TSonido.h"
 
 TSonido::TSonido(TPregunta*) {}

@@ -1,4 +1,4 @@
-#include "TTXT.h"
+#include "model/TTXT.h"
 
 bool EsValorDependienteIdioma(const QString& sTexto)
 {

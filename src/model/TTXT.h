@@ -3,7 +3,7 @@
 // never a list position). Owners keep a TListaPropia of holders per text role
 // and read and write them with the generic operations below: the first holder
 // of a language answers, a store replaces it or appends a new one.
-#include "TIntegerList.h"
+#include "common/TIntegerList.h"
 
 #include <QString>
 

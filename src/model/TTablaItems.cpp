@@ -1,14 +1,14 @@
-#include "TTablaItems.h"
+#include "model/TTablaItems.h"
 
-#include "Misc.h"
+#include "common/Misc.h"
 
-#include "Compilacion.h"
-#include "EstudioActual.h"
-#include "TEstilo.h"
-#include "TEstudioQue.h"
-#include "TVariableQue.h"
-#include "TextoExpresion.h"
-#include "Traduccion.h"
+#include "model/Compilacion.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstilo.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+#include "common/TextoExpresion.h"
+#include "common/Traduccion.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -2,9 +2,9 @@
 // Item tables (grid questions): rows with per-language texts, subtables that
 // say how every row is answered, header and footer texts, groups and orders
 // of rows, logic and layout; and the trees over hierarchy tables.
-#include "TExpComp.h"
-#include "TTXT.h"
-#include "Tipos.h"
+#include "model/TExpComp.h"
+#include "model/TTXT.h"
+#include "model/Tipos.h"
 
 #include <QStringList>
 

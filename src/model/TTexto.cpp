@@ -1,11 +1,11 @@
-#include "TTexto.h"
+#include "model/TTexto.h"
 
-#include "Compilacion.h"
-#include "EstudioActual.h"
-#include "GlobalesModelo.h"
-#include "TEstudioQue.h"
-#include "TextoExpresion.h"
-#include "Traduccion.h"
+#include "model/Compilacion.h"
+#include "editing/EstudioActual.h"
+#include "model/GlobalesModelo.h"
+#include "model/TEstudioQue.h"
+#include "common/TextoExpresion.h"
+#include "common/Traduccion.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // A text component: HTML shown on a page, one text per study language, with
 // optional references (expressions substituted at run time), a hide
 // condition and, for links, a target.
-#include "TExpComp.h"
-#include "TTXT.h"
-#include "TVisualComp.h"
+#include "model/TExpComp.h"
+#include "model/TTXT.h"
+#include "model/TVisualComp.h"
 
 #include <QStringList>
 #include <memory>

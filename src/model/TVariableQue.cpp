@@ -1,8 +1,8 @@
-#include "TVariableQue.h"
+#include "model/TVariableQue.h"
 
-#include "EstudioActual.h"
-#include "TEstudioQue.h"
-#include "Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "common/Traduccion.h"
 
 QString MensajeOrdenIncorrecto() { return Tr("Definición incorrecta en el orden"); }
 

@@ -3,11 +3,11 @@
 // method, codes with their groups and orders, logic (jumps, filters,
 // controls, table references, default values), per-language texts and the
 // widget properties it refers to. The variable registry owns every field.
-#include "RegistrosMenores.h"
-#include "TExpComp.h"
-#include "TPropsWidget.h"
-#include "TTXT.h"
-#include "TVisualComp.h"
+#include "model/RegistrosMenores.h"
+#include "model/TExpComp.h"
+#include "model/TPropsWidget.h"
+#include "model/TTXT.h"
+#include "model/TVisualComp.h"
 
 #include <QStringList>
 #include <memory>

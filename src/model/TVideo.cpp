@@ -1,3 +1,3 @@
-#include "TVideo.h"
+#include "model/TVideo.h"
 
 TVideo::TVideo(TPregunta*) {}

@@ -1,7 +1,7 @@
 #pragma once
 // A video placed on a page.
-#include "TExpComp.h"
-#include "TVisualComp.h"
+#include "model/TExpComp.h"
+#include "model/TVisualComp.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
-#include "TVisualComp.h"
+#include "model/TVisualComp.h"
 
-#include "EstudioActual.h"
-#include "TEstilo.h"
-#include "TEstudioQue.h"
-#include "Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstilo.h"
+#include "model/TEstudioQue.h"
+#include "common/Traduccion.h"
 
 namespace {
 

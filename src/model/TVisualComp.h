@@ -2,9 +2,9 @@
 // Base of everything placed on a page: identity, position, size, font, style
 // and CSS class, and the common keys of the component's JSON node. A question
 // keeps the display order of its components in a TListComp.
-#include "JsonUtil.h"
-#include "TIntegerList.h"
-#include "Tipos.h"
+#include "common/JsonUtil.h"
+#include "common/TIntegerList.h"
+#include "model/Tipos.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "TextosAuto.h"
+#include "model/TextosAuto.h"
 
-#include "EstudioActual.h"
-#include "TEstudioQue.h"
-#include "TextosAutoArchivo.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "common/TextosAutoArchivo.h"
 
 void CargarTextosAutoIdioma(int nIdioma, const QString& sDescripcion, bool fCrear, int nFuente)
 {

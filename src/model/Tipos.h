@@ -1,7 +1,7 @@
 #pragma once
 // Shared enumerations and records of the study model: answer types, page
 // component kinds and the font record.
-#include "EstilosTexto.h"
+#include "common/EstilosTexto.h"
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "VersionPrograma.h"
+#include "model/VersionPrograma.h"
 
 #ifndef VORLITH_VERSION
 #define VORLITH_VERSION ""

@@ -1,4 +1,4 @@
-#include "TImageListBox.h"
+#include "platform/TImageListBox.h"
 
 #include <QEvent>
 #include <QPainter>

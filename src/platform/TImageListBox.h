@@ -1,8 +1,8 @@
 #pragma once
 // A list box that draws a picture of its image list in front of each item's
 // text; items without a picture are indented all the same, so texts line up.
-#include "TImageList.h"
-#include "TIntegerList.h"
+#include "platform/TImageList.h"
+#include "common/TIntegerList.h"
 
 #include <QListWidget>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "TPngBitBtn.h"
+#include "platform/TPngBitBtn.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,7 +1,7 @@
 #include "../editing/EntornoEdicion.h"
-#include "Codigos.h"
-#include "Compilacion.h"
-#include "ListasColeccion.h"
+#include "editing/Codigos.h"
+#include "model/Compilacion.h"
+#include "checking/ListasColeccion.h"
 
 namespace {
 

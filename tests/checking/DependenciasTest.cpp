@@ -1,10 +1,10 @@
-#include "Misc.h"
+#include "common/Misc.h"
 #include "../editing/EntornoEdicion.h"
-#include "Dependencias.h"
-#include "FlujosModulos.h"
-#include "ListasColeccion.h"
-#include "TTablaItems.h"
-#include "TVariableQue.h"
+#include "checking/Dependencias.h"
+#include "editing/FlujosModulos.h"
+#include "checking/ListasColeccion.h"
+#include "model/TTablaItems.h"
+#include "model/TVariableQue.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // vorlith.json with sections, keys and styles of the wrong kind: the readers
 // answer empty or default and the writers rebuild what they need.
-#include "Config.h"
-#include "Globales.h"
+#include "common/Config.h"
+#include "common/Globales.h"
 #include "MutacionJson.h"
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "Config.h"
-#include "Globales.h"
-#include "Log.h"
+#include "common/Config.h"
+#include "common/Globales.h"
+#include "common/Log.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

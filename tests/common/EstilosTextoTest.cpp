@@ -1,5 +1,5 @@
-#include "EstilosTexto.h"
-#include "Globales.h"
+#include "common/EstilosTexto.h"
+#include "common/Globales.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Pure-ASCII escapes of the study-file text, character by character.
-#include "JsonUtil.h"
+#include "common/JsonUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Codificacion.h"
-#include "Globales.h"
-#include "Log.h"
+#include "common/Codificacion.h"
+#include "common/Globales.h"
+#include "common/Log.h"
 #include "TestSupport.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "Misc.h"
+#include "common/Misc.h"
 
 #include "TestSupport.h"
 

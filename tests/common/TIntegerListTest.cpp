@@ -1,4 +1,4 @@
-#include "TIntegerList.h"
+#include "common/TIntegerList.h"
 
 #include <gtest/gtest.h>
 

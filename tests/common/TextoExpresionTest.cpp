@@ -1,7 +1,7 @@
-#include "TextoExpresion.h"
+#include "common/TextoExpresion.h"
 
-#include "Globales.h"
-#include "PendienteEdicion.h"
+#include "common/Globales.h"
+#include "common/PendienteEdicion.h"
 #include "TestSupport.h"
 
 #include <QClipboard>

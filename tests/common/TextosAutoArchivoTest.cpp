@@ -1,6 +1,6 @@
-#include "Log.h"
+#include "common/Log.h"
 #include "TestSupport.h"
-#include "TextosAutoArchivo.h"
+#include "common/TextosAutoArchivo.h"
 
 #include <gtest/gtest.h>
 

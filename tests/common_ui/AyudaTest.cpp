@@ -1,6 +1,6 @@
-#include "Ayuda.h"
-#include "EstadoComunUI.h"
-#include "FRAyuda.h"
+#include "common_ui/Ayuda.h"
+#include "common_ui/EstadoComunUI.h"
+#include "common_ui/FRAyuda.h"
 #include "ServidorPrueba.h"
 #include "TestSupport.h"
 

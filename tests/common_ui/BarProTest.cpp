@@ -1,5 +1,5 @@
-#include "EstadoComunUI.h"
-#include "FRBarPro.h"
+#include "common_ui/EstadoComunUI.h"
+#include "common_ui/FRBarPro.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "EstadoComunUI.h"
-#include "FRErrores.h"
-#include "TPngBitBtn.h"
+#include "common_ui/EstadoComunUI.h"
+#include "common_ui/FRErrores.h"
+#include "platform/TPngBitBtn.h"
 #include "TestSupport.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "Imagenes.h"
+#include "common/Imagenes.h"
 #include "TestSupport.h"
 
 #include <QDir>

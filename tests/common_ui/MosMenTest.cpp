@@ -1,5 +1,5 @@
-#include "FRMosMen.h"
-#include "Mensajes.h"
+#include "common_ui/FRMosMen.h"
+#include "common/Mensajes.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "Codigos.h"
+#include "editing/Codigos.h"
 
 #include "EntornoEdicion.h"
-#include "ReferenciasValDef.h"
-#include "RegistroVariables.h"
+#include "editing/ReferenciasValDef.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

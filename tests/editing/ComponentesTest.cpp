@@ -1,6 +1,6 @@
 #include "EntornoEdicion.h"
 
-#include "SaltosFiltros.h"
+#include "editing/SaltosFiltros.h"
 
 class Componentes : public EntornoEdicion {
 protected:

@@ -2,15 +2,15 @@
 // A temporary program folder and the start-up study: "Sin título" with page
 // "Pantalla 1" and the 13 system variables, not modified. Everything is freed
 // again at the end of the test.
-#include "EstudioActual.h"
-#include "GlobalesModelo.h"
-#include "Componentes.h"
-#include "Paginas.h"
-#include "Preguntas.h"
-#include "PendienteEdicion.h"
-#include "TEstudioQue.h"
+#include "editing/EstudioActual.h"
+#include "model/GlobalesModelo.h"
+#include "editing/Componentes.h"
+#include "editing/Paginas.h"
+#include "editing/Preguntas.h"
+#include "common/PendienteEdicion.h"
+#include "model/TEstudioQue.h"
 #include "TestSupport.h"
-#include "VariablesSistema.h"
+#include "editing/VariablesSistema.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ protected:
 
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 
-#include "TPregunta.h"
-#include "TVariableQue.h"
+#include "model/TPregunta.h"
+#include "model/TVariableQue.h"
 
 // Every kind's k-th display-order entry has index k, and the k-th object of
 // that kind has own number k.

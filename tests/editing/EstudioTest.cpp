@@ -1,10 +1,10 @@
 #include "EntornoEdicion.h"
 
-#include "CompiladorCompartido.h"
-#include "Nombres.h"
-#include "Codigos.h"
-#include "PendienteOperaciones.h"
-#include "RegistroVariables.h"
+#include "expr/CompiladorCompartido.h"
+#include "editing/Nombres.h"
+#include "editing/Codigos.h"
+#include "editing/PendienteOperaciones.h"
+#include "editing/RegistroVariables.h"
 
 using EstudioNuevo = EntornoEdicion;
 

@@ -1,4 +1,4 @@
-#include "FlujosModulos.h"
+#include "editing/FlujosModulos.h"
 
 #include "EntornoEdicion.h"
 

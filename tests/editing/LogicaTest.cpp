@@ -1,9 +1,9 @@
 // Jumps, filters, controls, final actions, validation controls, table
 // references and default values on every owner kind.
-#include "Controles.h"
+#include "editing/Controles.h"
 #include "EntornoEdicion.h"
-#include "ReferenciasValDef.h"
-#include "SaltosFiltros.h"
+#include "editing/ReferenciasValDef.h"
+#include "editing/SaltosFiltros.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Nombres.h"
+#include "editing/Nombres.h"
 
-#include "EstudioActual.h"
-#include "TImagen.h"
-#include "TVariableQue.h"
+#include "editing/EstudioActual.h"
+#include "model/TImagen.h"
+#include "model/TVariableQue.h"
 
 #include <gtest/gtest.h>
 

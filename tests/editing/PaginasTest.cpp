@@ -1,6 +1,6 @@
 #include "EntornoEdicion.h"
 
-#include "TMacros.h"
+#include "model/TMacros.h"
 
 class Paginas : public EntornoEdicion {
 protected:

@@ -1,7 +1,7 @@
 #include "EntornoEdicion.h"
 
-#include "Codigos.h"
-#include "RegistroVariables.h"
+#include "editing/Codigos.h"
+#include "editing/RegistroVariables.h"
 
 using Registro = EntornoEdicion;
 

@@ -1,6 +1,6 @@
 #include "EntornoEdicion.h"
 
-#include "TamCampo.h"
+#include "editing/TamCampo.h"
 
 namespace {
 

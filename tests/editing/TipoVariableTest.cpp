@@ -1,10 +1,10 @@
-#include "TipoVariable.h"
+#include "editing/TipoVariable.h"
 
-#include "Codigos.h"
-#include "Controles.h"
+#include "editing/Codigos.h"
+#include "editing/Controles.h"
 #include "EntornoEdicion.h"
-#include "ReferenciasValDef.h"
-#include "SaltosFiltros.h"
+#include "editing/ReferenciasValDef.h"
+#include "editing/SaltosFiltros.h"
 
 namespace {
 

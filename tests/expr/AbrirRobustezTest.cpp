@@ -1,12 +1,12 @@
 // Damaged stored code: the binary form of compiled code, truncated or with
 // bytes changed, is refused or read, and whatever is read can be shown,
 // compared and run; the packed Base64 form likewise.
-#include "CodigoOptimizado.h"
+#include "expr/CodigoOptimizado.h"
 #include "EstudioEvaluador.h"
-#include "FormasCodigo.h"
+#include "expr/FormasCodigo.h"
 #include "MutacionJson.h"
-#include "TCodComp.h"
-#include "TEvaluador.h"
+#include "expr/TCodComp.h"
+#include "expr/TEvaluador.h"
 
 #include <QBuffer>
 #include <QtEndian>

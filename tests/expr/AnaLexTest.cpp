@@ -1,7 +1,7 @@
-#include "TAnaLex.h"
+#include "expr/TAnaLex.h"
 
 #include "TestSupport.h"
-#include "ValoresTipados.h"
+#include "expr/ValoresTipados.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Quadruple code: the opcode table, handler classes, registers, the string
 // pool, jump lists with back-patching and the peephole pass of FinalComp.
-#include "TCodComp.h"
+#include "expr/TCodComp.h"
 
 #include <gtest/gtest.h>
 

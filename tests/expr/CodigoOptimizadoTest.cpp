@@ -1,8 +1,8 @@
 // The optimised JSON form of recompiled code and the conversions between the
 // current and the older notation.
-#include "CodigoOptimizado.h"
+#include "expr/CodigoOptimizado.h"
 #include "EstudioEvaluador.h"
-#include "TCompExpAri.h"
+#include "expr/TCompExpAri.h"
 
 #include <QBuffer>
 

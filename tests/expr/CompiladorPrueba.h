@@ -2,8 +2,8 @@
 // Fixture of the compiler tests: a few answer fields resolved through the
 // compiler's lookup, quotas, a record to run code against, and helpers that
 // compile a text and read back its messages.
-#include "CompiladorCompartido.h"
-#include "TCompExpAri.h"
+#include "expr/CompiladorCompartido.h"
+#include "expr/TCompExpAri.h"
 #include "TestSupport.h"
 
 #include <QHash>

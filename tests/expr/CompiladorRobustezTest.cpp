@@ -1,7 +1,7 @@
 // Arbitrary characters given to the compiler: it answers with code or with
 // messages, never a crash; whatever compiles ends in FIN.
 #include "CompiladorPrueba.h"
-#include "RutinasEjecucion.h"
+#include "expr/RutinasEjecucion.h"
 
 #include <random>
 

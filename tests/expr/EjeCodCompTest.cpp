@@ -1,8 +1,8 @@
 // The interpreter: each handler class and opcode family with defined, missing
 // and special values, the loading of registers and the handing back of the
 // result, the design-time data source and the step limit.
-#include "RutinasEjecucion.h"
-#include "TEjeCodComp.h"
+#include "expr/RutinasEjecucion.h"
+#include "expr/TEjeCodComp.h"
 #include "TestSupport.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 // Statistics lists and routines, wildcard matching, date and time differences
 // and the tolerant real comparison.
-#include "Estadisticas.h"
-#include "RutinasEjecucion.h"
-#include "TIntegerList.h"
+#include "expr/Estadisticas.h"
+#include "expr/RutinasEjecucion.h"
+#include "common/TIntegerList.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

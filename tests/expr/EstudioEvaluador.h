@@ -2,12 +2,12 @@
 // Fixture of the evaluator, validator and optimised-code tests: a new study in
 // a temporary program folder, its fields resolved by the compiler through the
 // variable registry, and helpers that add fields and codes.
-#include "CompiladorCompartido.h"
-#include "EstudioActual.h"
-#include "Nombres.h"
-#include "TCompExpAri.h"
-#include "TExpComp.h"
-#include "TVariableQue.h"
+#include "expr/CompiladorCompartido.h"
+#include "editing/EstudioActual.h"
+#include "editing/Nombres.h"
+#include "expr/TCompExpAri.h"
+#include "model/TExpComp.h"
+#include "model/TVariableQue.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The evaluator: checks of conditions and expressions, runs on the empty
 // design-time record, the reuse of compiled code and compiled streams.
 #include "EstudioEvaluador.h"
-#include "TCompExpAri.h"
-#include "TEvaluador.h"
+#include "expr/TCompExpAri.h"
+#include "expr/TEvaluador.h"
 
 #include <cmath>
 

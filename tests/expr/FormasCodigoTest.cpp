@@ -1,8 +1,8 @@
 // Stored forms of compiled code against hand-written fixtures: the binary code
 // block, the listing, the general and compact JSON forms, packing and Base64.
-#include "FormasCodigo.h"
-#include "RutinasEjecucion.h"
-#include "TCodComp.h"
+#include "expr/FormasCodigo.h"
+#include "expr/RutinasEjecucion.h"
+#include "expr/TCodComp.h"
 #include "TestSupport.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "TablasCompilador.h"
+#include "expr/TablasCompilador.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // Answer validators by field type and limits, code lookup by value and the
 // code texts of a recorded answer.
 #include "EstudioEvaluador.h"
-#include "Validadores.h"
+#include "expr/Validadores.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ValoresTipados.h"
+#include "expr/ValoresTipados.h"
 
 #include "TestSupport.h"
 

@@ -1,20 +1,20 @@
 // Broken study files: truncated, with bytes changed, or with values of the
 // wrong kind anywhere in the document. Each load answers true or false, and a
 // failed one leaves a fresh study and a message.
-#include "AlmacenCuotas.h"
-#include "Config.h"
-#include "Codigos.h"
-#include "Componentes.h"
+#include "editing/AlmacenCuotas.h"
+#include "common/Config.h"
+#include "editing/Codigos.h"
+#include "editing/Componentes.h"
 #include "EntornoArchivo.h"
-#include "ListasColeccion.h"
+#include "checking/ListasColeccion.h"
 #include "MutacionJson.h"
-#include "PendienteTablas.h"
-#include "Preguntas.h"
-#include "SaltosFiltros.h"
-#include "TEstilo.h"
-#include "TTablaItems.h"
-#include "TTexto.h"
-#include "TVariableQue.h"
+#include "model/PendienteTablas.h"
+#include "editing/Preguntas.h"
+#include "editing/SaltosFiltros.h"
+#include "model/TEstilo.h"
+#include "model/TTablaItems.h"
+#include "model/TTexto.h"
+#include "model/TVariableQue.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 #include "EntornoModelo.h"
-#include "TVariableQue.h"
+#include "model/TVariableQue.h"
 
 // A study holding something in every kind of owned list; freeing it (run
 // under the sanitizers) must release each object exactly once.

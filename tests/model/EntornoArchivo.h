@@ -2,7 +2,7 @@
 // A study folder inside the temporary program folder, and save and open as
 // the program runs them (the open frees the study and reads into a new one).
 #include "EntornoModelo.h"
-#include "GlobalesArchivo.h"
+#include "model/GlobalesArchivo.h"
 
 #include <QDir>
 

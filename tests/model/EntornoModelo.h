@@ -1,9 +1,9 @@
 #pragma once
 // A temporary program folder with a given settings file and a fresh current
 // study; everything is freed again at the end of the test.
-#include "EstudioActual.h"
-#include "GlobalesModelo.h"
-#include "TEstudioQue.h"
+#include "editing/EstudioActual.h"
+#include "model/GlobalesModelo.h"
+#include "model/TEstudioQue.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

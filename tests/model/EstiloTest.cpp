@@ -1,5 +1,5 @@
 #include "EntornoModelo.h"
-#include "TEstilo.h"
+#include "model/TEstilo.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "EntornoArchivo.h"
-#include "Globales.h"
-#include "Log.h"
-#include "TVariableQue.h"
+#include "common/Globales.h"
+#include "common/Log.h"
+#include "model/TVariableQue.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "EntornoModelo.h"
-#include "TextosAuto.h"
-#include "TVariableQue.h"
+#include "model/TextosAuto.h"
+#include "model/TVariableQue.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "EntornoModelo.h"
-#include "TExpComp.h"
-#include "TPropsWidget.h"
-#include "TextoExpresion.h"
+#include "model/TExpComp.h"
+#include "model/TPropsWidget.h"
+#include "common/TextoExpresion.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "AlmacenCuotas.h"
-#include "Codigos.h"
+#include "editing/AlmacenCuotas.h"
+#include "editing/Codigos.h"
 #include "EntornoArchivo.h"
-#include "ReferenciasValDef.h"
-#include "SeccionesEstudio.h"
+#include "editing/ReferenciasValDef.h"
+#include "model/SeccionesEstudio.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "EntornoArchivo.h"
-#include "TVariableQue.h"
+#include "model/TVariableQue.h"
 
 namespace {
 

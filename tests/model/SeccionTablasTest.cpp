@@ -1,8 +1,8 @@
 #include "EntornoArchivo.h"
-#include "ListasColeccion.h"
-#include "PendienteTablas.h"
-#include "SeccionesEstudio.h"
-#include "TVariableQue.h"
+#include "checking/ListasColeccion.h"
+#include "model/PendienteTablas.h"
+#include "model/SeccionesEstudio.h"
+#include "model/TVariableQue.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "EntornoModelo.h"
-#include "TTablaItems.h"
-#include "TextoExpresion.h"
+#include "model/TTablaItems.h"
+#include "common/TextoExpresion.h"
 
 namespace {
 

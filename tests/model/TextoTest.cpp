@@ -1,5 +1,5 @@
 #include "EntornoModelo.h"
-#include "TTexto.h"
+#include "model/TTexto.h"
 
 namespace {
 

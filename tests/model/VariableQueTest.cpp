@@ -1,5 +1,5 @@
 #include "EntornoModelo.h"
-#include "TVariableQue.h"
+#include "model/TVariableQue.h"
 
 namespace {
 

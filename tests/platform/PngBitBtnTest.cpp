@@ -1,4 +1,4 @@
-#include "TPngBitBtn.h"
+#include "platform/TPngBitBtn.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

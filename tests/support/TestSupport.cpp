@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "Globales.h"
+#include "common/Globales.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixtures: a temporary program folder and a message recorder.
-#include "FormatoRegional.h"
-#include "Mensajes.h"
+#include "common/FormatoRegional.h"
+#include "common/Mensajes.h"
 
 #include <QList>
 #include <QString>
