@@ -16,4 +16,7 @@ public:
     int nEjeMacro = -1;
     int nOrientacion = -1;
     QString sEntidad;
+
+    // Appends the page's component tree to the array Nodo.
+    void GuardarArbolFlujo(json::array& Nodo);
 };

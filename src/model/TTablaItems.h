@@ -5,6 +5,7 @@
 #include "model/TExpComp.h"
 #include "model/TTXT.h"
 #include "model/Tipos.h"
+#include "common/JsonUtil.h"
 
 #include <QStringList>
 
@@ -44,6 +45,10 @@ enum : int { nTablaNormal = 0, nTablaValoracion = 1, nTablaReparto = 2, nTablaRa
 class TSubTablaitems : public TExpComp {
 public:
     TSubTablaitems();
+
+    // The subtable's node; nCont is its 1-based position among nSubtablas.
+    void Guardar(json::object& NodoA, int nCont, int nSubtablas);
+    void Cargar(const json::object& JNodo);
 
     QString sNombre;
     TListaTxt<TTXTTIPreg> ilTexto2;
@@ -116,6 +121,10 @@ public:
     TTablaitems();
     TTablaitems(const TTablaitems&) = delete;
     TTablaitems& operator=(const TTablaitems&) = delete;
+
+    // The table's node, written into the empty object Nodo of its question.
+    void Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro);
+    void Cargar(const json::object& Nodo);
 
     int nTablaitems = -1;
     QString sNomTabla;

@@ -166,6 +166,12 @@ public:
     // 0-based index of the first grid text at that position; -1 when none.
     int BuscarTexto(int nPosicion) const;
 
+    // The field's node in the study file, copies and macro templates.
+    using TVisualComp::Guardar;
+    using TVisualComp::Cargar;
+    void Guardar(json::object& Nodo, int nContVar, bool fImg, bool fEsMacro);
+    void Cargar(const json::object& Nodo, bool fImg, bool fCreaImg, bool fComprobar);
+
 protected:
     bool EscribeClase() const override { return true; }
 

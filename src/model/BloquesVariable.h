@@ -1,0 +1,22 @@
+#pragma once
+// The blocks of an answer field's node that TVariableQue::Guardar and
+// TVariableQue::Cargar run in their order: codes with their groups, orders,
+// references and display keys; logic (jumps, filters, controls, table
+// references, default values); text references; widgets.
+#include "common/JsonUtil.h"
+
+class TVariableQue;
+
+// Writer, in the node's order.
+void GuardarBloquesCodigos(TVariableQue& v, json::object& Nodo, bool fImg, bool fEsMacro);   // with "refcod" and the display keys
+void GuardarBloquesLogica(TVariableQue& v, json::object& Nodo, bool fEsMacro);               // "saltos" … "valdefs"
+void GuardarBloquesWidget(TVariableQue& v, json::object& Nodo, bool fEsMacro);               // widget and shelf blocks
+void GuardarReferenciasTextosVar(TVariableQue& v, json::object& Nodo, bool fEsMacro);        // "reftextosvar", "refcontrolesvar"
+
+// Reader, each at its place in the node's reading order.
+void CargarClavesVisualCodigos(TVariableQue& v, const json::object& Nodo);                   // code display keys
+void CargarReferenciasTextosVar(TVariableQue& v, const json::object& Nodo, bool fComprobar); // "refcontrolesvar", "reftextosvar"
+void CargarEscalaSlider(TVariableQue& v, const json::object& Nodo);                          // slider scale keys
+void CargarBloquesCodigos(TVariableQue& v, const json::object& Nodo, bool fCreaImg, bool fComprobar);   // codes, groups, orders, linked codes, "refcod"
+void CargarBloquesLogica(TVariableQue& v, const json::object& Nodo, bool fComprobar);
+void CargarBloquesWidget(TVariableQue& v, const json::object& Nodo, bool fComprobar);
