@@ -5,7 +5,7 @@
 #include "checking/ListasColeccion.h"
 #include "common/Log.h"
 #include "common/Mensajes.h"
-#include "model/PendienteTablas.h"
+#include "editing/TablasAux.h"
 #include "model/SeccionesEstudio.h"
 #include "model/TEstudioQue.h"
 #include "common/TextosAutoArchivo.h"

@@ -8,7 +8,7 @@
 #include "EntornoArchivo.h"
 #include "checking/ListasColeccion.h"
 #include "MutacionJson.h"
-#include "model/PendienteTablas.h"
+#include "editing/TablasAux.h"
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
 #include "model/TEstilo.h"

@@ -1,6 +1,6 @@
 #include "EntornoArchivo.h"
 #include "checking/ListasColeccion.h"
-#include "model/PendienteTablas.h"
+#include "editing/TablasAux.h"
 #include "model/SeccionesEstudio.h"
 #include "model/TVariableQue.h"
 
