@@ -26,6 +26,13 @@ QByteArray AWindows1252(const QString& sTexto)
     return out;
 }
 
+char32_t PrimerCaracterFueraWindows1252(const QString& sTexto)
+{
+    for (char32_t c : sTexto.toUcs4())
+        if (aByte(c) == '?' && c != U'?') return c;
+    return 0;
+}
+
 QString DeWindows1252(const QByteArray& bytes)
 {
     QString out;

@@ -17,6 +17,7 @@ struct TEstadoComun {
     bool fAvisoConfigDanada = false; // the unreadable settings file has been reported
     QStringList slFuentes;           // web font list (CrearListaFuentes)
     QStringList slZoom;              // zoom list (CrearListaZoom)
+    QStringList slAvisosEnteros;     // integers read out of range or not finite, since last taken
 };
 
 extern TEstadoComun gComun;

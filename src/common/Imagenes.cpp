@@ -49,6 +49,12 @@ bool SaleDeCarpeta(const QString& sNombre)
     return partes.contains(QStringLiteral(".."));
 }
 
+bool EsNombreArchivoPlano(const QString& sNombre)
+{
+    return !sNombre.isEmpty() && !sNombre.contains(QLatin1Char('/')) && !sNombre.contains(QLatin1Char('\\')) &&
+           !TieneUnidad(sNombre) && sNombre != QLatin1String(".") && sNombre != QLatin1String("..");
+}
+
 int BuscarCodificadorImagen(const QString& sMime, QByteArray* pFormato)
 {
     const QByteArray mime = sMime.toLatin1();
@@ -91,7 +97,7 @@ QString NormalizarNombreArchivo(const QString& sNombre, const QString& sCarpetaE
             c = QLatin1Char('_');
     if (sResultado == sNombre) return sNombre;
 
-    if (sNombre.contains(QLatin1Char('/')) || sNombre.contains(QLatin1Char('\\'))) {
+    if (!EsNombreArchivoPlano(sNombre)) {
         AvisarNombreNoValido(sNombre);
         return sResultado;
     }

@@ -26,3 +26,6 @@ QString NormalizarNombreArchivo(const QString& sNombre, const QString& sCarpetaE
 // True when a file name from a study file names something outside its folder:
 // an absolute path, a drive letter, or a ".." step.
 bool SaleDeCarpeta(const QString& sNombre);
+// True for a bare file name: not empty, not "." or "..", with no folder part
+// ('/', '\\' or a drive prefix such as "C:").
+bool EsNombreArchivoPlano(const QString& sNombre);

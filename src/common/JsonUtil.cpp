@@ -1,5 +1,10 @@
 #include "common/JsonUtil.h"
 
+#include "common/Globales.h"
+#include "common/Traduccion.h"
+
+#include <utility>
+
 #include <charconv>
 #include <cmath>
 
@@ -147,21 +152,54 @@ QString JValorComoTexto(const json::value& v)
     }
 }
 
-qint64 JComoEntero(const json::value& v, qint64 nDef)
+namespace {
+
+enum class TLecturaEntero { Bien, NoEntero, FueraDeRango };
+
+TLecturaEntero LeeEntero(const json::value& v, qint64& n)
 {
+    auto enRango = [&](long double d) {
+        if (!(d >= INT32_MIN && d <= INT32_MAX)) return TLecturaEntero::FueraDeRango;   // NaN too
+        n = qint64(d);
+        return TLecturaEntero::Bien;
+    };
     switch (v.kind()) {
-    case json::kind::int64: return v.get_int64();
-    case json::kind::uint64: return qint64(v.get_uint64());
-    case json::kind::double_: return qint64(v.get_double());
-    case json::kind::bool_: return v.get_bool() ? 1 : 0;
+    case json::kind::int64: return enRango(v.get_int64());
+    case json::kind::uint64: return enRango(v.get_uint64());
+    case json::kind::double_: return enRango(v.get_double());
+    case json::kind::bool_: n = v.get_bool() ? 1 : 0; return TLecturaEntero::Bien;
     case json::kind::string: {
         bool ok = false;
-        const qint64 n = AQString(v.get_string()).trimmed().toLongLong(&ok);
-        return ok ? n : nDef;
+        const QString s = AQString(v.get_string()).trimmed();
+        const qint64 k = s.toLongLong(&ok);
+        if (ok) return enRango(k);
+        // Digits too many for 64 bits are out of range, other texts just not numbers.
+        s.toDouble(&ok);
+        return ok ? TLecturaEntero::FueraDeRango : TLecturaEntero::NoEntero;
     }
-    default: return nDef;
+    default: return TLecturaEntero::NoEntero;
     }
 }
+
+qint64 EnteroOAviso(const json::value& v, qint64 nDef, std::string_view key)
+{
+    qint64 n = nDef;
+    if (LeeEntero(v, n) == TLecturaEntero::FueraDeRango) {
+        const QString sValor = QString::fromStdString(json::serialize(v));
+        gComun.slAvisosEnteros.append(
+            key.empty() ? Tr("El número %1 no es un entero válido; se toma el valor por defecto").arg(sValor)
+                        : Tr("El valor %1 de \"%2\" no es un entero válido; se toma el valor por defecto")
+                              .arg(sValor, QString::fromUtf8(key.data(), qsizetype(key.size()))));
+        return nDef;
+    }
+    return n;
+}
+
+}   // namespace
+
+qint64 JComoEntero(const json::value& v, qint64 nDef) { return EnteroOAviso(v, nDef, {}); }
+
+QStringList TomaAvisosEnteros() { return std::exchange(gComun.slAvisosEnteros, {}); }
 
 bool JTiene(const json::object& o, std::string_view key) { return o.contains(key); }
 
@@ -175,7 +213,7 @@ QString JLeeTexto(const json::object& o, std::string_view key, const QString& sD
 qint64 JLeeEntero(const json::object& o, std::string_view key, qint64 nDef)
 {
     const json::value* v = buscar(o, key);
-    return v ? JComoEntero(*v, nDef) : nDef;
+    return v ? EnteroOAviso(*v, nDef, key) : nDef;
 }
 
 double JLeeReal(const json::object& o, std::string_view key, double dDef)

@@ -41,4 +41,8 @@ bool JLeeBool(const json::object& o, std::string_view key, bool bDef = false);
 const json::object* JObjeto(const json::object& o, std::string_view key);
 const json::array* JArray(const json::object& o, std::string_view key);
 // Number value of v as integer (number, numeric text or boolean), nDef otherwise.
+// A number outside the 32-bit range or not finite reads as nDef and leaves a
+// warning (naming the key, for JLeeEntero) for TomaAvisosEnteros.
 qint64 JComoEntero(const json::value& v, qint64 nDef = 0);
+// The warnings of the integers read as their default since the last call.
+QStringList TomaAvisosEnteros();

@@ -296,10 +296,11 @@ QStringList DivideDelimitado(const QString& sTexto, QChar cDelim, bool fEstricto
 {
     QStringList sl;
     const qsizetype n = sTexto.size();
-    auto blanco = [&](qsizetype i) { return !fEstricto && i < n && sTexto[i].unicode() >= 1 && sTexto[i].unicode() <= 32; };
+    auto blanco = [&](qsizetype i) { return !fEstricto && i < n && sTexto[i].unicode() <= 32; };
     qsizetype i = 0;
     while (blanco(i)) ++i;
     while (i < n) {
+        const qsizetype nInicio = i;
         QString s;
         if (sTexto[i] == u'"') {
             ++i;
@@ -327,6 +328,7 @@ QStringList DivideDelimitado(const QString& sTexto, QChar cDelim, bool fEstricto
             do ++i;
             while (blanco(i));
         }
+        if (i == nInicio) ++i;   // every pass moves on
     }
     return sl;
 }

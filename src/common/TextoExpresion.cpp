@@ -1,3 +1,4 @@
+#include "common/Imagenes.h"
 #include "common/TextoExpresion.h"
 
 #include "common/Globales.h"
@@ -57,10 +58,13 @@ QString fueraDeComillas(const QString& s, const std::function<QString(const QStr
         if (q < 0) q = s.size();
         r += f(s.mid(i, q - i));
         if (q >= s.size()) break;
-        qsizetype c = s.indexOf(QLatin1Char('"'), q + 1);
-        c = c < 0 ? s.size() : c + 1;
-        r += s.mid(q, c - q);
-        i = c;
+        const qsizetype c = s.indexOf(QLatin1Char('"'), q + 1);
+        if (c < 0) {   // an unclosed quote quotes nothing: the rest is outside
+            r += QLatin1Char('"') + f(s.mid(q + 1));
+            break;
+        }
+        r += s.mid(q, c + 1 - q);
+        i = c + 1;
     }
     return r;
 }
@@ -370,23 +374,57 @@ QString LeerCSSRwd()
     return s;
 }
 
-void CopiarArchivosExternos(const QString& sLista, const QString& sCarpeta)
+namespace {
+
+bool EsExtensionExterna(const QFileInfo& fi)
 {
     static const QStringList extensiones = {"png", "ico", "css", "js", "ttf", "woff", "woff2", "eot", "pdf", "html", "htm", "otf"};
-    QString sDestino = sCarpeta;
-    sDestino.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QDir dir(sDestino);
+    return extensiones.contains(fi.suffix().toLower());
+}
+
+// Copies sOrigen into the folder under its own name unless a file has it.
+void CopiaExterno(const QString& sOrigen, const QDir& destino)
+{
+    const QString sNuevo = destino.filePath(QFileInfo(sOrigen).fileName());
+    if (!QFileInfo::exists(sNuevo)) QFile::copy(sOrigen, sNuevo);   // a failed copy is ignored
+}
+
+QString ConBarrasNormales(QString s)
+{
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return s;
+}
+
+}   // namespace
+
+void CopiarArchivosExternos(const QString& sLista, const QString& sCarpeta, const QStringList& slOrigenes)
+{
+    const QDir destino(ConBarrasNormales(sCarpeta));
+    for (const QString& sEntrada : sLista.split(QLatin1Char('*'), Qt::SkipEmptyParts)) {
+        const QString sNombre = ConBarrasNormales(sEntrada).section(QLatin1Char('/'), -1);
+        if (!EsNombreArchivoPlano(sNombre) || !EsExtensionExterna(QFileInfo(sNombre))) continue;
+        for (const QString& sOrigen : slOrigenes) {
+            const QDir origen(ConBarrasNormales(sOrigen));
+            if (origen == destino) continue;
+            if (const QString s = origen.filePath(sNombre); QFileInfo(s).isFile()) {
+                CopiaExterno(s, destino);
+                break;
+            }
+        }
+    }
+}
+
+void CopiarArchivosExternosElegidos(const QStringList& slRutas, const QString& sCarpeta)
+{
+    const QDir destino(ConBarrasNormales(sCarpeta));
     QStringList rechazados;
-    for (QString sRuta : sLista.split(QLatin1Char('*'), Qt::SkipEmptyParts)) {
-        sRuta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const QString& sEntrada : slRutas) {
+        const QString sRuta = ConBarrasNormales(sEntrada);
         if (!esRutaCompleta(sRuta)) {
             rechazados.append(sRuta);
             continue;
         }
-        const QFileInfo fi(sRuta);
-        if (!extensiones.contains(fi.suffix().toLower())) continue;
-        const QString sNuevo = dir.filePath(fi.fileName());
-        if (!QFileInfo::exists(sNuevo)) QFile::copy(sRuta, sNuevo);   // a failed copy is ignored
+        if (EsExtensionExterna(QFileInfo(sRuta))) CopiaExterno(sRuta, destino);
     }
     if (!rechazados.isEmpty())
         MostrarMensajeAviso(Tr("No se han copiado estos archivos externos porque su ruta no es completa o contiene \"..\":") +

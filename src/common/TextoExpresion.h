@@ -24,6 +24,10 @@ QString RetornaTextoCodigoCitado(int nVar, int nCod);
 QString CitarTextoCodigo(const QString& sEtiqueta);
 QString ConvertirEnlacesLightbox(const QString& sHtml);
 QString LeerCSSRwd();
-// Copies the '*'-separated files whose extension is a web or document type
-// into the folder, never overwriting.
-void CopiarArchivosExternos(const QString& sLista, const QString& sCarpeta);
+// Copies the '*'-separated files of a study's list whose extension is a web
+// or document type into the folder, never overwriting. The list comes from a
+// study file, so only each entry's bare file name counts, looked up in the
+// study's own folders slOrigenes; nothing else on the machine is read.
+void CopiarArchivosExternos(const QString& sLista, const QString& sCarpeta, const QStringList& slOrigenes);
+// The same for files the user has picked in a dialog: full paths.
+void CopiarArchivosExternosElegidos(const QStringList& slRutas, const QString& sCarpeta);

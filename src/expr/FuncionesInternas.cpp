@@ -177,6 +177,14 @@ TipoObj TCompExpAri::ListaVariables(std::vector<TOperando>& lista)
 
 bool TCompExpAri::EsCuota(const QString& sTexto)
 {
+    // A quota text naming CUOTA( again is compared by text only, so no
+    // compilation reenters itself on the same text.
+    thread_local QStringList slEnCurso;
+    if (slEnCurso.contains(sTexto)) return false;
+    slEnCurso.append(sTexto);
+    struct TSale {
+        ~TSale() { slEnCurso.removeLast(); }
+    } sale;
     TCompExpAri comp(Estudi, QStringLiteral("RESULT:=") + sTexto + QLatin1Char(';'), false);
     comp.OpeExpAri();
     for (const TCuotaCompilada& c : CuotasEstudioActual()) {
@@ -258,14 +266,13 @@ TCompExpAri::TOperando TCompExpAri::FuncionInterna()
     case faCuota: {
         // The quota text is taken raw, up to the next ")".
         // "(" is taken without reading on, so the lexer never scans the quota text.
-        const bool fAbre = sim == abrepar;
-        const int nDesde = fAbre ? nPosSig : nPosAnt;
-        if (fAbre) {
-            antsim = abrepar;
-            existeerror = false;
-        } else {
+        if (sim != abrepar) {   // a quota call without "(" is a syntax error
             Acepta(abrepar, 40);
+            return res;
         }
+        const int nDesde = nPosSig;
+        antsim = abrepar;
+        existeerror = false;
         const int nCierre = int(sCad.indexOf(QLatin1Char(')'), nDesde));
         const QString sCuota = nCierre >= 0 ? sCad.mid(nDesde, nCierre - nDesde) : sCad.mid(nDesde);
         if (!EsCuota(sCuota)) MarcaError(72);
@@ -273,7 +280,7 @@ TCompExpAri::TOperando TCompExpAri::FuncionInterna()
         Obtsym();
         TOperando texto;
         if (nCierre >= 0) {
-            texto.a = ArgCadena(CodigoComp->InsCadena(sCuota));
+            texto.a = ArgCadena(InsTexto(sCuota));
             texto.tipo = tcadena;
         }
         Acepta(cierrapar, 41);

@@ -110,6 +110,12 @@ void TAnaLex::MenError(int nerror)
         slErrores += Tr("Posición ") + QString::number(nCol) + u':' + MensajeError(nerror) + u'\r';
 }
 
+void TAnaLex::MenErrorTexto(const QString& sTexto)
+{
+    ++numerrores;
+    if (verbosidad) slErrores += Tr("Posición ") + QString::number(nCol) + u':' + sTexto + u'\r';
+}
+
 QChar TAnaLex::Car(int nColumna) const
 {
     return nColumna >= 1 && nColumna <= nLong ? sCad.at(nColumna - 1) : QChar();

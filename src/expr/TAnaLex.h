@@ -17,6 +17,8 @@ public:
     void Obtsym();
     // Counts an error; with verbosidad, appends "Posición <nCol>:<message>" and a CR.
     void MenError(int nerror);
+    // A message that is not one of the numbered ones.
+    void MenErrorTexto(const QString& sTexto);
 
     QString sCad;                  // the text, ASCII letters a-z upper-cased
     QString sMin;                  // the text as written; string literals come from here

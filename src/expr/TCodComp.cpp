@@ -230,6 +230,9 @@ TRegVar* TCodComp::BuscaReg(const TipoPosMem& p)
 const TRegVar* TCodComp::BuscaReg(const TipoPosMem& p) const
 {
     const std::vector<TRegVar>& lista = p.niv == nivVariable ? listaVarReg : listaVarTemp;
+    // A temporary's number is its position in the list.
+    if (p.niv != nivVariable && p.pos >= 1 && size_t(p.pos) <= lista.size() && lista[size_t(p.pos) - 1].nVar == p.pos)
+        return &lista[size_t(p.pos) - 1];
     for (const TRegVar& reg : lista)
         if (reg.nVar == p.pos) return &reg;
     return nullptr;

@@ -1,5 +1,7 @@
 #include "expr/TCompExpAri.h"
 
+#include "common/Codificacion.h"
+
 #include "expr/CompiladorCompartido.h"
 #include "expr/FormasCodigo.h"
 #include "expr/RutinasEjecucion.h"
@@ -94,6 +96,8 @@ void TCompExpAri::OpeExpAri()
     CodigoComp->IniciaComp();
     CodigoComp->CodigoL.clear();
     niv = 0;
+    nProfundidad = 0;
+    fDemasiadoProfundo = false;
     fLisVar = false;
     fFinLisVar = false;
     antsim = vaciosim;
@@ -323,7 +327,7 @@ TCompExpAri::TOperando TCompExpAri::Relacion()
         if (s1.tipo == tcadena && s2.tipo == treal) lado = &s2;
         else if (s2.tipo == tcadena && s1.tipo == treal) lado = &s1;
         if (lado) {
-            lado->a = ArgCadena(CodigoComp->InsCadena(fEsFecha ? sFecha : sHora));
+            lado->a = ArgCadena(InsTexto(fEsFecha ? sFecha : sHora));
             lado->tipo = tcadena;
             lado->tv = tvNoDef;
         }
@@ -464,8 +468,41 @@ TCompExpAri::TOperando TCompExpAri::Aritmetica(bool fTermino)
 
 // ---- Factors ----
 
+QString MensajeAnidamientoExcesivo()
+{
+    return Tr("La expresión tiene más de %1 niveles de anidamiento").arg(nMaxAnidamiento);
+}
+
+int TCompExpAri::InsTexto(const QString& sTexto)
+{
+    if (const char32_t c = PrimerCaracterFueraWindows1252(sTexto)) {
+        const QString sCar = QString::fromUcs4(&c, 1);
+        MenErrorTexto(Tr("El carácter '%1' (U+%2) no se puede guardar en la condición compilada")
+                          .arg(sCar, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
+        tipoRes = terror;
+    }
+    return CodigoComp->InsCadena(sTexto);
+}
+
 TCompExpAri::TOperando TCompExpAri::Factor()
 {
+    // Every way down the grammar passes here: bound it, and end the text so
+    // the levels above unwind at once.
+    if (nProfundidad >= nMaxAnidamiento || fDemasiadoProfundo) {
+        if (!fDemasiadoProfundo) MenErrorTexto(MensajeAnidamientoExcesivo());
+        fDemasiadoProfundo = true;
+        tipoRes = terror;
+        nCol = nLong + 1;
+        sim = dolar;
+        TOperando op;
+        op.tipo = terror;
+        return op;
+    }
+    ++nProfundidad;
+    struct TSale {
+        int& n;
+        ~TSale() { --n; }
+    } sale{nProfundidad};
     if (!CompruebaSimbolo(59, 40, 26)) return TOperando();
     switch (sim) {
     case abrepar: return FactorParentesis();
@@ -525,7 +562,7 @@ TCompExpAri::TOperando TCompExpAri::FactorNombre()
         return op.tipo == tboolean ? SaltosDeCampo(op) : op;
     }
     if (fTexto) {
-        op.a = ArgCadena(CodigoComp->InsCadena(sNombre));
+        op.a = ArgCadena(InsTexto(sNombre));
         op.tipo = tcadena;
     } else {
         MarcaError(72);
@@ -557,15 +594,15 @@ TCompExpAri::TOperando TCompExpAri::Constante()
         if (num1 < num) MarcaError(104);
         break;
     case intervalocad: {
-        const int nInf = CodigoComp->InsCadena(ident);   // the lower bound enters the pool first
-        op.a = ArgIntervaloCad(nInf, CodigoComp->InsCadena(ident1));
+        const int nInf = InsTexto(ident);   // the lower bound enters the pool first
+        op.a = ArgIntervaloCad(nInf, InsTexto(ident1));
         op.tipo = tintervalocad;
         if (QString::compare(ident1, ident, Qt::CaseSensitive) < 0) MarcaError(104);
         break;
     }
     case cadena:
     case vaciocadsim:
-        op.a = ArgCadena(CodigoComp->InsCadena(sim == cadena ? ident : QString()));
+        op.a = ArgCadena(InsTexto(sim == cadena ? ident : QString()));
         op.tipo = tcadena;
         break;
     case multi:

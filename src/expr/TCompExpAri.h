@@ -120,8 +120,19 @@ private:
     void Emite(Nemo cod, const TArgumento& a1, const TArgumento& a2, const TArgumento& res);
     int SI() const;
 
+    // A pool entry for a text of the expression; a character the stored
+    // code page cannot hold is a compile error naming it.
+    int InsTexto(const QString& sTexto);
+
     std::unique_ptr<TCodigoCompilador> CodigoComp;
+    int nProfundidad = 0;          // factors being read, one inside the other
+    bool fDemasiadoProfundo = false;
 };
+
+// Deepest nesting of factors a condition may have.
+inline constexpr int nMaxAnidamiento = 500;
+// The message of a condition nested deeper than that.
+QString MensajeAnidamientoExcesivo();
 
 // The expression type of an answer type; terror for types without one.
 TipoObj TipoObjDeTipoVar(int nTipo);

@@ -2,6 +2,7 @@
 // TEstudioQue::CargarKRM (text form, order of the sections, header, version
 // entries, migrations by build, logs, progress and the load error).
 #include "common/Config.h"
+#include "common/Imagenes.h"
 #include "editing/EstudioActual.h"
 #include "common/Globales.h"
 #include "model/GlobalesArchivo.h"
@@ -82,16 +83,10 @@ QString NuevoGUID()
     return u.isNull() ? QString() : u.toString(QUuid::WithBraces).toUpper();
 }
 
-// A plain file name: no folder part.
-bool EsNombreSimple(const QString& s)
-{
-    return !s.isEmpty() && !s.contains(u'/') && !s.contains(u'\\') && s != u"." && s != u"..";
-}
-
 // The background image named by the study, from the program's templates.
 void CopiaFondo(const QString& sFondo, const QString& sCarpeta)
 {
-    if (!EsNombreSimple(sFondo) || QFile::exists(sCarpeta + sFondo)) return;
+    if (!EsNombreArchivoPlano(sFondo) || QFile::exists(sCarpeta + sFondo)) return;
     const QString sOrigen = gComun.sCarpetaPrograma + QStringLiteral("templates/") + sFondo;
     if (QFile::exists(sOrigen)) QFile::copy(sOrigen, sCarpeta + sFondo);
 }
@@ -520,6 +515,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
     gModelo.nSigGenPag = 1;
 
     QString sError;
+    TomaAvisosEnteros();   // only this load's
     try {
         ProgresoMostrar(sCaptionCarga, 0);
         ProgresoActivarMen(Tr("Abriendo fichero"));
@@ -548,6 +544,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
     }
 
     ProgresoCerrar();
+    slErrores += TomaAvisosEnteros();
     sFichero = sNomFich;
     if (gArchivo.nBuildFichero <= 1527)
         MostrarMensajeInfo(Tr("CSS: Los nombres de los estilos han sido actualizados"), Tr("Actualizar"));

@@ -1,5 +1,6 @@
 #include "model/TEstudioQue.h"
 
+#include "common/Imagenes.h"
 #include "common/Config.h"
 #include "editing/EstudioActual.h"
 #include "common/Globales.h"
@@ -65,8 +66,7 @@ private:
 // name is empty, leaves the folder or names no file.
 QString LeerHojaEstilos(const QString& sNombre)
 {
-    if (sNombre.isEmpty() || sNombre.contains(u'/') || sNombre.contains(u'\\') || sNombre.contains(QLatin1String("..")))
-        return QString();
+    if (!EsNombreArchivoPlano(sNombre)) return QString();
     QFile f(gComun.sCarpetaPrograma + QStringLiteral("templates/") + sNombre);
     if (!f.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(f.readAll());

@@ -93,8 +93,9 @@ TEST(TextoExpresion, MayusculasFueraDeComillas)
 {
     struct { const char* s; const char* r; } casos[] = {
         {"p1=\"si\" y p2=1", "P1=\"si\" Y P2=1"},
-        {"p1=\"abc", "P1=\"abc"},
-        {"a\"b\"c\"d", "A\"b\"C\"d"},
+        {"p1=\"abc", "P1=\"ABC"},   // an unclosed quote: the rest is upper-cased
+        {"p1=\"si y p2=1", "P1=\"SI Y P2=1"},
+        {"a\"b\"c\"d", "A\"b\"C\"D"},
         {"año=ñ", "AñO=ñ"},
         {"", ""},
     };
@@ -287,24 +288,36 @@ TEST(TextoExpresion, LeerCSSRwd)
     EXPECT_EQ(LeerCSSRwd(), u("a {   b: 1; }"));
 }
 
-TEST(TextoExpresion, CopiarArchivosExternosPorExtension)
+TEST(TextoExpresion, CopiarArchivosExternosPorExtensionDesdeLasCarpetasDelEstudio)
 {
     TCarpetaProgramaTemporal programa;
-    for (const char* s : {"o/estilo.CSS", "o/app.js", "o/secrets.json", "o/fuente.woff2", "o/notas.txt", "o/doc.pdf"})
+    for (const char* s : {"o/estilo.CSS", "o/app.js", "o/secrets.json", "o/fuente.woff2", "o/notas.txt", "o/doc.pdf",
+                          "ant/viejo.css"})
         programa.Escribir(u(s), "nuevo");
     programa.Escribir(u("d/doc.pdf"), "antiguo");
-    const QString o = programa.Ruta() + u("o/");
-    const QString sLista = o + u("estilo.CSS*") + o + u("app.js*") + o + u("secrets.json*") + o + u("fuente.woff2*") +
-                           o + u("notas.txt*") + o + u("doc.pdf*") + o + u("falta.png");
+    // Older files list full paths: only the bare name counts.
+    const QString sLista = u("C:\\web\\estilo.CSS*app.js*secrets.json*/x/fuente.woff2*notas.txt*doc.pdf*falta.png*viejo.css");
     TRegistroMensajes registro;
-    CopiarArchivosExternos(sLista, programa.Ruta() + u("d\\"));
+    CopiarArchivosExternos(sLista, programa.Ruta() + u("d\\"), {programa.Ruta() + u("o"), programa.Ruta() + u("ant/")});
     const QStringList copiados = QDir(programa.Ruta() + u("d")).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(copiados, QStringList({"app.js", "doc.pdf", "estilo.CSS", "fuente.woff2"}));
+    EXPECT_EQ(copiados, QStringList({"app.js", "doc.pdf", "estilo.CSS", "fuente.woff2", "viejo.css"}));
     EXPECT_EQ(programa.Leer(u("d/doc.pdf")), QByteArray("antiguo"));   // never overwritten
     EXPECT_TRUE(registro.mensajes.isEmpty());
 }
 
-TEST(TextoExpresion, CopiarArchivosExternosRechazaRutasRelativasOConPuntos)
+TEST(TextoExpresion, CopiarArchivosExternosNuncaLeeFueraDeLasCarpetasDelEstudio)
+{
+    TCarpetaProgramaTemporal programa;
+    programa.Escribir(u("secreto.css"), "x");
+    programa.Escribir(u("o/bien.css"), "x");
+    QDir().mkpath(programa.Ruta() + u("d"));
+    // An absolute path or a climb in a study's list reads nothing outside.
+    CopiarArchivosExternos(programa.Ruta() + u("secreto.css*../secreto.css*..*C:secreto.css*bien.css"),
+                           programa.Ruta() + u("d/"), {programa.Ruta() + u("o/")});
+    EXPECT_EQ(QDir(programa.Ruta() + u("d")).entryList(QDir::Files), QStringList({"bien.css"}));
+}
+
+TEST(TextoExpresion, CopiarArchivosExternosElegidosRechazaRutasRelativasOConPuntos)
 {
     TCarpetaProgramaTemporal programa;
     programa.Escribir(u("secreto.css"), "x");
@@ -312,7 +325,7 @@ TEST(TextoExpresion, CopiarArchivosExternosRechazaRutasRelativasOConPuntos)
     QDir().mkpath(programa.Ruta() + u("d"));
     const QString sFuera = programa.Ruta() + u("o/../secreto.css");
     TRegistroMensajes registro;
-    CopiarArchivosExternos(sFuera + u("*../secreto.css*") + programa.Ruta() + u("o/bien.css"), programa.Ruta() + u("d/"));
+    CopiarArchivosExternosElegidos({sFuera, u("../secreto.css"), programa.Ruta() + u("o/bien.css")}, programa.Ruta() + u("d/"));
     EXPECT_EQ(QDir(programa.Ruta() + u("d")).entryList(QDir::Files), QStringList({"bien.css"}));
     ASSERT_EQ(registro.mensajes.size(), 1);
     EXPECT_EQ(registro.mensajes[0].nTipo, unsigned(nMsgAviso));

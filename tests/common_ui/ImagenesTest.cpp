@@ -104,7 +104,7 @@ TEST_F(Medios, NormalizarNombreArchivoRenamesInTheStudyFolder)
         const char* nombre;
         const char* resultado;
     };
-    for (const Caso& c : {Caso{"mi foto.png", "mi_foto.png"}, Caso{"a:b?c.png", "a_b_c.png"}, Caso{"foto.png", "foto.png"}}) {
+    for (const Caso& c : {Caso{"mi foto.png", "mi_foto.png"}, Caso{"ab:c?d.png", "ab_c_d.png"}, Caso{"foto.png", "foto.png"}}) {
         SCOPED_TRACE(c.nombre);
         Escribir(sEstudio + c.nombre, "datos");
         EXPECT_EQ(NormalizarNombreArchivo(c.nombre, sEstudio), QString::fromLatin1(c.resultado));
@@ -114,6 +114,12 @@ TEST_F(Medios, NormalizarNombreArchivoRenamesInTheStudyFolder)
     // Renamed by an earlier save: nothing left to move, nothing to report.
     EXPECT_EQ(NormalizarNombreArchivo("mi foto.png", sEstudio), "mi_foto.png");
     EXPECT_TRUE(registro.mensajes.isEmpty());
+    // A drive prefix is a folder part: refused, nothing moved.
+    Escribir(sEstudio + "C:secreto.png", "datos");
+    NormalizarNombreArchivo("C:secreto.png", sEstudio);
+    EXPECT_TRUE(QFile::exists(sEstudio + "C:secreto.png"));
+    EXPECT_FALSE(QFile::exists(sEstudio + "C_secreto.png"));
+    EXPECT_EQ(registro.mensajes.size(), 1);
 }
 
 TEST_F(Medios, NormalizarNombreArchivoReportsAFailedRename)
