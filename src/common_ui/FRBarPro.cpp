@@ -6,16 +6,17 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QVBoxLayout>
 
 namespace {
 
-QLabel* NuevaEtiqueta(QWidget* padre, const char* nombre, const QRect& geo, bool fPequena)
+QLabel* NuevaEtiqueta(QWidget* padre, const char* nombre, bool fPequena)
 {
     auto* l = new QLabel(padre);
     l->setObjectName(QLatin1String(nombre));
-    l->setGeometry(geo);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
     if (fPequena) {
         QFont f = l->font();
         f.setPixelSize(13);
@@ -24,28 +25,54 @@ QLabel* NuevaEtiqueta(QWidget* padre, const char* nombre, const QRect& geo, bool
     return l;
 }
 
+constexpr int nAnchoMinimo = 314;
+constexpr int nAnchoMaximo = 640;
+
 }
 
 TFormBarPro::TFormBarPro(QWidget* formPadre) : QDialog(formPadre)
 {
     setObjectName(QStringLiteral("FormBarPro"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
-    setFixedSize(314, 85);
     PonerFondoDialogo(this);
     setCursor(Qt::WaitCursor);
 
-    labelEsperar = NuevaEtiqueta(this, "labelEsperar", QRect(4, 16, 305, 20), false);
+    labelEsperar = NuevaEtiqueta(this, "labelEsperar", false);
     labelEsperar->setText(Tr("Espere por favor, se está procesando la información..."));
-    labelMen1 = NuevaEtiqueta(this, "labelMen1", QRect(4, 37, 305, 17), true);
-    labelMen2 = NuevaEtiqueta(this, "labelMen2", QRect(0, 65, 313, 17), true);
+    labelMen1 = NuevaEtiqueta(this, "labelMen1", true);
+    labelMen2 = NuevaEtiqueta(this, "labelMen2", true);
     labelMen1->hide();
     labelMen2->hide();
     pbBarra = new QProgressBar(this);
     pbBarra->setObjectName(QStringLiteral("pbBarra"));
-    pbBarra->setGeometry(4, 46, 305, 18);
+    pbBarra->setFixedHeight(18);
     pbBarra->setTextVisible(false);
     pbBarra->setRange(0, 0);
     pbBarra->setValue(0);
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(4, 12, 4, 4);
+    l->setSpacing(3);
+    l->addWidget(labelEsperar);
+    l->addWidget(labelMen1);
+    l->addWidget(pbBarra);
+    l->addWidget(labelMen2);
+    l->addStretch();
+    Ajustar();
+}
+
+void TFormBarPro::Ajustar()
+{
+    // As wide as the longest line needs, within bounds; then tall enough for
+    // the wrapped texts.
+    int nAncho = nAnchoMinimo;
+    for (QLabel* e : {labelEsperar, labelMen1, labelMen2})
+        if (!e->isHidden())
+            for (const QString& s : e->text().split(u'\n'))
+                nAncho = qMax(nAncho, QFontMetrics(e->font()).horizontalAdvance(s) + 16);
+    nAncho = qMin(nAncho, nAnchoMaximo);
+    layout()->activate();
+    setFixedSize(nAncho, qMax(85, layout()->totalHeightForWidth(nAncho)));
 }
 
 TFormBarPro* TFormBarPro::Instancia() { return gComunUI.barPro.data(); }
@@ -85,6 +112,7 @@ void TFormBarPro::Show()
     f->show();
     f->pbBarra->show();
     f->labelMen1->show();
+    f->Ajustar();
 }
 
 void TFormBarPro::Inc()
@@ -113,6 +141,7 @@ void TFormBarPro::ActivarMen(const QString& sMen)
     f->labelMen1->setText(sMen);
     f->labelMen1->show();
     f->labelMen2->show();
+    f->Ajustar();
     f->repaint();
 }
 
@@ -121,6 +150,7 @@ void TFormBarPro::ActivarLabel(const QString& sMen)
     TFormBarPro* f = Instancia();
     if (!f) return;
     if (!sMen.isEmpty()) f->labelEsperar->setText(sMen);
+    f->Ajustar();
     f->repaint();
 }
 
@@ -129,6 +159,8 @@ void TFormBarPro::Men(const QString& sMen)
     TFormBarPro* f = Instancia();
     if (!f) return;
     f->labelMen2->setText(sMen);
+    f->labelMen2->setVisible(!sMen.isEmpty() || !f->labelMen2->isHidden());
+    f->Ajustar();
     f->repaint();
 }
 

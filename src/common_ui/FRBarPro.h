@@ -32,4 +32,6 @@ private:
     explicit TFormBarPro(QWidget* formPadre);
     // Up to 1000 steps every step moves the bar; beyond, 300 positions.
     void Contar(int nMax);
+    // Size to the texts shown.
+    void Ajustar();
 };

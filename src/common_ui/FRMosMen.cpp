@@ -116,7 +116,10 @@ void TFormMosMen::CargarOpc(unsigned nTipo, const QString& sMen)
     if (layoutDirection() == Qt::RightToLeft) nFlags |= Qt::TextForceRightToLeft;
     QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
     const int nMitad = pantalla ? pantalla->geometry().width() / 2 : 400;
-    const QRect r = QFontMetrics(lmen->font()).boundingRect(QRect(0, 0, nMitad, 0), nFlags, Msg);
+    // CR, LF and CR LF all break the line, as the messages are written.
+    QString sVisible = Msg;
+    sVisible.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QRect r = QFontMetrics(lmen->font()).boundingRect(QRect(0, 0, nMitad, 0), nFlags, sVisible);
     TextRect = QRect(0, 0, r.width(), r.height());
     const int W = TextRect.width();
     const int H = TextRect.height();
@@ -124,7 +127,7 @@ void TFormMosMen::CargarOpc(unsigned nTipo, const QString& sMen)
     int nAlto = nAltoPanel3 + nAltoPanel1;
     if (nAltoPanel3 - 10 < H) nAlto = nAltoPanel3 + H;
 
-    lmen->setText(Msg);
+    lmen->setText(sVisible);
     lmen->setGeometry(5, 45, W, H);
 
     btnOk->setDefault(false);

@@ -1,3 +1,4 @@
+#include "AjusteTextos.h"
 #include "common_ui/EstadoComunUI.h"
 #include "common_ui/FRBarPro.h"
 
@@ -62,7 +63,10 @@ TEST_F(BarPro, ShowsTitleBarAndFirstMessageLabel)
     EXPECT_TRUE(f->pbBarra->isVisible());
     EXPECT_TRUE(f->labelMen1->isVisible());
     EXPECT_FALSE(f->labelMen2->isVisible());
-    EXPECT_EQ(f->size(), QSize(314, 85));
+    // At least the designed 314 x 85; wider or taller only where the texts need it.
+    EXPECT_GE(f->width(), 314);
+    EXPECT_GE(f->height(), 85);
+    EXPECT_EQ(TextosQueNoCaben(f), QStringList());
 }
 
 TEST_F(BarPro, LabelsAndMessages)
