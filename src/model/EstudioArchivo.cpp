@@ -336,11 +336,11 @@ void LeeVersiones(TEstudioQue& e, const json::object& doc)
 void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
 {
     const QString sCarpeta = gEdicion.sDirEstudio;
+    QString sHuellaTablas;
     if (QFile::exists(sCarpeta + QStringLiteral("tablas.json"))) {
         QString sError;
-        if (!CargarTablasAux(e, sCarpeta, sError))
+        if (!CargarTablasAux(e, sCarpeta, sError, &sHuellaTablas))
             throw EErrorCargaEstudio(QStringLiteral("%1tablas.json: %2").arg(sCarpeta, sError));
-
     }
 
     json::value raiz;
@@ -358,6 +358,13 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
     static const json::object vacio;
     const json::value* h = Seccion(doc, "estudio", json::kind::object);
     LeeCabecera(e, h ? h->get_object() : vacio);
+    // The save writes tablas.json first, then the study with its stamp: tables
+    // that do not match come from a later save that did not end.
+    if (const json::value* v = h ? h->get_object().if_contains("tablashuella") : nullptr;
+        v && v->is_string() && AQString(v->get_string()) != sHuellaTablas)
+        e.slErrores << Tr("El estudio %1 está desactualizado respecto a tablas.json: un guardado posterior no terminó "
+                          "y las tablas auxiliares son de ese guardado. Revise las tablas y guarde el estudio.")
+                           .arg(QFileInfo(sNomFich).fileName());
 
     LogEstudio(QStringLiteral("Carga config"));
     const json::value* cfg = Seccion(doc, "config", json::kind::object);
@@ -478,16 +485,36 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     colecciones.Liberar();
     LogEstudio(QStringLiteral("Fin guardado"));
 
-    // The file is replaced whole or not at all; a failure leaves the study
-    // as it was before this save's version entry.
+    // Each file is replaced whole or not at all: tablas.json first, then the
+    // study holding its stamp, so a load can tell a pair that a crash split.
+    // A failure leaves the study as it was before this save's version entry.
     QString sError;
-    try {
-        EscribirArchivoBytes(JsonATextoAscii(doc), sNomFich);
-    } catch (const EErrorArchivo& ex) {
-        sError = ex.Mensaje();
+    const QString sTablas = sCarpeta + QStringLiteral("tablas.json");
+    const bool fHabiaTablas = QFile::exists(sTablas);
+    QByteArray tablasAntes;
+    if (fHabiaTablas) {
+        try {
+            tablasAntes = LeerArchivoBytes(sTablas);
+        } catch (const EErrorArchivo&) {
+        }
     }
-    if (sError.isEmpty() && !GuardarTablasAux(*this, sCarpeta, sError) && sError.isEmpty())
-        sError = Tr("No se puede escribir el archivo %1").arg(sCarpeta + QStringLiteral("tablas.json"));
+    QString sHuella;
+    if (!GuardarTablasAux(*this, sCarpeta, sError, &sHuella) && sError.isEmpty())
+        sError = Tr("No se puede escribir el archivo %1").arg(sTablas);
+    if (sError.isEmpty()) {
+        Cabecera(doc)["tablashuella"] = AJson(sHuella);
+        try {
+            EscribirArchivoBytes(JsonATextoAscii(doc), sNomFich);
+        } catch (const EErrorArchivo& ex) {
+            sError = ex.Mensaje();
+            // The old study stays: give it its tables back.
+            try {
+                if (fHabiaTablas) EscribirArchivoBytes(tablasAntes, sTablas);
+                else QFile::remove(sTablas);
+            } catch (const EErrorArchivo&) {
+            }
+        }
+    }
     if (!sError.isEmpty()) {
         while (ListVersiones.Count() > nVersionesAntes) ListVersiones.Delete(ListVersiones.Count() - 1);
         version_pelda = sVersionAntes;

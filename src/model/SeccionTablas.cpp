@@ -11,6 +11,7 @@
 #include "common/TextosAutoArchivo.h"
 #include "common/Traduccion.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSet>
 #include <stdexcept>
@@ -103,9 +104,15 @@ const json::array* ListaSeccion(const json::object& doc, std::string_view k)
     return &v->get_array();
 }
 
-bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError)
+QString HuellaTablas(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, QString* pHuella)
 {
     const QString sFich = sCarpeta + QStringLiteral("tablas.json");
+    if (pHuella) pHuella->clear();
     if (e.ListTablasXML.Count() == 0) {
         if (QFile::exists(sFich) && !QFile::remove(sFich)) {
             sError = Tr("No se ha podido borrar %s").replace(QLatin1String("%s"), sFich);
@@ -121,7 +128,9 @@ bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError)
             nTam += JsonATextoAscii(v).size();
             o[Clave(t->sNombre)] = std::move(v);
         }
-        EscribirArchivoBytes(JsonATextoAscii(o), sFich);
+        const QByteArray bytes = JsonATextoAscii(o);
+        EscribirArchivoBytes(bytes, sFich);
+        if (pHuella) *pHuella = HuellaTablas(bytes);
     } catch (const EErrorArchivo& ex) {
         sError = ex.Mensaje();
         return false;
@@ -136,13 +145,16 @@ bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError)
     return true;
 }
 
-bool CargarTablasAux(TEstudioQue&, const QString& sCarpeta, QString& sError)
+bool CargarTablasAux(TEstudioQue&, const QString& sCarpeta, QString& sError, QString* pHuella)
 {
     const QString sFich = sCarpeta + QStringLiteral("tablas.json");
+    if (pHuella) pHuella->clear();
     if (!QFile::exists(sFich)) return true;
     json::value doc;
     try {
-        if (!JsonDeBytes(LeerArchivoBytes(sFich), doc, &sError)) return false;
+        const QByteArray bytes = LeerArchivoBytes(sFich);
+        if (pHuella) *pHuella = HuellaTablas(bytes);
+        if (!JsonDeBytes(bytes, doc, &sError)) return false;
     } catch (const EErrorArchivo& ex) {
         sError = ex.Mensaje();
         return false;

@@ -23,8 +23,13 @@ void CargarCuotasCompletasYOcultas(TEstudioQue& e, const json::object& doc);
 
 // tablas.json in the folder of the study file (sCarpeta ends with '/').
 // False, with the reason in sError, when it cannot be written or read.
-bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError);
-bool CargarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError);
+// pHuella receives the stamp of the tablas.json written or read (HuellaTablas
+// of its bytes; empty when the study has none).
+bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, QString* pHuella = nullptr);
+bool CargarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, QString* pHuella = nullptr);
+// The stamp of a tablas.json that the study header keeps, so a study file and
+// the tables of another save are told apart.
+QString HuellaTablas(const QByteArray& bytes);
 
 // "tabjerar" and "arboles", each when not empty.
 void GuardarJerarquias(TEstudioQue& e, json::object& doc);

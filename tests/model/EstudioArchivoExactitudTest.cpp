@@ -46,6 +46,9 @@ TEST_F(EstudioArchivoExactitud, ClavesDeLaCabeceraEnOrdenDeEscritura)
         if (!fTodo)
             for (const QString& s : slOpcionales) slEsperadas.removeOne(s);
         QStringList slClaves = ClavesCabecera(LeerDoc(Krm()));
+        // The stamp of tablas.json closes the header.
+        ASSERT_EQ(slClaves.last(), QStringLiteral("tablashuella"));
+        slClaves.removeLast();
         // After "gps" only "identif" and the feature flags may follow.
         while (slClaves.size() > slEsperadas.size()
                && (slClaves.last() == QLatin1String("identif") || slClaves.last().startsWith(QLatin1String("exist"))))
