@@ -2,6 +2,8 @@
 
 set(VORLITH_WARNINGS -Wall -Wextra)
 set(VORLITH_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+# Fuzz builds instrument every target; the fuzz programs add the fuzzer's main.
+set(VORLITH_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 function(vorlith_common_settings target)
   target_compile_options(${target} PRIVATE ${VORLITH_WARNINGS})
@@ -10,6 +12,10 @@ function(vorlith_common_settings target)
   if(VORLITH_SANITIZE)
     target_compile_options(${target} PRIVATE ${VORLITH_SAN_FLAGS})
     target_link_options(${target} PRIVATE ${VORLITH_SAN_FLAGS})
+  endif()
+  if(VORLITH_FUZZ)
+    target_compile_options(${target} PRIVATE ${VORLITH_FUZZ_FLAGS})
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
 

@@ -1,0 +1,47 @@
+#pragma once
+// What every fuzz target needs once: a program folder of its own with an
+// empty settings file, the Spanish texts, a fresh current study with its
+// registries and system fields, and messages answered by their defaults.
+#include "common/Globales.h"
+#include "editing/EstudioActual.h"
+#include "editing/Paginas.h"
+#include "editing/VariablesSistema.h"
+#include "model/GlobalesArchivo.h"
+#include "model/GlobalesModelo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+
+inline QTemporaryDir& CarpetaFuzz()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+inline QString RutaFuzz() { return CarpetaFuzz().path() + QLatin1Char('/'); }
+
+// A clean state for one input: the program folder, then a fresh study.
+inline void ReiniciarFuzz()
+{
+    ReiniciarEstadoEdicion();
+    ReiniciarEstadoModelo();
+    ReiniciarEstadoArchivo();
+    ReiniciarEstadoComun();
+    gComun.sCarpetaPrograma = RutaFuzz();
+    static const bool fConfig = [] {
+        QFile f(RutaFuzz() + QStringLiteral("vorlith.json"));
+        return f.open(QIODevice::WriteOnly) && f.write("{}") == 2;
+    }();
+    (void)fConfig;
+    NuevoEstudio(QStringLiteral("Fuzz"));
+    AnyadePagina(QStringLiteral("Pantalla 1"));
+    CreaRegistros();
+    CreaVariablesSistema();
+}
+
+inline QString TextoDe(const uint8_t* datos, size_t n)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(datos), qsizetype(n));
+}

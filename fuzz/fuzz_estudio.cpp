@@ -1,0 +1,36 @@
+// A study file: loaded; when it loads, saved and loaded again.
+#include "EntornoFuzz.h"
+#include "model/TEstudioQue.h"
+
+#include <QDir>
+#include <QFile>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
+{
+    ReiniciarFuzz();
+    const QString sCarpeta = RutaFuzz() + QStringLiteral("estudios/FUZ/");
+    QDir(sCarpeta).removeRecursively();
+    QDir().mkpath(sCarpeta);
+    const QString sKrm = sCarpeta + QStringLiteral("FUZ.krm");
+    {
+        QFile f(sKrm);
+        if (!f.open(QIODevice::WriteOnly)) return 0;
+        f.write(reinterpret_cast<const char*>(datos), qint64(n));
+    }
+    LiberaEstudio();
+    LiberaRegistros();
+    NuevoEstudio(QStringLiteral("Nuevo"));
+    if (DameEstudio()->CargarKRM(sKrm)) {
+        DameEstudio()->slErrores.clear();
+        DameEstudio()->slWarnings.clear();
+        if (DameEstudio()->Guardar(sKrm)) {
+            LiberaEstudio();
+            LiberaRegistros();
+            NuevoEstudio(QStringLiteral("Nuevo"));
+            DameEstudio()->CargarKRM(sKrm);
+        }
+    }
+    LiberaEstudio();
+    LiberaRegistros();
+    return 0;
+}
