@@ -259,7 +259,55 @@ void MueveControles(TVariableQue& de, TVariableQue& a)
     while (!de.Controles.IsEmpty()) a.Controles.Add(de.Controles.Extraer(de.Controles.Count() - 1));
 }
 
+// The jumps of the coded field that the open field lacks (same target and
+// condition) are copied to it.
+void CopiaSaltos(TVariableQue& v, const TVariableQue& cod)
+{
+    const int nSaltos = cod.Saltos.Count();
+    for (int i = 0; i < nSaltos; ++i) {
+        const TSaltoQue& s = *cod.Saltos[i];
+        bool fTiene = false;
+        for (const auto& p : v.Saltos)
+            if (p->sNomVar == s.sNomVar && p->sCondicion == s.sCondicion) fTiene = true;
+        if (!fTiene)
+            NuevoSalto(TPropietario(v.nNumVar), s.sNomVar, s.sCondicion, s.sDescrip, QStringLiteral("var"),
+                       s.nIncidencia, false, &v);
+    }
+}
+
+// The controls of the open fields go to the last one; controls are ordered by
+// action: "No admitir", then "Advertir", then any other.
+void ReparaControles(TVariableQue& v)
+{
+    const QStringList slAbiertas = v.sVarAbiertas.isEmpty() ? QStringList() : v.sVarAbiertas.split(u';');
+    if (!slAbiertas.isEmpty()) {
+        TVariableQue* pUltima = DameVariable(BuscaVariable(slAbiertas.last()));
+        if (pUltima && pUltima != &v) {
+            MueveControles(v, *pUltima);
+            for (qsizetype i = 0; i + 1 < slAbiertas.size(); ++i)
+                if (TVariableQue* a = DameVariable(BuscaVariable(slAbiertas[i])); a && a != pUltima)
+                    MueveControles(*a, *pUltima);
+        }
+    }
+    if (v.Controles.Count() > 1) {
+        std::vector<std::unique_ptr<TControlQue>> vControles;
+        while (!v.Controles.IsEmpty()) vControles.push_back(v.Controles.Extraer(0));
+        for (int nAccion : {int(nAccionNoAdmitir), int(nAccionAdvertir), -1})
+            for (auto& p : vControles)
+                if (p && (p->Accion == nAccion || (nAccion == -1 && p->Accion != nAccionNoAdmitir &&
+                                                   p->Accion != nAccionAdvertir)))
+                    v.Controles.Add(std::move(p));
+    }
+}
+
 }   // namespace
+
+void ReparaCampo(TVariableQue& v)
+{
+    if (!v.sVarSemiabierta.isEmpty())
+        if (const TVariableQue* cod = DameVariable(BuscaVariable(v.sVarSemiabierta))) CopiaSaltos(v, *cod);
+    ReparaControles(v);
+}
 
 void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f)
 {
@@ -346,36 +394,9 @@ void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f)
                 AvisaEnlace(c, cod->sNomVar + u'/' + pc->DefCod, pc->sVarAbierta, sNom);
                 pc->sVarAbierta = sNom;
             }
-            const int nSaltos = cod->Saltos.Count();
-            for (int i = 0; i < nSaltos; ++i) {
-                const TSaltoQue& s = *cod->Saltos[i];
-                bool fTiene = false;
-                for (const auto& p : v.Saltos)
-                    if (p->sNomVar == s.sNomVar && p->sCondicion == s.sCondicion) fTiene = true;
-                if (!fTiene)
-                    NuevoSalto(TPropietario(v.nNumVar), s.sNomVar, s.sCondicion, s.sDescrip, QStringLiteral("var"),
-                               s.nIncidencia, false, &v);
-            }
+            CopiaSaltos(v, *cod);
         }
     }
 
-    if (!slAbiertas.isEmpty()) {
-        TVariableQue* pUltima = DameVariable(BuscaVariable(slAbiertas.last()));
-        if (pUltima && pUltima != &v) {
-            MueveControles(v, *pUltima);
-            for (qsizetype i = 0; i + 1 < slAbiertas.size(); ++i)
-                if (TVariableQue* a = DameVariable(BuscaVariable(slAbiertas[i])); a && a != pUltima)
-                    MueveControles(*a, *pUltima);
-        }
-    }
-
-    if (v.Controles.Count() > 1) {
-        std::vector<std::unique_ptr<TControlQue>> vControles;
-        while (!v.Controles.IsEmpty()) vControles.push_back(v.Controles.Extraer(0));
-        for (int nAccion : {int(nAccionNoAdmitir), int(nAccionAdvertir), -1})
-            for (auto& p : vControles)
-                if (p && (p->Accion == nAccion || (nAccion == -1 && p->Accion != nAccionNoAdmitir &&
-                                                   p->Accion != nAccionAdvertir)))
-                    v.Controles.Add(std::move(p));
-    }
+    ReparaControles(v);
 }
