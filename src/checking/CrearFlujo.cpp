@@ -393,5 +393,15 @@ void TConstructorFlujo::Construye(json::object& doc)
 
 void TEstudioQue::CrearFlujo(json::object& ResFlujo, bool fGuardando)
 {
-    TConstructorFlujo(*this, fGuardando).Construye(ResFlujo);
+    try {
+        TConstructorFlujo(*this, fGuardando).Construye(ResFlujo);
+    } catch (const std::exception& ex) {
+        // A flow that cannot be built is reported, never half written.
+        slErrores << QStringLiteral("[Error] -> ") + Tr("No se ha podido crear el flujo: %1").arg(QString::fromUtf8(ex.what()));
+        ResFlujo.clear();
+        ResFlujo["flujo"] = json::array();
+        slListaVarsRota.clear();
+        if (!fGuardando) LiberaListasDependencias();
+        ProgresoCerrar();
+    }
 }
