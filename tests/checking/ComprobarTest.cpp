@@ -397,6 +397,29 @@ TEST_F(ComprobarTest, ControlesAlaUltimaAbiertaYOrden)
     EXPECT_EQ(ids(c), QStringList({"x0", "x1"}));
 }
 
+TEST_F(ComprobarTest, OrdenDeControlesPorAccion)
+{
+    TVariableQue* p = Campo("P1");
+    for (int n : {1, 2, 1, 0}) {
+        auto k = std::make_unique<TControlQue>();
+        k->Accion = n;
+        k->sDescrip = QString::number(p->Controles.Count());
+        p->Controles.Add(std::move(k));
+    }
+    Comprueba(false, false);
+    QStringList sl;
+    for (const auto& k : p->Controles) sl << QString::number(k->Accion) + u'/' + k->sDescrip;
+    EXPECT_EQ(sl, QStringList({"0/3", "1/0", "1/2", "2/1"}));
+}
+
+TEST_F(ComprobarTest, SelectorPorRevisar)
+{
+    Campo("P1");
+    gModelo.fRevisarSelIndividuo = true;
+    Comprueba(false, false);
+    EXPECT_EQ(Errores(), QStringList{E("El estudio contiene un selector del individuo. Acceda a la ventana de gestión y acepte.")});
+}
+
 TEST_F(ComprobarTest, MarcaDeCuotaYMedios)
 {
     TVariableQue* p = Campo("P1");
@@ -437,6 +460,7 @@ TEST_F(ComprobarTest, CodigosDuplicadosYReferenciasArroba)
     EXPECT_EQ(Avisos(), QStringList({A("P1: Código duplicado   a @3 1 / b 1  1-2"), A("P1: Código duplicado   b 1 / c 1  2-3")}));
     EXPECT_EQ(Errores(), QStringList({E("Existen 1 @ que no tienen su correspondiente referencia en los códigos o grupos de la variable P1"),
                                       E("Orden de código 1 en variable P1")}));
+    EXPECT_EQ(p->ilRefCod[0]->Referencia, U("VAR(P1)"));
     Idioma(2, "English");
     (*p->Codigos)[1]->GuardaCodigo(2, U("@3"));
     (*p->Codigos)[2]->GuardaCodigo(2, U("@4 @5"));
