@@ -83,6 +83,21 @@ void AvisosSinTraducir(TComprobacion& c, int nPag, const QString& sInicio)
     }
 }
 
+// Numbers the media of one kind of a question and checks them.
+template <typename T>
+void Medios(TComprobacion& c, TListaPropia<T>& l, int p, int v, int T::*pNum, bool& fComponente,
+            void (*comprueba)(TComprobacion&, T&))
+{
+    for (int f = 1; f <= l.Count(); ++f) {
+        T& m = *l[f - 1];
+        fComponente = true;
+        m.nPag = p;
+        m.nPreg = v;
+        m.*pNum = f;
+        comprueba(c, m);
+    }
+}
+
 void PasoDiseno(TComprobacion& c)
 {
     TEstudioQue& e = c.e;
@@ -129,30 +144,9 @@ void PasoDiseno(TComprobacion& c)
                 ++e.nTex;
                 ComprobarTexto(c, t);
             }
-            for (int f = 1; f <= q.ListImg.Count(); ++f) {
-                TImagen& m = *q.ListImg[f - 1];
-                fComponente = true;
-                m.nPag = p;
-                m.nPreg = v;
-                m.nImg = f;
-                ComprobarImagen(c, m);
-            }
-            for (int f = 1; f <= q.ListSon.Count(); ++f) {
-                TSonido& s = *q.ListSon[f - 1];
-                fComponente = true;
-                s.nPag = p;
-                s.nPreg = v;
-                s.nSon = f;
-                ComprobarSonido(c, s);
-            }
-            for (int f = 1; f <= q.ListVideo.Count(); ++f) {
-                TVideo& vd = *q.ListVideo[f - 1];
-                fComponente = true;
-                vd.nPag = p;
-                vd.nPreg = v;
-                vd.nVid = f;
-                ComprobarVideo(c, vd);
-            }
+            Medios(c, q.ListImg, p, v, &TImagen::nImg, fComponente, ComprobarImagen);
+            Medios(c, q.ListSon, p, v, &TSonido::nSon, fComponente, ComprobarSonido);
+            Medios(c, q.ListVideo, p, v, &TVideo::nVid, fComponente, ComprobarVideo);
             if (!fComponente)
                 c.slErr << Tr("Página ") + u':' + sP + u' ' + q.sNomPre + u':' +
                                Tr("La pregunta no contine ningun elemento.");

@@ -253,6 +253,20 @@ bool EsDestinoEspecial(const QString& s, bool fFiltro)
     return (fFiltro ? slFiltros : slSaltos).contains(s);
 }
 
+// Jumps or filters: compile only their conditions; their targets must be
+// special or name an element of the study.
+template <typename T>
+void Destinos(TComprobacion& c, TListaPropia<T>& l, const char* sPatron, bool fFiltro, const QString& sNom)
+{
+    for (int i = 0; i < l.Count(); ++i) {
+        T& s = *l[i];
+        const QString sCtx = FormatoMensaje(Tr(sPatron), {N(i + 1), sNom});
+        if (c.fCompilar) CompruebaCondicion(&s, sCtx);
+        if (!EsDestinoEspecial(s.sNomVar, fFiltro) && !EsElemento(c, s.sNomVar))
+            c.slErr << sCtx + QStringLiteral(": ") + s.sNomVar;
+    }
+}
+
 // Moves every control of the field to the end of L, the last first.
 void MueveControles(TVariableQue& de, TVariableQue& a)
 {
@@ -343,20 +357,8 @@ void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f)
     if (c.fCompilar) CondicionesCampo(c, v);
     ReferenciasTextosAuxiliares(c, v);
 
-    for (int i = 0; i < v.Saltos.Count(); ++i) {
-        TSaltoQue& s = *v.Saltos[i];
-        const QString sCtx = FormatoMensaje(Tr("Salto %s de %s"), {N(i + 1), sNom});
-        if (c.fCompilar) CompruebaCondicion(&s, sCtx);
-        if (!EsDestinoEspecial(s.sNomVar, false) && !EsElemento(c, s.sNomVar))
-            c.slErr << sCtx + QStringLiteral(": ") + s.sNomVar;
-    }
-    for (int i = 0; i < v.Filtros.Count(); ++i) {
-        TFiltroQue& s = *v.Filtros[i];
-        const QString sCtx = FormatoMensaje(Tr("Filtro %s de %s"), {N(i + 1), sNom});
-        if (c.fCompilar) CompruebaCondicion(&s, sCtx);
-        if (!EsDestinoEspecial(s.sNomVar, true) && !EsElemento(c, s.sNomVar))
-            c.slErr << sCtx + QStringLiteral(": ") + s.sNomVar;
-    }
+    Destinos(c, v.Saltos, "Salto %s de %s", false, sNom);
+    Destinos(c, v.Filtros, "Filtro %s de %s", true, sNom);
     for (int i = 0; i < v.RefTabs.Count(); ++i) {
         const QString sCtx = FormatoMensaje(Tr("Referencia %s de %s :"), {N(i + 1), sNom});
         if (c.fCompilar) CompruebaCondicion(v.RefTabs[i], sCtx);

@@ -114,6 +114,7 @@ private:
     void Estados(const QString& sDentro, bool fCuenta, bool fPH);
     void Cuotas(const QString& sDentro);
     void GrupoCuotas(const QString& sDentro, bool fSelCuota);
+    const TArbolJerar* ArbolConVariables(const QStringList& sl, int nMinimo, int nFinales);
     void Arbol(const QString& sDentro);
     void VariablesArbol(const QString& sDentro);
     void Asignacion(const QString& sDentro);
@@ -314,20 +315,29 @@ bool EnArbol(const TArbolJerar& a, const QString& sVar)
     return a.slVariables.contains(sVar, Qt::CaseInsensitive);
 }
 
-void TValidador::Arbol(const QString& sDentro)
+// The items of a tree call: more than nMinimo of them, the first a tree, the
+// following ones (all but the last nFinales) its fields. Null when it stops.
+const TArbolJerar* TValidador::ArbolConVariables(const QStringList& sl, int nMinimo, int nFinales)
 {
-    const QStringList sl = DivideDelimitado(sDentro, u';', true);
-    if (sl.size() <= 2) {
+    if (sl.size() <= nMinimo) {
         Anyade(NumParametros());
-        return;
+        return nullptr;
     }
     const TArbolJerar* a = DameArbolJerarNom(sl[0]);
     if (!a) {
         Anyade(ArbolNoDefinido(sl[0]));
-        return;
+        return nullptr;
     }
-    for (qsizetype i = 1; i + 1 < sl.size(); ++i)
+    for (qsizetype i = 1; i + nFinales < sl.size(); ++i)
         if (!EnArbol(*a, sl[i])) Anyade(FormatoMensaje(Tr("Variable %s no definida en el árbol %s"), {sl[i], sl[0]}));
+    return a;
+}
+
+void TValidador::Arbol(const QString& sDentro)
+{
+    const QStringList sl = DivideDelimitado(sDentro, u';', true);
+    const TArbolJerar* a = ArbolConVariables(sl, 2, 1);
+    if (!a) return;
     const TTablaJerarquia* t = DameTablaJerarquiaNom(a->sJerar);
     if (!t) {
         Anyade(FormatoMensaje(Tr("La tabla de jerarquía %s del árbol %s no existe"), {a->sJerar, sl[0]}));
@@ -340,18 +350,7 @@ void TValidador::Arbol(const QString& sDentro)
 
 void TValidador::VariablesArbol(const QString& sDentro)
 {
-    const QStringList sl = DivideDelimitado(sDentro, u';', true);
-    if (sl.size() <= 1) {
-        Anyade(NumParametros());
-        return;
-    }
-    const TArbolJerar* a = DameArbolJerarNom(sl[0]);
-    if (!a) {
-        Anyade(ArbolNoDefinido(sl[0]));
-        return;
-    }
-    for (qsizetype i = 1; i < sl.size(); ++i)
-        if (!EnArbol(*a, sl[i])) Anyade(FormatoMensaje(Tr("Variable %s no definida en el árbol %s"), {sl[i], sl[0]}));
+    ArbolConVariables(DivideDelimitado(sDentro, u';', true), 1, 0);
 }
 
 void TValidador::Asignacion(const QString& sDentro)
