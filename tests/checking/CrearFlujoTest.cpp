@@ -122,4 +122,37 @@ TEST_F(CrearFlujo, SemiabiertaCierraEnElUltimoNombrado)
     EXPECT_EQ(json::value(Flujo(true)), Esperado(sEsperado, {Codigo("A=1")}));
 }
 
+TEST_F(CrearFlujo, LogicaDeBloquesYEntidades)
+{
+    TPregunta& q = Preg("P");
+    q.fBloque = true;
+    Var("P1", q, tvNumMet);
+    TVariableQue& s = Var("S", q);
+    s.sVarSemiabierta = U("P1");
+    Cond(s.Filtros, "S", "P1=1");
+    Cond(s.Saltos, "P9", "P1=2");
+    TVariableQue& t = Var("T", q);
+    Cond(t.Filtros, "T", "P1=3");
+    Cond(t.Controles, "", "P1=4");
+    NuevoSonido(1, 1, U("s.mp3"));
+    Cond(q.ListSon[0]->Filtros, "S1", "P1=5");
+    TPregunta& e = Preg("E");
+    e.Bloque = 4;
+    Cond(Var("U", e).Filtros, "U", "P1=6");
+
+    json::object doc = Flujo(true);
+    const json::array& f = Elementos(doc);
+    ASSERT_EQ(f.size(), 2u);
+    const json::object& b = f[0].as_object();
+    // S's filter is compiled (index 0) but dropped from the element.
+    EXPECT_EQ(b.at("filtros"), Esperado(R"([{"nomvar":"T","cnd":"P1=3","codcomp":2},{"nomvar":"S1","cnd":"P1=5","codcomp":4}])"));
+    EXPECT_EQ(b.at("saltos"), Esperado(R"([{"nomvar":"P9","cnd":"P1=2","codcomp":1}])"));
+    EXPECT_EQ(b.at("controles").as_array().size(), 1u);
+    for (const json::value& n : b.at("vars").as_array())
+        for (const char* k : {"filtros", "saltos", "controles"}) EXPECT_FALSE(n.as_object().contains(k)) << k;
+    EXPECT_EQ(b.at("sonidos").as_array().size(), 1u);
+    EXPECT_EQ(f[1].at("nom"), json::value("ENTIDAD_PREG_2"));
+    EXPECT_EQ(f[1].at("vars").as_array()[0].at("filtros").as_array().size(), 1u);
+}
+
 }   // namespace
