@@ -131,7 +131,9 @@ json::array JSONRefCod(TVariableQue& v)
             o["cnd"] = AJson(r->Condicion);
             TExpComp tmp;
             tmp.sCondicion = r->Condicion;
-            const QString sContexto = Tr("Referencia en código %1 de %2.").arg(k).arg(v.sNomVar);
+            QString sContexto = Tr("Referencia en código %s de %s.");
+            for (const QString& sValor : {QString::number(k), v.sNomVar})
+                if (const qsizetype p = sContexto.indexOf(QLatin1String("%s")); p >= 0) sContexto.replace(p, 2, sValor);
             if (CompilaCondicion(&tmp, sContexto, true)) o["codcomp"] = AJson(tmp.sCodComp);
         }
         if (r->ilRefer.IsEmpty()) {

@@ -76,6 +76,31 @@ TEST_F(SeccionesFlujo, CodVarsOrdenYCondiciones)
     EXPECT_EQ(FlujoGuardado([] { *gListas.slCodVars << U("NADA"); }).at("codvars"), json::value(json::array()));
 }
 
+TEST_F(SeccionesFlujo, ReferenciasDeCodigos)
+{
+    TVariableQue& a = Campo("A");
+    for (const char* sCond : {"P1=", "P1=2"}) {
+        auto r = std::make_unique<TTXTRefer>();
+        r->Condicion = U(sCond);
+        r->Referencia = U("EXP(P1+1)");
+        a.ilRefCod.Add(std::move(r));
+    }
+    auto h = std::make_unique<TTXTReferIdiomas>();
+    h->nIdioma = 1;
+    h->Referencia = U("TEXTO(\"x\")");
+    a.ilRefCod[1]->ilRefer.Add(std::move(h));
+    Campo("B").ilRefCod.Add(std::make_unique<TTXTRefer>());
+    DameVariable(BuscaVariable(U("B")))->nCuadro = 1;
+    json::object o = FlujoGuardado([] { *gListas.slCodVars << U("A") << U("B"); });
+    EXPECT_EQ(o.at("codvars"), Esperado(R"J([
+        {"nom":"A","cods":[{"def":"1","noms":[{"id":1,"trad":"Sí"}]}],"refcod":[
+            {"cnd":"P1=","xpr":"EXP(P1+1)","xpr_codcomp":$1},
+            {"cnd":"P1=2","codcomp":$2,"refer":[{"id":1,"trad":"TEXTO(\"x\")"}]}]},
+        {"nom":"B","cods":[{"def":"1","noms":[{"id":1,"trad":"Sí"}]}]}])J",
+                                        {Codigo("P1+1"), Codigo("P1=2")}));
+    EXPECT_EQ(Est().slErrores, QStringList{U("Referencia en código 1 de A.: P1=")});
+}
+
 TEST_F(SeccionesFlujo, Rotaciones)
 {
     TListPreg& l = Lista("L1");
