@@ -34,10 +34,14 @@ void TComprobacion::Prepara()
 {
     hNumVariables.clear();
     for (int i = 0; i < NumVariables(); ++i) ++hNumVariables[Plegado(DameVariable(i)->sNomVar)];
-    const auto indexa = [](QHash<QString, int>& h, int n, auto dame) {
+    hNumMedios.clear();
+    const auto indexa = [this](QHash<QString, int>& h, int n, auto dame) {
         h.clear();
         for (int i = 0; i < n; ++i)
-            if (auto* p = dame(i)) h[Plegado(p->sNombre)] = i;
+            if (auto* p = dame(i)) {
+                h[Plegado(p->sNombre)] = i;
+                hNumMedios.insert(p, i);
+            }
     };
     indexa(hImagenes, NumImagenesRegistro(), DameImagenRegistro);
     indexa(hSonidos, NumSonidosRegistro(), DameSonidoRegistro);
@@ -159,11 +163,9 @@ void PasoDiseno(TComprobacion& c)
 void EncabezadoPie(TComprobacion& c)
 {
     const std::pair<int, const char*> aLugares[] = {{-1, "Encabezado"}, {-2, "Pie"}};
-    for (const auto& [nPag, sLugar] : aLugares) {
-        if (!DameEncabezadoPie(nPag)) continue;
-        AvisosSinTraducir(c, nPag, QStringLiteral("Ausencia de texto en") + Tr(sLugar));
-        ComprobarTextosEncabezadoPie(c, nPag, Tr(sLugar));
-    }
+    for (const auto& [nPag, sLugar] : aLugares)
+        if (DameEncabezadoPie(nPag)) AvisosSinTraducir(c, nPag, QStringLiteral("Ausencia de texto en") + Tr(sLugar));
+    for (const auto& [nPag, sLugar] : aLugares) ComprobarTextosEncabezadoPie(c, nPag, Tr(sLugar));
 }
 
 void VariablesSistema(TComprobacion& c)

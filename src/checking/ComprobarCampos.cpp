@@ -51,7 +51,7 @@ bool EsElemento(const TComprobacion& c, const QString& sNombre)
 // A repaired link that named another registered field is reported.
 void AvisaEnlace(TComprobacion& c, const QString& sVar, const QString& sAntes, const QString& sAhora)
 {
-    if (sAntes.isEmpty() || sAntes == sAhora || BuscaVariable(sAntes) < 0) return;
+    if (sAntes.isEmpty() || BuscaVariable(sAntes) < 0) return;
     c.slWar << FormatoMensaje(Tr("El enlace de la variable %s con la variable %s se ha cambiado por %s"),
                               {sVar, sAntes, sAhora});
 }
@@ -393,7 +393,9 @@ void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f)
             if (!pc) {
                 c.slErr << FormatoMensaje(Tr("Error en código de la variable %s"), {sNom});
             } else if (pc->sVarAbierta != sNom) {
-                AvisaEnlace(c, cod->sNomVar + u'/' + pc->DefCod, pc->sVarAbierta, sNom);
+                if (!pc->sVarAbierta.isEmpty() && BuscaVariable(pc->sVarAbierta) >= 0)
+                    c.slWar << FormatoMensaje(Tr("El enlace del código %s de la variable %s con la variable %s se ha cambiado por %s"),
+                                              {pc->DefCod, cod->sNomVar, pc->sVarAbierta, sNom});
                 pc->sVarAbierta = sNom;
             }
             CopiaSaltos(v, *cod);

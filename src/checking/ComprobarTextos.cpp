@@ -92,7 +92,7 @@ void ComprobarTexto(TComprobacion& c, TTexto& t)
 
 void ComprobarImagen(TComprobacion& c, TImagen& m)
 {
-    NombreMedio(c, m.sNombre, IndiceRegistro(&m), c.hImagenes, "El nombre de la imagen está duplicado",
+    NombreMedio(c, m.sNombre, c.hNumMedios.value(&m, -1), c.hImagenes, "El nombre de la imagen está duplicado",
                 {{&c.hVideos, "El nombre de la imagen está duplicado en un vídeo"},
                  {&c.hSonidos, "El nombre de la imagen está duplicado en un sonido"}});
     ValoresMedio(c, m.sNombre, m.ValDefs, QStringLiteral("img"));
@@ -100,7 +100,7 @@ void ComprobarImagen(TComprobacion& c, TImagen& m)
 
 void ComprobarSonido(TComprobacion& c, TSonido& s)
 {
-    NombreMedio(c, s.sNombre, IndiceRegistro(&s), c.hSonidos, "El nombre del sonido está duplicado",
+    NombreMedio(c, s.sNombre, c.hNumMedios.value(&s, -1), c.hSonidos, "El nombre del sonido está duplicado",
                 {{&c.hVideos, "El nombre del sonido está duplicado en un vídeo"}});
     if (!ExtensionEn(s.sFichero, {".MP3", ".OGG"})) c.slErr << s.sNombre + Tr(" Formato de sonido incorrecto.");
     ValoresMedio(c, s.sNombre, s.ValDefs, QStringLiteral("son"));
@@ -108,7 +108,7 @@ void ComprobarSonido(TComprobacion& c, TSonido& s)
 
 void ComprobarVideo(TComprobacion& c, TVideo& v)
 {
-    NombreMedio(c, v.sNombre, IndiceRegistro(&v), c.hVideos, "El nombre del vídeo está duplicado", {});
+    NombreMedio(c, v.sNombre, c.hNumMedios.value(&v, -1), c.hVideos, "El nombre del vídeo está duplicado", {});
     if (!ExtensionEn(v.sFichero, {".MP4", ".WEBM"})) c.slErr << v.sNombre + Tr(" Formato de vídeo incorrecto.");
     ValoresMedio(c, v.sNombre, v.ValDefs, QStringLiteral("vid"));
 }

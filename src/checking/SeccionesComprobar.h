@@ -32,6 +32,8 @@ struct TComprobacion {
     QHash<QString, int> hNumVariables;
     // Media registries: folded name to the highest registry number.
     QHash<QString, int> hImagenes, hSonidos, hVideos;
+    // Registry number of every medium (the object of its registry entry).
+    QHash<const void*, int> hNumMedios;
 
     // Fills the indexes of the registries and rebuilds the quota groups.
     void Prepara();

@@ -461,26 +461,19 @@ void TValidador::Cadena(QString& s, const QString& sOriginal)
         if (!fPH) Frecuencias(Dentro(s, s.indexOf(u'(') + 1), {tvCatNom, tvMul, tvNumMet, tvNumOrd});
     } else if (Empieza(s, {"FRECABSOLUTA("})) {
         if (!fPH) Frecuencias(dentro("FRECABSOLUTA("), {tvCatNom, tvNumMet, tvNumOrd});
-    } else if (Empieza(s, {"REC_COMBINACION("})) {
+    } else if (Empieza(s, {"REC_COMBINACION(", "SEL_COMBINACION("})) {
+        const bool fSel = s.startsWith(QLatin1String("SEL_"));
+        if (fSel && tipoNoEs(tvAlf)) Anyade(NoAplicable());
         if (fPH) return;
-        const QStringList sl = DivideDelimitado(dentro("REC_COMBINACION("), u';', true);
-        if (sl.size() != 2) {
+        const QStringList sl = DivideDelimitado(Dentro(s, s.indexOf(u'(') + 1), u';', true);
+        if (sl.size() != (fSel ? 3 : 2)) {
             Anyade(NumParametros());
             return;
         }
         if (!EsCampo(sl[0])) Anyade(NoExiste(sl[0]));
         if (!Entero(sl[1])) Anyade(MalExpresion());
-    } else if (Empieza(s, {"SEL_COMBINACION("})) {
-        if (tipoNoEs(tvAlf)) Anyade(NoAplicable());
-        if (fPH) return;
-        const QStringList sl = DivideDelimitado(dentro("SEL_COMBINACION("), u';', true);
-        if (sl.size() != 3) {
-            Anyade(NumParametros());
-            return;
-        }
-        if (!EsCampo(sl[0])) Anyade(NoExiste(sl[0]));
-        if (!Entero(sl[1])) Anyade(MalExpresion());
-        if (sl[2] != QLatin1String("0") && sl[2] != QLatin1String("1")) Anyade(Tr("El tercer parámetro es incorrecto"));
+        if (fSel && sl[2] != QLatin1String("0") && sl[2] != QLatin1String("1"))
+            Anyade(Tr("El tercer parámetro es incorrecto"));
     } else if (Empieza(s, {"COMBINAR("})) {
     } else if (Empieza(s, {"GPS("})) {
         static const QStringList sl = {"VALIDO", "ALTITUD", "LONG_GRADOSDEC", "LAT_GRADOSDEC", "DIRECCION", "PRECISION"};
