@@ -2,7 +2,7 @@
 #include "common/Misc.h"
 
 #include "checking/ListasColeccion.h"
-#include "checking/PendienteReferencias.h"
+#include "checking/Referencias.h"
 
 namespace {
 

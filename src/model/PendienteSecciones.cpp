@@ -1,5 +1,4 @@
-// Placeholders of the sections not built yet (see PendienteSecciones.h) and
-// of the runtime flow builder: a flow with no steps.
+// Placeholders of the sections not built yet (see PendienteSecciones.h).
 #include "model/PendienteSecciones.h"
 
 #include "model/TEstudioQue.h"
@@ -29,9 +28,3 @@ void CargarSeccionSelInd(TEstudioQue&, const json::object&) {}
 void CargarSeccionEncabezado(TEstudioQue&, const json::object&) {}
 void CargarSeccionPie(TEstudioQue&, const json::object&) {}
 void CargarSeccionCamposId(TEstudioQue&, const json::object&) {}
-
-void TEstudioQue::CrearFlujo(json::object& ResFlujo, bool)
-{
-    slListaVarsRota.clear();
-    ResFlujo["flujo"] = json::array();
-}

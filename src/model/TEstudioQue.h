@@ -211,6 +211,14 @@ public:
     void GuardarcuotasBorradas(json::array& nodo);
     void GuardarcuotasCompletas(json::array& nodo);
 
+    // Runtime flow
+    // Feeds the collection lists with what the texts of page nPag (1-based) hold.
+    void CrearCadEspeciales(int nPag);
+    // The rotation chosen for the simulation in every question list and group
+    // of lists, as two JSON array texts; the values they give to fields go to
+    // NodoRotVar.
+    void ReordenarPreguntas(QString& NodoRotGrp, QString& NodoRotList, json::object& NodoRotVar);
+
 private:
     void LeerConfiguracion();
 };

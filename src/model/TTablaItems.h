@@ -214,6 +214,10 @@ public:
     void Borraidioma(int nIdioma);
     // Empty when the row order is right, else "Definición incorrecta en el orden".
     QString OrdenCorrecto(const QString& sCadena, int nTxt, int nGrp) const;
+
+    // Runtime flow
+    // The table's keys of the "T" element of its question Preg.
+    void Flujo(json::object& Nodo, class TPregunta& Preg, class TCodigosFlujo& Codigos);
 };
 
 // A tree over a hierarchy table: one field per level.

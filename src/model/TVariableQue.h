@@ -172,6 +172,10 @@ public:
     void Guardar(json::object& Nodo, int nContVar, bool fImg, bool fEsMacro);
     void Cargar(const json::object& Nodo, bool fImg, bool fCreaImg, bool fComprobar);
 
+    // Runtime flow
+    // The field's node; Codigos is the build's shared code list.
+    void Flujo(json::object& Nodo, class TCodigosFlujo& Codigos, bool fEsBloque, bool fEsSemi);
+
 protected:
     bool EscribeClase() const override { return true; }
 

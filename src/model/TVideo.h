@@ -21,4 +21,7 @@ public:
     QByteArray fichvid;
     int nVid = 0;
     int nPag = 0, nPreg = 0, nEle = 0;
+
+    // Runtime flow
+    void Flujo(json::object& Nodo, class TCodigosFlujo& Codigos);
 };

@@ -1,0 +1,71 @@
+#pragma once
+// What the sections of the whole-study check share while one check runs.
+#include "common/TIntegerList.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class TEstudioQue;
+class TImagen;
+class TPregunta;
+class TSonido;
+class TTexto;
+class TVariableQue;
+class TVideo;
+class TExpComp;
+
+struct TComprobacion {
+    TComprobacion(TEstudioQue& e, bool fGuardando, bool fCompilar);
+
+    TEstudioQue& e;
+    bool fGuardando;
+    bool fCompilar;
+    QStringList& slErr;
+    QStringList& slWar;
+    // Block values of the questions that hold the individual selector.
+    TIntegerList ilSelector;
+    // Names (ASCII letters folded) of the quota groups' fields.
+    QSet<QString> setCuotas;
+    // Registry entries per folded name.
+    QHash<QString, int> hNumVariables;
+    // Media registries: folded name to the highest registry number.
+    QHash<QString, int> hImagenes, hSonidos, hVideos;
+    // Registry number of every medium (the object of its registry entry).
+    QHash<const void*, int> hNumMedios;
+
+    // Fills the indexes of the registries and rebuilds the quota groups.
+    void Prepara();
+};
+
+// Folds the ASCII letters as the registries do.
+QString Plegado(const QString& s);
+
+// Compile-check without storing: of the holder itself, or of a copy of the
+// condition text.
+void CompruebaCondicion(TExpComp* pExp, const QString& sContexto);
+void CompruebaCopiaCondicion(const QString& sCondicion, const QString& sContexto);
+
+// Answer fields: the checks and repairs of one field at its place f (1-based)
+// in question q.
+void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f);
+// The repairs of a field that change what its page reports (jumps copied
+// from its coded field, controls moved to the last open field and ordered);
+// the design pass runs them on a page's fields before the page's lines.
+void ReparaCampo(TVariableQue& v);
+// Texts and media of the design pass.
+void ComprobarTexto(TComprobacion& c, TTexto& t);
+void ComprobarImagen(TComprobacion& c, TImagen& m);
+void ComprobarSonido(TComprobacion& c, TSonido& s);
+void ComprobarVideo(TComprobacion& c, TVideo& v);
+// The texts of the header (-1) or footer (-2).
+void ComprobarTextosEncabezadoPie(TComprobacion& c, int nPag, const QString& sLugar);
+
+// Later sections of the check.
+void ComprobarTablasItems(TComprobacion& c);
+void ComprobarNombresCuotasAcciones(TComprobacion& c);
+void ComprobarListasPreguntas(TComprobacion& c);
+void ComprobarFlujosEspeciales(TComprobacion& c);
+void ComprobarModulosEntidades(TComprobacion& c);
+void ComprobarPaginasMacros(TComprobacion& c);
