@@ -16,7 +16,10 @@ public:
     QString sFichero;
     bool AutoAjustar = true;
     bool Transparente = false;
+    bool Proporcional = false;
+    bool Central = false;
     int nTipo = 0;
+    QString sListaMedia, sIndexMedia;   // from older files; not in the node
     TListaPropia<TValDefQue> ValDefs;
     QByteArray fichimg;
     bool fZoom = false;

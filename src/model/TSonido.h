@@ -15,6 +15,7 @@ public:
     QString sDescrip;
     bool fAutoPlay = false, fControlAvance = false, fAutoavance = false;
     int nVarAsociada = -1;
+    QString sListaMedia, sIndexMedia;   // from older files; not in the node
     TListaPropia<TSaltoQue> Saltos;
     TListaPropia<TFiltroQue> Filtros;
     TListaPropia<TValDefQue> ValDefs;

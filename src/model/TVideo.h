@@ -13,7 +13,9 @@ public:
 
     QString sFichero;
     int nTipoVisual = 2;
+    bool fAutoPlay = false, fControlAvance = false, fAutoavance = false;
     int nVarAsociada = -1;
+    QString sListaMedia, sIndexMedia;   // from older files; not in the node
     bool fHTML5 = false;
     TListaPropia<TSaltoQue> Saltos;
     TListaPropia<TFiltroQue> Filtros;
