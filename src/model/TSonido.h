@@ -22,4 +22,11 @@ public:
     QByteArray fichson;
     int nSon = 0;
     int nPag = 0, nPreg = 0, nEle = 0;
+
+    // The node; with fSon the bare file name and the file's bytes.
+    using TVisualComp::Cargar;
+    using TVisualComp::Guardar;
+    void Guardar(json::object& Nodo, bool fSon);
+    // Unless fSon, the study's sound counter grows.
+    void Cargar(const json::object& Nodo, bool fSon, bool fComprobar);
 };

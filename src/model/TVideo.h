@@ -23,4 +23,11 @@ public:
     QByteArray fichvid;
     int nVid = 0;
     int nPag = 0, nPreg = 0, nEle = 0;
+
+    // The node; with fVid the bare file name and the file's bytes.
+    using TVisualComp::Cargar;
+    using TVisualComp::Guardar;
+    void Guardar(json::object& Nodo, bool fVid);
+    // Unless fVid, the study's video counter grows.
+    void Cargar(const json::object& Nodo, bool fVid, bool fComprobar);
 };
