@@ -7,9 +7,7 @@
 void GuardarSeccionesArbolGrupos(TEstudioQue&, json::object&) {}
 void GuardarSeccionesEncabezadoPie(TEstudioQue&, json::object&) {}
 void GuardarSeccionPaginas(TEstudioQue&, json::object&) {}
-void GuardarSeccionesMacros(TEstudioQue&, json::object&) {}
 
-void CargarSeccionesMacros(TEstudioQue&, const json::object&) {}
 void CargarSeccionPaginas(TEstudioQue&, const json::object&) {}
 void CargarSeccionArbol(TEstudioQue&, const json::object&) {}
 void CargarSeccionGrupos(TEstudioQue&, const json::object&) {}
