@@ -1,10 +1,11 @@
 #include "model/BloquesVariableComun.h"
 
 #include "checking/ValidaExpresion.h"
-#include "common/Imagenes.h"
 #include "common/Traduccion.h"
 #include "editing/EstudioActual.h"
+#include "model/GlobalesArchivo.h"
 #include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
 
 TValidaExpresionFn pValidaExpresionBloques = &ValidaExpresion;
 
@@ -36,8 +37,7 @@ void LineasError(const QString& sContexto, const QStringList& slProblemas)
     for (const QString& s : slProblemas) LineaError(sContexto, s);
 }
 
-bool EsNombreArchivoSimple(const QString& sNombre)
+void LogBloqueVar(const char* sBloque, const TVariableQue& v)
 {
-    return !sNombre.isEmpty() && sNombre != QLatin1String(".") && sNombre != QLatin1String("..") &&
-           !sNombre.contains(u'/') && !sNombre.contains(u'\\') && !sNombre.contains(u':') && !SaleDeCarpeta(sNombre);
+    LogEstudio(QStringLiteral("          ") + QLatin1String(sBloque) + v.sNomVar);
 }

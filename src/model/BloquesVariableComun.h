@@ -23,9 +23,8 @@ void LineaError(const QString& sContexto, const QString& sTexto);
 // A line per problem.
 void LineasError(const QString& sContexto, const QStringList& slProblemas);
 
-// A file name of a study file that stays inside the study folder: no folder
-// part, no drive, not "." or "..".
-bool EsNombreArchivoSimple(const QString& sNombre);
+// The save log's line before a block: ten blanks, the text and the field name.
+void LogBloqueVar(const char* sBloque, const TVariableQue& v);
 
 // {"id", "trad"} of every holder; with fSoloConTexto the empty ones are left out.
 template <typename H>

@@ -10,11 +10,10 @@
 #include "model/BloquesVariableComun.h"
 #include "model/Compilacion.h"
 #include "model/GlobalesArchivo.h"
+#include "model/MediaArchivo.h"
 #include "model/ReferenciasVariable.h"
 #include "model/TVariableQue.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -36,19 +35,8 @@ void PreparaImagen(int i, TVariableQue& v, TCodigoQue& c, const QString& sImg, b
         ErrorImagen(i, v, c);
         return;
     }
-    const QString& sDir = gEdicion.sDirEstudio;
-    const QString& sAnt = gEdicion.sDirEstudioAnt;
-    if (!sAnt.isEmpty() && !sDir.isEmpty() && QFileInfo(sAnt) != QFileInfo(sDir) && QFileInfo::exists(sAnt + sImg)) {
-        QFile::remove(sDir + sImg);
-        QFile::copy(sAnt + sImg, sDir + sImg);
-    }
-    if (fImg && c.fichimg.isEmpty() && !sDir.isEmpty() && QFileInfo::exists(sDir + sImg)) {
-        try {
-            c.fichimg = LeerArchivoBytes(sDir + sImg);
-        } catch (const EErrorArchivo&) {
-            c.fichimg.clear();
-        }
-    }
+    CopiaDeCarpetaAnterior(sImg);
+    if (fImg && c.fichimg.isEmpty()) c.fichimg = LeeArchivoEstudio(sImg);
 }
 
 json::array GuardaCodigos(TVariableQue& v, bool fImg, bool fEsMacro, bool& fHayImg)
@@ -134,27 +122,25 @@ json::array GuardaOrdenes(TVariableQue& v, bool fEsMacro)
     return a;
 }
 
-void Log10(const char* s) { LogEstudio(QStringLiteral("          ") + QLatin1String(s)); }
-
 }   // namespace
 
 void GuardarBloquesCodigos(TVariableQue& v, json::object& Nodo, bool fImg, bool fEsMacro)
 {
     bool fHayImg = false;
     if (v.Codigos && !v.Codigos->IsEmpty() && v.sVarEnlaceCod.isEmpty()) {
-        Log10("Guarda codigos ");
+        LogBloqueVar("Guarda codigos ", v);
         Nodo["cods"] = GuardaCodigos(v, fImg, fEsMacro, fHayImg);
     }
     if (!v.GrupCod.IsEmpty()) {
-        Log10("Guarda grupcod ");
+        LogBloqueVar("Guarda grupcod ", v);
         Nodo["grupcod"] = GuardaGrupos(v, fEsMacro);
     }
     if (!v.OrdenCods.IsEmpty()) {
-        Log10("Guarda ordcod ");
+        LogBloqueVar("Guarda ordcod ", v);
         Nodo["ordcod"] = GuardaOrdenes(v, fEsMacro);
     }
     if (!v.ilRefCod.IsEmpty() && v.nCuadro == -1) {
-        Log10("Guarda refcod ");
+        LogBloqueVar("Guarda refcod ", v);
         Nodo["refcod"] = GuardaReferencias(v, v.ilRefCod, trCodigos, fEsMacro);
     }
     if (fHayImg || !v.sVarEnlaceCod.isEmpty()) {

@@ -24,8 +24,6 @@ QString Ctx(const char* sPlantilla, int i, const TVariableQue& v)
     return ContextoBloque(sPlantilla, QString::number(i + 1), v.sNomVar);
 }
 
-void Log10(const char* s) { LogEstudio(QStringLiteral("          ") + QLatin1String(s)); }
-
 bool ExisteIncidencia(int n)
 {
     if (const TEstudioQue* e = DameEstudio())
@@ -205,23 +203,23 @@ json::array GuardaValDefs(TVariableQue& v, bool fEsMacro)
 void GuardarBloquesLogica(TVariableQue& v, json::object& Nodo, bool fEsMacro)
 {
     if (!v.Saltos.IsEmpty()) {
-        Log10("Guarda saltos ");
+        LogBloqueVar("Guarda saltos ", v);
         Nodo["saltos"] = GuardaDestinos(v, v.Saltos, "Salto %s de %s", true, fEsMacro);
     }
     if (!v.Filtros.IsEmpty()) {
-        Log10("Guarda filtros ");
+        LogBloqueVar("Guarda filtros ", v);
         Nodo["filtros"] = GuardaDestinos(v, v.Filtros, "Filtro %s de %s", false, fEsMacro);
     }
     if (!v.Controles.IsEmpty()) {
-        Log10("Guarda controles ");
+        LogBloqueVar("Guarda controles ", v);
         Nodo["controles"] = GuardaControles(v, fEsMacro);
     }
     if (!v.RefTabs.IsEmpty()) {
-        Log10("Guarda reftabs ");
+        LogBloqueVar("Guarda reftabs ", v);
         Nodo["reftabs"] = GuardaRefTabs(v, fEsMacro);
     }
     if (!v.ValDefs.IsEmpty()) {
-        Log10("Guarda valdef ");
+        LogBloqueVar("Guarda valdef ", v);
         Nodo["valdefs"] = GuardaValDefs(v, fEsMacro);
     }
 }

@@ -137,11 +137,11 @@ void CargaReferencias(TVariableQue& v, const json::array& a, TListaPropia<TTXTRe
 void GuardarReferenciasTextosVar(TVariableQue& v, json::object& Nodo, bool fEsMacro)
 {
     if (!v.ilRefTexDeVar.IsEmpty()) {
-        LogEstudio(QStringLiteral("          Guarda reftextosvar "));
+        LogBloqueVar("Guarda reftextosvar ", v);
         Nodo["reftextosvar"] = GuardaReferencias(v, v.ilRefTexDeVar, trTextosVar, fEsMacro);
     }
     if (!v.ilRefControles.IsEmpty()) {
-        LogEstudio(QStringLiteral("          Guarda reftextosvar "));
+        LogBloqueVar("Guarda reftextosvar ", v);
         Nodo["refcontrolesvar"] = GuardaReferencias(v, v.ilRefControles, trControles, fEsMacro);
     }
 }
