@@ -442,6 +442,7 @@ QString Difiere(const TEstudioQue& a, const TEstudioQue& b)
     CMP_SUB(GrupListPreg);
     CMP_SUB(ListFiltrosEntrev);
     CMP_SUB(ListGrupCodificacion);
+    if (const QString d = DifiereSeccionesEstudio(a, b); !d.isEmpty()) return d;
     // The other sections of the study follow here.
     return QString();
 }
@@ -470,3 +471,395 @@ QString DifiereDelActual(const TModeloApartado& m)
     if (QString d = Difiere(*m.pEstudio, *DameEstudio()); !d.isEmpty()) return d;
     return DifiereRegistro(m.Variables, gEdicion.Variables);
 }
+
+// ------------------------------------------------ item tables, flows, final
+// actions, validation, entities and modules, selector, ID fields
+
+namespace {
+
+QString DifiereSec(const TTXTTICod& a, const TTXTTICod& b);
+QString DifiereSec(const TTXTTITextos& a, const TTXTTITextos& b);
+QString DifiereSec(const TGrupoCodigos& a, const TGrupoCodigos& b);
+QString DifiereSec(const TOrdenCodQue& a, const TOrdenCodQue& b);
+QString DifiereSec(const TControlQue& a, const TControlQue& b);
+QString DifiereSec(const TVarTabItems& a, const TVarTabItems& b);
+QString DifiereSec(const TSubTablaitems& a, const TSubTablaitems& b);
+QString DifiereSec(const TTablaitems& a, const TTablaitems& b);
+QString DifiereSec(const TFlujo& a, const TFlujo& b);
+QString DifiereSec(const TAccFinales& a, const TAccFinales& b);
+QString DifiereSec(const TControlValidacionQue& a, const TControlValidacionQue& b);
+QString DifiereSec(const TCodigoQue& a, const TCodigoQue& b);
+QString DifiereSec(const TModulos& a, const TModulos& b);
+QString DifiereSec(const TEntidad& a, const TEntidad& b);
+QString DifiereSec(const TCodSelIndividuos& a, const TCodSelIndividuos& b);
+QString DifiereSec(const TSelIndividuos& a, const TSelIndividuos& b);
+QString DifiereSec(const TVariablesID& a, const TVariablesID& b);
+
+template <class T>
+QString SubSec(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
+{
+    if (!a && !b) return QString();
+    if (!a || !b) return QStringLiteral(" (falta en uno)");
+    const QString d = DifiereSec(*a, *b);
+    return d.isEmpty() ? d : u'.' + d;
+}
+
+template <class T>
+QString SubSec(const TListaPropia<T>& a, const TListaPropia<T>& b)
+{
+    if (a.Count() != b.Count()) return QStringLiteral(".Count");
+    for (int i = 0; i < a.Count(); ++i)
+        if (const QString d = DifiereSec(*a[i], *b[i]); !d.isEmpty())
+            return u'[' + QString::number(i) + QStringLiteral("].") + d;
+    return QString();
+}
+
+#define CMP_SEC(m)                                                           \
+    do {                                                                     \
+        if (const QString d_ = SubSec(a.m, b.m); !d_.isEmpty()) return QStringLiteral(#m) + d_; \
+    } while (0)
+#define CMP_EXP()                                                                            \
+    do {                                                                                     \
+        if (QString d_ = Difiere(static_cast<const TExpComp&>(a), b); !d_.isEmpty()) return d_; \
+    } while (0)
+
+QString DifiereSec(const TTXTTICod& a, const TTXTTICod& b)
+{
+    CMP_EXP();
+    CMP(DefCod);
+    CMP(nFijo);
+    CMP(nExcluyente);
+    CMP(nOculta);
+    CMP_SUB(ilTxtCods);
+    return QString();
+}
+
+QString DifiereSec(const TTXTTITextos& a, const TTXTTITextos& b)
+{
+    CMP_EXP();
+    CMP_SUB(ilTxtTextos);
+    CMP_SUB(ilTxtTextosDcha);
+    CMP(nFijo);
+    CMP(nGrupo);
+    CMP(fVariable);
+    return QString();
+}
+
+QString DifiereSec(const TGrupoCodigos& a, const TGrupoCodigos& b)
+{
+    CMP_EXP();
+    CMP(idgrupo);
+    CMP(nFijo);
+    CMP(Orden);
+    CMP_SUB(ilTxtTitulos);
+    return QString();
+}
+
+QString DifiereSec(const TOrdenCodQue& a, const TOrdenCodQue& b)
+{
+    CMP_EXP();
+    CMP(sOrden);
+    return QString();
+}
+
+QString DifiereSec(const TControlQue& a, const TControlQue& b)
+{
+    CMP_EXP();
+    CMP(Accion);
+    CMP(fSistema);
+    CMP(Vari);
+    CMP_SUB(ilTxtControl);
+    return QString();
+}
+
+QString DifiereSec(const TVarTabItems& a, const TVarTabItems& b)
+{
+    CMP(sNombre);
+    CMP_SUB(ValDefs);
+    return QString();
+}
+
+QString DifiereSec(const TSubTablaitems& a, const TSubTablaitems& b)
+{
+    // Not stored: slCodComp, ilGeneradores, slVarsGenera, nDistancia, id. The
+    // kind's own keys are compared for that kind only.
+    CMP_EXP();
+    CMP(sNombre);
+    CMP_SUB(ilTexto2);
+    CMP_SUB(ilDescrip);
+    if (a.Tipotabla == nTablaReparto || a.Tipotabla == nTablaRanking) CMP_SUB(ilTextoControl);
+    CMP_SUB(ilTextoBotones);
+    CMP_SUB(ilReferTic);
+    CMP(Tipo);
+    CMP(Tipotabla);
+    CMP(fImprescindible);
+    if (a.Tipotabla == nTablaNormal) {
+        CMP_SEC(Codigos);
+        CMP(Imagenes);
+        CMP(tamx);
+        CMP(tamy);
+    }
+    CMP(sNS);
+    CMP(sNC);
+    CMP(sValIntro);
+    if (a.Tipotabla == nTablaReparto) CMP(sReparto);
+    if (a.Tipotabla == nTablaRanking) CMP(sMaximo);
+    if (a.Tipotabla == nTablaValoracion) CMP(sRango);
+    CMP(nOrdenCods);
+    CMP(nespacio);
+    CMP(nMosSlider);
+    CMP(nMosCombo);
+    CMP(fEstandar);
+    CMP(sSlidValIni);
+    CMP(nSlidMostrarVal);
+    CMP_SUB(ilTexExt);
+    CMP_SEC(OrdenCods);
+    CMP(nEstiloCol);
+    CMP(sClaseCol);
+    CMP_SUB(ilplaceholder);
+    CMP(fBotones);
+    CMP(fprohibidas);
+    if (a.Tipotabla == nTablaTexto) {
+        CMP(fmultilinea);
+        if (a.fmultilinea) CMP(nlineas);
+    }
+    CMP(nTamAlfa);
+    return QString();
+}
+
+QString DifiereSec(const TTablaitems& a, const TTablaitems& b)
+{
+    // Not stored: slCodCompTip, slCodCompTit, slCodCompPie, ilGeneradores,
+    // slVarsGenera, sClasesubti; nTablaitems is given by the question reader.
+    // "transponer" and "maxdiff" keep only whether they are set.
+    CMP(nTablaitems);
+    CMP(sNomTabla);
+    CMP_SUB(ilTextoPreg);
+    CMP(PrePosX);
+    CMP(PrePosY);
+    CMP(PreLongX);
+    CMP(PreLongY);
+    CMP_SUB(ilTextoPie);
+    if (!a.ilTextoPie.IsEmpty()) {
+        CMP(PiePosX);
+        CMP(PiePosY);
+        CMP(PieLongX);
+        CMP(PieLongY);
+        CMP(nEstiloPie);
+        CMP(sClasePie);
+    }
+    CMP(PorcentTxtPreg);
+    CMP(PorcentTxtPie);
+    CMP_SUB(ilReferTip);
+    CMP_SUB(ilReferTit);
+    CMP_SUB(ilReferPie);
+    CMP_SEC(ilTextos);
+    CMP_SUB(Saltos);
+    CMP_SUB(Filtros);
+    CMP_SEC(Controles);
+    CMP_SUB(ilRefControles);
+    CMP(Color);
+    CMP(PorcentAncho);
+    CMP(nInterlin);
+    CMP(fScroll);
+    CMP(fTabHorizontal);
+    CMP(fNoOscurecer);
+    CMP(Porcent);
+    CMP(PorcentDerecha);
+    CMP(nEstiloPre);
+    CMP(nEstiloCod);
+    CMP(nEstiloText);
+    CMP(nEstiloVars);
+    CMP(sClasePre);
+    CMP(sClaseCod);
+    CMP(sClaseText);
+    CMP(sClaseVars);
+    CMP(fBorde);
+    if (a.fBorde) {
+        CMP(ColorBorde);
+        CMP(nAnchoBorde);
+        CMP(sTipoBorde);
+    }
+    CMP(nOrden);
+    CMP_SEC(ilSubtablas);
+    CMP_SUB(ilTexExt);
+    CMP_SEC(OrdenCods);
+    if (!a.ilTextos.IsEmpty()) CMP_SEC(GrupCod);
+    CMP(nMayusculas);
+    CMP(fTarjeta);
+    if (a.fTarjeta) {
+        CMP(nTarjetaX);
+        CMP(nTarjetaY);
+    }
+    CMP(nPosicionTexto);
+    CMP(nColumnas);
+    if ((a.nTransponerFilas >= 0) != (b.nTransponerFilas >= 0)) return QStringLiteral("nTransponerFilas");
+    if ((a.nMaxdiff >= 0) != (b.nMaxdiff >= 0)) return QStringLiteral("nMaxdiff");
+    CMP_SEC(ListVarValdef);
+    CMP(fRecalcular);
+    CMP(fFoco);
+    CMP(fPlegado);
+    CMP(fHoriz);
+    CMP(fRadBtn);
+    CMP(fSeparar);
+    CMP_SUB(ilAyuda);
+    return QString();
+}
+
+QString DifiereSec(const TFlujo& a, const TFlujo& b)
+{
+    // Stored: the first main field and the three parallel lists; nFlujo is
+    // the position on load.
+    if (a.slVarPri.value(0) != b.slVarPri.value(0)) return QStringLiteral("slVarPri");
+    CMP(ilCodigos);
+    CMP(slVarInicio);
+    CMP(slVarFin);
+    return QString();
+}
+
+QString DifiereSec(const TAccFinales& a, const TAccFinales& b)
+{
+    CMP_EXP();
+    CMP(sAccion);
+    return QString();
+}
+
+QString DifiereSec(const TControlValidacionQue& a, const TControlValidacionQue& b)
+{
+    CMP_EXP();
+    CMP(Tipo);
+    CMP(Mensaje);
+    CMP(sVariable);
+    return QString();
+}
+
+QString DifiereSec(const TCodigoQue& a, const TCodigoQue& b)
+{
+    // Buttons of entities and modules store their labels only.
+    CMP_SUB(ilTxtCods);
+    return QString();
+}
+
+QString DifiereSec(const TModulos& a, const TModulos& b)
+{
+    // Not stored: nombreant, Imagen, Tam, the code-display options, nTamText,
+    // slVariables, positions and nGenerador.
+    CMP(nombre);
+    CMP(sVari);
+    CMP_SEC(sCod);
+    CMP_SUB(ilTextoPreg);
+    CMP(VarIni);
+    CMP(VarFin);
+    CMP_SUB(CondOcultar);
+    CMP_SUB(CondHabilitar);
+    CMP(sClaseTexto);
+    CMP(sClaseVar);
+    CMP_SUB(ilReferPre);
+    CMP_SUB(ilReferCod);
+    CMP_SEC(Controles);
+    return QString();
+}
+
+QString DifiereSec(const TEntidad& a, const TEntidad& b)
+{
+    // Not stored: the buttons' positions and generator numbers; the settings
+    // of a button exist only with the button.
+    CMP(nombre);
+    CMP_SEC(btnrech);
+    CMP_SEC(btnapla);
+    CMP_SEC(btnir);
+    CMP_SEC(btnfin);
+    if (a.btnrech) {
+        CMP_SUB(Condrech);
+        CMP_SUB(Condhabrech);
+        CMP(sClaseRecha);
+        CMP_SUB(SalRech);
+    }
+    if (a.btnapla) {
+        CMP_SUB(Condapla);
+        CMP_SUB(Condhabapla);
+        CMP(sClaseApla);
+        CMP_SUB(SalApla);
+    }
+    if (a.btnir) {
+        CMP_SUB(Condir);
+        CMP_SUB(Condhabir);
+        CMP(sClaseir);
+        CMP_SUB(SalIr);
+    }
+    if (a.btnfin) {
+        CMP_SUB(CondFin);
+        CMP_SUB(CondhabFin);
+        CMP(sClaseFin);
+        CMP_SUB(SalFin);
+    }
+    CMP(incirech);
+    CMP(inciapla);
+    CMP(inciir);
+    CMP(incifin);
+    CMP_SEC(ListModulos);
+    CMP_SEC(Controles);
+    CMP_SUB(ilRefer);
+    return QString();
+}
+
+QString DifiereSec(const TCodSelIndividuos& a, const TCodSelIndividuos& b)
+{
+    CMP(DefCod);
+    CMP(min);
+    CMP(max);
+    return QString();
+}
+
+QString DifiereSec(const TSelIndividuos& a, const TSelIndividuos& b)
+{
+    // Not stored: sClaseSel0 and the three style IDs.
+    CMP_SUB(ilTextoPreg0);
+    CMP_SUB(ilTextoPreg);
+    CMP_SUB(ilTextoPreg2);
+    CMP_SUB(ilTextoSexo);
+    CMP_SUB(ilTextoEdad);
+    CMP(sSexo);
+    CMP(sEdad);
+    CMP(sOtra);
+    if (!a.sOtra.isEmpty()) CMP_SUB(ilTextoOtra);
+    CMP(nindividuos);
+    CMP_SEC(ilCodigos);
+    CMP(sClasePre);
+    CMP(sClaseSel);
+    CMP(sClaseCab);
+    CMP(fValdefSex);
+    CMP(fValdefEdad);
+    CMP(fValdefOtr);
+    CMP(fAsig);
+    CMP(fOculta);
+    CMP(fHabil);
+    CMP(Color);
+    return QString();
+}
+
+QString DifiereSec(const TVariablesID& a, const TVariablesID& b)
+{
+    CMP(funcion);
+    CMP(sVariable);
+    CMP(factiva);
+    return QString();
+}
+
+}   // namespace
+
+QString DifiereSeccionesEstudio(const TEstudioQue& a, const TEstudioQue& b)
+{
+    CMP_SEC(ListTablasItems);
+    CMP_SEC(ListFlu);
+    CMP_SEC(ListAcciones);
+    CMP_SEC(ListControlesValidacion);
+    CMP(SVariablesValidacion);
+    CMP_SEC(ListEntidades);
+    CMP_SEC(nSelIndividuo);
+    CMP_SEC(ilVarsID);
+    return QString();
+}
+
+#undef CMP_SEC
+#undef CMP_EXP

@@ -48,3 +48,7 @@ struct TModeloApartado {
 
 // The current study and registry against a set-aside one.
 QString DifiereDelActual(const TModeloApartado& m);
+
+// The item tables, flows, final actions, validation controls, entities,
+// selector and ID fields of two studies.
+QString DifiereSeccionesEstudio(const TEstudioQue& a, const TEstudioQue& b);
