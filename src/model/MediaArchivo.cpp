@@ -2,6 +2,8 @@
 // display flags, jumps, filters, default values and the embedded bytes.
 #include "model/MediaArchivo.h"
 
+#include "model/BloquesVariableComun.h"
+
 #include "checking/ValidaExpresion.h"
 #include "common/Globales.h"
 #include "common/Imagenes.h"
@@ -22,8 +24,8 @@
 
 bool EsNombreArchivoSimple(const QString& sNombre)
 {
-    return !sNombre.isEmpty() && !sNombre.contains(u'/') && !sNombre.contains(u'\\') && sNombre != u"." &&
-           sNombre != u".." && !SaleDeCarpeta(sNombre);
+    return !sNombre.isEmpty() && sNombre != u"." && sNombre != u".." && !sNombre.contains(u'/') &&
+           !sNombre.contains(u'\\') && !sNombre.contains(u':') && !SaleDeCarpeta(sNombre);
 }
 
 QString NombreSinCarpeta(const QString& sNombre)
@@ -62,23 +64,12 @@ namespace {
 
 QString Contexto(const char* sPlantilla, int n, const QString& sNombre)
 {
-    QString s = Tr(sPlantilla);
-    s.replace(s.indexOf(QLatin1String("%s")), 2, QString::number(n));
-    const qsizetype p = s.indexOf(QLatin1String("%s"));
-    if (p >= 0) s.replace(p, 2, sNombre);
-    return s;
+    return ContextoBloque(sPlantilla, QString::number(n), sNombre);
 }
 
 void Log(const char* s)
 {
     if (gComun.fLogActivo) LogEstudio(QString::fromUtf8(s));
-}
-
-void AnyadeErrores(const QString& sContexto, const QStringList& sl)
-{
-    TEstudioQue* e = DameEstudio();
-    if (!e) return;
-    for (const QString& s : sl) e->slErrores.append(sContexto + QStringLiteral(": ") + s);
 }
 
 // With the flag the bytes of a plain file name of the study folder are
@@ -148,7 +139,7 @@ void ValidaValor(const QString& sValor, const QString& sTipo, const QString& sCo
     QString s = sValor;
     QStringList sl;
     ValidaExpresion(s, nullptr, sTipo, sl);
-    AnyadeErrores(sContexto, sl);
+    LineasError(sContexto, sl);
 }
 
 void GuardarValDefs(json::object& n, const TListaPropia<TValDefQue>& l, const QString& sNombre, const QString& sTipo)

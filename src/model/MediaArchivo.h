@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-// A file name without any folder part ('/' or '\'), not "." or "..".
+// A file name without any folder part ('/', '\\', a drive), not "." or "..".
 bool EsNombreArchivoSimple(const QString& sNombre);
 // The part after the last '/' or '\'.
 QString NombreSinCarpeta(const QString& sNombre);

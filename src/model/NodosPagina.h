@@ -10,3 +10,5 @@ class TVariableQue;
 TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar);
 // "V", "T", "I", "S", "X" for the display-order kinds; empty for the others.
 const char* LetraComponente(TTipoComp Tipo);
+// The kind of a letter; an answer field for any other letter.
+TTipoComp TipoComponenteDeLetra(const QString& sLetra);

@@ -57,9 +57,7 @@ TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar)
     return p;
 }
 
-namespace {
-
-TTipoComp TipoDeLetra(const QString& s)
+TTipoComp TipoComponenteDeLetra(const QString& s)
 {
     if (s == u"T") return Tctexto;
     if (s == u"I") return TcImagen;
@@ -67,6 +65,8 @@ TTipoComp TipoDeLetra(const QString& s)
     if (s == u"X") return TcVideo;
     return TcVariable;
 }
+
+namespace {
 
 bool MuestraCarrusel(const TVariableQue& v)
 {
@@ -344,7 +344,7 @@ void TPregunta::CargarArbol(const json::array& Nodo)
         for (int k = 0; k < nEntradas; ++k) {
             auto c = std::make_unique<TComp>();
             c->nIndice = nId + k;
-            c->Tipo = TipoDeLetra(sTip);
+            c->Tipo = TipoComponenteDeLetra(sTip);
             ListCompo.Add(std::move(c));
         }
     }

@@ -4,19 +4,6 @@
 
 #include "model/TEstudioQue.h"
 
-void GuardarSeccionesArbolGrupos(TEstudioQue&, json::object&) {}
-void GuardarSeccionesEncabezadoPie(TEstudioQue&, json::object&) {}
-void GuardarSeccionPaginas(TEstudioQue&, json::object&) {}
-
-void CargarSeccionPaginas(TEstudioQue&, const json::object&) {}
-void CargarSeccionArbol(TEstudioQue&, const json::object&) {}
-void CargarSeccionGrupos(TEstudioQue&, const json::object&) {}
-void CargarSeccionListasGrupos(TEstudioQue&, const json::object&) {}
-void CargarSeccionFiltrosEntrev(TEstudioQue&, const json::object&) {}
-void CargarSeccionConjuntosCod(TEstudioQue&, const json::object&) {}
-void CargarSeccionEncabezado(TEstudioQue&, const json::object&) {}
-void CargarSeccionPie(TEstudioQue&, const json::object&) {}
-
 void TEstudioQue::CrearFlujo(json::object& ResFlujo, bool)
 {
     slListaVarsRota.clear();

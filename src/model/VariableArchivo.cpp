@@ -8,6 +8,7 @@
 #include "editing/EstudioActual.h"
 #include "editing/Preguntas.h"
 #include "model/BloquesVariable.h"
+#include "model/BloquesVariableComun.h"
 #include "model/Compilacion.h"
 #include "model/GlobalesArchivo.h"
 #include "model/TPregunta.h"
@@ -15,15 +16,7 @@
 
 namespace {
 
-QString Contexto(const char* sPlantilla, const QString& sNombre)
-{
-    return Tr(sPlantilla).replace(QLatin1String("%s"), sNombre);
-}
-
-void LogBloque(const char* sBloque, const QString& sNombre)
-{
-    if (gComun.fLogActivo) LogEstudio(QStringLiteral("          ") + QLatin1String(sBloque) + sNombre);
-}
+QString Contexto(const char* sPlantilla, const QString& sNombre) { return ContextoBloque(sPlantilla, sNombre); }
 
 bool EsUno(const json::object& o, std::string_view k) { return JLeeEntero(o, k) == 1; }
 
@@ -32,28 +25,13 @@ void PonSi(json::object& o, std::string_view k, bool f)
     if (f) o[k] = 1;
 }
 
-template <typename H>
-void LeeTxts(const json::object& o, std::string_view k, H guarda)
-{
-    if (const json::array* a = JArray(o, k))
-        for (const json::value& v : *a)
-            if (v.is_object()) guarda(int(JLeeEntero(v.get_object(), "id")), JLeeTexto(v.get_object(), "trad"));
-}
-
 // The holders with a text as {"id", "trad"}; the key is not left behind
 // when none has one (fSiempre keeps it, possibly empty).
 template <typename H>
 void EscribeTxts(json::object& o, std::string_view k, const TListaTxt<H>& l, bool fSiempre = false)
 {
-    json::array a;
-    for (const auto& h : l)
-        if (!h->Texto().isEmpty()) a.push_back(json::object{{"id", h->nIdioma}, {"trad", AJson(h->Texto())}});
+    json::array a = TextosBloque(l, true);
     if (!a.empty() || fSiempre) o[k] = std::move(a);
-}
-
-bool TieneBotones(const QString& s)
-{
-    return s.contains(QLatin1String("#BTN|")) || s.contains(QLatin1String("#BOTON|"));
 }
 
 bool MuestraTexto(const TVariableQue& v)
@@ -150,7 +128,7 @@ void GuardarTextosVar(TVariableQue& v, json::object& n)
         if (!t->sClase.isEmpty()) o["clase"] = AJson(t->sClase);
         for (const auto& h : t->ilTextos) {
             if (h->sTexto.contains(QLatin1String("<script"))) h->sTexto = QuitaSaltosLineaScript(h->sTexto);
-            if (TieneBotones(h->sTexto)) RecogeDestinosBotones(h->sTexto);
+            if (h->sTexto.contains(QLatin1String("#BTN|")) || h->sTexto.contains(QLatin1String("#BOTON|"))) RecogeDestinosBotones(h->sTexto);
         }
         EscribeTxts(o, "texto", t->ilTextos, true);
         txtvar.push_back(std::move(o));
@@ -184,7 +162,7 @@ void CargarTextosVar(TVariableQue& v, const json::object& n)
             t->nPos = int(JLeeEntero(o, "pos"));
             if (JTiene(o, "clase")) t->sClase = JLeeTexto(o, "clase");
             if (JTiene(o, "ancho")) t->nAncho = int(JLeeEntero(o, "ancho"));
-            LeeTxts(o, "texto", [&](int i, const QString& s) { t->GuardaTxtDeVar(i, s); });
+            LeeTextosBloque(o, "texto", [&](int i, const QString& s) { t->GuardaTxtDeVar(i, s); });
             v.ilTextDeVar.Add(std::move(t));
         }
     const std::pair<const char*, int*> aPor[] = {{"porderecha", &v.ncolTxtder},    {"porcentro", &v.ncolTxtcent},
@@ -215,14 +193,14 @@ void TVariableQue::Guardar(json::object& Nodo, int, bool fImg, bool fEsMacro)
     n["sbmet"] = SubMetodo;
     if (MuestraTexto(*this)) n["mostxt"] = 1;
     if (!ilplaceholder.IsEmpty()) {
-        LogBloque("Guarda placeholder ", sNomVar);
+        LogBloqueVar("Guarda placeholder ", *this);
         EscribeTxts(n, "pholder", ilplaceholder);
     }
     PonSi(n, "fvarid", fVarID);
     if (!Cnjcod.isEmpty()) n["cnj_cod"] = AJson(Cnjcod);
     if (nNumdiv != -1) n["numdiv"] = nNumdiv;
     if (nNumdiv == -2 && !ilPosiciones.IsEmpty()) {
-        LogBloque("Guarda posiciones de los códigos ", sNomVar);
+        LogBloqueVar("Guarda posiciones de los códigos ", *this);
         json::array a;
         for (const auto& p : ilPosiciones) a.push_back(json::object{{"ncd", AJson(p->nCodigos)}, {"filcol", p->nFilasCol}});
         n["poscod"] = std::move(a);
@@ -294,7 +272,7 @@ void TVariableQue::Guardar(json::object& Nodo, int, bool fImg, bool fEsMacro)
     if (!sNS.isEmpty()) n["ns"] = AJson(sNS);
     if (!sNC.isEmpty()) n["nc"] = AJson(sNC);
     if (!ilTexExt.IsEmpty()) {
-        LogBloque("Guarda textos extra ", sNomVar);
+        LogBloqueVar("Guarda textos extra ", *this);
         for (const auto& t : ilTexExt) {
             const qsizetype p = t->sTexExt.indexOf(QLatin1String("<script>"));
             if (p >= 0) t->sTexExt.truncate(p);
@@ -306,11 +284,11 @@ void TVariableQue::Guardar(json::object& Nodo, int, bool fImg, bool fEsMacro)
     GuardarBloquesLogica(*this, n, fEsMacro);
     GuardarBloquesWidget(*this, n, fEsMacro);
     if (!ilAyuda.IsEmpty()) {
-        LogBloque("Guarda ayuda ", sNomVar);
+        LogBloqueVar("Guarda ayuda ", *this);
         EscribeTxts(n, "ayuda", ilAyuda, true);
     }
     if (!ilTextDeVar.IsEmpty()) {
-        LogBloque("Guarda textos de variable ", sNomVar);
+        LogBloqueVar("Guarda textos de variable ", *this);
         GuardarTextosVar(*this, n);
     }
     GuardarReferenciasTextosVar(*this, n, fEsMacro);
@@ -330,7 +308,7 @@ void TVariableQue::Cargar(const json::object& Nodo, bool, bool fCreaImg, bool fC
     SubMetodo = int(JLeeEntero(n, "sbmet"));
     Orden = int(JLeeEntero(n, "ord"));
     if (Orden == 1 && gArchivo.nBuildFichero <= 1326) Orden = 2;
-    LeeTxts(n, "pholder", [&](int i, const QString& s) { GuardaPHolder(i, s); });
+    LeeTextosBloque(n, "pholder", [&](int i, const QString& s) { GuardaPHolder(i, s); });
     if (JTiene(n, "cnj_cod")) Cnjcod = JLeeTexto(n, "cnj_cod");
     nVari = int(JLeeEntero(n, "vari"));
     nPreg = int(JLeeEntero(n, "preg"));
@@ -398,10 +376,10 @@ void TVariableQue::Cargar(const json::object& Nodo, bool, bool fCreaImg, bool fC
     CargarEscalaSlider(*this, n);
     if (JTiene(n, "cuadro")) nCuadro = int(JLeeEntero(n, "cuadro"));
     if (JTiene(n, "arbjer")) sArbol = JLeeTexto(n, "arbjer");
-    LeeTxts(n, "txtext", [&](int i, const QString& s) { GuardaTexExt(i, s); });
+    LeeTextosBloque(n, "txtext", [&](int i, const QString& s) { GuardaTexExt(i, s); });
     CargarBloquesCodigos(*this, n, fCreaImg, fComprobar);
     CargarBloquesLogica(*this, n, fComprobar);
     CargarBloquesWidget(*this, n, fComprobar);
-    LeeTxts(n, "ayuda", [&](int i, const QString& s) { GuardaAyuda(i, s); });
+    LeeTextosBloque(n, "ayuda", [&](int i, const QString& s) { GuardaAyuda(i, s); });
     CargarTextosVar(*this, n);
 }
