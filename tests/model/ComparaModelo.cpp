@@ -472,6 +472,436 @@ QString DifiereDelActual(const TModeloApartado& m)
     return DifiereRegistro(m.Variables, gEdicion.Variables);
 }
 
+// ---- widget properties and macros
+
+QString Difiere(const TPropsFlash& a, const TPropsFlash& b)
+{
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(sPropiedad);
+    CMP_SUB(ilValores);
+    return QString();
+}
+
+QString Difiere(const TPropsRegla& a, const TPropsRegla& b)
+{
+    // Not stored: fVbgColor, flashVars, gretorno, showbrands.
+    CMP(sNomVar);
+    CMP(fVMinimo);
+    CMP(fVMaximo);
+    CMP(fVshowValues);
+    CMP(fVorder);
+    CMP(fVdecimals);
+    CMP(fVbrandBgColor);
+    CMP(fVbrandTextSize);
+    CMP(fVbrandMaxSize);
+    CMP(fVbrandAreaHeight);
+    CMP(fVrulerType);
+    CMP(fVshowRulerNumbers);
+    CMP(fVrulerColor);
+    CMP(fVtermoColor);
+    CMP(fVrulerLineColor);
+    CMP(fVrulerHeight);
+    CMP(fVrulerMinText);
+    CMP(fVrulerMaxText);
+    CMP_SUB(ilFlash);
+    return QString();
+}
+
+QString Difiere(const TLineasSuper& a, const TLineasSuper& b)
+{
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(balda);
+    CMP(ordh);
+    CMP(ordv);
+    CMP(hor);
+    CMP(ver);
+    CMP(precio);
+    CMP(oferta);
+    CMP(imagen);
+    CMP(marca);
+    CMP_SUB(ilEtiPrec);
+    CMP_SUB(ilEtiOfer);
+    return QString();
+}
+
+QString Difiere(const TLineasPanSuper& a, const TLineasPanSuper& b)
+{
+    // Not stored: px; ord is the line's position.
+    CMP(ord);
+    CMP(img);
+    CMP_SUB(iltexto);
+    return QString();
+}
+
+QString Difiere(const TReferSuper& a, const TReferSuper& b)
+{
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(sReferencia);
+    return QString();
+}
+
+QString Difiere(const TPropsSuper& a, const TPropsSuper& b)
+{
+    // Not stored: the minimum purchase limits with their messages,
+    // fVtextprices, fVtextoffers, fVfixpanimg, fVfixpantxt, flashvars,
+    // gretorno, showproducts, prices, offers.
+    CMP(sNomVar);
+    CMP(fVdecimals);
+    CMP(fVbgColor);
+    CMP(fVfont);
+    CMP(fVtype);
+    CMP(fVshelfHeight);
+    CMP(fVshelfColor);
+    CMP(fVshelfBgColor);
+    CMP(fVshowTotal);
+    CMP(fVcartPosition);
+    CMP(fVcartFixed);
+    CMP(fVcartSize);
+    CMP(fVcartColor);
+    CMP(fVcartBgColor);
+    CMP(fVcartOutline);
+    CMP(fVcartTextColor);
+    CMP(fVcartTextBgColor);
+    CMP(fVcartTextItemColor);
+    CMP(fVbuttonsColor);
+    CMP(fVbuttonsOverColor);
+    CMP(fVbuttonsOutline);
+    CMP(fVbuttonsTextColor);
+    CMP(fVorder);
+    CMP(fVshowNames);
+    CMP(fVshowPrices);
+    CMP(fVpriceColor);
+    CMP(fVpriceOutline);
+    CMP(fVpriceTextColor);
+    CMP(fVpriceTextSize);
+    CMP(fVshowtextPrices);
+    CMP(fVtextpricesalign);
+    CMP(fVtextpricespos);
+    CMP(fVshowOffer);
+    CMP(fVofferWidth);
+    CMP(fVofferColor);
+    CMP(fVofferOutline);
+    CMP(fVofferTextColor);
+    CMP(fVshowtextOffer);
+    CMP(fVtextoffersalign);
+    CMP(fVtextofferspos);
+    CMP(fVshelfScroll);
+    CMP(fVmaxProductsBuy);
+    CMP_SUB(iltxtmaxProductsBuy);
+    CMP(fVmaxPriceBuy);
+    CMP_SUB(iltxtmaxPriceBuy);
+    CMP(fVfixedpanel);
+    CMP(fVfixpanTrasparent);
+    CMP(fVfixpanColor);
+    CMP(fVfixpanLineColor);
+    CMP(fVfixpanSombra);
+    CMP(fVfixtxtfont);
+    CMP(fVfixtxtSize);
+    CMP_SUB(ilLinPanSuper);
+    CMP_SUB(ilEtiCompra);
+    CMP_SUB(ilEtiCarro);
+    CMP_SUB(ilEtiDevolver);
+    CMP_SUB(ilEtiAnyadir);
+    CMP_SUB(ilEtiMoneda);
+    CMP(fVSavePrices);
+    CMP_SUB(ilLineas);
+    CMP_SUB(ilReferencias);
+    return QString();
+}
+
+QString Difiere(const TLineasSuperA& a, const TLineasSuperA& b)
+{
+    CMP(ord);
+    CMP(img);
+    CMP(texto);
+    CMP(precio);
+    return QString();
+}
+
+QString Difiere(const TPropsSuperA& a, const TPropsSuperA& b)
+{
+    // Not stored: flashvars, gretorno.
+    CMP(sNomVar);
+    CMP(fVdecimals);
+    CMP(fVbgColor);
+    CMP(fVbgImage);
+    CMP(fVshelfImage);
+    CMP(fVshelves);
+    CMP(fVfont);
+    CMP(fVorder);
+    CMP(fVproductSize);
+    CMP(fVcartProductSize);
+    CMP(fVpriceColor);
+    CMP(fVpriceOutline);
+    CMP(fVpriceTextColor);
+    CMP(fVpriceTextSize);
+    CMP(fVshowToolTip);
+    CMP(fVtoolTipSize);
+    CMP(fVToolTipColor);
+    CMP(fVToolTipLineColor);
+    CMP(fVcartColor);
+    CMP(fVsheetColor);
+    CMP(fVsheetTitleColor);
+    CMP(fVsheetPriceColor);
+    CMP(fVmaxProducts);
+    CMP_SUB(ilLineas);
+    return QString();
+}
+
+QString Difiere(const TPropsWidget& a, const TPropsWidget& b)
+{
+    if (const auto* s = dynamic_cast<const TPropsSuper*>(&a)) {
+        const auto* t = dynamic_cast<const TPropsSuper*>(&b);
+        return t ? Difiere(*s, *t) : QStringLiteral(" (clase)");
+    }
+    if (const auto* s = dynamic_cast<const TPropsSuperA*>(&a)) {
+        const auto* t = dynamic_cast<const TPropsSuperA*>(&b);
+        return t ? Difiere(*s, *t) : QStringLiteral(" (clase)");
+    }
+    return typeid(a) == typeid(b) ? QString() : QStringLiteral(" (clase)");
+}
+
+QString Difiere(const TLineasPodium& a, const TLineasPodium& b)
+{
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(ord);
+    CMP(img);
+    CMP(texto);
+    return QString();
+}
+
+QString Difiere(const TPropsPodium& a, const TPropsPodium& b)
+{
+    // Not stored: fVshowBrands, fVbrandBgTransp, flashvars, gretorno.
+    CMP(sNomVar);
+    CMP(fVbgColor);
+    CMP(fVfont);
+    CMP(fVorder);
+    CMP(fVbrandBgColor);
+    CMP(fVbrandTextSize);
+    CMP(fVbrandTextColor);
+    CMP(fVbrandMaxSize);
+    CMP(fVtype);
+    CMP(fVpodiumFont);
+    CMP(fVpodiumNumberSize);
+    CMP(fVpodiumNumberColor);
+    CMP(fVpodiumLevels);
+    CMP(fVpodiumOrder);
+    CMP(fVpodiumPosition);
+    CMP(fVpodiumColor);
+    CMP(fVpodiumOutColor);
+    CMP(fVpodiumOverColor);
+    CMP(fVshowToolTip);
+    CMP(fVToolTipColor);
+    CMP(fVToolTipLineColor);
+    CMP(fVtoolTipSize);
+    CMP(fVMinimo);
+    CMP(fVMaximo);
+    CMP_SUB(ilLineas);
+    return QString();
+}
+
+QString Difiere(const TPropsReglaCaras& a, const TPropsReglaCaras& b)
+{
+    // Not stored: ilTextoMax, ilTextoMin, flashvars, gretorno.
+    CMP(sNomVar);
+    CMP(fVfont);
+    CMP(fVrulerImage);
+    CMP(fVrulerType);
+    CMP(fVrulerSections);
+    CMP(fVrulerMargin);
+    CMP(fVrulerHeight);
+    CMP(fVrulerColor);
+    CMP(fVoutLineColor);
+    CMP(fVminValue);
+    CMP(fVmaxValue);
+    CMP(fVminText);
+    CMP(fVmaxText);
+    CMP(fVshowScale);
+    CMP(fVnumDecimals);
+    CMP(fVcutsNumber);
+    CMP(fVshowCuts);
+    CMP(fVsmileyImages);
+    CMP(fVsmileyType);
+    CMP(fVsmileyColor);
+    CMP(fVsmileyColorOver);
+    CMP(fVsmileyMinSize);
+    CMP(fVsmileyImgExt);
+    CMP(fVdialColor);
+    CMP(fVdialImage);
+    CMP(fVValorIni);
+    return QString();
+}
+
+QString Difiere(const TLineasRank& a, const TLineasRank& b)
+{
+    // ord is the element's position; only nFijo 1 is stored.
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(ord);
+    CMP(nFijo);
+    CMP_SUB(ilTexto);
+    return QString();
+}
+
+QString Difiere(const TPropsRank& a, const TPropsRank& b)
+{
+    // Not stored: the single texts fVmarcas … fVtextoNC, flashvars, gretorno.
+    CMP(sNomVar);
+    CMP(fVcolorf);
+    CMP(fVcolorb);
+    CMP(fVfont);
+    CMP(fVfont_tam);
+    CMP(fVfont_negrita);
+    CMP(fVfont_cursiva);
+    CMP(fVfont_color);
+    CMP(fValeatorio);
+    CMP(fVmovim);
+    CMP(fVcompleto);
+    CMP(fVblimpiar);
+    CMP(fVminmarca);
+    CMP(fVmosquedan);
+    CMP(fVbNS);
+    CMP(fVbNC);
+    CMP(fVColumnas);
+    CMP_SUB(ilTextoLimpiar);
+    CMP_SUB(ilTextoSi);
+    CMP_SUB(ilTextoNo);
+    CMP_SUB(ilTextoAviso);
+    CMP_SUB(ilTextoQuedan);
+    CMP_SUB(ilTextoNS);
+    CMP_SUB(ilTextoNC);
+    CMP_SUB(ilLineas);
+    return QString();
+}
+
+QString Difiere(const TLineasSlider& a, const TLineasSlider& b)
+{
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(ord);
+    CMP_SUB(ilTexto);
+    return QString();
+}
+
+QString Difiere(const TPropsSlider& a, const TPropsSlider& b)
+{
+    // Not stored: fVfontalign, fVtextfontalign, fVtextos, fVshowtextos,
+    // fVtextoNS, fVtextoNC, flashvars, gretorno; fVtipo reads "basico".
+    CMP(sNomVar);
+    CMP(fVheightRect);
+    CMP(fVcolorRect);
+    CMP(fVcolorLineRect);
+    CMP(fVcolorRelleno);
+    CMP(fVselector);
+    CMP(fVmosetiq);
+    CMP(fVvini);
+    CMP(fVvfin);
+    CMP(fVmarks);
+    CMP(fVsecLineColor);
+    CMP(fVtipopasos);
+    CMP(fVnumDecimals);
+    CMP(fValeatorio);
+    CMP(fVfont);
+    CMP(fVfontColor);
+    CMP(fVfontSize);
+    CMP(fVfontBold);
+    CMP(fVfontItalic);
+    CMP(fVvishint);
+    CMP_SUB(ilTextoMax);
+    CMP_SUB(ilTextoMin);
+    CMP_SUB(ilTextoNS);
+    CMP_SUB(ilTextoNC);
+    CMP(fVtextfont);
+    CMP(fVtextfontColor);
+    CMP(fVtextfontSize);
+    CMP(fVtextfontBold);
+    CMP(fVtextfontItalic);
+    CMP(fVbNS);
+    CMP(fVbNC);
+    CMP_SUB(ilLineas);
+    return QString();
+}
+
+QString Difiere(const TPropsFlashCont& a, const TPropsFlashCont& b)
+{
+    // Not stored: sFlashIniValue.
+    CMP(sNomVar);
+    CMP(sNomSwf);
+    CMP(sFlashVars);
+    return QString();
+}
+
+QString Difiere(const TPropsHTML5& a, const TPropsHTML5& b)
+{
+    CMP(sNomVar);
+    CMP(sTipo);
+    CMP(sParams);
+    return QString();
+}
+
+QString DifiereWidgets(const TVariableQue& a, const TVariableQue& b)
+{
+    CMP_SUB(Flash);
+    CMP_SUB(nRegla);
+    CMP_SUB(nSuper);
+    CMP_SUB(nPodium);
+    CMP_SUB(nReglaCaras);
+    CMP_SUB(nRank);
+    CMP_SUB(nSlider);
+    CMP_SUB(nFlash);
+    CMP_SUB(nHTML5);
+    CMP(nCarrusel);
+    CMP(nSlidMosEtiSup);
+    CMP(sSlidEtiSup);
+    CMP(nSlidMosEscalaSup);
+    CMP(nSlidMosEtiInf);
+    CMP(sSlidEtiInf);
+    CMP(nSlidMosEscalaInf);
+    CMP(sSlidValIni);
+    CMP(nSlidMostrarVal);
+    return QString();
+}
+
+QString Difiere(const TIdentifMac& a, const TIdentifMac& b)
+{
+    CMP(sNom);
+    CMP(slValores);
+    return QString();
+}
+
+QString Difiere(const TMacroQue& a, const TMacroQue& b)
+{
+    // The stored pages are compared page by page (their fields by name); the
+    // bounds of the stored question lists are not stored.
+    CMP(nId);
+    CMP(sNomMacro);
+    CMP(slIdenti);
+    CMP(ilGenPag);
+    CMP(nGenPagAnt);
+    CMP(fEjecutada);
+    CMP(ilGeneradorVar);
+    CMP(slGeneradorVar);
+    CMP_SUB(ListPag);
+    if (a.GrupoPreg.Count() != b.GrupoPreg.Count()) return QStringLiteral("GrupoPreg.Count");
+    for (int i = 0; i < a.GrupoPreg.Count(); ++i) {
+        const TListPreg& x = *a.GrupoPreg[i];
+        const TListPreg& y = *b.GrupoPreg[i];
+        if (x.sNombre != y.sNombre || x.Metodo != y.Metodo || x.NumPreg != y.NumPreg || x.NumFijas != y.NumFijas)
+            return QStringLiteral("GrupoPreg[") + QString::number(i) + u']';
+    }
+    CMP_SUB(ListVarGuardadas);
+    return QString();
+}
+
+QString Difiere(const TEjeMacroQue& a, const TEjeMacroQue& b)
+{
+    // Not stored: nGenPagUlt.
+    CMP(nTipo);
+    CMP(nGenId);
+    CMP(nGenEje);
+    CMP_SUB(ilValIdenti);
+    return QString();
+}
+
 // ------------------------------------------------ item tables, flows, final
 // actions, validation, entities and modules, selector, ID fields
 

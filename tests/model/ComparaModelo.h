@@ -37,6 +37,24 @@ QString Difiere(const TEstudioQue& a, const TEstudioQue& b);
 // Two variable registries, field by field.
 QString DifiereRegistro(const TListaPropia<TVariableQue>& a, const TListaPropia<TVariableQue>& b);
 
+// Widget properties and macros.
+QString Difiere(const TPropsFlash& a, const TPropsFlash& b);
+QString Difiere(const TPropsRegla& a, const TPropsRegla& b);
+QString Difiere(const TPropsSuper& a, const TPropsSuper& b);
+QString Difiere(const TPropsSuperA& a, const TPropsSuperA& b);
+QString Difiere(const TPropsWidget& a, const TPropsWidget& b);
+QString Difiere(const TPropsPodium& a, const TPropsPodium& b);
+QString Difiere(const TPropsReglaCaras& a, const TPropsReglaCaras& b);
+QString Difiere(const TPropsRank& a, const TPropsRank& b);
+QString Difiere(const TPropsSlider& a, const TPropsSlider& b);
+QString Difiere(const TPropsFlashCont& a, const TPropsFlashCont& b);
+QString Difiere(const TPropsHTML5& a, const TPropsHTML5& b);
+// The widget members of two fields (properties, carousel, slider scale).
+QString DifiereWidgets(const TVariableQue& a, const TVariableQue& b);
+QString Difiere(const TIdentifMac& a, const TIdentifMac& b);
+QString Difiere(const TMacroQue& a, const TMacroQue& b);
+QString Difiere(const TEjeMacroQue& a, const TEjeMacroQue& b);
+
 // The current study with its registries, taken out of the program so that a
 // fresh study can be opened beside it. The study is freed before its fields.
 struct TModeloApartado {
