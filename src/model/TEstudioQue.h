@@ -154,6 +154,9 @@ public:
     TListaPropia<TVariablesID> ilVarsID;
     bool fConEntidades = false;
     bool fImprescindibleCampo = true, fImprescindibleTabla = true;
+    // Set by the whole-study check when two registered fields share a
+    // generator number; the next save clears the later ones.
+    bool fGeneradoresRepetidos = false;
 
     QString RetornaProtocolo(int nidioma) const { return RetornaTxt(ilProtocolo, nidioma); }
     void GuardaProtocolo(int nidioma, const QString& texto) { GuardaTxt(ilProtocolo, nidioma, texto); }

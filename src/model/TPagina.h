@@ -17,6 +17,13 @@ public:
     int nOrientacion = -1;
     QString sEntidad;
 
+    // The node; fEsMacro goes to every question.
+    using TVisualComp::Cargar;
+    using TVisualComp::Guardar;
+    void Guardar(json::object& Nodo, bool fEsMacro);
+    // "nom", "idmacro" and "ejemacro" are left to the caller.
+    void Cargar(const json::object& Nodo, QStringList& slVarOri, QStringList& slVar, QStringList& slVarDes,
+                bool fEsMacro);
     // Appends the page's component tree to the array Nodo.
     void GuardarArbolFlujo(json::array& Nodo);
 };

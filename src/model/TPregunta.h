@@ -9,6 +9,9 @@
 #include "model/TVideo.h"
 #include "model/TVisualComp.h"
 
+#include <QByteArray>
+#include <QStringList>
+
 class TVariableQue;
 
 class TPregunta : public TVisualComp {
@@ -42,4 +45,20 @@ public:
     QString sClaseFondo;
     TIntegerList ilorden;
     bool fVarid = false;
+    bool fsincompo = false;
+    QByteArray imggaleria;   // gallery image of the panel
+
+    // The node. fImg goes to the media writers; fEsMacro (a macro's stored
+    // page) compiles nothing, regenerates no item-table logic and puts the
+    // fields under "varsreal"; fArbol adds the display order as "arbol".
+    using TVisualComp::Cargar;
+    using TVisualComp::Guardar;
+    void Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbol);
+    // slVarDes receives the names of the fields read from "varsreal"; the
+    // other lists and flags are accepted and not used.
+    void Cargar(const json::object& Nodo, QStringList& slVarOri, QStringList& slVar, QStringList& slVarDes, bool fImg,
+                bool fCambiaNom, bool fEsMacro);
+    // The display order as a JSON array.
+    void GuardarArbol(json::array& Nodo) const;
+    void CargarArbol(const json::array& Nodo);
 };

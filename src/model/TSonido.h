@@ -15,6 +15,7 @@ public:
     QString sDescrip;
     bool fAutoPlay = false, fControlAvance = false, fAutoavance = false;
     int nVarAsociada = -1;
+    QString sListaMedia, sIndexMedia;   // from older files; not in the node
     TListaPropia<TSaltoQue> Saltos;
     TListaPropia<TFiltroQue> Filtros;
     TListaPropia<TValDefQue> ValDefs;
@@ -24,4 +25,10 @@ public:
 
     // Runtime flow
     void Flujo(json::object& Nodo, class TCodigosFlujo& Codigos);
+    // The node; with fSon the bare file name and the file's bytes.
+    using TVisualComp::Cargar;
+    using TVisualComp::Guardar;
+    void Guardar(json::object& Nodo, bool fSon);
+    // Unless fSon, the study's sound counter grows.
+    void Cargar(const json::object& Nodo, bool fSon, bool fComprobar);
 };

@@ -47,7 +47,8 @@ public:
     TSubTablaitems();
 
     // The subtable's node; nCont is its 1-based position among nSubtablas.
-    void Guardar(json::object& NodoA, int nCont, int nSubtablas);
+    // In a macro template (fEsMacro) conditions that fail are not reported.
+    void Guardar(json::object& NodoA, int nCont, int nSubtablas, bool fEsMacro = false);
     void Cargar(const json::object& JNodo);
 
     QString sNombre;
@@ -114,6 +115,12 @@ public:
     void NuevoCodigoSubTIQue(const QString& sNom, const QString& sDef, const QString& sCon, int nFij,
                              int nExcluyente, int nOculta);
 };
+
+// The clipboard text of one subtable: {"copiado":{"subtabla":[node]}}.
+QString TextoCopiaSubtabla(TSubTablaitems& s);
+// Reads the first subtable of a clipboard text into s, a new subtable;
+// false, and s untouched, when the text holds none.
+bool PegaSubtablaTexto(const QString& sTexto, TSubTablaitems& s);
 
 // An item table. The defaults come from the current study.
 class TTablaitems {

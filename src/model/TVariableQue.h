@@ -89,9 +89,15 @@ public:
     TListaPropia<TTXTRefer> ilRefCod;
     QStringList slCodComp;
     int nMayusculas = 0;   // 0 "No modificar", 1 "Mayúsculas", 2 "Minúsculas"
-    // Widget properties (ruler, shelf, podium, face scale, ranking, slider,
-    // player container, HTML5); none when null. The field owns them.
-    std::unique_ptr<TPropsWidget> nRegla, nSuper, nPodium, nReglaCaras, nRank, nSlider, nFlash;
+    // Widget properties; none when null. The field owns them. nSuper holds a
+    // TPropsSuper (method 6) or a TPropsSuperA (method 9).
+    std::unique_ptr<TPropsRegla> nRegla;
+    std::unique_ptr<TPropsWidget> nSuper;
+    std::unique_ptr<TPropsPodium> nPodium;
+    std::unique_ptr<TPropsReglaCaras> nReglaCaras;
+    std::unique_ptr<TPropsRank> nRank;
+    std::unique_ptr<TPropsSlider> nSlider;
+    std::unique_ptr<TPropsFlashCont> nFlash;
     QString nCarrusel;
     int nFotoPanel = -1, nScroll = -1;
     QString sRegla, sSuper, sPodium, sRank, sSlider;
@@ -114,7 +120,7 @@ public:
     int nSlidMosEscalaInf = -1;
     QString sSlidValIni;
     bool nSlidMostrarVal = false;
-    std::unique_ptr<TPropsWidget> nHTML5;
+    std::unique_ptr<TPropsHTML5> nHTML5;
     bool fNoOscurecer = false;
     bool fEstandar = false;
     int nPosicionTextoCod = -1;   // -1 left, 1 right, 2 below, 3 above

@@ -13,7 +13,9 @@ public:
 
     QString sFichero;
     int nTipoVisual = 2;
+    bool fAutoPlay = false, fControlAvance = false, fAutoavance = false;
     int nVarAsociada = -1;
+    QString sListaMedia, sIndexMedia;   // from older files; not in the node
     bool fHTML5 = false;
     TListaPropia<TSaltoQue> Saltos;
     TListaPropia<TFiltroQue> Filtros;
@@ -24,4 +26,10 @@ public:
 
     // Runtime flow
     void Flujo(json::object& Nodo, class TCodigosFlujo& Codigos);
+    // The node; with fVid the bare file name and the file's bytes.
+    using TVisualComp::Cargar;
+    using TVisualComp::Guardar;
+    void Guardar(json::object& Nodo, bool fVid);
+    // Unless fVid, the study's video counter grows.
+    void Cargar(const json::object& Nodo, bool fVid, bool fComprobar);
 };

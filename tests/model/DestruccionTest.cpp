@@ -45,7 +45,7 @@ void LlenarEstudio(TEstudioQue& e)
     e.ListPag[0]->ListPreg[0]->ListVar.Add(v);
     v->Codigos->Add(std::make_unique<TCodigoQue>());
     v->Oculta = std::make_unique<TExpComp>();
-    v->nRegla = std::make_unique<TPropsWidget>();
+    v->nRegla = std::make_unique<TPropsRegla>();
     v->ilTextDeVar.Add(std::make_unique<TTXTDeVar>());
     DameVariable(NuevaVariable(QStringLiteral("V2"), tvCatNom, true))->EnlazaCodigos(*v);
 

@@ -1,0 +1,355 @@
+#include "editing/EjecucionMacros.h"
+
+#include "common/Mensajes.h"
+#include "common/Progreso.h"
+#include "common/Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "editing/FlujosModulos.h"
+#include "editing/Paginas.h"
+#include "editing/PendienteMacros.h"
+#include "editing/Preguntas.h"
+#include "editing/RegistroVariables.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+
+#include <functional>
+#include <set>
+
+namespace {
+
+int NumeroPagina(const TPagina* p)
+{
+    const TEstudioQue* e = DameEstudio();
+    return p && e ? e->ListPag.IndexOf(p) + 1 : 0;
+}
+
+// Page numbers of the template pages, in ilGenPag order (missing pages left out).
+QList<int> PaginasPlantilla(const TMacroQue& m)
+{
+    QList<int> l;
+    for (int g : m.ilGenPag)
+        if (const int n = NumeroPagina(DamePaginaGen(g)); n > 0) l << n;
+    return l;
+}
+
+void AnotaGenerador(TMacroQue& m, const TVariableQue& v)
+{
+    if (v.nGenerador == -1) return;
+    m.ilGeneradorVar.Add(v.nGenerador);
+    m.slGeneradorVar << v.sNomVar;
+}
+
+// The pages appended after nAntes are marked and moved behind page nTras,
+// one at a time from the end, so they keep their order.
+template <typename F>
+void ColocaPaginas(int nAntes, F marca, std::function<int()> tras)
+{
+    for (int n = NumPaginas() - nAntes; n > 0; --n) {
+        TPagina* p = DamePagina(NumPaginas());
+        marca(*p);
+        MuevePagina(NumPaginas(), tras());
+        RenombraPorDefecto();
+    }
+}
+
+}   // namespace
+
+QStringList EscaneaIdentificadores(const QString& sTexto)
+{
+    static const QString sMarca = QStringLiteral("__");
+    QStringList sl;
+    qsizetype p = sTexto.indexOf(sMarca);
+    while (p >= 0) {
+        if (p + 2 < sTexto.size() && sTexto[p + 2] == QLatin1Char('_')) p += 2;
+        const qsizetype q = sTexto.indexOf(sMarca, p + 2);
+        if (q < 0) break;
+        const QString sToken = sTexto.mid(p, q + 2 - p);
+        if (sToken.size() > 30) {
+            p = q;
+            continue;
+        }
+        const QString sNom = QString(sToken).remove(QLatin1Char('_')).trimmed();
+        if (!sl.contains(sNom)) sl << sNom;
+        p = sTexto.indexOf(sMarca, q + 2);
+    }
+    return sl;
+}
+
+QString EscapaValorMacro(const QString& sValor)
+{
+    QString s;
+    s.reserve(sValor.size());
+    for (const QChar c : sValor) {
+        switch (c.unicode()) {
+        case '"': s += QLatin1String("\\\""); break;
+        case '\\': s += QLatin1String("\\\\"); break;
+        case '\b': s += QLatin1String("\\b"); break;
+        case '\f': s += QLatin1String("\\f"); break;
+        case '\n': s += QLatin1String("\\n"); break;
+        case '\r': s += QLatin1String("\\r"); break;
+        case '\t': s += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                s += c;
+        }
+    }
+    return s;
+}
+
+QString SustituyeFila(const QString& sPlantilla, const QStringList& slIdenti, const TListaPropia<TIdentifMac>& il, int i)
+{
+    QString s = sPlantilla;
+    for (const QString& sNom : slIdenti) {
+        const TIdentifMac* r = DameIdentifMac(il, sNom);
+        if (!r) continue;
+        QString sValor = r->slValores.value(i);
+        if (sValor == QLatin1String(" ")) sValor.clear();
+        s.replace(QStringLiteral("__") + r->sNom + QStringLiteral("__"), EscapaValorMacro(sValor), Qt::CaseInsensitive);
+    }
+    return s;
+}
+
+void GuardarListPreg(TMacroQue& m, int nPagIni, int nPagFin)
+{
+    TEstudioQue* e = DameEstudio();
+    int nMin = 65000, nMax = 0;
+    bool fHay = false;
+    for (int n = nPagIni; n <= nPagFin; ++n)
+        if (const TPagina* p = DamePagina(n))
+            for (const auto& q : p->ListPreg) {
+                const int o = OrdenPregunta(q.get());
+                if (o < 0) continue;
+                fHay = true;
+                nMin = qMin(nMin, o);
+                nMax = qMax(nMax, o);
+            }
+    m.GrupoPreg.Clear();
+    if (!fHay) return;
+    for (int i = 0; i < e->ListPreg.Count();) {
+        const TListPreg* l = e->ListPreg[i];
+        if (l->nPregIni >= nMin && l->nPregFin <= nMax)
+            m.GrupoPreg.Add(e->ListPreg.Extraer(i));
+        else
+            ++i;
+    }
+}
+
+void GuardarPagMacro(TMacroQue& m)
+{
+    TEstudioQue* e = DameEstudio();
+    const QList<int> paginas = PaginasPlantilla(m);
+    const std::set<int> setPag(paginas.begin(), paginas.end());
+    std::set<const TPregunta*> preguntas;
+    for (int n : paginas)
+        for (const auto& q : DamePagina(n)->ListPreg) preguntas.insert(q.get());
+
+    for (int i = e->ListTablasItems.Count() - 1; i >= 0; --i)
+        if (preguntas.count(DamePreguntaTablaItems(e->ListTablasItems[i])))
+            m.ListTabItems.Insert(0, e->ListTablasItems.Extraer(i).release());
+    for (int i = NumVariables() - 1; i >= 0; --i) {
+        TVariableQue* v = DameVariable(i);
+        if (!setPag.count(v->nPag)) continue;
+        QuitaVariableRegistro(i);
+        m.ListVarGuardadas.Insert(0, v);
+    }
+    for (const TPregunta* q : preguntas) {
+        for (const auto& x : q->ListImg) QuitaImagenRegistro(IndiceRegistro(x.get()));
+        for (const auto& x : q->ListVideo) QuitaVideoRegistro(IndiceRegistro(x.get()));
+        for (const auto& x : q->ListSon) QuitaSonidoRegistro(IndiceRegistro(x.get()));
+    }
+    if (!paginas.isEmpty()) GuardarListPreg(m, paginas.first(), paginas.last());
+    for (int i = e->ListPag.Count() - 1; i >= 0; --i) {
+        if (m.ilGenPag.IndexOf(e->ListPag[i]->nGeneraPag) < 0) continue;
+        e->ListPag[i]->nIdMacro = m.nId;
+        m.ListPag.Insert(0, e->ListPag.Extraer(i).release());
+    }
+}
+
+QString ObtenIdentif(TMacroQue& m, bool fRestaura)
+{
+    json::object doc;
+    json::object copiado;
+    json::array paginas;
+    if (m.fEjecutada) {
+        for (const auto& p : m.ListPag) {
+            json::object o;
+            p->Guardar(o, true);
+            if (json::array* pregs = o.if_contains("pregs") ? o["pregs"].if_array() : nullptr)
+                for (int i = 0; i < int(pregs->size()) && i < p->ListPreg.Count(); ++i)
+                    if (json::object* q = (*pregs)[size_t(i)].if_object()) {
+                        json::array arbol;
+                        p->ListPreg[i]->GuardarArbol(arbol);
+                        (*q)["arbol"] = std::move(arbol);
+                    }
+            if (!fRestaura) o.erase("gnpag");
+            paginas.push_back(std::move(o));
+        }
+        copiado["paginas"] = std::move(paginas);
+        ListaPregGuardarJSON(m, copiado);
+        doc["copiado"] = std::move(copiado);
+    } else {
+        const QList<int> l = PaginasPlantilla(m);
+        for (int n : l) {
+            json::object o;
+            DamePagina(n)->Guardar(o, false);
+            paginas.push_back(std::move(o));
+        }
+        copiado["paginas"] = std::move(paginas);
+        doc["copiado"] = std::move(copiado);
+        if (!l.isEmpty()) GuardaListPregJSON(l.first(), l.last(), doc);
+    }
+    const QString sTexto = QString::fromLatin1(JsonATextoAscii(doc));
+    m.slIdenti = EscaneaIdentificadores(sTexto);
+    return sTexto;
+}
+
+void ListaPregGuardarJSON(const TMacroQue& m, json::object& Nodo)
+{
+    if (m.GrupoPreg.IsEmpty()) return;
+    json::array a;
+    for (const auto& l : m.GrupoPreg)
+        a.push_back(json::object{{"nom", AJson(l->sNombre)},
+                                 {"pregini", l->nPregIni},
+                                 {"pregfin", l->nPregFin},
+                                 {"met", l->Metodo},
+                                 {"numpreg", l->NumPreg},
+                                 {"numfij", l->NumFijas}});
+    Nodo["listpreg"] = std::move(a);
+}
+
+int EjecutaMacro(TMacroQue& m, int nPagIni, const TListaPropia<TIdentifMac>& ilValIdenti, int& nGenPagUlt, int nIdEjec)
+{
+    if (ilValIdenti.IsEmpty()) return 0;
+    const QString sPlantilla = ObtenIdentif(m, false);
+    const int nAntes = NumPaginas();
+    const int nFilas = int(ilValIdenti.First()->slValores.size());
+    // Every row is built and checked before the first paste.
+    QStringList slFilas;
+    for (int i = 0; i < nFilas; ++i) {
+        const QString s = SustituyeFila(sPlantilla, m.slIdenti, ilValIdenti, i);
+        json::value v;
+        QString sError;
+        if (!JsonDeTexto(s, v, &sError)) {
+            MostrarMensajeError(Tr("La macro %1 no puede ejecutarse: los valores de la fila %2 no dan un texto válido")
+                                        .arg(m.sNomMacro)
+                                        .arg(i + 1) +
+                                    QStringLiteral(" (") + sError + QLatin1Char(')'),
+                                Tr("Macros"));
+            return 0;
+        }
+        slFilas << s;
+    }
+    for (int i = 0; i < nFilas; ++i) {
+        ProgresoMen(m.sNomMacro + QStringLiteral(" - ") + QString::number(i) + QLatin1Char('/') + QString::number(nFilas));
+        PegarJson(m, slFilas[i]);
+    }
+    if (NumPaginas() > 0) nGenPagUlt = DamePagina(NumPaginas())->nGeneraPag;
+    ColocaPaginas(
+        nAntes,
+        [&](TPagina& p) {
+            p.fMacro = true;
+            p.nIdMacro = m.nId;
+            p.nEjeMacro = nIdEjec;
+        },
+        [nPagIni] { return nPagIni; });
+    m.fEjecutada = true;
+    return nFilas * m.ilGenPag.Count();
+}
+
+bool PegarJson(TMacroQue& m, const QString& sJson)
+{
+    json::value doc;
+    QString sError;
+    if (!JsonDeTexto(sJson, doc, &sError) || !doc.is_object()) {
+        MostrarMensajeError(Tr("El texto no es un documento JSON válido") + QStringLiteral(": ") + sError, Tr("Macros"));
+        return false;
+    }
+    const json::object* copiado = JObjeto(doc.get_object(), "copiado");
+    if (!copiado) return true;
+    QStringList slVarOri, slVar, slVarDes;
+    bool fCambiaNom = false;
+    const int nPrimera = NumPaginas() + 1;
+    if (const json::array* a = JArray(*copiado, "paginas"))
+        for (const json::value& p : *a) {
+            if (!p.is_object()) continue;
+            NuevaPaginaDesdeJSON(p.get_object(), fCambiaNom, slVarOri, slVar, slVarDes);
+            ComprobarGeneradores(m, NumPaginas());
+        }
+    if (const json::array* l = JArray(*copiado, "listpreg")) CargaListPregJSON(nPrimera, NumPaginas(), *l);
+    DameEstudio()->fModificado = true;
+    if (!slVarOri.isEmpty()) fCambiaNom = true;
+    if (fCambiaNom) RenombraVariablesPegadas(slVarOri, slVar, slVarDes);
+    return true;
+}
+
+void ComprobarGeneradores(const TMacroQue& m, int nPag)
+{
+    if (m.slGeneradorVar.isEmpty()) return;
+    const TPagina* p = DamePagina(nPag);
+    if (!p) return;
+    for (const auto& q : p->ListPreg)
+        for (TVariableQue* v : q->ListVar)
+            for (int i = 0; i < m.slGeneradorVar.size() && i < m.ilGeneradorVar.Count(); ++i)
+                if (m.slGeneradorVar[i].compare(v->sNomVar, Qt::CaseInsensitive) == 0) {
+                    v->nGenerador = m.ilGeneradorVar[i];
+                    break;
+                }
+}
+
+void RestauraMacro(TMacroQue& m)
+{
+    const QString sTexto = ObtenIdentif(m, true);
+    const int nAntes = NumPaginas();
+    PegarJson(m, sTexto);
+    const TPagina* ancla = DamePaginaGen(m.nGenPagAnt);
+    const QString sAncla = ancla ? ancla->sNombre : QString();
+    ColocaPaginas(
+        nAntes,
+        [](TPagina& p) {
+            p.fMacro = true;
+            p.nEjeMacro = -1;
+        },
+        [&] { return BuscaPagina(sAncla); });
+    // The pasted pages are copies: the stored objects are freed.
+    m.LiberaGuardados();
+    m.fEjecutada = false;
+}
+
+void BorrarEjeMacro(TMacroQue& m)
+{
+    for (int n = NumPaginas(); n >= 1; --n) {
+        const TPagina* p = DamePagina(n);
+        if (!p->fMacro || p->nIdMacro != m.nId) continue;
+        BorrarVarsdePag(m, n);
+        BorraPagina(n);
+    }
+    RecalculaListPreg();
+}
+
+void BorrarVarsdePag(TMacroQue& m, int nPag)
+{
+    TPagina* p = DamePagina(nPag);
+    if (!p) return;
+    DesvinculaPaginaMacros(p->nGeneraPag);
+    for (int i = p->ListPreg.Count() - 1; i >= 0; --i) {
+        TPregunta* q = p->ListPreg[i];
+        if (q->Bloque != 1 || !DameTablaItemsPreg(q)) continue;
+        for (TVariableQue* v : q->ListVar) AnotaGenerador(m, *v);
+        BorraTablaItems(q, true);
+        p = DamePagina(nPag);
+        if (!p) return;
+        i = qMin(i, p->ListPreg.Count());
+    }
+    bool fCampos = false;
+    for (const auto& q : p->ListPreg) fCampos = fCampos || !q->ListVar.IsEmpty();
+    if (!fCampos) return;
+    for (const auto& q : p->ListPreg)
+        for (int j = q->ListVar.Count() - 1; j >= 0; --j) {
+            TVariableQue* v = q->ListVar[j];
+            AnotaGenerador(m, *v);
+            q->ListVar.Delete(j);
+            BorraVariableRegistro(IndiceRegistro(v));
+        }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the code, logic and text-reference blocks of an answer field's node
+// share: context texts, error lines, the expression check and the arrays of
+// per-language texts.
+#include "common/JsonUtil.h"
+#include "model/TTXT.h"
+
+#include <QString>
+#include <QStringList>
+
+class TVariableQue;
+
+// The expression check that the blocks call; tests may replace it.
+using TValidaExpresionFn = void (*)(QString& sExpresion, TVariableQue* pVar, const QString& sTipo, QStringList& slErrores);
+extern TValidaExpresionFn pValidaExpresionBloques;
+// The problems the check finds in the text (which it may rewrite).
+QStringList ProblemasExpresion(QString& sTexto, TVariableQue* pVar);
+
+// The template, translated, with its "%s" filled with a, then b.
+QString ContextoBloque(const char* sPlantilla, const QString& a, const QString& b = QString());
+// One line "context: text" in the current study's error list.
+void LineaError(const QString& sContexto, const QString& sTexto);
+// A line per problem.
+void LineasError(const QString& sContexto, const QStringList& slProblemas);
+
+// The save log's line before a block: ten blanks, the text and the field name.
+void LogBloqueVar(const char* sBloque, const TVariableQue& v);
+
+// {"id", "trad"} of every holder; with fSoloConTexto the empty ones are left out.
+template <typename H>
+json::array TextosBloque(const TListaTxt<H>& l, bool fSoloConTexto)
+{
+    json::array a;
+    for (const auto& h : l)
+        if (!fSoloConTexto || !h->Texto().isEmpty())
+            a.push_back(json::object{{"id", h->nIdioma}, {"trad", AJson(h->Texto())}});
+    return a;
+}
+
+// Each {"id", "trad"} element of the array under k through the setter.
+template <typename F>
+void LeeTextosBloque(const json::object& o, std::string_view k, F guarda)
+{
+    if (const json::array* a = JArray(o, k))
+        for (const json::value& v : *a)
+            if (v.is_object()) guarda(int(JLeeEntero(v.get_object(), "id")), JLeeTexto(v.get_object(), "trad"));
+}

@@ -1,0 +1,92 @@
+#include "model/CondicionSQL.h"
+
+#include "common/Traduccion.h"
+#include "platform/sql/ParserTreeBuilder.h"
+
+namespace {
+
+const QString sPrefijoSQL = QStringLiteral("select * from tabla where ");
+
+void Anyade(json::value& Destino, json::object o)
+{
+    if (Destino.is_array()) Destino.get_array().push_back(std::move(o));
+}
+
+}   // namespace
+
+void GuardaArbolSQL(const TArbolSQL& Lineas, json::value& Destino, int nNivel)
+{
+    for (int i = 0; i < Lineas.Count(); ++i) {
+        const QString& s = Lineas.Strings(i);
+        const qsizetype p = s.indexOf(u':');
+        if (p >= 0) {
+            const qsizetype nDesde = p + 3;
+            const QString sValor = nDesde < s.size() ? s.mid(nDesde, s.size() - 1 - nDesde) : QString();
+            json::object o;
+            o[AJson(s.left(p)).c_str()] = AJson(sValor);
+            Anyade(Destino, std::move(o));
+            continue;
+        }
+        const TArbolSQL* pHijos = Lineas.Objects(i);
+        if (s == QLatin1String("where") && Destino.is_object()) {
+            json::value& w = Destino.get_object()["where"] = json::array();
+            if (pHijos) GuardaArbolSQL(*pHijos, w, nNivel + 1);
+            continue;
+        }
+        json::object o;
+        json::value& a = o[AJson(s).c_str()] = json::array();
+        if (pHijos) GuardaArbolSQL(*pHijos, a, nNivel + 1);
+        Anyade(Destino, std::move(o));
+    }
+}
+
+bool GuardaWhereSQL(const QString& sCondicionSQL, json::object& Ref, QString& sError)
+{
+    TgaAdvancedSQLParser parser;
+    if (!parser.Parse(sPrefijoSQL + sCondicionSQL)) {
+        const int nPos = std::max(0, parser.PosicionError() - int(sPrefijoSQL.size()));
+        sError = Tr("%1 en la posición %2").arg(parser.Error()).arg(nPos + 1);
+        return false;
+    }
+    TArbolSQL arbol;
+    TgaParserTree visitor(arbol);
+    visitor.Clear();
+    parser.CurrentStatement()->AcceptParserVisitor(visitor);
+    if (arbol.Count() < 2 || !arbol.Objects(1)) {
+        sError = Tr("la condición no da un árbol");
+        return false;
+    }
+    json::value v = json::object();
+    GuardaArbolSQL(*arbol.Objects(1), v, 0);
+    json::value* w = v.get_object().if_contains("where");
+    if (!w) {
+        sError = Tr("la condición no da un árbol");
+        return false;
+    }
+    Ref["where"] = std::move(*w);
+    return true;
+}
+
+namespace {
+
+void Campos(const json::array& a, QStringList& sl)
+{
+    for (const json::value& e : a) {
+        if (!e.is_object()) continue;
+        for (const auto& kv : e.get_object()) {
+            if (kv.key() == "reffield" && kv.value().is_string())
+                sl << AQString(kv.value().get_string());
+            else if (kv.key() != "select" && kv.value().is_array())
+                Campos(kv.value().get_array(), sl);
+        }
+    }
+}
+
+}   // namespace
+
+QStringList CamposWhereSQL(const json::array& Where)
+{
+    QStringList sl;
+    Campos(Where, sl);
+    return sl;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The "where" array of a table reference: its SQL condition parsed as
+// "select * from tabla where " + condition and its tree of lines in JSON.
+#include "common/JsonUtil.h"
+
+#include <QString>
+#include <QStringList>
+
+class TArbolSQL;
+
+// The lines in order into Destino, an object (at level 0, the reference) or
+// an array: a line with a colon becomes {key: value}, "where" a new array of
+// the object, any other node line {line: [its children]}.
+void GuardaArbolSQL(const TArbolSQL& Lineas, json::value& Destino, int nNivel);
+
+// Puts "where" into the reference object; false (and nothing put) when the
+// condition cannot be read, sError then tells why and where.
+bool GuardaWhereSQL(const QString& sCondicionSQL, json::object& Ref, QString& sError);
+
+// The field references of a "where" array, in order: also those inside
+// "sub", "function" and "param", not those of a sub-select's own statement.
+QStringList CamposWhereSQL(const json::array& Where);

@@ -1,0 +1,14 @@
+#pragma once
+// Pieces of the page and question nodes that the study-file sections share.
+#include "common/JsonUtil.h"
+#include "model/Tipos.h"
+
+class TVariableQue;
+
+// A new field read from its node and appended to the variable registry; its
+// "gen", when present, becomes nGenerador.
+TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar);
+// "V", "T", "I", "S", "X" for the display-order kinds; empty for the others.
+const char* LetraComponente(TTipoComp Tipo);
+// The kind of a letter; an answer field for any other letter.
+TTipoComp TipoComponenteDeLetra(const QString& sLetra);

@@ -1,0 +1,12 @@
+#pragma once
+// The text references of an answer field: "refcod", "reftextosvar" and
+// "refcontrolesvar", one entry object per reference.
+#include "common/JsonUtil.h"
+#include "model/TTXT.h"
+
+class TVariableQue;
+
+enum TTipoReferVar { trCodigos, trTextosVar, trControles };
+
+json::array GuardaReferencias(TVariableQue& v, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fEsMacro);
+void CargaReferencias(TVariableQue& v, const json::array& a, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fComprobar);

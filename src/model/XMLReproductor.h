@@ -1,0 +1,29 @@
+#pragma once
+// XML files that the widget players read from the study folder: the ruler's
+// brands (one file per study language), the shelf's captions and products,
+// the podium's elements and the simple shelf's products. UTF-8, no
+// declaration, no whitespace. A file is written whole or not at all: a
+// failure keeps the previous file and is logged; nothing is shown.
+#include <QByteArray>
+#include <QString>
+
+class TPropsRegla;
+class TPropsSuper;
+class TPropsPodium;
+class TPropsSuperA;
+
+// <studies folder>/<study code>/<name>.XML
+QString RutaXMLReproductor(const QString& sNombre);
+
+// The documents as the files hold them; false when one cannot be built (a
+// brand colour or an offer that is no number).
+bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML);
+bool DocumentoXMLSuper(const TPropsSuper& s, QByteArray& sXML);
+QByteArray DocumentoXMLPodium(const TPropsPodium& p);
+QByteArray DocumentoXMLBaldas(const TPropsSuperA& s);
+
+// The writers; a widget whose sNomVar is no valid field name writes nothing.
+void XMLMarcas(const TPropsRegla& r);
+void XMLSuper(const TPropsSuper& s);
+void XMLPodium(const TPropsPodium& p);
+void XMLBaldas(const TPropsSuperA& s);

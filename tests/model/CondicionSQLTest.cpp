@@ -1,0 +1,126 @@
+// The SQL condition of a table reference: parser, tree of lines and the JSON
+// of "where".
+#include "model/CondicionSQL.h"
+#include "platform/sql/ParserTreeBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+json::value Json(const char* s) { return json::parse(s); }
+
+json::value Where(const QString& sCond)
+{
+    json::object ref;
+    QString sError;
+    if (!GuardaWhereSQL(sCond, ref, sError)) return json::value(AJson(QStringLiteral("ERROR ") + sError));
+    return ref["where"];
+}
+
+struct TCasoWhere {
+    const char* sCond;
+    const char* sWhere;
+};
+
+}   // namespace
+
+TEST(CondicionSQL, WhereArrays)
+{
+    const TCasoWhere casos[] = {
+        {"A = 1", R"([{"reffield":"A"},{"op":"="},{"cons":"1"}])"},
+        {"(A = 1 OR B = 2) AND C = 3",
+         R"([{"sub":[{"reffield":"A"},{"op":"="},{"cons":"1"},{"op":"OR"},{"reffield":"B"},{"op":"="},{"cons":"2"}]},
+             {"op":"AND"},{"reffield":"C"},{"op":"="},{"cons":"3"}])"},
+        {"COALESCE(A, 0) > 1",
+         R"([{"function":[{"func":"COALESCE"},{"param":[{"reffield":"A"},{"cons":"0"}]}]},{"op":">"},{"cons":"1"}])"},
+        {"A IN (1, 2)", R"([{"reffield":"A"},{"op":"IN"},{"explist":""}])"},
+        {"A NOT IN (1,2)", R"([{"reffield":"A"},{"op":"NOT"},{"op":"IN"},{"explist":""}])"},
+        {"T.A = 'x\ty'", R"([{"reffield":"T.A"},{"op":"="},{"cons":"'x#09y'"}])"},
+        {"A IN (SELECT B FROM T2 WHERE C = 1) AND D = 2",
+         R"([{"reffield":"A"},{"op":"IN"},{"subsel":[{"select":[{"where":[{"reffield":"C"},{"op":"="},{"cons":"1"}]}]},
+             {"op":"AND"},{"reffield":"D"},{"op":"="},{"cons":"2"}]}])"},
+        // Words in capitals, names and constants as written.
+        {"a is not null or b like 'x%' escape '!'",
+         R"([{"reffield":"a"},{"op":"IS"},{"op":"NOT"},{"cons":"null"},{"op":"OR"},{"reffield":"b"},{"op":"LIKE"},
+             {"cons":"'x%'"},{"op":"ESCAPE"},{"cons":"'!'"}])"},
+        {"N BETWEEN -1 AND +2.5e3", R"([{"reffield":"N"},{"op":"BETWEEN"},{"cons":"-1"},{"op":"AND"},{"cons":"+2.5e3"}])"},
+        // A sign counts with the number only where an operand is expected.
+        {"A-1 <> - B", R"([{"reffield":"A"},{"op":"-"},{"cons":"1"},{"op":"<>"},{"op":"-"},{"reffield":"B"}])"},
+        {"S || 'it''s' != X * 2 / Y",
+         R"([{"reffield":"S"},{"op":"||"},{"cons":"'it''s'"},{"op":"!="},{"reffield":"X"},{"op":"*"},{"cons":"2"},
+             {"op":"/"},{"reffield":"Y"}])"},
+        {"NOT EXISTS (SELECT * FROM T) AND NOW() >= D",
+         R"([{"op":"NOT"},{"op":"EXISTS"},{"subsel":[{"select":[]},{"op":"AND"},{"function":[{"func":"NOW"},{"param":[]}]},
+             {"op":">="},{"reffield":"D"}]}])"},
+        {"\"Mi campo\" <= [Otro]", R"([{"reffield":"\"Mi campo\""},{"op":"<="},{"reffield":"[Otro]"}])"},
+    };
+    for (const TCasoWhere& c : casos) EXPECT_EQ(Where(QString::fromUtf8(c.sCond)), Json(c.sWhere)) << c.sCond;
+}
+
+TEST(CondicionSQL, BadTextsGiveAnErrorWithThePosition)
+{
+    const std::pair<const char*, int> casos[] = {
+        {"A =", 4}, {"(A=1", 5}, {"A=1; DROP TABLE X", 4}, {"", 1}, {"   ", 4}, {"A = 1)", 6}, {"A = 1 B", 7},
+        {"A IN 1", 6}, {"A = 'abc", 5}, {"A BETWEEN 1 OR 2", 13}, {"F(A,", 5}, {"(SELECT FROM T)", 9},
+    };
+    for (const auto& [sCond, nPos] : casos) {
+        json::object ref;
+        QString sError;
+        EXPECT_FALSE(GuardaWhereSQL(QString::fromUtf8(sCond), ref, sError)) << sCond;
+        EXPECT_TRUE(ref.empty()) << sCond;
+        EXPECT_TRUE(sError.endsWith(QStringLiteral("posición ") + QString::number(nPos))) << sCond << " " << sError.toStdString();
+    }
+}
+
+TEST(CondicionSQL, NestingIsBounded)
+{
+    const int n = nMaxAnidamientoSQL;
+    const QString sBien = QString(n, u'(') + u'A' + QString(n, u')');
+    const QString sMal = QString(n + 1, u'(') + u'A' + QString(n + 1, u')');
+    json::object ref;
+    QString sError;
+    EXPECT_TRUE(GuardaWhereSQL(sBien, ref, sError)) << sError.toStdString();
+    EXPECT_FALSE(GuardaWhereSQL(sMal, ref, sError));
+    EXPECT_TRUE(sError.contains(QStringLiteral("anidamiento")));
+    EXPECT_FALSE(GuardaWhereSQL(QString(100000, u'('), ref, sError));
+    EXPECT_FALSE(GuardaWhereSQL(QStringLiteral("F(") .repeated(50000), ref, sError));
+}
+
+TEST(CondicionSQL, TreeOfLines)
+{
+    TArbolSQL arbol;
+    TgaParserTree t(arbol);
+    ASSERT_EQ(arbol.Count(), 1);
+    t.Clear();
+    ASSERT_EQ(arbol.Count(), 1);
+    EXPECT_EQ(arbol.Strings(0), QStringLiteral("raiz"));
+    EXPECT_EQ(arbol.Objects(0), nullptr);
+
+    TgaAdvancedSQLParser p;
+    ASSERT_TRUE(p.Parse(QStringLiteral("select * from tabla where F(A, 'b') = 1")));
+    p.CurrentStatement()->AcceptParserVisitor(t);
+    ASSERT_EQ(arbol.Count(), 2);
+    const TArbolSQL* sel = arbol.Objects(1);
+    ASSERT_TRUE(sel);
+    EXPECT_EQ(arbol.Strings(1), QStringLiteral("select"));
+    const TArbolSQL* where = sel->Objects(0);
+    ASSERT_TRUE(where);
+    ASSERT_EQ(where->Count(), 3);
+    const TArbolSQL* fn = where->Objects(0);
+    EXPECT_EQ(where->Strings(0), QStringLiteral("function"));
+    EXPECT_EQ(fn->Strings(0), QStringLiteral("func: \"F\""));
+    EXPECT_EQ(fn->Objects(1)->Strings(1), QStringLiteral("cons: \"'b'\""));
+    EXPECT_EQ(where->Strings(1), QStringLiteral("op: \"=\""));
+
+    t.Clear();
+    EXPECT_EQ(arbol.Count(), 1);
+    EXPECT_EQ(TgaParserTree::GetReadableString(QStringLiteral("a\tb\nc\x1f" "d\x7f")), QStringLiteral("a#09b#10c#31d\x7f"));
+}
+
+TEST(CondicionSQL, FieldsOfTheWhereArray)
+{
+    json::object ref;
+    QString sError;
+    ASSERT_TRUE(GuardaWhereSQL(QStringLiteral("(A = 1) AND F(B) IN (SELECT X FROM T2 WHERE Y = 1) OR D = 2"), ref, sError));
+    EXPECT_EQ(CamposWhereSQL(ref["where"].get_array()), QStringList({"A", "B", "D"}));
+}
