@@ -10,7 +10,11 @@
 #include <QString>
 #include <memory>
 
-namespace httplib { class Server; }
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}
 struct TCarpetasServidor;
 
 // Settings the server starts from.
@@ -59,6 +63,7 @@ Q_SIGNALS:
 
 private:
     TCarpetasServidor CarpetasActuales() const;
+    void Atender(const httplib::Request& req, httplib::Response& res);
     void EnviarDepuracion(const QString& sLinea);
 
     TOpcionesServidor opciones_;
