@@ -70,7 +70,7 @@ bool ResponderArchivo(httplib::Response& res, const QString& sArchivo, const QBy
     auto archivo = std::make_shared<QFile>(sArchivo);
     if (!archivo->open(QIODevice::ReadOnly)) return false;
     const qint64 nTam = archivo->size();
-    res.status = 200;
+    // Status left to the server: 200, or 206 for a range request (videos).
     res.set_content_provider(
         size_t(nTam), Texto(sTipo),
         [archivo](size_t offset, size_t length, httplib::DataSink& sink) {
@@ -117,6 +117,7 @@ THiloWebServer::THiloWebServer(QObject* parent) : THiloWebServer(OpcionesServido
 THiloWebServer::THiloWebServer(const TOpcionesServidor& opciones, QObject* parent)
     : QObject(parent), opciones_(opciones), nPuerto_(opciones.nPuerto)
 {
+    SincronizarEstado();
 }
 
 THiloWebServer::~THiloWebServer()
@@ -128,7 +129,6 @@ THiloWebServer::~THiloWebServer()
 bool THiloWebServer::Iniciar()
 {
     if (fActivo_) return true;
-    SincronizarEstado();
     const int nBase = opciones_.nPuerto;
     for (int i = 0; i <= nPuertosMas; ++i) {
         const int nPuerto = nBase + i;
