@@ -90,7 +90,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     sCarpeta = QDir::fromNativeSeparators(sCarpeta);
     if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
     gComun.sCarpetaPrograma = sCarpeta;
-    InstalarDialogosComunes();
+    if (opciones.fDialogos) InstalarDialogosComunes();
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();

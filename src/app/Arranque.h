@@ -33,6 +33,7 @@ QStringList DireccionesInicio(int nPuerto);
 
 struct TOpcionesInicio {
     QString sCarpetaPrograma;   // empty: the executable's folder
+    bool fDialogos = true;      // messages through the shared dialogs (tests keep their recorder)
 };
 
 // Runs the start-up up to the message loop; false when the program must end

@@ -40,7 +40,11 @@ TNavegador::~TNavegador()
 
 void TNavegador::Cargar(const QUrl& url) { pagina->load(url); }
 
-void TNavegador::EjecutaJS(const QString& sFun) { pagina->runJavaScript(sFun); }
+void TNavegador::EjecutaJS(const QString& sFun)
+{
+    Q_EMIT ScriptEnviado(sFun);
+    pagina->runJavaScript(sFun);
+}
 
 void TNavegador::EjecutaJSMarco(const QString& sMarco, const QString& sFun) { EjecutaJS(ScriptMarco(sMarco, sFun)); }
 

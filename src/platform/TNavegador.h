@@ -53,6 +53,8 @@ public:
 Q_SIGNALS:
     void MensajeConsola(const QString& sTexto);
     void CargaTerminada(bool fCorrecto);
+    // Every script handed to the page, as sent (main-frame form).
+    void ScriptEnviado(const QString& sScript);
 
 private:
     QWebEngineView* vista = nullptr;
