@@ -69,6 +69,36 @@ TEST(Inicio, EnProcesoHastaAbrirUnReciente)
     ReiniciarEstadoComun();
 }
 
+TEST(Inicio, PrimerArranqueSinAjustes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sProg = dir.path() + QLatin1Char('/');
+    ReiniciarEstadoComun();
+    ReiniciarEstadoApp();
+    ReiniciarEstadoEdicion();
+    TRegistroMensajes men;
+    int nTerminado = 0;
+    gApp.Terminar = [&] { ++nTerminado; };
+    TOpcionesInicio op;
+    op.sCarpetaPrograma = sProg;
+    op.fDialogos = false;
+    ASSERT_TRUE(IniciarPrograma({QStringLiteral("vorlith"), QStringLiteral("-EXP")}, op));
+    EXPECT_TRUE(gApp.fExperimental);
+    EXPECT_TRUE(QFile::exists(sProg + QStringLiteral("vorlith.json")));
+    EXPECT_EQ(LeerConfig(QStringLiteral("idiomas"), QStringLiteral("idioma")), QStringLiteral("es"));
+    EXPECT_EQ(LeerConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")), QStringLiteral("1"));
+    EXPECT_TRUE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--enable-experimental-web-platform-features"));
+    // The default settings name no studies folder: the main window closes itself.
+    if (gApp.FormPrinc) gApp.FormPrinc->nEsperaFin = 0;
+    EXPECT_TRUE(EsperarHasta([&] { return nTerminado == 1; }, 20000));
+    EXPECT_TRUE(men.mensajes.isEmpty());
+    LiberarPrograma();
+    ReiniciarEstadoApp();
+    ReiniciarEstadoEdicion();
+    ReiniciarEstadoComun();
+}
+
 namespace {
 // A program folder with a copy of the built program.
 struct TProgramaCopiado {
