@@ -1089,29 +1089,18 @@ void TFormPrinc::DestroyNavegadores()
 
     QCoreApplication::quit();
 
-    try {
-        if (TFormSimula* s = gApp.FormSimula) {
-            s->nav->Blanco();
-            delete s;
+    // Each browser gets about:blank before its window goes; errors are ignored.
+    auto vaciar = [](TNavegador* nav, QWidget* ventana, bool fProcesar) {
+        try {
+            nav->Blanco();
+            if (fProcesar) QApplication::processEvents();
+            delete ventana;
+        } catch (...) {
         }
-    } catch (...) {
-    }
-    try {
-        if (TFormEditorHTML* h = gApp.FormEditorHTML) {
-            h->nav->Blanco();
-            QApplication::processEvents();
-            delete h;
-        }
-    } catch (...) {
-    }
-    try {
-        if (TFormPropsPelda* p = gApp.FormPropsPelda) {
-            p->editorcss->Blanco();
-            QApplication::processEvents();
-            delete p;
-        }
-    } catch (...) {
-    }
+    };
+    if (TFormSimula* s = gApp.FormSimula) vaciar(s->nav, s, false);
+    if (TFormEditorHTML* h = gApp.FormEditorHTML) vaciar(h->nav, h, true);
+    if (TFormPropsPelda* p = gApp.FormPropsPelda) vaciar(p->editorcss, p, true);
 
     Esperar(nEsperaFin);
     carga->close();

@@ -18,15 +18,38 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+// An in-process start-up in a temporary program folder; frees it all at the end.
+struct TInicioEnProceso {
+    TInicioEnProceso()
+    {
+        sProg = dir.path() + QLatin1Char('/');
+        ReiniciarEstadoComun();
+        ReiniciarEstadoApp();
+        ReiniciarEstadoEdicion();
+        gApp.Terminar = [this] { ++nTerminado; };
+        op.sCarpetaPrograma = sProg;
+        op.fDialogos = false;
+    }
+    ~TInicioEnProceso()
+    {
+        LiberarPrograma();
+        ReiniciarEstadoApp();
+        ReiniciarEstadoEdicion();
+        ReiniciarEstadoComun();
+    }
+    QTemporaryDir dir;
+    QString sProg;
+    TRegistroMensajes men;
+    int nTerminado = 0;
+    TOpcionesInicio op;
+};
+}   // namespace
+
 TEST(Inicio, EnProcesoHastaAbrirUnReciente)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString sProg = dir.path() + QLatin1Char('/');
-    ReiniciarEstadoComun();
-    ReiniciarEstadoApp();
-    ReiniciarEstadoEdicion();
-    TRegistroMensajes men;
+    TInicioEnProceso inicio;
+    const QString& sProg = inicio.sProg;
     QDir().mkpath(sProg + QStringLiteral("estudios/ABC"));
     const QString sRuta = sProg + QStringLiteral("estudios/ABC/ABC.krm");
     ASSERT_TRUE(QFile::copy(RutaDatosPrueba(QStringLiteral("krm/minimo.krm")), sRuta));
@@ -34,10 +57,8 @@ TEST(Inicio, EnProcesoHastaAbrirUnReciente)
     doc["archivos"] = boost::json::object{{"archivo1", AJson(sRuta)}, {"descrip1", "Mínimo"}};
     EscribirConfigPrueba(sProg, doc);
 
-    int nTerminado = 0;
     QStringList filasVistas;
     bool fCargadosAlMostrar = false;
-    gApp.Terminar = [&] { ++nTerminado; };
     gApp.EjecutarModal = [&](QDialog& d) {
         auto* ini = qobject_cast<TFormini*>(&d);
         if (!ini) return int(QDialog::Rejected);
@@ -47,10 +68,7 @@ TEST(Inicio, EnProcesoHastaAbrirUnReciente)
         ini->labficClick(1);
         return ini->result();
     };
-    TOpcionesInicio op;
-    op.sCarpetaPrograma = sProg;
-    op.fDialogos = false;
-    ASSERT_TRUE(IniciarPrograma({QStringLiteral("vorlith")}, op));
+    ASSERT_TRUE(IniciarPrograma({QStringLiteral("vorlith")}, inicio.op));
     EXPECT_EQ(LeerConfig(QStringLiteral("idiomas"), QStringLiteral("idioma")), QStringLiteral("es"));
     EXPECT_EQ(LeerConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")), QStringLiteral("1"));
     EXPECT_TRUE(QDir(sProg + QStringLiteral("temp")).exists());
@@ -61,29 +79,15 @@ TEST(Inicio, EnProcesoHastaAbrirUnReciente)
     EXPECT_EQ(filasVistas, QStringList({"ABC - Mínimo"}));
     ASSERT_TRUE(EsperarHasta([&] { return DameEstudio() && DameEstudio()->sNomEst == QStringLiteral("Mínimo"); }, 5000));
     EXPECT_EQ(gApp.FormPrinc->windowTitle(), QStringLiteral("Brelox Pelda (ABC.krm  -  Mínimo)"));
-    EXPECT_EQ(nTerminado, 0);
-    EXPECT_TRUE(men.mensajes.isEmpty());
-    LiberarPrograma();
-    ReiniciarEstadoApp();
-    ReiniciarEstadoEdicion();
-    ReiniciarEstadoComun();
+    EXPECT_EQ(inicio.nTerminado, 0);
+    EXPECT_TRUE(inicio.men.mensajes.isEmpty());
 }
 
 TEST(Inicio, PrimerArranqueSinAjustes)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString sProg = dir.path() + QLatin1Char('/');
-    ReiniciarEstadoComun();
-    ReiniciarEstadoApp();
-    ReiniciarEstadoEdicion();
-    TRegistroMensajes men;
-    int nTerminado = 0;
-    gApp.Terminar = [&] { ++nTerminado; };
-    TOpcionesInicio op;
-    op.sCarpetaPrograma = sProg;
-    op.fDialogos = false;
-    ASSERT_TRUE(IniciarPrograma({QStringLiteral("vorlith"), QStringLiteral("-EXP")}, op));
+    TInicioEnProceso inicio;
+    const QString& sProg = inicio.sProg;
+    ASSERT_TRUE(IniciarPrograma({QStringLiteral("vorlith"), QStringLiteral("-EXP")}, inicio.op));
     EXPECT_TRUE(gApp.fExperimental);
     EXPECT_TRUE(QFile::exists(sProg + QStringLiteral("vorlith.json")));
     EXPECT_EQ(LeerConfig(QStringLiteral("idiomas"), QStringLiteral("idioma")), QStringLiteral("es"));
@@ -91,12 +95,8 @@ TEST(Inicio, PrimerArranqueSinAjustes)
     EXPECT_TRUE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--enable-experimental-web-platform-features"));
     // The default settings name no studies folder: the main window closes itself.
     if (gApp.FormPrinc) gApp.FormPrinc->nEsperaFin = 0;
-    EXPECT_TRUE(EsperarHasta([&] { return nTerminado == 1; }, 20000));
-    EXPECT_TRUE(men.mensajes.isEmpty());
-    LiberarPrograma();
-    ReiniciarEstadoApp();
-    ReiniciarEstadoEdicion();
-    ReiniciarEstadoComun();
+    EXPECT_TRUE(EsperarHasta([&] { return inicio.nTerminado == 1; }, 20000));
+    EXPECT_TRUE(inicio.men.mensajes.isEmpty());
 }
 
 namespace {
