@@ -1,0 +1,166 @@
+#include "app/Arranque.h"
+
+#include "app/FRDebug.h"
+#include "app/FRDisPag.h"
+#include "app/FREditorHTML.h"
+#include "app/FRLoadNav.h"
+#include "app/FRPrinc.h"
+#include "app/FRPropsPelda.h"
+#include "app/FRSimula.h"
+#include "app/FRSplash.h"
+#include "app/GlobalesApp.h"
+#include "browser/THiloWebServer.h"
+#include "common/Config.h"
+#include "common/EstilosTexto.h"
+#include "common/FormatoRegional.h"
+#include "common/Globales.h"
+#include "common/Traduccion.h"
+#include "common_ui/InstalarDialogos.h"
+#include "platform/TNavegador.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QUrl>
+#include <QWebEngineProfile>
+
+bool TieneSwitchExp(const QStringList& slArgs)
+{
+    for (const QString& s : slArgs)
+        if (s.size() == 4 && (s[0] == QLatin1Char('-') || s[0] == QLatin1Char('/')) &&
+            s.mid(1).compare(QLatin1String("exp"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int ElegirPuertoDepuracion(const std::function<bool(int)>& fOcupado)
+{
+    int nPuerto = 9055;
+    while (nPuerto < 65535 && fOcupado(nPuerto)) ++nPuerto;
+    return nPuerto;
+}
+
+TEntornoNavegador EntornoNavegador(bool fExperimental, bool fDepuracion, const QByteArray& sFlagsPrevios,
+                                   const std::function<bool(int)>& fOcupado)
+{
+    TEntornoNavegador e;
+    QByteArrayList flags;
+    if (!sFlagsPrevios.trimmed().isEmpty()) flags.append(sFlagsPrevios.trimmed());
+    flags.append("--lang=es");
+    if (fExperimental) flags.append("--enable-experimental-web-platform-features");
+    e.sFlags = flags.join(' ');
+    if (fDepuracion) e.sDepuracionRemota = "127.0.0.1:" + QByteArray::number(ElegirPuertoDepuracion(fOcupado));
+    return e;
+}
+
+TInterruptoresDepuracion LeerInterruptoresDepuracion(const std::function<QString(const QString&)>& leer)
+{
+    TInterruptoresDepuracion d;
+    d.fDepuracion = leer(QStringLiteral("activado")) == QLatin1String("1");
+    if (d.fDepuracion) d.fVerGenerador = leer(QStringLiteral("generador")) == QLatin1String("1");
+    return d;
+}
+
+QStringList DireccionesInicio(int nPuerto)
+{
+    QString sPuerto = QString::number(nPuerto);
+    return {QStringLiteral("http://localhost:") + sPuerto + QStringLiteral("/entrevistas/estilos.html"),
+            QStringLiteral("http://127.0.0.1:") + sPuerto + QStringLiteral("/entrevistas/dis.html"),
+            QStringLiteral("http://localhost:") + sPuerto + QStringLiteral("/entrevistas/editor.html"),
+            QStringLiteral("http://localhost:") + sPuerto + QStringLiteral("/entrevistas/simulacion.html")};
+}
+
+namespace {
+void CrearPerfil()
+{
+    if (gApp.Perfil) return;
+    // Cache and stored values in "cache" beside the program.
+    auto* perfil = new QWebEngineProfile(QStringLiteral("vorlith"));
+    QString sCache = gComun.sCarpetaPrograma + QStringLiteral("cache");
+    perfil->setCachePath(sCache);
+    perfil->setPersistentStoragePath(sCache);
+    gApp.Perfil = perfil;
+}
+}   // namespace
+
+bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
+{
+    gApp.fExperimental = TieneSwitchExp(slArgs.mid(1));
+
+    QString sCarpeta = opciones.sCarpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : opciones.sCarpetaPrograma;
+    sCarpeta = QDir::fromNativeSeparators(sCarpeta);
+    if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
+    gComun.sCarpetaPrograma = sCarpeta;
+    if (opciones.fDialogos) InstalarDialogosComunes();
+    CrearListaFuentes();
+
+    if (!ExisteConfig()) CrearConfigDefecto();
+    NormalizarEstilosConfig();
+
+    // The debug switch decides on the remote-debugging port, so it is read
+    // before the browser engine starts.
+    TInterruptoresDepuracion dep = LeerInterruptoresDepuracion(
+        [](const QString& sClave) { return LeerConfigSiExiste(QStringLiteral("depurar"), sClave); });
+    TEntornoNavegador entorno = EntornoNavegador(gApp.fExperimental, dep.fDepuracion,
+                                                 qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                                 [](int n) { return PuertoOcupado(quint16(n), "127.0.0.1"); });
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", entorno.sFlags);
+    if (entorno.sDepuracionRemota.isEmpty())
+        qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
+    else
+        qputenv("QTWEBENGINE_REMOTE_DEBUGGING", entorno.sDepuracionRemota);
+    gApp.nPuertoDepuracion = entorno.sDepuracionRemota.isEmpty() ? 0 : entorno.sDepuracionRemota.split(':').last().toInt();
+
+    auto splash = std::make_unique<TFormSplash>();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    QCoreApplication::setApplicationName(QStringLiteral("Diseño de cuestionarios - Zelm"));
+
+    QString sEstudios = CargarConfigRutas();
+    if (!sEstudios.trimmed().isEmpty()) QDir().mkpath(sEstudios);
+    QDir().mkpath(gComun.sCarpetaPrograma + QStringLiteral("temp"));
+
+    TFormatoRegional formato = FormatoRegional();
+    formato.DateSeparator = QLatin1Char('/');
+    formato.TimeSeparator = QLatin1Char(':');
+    EstablecerFormatoRegional(formato);
+
+    gApp.fDepuracion = dep.fDepuracion;
+    gApp.fVerGenerador = dep.fVerGenerador;
+    gComun.fLogActivo = gApp.fDepuracion;
+
+    CrearPerfil();
+    gApp.FormPrinc = new TFormPrinc();
+    gApp.FormPropsPelda = new TFormPropsPelda(gApp.FormPrinc);
+    gApp.FormSimula = new TFormSimula(gApp.FormPrinc);
+    gApp.FormEditorHTML = new TFormEditorHTML(gApp.FormPrinc);
+
+    gApp.ConexSulvane = std::make_unique<TConexSulvane>();
+    CargarConfigConexion(*gApp.ConexSulvane);
+
+    int nPuerto = ServidorWeb() ? ServidorWeb()->PuertoWeb() : gComun.nPuertoServidor;
+    QStringList dirs = DireccionesInicio(nPuerto);
+    gApp.FormPropsPelda->editorcss->Cargar(QUrl(dirs[0]));
+    gApp.FormPrinc->FormdisPag->nav->Cargar(QUrl(dirs[1]));
+    gApp.FormEditorHTML->nav->Cargar(QUrl(dirs[2]));
+    if (gApp.FormSimula && gApp.FormSimula->nav) gApp.FormSimula->nav->Cargar(QUrl(dirs[3]));
+
+    splash->close();
+    splash.reset();
+    gApp.FormPrinc->showMaximized();
+    return true;
+}
+
+void LiberarPrograma()
+{
+    // Views go before their profile.
+    delete gApp.FormLoadNav.data();
+    delete gApp.FormSimula.data();
+    delete gApp.FormEditorHTML.data();
+    delete gApp.FormPropsPelda.data();
+    delete gApp.FormPrinc.data();
+    LiberarDevTools();
+    delete gApp.Perfil;
+    gApp.Perfil = nullptr;
+}

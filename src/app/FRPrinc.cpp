@@ -1,0 +1,1113 @@
+#include "app/FRPrinc.h"
+
+#include "app/FRDebug.h"
+#include "app/FRDisPag.h"
+#include "app/FREditorHTML.h"
+#include "app/FRIni.h"
+#include "app/FRLoadNav.h"
+#include "app/FRPropsPelda.h"
+#include "app/FRSimula.h"
+#include "app/FRSplash.h"
+#include "app/GlobalesApp.h"
+#include "browser/THiloWebServer.h"
+#include "common/Config.h"
+#include "common/EstilosTexto.h"
+#include "common/Globales.h"
+#include "common/Log.h"
+#include "common/Mensajes.h"
+#include "common/TextoExpresion.h"
+#include "common/Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "editing/Paginas.h"
+#include "editing/VariablesSistema.h"
+#include "expr/TablasCompilador.h"
+#include "model/TEstudioQue.h"
+#include "model/TPagina.h"
+#include "platform/TAdvNavBar.h"
+#include "platform/TNavegador.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace {
+using T = TTipoItemMenu;
+
+// Levels of the sections.
+constexpr int nNivArchivo = 0, nNivInsertar = 1, nNivHerramientas = 2, nNivIdioma = 4, nNivAyuda = 5,
+              nNivEdicion = 6, nNivInsertarEsp = 10, nNivCerrar = 12;
+
+struct TFilaMenu {
+    T tipo;
+    const char* sNombre;
+    const char* sCaption;
+    int nNivel;
+};
+
+// The items of MenuPrinc, top to bottom.
+const TFilaMenu filasMenu[] = {
+    {T::Seccion, "SecArchivo", "Archivo", nNivArchivo},
+    {T::Comando, "omAbrir", "Abrir", nNivArchivo},
+    {T::Comando, "omNuevo", "Nuevo", nNivArchivo},
+    {T::Comando, "omGuardar", "Guardar", nNivArchivo},
+    {T::Comando, "omExportarWord", "Exportar a Word", nNivArchivo},
+    {T::Comando, "omDuplicar", "Duplicar cuestionario", nNivArchivo},
+    {T::Comando, "omImportarCSV", "Importar por CSV", nNivArchivo},
+    {T::Comando, "omPropiedades", "Propiedades", nNivArchivo},
+    {T::Comando, "omLimpiarVersiones", "Limpiar versiones", nNivArchivo},
+    {T::ComandoBoton, "omRecientes", "Archivos recientes", nNivArchivo},
+    {T::Comando, "omOpciones", "Opciones", nNivArchivo},
+    {T::Seccion, "SecEdicion", "Edición", nNivEdicion},
+    {T::Texto, "txtEdComponentes", "Componentes", nNivEdicion},
+    {T::Comando, "omCopiar", "Copiar", nNivEdicion},
+    {T::Comando, "omCortar", "Cortar", nNivEdicion},
+    {T::Comando, "omPegar", "Pegar", nNivEdicion},
+    {T::Comando, "omSuprimir", "Suprimir", nNivEdicion},
+    {T::Texto, "txtEdPantalla", "Pantalla", nNivEdicion},
+    {T::Comando, "omMoverPag", "Mover", nNivEdicion},
+    {T::Comando, "omCopiarPag", "Copiar", nNivEdicion},
+    {T::Comando, "omEliminarPag", "Eliminar", nNivEdicion},
+    {T::Comando, "omEliminarPags", "Eliminar pantallas", nNivEdicion},
+    {T::Texto, "txtEdBusqueda", "Búsqueda", nNivEdicion},
+    {T::Comando, "omBuscar", "Buscar", nNivEdicion},
+    {T::Texto, "txtEdGuias", "Guías de diseño", nNivEdicion},
+    {T::Check, "chkVerOrden", "Ver orden en pregunta", nNivEdicion},
+    {T::Seccion, "SecInsertar", "Insertar", nNivInsertar},
+    {T::Texto, "txtInsComponentes", "Componentes", nNivInsertar},
+    {T::Comando, "omEncabezado", "Encabezado", nNivInsertar},
+    {T::Comando, "omPie", "Pie", nNivInsertar},
+    {T::Comando, "omPagina", "Pagina", nNivInsertar},
+    {T::Comando, "omPregunta", "Pregunta", nNivInsertar},
+    {T::Comando, "omTexto", "Texto", nNivInsertar},
+    {T::ComandoBoton, "omCampo", "Campo", nNivInsertar},
+    {T::Comando, "omTablaItems", "Tabla items", nNivInsertar},
+    {T::Comando, "omGaleria", "Galeria", nNivInsertar},
+    {T::ComandoBoton, "omGruposPreg", "Grupos de preguntas", nNivInsertar},
+    {T::Comando, "omFlujos", "Flujos", nNivInsertar},
+    {T::ComandoBoton, "omMacros", "Macros", nNivInsertar},
+    {T::Comando, "omArbolesIns", "Árboles", nNivInsertar},
+    {T::Comando, "omBotonAccion", "Botón accion", nNivInsertar},
+    {T::Texto, "txtInsMultimedia", "Multimedia", nNivInsertar},
+    {T::ComandoBoton, "omMultimedia", "Multimedia", nNivInsertar},
+    {T::Comando, "omHTML5", "HTML5", nNivInsertar},
+    {T::Texto, "txtInsEspeciales", "Especiales", nNivInsertar},
+    {T::Comando, "omProtocolo", "Protocolo", nNivInsertar},
+    {T::Comando, "omInstrucciones", "Instrucciones", nNivInsertar},
+    {T::Comando, "omIncidencias", "Incidencias", nNivInsertar},
+    {T::Comando, "omSelIndividuo", "Selector de individuo", nNivInsertar},
+    {T::Comando, "omEntidades", "Entidades", nNivInsertar},
+    {T::Comando, "omCuotas", "Cuotas", nNivInsertar},
+    {T::Comando, "omGruposCodif", "Grupos codificación", nNivInsertar},
+    {T::Comando, "omTablas", "Tablas", nNivInsertar},
+    {T::Comando, "omJerarquia", "Jerarquía", nNivInsertar},
+    {T::Seccion, "SecHerramientas", "Herramientas", nNivHerramientas},
+    {T::Comando, "omHerrFlujo", "Flujo", nNivHerramientas},
+    {T::Comando, "omHerrVariables", "Variables", nNivHerramientas},
+    {T::Comando, "omHerrTextos", "Textos", nNivHerramientas},
+    {T::Comando, "omHerrTextosVar", "Textos de variables", nNivHerramientas},
+    {T::Comando, "omHerrImagenes", "Imágenes", nNivHerramientas},
+    {T::Comando, "omHerrFinal", "Final", nNivHerramientas},
+    {T::Comando, "omHerrPreguntas", "Preguntas", nNivHerramientas},
+    {T::ComandoBoton, "omHerrGrupos", "Grupos", nNivHerramientas},
+    {T::Comando, "omHerrTablasItems", "Tablas de  items", nNivHerramientas},
+    {T::Comando, "omHerrPaginas", "Paginas", nNivHerramientas},
+    {T::Comando, "omHerrGaleriaCSS", "Galeria CSS", nNivHerramientas},
+    {T::Comando, "omHerrArboles", "Árboles", nNivHerramientas},
+    {T::Texto, "txtHerrComponentes", "Componentes", nNivHerramientas},
+    {T::Comando, "omHerrCompPagina", "Página", nNivHerramientas},
+    {T::Comando, "omHerrCompCuest", "Cuestionario", nNivHerramientas},
+    {T::Texto, "txtHerrCuestionario", "Cuestionario", nNivHerramientas},
+    {T::Comando, "omComprobar", "Comprobar coherencias", nNivHerramientas},
+    {T::Comando, "omRenombrar", "Renombrar", nNivHerramientas},
+    {T::Comando, "omOrdenar", "Ordenar", nNivHerramientas},
+    {T::Comando, "omValidar", "Validar", nNivHerramientas},
+    {T::Texto, "txtHerrConexion", "Conexión servidor", nNivHerramientas},
+    {T::Comando, "omConfiguracion", "Configuracion", nNivHerramientas},
+    {T::Comando, "omDescargar", "Descargar", nNivHerramientas},
+    {T::Comando, "omSubirFicheros", "Subir ficheros", nNivHerramientas},
+    {T::Texto, "txtHerrIA", "Inteligencia Artificial", nNivHerramientas},
+    {T::Comando, "omGenerarPrompt", "Generar con prompt", nNivHerramientas},
+    {T::Comando, "omImportarDocumento", "Importar documento", nNivHerramientas},
+    {T::Comando, "omGuardarJSON", "Guardar JSON", nNivHerramientas},
+    {T::Texto, "txtHerrOtras", "Otras", nNivHerramientas},
+    {T::Comando, "omConvertirVideos", "Convertir videos", nNivHerramientas},
+    {T::Seccion, "SecIdioma", "Personaliza/Idioma", nNivIdioma},
+    {T::Comando, "omGestionIdiomas", "Gestión", nNivIdioma},
+    {T::ComandoBoton, "omTraduccion", "Traducción", nNivIdioma},
+    {T::ComandoBoton, "omSeleccionIdioma", "Selección idioma", nNivIdioma},
+    {T::Seccion, "SecAyuda", "Ayuda", nNivAyuda},
+    {T::Comando, "omAcercaDe", "Acerca de...", nNivAyuda},
+    {T::Comando, "omAyuda", "Ayuda", nNivAyuda},
+    {T::Comando, "omAtajos", "Atajos teclado", nNivAyuda},
+    {T::Seccion, "SecInsertarEsp", "Insertar", nNivInsertarEsp},
+    {T::Comando, "omTextoEsp", "Texto", nNivInsertarEsp},
+    {T::Comando, "omImagenEsp", "Imagen", nNivInsertarEsp},
+    {T::Comando, "omCerrarEdicion", "Cerrar edición", nNivCerrar},
+};
+
+const char* const secciones[] = {"SecArchivo", "SecEdicion", "SecInsertar", "SecHerramientas", "SecIdioma", "SecAyuda"};
+
+enum class TOrden { Pendiente, Digito, SegundaTecla, Propiedadesvar, CSS, DepurNav };
+
+struct TFilaAccion {
+    const char* sNombre;
+    const char* sCaption;
+    QKeyCombination tecla;
+    TOrden orden = TOrden::Pendiente;
+    const char* sArg = "";
+};
+
+constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+
+// The keyboard actions of Hotkeys (the digit actions are added apart).
+const TFilaAccion filasAccion[] = {
+    {"ComonentesPagina", "Componentes de página", QKeyCombination(kAlt, Qt::Key_P)},
+    {"ComponentesCuestionario", "Componentes de cuestionario", QKeyCombination(kAlt, Qt::Key_O)},
+    {"PrimeraPagina", "Primera página", QKeyCombination(kAlt, Qt::Key_Home)},
+    {"UltimaPagina", "Última página", QKeyCombination(kAlt, Qt::Key_End)},
+    {"PaginaSig", "Página siguiente", QKeyCombination(kAlt, Qt::Key_Right)},
+    {"PaginaAnt", "Página anterior", QKeyCombination(kAlt, Qt::Key_Left)},
+    {"Copiar", "Copiar", QKeyCombination(kCtrl, Qt::Key_C)},
+    {"Pegar", "Pegar", QKeyCombination(kCtrl, Qt::Key_V)},
+    {"Cortar", "Cortar", QKeyCombination(kCtrl, Qt::Key_X)},
+    {"Suprimir", "Suprimir", QKeyCombination(Qt::NoModifier, Qt::Key_Delete)},
+    {"Buscar", "Buscar", QKeyCombination(kCtrl, Qt::Key_B)},
+    {"Guardar", "Guardar", QKeyCombination(kCtrl, Qt::Key_G)},
+    {"Propiedadesvar", "Propiedades", QKeyCombination(kAlt, Qt::Key_R), TOrden::Propiedadesvar},
+    {"Ayuda", "Ayuda", QKeyCombination(Qt::NoModifier, Qt::Key_F1)},
+    {"DepurNav", "Consola depur.", QKeyCombination(kCtrl, Qt::Key_F12), TOrden::DepurNav},
+    {"ReloadNav", "Reload", QKeyCombination(kCtrl, Qt::Key_F5)},
+    {"ActivLogs", "Logs", QKeyCombination(kCtrl, Qt::Key_F10)},
+    {"SubirFic", "Subir ficheros", QKeyCombination(kCtrl, Qt::Key_S)},
+    {"DescargaFic", "Descargar", QKeyCombination(kCtrl, Qt::Key_D)},
+    {"Importar", "Importar", QKeyCombination(kCtrlShift, Qt::Key_I)},
+    {"CrearFiltrosEntrevistas", "Filtros de entrevistas", QKeyCombination(kCtrlShift, Qt::Key_F)},
+    {"VariablesNRT", "Variables", QKeyCombination(kCtrlShift, Qt::Key_V)},
+    {"Codigos", "Códigos", QKeyCombination(kAlt, Qt::Key_D), TOrden::SegundaTecla, "D"},
+    {"Saltos", "Saltos", QKeyCombination(kAlt, Qt::Key_S), TOrden::SegundaTecla, "S"},
+    {"Filtros", "Filtros", QKeyCombination(kAlt, Qt::Key_F), TOrden::SegundaTecla, "F"},
+    {"Controles", "Controles", QKeyCombination(kAlt, Qt::Key_T), TOrden::SegundaTecla, "T"},
+    {"Valdef", "Valores por defecto", QKeyCombination(kAlt, Qt::Key_V), TOrden::SegundaTecla, "V"},
+    {"RefTablas", "Referencias a tablas", QKeyCombination(kAlt, Qt::Key_E), TOrden::SegundaTecla, "E"},
+    {"TextAuxi", "Textos auxiliares", QKeyCombination(kAlt, Qt::Key_X), TOrden::SegundaTecla, "X"},
+    {"CSS", "CSS", QKeyCombination(kAlt, Qt::Key_C), TOrden::CSS},
+    {"Autoajustar", "Autoajustar", QKeyCombination(kAlt, Qt::Key_J)},
+    {"Ocultar", "Ocultar", QKeyCombination(kAlt, Qt::Key_L), TOrden::SegundaTecla, "L"},
+    {"Scripts", "Scripts", QKeyCombination(kCtrlAlt, Qt::Key_S)},
+    {"InsPag", "Insertar pag", QKeyCombination(kCtrlShift, Qt::Key_P)},
+    {"InsText", "Insertar texto", QKeyCombination(kCtrlShift, Qt::Key_X)},
+    {"InsPreg", "Insertar pregunta", QKeyCombination(kCtrlShift, Qt::Key_G)},
+    {"InsVar", "Insertar campo", QKeyCombination(kCtrlShift, Qt::Key_C)},
+    {"InsTab", "Insertar tabla items", QKeyCombination(kCtrlShift, Qt::Key_T)},
+    {"InsVarSemi", "Insertar semiabierta", QKeyCombination(kCtrlShift, Qt::Key_S)},
+    {"Validacion", "Validación", QKeyCombination(kCtrlAlt, Qt::Key_K)},
+};
+
+QToolButton* Boton(const QString& sNombre, const QString& sTexto, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(sNombre);
+    b->setText(sTexto);
+    b->setAutoRaise(true);
+    return b;
+}
+
+QPushButton* BotonPanel(const QString& sNombre, const QString& sTexto, QWidget* parent)
+{
+    auto* b = new QPushButton(sTexto, parent);
+    b->setObjectName(sNombre);
+    return b;
+}
+
+QMenu* Menu(const QString& sNombre, const QStringList& entradas, QWidget* parent)
+{
+    auto* m = new QMenu(parent);
+    m->setObjectName(sNombre);
+    for (const QString& e : entradas) m->addAction(e);
+    return m;
+}
+}   // namespace
+
+int IntervaloAutoguardado()
+{
+    if (!ExisteClaveConfig(QStringLiteral("cuestionario"), QStringLiteral("autoguardado"))) return 0;
+    bool fOk = false;
+    int nMin = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("autoguardado")).trimmed().toInt(&fOk);
+    if (!fOk || nMin <= 0 || nMin > 35000) return 0;
+    return nMin * 60000;
+}
+
+TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormPrinc"));
+    setMinimumSize(1024, 768);
+    auto* central = new QWidget(this);
+    auto* capa = new QHBoxLayout(central);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->setSpacing(0);
+    setCentralWidget(central);
+
+    NavMenuPrinc = new TAdvNavBar(Tr("Panel de opciones"), 170, central);
+    NavMenuPrinc->setObjectName(QStringLiteral("NavMenuPrinc"));
+    auto* capaMenu = new QVBoxLayout(NavMenuPrinc->Contenido());
+    capaMenu->setContentsMargins(0, 0, 0, 0);
+    MenuPrinc = new TAdvPolyMenu(NavMenuPrinc->Contenido());
+    MenuPrinc->setObjectName(QStringLiteral("MenuPrinc"));
+    capaMenu->addWidget(MenuPrinc);
+    capa->addWidget(NavMenuPrinc);
+
+    AdvSplitter1 = new QSplitter(Qt::Horizontal, central);
+    AdvSplitter1->setObjectName(QStringLiteral("AdvSplitter1"));
+    capa->addWidget(AdvSplitter1, 1);
+    CrearCentro();
+    CrearPanelDiseno();
+
+    // Drop-down menus.
+    PopupArchRec = Menu(QStringLiteral("PopupArchRec"), {}, this);
+    PopupGrupos = Menu(QStringLiteral("PopupGrupos"), {Tr("Grupos de preguntas"), Tr("Listas de grupos")}, this);
+    PopupMultimedia = Menu(QStringLiteral("PopupMultimedia"), {Tr("Imagen"), Tr("Sonido"), Tr("Video")}, this);
+    PopupCampo = Menu(QStringLiteral("PopupCampo"), {Tr("Abierta/Cerrada"), Tr("Semiabierta")}, this);
+    PopupMacros = Menu(QStringLiteral("PopupMacros"), {Tr("Gestion libreria"), Tr("Aplicar macros")}, this);
+    popIdiomas = Menu(QStringLiteral("popIdiomas"),
+                      {QStringLiteral("Español"), QStringLiteral("Català"), QStringLiteral("English"),
+                       QStringLiteral("Português (Portugal)"), QStringLiteral("Português (Brazil)"),
+                       QStringLiteral("Français"), QStringLiteral("Italiano")},
+                      this);
+    popIdiomas->actions().at(5)->setVisible(false);
+    popIdiomas->actions().at(6)->setVisible(false);
+    PopupFlash = Menu(QStringLiteral("PopupFlash"),
+                      {Tr("Regla de posiciones"), Tr("Supermercado"), Tr("Podium"), Tr("Regla caras"), Tr("Ranking"),
+                       Tr("Contenedor flash"), Tr("Slider"), Tr("HTML5")},
+                      this);
+    PopupTraduccion = Menu(QStringLiteral("PopupTraduccion"),
+                           {Tr("Entrevista"), Tr("Textos aplicación"), Tr("Páginas"), Tr("Incidencias"),
+                            Tr("Observaciones")},
+                           this);
+    PopupGruposHerr =
+        Menu(QStringLiteral("PopupGruposHerr"), {Tr("Grupos, listas y flujos"), Tr("Rotaciones de grupos")}, this);
+    for (QMenu* m : {PopupArchRec, PopupGrupos, PopupMultimedia, PopupCampo, PopupMacros, popIdiomas, PopupFlash,
+                     PopupTraduccion, PopupGruposHerr}) {
+        connect(m, &QMenu::aboutToHide, this, &TFormPrinc::PopupArchRecMenuHide);
+        if (m == PopupArchRec) continue;
+        for (QAction* a : m->actions()) {
+            QString sCaption = a->text();
+            connect(a, &QAction::triggered, this, [sCaption] { ComandoPendiente(sCaption); });
+        }
+    }
+    OpenDialogQue = new QFileDialog(this);
+    OpenDialogQue->setObjectName(QStringLiteral("OpenDialogQue"));
+    OpenDialogQue->setFileMode(QFileDialog::ExistingFile);
+    SaveDialog = new QFileDialog(this);
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+
+    CrearSecciones();
+    CrearHotkeys();
+
+    TiempoShow = new QTimer(this);
+    TiempoShow->setObjectName(QStringLiteral("TiempoShow"));
+    TiempoShow->setInterval(100);
+    TimerCargaNav = new QTimer(this);
+    TimerCargaNav->setObjectName(QStringLiteral("TimerCargaNav"));
+    TimerCargaNav->setInterval(10);
+    TimerAutoguardado = new QTimer(this);
+    TimerAutoguardado->setObjectName(QStringLiteral("TimerAutoguardado"));
+    TimerAutoguardado->setInterval(10000);
+    TimerConex = new QTimer(this);
+    TimerConex->setObjectName(QStringLiteral("TimerConex"));
+    TimerConexDes = new QTimer(this);
+    TimerConexDes->setObjectName(QStringLiteral("TimerConexDes"));
+    connect(TiempoShow, &QTimer::timeout, this, &TFormPrinc::TiempoShowTimer);
+    connect(TimerCargaNav, &QTimer::timeout, this, &TFormPrinc::TimerCargaNavTimer);
+    connect(TimerAutoguardado, &QTimer::timeout, this, &TFormPrinc::TimerAutoguardadoTimer);
+    connect(TimerConex, &QTimer::timeout, this, &TFormPrinc::TimerConexTimer);
+    connect(TimerConexDes, &QTimer::timeout, this, &TFormPrinc::TimerConexDesTimer);
+
+    connect(NavMenuPrinc, &TAdvNavBar::CollapsedClick, this, &TFormPrinc::NavMenuPrincCollapsedClick);
+    connect(NavDisenyo, &TAdvNavBar::CollapsedClick, this, &TFormPrinc::NavDisenyoCollapsedClick);
+    connect(MenuPrinc, &TAdvPolyMenu::ItemExpand, this, &TFormPrinc::SecArchivoItemExpand);
+    connect(MenuPrinc, &TAdvPolyMenu::ItemClick, this, &TFormPrinc::EjecutarItem);
+    connect(MenuPrinc, &TAdvPolyMenu::BotonClick, this, &TFormPrinc::BotonItem);
+    connect(btnlimpdep, &QPushButton::clicked, this, &TFormPrinc::btnlimpdepClick);
+    FormCreate();
+}
+
+TFormPrinc::~TFormPrinc()
+{
+    if (FormdisPag) FormdisPag->DestroyNav();
+}
+
+void TFormPrinc::CrearCentro()
+{
+    PanNav = new QWidget(AdvSplitter1);
+    PanNav->setObjectName(QStringLiteral("PanNav"));
+    auto* capa = new QVBoxLayout(PanNav);
+    capa->setContentsMargins(0, 0, 0, 0);
+    auto* barra = new QHBoxLayout();
+    lversion = new QLabel(PanNav);
+    lversion->setObjectName(QStringLiteral("lversion"));
+    lversion->hide();
+    barra->addWidget(lversion);
+    barra->addStretch(1);
+    panbot = new QWidget(PanNav);
+    panbot->setObjectName(QStringLiteral("panbot"));
+    auto* bot = new QHBoxLayout(panbot);
+    bot->setContentsMargins(0, 0, 0, 0);
+    btnPrimera = Boton(QStringLiteral("btnPrimera"), QStringLiteral("|<"), panbot);
+    btnAnterior = Boton(QStringLiteral("btnAnterior"), QStringLiteral("<"), panbot);
+    EditPag = new QLineEdit(QStringLiteral("1"), panbot);
+    EditPag->setObjectName(QStringLiteral("EditPag"));
+    EditPag->setMaximumWidth(48);
+    auto* labDe = new QLabel(Tr("de"), panbot);
+    LabelPag = new QLabel(QStringLiteral("1"), panbot);
+    LabelPag->setObjectName(QStringLiteral("LabelPag"));
+    btnSiguiente = Boton(QStringLiteral("btnSiguiente"), QStringLiteral(">"), panbot);
+    btnUltima = Boton(QStringLiteral("btnUltima"), QStringLiteral(">|"), panbot);
+    btnSimul = Boton(QStringLiteral("btnSimul"), Tr("Simular"), panbot);
+    PopupPruebas = Menu(QStringLiteral("PopupPruebas"), {Tr("Nueva simulación")}, this);
+    btnSimul->setMenu(PopupPruebas);
+    btnSimul->setPopupMode(QToolButton::MenuButtonPopup);
+    btnRefresh = Boton(QStringLiteral("btnRefresh"), Tr("Refrescar pantalla"), panbot);
+    CmbIdioma = new QComboBox(panbot);
+    CmbIdioma->setObjectName(QStringLiteral("CmbIdioma"));
+    btnVis = Boton(QStringLiteral("btnVis"), Tr("Estándar"), panbot);
+    PopupVisualiza = new QMenu(this);
+    PopupVisualiza->setObjectName(QStringLiteral("PopupVisualiza"));
+    auto* grupoVis = new QActionGroup(PopupVisualiza);
+    for (const QString& s : {Tr("Estándar"), Tr("Mobile"), Tr("RWD")}) {
+        QAction* a = PopupVisualiza->addAction(s);
+        a->setCheckable(true);
+        grupoVis->addAction(a);
+        connect(a, &QAction::triggered, this, [s] { ComandoPendiente(s); });
+    }
+    btnVis->setMenu(PopupVisualiza);
+    btnVis->setPopupMode(QToolButton::InstantPopup);
+    btnZoomMas = Boton(QStringLiteral("btnZoomMas"), QStringLiteral("+"), panbot);
+    labelzoom = new QLabel(QStringLiteral("100%"), panbot);
+    labelzoom->setObjectName(QStringLiteral("labelzoom"));
+    btnZoomMenos = Boton(QStringLiteral("btnZoomMenos"), QStringLiteral("-"), panbot);
+    btnRotar = Boton(QStringLiteral("btnRotar"), Tr("Rotar"), panbot);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnPrimera, btnAnterior, EditPag, labDe, LabelPag, btnSiguiente,
+                                                      btnUltima, btnSimul, btnRefresh, CmbIdioma, btnVis, btnZoomMas,
+                                                      labelzoom, btnZoomMenos, btnRotar})
+        bot->addWidget(w);
+    struct TBotonPend {
+        QToolButton* b;
+        const char* sCaption;
+    };
+    for (const TBotonPend& p : {TBotonPend{btnPrimera, "Primera página"}, TBotonPend{btnAnterior, "Página anterior"},
+                                TBotonPend{btnSiguiente, "Página siguiente"}, TBotonPend{btnUltima, "Última página"},
+                                TBotonPend{btnSimul, "Simular"}, TBotonPend{btnRefresh, "Refrescar pantalla"},
+                                TBotonPend{btnZoomMas, "Zoom"}, TBotonPend{btnZoomMenos, "Zoom"},
+                                TBotonPend{btnRotar, "Rotar"}}) {
+        QString sCaption = Tr(p.sCaption);
+        connect(p.b, &QToolButton::clicked, this, [sCaption] { ComandoPendiente(sCaption); });
+    }
+    barra->addWidget(panbot);
+    capa->addLayout(barra);
+    FormdisPag = new TFormdisPag(PanNav);
+    capa->addWidget(FormdisPag, 1);
+
+    PanDepur = new QWidget(PanNav);
+    PanDepur->setObjectName(QStringLiteral("PanDepur"));
+    auto* dep = new QVBoxLayout(PanDepur);
+    dep->setContentsMargins(2, 2, 2, 2);
+    auto* tituloDep = new QLabel(Tr("Depuración"), PanDepur);
+    dep->addWidget(tituloDep);
+    memdepur = new QPlainTextEdit(PanDepur);
+    memdepur->setObjectName(QStringLiteral("memdepur"));
+    memdepur->setReadOnly(true);
+    memdepur->setMaximumHeight(140);
+    dep->addWidget(memdepur);
+    auto* botDep = new QHBoxLayout();
+    chDepurGuarda = new QCheckBox(Tr("Guardar JSon"), PanDepur);
+    chDepurGuarda->setObjectName(QStringLiteral("chDepurGuarda"));
+    btnlimpdep = BotonPanel(QStringLiteral("btnlimpdep"), Tr("Limpiar"), PanDepur);
+    btnReloadDep = BotonPanel(QStringLiteral("btnReloadDep"), QStringLiteral("Reload"), PanDepur);
+    btnRefreshDep = BotonPanel(QStringLiteral("btnRefreshDep"), QStringLiteral("Refresh"), PanDepur);
+    btnConsola = BotonPanel(QStringLiteral("btnConsola"), Tr("Consola depur."), PanDepur);
+    btnMasDep = BotonPanel(QStringLiteral("btnMasDep"), QStringLiteral("+"), PanDepur);
+    btnMenosDep = BotonPanel(QStringLiteral("btnMenosDep"), QStringLiteral("-"), PanDepur);
+    btnMenosDep2 = BotonPanel(QStringLiteral("btnMenosDep2"), QStringLiteral("-"), PanDepur);
+    chCalcAuto = new QCheckBox(Tr("Calc Auto"), PanDepur);
+    chCalcAuto->setObjectName(QStringLiteral("chCalcAuto"));
+    for (QWidget* w : std::initializer_list<QWidget*>{chDepurGuarda, btnlimpdep, btnReloadDep, btnRefreshDep,
+                                                      btnConsola, btnMasDep, btnMenosDep, btnMenosDep2, chCalcAuto})
+        botDep->addWidget(w);
+    for (QPushButton* b : {btnReloadDep, btnRefreshDep, btnMasDep, btnMenosDep, btnMenosDep2}) {
+        QString sCaption = b->text();
+        connect(b, &QPushButton::clicked, this, [sCaption] { ComandoPendiente(sCaption); });
+    }
+    connect(btnConsola, &QPushButton::clicked, this,
+            [this] { AbrirDevTools(FormdisPag->nav, Tr("Diseño"), FormdisPag->FDevToolLoaded); });
+    botDep->addStretch(1);
+    dep->addLayout(botDep);
+    capa->addWidget(PanDepur);
+    PanDepur->hide();
+    AdvSplitter1->addWidget(PanNav);
+}
+
+void TFormPrinc::CrearPanelDiseno()
+{
+    NavDisenyo = new TAdvNavBar(Tr("Panel de diseño"), 220, AdvSplitter1);
+    NavDisenyo->setObjectName(QStringLiteral("NavDisenyo"));
+    auto* capa = new QVBoxLayout(NavDisenyo->Contenido());
+    capa->setContentsMargins(0, 0, 0, 0);
+    splitdise = new QSplitter(Qt::Vertical, NavDisenyo->Contenido());
+    splitdise->setObjectName(QStringLiteral("splitdise"));
+    auto* arriba = new QWidget(splitdise);
+    auto* capaArriba = new QVBoxLayout(arriba);
+    capaArriba->setContentsMargins(0, 0, 0, 0);
+    ControlPag = new QTabWidget(arriba);
+    ControlPag->setObjectName(QStringLiteral("ControlPag"));
+    advArbol = new QWidget(ControlPag);
+    advArbol->setObjectName(QStringLiteral("advArbol"));
+    auto* capaArbol = new QVBoxLayout(advArbol);
+    capaArbol->setContentsMargins(0, 0, 0, 0);
+    ArbolVis = new QTreeWidget(advArbol);
+    ArbolVis->setObjectName(QStringLiteral("ArbolVis"));
+    ArbolVis->setHeaderHidden(true);
+    capaArbol->addWidget(ArbolVis);
+    ControlPag->addTab(advArbol, Tr("Flujo"));
+    AdvCampos = new QWidget(ControlPag);
+    AdvCampos->setObjectName(QStringLiteral("AdvCampos"));
+    auto* capaCampos = new QVBoxLayout(AdvCampos);
+    capaCampos->setContentsMargins(0, 0, 0, 0);
+    ListVar = new QListWidget(AdvCampos);
+    ListVar->setObjectName(QStringLiteral("ListVar"));
+    PanelGen = new QWidget(AdvCampos);
+    PanelGen->setObjectName(QStringLiteral("PanelGen"));
+    capaCampos->addWidget(ListVar, 1);
+    capaCampos->addWidget(PanelGen);
+    ControlPag->addTab(AdvCampos, Tr("Campos"));
+    capaArriba->addWidget(ControlPag, 1);
+    LabSincronizar = Boton(QStringLiteral("LabSincronizar"), QStringLiteral("\u21c5"), arriba);
+    capaArriba->addWidget(LabSincronizar, 0, Qt::AlignRight);
+    splitdise->addWidget(arriba);
+    auto* abajo = new QWidget(splitdise);
+    auto* capaAbajo = new QVBoxLayout(abajo);
+    capaAbajo->setContentsMargins(0, 0, 0, 0);
+    CombListContr = new QComboBox(abajo);
+    CombListContr->setObjectName(QStringLiteral("CombListContr"));
+    capaAbajo->addWidget(CombListContr);
+    PageProps = new QTabWidget(abajo);
+    PageProps->setObjectName(QStringLiteral("PageProps"));
+    const char* const pestanyas[] = {"Pregunta", "Texto", "Variable", "Imagen", "Video", "Sonido", "Selector",
+                                     "Flash", "Tabla", "", "Encabezado", "Entidad"};
+    for (const char* p : pestanyas) {
+        auto* w = new QWidget(PageProps);
+        w->setObjectName(QStringLiteral("Tab") + QString::fromUtf8(p));
+        PageProps->addTab(w, Tr(p));
+    }
+    TabFlash = PageProps->widget(7);
+    QWidget* tabPreg = PageProps->widget(0);
+    auto* capaPreg = new QVBoxLayout(tabPreg);
+    ChkBloque = new QCheckBox(Tr("Bloque"), tabPreg);
+    ChkBloque->setObjectName(QStringLiteral("ChkBloque"));
+    Label21 = new QLabel(Tr("La pregunta se muestra como un bloque"), tabPreg);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    Label21->setWordWrap(true);
+    capaPreg->addWidget(ChkBloque);
+    capaPreg->addWidget(Label21);
+    capaPreg->addStretch(1);
+    capaAbajo->addWidget(PageProps, 1);
+    splitdise->addWidget(abajo);
+    capa->addWidget(splitdise);
+    AdvSplitter1->addWidget(NavDisenyo);
+    AdvSplitter1->setStretchFactor(0, 1);
+}
+
+void TFormPrinc::CrearSecciones()
+{
+    for (const TFilaMenu& f : filasMenu)
+        MenuPrinc->Anyadir(f.tipo, QString::fromLatin1(f.sNombre), Tr(f.sCaption), f.nNivel);
+}
+
+void TFormPrinc::CrearHotkeys()
+{
+    auto anyadir = [this](const QString& sNombre, const QString& sCaption, const QKeySequence& tecla) {
+        auto* a = new QAction(sCaption, this);
+        a->setObjectName(sNombre);
+        a->setShortcut(tecla);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        Hotkeys.append(a);
+        return a;
+    };
+    for (const TFilaAccion& f : filasAccion) {
+        QString sCaption = Tr(f.sCaption);
+        QAction* a = anyadir(QString::fromLatin1(f.sNombre), sCaption, QKeySequence(f.tecla));
+        QString sArg = QString::fromLatin1(f.sArg);
+        switch (f.orden) {
+        case TOrden::SegundaTecla:
+            connect(a, &QAction::triggered, this, [this, sArg] { EjecutarSegundaTecla(sArg); });
+            break;
+        case TOrden::Propiedadesvar:
+            connect(a, &QAction::triggered, this, &TFormPrinc::PropiedadesvarExecute);
+            break;
+        case TOrden::CSS:
+            connect(a, &QAction::triggered, this, &TFormPrinc::CSSExecute);
+            break;
+        case TOrden::DepurNav:
+            connect(a, &QAction::triggered, this,
+                    [this] { AbrirDevTools(FormdisPag->nav, Tr("Diseño"), FormdisPag->FDevToolLoaded); });
+            break;
+        default:
+            connect(a, &QAction::triggered, this, [sCaption] { ComandoPendiente(sCaption); });
+            break;
+        }
+    }
+    // Component by digit: Alt+1 ... Alt+0; the keypad twins get their keys in FormCreate.
+    for (int i = 1; i <= 10; ++i) {
+        int nDigito = i % 10;
+        QString sDig = QString::number(nDigito);
+        QAction* a = anyadir(QStringLiteral("Componente") + sDig, Tr("Componente ") + sDig,
+                             QKeySequence(QKeyCombination(kAlt, Qt::Key(Qt::Key_0 + nDigito))));
+        connect(a, &QAction::triggered, this, [this, nDigito] { Componente1Execute(nDigito); });
+    }
+    for (int i = 1; i <= 10; ++i) {
+        int nDigito = i % 10;
+        QString sDig = QString::number(nDigito);
+        QAction* a = anyadir(QStringLiteral("Action") + sDig, Tr("Componente ") + sDig, QKeySequence());
+        connect(a, &QAction::triggered, this, [this, nDigito] { Componente1Execute(nDigito); });
+    }
+}
+
+QAction* TFormPrinc::Accion(const QString& sNombre) const
+{
+    for (QAction* a : Hotkeys)
+        if (a->objectName() == sNombre) return a;
+    return nullptr;
+}
+
+TItemMenu* TFormPrinc::ItemMenu(const QString& sNombre) const { return MenuPrinc->Buscar(sNombre); }
+
+void TFormPrinc::FormCreate()
+{
+    FormdisPag->nPag = 1;
+    auto* servidor = new THiloWebServer();
+    servidor->Iniciar();
+    PonerServidorWeb(servidor);
+    connect(servidor, &THiloWebServer::LineaDepuracion, memdepur, &QPlainTextEdit::appendPlainText);
+
+    CargarIdiomaInterfaz();
+    if (!gApp.Traductor) CargarTraduccionInterfaz();
+    if (ExisteClaveConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar"))) {
+        gApp.fOrdenarVariables = LeerConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")) == QLatin1String("1");
+    } else {
+        gApp.fOrdenarVariables = true;
+        try {
+            EscribirConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar"), QStringLiteral("1"));
+        } catch (...) {
+        }
+    }
+    gEdicion.nIdiomaEdicion = 1;
+    setWindowTitle(QStringLiteral("Brelox Pelda"));
+    if (!gComun.sCarpetaPrograma.isEmpty()) QDir::setCurrent(gComun.sCarpetaPrograma);
+
+    LiberaEstudio();
+    NuevoEstudio(Tr("Sin título"));
+    AnyadePagina(QStringLiteral("Pantalla 1"));
+    CreaRegistros();
+    CreaVariablesSistema();
+    CrearArbol(true, true);
+    ControlPag->setCurrentWidget(advArbol);
+
+    LisVarDrag = -1;
+    if (DameEstudio()) DameEstudio()->fModificado = false;
+    CargarMenuRecientes();
+    PlantillasFunciones();
+
+    for (const char* s : secciones) MenuPrinc->Expandir(ItemMenu(QString::fromLatin1(s)), s == secciones[0]);
+    for (const char* s : {"SecInsertarEsp", "omTextoEsp", "omImagenEsp", "omCerrarEdicion", "omGaleria"})
+        ItemMenu(QString::fromLatin1(s))->SetVisible(false);
+    CargarEstilos();
+    CrearListaZoom();
+    nIndZoom = 6;
+
+    for (int i = 1; i <= 10; ++i) {
+        int nDigito = i % 10;
+        Accion(QStringLiteral("Action") + QString::number(nDigito))
+            ->setShortcut(QKeySequence(QKeyCombination(kAlt | Qt::KeypadModifier, Qt::Key(Qt::Key_0 + nDigito))));
+    }
+    TimerAutoguardado->setInterval(IntervaloAutoguardado());
+    gApp.nChkFilCod = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("chkfilcod")).toInt();
+}
+
+void TFormPrinc::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!fMostrado) {
+        fMostrado = true;
+        FormShow();
+    }
+}
+
+void TFormPrinc::FormShow()
+{
+    if (gComun.sCarpetaEstudios.trimmed().isEmpty()) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(Tr("No hay carpeta de estudios: el valor database.pathestudios de ") + RutaConfig() +
+                                Tr(" está vacío.")));
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    sUrlWeb = LeerConfigSiExiste(QStringLiteral("database"), QStringLiteral("url"));
+    MostrarPag(1);
+    for (QAction* a : PopupFlash->actions()) a->setVisible(true);
+    ItemMenu(QStringLiteral("omImportarCSV"))->SetVisible(true);
+    PanDepur->setVisible(gApp.fDepuracion);
+    memdepur->setVisible(gApp.fDepuracion);
+    TimerCargaNav->start();
+}
+
+void TFormPrinc::FormActivate() { SuspenderHotkeys(false); }
+
+void TFormPrinc::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QMainWindow::changeEvent(e);
+}
+
+void TFormPrinc::SuspenderHotkeys(bool fSuspender)
+{
+    for (QAction* a : Hotkeys) a->setEnabled(!fSuspender);
+}
+
+void TFormPrinc::HabilitaMenus(bool fHabilita) { panbot->setEnabled(fHabilita); }
+
+void TFormPrinc::HabilitaBotones(int nPag)
+{
+    int B = 0;
+    TPagina* pagina = DamePagina(nPag);
+    if (pagina && pagina->ListPreg.Count() == 1) B = pagina->ListPreg[0]->Bloque;
+    {
+        QSignalBlocker bloqueo(ChkBloque);
+        ChkBloque->setChecked(false);
+    }
+    auto habilitar = [this](std::initializer_list<const char*> nombres, bool f) {
+        for (const char* s : nombres) ItemMenu(QString::fromLatin1(s))->SetEnabled(f);
+    };
+    auto habilitarMenu = [](QMenu* m, bool f) {
+        for (QAction* a : m->actions()) a->setEnabled(f);
+    };
+    switch (B) {
+    case 0:
+        habilitar({"omTexto", "omMultimedia", "omCampo", "omCortar", "omSuprimir", "omPegar", "omEliminarPag"}, true);
+        habilitarMenu(PopupMultimedia, true);
+        ChkBloque->setVisible(true);
+        Label21->setVisible(true);
+        break;
+    case 1:
+        ChkBloque->setVisible(false);
+        Label21->setVisible(false);
+        habilitar({"omTexto", "omMultimedia", "omCampo", "omCortar"}, false);
+        habilitarMenu(PopupFlash, false);
+        habilitarMenu(PopupMultimedia, false);
+        habilitar({"omSuprimir", "omEliminarPag"}, true);
+        break;
+    case 2:
+    case 3:
+    case 4:
+        habilitar({"omTexto", "omMultimedia", "omCampo", "omCortar", "omSuprimir", "omEliminarPag"}, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormPrinc::NavMenuPrincCollapsedClick() { NavMenuPrinc->SetCollapsed(!NavMenuPrinc->Collapsed()); }
+
+void TFormPrinc::NavDisenyoCollapsedClick() { NavDisenyo->SetCollapsed(!NavDisenyo->Collapsed()); }
+
+void TFormPrinc::SecArchivoItemExpand(TItemMenu* item)
+{
+    if (fEnAcordeon || !item) return;
+    fEnAcordeon = true;
+    if (item->Expandido) {
+        for (int i = 0; i < MenuPrinc->Count(); ++i) {
+            TItemMenu* otro = MenuPrinc->Item(i);
+            if (otro != item && otro->Tipo == TTipoItemMenu::Seccion && otro->Expandido) MenuPrinc->Expandir(otro, false);
+        }
+        MenuPrinc->Expandir(item, true);
+        if (item->sNombre == QLatin1String("SecArchivo")) ItemMenu(QStringLiteral("omImportarCSV"))->SetVisible(true);
+        if (item->sNombre == QLatin1String("SecHerramientas")) {
+            const TConexSulvane* c = gApp.ConexSulvane.get();
+            bool fPrompt = c && !c->pld_prompt_api.isEmpty();
+            bool fFic = c && !c->pld_fic_api.isEmpty();
+            ItemMenu(QStringLiteral("omValidar"))->SetVisible(true);
+            ItemMenu(QStringLiteral("omGenerarPrompt"))->SetVisible(fPrompt);
+            ItemMenu(QStringLiteral("omImportarDocumento"))->SetVisible(fFic);
+            ItemMenu(QStringLiteral("txtHerrIA"))->SetVisible(fPrompt || fFic);
+            ItemMenu(QStringLiteral("omGuardarJSON"))->SetVisible((fPrompt || fFic) && gApp.fDepuracion);
+        }
+    } else {
+        MenuPrinc->Expandir(item, false);
+    }
+    fEnAcordeon = false;
+    ItemMenu(QStringLiteral("omGaleria"))->SetVisible(false);
+}
+
+void TFormPrinc::EjecutarItem(TItemMenu* item)
+{
+    if (!item || item->Tipo == TTipoItemMenu::Seccion || item->Tipo == TTipoItemMenu::Texto) return;
+    ComandoPendiente(item->sCaption);
+}
+
+void TFormPrinc::BotonItem(TItemMenu* item)
+{
+    if (!item) return;
+    QMenu* m = nullptr;
+    const QString& n = item->sNombre;
+    if (n == QLatin1String("omRecientes")) m = PopupArchRec;
+    else if (n == QLatin1String("omGruposPreg")) m = PopupGrupos;
+    else if (n == QLatin1String("omMacros")) m = PopupMacros;
+    else if (n == QLatin1String("omHerrGrupos")) m = PopupGruposHerr;
+    else if (n == QLatin1String("omTraduccion")) m = PopupTraduccion;
+    else if (n == QLatin1String("omSeleccionIdioma")) m = popIdiomas;
+    if (!m) {
+        // Campo and Multimedia need the insertion target of the insertion commands.
+        if (item->BotonDesplegable()) item->BotonDesplegable()->setChecked(false);
+        ComandoPendiente(item->sCaption);
+        return;
+    }
+    if (m->isVisible()) return;
+    QWidget* fila = item->Control();
+    m->popup(fila->mapToGlobal(QPoint(fila->width(), 0)));
+}
+
+void TFormPrinc::PopupArchRecMenuHide()
+{
+    for (int i = 0; i < MenuPrinc->Count(); ++i)
+        if (QToolButton* b = MenuPrinc->Item(i)->BotonDesplegable()) b->setChecked(false);
+    if (sender() == PopupArchRec && fLimpiarRec) {
+        QApplication::processEvents();
+        try {
+            GuardarArchivosRecientes();
+        } catch (...) {
+        }
+        CargarMenuRecientes();
+        fLimpiarRec = false;
+    }
+}
+
+QString TFormPrinc::CaptionReciente(const QString& sRuta, const QString& sDescrip, const QString& sCarpetaEstudios)
+{
+    qsizetype nSep = std::max(sRuta.lastIndexOf(QLatin1Char('/')), sRuta.lastIndexOf(QLatin1Char('\\')));
+    QString sNombre = sRuta.mid(nSep + 1);
+    bool fKrm = sNombre.toUpper().endsWith(QLatin1String(".KRM"));
+    qsizetype nCarpeta = sRuta.size() - (2 * sNombre.size() - 2);
+    if (fKrm && nCarpeta >= 0 && sRuta.left(nCarpeta).toUpper() == sCarpetaEstudios.toUpper())
+        return sNombre.left(sNombre.size() - 4) + sDescrip;
+    if (sRuta.size() > 30 && nSep >= 0) {
+        QChar cSep = sRuta.at(nSep);
+        qsizetype nPrimera = sRuta.indexOf(cSep);
+        qsizetype nSegunda = sRuta.indexOf(cSep, nPrimera + 1);
+        qsizetype nCorte = nSegunda >= 0 ? nSegunda : nPrimera;
+        QString sFichero = fKrm ? sNombre.left(sNombre.size() - 4) : sNombre;
+        return sRuta.left(nCorte + 1) + QStringLiteral(" ...") + cSep + sFichero + sDescrip;
+    }
+    return sRuta;
+}
+
+void TFormPrinc::CargarMenuRecientes()
+{
+    PopupArchRec->clear();
+    slFich.clear();
+    QString sCarpeta = LeerConfigSiExiste(QStringLiteral("database"), QStringLiteral("pathestudios"));
+    for (int k = 1; k <= 12; ++k) {
+        QString sNum = QString::number(k);
+        QString sRuta = LeerConfigSiExiste(QStringLiteral("archivos"), QStringLiteral("archivo") + sNum);
+        QString sDescrip = LeerConfigSiExiste(QStringLiteral("archivos"), QStringLiteral("descrip") + sNum);
+        if (!sDescrip.isEmpty()) sDescrip = QStringLiteral(" - ") + sDescrip;
+        slFich.append(sRuta);
+        if (sRuta.isEmpty()) continue;
+        QAction* a = PopupArchRec->addAction(CaptionReciente(sRuta, sDescrip, sCarpeta));
+        a->setObjectName(QStringLiteral("omArc") + sNum);
+        a->setData(k);
+        connect(a, &QAction::triggered, this, [this, k] {
+            QApplication::processEvents();
+            AbrirReciente(k);
+        });
+    }
+    PopupArchRec->addSeparator();
+    QAction* limpiar = PopupArchRec->addAction(Tr("Limpiar recientes"));
+    limpiar->setObjectName(QStringLiteral("PopupArchRecMenuItems1"));
+    connect(limpiar, &QAction::triggered, this, [this] { fLimpiarRec = true; });
+}
+
+int TFormPrinc::NumeroReciente(int i) const
+{
+    QList<QAction*> a = PopupArchRec->actions();
+    if (i < 0 || i >= a.size() - 2) return 0;
+    return a.at(i)->data().toInt();
+}
+
+int TFormPrinc::TipoSeleccionado() const
+{
+    int n = CombListContr->currentIndex();
+    return n >= 0 && n < ilTipo.Count() ? ilTipo[n] : 0;
+}
+
+void TFormPrinc::Componente1Execute(int nDigito)
+{
+    if (nDigito < 0 || nDigito >= ListaCmp.Count()) return;
+    int nEntrada = ListaCmp[nDigito];
+    if (nEntrada < 0 || nEntrada >= CombListContr->count()) return;
+    CombListContr->setCurrentIndex(nEntrada);
+    if (nEntrada < ilTipo.Count() && ilTipo[nEntrada] == 9) BtnPropTabItemsClick();
+}
+
+void TFormPrinc::EjecutarSegundaTecla(const QString& sTecla)
+{
+    int nTipo = TipoSeleccionado();
+    bool fFlash = PageProps->currentWidget() == TabFlash;
+    sSegundatecla = sTecla;
+    if (sTecla == QLatin1String("D") || sTecla == QLatin1String("X")) {
+        btnPropVarClick();
+    } else if (sTecla == QLatin1String("S") || sTecla == QLatin1String("F") || sTecla == QLatin1String("V") ||
+               (sTecla == QLatin1String("T") && nTipo == 6)) {
+        if (fFlash)
+            btnPropsFlashClick();
+        else
+            btnPropVarClick();
+    } else if (sTecla == QLatin1String("E") || sTecla == QLatin1String("L")) {
+        if (nTipo == 6) {
+            btnPropVarClick();
+        } else if (nTipo == 3) {
+            sSegundatecla.clear();
+            if (sTecla == QLatin1String("E"))
+                BtnEditorhtmlClick();
+            else
+                BtnOcultarClick();
+        }
+    }
+    sSegundatecla.clear();
+}
+
+void TFormPrinc::PropiedadesvarExecute()
+{
+    if (CombListContr->currentIndex() < 0) return;
+    switch (TipoSeleccionado()) {
+    case 6: btnPropVarClick(); break;
+    case 3: btnTexRefsClick(); break;
+    case 9: BtnPropTabItemsClick(); break;
+    default: break;
+    }
+}
+
+void TFormPrinc::CSSExecute()
+{
+    if (CombListContr->currentIndex() < 0) return;
+    switch (TipoSeleccionado()) {
+    case 6: btnEstilosVarClick(); break;
+    case 3: btnEstilosClick(); break;
+    default: break;
+    }
+}
+
+void TFormPrinc::TimerCargaNavTimer()
+{
+    TimerCargaNav->stop();
+    FormdisPag->hide();
+    if (!gApp.FormLoadNav) gApp.FormLoadNav = new TFormLoadNav(this);
+    gApp.FormLoadNav->show();
+}
+
+void TFormPrinc::CerrarCargaInicial()
+{
+    if (TFormLoadNav* carga = gApp.FormLoadNav) {
+        gApp.FormLoadNav = nullptr;
+        carga->close();
+        carga->deleteLater();
+    }
+    // The start screen runs its own loop: leave the page's message first.
+    QTimer::singleShot(0, this, &TFormPrinc::TiempoShowTimer);
+}
+
+void TFormPrinc::TiempoShowTimer()
+{
+    TiempoShow->stop();
+    FormdisPag->hide();
+    int nResultado = -5;
+    int nReciente = 0;
+    {
+        TFormini ini(this);
+        QList<QAction*> entradas = PopupArchRec->actions();
+        for (int k = 1; k <= TFormini::nFilas; ++k) {
+            if (entradas.size() > k + 1) {
+                QAction* a = entradas.at(k - 1);
+                int nNum = a->data().toInt();
+                // The row opens the file of its own menu entry.
+                QString sRuta = nNum >= 1 && nNum <= slFich.size() ? slFich.at(nNum - 1) : QString();
+                ini.PonerFila(k, a->text(), sRuta);
+            } else {
+                ini.PonerFila(k, QString(), QString());
+            }
+        }
+        ini.Preparar();
+        EjecutarModal(ini);
+        nResultado = ini.nResultado;
+        if (nResultado >= 1 && nResultado <= 12) nReciente = NumeroReciente(nResultado - 1);
+    }
+    switch (nResultado) {
+    case 0:
+        break;
+    case 99: {
+        QStringList sel = OpenDialogQue->selectedFiles();
+        if (!sel.isEmpty() && QFileInfo(sel.first()).suffix().toUpper() == QLatin1String("KRX")) ConvertirKRX(sel.first());
+        break;
+    }
+    case -2:
+        OpcionesSistema();
+        TiempoShow->start();
+        break;
+    case -3:
+        ConfigurarConexion();
+        TiempoShow->start();
+        break;
+    case -4:
+        if (!DescargarCuestionario()) TiempoShow->start();
+        break;
+    default:
+        if (nResultado >= 1 && nResultado <= 12)
+            AbrirReciente(nReciente);
+        else
+            DestroyNavegadores();
+        break;
+    }
+}
+
+void TFormPrinc::TimerAutoguardadoTimer() { TimerAutoguardado->stop(); }
+
+void TFormPrinc::TimerConexTimer() { TimerConex->stop(); }
+
+void TFormPrinc::TimerConexDesTimer() { TimerConexDes->stop(); }
+
+void TFormPrinc::btnlimpdepClick() { memdepur->clear(); }
+
+void TFormPrinc::PrepararDialogoAbrir()
+{
+    OpenDialogQue->setDirectory(gComun.sCarpetaEstudios);
+    OpenDialogQue->selectFile(QString());
+    OpenDialogQue->setNameFilters({Tr("Cuestionario tarvik(*.krm)"), Tr("Cuestionario (*.krx)")});
+    OpenDialogQue->selectNameFilter(OpenDialogQue->nameFilters().first());
+}
+
+bool TFormPrinc::FormCloseQuery()
+{
+    TEstudioQue* e = DameEstudio();
+    if (e && e->fModificado) {
+        int r = MostrarMensajeSiNoCancelar(Tr("El estudio actual ha sido modificado.") + QLatin1Char('\r') +
+                                               Tr("¿Desea guardarlo?"),
+                                           Tr("Nuevo"));
+        if (r != nResSi && r != nResNo) return false;
+        if (r == nResSi) {
+            fSalir = true;
+            Guardar();
+            if (!fSalir) return false;
+        }
+    }
+    Listaidiomas.Clear();
+    ilElem.Clear();
+    ilTipo.Clear();
+    ListaCmp.Clear();
+    return true;
+}
+
+void TFormPrinc::closeEvent(QCloseEvent* e)
+{
+    if (fCerrando || !FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    fCerrando = true;
+    e->accept();
+    FormClose();
+}
+
+void TFormPrinc::FormClose() { DestroyNavegadores(); }
+
+void TFormPrinc::Esperar(int nMs)
+{
+    // The quit request leaves event loops at once, so wait by hand.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < nMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+void TFormPrinc::DestroyNavegadores()
+{
+    const QString sLog = QStringLiteral("cierra.log");
+    EscribirLog(sLog, QStringLiteral("Ini destroynavegadores"));
+    auto* carga = new TFormLoadNav(this);
+    carga->labelEsperar->setText(Tr("Cerrando navegadores"));
+    carga->show();
+    QApplication::processEvents();
+
+    FormdisPag->DestroyNav();
+    EscribirLog(sLog, QStringLiteral("destroy navegadores: fin hilo"));
+    Esperar(nEsperaHilo);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{gApp.FormSimula, gApp.FormEditorHTML, this})
+        if (w && w->focusWidget()) w->focusWidget()->clearFocus();
+    EscribirLog(sLog, QStringLiteral("destroy navegadores: desactiva control"));
+
+    if (gApp.FormSimula) gApp.FormSimula->nav->Parar();
+    FormdisPag->nav->Parar();
+    if (gApp.FormEditorHTML) gApp.FormEditorHTML->nav->Parar();
+    if (gApp.FormPropsPelda) gApp.FormPropsPelda->editorcss->Parar();
+
+    QCoreApplication::quit();
+
+    // Each browser gets about:blank before its window goes; errors are ignored.
+    auto vaciar = [](TNavegador* nav, QWidget* ventana, bool fProcesar) {
+        try {
+            nav->Blanco();
+            if (fProcesar) QApplication::processEvents();
+            delete ventana;
+        } catch (...) {
+        }
+    };
+    if (TFormSimula* s = gApp.FormSimula) vaciar(s->nav, s, false);
+    if (TFormEditorHTML* h = gApp.FormEditorHTML) vaciar(h->nav, h, true);
+    if (TFormPropsPelda* p = gApp.FormPropsPelda) vaciar(p->editorcss, p, true);
+
+    Esperar(nEsperaFin);
+    carga->close();
+    delete carga;
+    EscribirLog(sLog, QStringLiteral("KillProcessNow"));
+    if (gApp.Terminar)
+        gApp.Terminar();
+    else
+        TerminarProceso();
+}

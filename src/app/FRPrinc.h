@@ -1,0 +1,183 @@
+#pragma once
+// The main window: command sections on the left, the page designer in the
+// centre, the design panel on the right, the debug panel, the keyboard
+// actions, the timers and the closing road.
+#include "common/TIntegerList.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class TAdvNavBar;
+class TAdvPolyMenu;
+class TFormdisPag;
+class TItemMenu;
+
+class TFormPrinc : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormPrinc(QWidget* parent = nullptr);
+    ~TFormPrinc() override;
+
+    // Left.
+    TAdvNavBar* NavMenuPrinc;
+    TAdvPolyMenu* MenuPrinc;
+    // Right.
+    TAdvNavBar* NavDisenyo;
+    QTabWidget* ControlPag;
+    QWidget* advArbol;
+    QTreeWidget* ArbolVis;
+    QWidget* AdvCampos;
+    QListWidget* ListVar;
+    QWidget* PanelGen;
+    QToolButton* LabSincronizar;
+    QSplitter* splitdise;
+    QComboBox* CombListContr;
+    QTabWidget* PageProps;
+    QWidget* TabFlash;
+    QCheckBox* ChkBloque;
+    QLabel* Label21;
+    QSplitter* AdvSplitter1;
+    // Centre.
+    QWidget* PanNav;
+    QLabel* lversion;
+    QWidget* panbot;
+    QToolButton *btnPrimera, *btnAnterior, *btnSiguiente, *btnUltima;
+    QLineEdit* EditPag;
+    QLabel* LabelPag;
+    QToolButton* btnSimul;
+    QMenu* PopupPruebas;
+    QToolButton* btnRefresh;
+    QComboBox* CmbIdioma;
+    QToolButton* btnVis;
+    QMenu* PopupVisualiza;
+    QToolButton *btnZoomMas, *btnZoomMenos, *btnRotar;
+    QLabel* labelzoom;
+    TFormdisPag* FormdisPag;
+    // Debug panel.
+    QWidget* PanDepur;
+    QPlainTextEdit* memdepur;
+    QCheckBox* chDepurGuarda;
+    QPushButton *btnlimpdep, *btnReloadDep, *btnRefreshDep, *btnConsola, *btnMasDep, *btnMenosDep, *btnMenosDep2;
+    QCheckBox* chCalcAuto;
+    // Drop-down menus of the sections.
+    QMenu *PopupArchRec, *PopupGrupos, *PopupMultimedia, *PopupCampo, *PopupMacros, *popIdiomas, *PopupFlash,
+        *PopupTraduccion, *PopupGruposHerr;
+    QFileDialog* OpenDialogQue;
+    QFileDialog* SaveDialog;
+    // Keyboard actions.
+    QList<QAction*> Hotkeys;
+    // Timers.
+    QTimer *TiempoShow, *TimerCargaNav, *TimerAutoguardado, *TimerConex, *TimerConexDes;
+
+    bool fSalir = true;
+    bool fLimpiarRec = false;
+    QStringList slFich;
+    TIntegerList Listaidiomas, ilElem, ilTipo, ListaCmp;
+    int LisVarDrag = -1, LisVarX = -1, LisVarY = -1;
+    QString sVisEstiloTemp, sVisTransicionTemp, sAjusteEscalaTemp, sEstiloConfigTemp;
+    int nVisResolucionTemp = 0, nResHTemp = -1, nResVTemp = -1, nAjustarTemp = 0, nCentrarTemp = 0;
+    bool fVerBarra = false;
+    int nTamEncabPie = 0;
+    bool fRotado = false;
+    QString sSegundatecla;
+    int nIndZoom = 6;
+    QString sUrlWeb;
+    // The two waits of the closing road, in milliseconds.
+    int nEsperaHilo = 500, nEsperaFin = 2000;
+
+    QAction* Accion(const QString& sNombre) const;
+    TItemMenu* ItemMenu(const QString& sNombre) const;
+
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+    void HabilitaMenus(bool fHabilita);
+    void HabilitaBotones(int nPag);
+    void DestroyNavegadores();
+    void NavMenuPrincCollapsedClick();
+    void NavDisenyoCollapsedClick();
+    void SecArchivoItemExpand(TItemMenu* item);
+    void PopupArchRecMenuHide();
+    void TimerCargaNavTimer();
+    void TimerAutoguardadoTimer();
+    void TimerConexTimer();
+    void TimerConexDesTimer();
+    void TiempoShowTimer();
+    void btnlimpdepClick();
+    void SuspenderHotkeys(bool fSuspender);
+    // Closes and frees the start-up overlay and shows the start screen.
+    void CerrarCargaInicial();
+
+    void CargarMenuRecientes();
+    // The recent-files menu caption of a path (studies folder as stored).
+    static QString CaptionReciente(const QString& sRuta, const QString& sDescrip, const QString& sCarpetaEstudios);
+    // Settings number (1..12) behind entry i of the recent-files menu; 0 when none.
+    int NumeroReciente(int i) const;
+
+    void Componente1Execute(int nDigito);
+    void EjecutarSegundaTecla(const QString& sTecla);
+    void PropiedadesvarExecute();
+    void CSSExecute();
+
+    // Study life cycle (open, new, save).
+    void PrepararDialogoAbrir();
+    bool Nuevo();
+    bool Abrir();
+    bool AbrirKRM(const QString& sFichero);
+    void AbrirReciente(int n);
+    void ConvertirKRX(const QString& sFichero);
+    void Guardar();
+    void CrearArbol(bool fArbol, bool fLista);
+    void CargarEstilos();
+    void MostrarPag(int nPag);
+    void OpcionesSistema();
+    void ConfigurarConexion();
+    bool DescargarCuestionario();
+    // Properties commands of the selected component.
+    void btnPropVarClick();
+    void btnPropsFlashClick();
+    void BtnEditorhtmlClick();
+    void BtnOcultarClick();
+    void btnTexRefsClick();
+    void BtnPropTabItemsClick();
+    void btnEstilosVarClick();
+    void btnEstilosClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void CrearSecciones();
+    void CrearHotkeys();
+    void CrearPanelDiseno();
+    void CrearCentro();
+    void EjecutarItem(TItemMenu* item);
+    void BotonItem(TItemMenu* item);
+    int TipoSeleccionado() const;
+    void Esperar(int nMs);
+    bool fMostrado = false;
+    bool fEnAcordeon = false;
+    bool fCerrando = false;
+};
+
+// cuestionario.autoguardado minutes in milliseconds; 0 when missing.
+int IntervaloAutoguardado();

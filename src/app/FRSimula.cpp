@@ -1,0 +1,211 @@
+#include "app/FRSimula.h"
+
+#include "app/FRDebug.h"
+#include "app/FRLoadNav.h"
+#include "app/FRPrinc.h"
+#include "app/FRDisPag.h"
+#include "app/GlobalesApp.h"
+#include "browser/THiloWebServer.h"
+#include "common/Config.h"
+#include "common/Globales.h"
+#include "common/JsonUtil.h"
+#include "common/Log.h"
+#include "common/Traduccion.h"
+#include "editing/Paginas.h"
+#include "model/TPagina.h"
+#include "platform/TNavegador.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const char* const ordenesSimul[] = {"simul.cargado()",      "simul.CargarNuevaPag(", "simul.SalirSimul()",
+                                    "simul.IniciarSimul()", "simul.guardarSimul(",   "simul.visualizarDatos("};
+
+QString Comillas(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+}   // namespace
+
+TFormSimula::TFormSimula(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSimula"));
+    setWindowTitle(Tr("Simulación"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setStyleSheet(QStringLiteral("TFormSimula{background:white;}"));
+    auto* capa = new QVBoxLayout(this);
+    capa->setContentsMargins(0, 0, 0, 0);
+    nav = new TNavegador(this, gApp.Perfil);
+    nav->setObjectName(QStringLiteral("nav"));
+    capa->addWidget(nav);
+    Depurar = new QAction(QStringLiteral("Depurar"), this);
+    Depurar->setObjectName(QStringLiteral("Depurar"));
+    Depurar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+    Reload = new QAction(QStringLiteral("Reload"), this);
+    Reload->setObjectName(QStringLiteral("Reload"));
+    Reload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    addAction(Depurar);
+    addAction(Reload);
+    connect(Depurar, &QAction::triggered, this, &TFormSimula::btnConsolaClick);
+    connect(Reload, &QAction::triggered, this, &TFormSimula::ReloadExecute);
+    connect(nav, &TNavegador::MensajeConsola, this, &TFormSimula::navConsoleMessage);
+    FormCreate();
+}
+
+TFormSimula::~TFormSimula() = default;
+
+void TFormSimula::FormCreate()
+{
+    FCargado = false;
+    FDepurando = false;
+    gComun.fLogActivo = LeerConfigSiExiste(QStringLiteral("depurar"), QStringLiteral("activalogs")) == QLatin1String("1");
+}
+
+QList<TOrdenSimul> TFormSimula::OrdenesSimul(const QString& sMensaje)
+{
+    QList<TOrdenSimul> ordenes;
+    for (const char* o : ordenesSimul) {
+        QString sNombre = QString::fromLatin1(o);
+        if (!sMensaje.contains(sNombre)) continue;
+        // The argument starts right after the name's length and leaves out the
+        // last character (the closing parenthesis).
+        qsizetype nDesde = sNombre.size();
+        qsizetype nLong = sMensaje.size() - nDesde - 1;
+        ordenes.append({sNombre, nLong > 0 ? sMensaje.mid(nDesde, nLong) : QString()});
+    }
+    return ordenes;
+}
+
+void TFormSimula::navConsoleMessage(const QString& sMensaje)
+{
+    if (gComun.fLogActivo) EscribirLog(QStringLiteral("simul_load.txt"), sMensaje);
+    for (const TOrdenSimul& o : OrdenesSimul(sMensaje)) {
+        if (o.sNombre == QLatin1String("simul.cargado()")) {
+            if (!FDepurando) CargaRecibida();
+        } else if (o.sNombre == QLatin1String("simul.CargarNuevaPag(")) {
+            qsizetype nComa = o.sArgumento.indexOf(QLatin1Char(','));
+            if (nComa >= 0)
+                CargarNuevaPag(o.sArgumento.left(nComa), true);
+            else
+                CargarNuevaPag(o.sArgumento, false);
+        } else if (o.sNombre == QLatin1String("simul.SalirSimul()")) {
+            close();
+        } else if (o.sNombre == QLatin1String("simul.IniciarSimul()")) {
+            EjecutaJSMarco(QStringLiteral("divSimular"), QStringLiteral("iniciarEntrevista(false);"));
+        } else if (o.sNombre == QLatin1String("simul.guardarSimul(")) {
+            GuardarSimulacion(o.sArgumento);
+        } else if (o.sNombre == QLatin1String("simul.visualizarDatos(")) {
+            VisualizarDatos(o.sArgumento);
+        }
+    }
+}
+
+void TFormSimula::CargaRecibida()
+{
+    if (gApp.FormLoadNav) gApp.FormLoadNav->ActCarga(QStringLiteral("Simulador"));
+    ParamsIniciales();
+    // The page is given a second before it counts as loaded.
+    QTimer::singleShot(1000, this, &TFormSimula::CargaTerminadaEspera);
+}
+
+void TFormSimula::CargaTerminadaEspera()
+{
+    FCargado = true;
+    TFormPrinc* princ = gApp.FormPrinc;
+    if (princ && princ->FormdisPag && princ->FormdisPag->FCargado && gApp.FormLoadNav) princ->CerrarCargaInicial();
+}
+
+void TFormSimula::EjecutaJS(const QString& sFun) { nav->EjecutaJS(sFun); }
+
+void TFormSimula::EjecutaJSMarco(const QString& sMarco, const QString& sFun) { nav->EjecutaJSMarco(sMarco, sFun); }
+
+void TFormSimula::ParamsIniciales()
+{
+    QSize pantalla(1024, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen()) pantalla = s->size();
+    QString sAlto = QString::number(pantalla.height());
+    QString sAncho = QString::number(pantalla.width());
+    int nPuerto = ServidorWeb() ? ServidorWeb()->PuertoWeb() : gComun.nPuertoServidor;
+    EjecutaJS(QStringLiteral("window.localStorage.setItem('EstudioAct', \"NUEVO\");"));
+    EjecutaJS(QStringLiteral("setItem(\"CODESTUDIO\", \"NUEVO\");"));
+    EjecutaJS(QStringLiteral("setItem(\"PUERTOSOCKET\", ") + Comillas(QString::number(nPuerto)) + QStringLiteral(");"));
+    EjecutaJS(QStringLiteral("setItem(\"MODO\", \"SQ\");"));
+    EjecutaJS(QStringLiteral("setItem(\"ALTO\", ") + sAlto + QStringLiteral(");"));
+    EjecutaJS(QStringLiteral("setItem(\"ANCHO\", ") + sAncho + QStringLiteral(");"));
+    EjecutaJS(QStringLiteral("setItem(\"PAGINA\", {\"nom\":\"Pantalla 1\",\"gnpag\":0,\"pregs\":[{\"y\":0,\"x\":0,"
+                             "\"ly\":100,\"lx\":100,\"preg\":1,\"color\":12632256,\"imggal\":\"\"}]});"));
+    EjecutaJS(QStringLiteral("setItemSession(\"FLUJO\", [{\"pag\":1,\"tipo\":\"P\",\"preg\":1}]);"));
+    EjecutaJS(QStringLiteral("setItemSession(\"ARBOLFLUJO\", [[[]]]);"));
+    EjecutaJS(QStringLiteral("setItem(\"ESTILO\", \"ESTANDAR\");"));
+    EjecutaJS(QStringLiteral("setItem(\"TRANSICIONES\", \"\");"));
+    for (const char* k : {"AVANCEAUTO", "TECLADO", "NUMPAGS", "ANTERIOR", "PORCENTAJE", "DURACION"})
+        EjecutaJS(QStringLiteral("setItem(\"") + QLatin1String(k) + QStringLiteral("\", 1);"));
+    EjecutaJS(QStringLiteral("var f=document.getElementById(\"divSimular\");if(f){f.style.width=\"100%\";"
+                             "f.style.height=\"100%\";f.className=\"\";}"));
+    EjecutaJS(QStringLiteral("window.localStorage.setItem(\"TamX\", ") + sAncho + QStringLiteral(");"));
+    EjecutaJS(QStringLiteral("window.localStorage.setItem(\"TamY\", ") + sAlto + QStringLiteral(");"));
+    EjecutaJS(QStringLiteral("var f=document.getElementById(\"divSimular\");if(f&&f.contentWindow)"
+                             "f.contentWindow.flujo=JSON.parse(getItem(\"FLUJO\"));"));
+    EjecutaJSMarco(QStringLiteral("divSimular"),
+                   QStringLiteral("cargarVariablesCompilador(flujo);inicializarEscala();dimensionarContenedor();"
+                                  "mostrarNuevaPaginaDispositivo(1, 1, 0);"));
+}
+
+void TFormSimula::CargarNuevaPag(const QString& sPag, bool rwd)
+{
+    bool fOk = false;
+    int nPag = sPag.trimmed().toInt(&fOk);
+    if (!fOk || nPag < 1 || nPag > NumPaginas()) return;
+    TPagina* pagina = DamePagina(nPag);
+    if (!pagina) return;
+    json::object nodo;
+    pagina->Guardar(nodo);
+    nodo["id"] = nPag;
+    QString sJson = QString::fromLatin1(JsonATextoAscii(nodo));
+    AjustarRutasJSON(sJson);
+    const QString sActiva =
+        QStringLiteral("(getItem(\"PAGACTIVA\"), getItem(\"PREGACTIVA\"), getItem(\"VARACTIVA\"));");
+    if (rwd) {
+        EjecutaJSMarco(QStringLiteral("divSimularwd"),
+                       QStringLiteral("objPagina = ") + sJson + QStringLiteral(";mostrarNuevaPagina") + sActiva);
+        return;
+    }
+    const QString sMarco = QStringLiteral("divSimular");
+    EjecutaJSMarco(sMarco, QStringLiteral("objPagina = ") + sJson + QLatin1Char(';'));
+    EjecutaJS(QStringLiteral(
+        "var f=document.getElementById(\"divSimular\");if(f&&f.contentWindow&&f.contentWindow.orientacionCamb){"
+        "var w=f.contentWindow;var a=getItem(\"ANCHO\");setItem(\"ANCHO\",getItem(\"ALTO\"));setItem(\"ALTO\",a);"
+        "var aq=getItem(\"ANCHOQ\");setItem(\"ANCHOQ\",getItem(\"ALTOQ\"));setItem(\"ALTOQ\",aq);"
+        "w.inicializarEscala();w.dimensionarContenedor();"
+        "if(getItem(\"Centrar\")==1){removeItem(\"Centrar\");w.entrevistaCentrar();}w.orientacionCamb=false;}"));
+    if (pagina->nOrientacion != -1 || fRotado) {
+        QString sOr = pagina->nOrientacion != 0 ? QStringLiteral("P") : QStringLiteral("L");
+        EjecutaJSMarco(sMarco, QStringLiteral("cambiaOrientacionDispositivo(\"") + sOr +
+                                   QStringLiteral("\", function(){mostrarNuevaPaginaDispositivo") + sActiva +
+                                   QStringLiteral("});"));
+    } else {
+        EjecutaJSMarco(sMarco, QStringLiteral("mostrarNuevaPaginaDispositivo") + sActiva);
+    }
+}
+
+void TFormSimula::DestroyNav() {}
+
+void TFormSimula::btnConsolaClick() { AbrirDevTools(nav, Tr("Simulación"), FDevToolLoaded); }
+
+void TFormSimula::ReloadExecute()
+{
+    FDepurando = true;
+    nav->Recargar();
+}
+
+void TFormSimula::FormClose()
+{
+    EjecutaJSMarco(QStringLiteral("divSimular"), QStringLiteral("finalizarEntrevistaSimulador();"));
+}
+
+void TFormSimula::done(int r)
+{
+    FormClose();
+    QDialog::done(r);
+}

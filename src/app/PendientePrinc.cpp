@@ -1,0 +1,125 @@
+// Stand-ins for the main window's study commands and for the simulator's
+// runs until their own code exists: the few steps the start-up relies on,
+// otherwise the pending-command information.
+#include "app/FRDisPag.h"
+#include "app/FRPrinc.h"
+#include "app/FRSimula.h"
+#include "app/GlobalesApp.h"
+#include "common/Mensajes.h"
+#include "common/Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "editing/Paginas.h"
+#include "editing/VariablesSistema.h"
+#include "model/TEstudioQue.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+bool TFormPrinc::Nuevo()
+{
+    QApplication::processEvents();
+    LiberaEstudio();
+    NuevoEstudio(Tr("Sin título"));
+    AnyadePagina(QStringLiteral("Pantalla 1"));
+    CreaRegistros();
+    CreaVariablesSistema();
+    FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
+    nIndZoom = 6;
+    MostrarPag(1);
+    setWindowTitle(QStringLiteral("Brelox Pelda"));
+    CrearArbol(true, true);
+    gApp.fEstudioNuevo = true;
+    return true;
+}
+
+bool TFormPrinc::Abrir()
+{
+    QApplication::processEvents();
+    if (EjecutarModal(*OpenDialogQue) != QDialog::Accepted) {
+        if (DameEstudio()) DameEstudio()->fModificado = false;
+        return false;
+    }
+    QStringList sel = OpenDialogQue->selectedFiles();
+    if (sel.isEmpty()) return false;
+    QString sExt = QFileInfo(sel.first()).suffix().toUpper();
+    if (sExt == QLatin1String("KRM")) AbrirKRM(sel.first());
+    else if (sExt == QLatin1String("KRX")) ComandoPendiente(Tr("Abrir"));
+    return true;
+}
+
+bool TFormPrinc::AbrirKRM(const QString& sFichero)
+{
+    LiberaEstudio();
+    NuevoEstudio(Tr("Sin título"));
+    LiberaRegistros();
+    if (!CargaEstudioKRM(sFichero)) {
+        MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio"), Tr("Cargar"));
+        return false;
+    }
+    FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
+    MostrarPag(1);
+    setWindowTitle(QStringLiteral("Brelox Pelda (") + QFileInfo(sFichero).fileName() + QStringLiteral("  -  ") +
+                   DameEstudio()->sNomEst + QLatin1Char(')'));
+    gApp.fEstudioNuevo = false;
+    return true;
+}
+
+void TFormPrinc::AbrirReciente(int n)
+{
+    if (n < 1 || n > slFich.size()) return;
+    QString sRuta = slFich.at(n - 1);
+    if (sRuta.isEmpty()) return;
+    if (!QFileInfo::exists(sRuta)) {
+        MostrarMensajeAviso(Tr("El fichero a cargar no existe, compruebe la ruta de acceso"), Tr("Abrir Archivo"));
+        return;
+    }
+    QString sExt = sRuta.right(3).toUpper();
+    if (sExt == QLatin1String("KRM")) AbrirKRM(sRuta);
+    else if (sExt == QLatin1String("KRX")) ConvertirKRX(sRuta);
+}
+
+void TFormPrinc::ConvertirKRX(const QString&) { ComandoPendiente(Tr("Abrir")); }
+
+void TFormPrinc::Guardar()
+{
+    // Nothing is saved yet: the caller must not take the study as saved.
+    fSalir = false;
+    ComandoPendiente(Tr("Guardar"));
+}
+
+void TFormPrinc::CrearArbol(bool, bool) {}
+
+void TFormPrinc::CargarEstilos() {}
+
+void TFormPrinc::MostrarPag(int nPag)
+{
+    FormdisPag->nPag = nPag;
+    EditPag->setText(QString::number(nPag));
+    FormdisPag->show();
+}
+
+void TFormPrinc::OpcionesSistema() { ComandoPendiente(Tr("Opciones de sistema")); }
+
+void TFormPrinc::ConfigurarConexion() { ComandoPendiente(Tr("Configurar conexión")); }
+
+bool TFormPrinc::DescargarCuestionario()
+{
+    ComandoPendiente(Tr("Descargar cuestionario"));
+    return false;
+}
+
+void TFormPrinc::btnPropVarClick() { ComandoPendiente(Tr("Propiedades del campo")); }
+void TFormPrinc::btnPropsFlashClick() { ComandoPendiente(Tr("Propiedades del widget")); }
+void TFormPrinc::BtnEditorhtmlClick() { ComandoPendiente(Tr("Editor HTML")); }
+void TFormPrinc::BtnOcultarClick() { ComandoPendiente(Tr("Ocultar")); }
+void TFormPrinc::btnTexRefsClick() { ComandoPendiente(Tr("Referencias")); }
+void TFormPrinc::BtnPropTabItemsClick() { ComandoPendiente(Tr("Propiedades de la tabla de items")); }
+void TFormPrinc::btnEstilosVarClick() { ComandoPendiente(Tr("Estilos")); }
+void TFormPrinc::btnEstilosClick() { ComandoPendiente(Tr("Estilos")); }
+
+void TFormSimula::ParamsEstudio() { ComandoPendiente(Tr("Simulación")); }
+void TFormSimula::ParamsEstudioRWD() { ComandoPendiente(Tr("Simulación")); }
+void TFormSimula::GuardarSimulacion(const QString&) { ComandoPendiente(Tr("Guardar simulación")); }
+void TFormSimula::VisualizarDatos(const QString&) { ComandoPendiente(Tr("Visualizar datos")); }

@@ -1,0 +1,210 @@
+#include "browser/ServidorWeb.h"
+
+#include "common/ArchivosSinMayusculas.h"
+
+#include <QFileInfo>
+
+namespace {
+
+struct TFilaMime {
+    const char* sExt;
+    const char* sTipo;
+};
+
+// Extensions compared in upper case; .JS and .CSS carry the charset.
+constexpr TFilaMime aMime[] = {
+    {".GIF", "image/gif"},
+    {".PNG", "image/png"},
+    {".MP3", "audio/mp3"},
+    {".MP4", "video/mp4"},
+    {".OGG", "audio/ogg"},
+    {".OGV", "video/ogg"},
+    {".WEBM", "video/webm"},
+    {".SWF", "application/x-shockwave-flash"},
+    {".SVG", "image/svg+xml"},
+    {".JS", "application/x-javascript; charset=utf-8"},
+    {".CSS", "text/css; charset=utf-8"},
+    {".TTF", "font/opentype"},
+    {".WOFF", "application/x-font-woff"},
+};
+
+const QLatin1String sPaginaDis("/entrevistas/entrevista.html");
+const QLatin1String sPaginaSim("/entrevistas/simulacion.html");
+
+QString ExtensionMayus(const QString& sRuta)
+{
+    const qsizetype i = sRuta.lastIndexOf(QLatin1Char('.'));
+    return i < 0 ? QString() : sRuta.mid(i).toUpper();
+}
+
+QString ConBarra(const QString& sCarpeta)
+{
+    if (sCarpeta.isEmpty() || sCarpeta.endsWith(QLatin1Char('/'))) return sCarpeta;
+    return sCarpeta + QLatin1Char('/');
+}
+
+// Segments of a relative path with "." and ".." resolved; false when it
+// climbs above its start or holds a NUL.
+bool Normalizar(const QString& sRelativa, QStringList& segmentos)
+{
+    if (sRelativa.contains(QChar(0))) return false;
+    QString s = sRelativa;
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    segmentos.clear();
+    for (const QString& seg : s.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (seg == QLatin1String(".")) continue;
+        if (seg == QLatin1String("..")) {
+            if (segmentos.isEmpty()) return false;
+            segmentos.removeLast();
+            continue;
+        }
+        segmentos.append(seg);
+    }
+    return true;
+}
+
+void Servir(TRespuestaServidor& r, const QString& sArchivo, TOrigenRespuesta origen)
+{
+    r.nEstado = 200;
+    r.origen = origen;
+    r.sArchivo = sArchivo;
+}
+
+void Generar(TRespuestaServidor& r, TOrigenRespuesta origen)
+{
+    r.nEstado = 200;
+    r.origen = origen;
+}
+
+}  // namespace
+
+QByteArray TipoContenidoRuta(const QString& sRuta)
+{
+    const QString sExt = ExtensionMayus(sRuta);
+    for (const TFilaMime& f : aMime)
+        if (sExt == QLatin1String(f.sExt)) return QByteArray(f.sTipo);
+    return QByteArrayLiteral("text/html");
+}
+
+QString RutaDentroDe(const QString& sCarpeta, const QString& sRelativa)
+{
+    QStringList segmentos;
+    if (sCarpeta.isEmpty() || !Normalizar(sRelativa, segmentos)) return QString();
+    return ConBarra(sCarpeta) + segmentos.join(QLatin1Char('/'));
+}
+
+QString ArchivoDentroDe(const QString& sCarpeta, const QString& sRelativa)
+{
+    QStringList segmentos;
+    if (sCarpeta.isEmpty() || !Normalizar(sRelativa, segmentos) || segmentos.isEmpty()) return QString();
+    const QString sBase = ConBarra(sCarpeta);
+    const QString sArchivo = BuscarArchivoSinMayusculas(sBase, segmentos.join(QLatin1Char('/')));
+    if (sArchivo.isEmpty()) return QString();
+    const QString sBaseReal = QFileInfo(sBase).canonicalFilePath();
+    const QString sReal = QFileInfo(sArchivo).canonicalFilePath();
+    if (sBaseReal.isEmpty() || !sReal.startsWith(ConBarra(sBaseReal))) return QString();
+    return sArchivo;
+}
+
+TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServidor& carpetas)
+{
+    TRespuestaServidor r;
+    QString P = QString::fromUtf8(sRuta);
+    if (P.contains(QChar(0))) return r;
+    P.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString X = ExtensionMayus(P);
+
+    bool fRuntime = P.contains(QLatin1String("entrevistas/")) || P.contains(QLatin1String("tarvik/"))
+                    || P.contains(QLatin1String("sulvane/rwd/"));
+    if (P.contains(QLatin1String(".swf")) && !P.contains(QLatin1String("videoPlayer.swf"))
+        && !P.contains(QLatin1String("video-js.swf"))) {
+        P = QLatin1Char('/') + P.mid(P.lastIndexOf(QLatin1Char('/')) + 1);
+        fRuntime = false;
+    }
+    if (P.contains(QLatin1String("videoPlayer.swf"))) {
+        P = QStringLiteral("/entrevistas/files/flash/videoPlayer.swf");
+        fRuntime = true;
+    } else if (P.contains(QLatin1String("audioplayer.swf"))) {
+        P = QStringLiteral("/entrevistas/files/flash/audioplayer.swf");
+        fRuntime = true;
+    }
+    r.sTipoContenido = TipoContenidoRuta(X);
+
+    const QString sEstudio =
+        carpetas.sCarpetaEstudio.isEmpty() ? carpetas.sCarpetaPrograma : carpetas.sCarpetaEstudio;
+    const QString R = P.mid(1);
+    auto registrar = [&](const QString& sLinea) {
+        if (carpetas.fLog && !sLinea.isEmpty()) r.slDepuracion.append(sLinea);
+    };
+
+    if (!fRuntime) {
+        if (X == QLatin1String(".MP4")) {
+            // The presence of a video is not checked: an open that fails answers 500.
+            // Whatever exists but is refused (a link leading out, a folder) is missing.
+            QString sAbrir = ArchivoDentroDe(sEstudio, R);
+            if (sAbrir.isEmpty()) {
+                sAbrir = RutaDentroDe(sEstudio, R);
+                if (sAbrir.isEmpty() || QFileInfo(sAbrir).exists() || QFileInfo(sAbrir).isSymLink()) return r;
+            }
+            Servir(r, sAbrir, TOrigenRespuesta::ArchivoCompartido);
+            return r;
+        }
+        QString F;
+        if (X == QLatin1String(".PNG")) F = ArchivoDentroDe(ConBarra(sEstudio) + QStringLiteral("original_files/"), R);
+        if (F.isEmpty()) F = ArchivoDentroDe(sEstudio, R);
+        if (!F.isEmpty()) {
+            Servir(r, F, TOrigenRespuesta::Archivo);
+            registrar(F);
+        }
+        return r;
+    }
+
+    if (P == sPaginaDis) {
+        Generar(r, TOrigenRespuesta::PaginaDis);
+        return r;
+    }
+    const QString sHtml = carpetas.sCarpetaHtml.isEmpty() ? carpetas.sCarpetaPrograma : carpetas.sCarpetaHtml;
+    if (P == sPaginaSim) {
+        const QString H = ArchivoDentroDe(sHtml, R);
+        if (H.isEmpty()) Generar(r, TOrigenRespuesta::PaginaSim);
+        else Servir(r, H, TOrigenRespuesta::Archivo);
+        return r;
+    }
+    QString sRelH = R;
+    sRelH.replace(QLatin1String("-min.js"), QLatin1String(".js"));
+    const QString H = ArchivoDentroDe(sHtml, sRelH);
+    if (!H.isEmpty()) {
+        Servir(r, H, TOrigenRespuesta::Archivo);
+        registrar(H);
+        return r;
+    }
+    const QString sRutaF = RutaDentroDe(sEstudio, R);
+    registrar(sRutaF);
+    const QString F = sRutaF.isEmpty() ? QString() : ArchivoDentroDe(sEstudio, R);
+    if (!F.isEmpty()) Servir(r, F, TOrigenRespuesta::Archivo);
+    return r;
+}
+
+int ComprobarPeticion(const QByteArray& sMetodo, const QByteArray& sHost, int nPuerto)
+{
+    if (sMetodo != "GET" && sMetodo != "HEAD") return 405;
+    const QByteArray sHostMin = sHost.trimmed().toLower();
+    const QByteArray sPuerto = ':' + QByteArray::number(nPuerto);
+    for (const char* sNombre : {"localhost", "127.0.0.1", "[::1]"})
+        if (sHostMin == QByteArray(sNombre) + sPuerto) return 0;
+    return 403;
+}
+
+QByteArray CuerpoEstado(int nEstado)
+{
+    const char* sRazon = "Error";
+    switch (nEstado) {
+    case 200: sRazon = "OK"; break;
+    case 403: sRazon = "Forbidden"; break;
+    case 404: sRazon = "Not Found"; break;
+    case 405: sRazon = "Method Not Allowed"; break;
+    case 500: sRazon = "Internal Server Error"; break;
+    default: break;
+    }
+    return "<HTML><BODY><B>" + QByteArray::number(nEstado) + ' ' + sRazon + "</B></BODY></HTML>";
+}

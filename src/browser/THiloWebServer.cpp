@@ -1,0 +1,287 @@
+#include "browser/THiloWebServer.h"
+
+#include "browser/GlobalesNavegador.h"
+#include "browser/ServidorWeb.h"
+#include "common/Config.h"
+#include "common/Globales.h"
+#include "editing/EstudioActual.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QMutexLocker>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <httplib.h>
+#include <thread>
+
+TEstadoNavegador gNavegador;
+
+void ReiniciarEstadoNavegador()
+{
+    gNavegador = TEstadoNavegador();
+}
+
+THiloWebServer* ServidorWeb()
+{
+    return gNavegador.pServidor;
+}
+
+void PonerServidorWeb(THiloWebServer* pServidor)
+{
+    gNavegador.pServidor = pServidor;
+}
+
+namespace {
+
+constexpr int nPuertoDefecto = 7051;
+constexpr int nPuertosMas = 50;
+constexpr size_t nHilosPeticion = 32;   // browsers keep several connections open per view
+constexpr qint64 nTrozo = 64 * 1024;
+
+std::string Texto(const QByteArray& s)
+{
+    return std::string(s.constData(), size_t(s.size()));
+}
+
+// Only SO_REUSEADDR: SO_REUSEPORT would let a second program share the port.
+void OpcionesSocket(socket_t sock)
+{
+    int si = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &si, sizeof(si));
+}
+
+void ResponderEstado(httplib::Response& res, int nEstado)
+{
+    res.status = nEstado;
+    res.set_content(Texto(CuerpoEstado(nEstado)), "text/html");
+}
+
+// The file streamed to the connection; false when it cannot be opened.
+bool ResponderArchivo(httplib::Response& res, const QString& sArchivo, const QByteArray& sTipo)
+{
+    auto archivo = std::make_shared<QFile>(sArchivo);
+    if (!archivo->open(QIODevice::ReadOnly)) return false;
+    const qint64 nTam = archivo->size();
+    // Status left to the server: 200, or 206 for a range request (videos).
+    res.set_content_provider(
+        size_t(nTam), Texto(sTipo),
+        [archivo](size_t offset, size_t length, httplib::DataSink& sink) {
+            if (!archivo->seek(qint64(offset))) return false;
+            const QByteArray trozo = archivo->read(qMin<qint64>(qint64(length), nTrozo));
+            if (trozo.isEmpty()) return false;
+            return sink.write(trozo.constData(), size_t(trozo.size()));
+        },
+        [archivo](bool) { archivo->close(); });
+    return true;
+}
+
+}  // namespace
+
+TOpcionesServidor OpcionesServidorConfig()
+{
+    TOpcionesServidor o;
+    o.sCarpetaPrograma = gComun.sCarpetaPrograma;
+    o.nPuerto = nPuertoDefecto;
+    QString sHtml;
+    try {
+        if (ExisteConfig()) {
+            const json::object doc = LeerDocumentoConfig();
+            if (const json::value* v = ValorConfig(doc, "database", "portserver"))
+                o.nPuerto = int(quint32(JComoEntero(*v, nPuertoDefecto)) & 0xFFFFu);
+            if (const json::value* v = ValorConfig(doc, "database", "pathhtml")) sHtml = JValorComoTexto(*v);
+        }
+    } catch (const std::exception&) {
+        // An unreadable settings file leaves the defaults.
+    }
+    if (sHtml.isEmpty() || sHtml == QLatin1String(".\\")) o.sCarpetaHtml = o.sCarpetaPrograma;
+    else o.sCarpetaHtml = RutaAbsolutaPrograma(sHtml);
+    if (!o.sCarpetaHtml.isEmpty() && !o.sCarpetaHtml.endsWith(QLatin1Char('/'))) o.sCarpetaHtml += QLatin1Char('/');
+    return o;
+}
+
+struct THiloWebServer::THilo {
+    std::thread hilo;
+    std::atomic<bool> fTerminado{false};
+};
+
+THiloWebServer::THiloWebServer(QObject* parent) : THiloWebServer(OpcionesServidorConfig(), parent) {}
+
+THiloWebServer::THiloWebServer(const TOpcionesServidor& opciones, QObject* parent)
+    : QObject(parent), opciones_(opciones), nPuerto_(opciones.nPuerto)
+{
+    SincronizarEstado();
+}
+
+THiloWebServer::~THiloWebServer()
+{
+    Detener();
+    if (gNavegador.pServidor == this) gNavegador.pServidor = nullptr;
+}
+
+bool THiloWebServer::Iniciar()
+{
+    if (fActivo_) return true;
+    const int nBase = opciones_.nPuerto;
+    for (int i = 0; i <= nPuertosMas; ++i) {
+        const int nPuerto = nBase + i;
+        nPuerto_ = nPuerto;
+        if (nPuerto > 0xFFFF) continue;
+        auto servidor = std::make_unique<httplib::Server>();
+        servidor->new_task_queue = [] { return new httplib::ThreadPool(nHilosPeticion); };
+        servidor->set_socket_options(OpcionesSocket);
+        servidor->set_address_family(AF_INET);
+        servidor->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+            Atender(req, res);
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        servidor->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+            ResponderEstado(res, 500);
+        });
+        bool fEnlazado;
+        if (nPuerto == 0) {
+            const int nLibre = servidor->bind_to_any_port("127.0.0.1");
+            fEnlazado = nLibre > 0;
+            if (fEnlazado) nPuerto_ = nLibre;
+        } else {
+            fEnlazado = servidor->bind_to_port("127.0.0.1", nPuerto);
+        }
+        if (!fEnlazado) continue;
+
+        servidor_ = std::move(servidor);
+        hilo_ = std::make_unique<THilo>();
+        httplib::Server* s = servidor_.get();
+        THilo* h = hilo_.get();
+        h->hilo = std::thread([s, h] {
+            s->listen_after_bind();
+            h->fTerminado = true;
+        });
+        fActivo_ = true;
+        return true;
+    }
+    return false;
+}
+
+int THiloWebServer::PuertoWeb() const
+{
+    return nPuerto_;
+}
+
+bool THiloWebServer::Activo() const
+{
+    return fActivo_;
+}
+
+void THiloWebServer::Detener()
+{
+    if (!servidor_) return;
+    if (hilo_ && hilo_->hilo.joinable()) {
+        // stop() reaches only a server that has started listening: wait for it.
+        while (!servidor_->is_running() && !hilo_->fTerminado)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!hilo_->fTerminado) servidor_->stop();
+        hilo_->hilo.join();
+    }
+    hilo_.reset();
+    servidor_.reset();
+    fActivo_ = false;
+}
+
+void THiloWebServer::PonerCarpetaEstudio(const QString& sCarpeta)
+{
+    QMutexLocker bloqueo(&mutexEstado_);
+    sCarpetaEstudio_ = sCarpeta;
+}
+
+void THiloWebServer::PonerLogActivo(bool fActivo)
+{
+    QMutexLocker bloqueo(&mutexEstado_);
+    fLog_ = fActivo;
+}
+
+void THiloWebServer::SincronizarEstado()
+{
+    QMutexLocker bloqueo(&mutexEstado_);
+    sCarpetaEstudio_ = gEdicion.sDirEstudio;
+    fLog_ = gComun.fLogActivo;
+}
+
+TCarpetasServidor THiloWebServer::CarpetasActuales() const
+{
+    TCarpetasServidor c;
+    c.sCarpetaHtml = opciones_.sCarpetaHtml;
+    c.sCarpetaPrograma = opciones_.sCarpetaPrograma;
+    QMutexLocker bloqueo(&mutexEstado_);
+    c.sCarpetaEstudio = sCarpetaEstudio_;
+    c.fLog = fLog_;
+    return c;
+}
+
+void THiloWebServer::EnviarDepuracion(const QString& sLinea)
+{
+    QMetaObject::invokeMethod(
+        this, [this, sLinea] { Q_EMIT LineaDepuracion(sLinea); }, Qt::QueuedConnection);
+}
+
+void THiloWebServer::Atender(const httplib::Request& req, httplib::Response& res)
+{
+    const QByteArray sHost = QByteArray::fromStdString(req.get_header_value("Host"));
+    const int nRechazo = ComprobarPeticion(QByteArray::fromStdString(req.method), sHost, nPuerto_);
+    if (nRechazo != 0) {
+        if (nRechazo == 405) res.set_header("Allow", "GET, HEAD");
+        res.set_header("Connection", "close");
+        ResponderEstado(res, nRechazo);
+        return;
+    }
+    const TRespuestaServidor r = AtenderPeticion(QByteArray::fromStdString(req.path), CarpetasActuales());
+    for (const QString& sLinea : r.slDepuracion) EnviarDepuracion(sLinea);
+    switch (r.origen) {
+    case TOrigenRespuesta::PaginaDis:
+        res.status = 200;
+        res.set_content(Texto(CrearStreamDis()), Texto(r.sTipoContenido));
+        return;
+    case TOrigenRespuesta::PaginaSim:
+        res.status = 200;
+        res.set_content(Texto(CrearStreamSim()), Texto(r.sTipoContenido));
+        return;
+    case TOrigenRespuesta::Archivo:
+        if (!ResponderArchivo(res, r.sArchivo, r.sTipoContenido)) ResponderEstado(res, 404);
+        return;
+    case TOrigenRespuesta::ArchivoCompartido:
+        if (!ResponderArchivo(res, r.sArchivo, "video/mp4")) ResponderEstado(res, 500);
+        return;
+    case TOrigenRespuesta::Nada:
+        break;
+    }
+    ResponderEstado(res, r.nEstado);
+}
+
+bool PuertoOcupado(quint16 nPuerto, const QByteArray& sHost, int nEsperaMs)
+{
+    sockaddr_in dir{};
+    dir.sin_family = AF_INET;
+    dir.sin_port = htons(nPuerto);
+    if (inet_pton(AF_INET, sHost.constData(), &dir.sin_addr) != 1) return false;
+    const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (sock < 0) return false;
+    bool fConectado = false;
+    if (::connect(sock, reinterpret_cast<const sockaddr*>(&dir), sizeof(dir)) == 0) {
+        fConectado = true;
+    } else if (errno == EINPROGRESS) {
+        pollfd p{sock, POLLOUT, 0};
+        if (::poll(&p, 1, nEsperaMs) == 1) {
+            int nError = 0;
+            socklen_t nLong = sizeof(nError);
+            fConectado = ::getsockopt(sock, SOL_SOCKET, SO_ERROR, &nError, &nLong) == 0 && nError == 0;
+        }
+    }
+    ::close(sock);
+    return fConectado;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// File names compare without letter case where the program relies on the
+// file systems of Windows: the one lookup that finds such a file.
+#include <QString>
+
+// The path of the file sRelativa ('/' or '\' separated) under sCarpeta:
+// the exact name when it exists, otherwise the first entry of each level
+// whose name matches without letter case (entries in name order). "." and
+// empty segments are skipped; a ".." segment, or a result that is not a
+// regular file, gives an empty text. The result is not checked against
+// links leading out of sCarpeta.
+QString BuscarArchivoSinMayusculas(const QString& sCarpeta, const QString& sRelativa);

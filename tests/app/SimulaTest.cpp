@@ -1,0 +1,202 @@
+// The simulator's command dispatcher, its page commands, the load reports
+// that close the loading overlay, and the developer-tools opener.
+#include "EntornoApp.h"
+
+#include "app/FRDebug.h"
+#include "app/FRDisPag.h"
+#include "app/FRIni.h"
+#include "app/FRLoadNav.h"
+#include "app/FRPrinc.h"
+#include "app/FRSimula.h"
+#include "app/GlobalesApp.h"
+#include "editing/Paginas.h"
+#include "platform/TNavegador.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList Nombres(const QList<TOrdenSimul>& o)
+{
+    QStringList l;
+    for (const TOrdenSimul& x : o) l.append(x.sNombre);
+    return l;
+}
+
+// A simulator whose scripts are recorded as they are sent.
+struct TSimulaGrabada {
+    TSimulaGrabada()
+    {
+        sim = new TFormSimula();
+        gApp.FormSimula = sim;
+        QObject::connect(sim->nav, &TNavegador::ScriptEnviado, [this](const QString& s) { scripts.append(s); });
+    }
+    TFormSimula* sim;
+    QStringList scripts;
+};
+}   // namespace
+
+TEST(SimulaOrdenes, ArgumentosYOrden)
+{
+    const QString sJson = QStringLiteral("{\"a\":1,\"b\":\"x)\"}");
+    auto o = TFormSimula::OrdenesSimul(QStringLiteral("simul.guardarSimul(") + sJson + QLatin1Char(')'));
+    ASSERT_EQ(o.size(), 1);
+    EXPECT_EQ(o[0].sArgumento, sJson);
+    // Behind other text the argument is cut at the name's length from the start.
+    o = TFormSimula::OrdenesSimul(QStringLiteral("xyz simul.guardarSimul({})"));
+    ASSERT_EQ(o.size(), 1);
+    EXPECT_EQ(o[0].sArgumento, QStringLiteral("mul({}"));
+    o = TFormSimula::OrdenesSimul(QStringLiteral("simul.IniciarSimul() simul.SalirSimul()"));
+    EXPECT_EQ(Nombres(o), QStringList({"simul.SalirSimul()", "simul.IniciarSimul()"}));
+    EXPECT_TRUE(TFormSimula::OrdenesSimul(QStringLiteral("hola")).isEmpty());
+    o = TFormSimula::OrdenesSimul(QStringLiteral("simul.CargarNuevaPag(3,1)"));
+    ASSERT_EQ(o.size(), 1);
+    EXPECT_EQ(o[0].sArgumento, QStringLiteral("3,1"));
+}
+
+TEST(Simula, CargarNuevaPagEnSuMarco)
+{
+    TEntornoApp ent;
+    ent.CrearPrinc();
+    AnyadePagina(QStringLiteral("Pantalla 2"));
+    AnyadePagina(QStringLiteral("Pantalla 3"));
+    TSimulaGrabada g;
+    g.sim->navConsoleMessage(QStringLiteral("simul.CargarNuevaPag(3)"));
+    ASSERT_FALSE(g.scripts.isEmpty());
+    EXPECT_TRUE(g.scripts.first().contains(QStringLiteral("getElementById(\"divSimular\")")));
+    EXPECT_TRUE(g.scripts.first().contains(QStringLiteral("\\\"id\\\":3")));
+    EXPECT_TRUE(g.scripts.last().contains(QStringLiteral("mostrarNuevaPaginaDispositivo(getItem(")));
+    EXPECT_FALSE(g.scripts.join(QString()).contains(QStringLiteral("divSimularwd")));
+
+    g.scripts.clear();
+    g.sim->navConsoleMessage(QStringLiteral("simul.CargarNuevaPag(3,1)"));
+    ASSERT_EQ(g.scripts.size(), 1);
+    EXPECT_TRUE(g.scripts[0].contains(QStringLiteral("getElementById(\"divSimularwd\")")));
+    EXPECT_TRUE(g.scripts[0].contains(QStringLiteral("mostrarNuevaPagina(getItem(")));
+
+    for (const char* s : {"simul.CargarNuevaPag(4)", "simul.CargarNuevaPag(0)", "simul.CargarNuevaPag(x)",
+                          "simul.CargarNuevaPag()"}) {
+        g.scripts.clear();
+        g.sim->navConsoleMessage(QString::fromLatin1(s));
+        EXPECT_TRUE(g.scripts.isEmpty()) << s;
+    }
+}
+
+TEST(Simula, SalirYReiniciarEnElMismoMensaje)
+{
+    TEntornoApp ent;
+    ent.CrearPrinc();
+    TSimulaGrabada g;
+    g.sim->open();
+    ASSERT_TRUE(g.sim->isVisible());
+    g.sim->navConsoleMessage(QStringLiteral("simul.SalirSimul() simul.IniciarSimul()"));
+    EXPECT_FALSE(g.sim->isVisible());
+    ASSERT_EQ(g.scripts.size(), 2);
+    EXPECT_TRUE(g.scripts[0].contains(QStringLiteral("finalizarEntrevistaSimulador();")));
+    EXPECT_TRUE(g.scripts[1].contains(QStringLiteral("iniciarEntrevista(false);")));
+}
+
+TEST(Simula, CargaTrasReloadNoHaceNada)
+{
+    TEntornoApp ent;
+    ent.CrearPrinc();
+    TSimulaGrabada g;
+    gApp.FormLoadNav = new TFormLoadNav();
+    g.sim->Reload->trigger();
+    g.sim->navConsoleMessage(QStringLiteral("simul.cargado()"));
+    QTest::qWait(1100);
+    EXPECT_TRUE(g.scripts.isEmpty());
+    EXPECT_FALSE(g.sim->FCargado);
+    EXPECT_EQ(gApp.FormLoadNav->Cargadas(), 0);
+}
+
+TEST(Simula, DepurarDosVecesUnaSolaVentana)
+{
+    TEntornoApp ent;
+    ent.CrearPrinc();
+    TSimulaGrabada g;
+    auto contar = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<TFormDebug*>(w);
+            if (d && d->windowTitle() == QStringLiteral("Simulación")) ++n;
+        }
+        return n;
+    };
+    g.sim->Depurar->trigger();
+    EXPECT_EQ(contar(), 1);
+    EXPECT_TRUE(g.sim->FDevToolLoaded);
+    TFormDebug* primera = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TFormDebug*>(w)) primera = d;
+    ASSERT_NE(primera, nullptr);
+    primera->close();
+    EXPECT_FALSE(primera->isVisible());
+    g.sim->Depurar->trigger();
+    EXPECT_EQ(contar(), 1);
+    EXPECT_TRUE(primera->isVisible());
+    EXPECT_EQ(g.sim->Depurar->shortcut(), QKeySequence(QStringLiteral("Ctrl+F12")));
+    EXPECT_EQ(g.sim->Reload->shortcut(), QKeySequence(QStringLiteral("Ctrl+F5")));
+}
+
+// Both load reports, in either order, close the overlay and open the start screen.
+class CargaInicial : public testing::TestWithParam<bool> {};
+
+TEST_P(CargaInicial, CualquierOrdenAbreLaPantallaDeInicio)
+{
+    const bool fDisenyoPrimero = GetParam();
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    TSimulaGrabada g;
+    int nInicio = 0;
+    gApp.EjecutarModal = [&](QDialog& d) {
+        if (auto* ini = qobject_cast<TFormini*>(&d)) {
+            ++nInicio;
+            ini->labNuevoClick();
+        }
+        return d.result();
+    };
+    p->TimerCargaNavTimer();
+    QPointer<TFormLoadNav> carga = gApp.FormLoadNav;
+    ASSERT_TRUE(carga);
+    EXPECT_TRUE(p->FormdisPag->isHidden());
+    QStringList textos;
+    auto disenyo = [&] {
+        p->FormdisPag->navConsoleMessage(QStringLiteral("dise.cargado()"));
+        textos.append(carga ? carga->cant->text() : QString());
+    };
+    auto simulador = [&] {
+        g.sim->navConsoleMessage(QStringLiteral("simul.cargado()"));
+        textos.append(carga ? carga->cant->text() : QString());
+        EXPECT_TRUE(EsperarHasta([&] { return g.sim->FCargado; }, 3000));
+    };
+    if (fDisenyoPrimero) {
+        disenyo();
+        EXPECT_EQ(textos.last(), QStringLiteral("1/2\nDiseñador"));
+        simulador();
+        EXPECT_EQ(textos.last(), QStringLiteral("2/2\nSimulador"));
+    } else {
+        simulador();
+        EXPECT_EQ(textos.last(), QStringLiteral("1/2\nSimulador"));
+        EXPECT_EQ(nInicio, 0);
+        disenyo();
+        EXPECT_EQ(textos.last(), QStringLiteral("2/2\nDiseñador"));
+    }
+    EXPECT_TRUE(EsperarHasta([&] { return nInicio == 1; }, 3000));
+    EXPECT_EQ(gApp.FormLoadNav, nullptr);
+    EXPECT_TRUE(EsperarHasta([&] { return carga.isNull(); }, 3000));
+    // The priming of the simulator page ran on its report.
+    EXPECT_TRUE(g.scripts.join(QLatin1Char('\n')).contains(QStringLiteral("setItem(\"CODESTUDIO\", \"NUEVO\");")));
+    // A later report only primes the page again.
+    g.scripts.clear();
+    g.sim->navConsoleMessage(QStringLiteral("simul.cargado()"));
+    p->FormdisPag->navConsoleMessage(QStringLiteral("dise.cargado()"));
+    QTest::qWait(1200);
+    EXPECT_EQ(nInicio, 1);
+    EXPECT_FALSE(g.scripts.isEmpty());
+    EXPECT_EQ(ent.nTerminado, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordenes, CargaInicial, testing::Bool());

@@ -1,0 +1,263 @@
+// The local web server over real HTTP: request classes, generated pages,
+// fall-backs, content types, containment and refused requests.
+#include "ServidorPrueba.h"
+#include "browser/ServidorWeb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QNetworkInterface>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace {
+
+class ServidorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(s.servidor->Activo());
+        const QString h = s.Html(), e = s.Estudio();
+        TServidorPrueba::Escribir(h + "entrevistas/scripts/app.js", "var app = 1;");
+        TServidorPrueba::Escribir(h + "entrevistas/entrevista.html", "FICHERO-ENTREVISTA");
+        TServidorPrueba::Escribir(h + "entrevistas/files/flash/videoPlayer.swf", "VIDEOPLAYER");
+        TServidorPrueba::Escribir(h + "entrevistas/files/flash/audioplayer.swf", "AUDIOPLAYER");
+        TServidorPrueba::Escribir(h + "entrevistas/estilo.css", "b{}");
+        TServidorPrueba::Escribir(h + "tarvik/t.txt", "TARVIK");
+        TServidorPrueba::Escribir(h + "sulvane/rwd/r.txt", "RWD");
+        TServidorPrueba::Escribir(e + "Entrevistas/x.png", "PNG-ESTUDIO-MAYUS");
+        TServidorPrueba::Escribir(e + "img/logo.png", "LOGO");
+        TServidorPrueba::Escribir(e + "img/otro.png", "OTRO");
+        TServidorPrueba::Escribir(e + "original_files/img/logo.png", "LOGO-ORIGINAL");
+        TServidorPrueba::Escribir(e + "anim.swf", "ANIM");
+        TServidorPrueba::Escribir(e + "entrevistas/foto.jpg", "FOTO");
+        TServidorPrueba::Escribir(e + "Foto Mayus.JPG", "FOTO-MAYUS");
+        TServidorPrueba::Escribir(e + "video.mp4", QByteArray(1000, 'v'));
+        TServidorPrueba::Escribir(e + "entrevistas/scripts/solo-min.js", "SOLO-MIN");
+        TServidorPrueba::Escribir(s.Raiz() + "fuera/secreto.txt", "SECRETO");
+        TServidorPrueba::Escribir(s.Raiz() + "fuera/secreto.mp4", "SECRETO");
+        TServidorPrueba::Escribir(s.Raiz() + "fuera/secreto.png", "SECRETO");
+        QFile::link(s.Raiz() + "fuera/secreto.txt", e + "enlace.txt");
+        QFile::link(s.Raiz() + "fuera/secreto.mp4", e + "enlace.mp4");
+        QFile::link(s.Raiz() + "fuera", e + "original_files/fuera");
+        QFile::link(s.Raiz() + "fuera", h + "entrevistas/fuera");
+    }
+
+    TServidorPrueba s;
+};
+
+struct TCaso {
+    const char* sRuta;
+    int nEstado;
+    const char* sTipo;
+    const char* sCuerpo;   // nullptr: not compared
+};
+
+void ComprobarCasos(TServidorPrueba& s, std::initializer_list<TCaso> casos)
+{
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.sRuta);
+        const TRespuestaHttp r = s.Pedir(c.sRuta);
+        EXPECT_EQ(r.nEstado, c.nEstado);
+        EXPECT_EQ(r.sTipo, c.sTipo);
+        if (c.sCuerpo) {
+            EXPECT_EQ(r.sCuerpo, c.sCuerpo);
+        }
+    }
+}
+
+const char* const sJs = "application/x-javascript; charset=utf-8";
+
+TEST_F(ServidorTest, ClasesYRespaldos)
+{
+    ComprobarCasos(s, {
+        {"/entrevistas/scripts/app-min.js", 200, sJs, "var app = 1;"},
+        {"/entrevistas/scripts/app.js", 200, sJs, "var app = 1;"},
+        // The file of that name is ignored; another letter case is a file.
+        {"/entrevistas/Entrevista.html", 200, "text/html", "FICHERO-ENTREVISTA"},
+        {"/Entrevistas/x.png", 200, "image/png", "PNG-ESTUDIO-MAYUS"},
+        {"/img/logo.png", 200, "image/png", "LOGO-ORIGINAL"},
+        {"/img/otro.png", 200, "image/png", "OTRO"},
+        {"/a/b/anim.swf", 200, "application/x-shockwave-flash", "ANIM"},
+        {"/x/videoPlayer.swf", 200, "application/x-shockwave-flash", "VIDEOPLAYER"},
+        {"/y/audioplayer.swf", 200, "application/x-shockwave-flash", "AUDIOPLAYER"},
+        {"/entrevistas/foto.jpg", 200, "text/html", "FOTO"},
+        {"/tarvik/t.txt", 200, "text/html", "TARVIK"},
+        {"/sulvane/rwd/r.txt", 200, "text/html", "RWD"},
+        // The study fall-back keeps "-min.js".
+        {"/entrevistas/scripts/solo-min.js", 200, sJs, "SOLO-MIN"},
+        // A missing exact name is looked up once more without letter case;
+        // '\' separates.
+        {"/foto%20mayus.jpg", 200, "text/html", "FOTO-MAYUS"},
+        {"/img\\logo.png", 200, "image/png", "LOGO-ORIGINAL"},
+        {"/entrevistas\\scripts\\app.js", 200, sJs, "var app = 1;"},
+        {"/nada.png", 404, "text/html", "<HTML><BODY><B>404 Not Found</B></BODY></HTML>"},
+        {"/entrevistas/nada.js", 404, "text/html", nullptr},
+        {"/", 404, "text/html", nullptr},
+    });
+}
+
+TEST_F(ServidorTest, PaginasGeneradas)
+{
+    const TRespuestaHttp dis1 = s.Pedir("/entrevistas/entrevista.html");
+    const TRespuestaHttp dis2 = s.Pedir("/entrevistas/entrevista.html");
+    EXPECT_EQ(dis1.nEstado, 200);
+    EXPECT_EQ(dis1.sTipo, "text/html");
+    EXPECT_EQ(dis1.sCuerpo, dis2.sCuerpo);
+    EXPECT_EQ(dis1.sCuerpo, THiloWebServer::CrearStreamDis().toStdString());
+    EXPECT_NE(dis1.sCuerpo.find("id=\"disetarvik\""), std::string::npos);
+
+    // Without the file the simulation page is generated, with it the file is served.
+    const TRespuestaHttp sim1 = s.Pedir("/entrevistas/simulacion.html");
+    const TRespuestaHttp sim2 = s.Pedir("/entrevistas/simulacion.html");
+    EXPECT_EQ(sim1.nEstado, 200);
+    EXPECT_EQ(sim1.sCuerpo, sim2.sCuerpo);
+    EXPECT_EQ(sim1.sCuerpo, THiloWebServer::CrearStreamSim().toStdString());
+    TServidorPrueba::Escribir(s.Html() + "entrevistas/simulacion.html", "SIMULACION-FICHERO");
+    EXPECT_EQ(s.Pedir("/entrevistas/simulacion.html").sCuerpo, "SIMULACION-FICHERO");
+
+    for (const QByteArray& pagina : {THiloWebServer::CrearStreamDis(), THiloWebServer::CrearStreamSim()})
+        for (char c : pagina) ASSERT_TRUE(static_cast<unsigned char>(c) < 0x80);
+}
+
+TEST_F(ServidorTest, TiposDeContenido)
+{
+    const char* aFilas[][2] = {
+        {"a.gif", "image/gif"},          {"a.PNG", "image/png"},
+        {"a.mp3", "audio/mp3"},          {"a.ogg", "audio/ogg"},
+        {"a.ogv", "video/ogg"},          {"a.webm", "video/webm"},
+        {"a.svg", "image/svg+xml"},      {"a.js", sJs},
+        {"a.Css", "text/css; charset=utf-8"}, {"a.ttf", "font/opentype"},
+        {"a.woff", "application/x-font-woff"}, {"a.html", "text/html"},
+        {"a.jpg", "text/html"},          {"a.json", "text/html"},
+        {"sin_extension", "text/html"},
+    };
+    for (const auto& fila : aFilas) {
+        SCOPED_TRACE(fila[0]);
+        TServidorPrueba::Escribir(s.Estudio() + fila[0], "x");
+        const TRespuestaHttp r = s.Pedir(std::string("/") + fila[0]);
+        EXPECT_EQ(r.nEstado, 200);
+        EXPECT_EQ(r.sTipo, fila[1]);
+    }
+}
+
+TEST_F(ServidorTest, Videos)
+{
+    const TRespuestaHttp r = s.Pedir("/video.mp4");
+    EXPECT_EQ(r.nEstado, 200);
+    EXPECT_EQ(r.sTipo, "video/mp4");
+    EXPECT_EQ(r.sCuerpo.size(), 1000u);
+    // A video that cannot be opened is a failed handler.
+    EXPECT_EQ(s.Pedir("/falta.mp4").nEstado, 500);
+
+    httplib::Client cliente("127.0.0.1", s.Puerto());
+    const auto parcial = cliente.Get("/video.mp4", {{"Range", "bytes=10-19"}});
+    ASSERT_TRUE(parcial);
+    EXPECT_EQ(parcial->status, 206);
+    EXPECT_EQ(parcial->body, std::string(10, 'v'));
+}
+
+TEST_F(ServidorTest, NadaSaleDeLasCarpetas)
+{
+    const std::string sAbsoluta = QString(s.Raiz() + "fuera/secreto.txt").toStdString();
+    for (const std::string& ruta : std::vector<std::string>{
+             "/../fuera/secreto.txt", "/%2e%2e/fuera/secreto.txt", "/img/%2E%2E/%2e%2e/fuera/secreto.txt",
+             "/..\\fuera\\secreto.txt", "/img%5c..%5c..%5cfuera%5csecreto.txt", "/" + sAbsoluta,
+             "//" + sAbsoluta, "/enlace.txt", "/enlace.mp4", "/../fuera/secreto.mp4", "/%2e%2e/fuera/secreto.png",
+             "/fuera/secreto.png", "/entrevistas/fuera/secreto.txt", "/entrevistas/../../fuera/secreto.txt",
+             "/entrevistas/%2e%2e/%2e%2e/fuera/secreto.txt", "/entrevistas/../../../fuera/secreto-min.js",
+             "/secreto.txt%00.png", "/entrevistas/x%00/../../fuera/secreto.txt"}) {
+        SCOPED_TRACE(ruta);
+        const TRespuestaHttp r = s.Pedir(ruta);
+        EXPECT_NE(r.nEstado, 200);
+        EXPECT_EQ(r.sCuerpo.find("SECRETO"), std::string::npos);
+    }
+    // Resolved segments that stay inside are served.
+    EXPECT_EQ(s.Pedir("/img/../img/otro.png").sCuerpo, "OTRO");
+    EXPECT_EQ(s.Pedir("/entrevistas/scripts/../scripts/app.js").sCuerpo, "var app = 1;");
+}
+
+TEST_F(ServidorTest, PeticionesRechazadas)
+{
+    const std::string p = std::to_string(s.Puerto());
+    for (const char* m : {"POST", "PUT", "DELETE", "OPTIONS"}) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(s.Pedir("/img/otro.png", m).nEstado, 405);
+    }
+    const TRespuestaHttp cabeza = s.Pedir("/img/otro.png", "HEAD");
+    EXPECT_EQ(cabeza.nEstado, 200);
+    EXPECT_TRUE(cabeza.sCuerpo.empty());
+
+    struct {
+        std::string sHost;
+        int nEstado;
+    } aHosts[] = {
+        {"localhost:" + p, 200}, {"LocalHost:" + p, 200}, {"127.0.0.1:" + p, 200}, {"[::1]:" + p, 200},
+        {"ejemplo.com:" + p, 403}, {"localhost", 403}, {"localhost:1", 403}, {"127.0.0.2:" + p, 403},
+        {"localhost.ejemplo.com:" + p, 403},
+    };
+    for (const auto& h : aHosts) {
+        SCOPED_TRACE(h.sHost);
+        const TRespuestaHttp r = s.Pedir("/img/otro.png", "GET", h.sHost);
+        EXPECT_EQ(r.nEstado, h.nEstado);
+        if (h.nEstado == 403) {
+            EXPECT_EQ(r.sCuerpo, "<HTML><BODY><B>403 Forbidden</B></BODY></HTML>");
+        }
+    }
+}
+
+TEST_F(ServidorTest, SoloEnLaInterfazLocal)
+{
+    QHostAddress externa;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) externa = a;
+    if (externa.isNull()) GTEST_SKIP() << "no address other than loopback";
+    QTcpSocket sock;
+    sock.connectToHost(externa, quint16(s.Puerto()));
+    EXPECT_FALSE(sock.waitForConnected(2000));
+}
+
+TEST_F(ServidorTest, CarpetaDeEstudioVaciaEsLaDelPrograma)
+{
+    TServidorPrueba::Escribir(s.Programa() + "img/prog.png", "PROGRAMA");
+    EXPECT_EQ(s.Pedir("/img/prog.png").nEstado, 404);
+    s.servidor->PonerCarpetaEstudio(QString());
+    EXPECT_EQ(s.Pedir("/img/prog.png").sCuerpo, "PROGRAMA");
+    EXPECT_EQ(s.Pedir("/img/otro.png").nEstado, 404);
+}
+
+TEST_F(ServidorTest, LineasDeDepuracionSoloConElLog)
+{
+    QSignalSpy espia(s.servidor.get(), &THiloWebServer::LineaDepuracion);
+    s.Pedir("/img/otro.png");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(espia.count(), 0);
+
+    s.servidor->PonerLogActivo(true);
+    s.Pedir("/img/otro.png");
+    s.Pedir("/entrevistas/scripts/app.js");
+    s.Pedir("/entrevistas/foto.jpg");   // the study path is logged before the test
+    ASSERT_TRUE(espia.wait(5000) || espia.count() > 0);
+    for (int i = 0; i < 50 && espia.count() < 3; ++i) espia.wait(100);
+    ASSERT_EQ(espia.count(), 3);
+    EXPECT_EQ(espia[0][0].toString(), s.Estudio() + "img/otro.png");
+    EXPECT_EQ(espia[1][0].toString(), s.Html() + "entrevistas/scripts/app.js");
+    EXPECT_EQ(espia[2][0].toString(), s.Estudio() + "entrevistas/foto.jpg");
+}
+
+// The plain answer for paths no HTTP client sends.
+TEST(AtenderPeticionTest, RutasQueNingunClienteEnvia)
+{
+    TServidorPrueba s;
+    TServidorPrueba::Escribir(s.Estudio() + "a.png", "A");
+    TCarpetasServidor c{s.Html(), s.Estudio(), s.Programa(), true};
+    EXPECT_EQ(AtenderPeticion(QByteArray("/a.png"), c).nEstado, 200);
+    EXPECT_EQ(AtenderPeticion(QByteArray("/a.png\0x", 8), c).nEstado, 404);
+    EXPECT_EQ(AtenderPeticion(QByteArray(), c).nEstado, 404);
+    EXPECT_EQ(AtenderPeticion(QByteArray("a.png"), c).nEstado, 404);   // no leading '/': "" + ".png"
+    const TRespuestaHttp r = s.Pedir("/a.png");
+    EXPECT_EQ(r.sCuerpo, "A");
+}
+
+}  // namespace
