@@ -551,6 +551,27 @@ TEST_F(ComprobarTest, TextosYMedios)
     EXPECT_EQ(Est().nTex, 1);
 }
 
+TEST_F(ComprobarTest, ReferenciaPorIdiomaYArrobasPorIdioma)
+{
+    Campo("P1");
+    Idioma(2, "English");
+    NuevoTexto(1, 1, U("T"));
+    TTexto* t = DameTexto(1, 1, 1);
+    t->sNombre = U("T1");
+    t->GuardaTexto(1, U("@1"));
+    t->GuardaTexto(2, U("@2"));
+    auto r = std::make_unique<TTXTRefer>();
+    r->ilRefer.Add(std::make_unique<TTXTReferIdiomas>(TTXTReferIdiomas{U("TEXTO(hola)"), 1}));
+    r->ilRefer.Add(std::make_unique<TTXTReferIdiomas>(TTXTReferIdiomas{U("TEXTO(hola"), 2}));
+    t->ilReferencias.Add(std::move(r));
+    Comprueba(false, true);
+    EXPECT_EQ(Errores(), QStringList({E("Referencia 1 en texto T1: La expresión no es correcta - English"),
+                                      E("Existen 1 @ que no tienen su correspondiente referencia en el texto T1:English")}));
+    // Without compiling the texts are not looked at.
+    Comprueba(false, false);
+    EXPECT_TRUE(Errores().isEmpty());
+}
+
 // ------------------------------------------------------------ two runs
 
 TEST_F(ComprobarTest, DosPasadasDanLoMismo)
