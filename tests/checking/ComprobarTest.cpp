@@ -127,7 +127,11 @@ TEST_F(ComprobarTest, VariablesDeSistema)
 
 TEST_F(ComprobarTest, PocasVariablesNoDanLineasDeSlot)
 {
-    while (NumVariables() > 3) QuitaVariableRegistro(NumVariables() - 1);
+    std::vector<std::unique_ptr<TVariableQue>> vQuitadas;
+    while (NumVariables() > 3) {
+        vQuitadas.emplace_back(DameVariable(NumVariables() - 1));
+        QuitaVariableRegistro(NumVariables() - 1);
+    }
     Comprueba();
     EXPECT_EQ(Errores().filter(U("no está ordenada")).size(), 0);
     EXPECT_EQ(Errores().filter(U("Debe existir")).size(), 10);
