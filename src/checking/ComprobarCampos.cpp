@@ -10,7 +10,6 @@
 #include "editing/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/ReferenciasTexto.h"
-#include "editing/ReferenciasValDef.h"
 #include "editing/SaltosFiltros.h"
 #include "editing/TablasAux.h"
 #include "expr/RutinasEjecucion.h"
@@ -362,15 +361,15 @@ void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f)
     for (int i = 0; i < v.RefTabs.Count(); ++i) {
         const QString sCtx = FormatoMensaje(Tr("Referencia %s de %s :"), {N(i + 1), sNom});
         if (c.fCompilar) CompruebaCondicion(v.RefTabs[i], sCtx);
-        QString sTabla, sCampos, sMostrar, sOrden;
-        DameTablaRefTab(v.nNumVar, i, sTabla);
+        // The reference itself, as DameTablaRefTab and its siblings give it: a
+        // field outside the registry has no number to ask them with.
+        const TRefTabQue& r = *v.RefTabs[i];
+        const QString& sTabla = r.sTabla;
         if (!ExisteTablaXML(sTabla)) {
             c.slErr << sCtx + Tr("La tabla especificada no es correcta");
             continue;
         }
-        DameCamposVisualizarRefTab(v.nNumVar, i, sCampos);
-        DameCampoMostrarRefTab(v.nNumVar, i, sMostrar);
-        DameOrdenRefTab(v.nNumVar, i, sOrden);
+        const QString &sCampos = r.sCamposAVisualizar, &sMostrar = r.sCampoMostrar, &sOrden = r.sOrden;
         QStringList slCampos = sCampos.split(u';');
         slCampos << sMostrar << sOrden;
         for (const QString& s : slCampos)

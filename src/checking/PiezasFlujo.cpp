@@ -1,5 +1,6 @@
 #include "checking/PiezasFlujo.h"
 
+#include "checking/FormatoMensaje.h"
 #include "checking/ListasColeccion.h"
 #include "checking/ValidaExpresion.h"
 #include "common/Traduccion.h"
@@ -131,9 +132,7 @@ json::array JSONRefCod(TVariableQue& v)
             o["cnd"] = AJson(r->Condicion);
             TExpComp tmp;
             tmp.sCondicion = r->Condicion;
-            QString sContexto = Tr("Referencia en código %s de %s.");
-            for (const QString& sValor : {QString::number(k), v.sNomVar})
-                if (const qsizetype p = sContexto.indexOf(QLatin1String("%s")); p >= 0) sContexto.replace(p, 2, sValor);
+            const QString sContexto = FormatoMensaje(Tr("Referencia en código %s de %s."), {QString::number(k), v.sNomVar});
             if (CompilaCondicion(&tmp, sContexto, true)) o["codcomp"] = AJson(tmp.sCodComp);
         }
         if (r->ilRefer.IsEmpty()) {

@@ -100,7 +100,10 @@ QString MayusculasFueraDeLiterales(const QString& s)
 
 class TValidador {
 public:
-    TValidador(TVariableQue* v, const QString& sTipo, QStringList& sl) : pVar(v), sTipo(sTipo), slErr(sl) {}
+    TValidador(TVariableQue* v, const QString& sTipo, QStringList& sl, int nNivel = 0)
+        : pVar(v), sTipo(sTipo), slErr(sl), nNivel(nNivel)
+    {
+    }
     void Valida(QString& s);
 
 private:
@@ -120,10 +123,27 @@ private:
     void Asignacion(const QString& sDentro);
     void Sql(const QString& s);
 
+    // A nested expression (the value of an assignment, the inside of
+    // "VALOR(", a segment of "SQL(") is validated one level deeper.
+    void Anidada(QString& s, TVariableQue* v, const QString& sTipoAnidada);
+
     TVariableQue* pVar;
     const QString& sTipo;
     QStringList& slErr;
+    int nNivel;
 };
+
+// Nesting deeper than this is refused rather than followed.
+constexpr int nMaxNivelAnidado = 64;
+
+void TValidador::Anidada(QString& s, TVariableQue* v, const QString& sTipoAnidada)
+{
+    if (nNivel >= nMaxNivelAnidado) {
+        Anyade(MalExpresion());
+        return;
+    }
+    TValidador(v, sTipoAnidada, slErr, nNivel + 1).Valida(s);
+}
 
 void TValidador::Valida(QString& s)
 {
@@ -373,7 +393,7 @@ void TValidador::Asignacion(const QString& sDentro)
         if (!pDestino) Anyade(NoExiste(sl[0]));
     }
     QString sValor = sl[1];
-    TValidador(pDestino, QStringLiteral("var"), slErr).Valida(sValor);
+    Anidada(sValor, pDestino, QStringLiteral("var"));
 }
 
 // Every text between a pair of "##" marks is validated as an expression of
@@ -393,7 +413,7 @@ void TValidador::Sql(const QString& s)
             return;
         }
         QString sSegmento = s.mid(p + 2, q - p - 2);
-        TValidador(pVar, QStringLiteral("var"), slErr).Valida(sSegmento);
+        Anidada(sSegmento, pVar, QStringLiteral("var"));
         p = s.indexOf(sMarca, q + 2);
     }
 }
@@ -582,7 +602,7 @@ void TValidador::Cadena(QString& s, const QString& sOriginal)
         if (fPH) return;
         QString sDentro = dentro("VALOR(");
         if (EsListaEnteros(sDentro) && pVar && pVar->Tipo == tvMul) return;
-        if (!Entero(sDentro, -9999999)) ValidaExpresion(sDentro, pVar, sTipo, slErr);
+        if (!Entero(sDentro, -9999999)) Anidada(sDentro, pVar, sTipo);
     } else if (Empieza(s, {"SELECCIONAR("})) {
         if (!Entero(dentro("SELECCIONAR("))) Anyade(MalExpresion());
     } else if (Empieza(s, {"DIASEMANA("})) {

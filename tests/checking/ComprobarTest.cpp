@@ -127,7 +127,11 @@ TEST_F(ComprobarTest, VariablesDeSistema)
 
 TEST_F(ComprobarTest, PocasVariablesNoDanLineasDeSlot)
 {
-    while (NumVariables() > 3) QuitaVariableRegistro(NumVariables() - 1);
+    std::vector<std::unique_ptr<TVariableQue>> vQuitadas;
+    while (NumVariables() > 3) {
+        vQuitadas.emplace_back(DameVariable(NumVariables() - 1));
+        QuitaVariableRegistro(NumVariables() - 1);
+    }
     Comprueba();
     EXPECT_EQ(Errores().filter(U("no está ordenada")).size(), 0);
     EXPECT_EQ(Errores().filter(U("Debe existir")).size(), 10);
@@ -549,6 +553,27 @@ TEST_F(ComprobarTest, TextosYMedios)
                                       E("IMG: El nombre de la imagen está duplicado"), E("S2 Formato de sonido incorrecto.")}));
     EXPECT_EQ(t->nTex, 1);
     EXPECT_EQ(Est().nTex, 1);
+}
+
+TEST_F(ComprobarTest, ReferenciaPorIdiomaYArrobasPorIdioma)
+{
+    Campo("P1");
+    Idioma(2, "English");
+    NuevoTexto(1, 1, U("T"));
+    TTexto* t = DameTexto(1, 1, 1);
+    t->sNombre = U("T1");
+    t->GuardaTexto(1, U("@1"));
+    t->GuardaTexto(2, U("@2"));
+    auto r = std::make_unique<TTXTRefer>();
+    r->ilRefer.Add(std::make_unique<TTXTReferIdiomas>(TTXTReferIdiomas{U("TEXTO(hola)"), 1}));
+    r->ilRefer.Add(std::make_unique<TTXTReferIdiomas>(TTXTReferIdiomas{U("TEXTO(hola"), 2}));
+    t->ilReferencias.Add(std::move(r));
+    Comprueba(false, true);
+    EXPECT_EQ(Errores(), QStringList({E("Referencia 1 en texto T1: La expresión no es correcta - English"),
+                                      E("Existen 1 @ que no tienen su correspondiente referencia en el texto T1:English")}));
+    // Without compiling the texts are not looked at.
+    Comprueba(false, false);
+    EXPECT_TRUE(Errores().isEmpty());
 }
 
 // ------------------------------------------------------------ two runs

@@ -187,11 +187,22 @@ TEST_F(ValidaExpresionTest, LlamadasTruncadasNoRompen)
                     QString s = sCorte;
                     QStringList sl;
                     ValidaExpresion(s, V(rnd() % 2 ? "MUL" : nullptr), U(sTipo), sl);
-                    if (!sCorte.endsWith(u')')) EXPECT_EQ(sl, QStringList{U(kMal)}) << sCorte.toStdString();
+                    if (!sCorte.endsWith(u')')) {
+                        EXPECT_EQ(sl, QStringList{U(kMal)}) << sCorte.toStdString();
+                    }
                 }
             }
         }
     }
+}
+
+TEST_F(ValidaExpresionTest, AnidamientoProfundoNoDesborda)
+{
+    QString s = U("VALOR(").repeated(20000) + U("VAR(NUM)") + U(")").repeated(20000);
+    EXPECT_EQ(Valida(s, "NUM"), QStringList{U(kMal)});
+    QString t = U("VAR(NUM)");
+    for (int i = 0; i < 10; ++i) t = U("VALOR(") + t + u')';
+    EXPECT_TRUE(Valida(t, "NUM").isEmpty());
 }
 
 TEST_F(ValidaExpresionTest, ArgumentosDeCuotaYConcatenar)
