@@ -18,7 +18,12 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 export CCACHE_NOHASHDIR=1
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 solo=()
-[ -f src/browser/CMakeLists.txt ] && solo=(-DVORLITH_ONLY=browser) || solo=(-DVORLITH_CORE_ONLY=ON)
+# The core, and the one later folder whose input is fuzzed (the web server).
+if [ -f src/browser/CMakeLists.txt ]; then
+  solo=(-DVORLITH_CORE_ONLY=OFF -DVORLITH_ONLY=browser)
+else
+  solo=(-DVORLITH_CORE_ONLY=ON -DVORLITH_ONLY=)
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DVORLITH_FUZZ=ON -DVORLITH_BENCH=OFF "${solo[@]}" >/dev/null
