@@ -295,15 +295,45 @@ QString CodificaBase64Lineas(const QByteArray& datos)
     return s;
 }
 
+namespace {
+
+// One deflate state per thread, reset for every text: building a level-9
+// state per call cost more than the compression. Same output as compress2.
+class TCompresor {
+public:
+    TCompresor() { fListo = deflateInit(&zs, Z_BEST_COMPRESSION) == Z_OK; }
+    ~TCompresor()
+    {
+        if (fListo) deflateEnd(&zs);
+    }
+    bool Comprime(const QByteArray& entrada, QByteArray& salida)
+    {
+        if (!fListo || deflateReset(&zs) != Z_OK) return false;
+        salida.resize(qsizetype(deflateBound(&zs, uLong(entrada.size()))));
+        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entrada.constData()));
+        zs.avail_in = uInt(entrada.size());
+        zs.next_out = reinterpret_cast<Bytef*>(salida.data());
+        zs.avail_out = uInt(salida.size());
+        if (deflate(&zs, Z_FINISH) != Z_STREAM_END) return false;
+        salida.resize(qsizetype(zs.total_out));
+        return true;
+    }
+
+private:
+    z_stream zs{};
+    bool fListo = false;
+};
+
+// A packed text larger than this is not a condition's code.
+constexpr qsizetype nMaxDesempaquetado = 64 * 1024 * 1024;
+
+}   // namespace
+
 bool EmpaquetaTexto(const QString& sTexto, QString& sEmpaquetado)
 {
-    const QByteArray entrada = AWindows1252(sTexto);
-    uLongf nTam = compressBound(uLong(entrada.size()));
-    QByteArray salida(qsizetype(nTam), '\0');
-    if (compress2(reinterpret_cast<Bytef*>(salida.data()), &nTam, reinterpret_cast<const Bytef*>(entrada.constData()),
-                  uLong(entrada.size()), Z_BEST_COMPRESSION) != Z_OK)
-        return false;
-    salida.resize(qsizetype(nTam));
+    thread_local TCompresor compresor;
+    QByteArray salida;
+    if (!compresor.Comprime(AWindows1252(sTexto), salida)) return false;
     sEmpaquetado = CodificaBase64Lineas(salida);
     return true;
 }
@@ -326,6 +356,7 @@ bool DesempaquetaTexto(const QString& sEmpaquetado, QString& sTexto)
         zs.avail_out = sizeof trozo;
         rc = inflate(&zs, Z_NO_FLUSH);
         salida.append(trozo, qsizetype(sizeof trozo - zs.avail_out));
+        if (salida.size() > nMaxDesempaquetado) rc = Z_MEM_ERROR;   // never inflate without bound
         if (rc == Z_BUF_ERROR && zs.avail_in == 0) break;
     }
     inflateEnd(&zs);

@@ -1,6 +1,7 @@
 // Stored forms of compiled code against hand-written fixtures: the binary code
 // block, the listing, the general and compact JSON forms, packing and Base64.
 #include "expr/FormasCodigo.h"
+#include "common/Codificacion.h"
 #include "expr/RutinasEjecucion.h"
 #include "expr/TCodComp.h"
 #include "TestSupport.h"
@@ -8,6 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -321,3 +323,39 @@ TEST(FormaBase64, BloqueDeCodigoEnLineasDe76)
 }
 
 }   // namespace
+
+// The packed form of the reused deflate state equals a one-shot compress2 at
+// level 9, byte for byte, however many texts went through it before.
+TEST(FormasCodigoEmpaquetado, IgualQueCompress2)
+{
+    QString sLargo;
+    for (int i = 0; i < 3000; ++i) sLargo += QStringLiteral("{\"c\":%1,\"a\":\"P%2\"},").arg(i % 7).arg(i);
+    for (const QString& s : {QString(), QStringLiteral("("), sLargo, QStringLiteral("(\"P1\",1)"), sLargo.left(77)}) {
+        const QByteArray entrada = AWindows1252(s);
+        uLongf nTam = compressBound(uLong(entrada.size()));
+        QByteArray ref(qsizetype(nTam), '\0');
+        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(ref.data()), &nTam, reinterpret_cast<const Bytef*>(entrada.constData()),
+                            uLong(entrada.size()), Z_BEST_COMPRESSION),
+                  Z_OK);
+        ref.resize(qsizetype(nTam));
+        QString sEmp, sVuelta;
+        ASSERT_TRUE(EmpaquetaTexto(s, sEmp));
+        EXPECT_EQ(sEmp, CodificaBase64Lineas(ref));
+        ASSERT_TRUE(DesempaquetaTexto(sEmp, sVuelta));
+        EXPECT_EQ(sVuelta, s);
+    }
+}
+
+// A packed text that inflates without bound is refused, not expanded.
+TEST(FormasCodigoEmpaquetado, SinInflarSinLimite)
+{
+    const QByteArray ceros(80 * 1024 * 1024, '\0');
+    uLongf nTam = compressBound(uLong(ceros.size()));
+    QByteArray comp(qsizetype(nTam), '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(comp.data()), &nTam, reinterpret_cast<const Bytef*>(ceros.constData()),
+                        uLong(ceros.size()), 1),
+              Z_OK);
+    comp.resize(qsizetype(nTam));
+    QString sTexto;
+    EXPECT_FALSE(DesempaquetaTexto(CodificaBase64Lineas(comp), sTexto));
+}
