@@ -39,7 +39,7 @@ for prog in "$build"/fuzz/fuzz_*; do
   corpus=fuzz/corpus/${nombre#fuzz_}
   trabajo="$build/corpus/${nombre#fuzz_}"
   hallazgos=fuzz/hallazgos/$nombre
-  mkdir -p "$trabajo" "$hallazgos"
+  mkdir -p "$trabajo" "$hallazgos" "$corpus"
   dict=()
   [ -f "fuzz/${nombre#fuzz_}.dict" ] && dict=(-dict="fuzz/${nombre#fuzz_}.dict")
   echo "== $nombre: ${segundos}s"
