@@ -121,3 +121,14 @@ QStringList TextosRecortados(QWidget* ventana)
     }
     return recortados;
 }
+
+#include "app/FRLoadNav.h"
+
+bool MostrarActiva(TFormPrinc* p)
+{
+    p->show();
+    if (!EsperarHasta([] { return !gApp.FormLoadNav.isNull(); }, 3000)) return false;
+    delete gApp.FormLoadNav.data();
+    p->activateWindow();
+    return QTest::qWaitForWindowActive(p);
+}

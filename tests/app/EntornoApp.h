@@ -38,3 +38,5 @@ class QWidget;
 // The visible labels, buttons and check boxes of the window whose text does
 // not fit their width (word-wrapped labels excepted).
 QStringList TextosRecortados(QWidget* ventana);
+// Shows the main window as the active one, without its loading overlay.
+bool MostrarActiva(TFormPrinc* p);

@@ -193,9 +193,7 @@ TEST(Princ, AltUnoYAltTecladoNumericoUnoSeleccionanLoMismo)
 {
     TEntornoApp ent;
     TFormPrinc* p = ent.CrearPrinc();
-    p->show();
-    p->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    ASSERT_TRUE(MostrarActiva(p));
     for (int i = 0; i < 4; ++i) p->CombListContr->addItem(QStringLiteral("c%1").arg(i));
     p->ListaCmp.Add(0);
     p->ListaCmp.Add(2);

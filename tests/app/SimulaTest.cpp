@@ -12,6 +12,7 @@
 #include "editing/Paginas.h"
 #include "platform/TNavegador.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -200,3 +201,22 @@ TEST_P(CargaInicial, CualquierOrdenAbreLaPantallaDeInicio)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordenes, CargaInicial, testing::Bool());
+
+TEST(Simula, ConsolaActivaSuspendeLosAtajosDeLaVentanaPrincipal)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    ASSERT_TRUE(MostrarActiva(p));
+    TSimulaGrabada g;
+    g.sim->Depurar->trigger();
+    TFormDebug* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<TFormDebug*>(w)) d = x;
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    EXPECT_FALSE(p->Accion(QStringLiteral("Copiar"))->isEnabled());
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    EXPECT_TRUE(p->Accion(QStringLiteral("Copiar"))->isEnabled());
+}
