@@ -105,6 +105,10 @@ TEST(Simula, CargaTrasReloadNoHaceNada)
     ent.CrearPrinc();
     TSimulaGrabada g;
     gApp.FormLoadNav = new TFormLoadNav();
+    bool fCargada = false;
+    QObject::connect(g.sim->nav, &TNavegador::CargaTerminada, [&](bool) { fCargada = true; });
+    g.sim->nav->Blanco();
+    ASSERT_TRUE(EsperarHasta([&] { return fCargada; }, 10000));
     g.sim->Reload->trigger();
     g.sim->navConsoleMessage(QStringLiteral("simul.cargado()"));
     QTest::qWait(1100);
