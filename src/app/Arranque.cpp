@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QUrl>
 #include <QWebEngineProfile>
 
@@ -148,6 +149,8 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
 
     splash->close();
     splash.reset();
+    // Without a window manager "maximised" means nothing: take the screen.
+    if (QScreen* pantalla = QGuiApplication::primaryScreen()) gApp.FormPrinc->setGeometry(pantalla->availableGeometry());
     gApp.FormPrinc->showMaximized();
     return true;
 }

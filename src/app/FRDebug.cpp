@@ -27,12 +27,12 @@ void TFormDebug::CargarDevTool(TNavegador* crm)
     if (crm) crm->MostrarDevTools(DevTools);
 }
 
-void TFormDebug::changeEvent(QEvent* e)
+bool TFormDebug::event(QEvent* e)
 {
     // While the tools are active the main window's shortcuts stay quiet.
-    if (e->type() == QEvent::ActivationChange && gApp.FormPrinc)
-        gApp.FormPrinc->SuspenderHotkeys(isActiveWindow());
-    QWidget::changeEvent(e);
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) && gApp.FormPrinc)
+        gApp.FormPrinc->SuspenderHotkeys(e->type() == QEvent::WindowActivate);
+    return QWidget::event(e);
 }
 
 void AbrirDevTools(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded)

@@ -14,7 +14,7 @@ public:
     void CargarDevTool(TNavegador* crm);
 
 protected:
-    void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 };
 
 // The opener pattern: the first time a window with that caption is created

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,14 +96,15 @@ TItemMenu* TAdvPolyMenu::Anyadir(TTipoItemMenu tipo, const QString& sNombre, con
     case TTipoItemMenu::ComandoBoton: {
         auto* w = new QWidget(this);
         auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(12, 0, 0, 0);
+        h->setContentsMargins(6, 0, 0, 0);
         h->setSpacing(0);
-        auto* b = new QToolButton(w);
-        b->setText(sCaption);
-        b->setAutoRaise(true);
+        auto* b = new QPushButton(sCaption, w);
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:2px 2px;border:none;}"
+                                        "QPushButton:hover{text-decoration:underline;}"));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         h->addWidget(b, 1);
-        connect(b, &QToolButton::clicked, this, [this, p] { Q_EMIT ItemClick(p); });
+        connect(b, &QPushButton::clicked, this, [this, p] { Q_EMIT ItemClick(p); });
         if (tipo == TTipoItemMenu::ComandoBoton) {
             p->botonMenu = new QToolButton(w);
             p->botonMenu->setArrowType(Qt::DownArrow);

@@ -64,7 +64,11 @@ QString TNavegador::ScriptMarco(const QString& sMarco, const QString& sFun)
 
 void TNavegador::Parar() { pagina->triggerAction(QWebEnginePage::Stop); }
 
-void TNavegador::Recargar() { pagina->triggerAction(QWebEnginePage::Reload); }
+void TNavegador::Recargar()
+{
+    // A page that never loaded has nothing to reload.
+    if (!pagina->url().isEmpty()) pagina->triggerAction(QWebEnginePage::Reload);
+}
 
 void TNavegador::Blanco() { pagina->load(QUrl(QStringLiteral("about:blank"))); }
 

@@ -94,3 +94,41 @@ bool EsperarHasta(const std::function<bool()>& cond, int nMs)
     }
     return true;
 }
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+QStringList TextosRecortados(QWidget* ventana)
+{
+    QStringList recortados;
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(ventana)) continue;
+        QString sTexto;
+        int nNecesario = 0;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty()) continue;
+            sTexto = l->text();
+            for (const QString& linea : sTexto.split(QLatin1Char('\n')))
+                nNecesario = std::max(nNecesario, l->fontMetrics().horizontalAdvance(linea));
+            if (nNecesario > l->contentsRect().width()) recortados.append(sTexto);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (b->text().isEmpty()) continue;
+            if (b->sizeHint().width() > b->width() + 1) recortados.append(b->text());
+        }
+    }
+    return recortados;
+}
+
+#include "app/FRLoadNav.h"
+
+bool MostrarActiva(TFormPrinc* p)
+{
+    p->show();
+    if (!EsperarHasta([] { return !gApp.FormLoadNav.isNull(); }, 3000)) return false;
+    delete gApp.FormLoadNav.data();
+    p->activateWindow();
+    return QTest::qWaitForWindowActive(p);
+}

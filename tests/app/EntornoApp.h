@@ -33,3 +33,10 @@ struct TEntornoApp {
 
 // Runs the event loop until the condition holds or the time is over.
 bool EsperarHasta(const std::function<bool()>& cond, int nMs);
+
+class QWidget;
+// The visible labels, buttons and check boxes of the window whose text does
+// not fit their width (word-wrapped labels excepted).
+QStringList TextosRecortados(QWidget* ventana);
+// Shows the main window as the active one, without its loading overlay.
+bool MostrarActiva(TFormPrinc* p);

@@ -3,9 +3,11 @@
 #include "EntornoApp.h"
 
 #include "app/FRDisPag.h"
+#include "app/FRLoadNav.h"
 #include "app/FRPrinc.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
+#include "common/Config.h"
 #include "common/Globales.h"
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,9 +196,7 @@ TEST(Princ, AltUnoYAltTecladoNumericoUnoSeleccionanLoMismo)
 {
     TEntornoApp ent;
     TFormPrinc* p = ent.CrearPrinc();
-    p->show();
-    p->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    ASSERT_TRUE(MostrarActiva(p));
     for (int i = 0; i < 4; ++i) p->CombListContr->addItem(QStringLiteral("c%1").arg(i));
     p->ListaCmp.Add(0);
     p->ListaCmp.Add(2);
@@ -320,4 +321,33 @@ TEST(PrincCierre, SinCambiosNoPreguntaYSinLogNoEscribe)
     EXPECT_EQ(ent.nTerminado, 1);
     EXPECT_TRUE(ent.men.mensajes.isEmpty());
     EXPECT_FALSE(QFile::exists(ent.prog.Archivo(QStringLiteral("cierra.log"))));
+}
+
+TEST(Princ, PanelDeDepuracionSoloEnModoDepuracion)
+{
+    for (bool fDep : {false, true}) {
+        TEntornoApp ent;
+        gApp.fDepuracion = fDep;
+        TFormPrinc* p = ent.CrearPrinc();
+        p->show();
+        EXPECT_EQ(p->PanDepur->isVisibleTo(p), fDep);
+        EXPECT_TRUE(p->TimerCargaNav->isActive() || gApp.FormLoadNav);
+    }
+}
+
+TEST(Princ, LimpiarRecientesAlCerrarElMenu)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    GuardarArchivosRecientes({ent.prog.Archivo(QStringLiteral("estudios/A/A.krm"))}, {QStringLiteral("A")});
+    p->CargarMenuRecientes();
+    ASSERT_EQ(p->PopupArchRec->actions().size(), 3);
+    EXPECT_EQ(p->NumeroReciente(0), 1);
+    p->PopupArchRec->actions().last()->trigger();
+    EXPECT_TRUE(p->fLimpiarRec);
+    Q_EMIT p->PopupArchRec->aboutToHide();
+    EXPECT_FALSE(p->fLimpiarRec);
+    EXPECT_EQ(p->PopupArchRec->actions().size(), 2);
+    EXPECT_TRUE(LeerConfig(QStringLiteral("archivos"), QStringLiteral("archivo1")).isEmpty());
+    EXPECT_EQ(p->slFich.size(), 12);
 }

@@ -12,6 +12,7 @@
 #include "editing/Paginas.h"
 #include "platform/TNavegador.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -104,6 +105,10 @@ TEST(Simula, CargaTrasReloadNoHaceNada)
     ent.CrearPrinc();
     TSimulaGrabada g;
     gApp.FormLoadNav = new TFormLoadNav();
+    bool fCargada = false;
+    QObject::connect(g.sim->nav, &TNavegador::CargaTerminada, [&](bool) { fCargada = true; });
+    g.sim->nav->Blanco();
+    ASSERT_TRUE(EsperarHasta([&] { return fCargada; }, 10000));
     g.sim->Reload->trigger();
     g.sim->navConsoleMessage(QStringLiteral("simul.cargado()"));
     QTest::qWait(1100);
@@ -200,3 +205,22 @@ TEST_P(CargaInicial, CualquierOrdenAbreLaPantallaDeInicio)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordenes, CargaInicial, testing::Bool());
+
+TEST(Simula, ConsolaActivaSuspendeLosAtajosDeLaVentanaPrincipal)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    ASSERT_TRUE(MostrarActiva(p));
+    TSimulaGrabada g;
+    g.sim->Depurar->trigger();
+    TFormDebug* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<TFormDebug*>(w)) d = x;
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    EXPECT_FALSE(p->Accion(QStringLiteral("Copiar"))->isEnabled());
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    EXPECT_TRUE(p->Accion(QStringLiteral("Copiar"))->isEnabled());
+}
