@@ -330,6 +330,7 @@ QString Difiere(const TVariableQue& a, const TVariableQue& b)
     CMP(nfilTxtcent);
     CMP(nfilTxtinf);
     // The blocks of codes, logic, text references and widgets follow here.
+    if (QString d = DifiereBloquesCodigosLogica(a, b); !d.isEmpty()) return d;
     return QString();
 }
 
@@ -1293,3 +1294,97 @@ QString DifiereSeccionesEstudio(const TEstudioQue& a, const TEstudioQue& b)
 
 #undef CMP_SEC
 #undef CMP_EXP
+
+QString Difiere(const TCodigoQue& a, const TCodigoQue& b)
+{
+    // Not compared: the condition (an item-table row does not store it; the
+    // field compares it), sCodComp, mst.
+    CMP(DefCod);
+    CMP(nFijo);
+    CMP(nExcluyente);
+    CMP(nOculto);
+    CMP(nOcultoNSNC);
+    CMP(nGrupo);
+    CMP(Imagen);
+    if (!a.Imagen.isEmpty()) {
+        CMP(tamx);
+        CMP(tamy);
+    }
+    CMP(sVarAbierta);
+    CMP_SUB(ilTxtCods);
+    CMP(fichimg);
+    return QString();
+}
+
+QString Difiere(const TGrupoCodigos& a, const TGrupoCodigos& b)
+{
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(idgrupo);
+    CMP(nFijo);
+    CMP(Orden);
+    CMP_SUB(ilTxtTitulos);
+    return QString();
+}
+
+QString Difiere(const TOrdenCodQue& a, const TOrdenCodQue& b)
+{
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(sOrden);
+    return QString();
+}
+
+QString Difiere(const TControlQue& a, const TControlQue& b)
+{
+    // Not compared: Vari (not stored).
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(Accion);
+    CMP(fSistema);
+    CMP_SUB(ilTxtControl);
+    return QString();
+}
+
+QString Difiere(const TRefTabQue& a, const TRefTabQue& b)
+{
+    // Not compared: fSistema (not stored).
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(sCampoMostrar);
+    CMP(sCamposAVisualizar);
+    CMP(sTabla);
+    CMP(sOrden);
+    CMP(sCondicionSQL);
+    return QString();
+}
+
+QString DifiereBloquesCodigosLogica(const TVariableQue& a, const TVariableQue& b)
+{
+    // Linked codes are compared through the list they share.
+    if (!a.Codigos != !b.Codigos) return QStringLiteral("Codigos (falta en uno)");
+    if (a.Codigos) {
+        if (const QString d = Sub(*a.Codigos, *b.Codigos); !d.isEmpty()) return QStringLiteral("Codigos") + d;
+        if (a.nCuadro == -1)
+            for (int i = 0; i < a.Codigos->Count(); ++i)
+                if (a.Codigos->GetItems(i)->sCondicion != b.Codigos->GetItems(i)->sCondicion)
+                    return QStringLiteral("Codigos[%1].sCondicion").arg(i);
+    }
+    bool fImg = !a.sVarEnlaceCod.isEmpty();
+    if (a.Codigos)
+        for (const auto& c : *a.Codigos) fImg = fImg || !c->Imagen.isEmpty() || !c->fichimg.isEmpty();
+    if (fImg) {
+        CMP(ntamanyo);
+        CMP(fMostrarcod);
+        CMP(fMostrarzoom);
+        CMP(nPosMostrarCod);
+        CMP(nTamMosText);
+    }
+    CMP_SUB(GrupCod);
+    CMP_SUB(OrdenCods);
+    if (a.nCuadro == -1) CMP_SUB(ilRefCod);
+    CMP_SUB(Saltos);
+    CMP_SUB(Filtros);
+    CMP_SUB(Controles);
+    CMP_SUB(RefTabs);
+    CMP_SUB(ValDefs);
+    CMP_SUB(ilRefTexDeVar);
+    CMP_SUB(ilRefControles);
+    return QString();
+}
