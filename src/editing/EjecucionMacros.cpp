@@ -5,6 +5,7 @@
 #include "common/Traduccion.h"
 #include "editing/EstudioActual.h"
 #include "editing/FlujosModulos.h"
+#include "editing/Codigos.h"
 #include "editing/Paginas.h"
 #include "editing/PendienteMacros.h"
 #include "editing/Preguntas.h"
@@ -49,6 +50,26 @@ void ColocaPaginas(int nAntes, F marca, std::function<int()> tras)
         marca(*p);
         MuevePagina(NumPaginas(), tras());
         RenombraPorDefecto();
+    }
+}
+
+// A field that leaves the registry with the template must not share a code
+// list with one that stays: the borrower gets its own copy. A template field
+// keeps the name of the field it borrowed from; a field that stays loses it.
+void SeparaCodigosEnlazados(const std::set<const TVariableQue*>& plantilla)
+{
+    for (int i = 0; i < NumVariables(); ++i) {
+        TVariableQue* w = DameVariable(i);
+        if (!w->CodigosEnlazados()) continue;
+        const TVariableQue* o = nullptr;
+        for (int j = 0; j < NumVariables() && !o; ++j)
+            if (const TVariableQue* x = DameVariable(j); !x->CodigosEnlazados() && x->Codigos == w->Codigos) o = x;
+        const bool fDentro = plantilla.count(w) > 0;
+        if (!o || fDentro == (plantilla.count(o) > 0)) continue;
+        const QString sEnlace = w->sVarEnlaceCod;
+        CopiaCodigos(w->sNomVar, o->sNomVar, true);
+        if (w->CodigosEnlazados()) w->NuevosCodigosPropios();
+        w->sVarEnlaceCod = fDentro ? sEnlace : QString();
     }
 }
 
@@ -111,6 +132,23 @@ QString SustituyeFila(const QString& sPlantilla, const QStringList& slIdenti, co
     return s;
 }
 
+int PreparaFilasMacro(const QString& sPlantilla, const QStringList& slIdenti, const TListaPropia<TIdentifMac>& il,
+                      QStringList& slFilas, QString& sError)
+{
+    slFilas.clear();
+    const int nFilas = il.IsEmpty() ? 0 : int(il.First()->slValores.size());
+    for (int i = 0; i < nFilas; ++i) {
+        const QString s = SustituyeFila(sPlantilla, slIdenti, il, i);
+        json::value v;
+        if (!JsonDeTexto(s, v, &sError)) {
+            slFilas.clear();
+            return i;
+        }
+        slFilas << s;
+    }
+    return -1;
+}
+
 void GuardarListPreg(TMacroQue& m, int nPagIni, int nPagFin)
 {
     TEstudioQue* e = DameEstudio();
@@ -148,9 +186,13 @@ void GuardarPagMacro(TMacroQue& m)
     for (int i = e->ListTablasItems.Count() - 1; i >= 0; --i)
         if (preguntas.count(DamePreguntaTablaItems(e->ListTablasItems[i])))
             m.ListTabItems.Insert(0, e->ListTablasItems.Extraer(i).release());
+    std::set<const TVariableQue*> campos;
+    for (int i = 0; i < NumVariables(); ++i)
+        if (setPag.count(DameVariable(i)->nPag)) campos.insert(DameVariable(i));
+    SeparaCodigosEnlazados(campos);
     for (int i = NumVariables() - 1; i >= 0; --i) {
         TVariableQue* v = DameVariable(i);
-        if (!setPag.count(v->nPag)) continue;
+        if (!campos.count(v)) continue;
         QuitaVariableRegistro(i);
         m.ListVarGuardadas.Insert(0, v);
     }
@@ -227,19 +269,14 @@ int EjecutaMacro(TMacroQue& m, int nPagIni, const TListaPropia<TIdentifMac>& ilV
     const int nFilas = int(ilValIdenti.First()->slValores.size());
     // Every row is built and checked before the first paste.
     QStringList slFilas;
-    for (int i = 0; i < nFilas; ++i) {
-        const QString s = SustituyeFila(sPlantilla, m.slIdenti, ilValIdenti, i);
-        json::value v;
-        QString sError;
-        if (!JsonDeTexto(s, v, &sError)) {
-            MostrarMensajeError(Tr("La macro %1 no puede ejecutarse: los valores de la fila %2 no dan un texto válido")
-                                        .arg(m.sNomMacro)
-                                        .arg(i + 1) +
-                                    QStringLiteral(" (") + sError + QLatin1Char(')'),
-                                Tr("Macros"));
-            return 0;
-        }
-        slFilas << s;
+    QString sError;
+    if (const int nMala = PreparaFilasMacro(sPlantilla, m.slIdenti, ilValIdenti, slFilas, sError); nMala >= 0) {
+        MostrarMensajeError(Tr("La macro %1 no puede ejecutarse: los valores de la fila %2 no dan un texto válido")
+                                    .arg(m.sNomMacro)
+                                    .arg(nMala + 1) +
+                                QStringLiteral(" (") + sError + QLatin1Char(')'),
+                            Tr("Macros"));
+        return 0;
     }
     for (int i = 0; i < nFilas; ++i) {
         ProgresoMen(m.sNomMacro + QStringLiteral(" - ") + QString::number(i) + QLatin1Char('/') + QString::number(nFilas));

@@ -23,6 +23,11 @@ QString EscapaValorMacro(const QString& sValor);
 // for an empty value.
 QString SustituyeFila(const QString& sPlantilla, const QStringList& slIdenti, const TListaPropia<TIdentifMac>& il, int i);
 
+// The row texts of the first record's rows, each parsed as JSON; the first
+// row that does not parse (0-based, with the reason), -1 when all do.
+int PreparaFilasMacro(const QString& sPlantilla, const QStringList& slIdenti, const TListaPropia<TIdentifMac>& il,
+                      QStringList& slFilas, QString& sError);
+
 // Moves into GrupoPreg the question lists lying wholly within pages a to b.
 void GuardarListPreg(TMacroQue& m, int nPagIni, int nPagFin);
 // Takes the template pages out of the study, with their fields, media,

@@ -124,6 +124,21 @@ TEST_F(MacrosWidgetsTest, FilasDeValores)
     }
 }
 
+TEST_F(MacrosWidgetsTest, UnaFilaQueNoDaJsonNoSePega)
+{
+    // An identifier that spans two strings can cut the document.
+    const QString sPlantilla = QStringLiteral("{\"a\":\"P__\",\"b\":[\"__Q\"]}");
+    const QStringList sl = EscaneaIdentificadores(sPlantilla);
+    ASSERT_EQ(sl, QStringList{QStringLiteral("\",\"b\":[\"")});
+    TListaPropia<TIdentifMac> il;
+    il.Add(Identif(sl[0], {"x", "v"}));
+    QStringList slFilas;
+    QString sError;
+    EXPECT_EQ(PreparaFilasMacro(sPlantilla, sl, il, slFilas, sError), 0);
+    EXPECT_TRUE(slFilas.isEmpty());
+    EXPECT_FALSE(sError.isEmpty());
+}
+
 TEST_F(MacrosWidgetsTest, PlantillaConCiudad)
 {
     AnyadePagina(QStringLiteral("Pantalla __CIUDAD__"));
@@ -193,6 +208,55 @@ TEST_F(MacrosWidgetsTest, RunGuardaBorraYRestaura)
     EXPECT_TRUE(m.ListVarGuardadas.IsEmpty());
     EXPECT_EQ(NumPaginas(), 3);
     EXPECT_EQ(DamePagina(2)->nEjeMacro, -1);
+}
+
+TEST_F(MacrosWidgetsTest, CodigosEnlazadosConLaPlantilla)
+{
+    TVariableQue* v1 = Campo(QStringLiteral("V1"), 2);
+    v1->Codigos->Add(std::make_unique<TCodigoQue>());
+    v1->Codigos->Add(std::make_unique<TCodigoQue>());
+    TVariableQue* o = Campo(QStringLiteral("O"));
+    o->Codigos->Add(std::make_unique<TCodigoQue>());
+    TVariableQue* w = Campo(QStringLiteral("W"));
+    w->EnlazaCodigos(*v1);
+    TVariableQue* v2 = Campo(QStringLiteral("V2"), 2);
+    v2->EnlazaCodigos(*o);
+    auto nueva = std::make_unique<TMacroQue>();
+    TMacroQue& m = *nueva;
+    Est().ListaMacros.Add(std::move(nueva));
+    m.ilGenPag.Add(DamePagina(2)->nGeneraPag);
+    GuardarPagMacro(m);
+    // Nothing that stays shares a list with what left, and the other way round.
+    EXPECT_FALSE(w->CodigosEnlazados());
+    EXPECT_EQ(w->Codigos->Count(), 2);
+    EXPECT_TRUE(w->sVarEnlaceCod.isEmpty());
+    EXPECT_FALSE(v2->CodigosEnlazados());
+    EXPECT_EQ(v2->Codigos->Count(), 1);
+    EXPECT_EQ(v2->sVarEnlaceCod, QStringLiteral("O"));
+    // Freeing either side afterwards touches nothing of the other.
+    BorraVariable(QStringLiteral("O"));
+    BorraVariable(QStringLiteral("W"));
+    EXPECT_EQ(v2->Codigos->Count(), 1);
+    Est().ListaMacros.Clear();
+    EXPECT_EQ(BuscaVariable(QStringLiteral("O")), -1);
+}
+
+TEST_F(MacrosWidgetsTest, ListasDePreguntasGuardadas)
+{
+    TMacroQue m;
+    json::object o;
+    ListaPregGuardarJSON(m, o);
+    EXPECT_TRUE(o.empty());
+    auto l = std::make_unique<TListPreg>(QStringLiteral("L1"));
+    l->nPregIni = 2;
+    l->nPregFin = 4;
+    l->Metodo = 1;
+    l->NumPreg = 3;
+    l->NumFijas = 1;
+    m.GrupoPreg.Add(std::move(l));
+    ListaPregGuardarJSON(m, o);
+    EXPECT_EQ(QString::fromLatin1(JsonATextoAscii(o)),
+              QStringLiteral("{\"listpreg\":[{\"nom\":\"L1\",\"pregini\":2,\"pregfin\":4,\"met\":1,\"numpreg\":3,\"numfij\":1}]}"));
 }
 
 TEST_F(MacrosWidgetsTest, PegarTextoQueNoEsJson)
