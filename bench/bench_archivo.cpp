@@ -6,12 +6,89 @@
 #include "common/Log.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "editing/FlujosModulos.h"
+#include "editing/Paginas.h"
+#include "editing/Preguntas.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// One item table per hundred fields, each on its own page with five
+// subtables (one of every kind), rows with conditions and texts in every
+// language; entities with modules; flows over the fields.
+void AnyadeTablasEntidadesFlujos(TEstudioQue& e, int nCampos)
+{
+    const int nIdiomas = e.ListIdiomas.Count();
+    auto campo = [&](int n) { return QStringLiteral("P%1_VARIABLE").arg(n % nCampos); };
+    // Fields 2, 7, 12 … are numeric (types cycle from 1).
+    auto numerico = [&](int n) { return campo(5 * n + 2); };
+    for (int n = 0; n < nCampos / 100; ++n) {
+        AnyadePagina(QStringLiteral("Tabla %1").arg(n));
+        NuevaPregunta(NumPaginas(), QStringLiteral("QT%1").arg(n));
+        TPregunta* q = DamePregunta(NumPaginas(), 1);
+        TTablaitems* t = NuevaTablaItems();
+        q->Bloque = 1;
+        q->nTitems = t->nTablaitems;
+        t->sNomTabla = QStringLiteral("TI%1").arg(n);
+        for (int l = 1; l <= nIdiomas; ++l) t->GuardaTextoPreg(l, QStringLiteral("Valore cada aspecto (%1)").arg(l));
+        for (int r = 0; r < 10; ++r) {
+            NuevoTextoTI(t, QStringLiteral("Aspecto %1").arg(r), QString(),
+                         r % 2 ? numerico(n + r) + QStringLiteral(" > 1") : QString(), 1, 0, false, 0, false);
+            for (int l = 2; l <= nIdiomas; ++l)
+                t->ilTextos.Last()->GuardaTextoTI(l, QStringLiteral("Item %1 (%2)").arg(r).arg(l));
+        }
+        for (int k = nTablaNormal; k <= nTablaTexto; ++k) {
+            t->ilSubtablas.Add(std::make_unique<TSubTablaitems>());
+            TSubTablaitems& s = *t->ilSubtablas.Last();
+            s.sNombre = QStringLiteral("S%1").arg(k);
+            s.Tipotabla = k;
+            s.nespacio = 20;
+            for (int l = 1; l <= nIdiomas; ++l) s.Guardacabecera(l, QStringLiteral("Columna %1").arg(k));
+            if (k == nTablaNormal)
+                for (int c = 1; c <= 5; ++c) {
+                    s.NuevoCodigoSubTIQue(QStringLiteral("Código %1").arg(c), QString::number(c), QString(), 0, 0, 0);
+                    for (int l = 2; l <= nIdiomas; ++l) s.Codigos.Last()->GuardaCodigoTI(l, QStringLiteral("Code %1").arg(c));
+                }
+        }
+        auto salto = std::make_unique<TSaltoQue>();
+        salto->sNomVar = campo(n + 1);
+        salto->sCondicion = numerico(n) + QStringLiteral(" = 1");
+        t->Saltos.Add(std::move(salto));
+    }
+    for (int n = 0; n < 20; ++n) {
+        auto en = std::make_unique<TEntidad>();
+        en->nombre = QStringLiteral("ENTIDAD%1").arg(n);
+        en->btnfin = std::make_unique<TCodigoQue>();
+        for (int l = 1; l <= nIdiomas; ++l) en->btnfin->GuardaCodigo(l, QStringLiteral("Finalizar"));
+        en->SalFin.Add(std::make_unique<TSaltoQue>());
+        en->SalFin.Last()->sNomVar = campo(n);
+        for (int m = 0; m < 5; ++m) {
+            auto mod = std::make_unique<TModulos>();
+            mod->nombre = QStringLiteral("M%1_%2").arg(n).arg(m);
+            mod->sVari = campo(n * 5 + m);
+            mod->VarIni = campo(n * 5 + m);
+            mod->VarFin = campo(n * 5 + m + 1);
+            for (int l = 1; l <= nIdiomas; ++l) mod->GuardaTextoPreg(l, QStringLiteral("Módulo %1").arg(m));
+            mod->CondOcultar = std::make_unique<TExpComp>();
+            mod->CondOcultar->sCondicion = numerico(m) + QStringLiteral(" = 2");
+            en->ListModulos.Add(std::move(mod));
+        }
+        e.ListEntidades.Add(std::move(en));
+    }
+    for (int n = 0; n < 50; ++n) {
+        auto f = std::make_unique<TFlujo>();
+        f->slVarPri << campo(n);
+        for (int c = 1; c <= 3; ++c) {
+            f->ilCodigos.Add(c);
+            f->slVarInicio << campo(n + c);
+            f->slVarFin << campo(n + c + 1);
+        }
+        e.ListFlu.Add(std::move(f));
+    }
+}
 
 // A study with many languages, styles, incidences, observations and fields
 // (the fields fill the version entries), saved a few times so that earlier
@@ -59,6 +136,7 @@ struct TEstudioGenerado {
             NuevaVariable(QStringLiteral("P%1_VARIABLE").arg(v), TTipoVar(1 + v % 5), true);
             DameVariable(v)->nGenerador = v;
         }
+        AnyadeTablasEntidadesFlujos(e, nCampos);
         for (int i = 0; i < 4; ++i) e.Guardar(sFich);
     }
     ~TEstudioGenerado()
@@ -86,7 +164,7 @@ void BM_GuardarEstudio(benchmark::State& st)
     }
     st.SetBytesProcessed(st.iterations() * QFileInfo(g.sFich).size());
 }
-BENCHMARK(BM_GuardarEstudio)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarEstudio)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_CargarEstudio(benchmark::State& st)
 {
@@ -100,7 +178,7 @@ void BM_CargarEstudio(benchmark::State& st)
     }
     st.SetBytesProcessed(st.iterations() * nBytes);
 }
-BENCHMARK(BM_CargarEstudio)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CargarEstudio)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The reference: boost::json::parse of the same bytes, nothing else.
 void BM_ParseBoostMismoFichero(benchmark::State& st)
@@ -111,6 +189,6 @@ void BM_ParseBoostMismoFichero(benchmark::State& st)
         benchmark::DoNotOptimize(json::parse(std::string_view(bytes.constData(), size_t(bytes.size()))));
     st.SetBytesProcessed(st.iterations() * bytes.size());
 }
-BENCHMARK(BM_ParseBoostMismoFichero)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseBoostMismoFichero)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }   // namespace
