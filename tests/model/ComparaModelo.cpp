@@ -339,11 +339,11 @@ QString Difiere(const TPregunta& a, const TPregunta& b)
     // Not compared: PosX and LongX (always 0 and 100 in the file), sClase
     // (the background class is read into it), sNombre and sNomPre (named on
     // load), nListPreg (an object reference; its name is compared), nTitems
-    // (numbered on load), Fuente, ListBot, ilorden.
+    // (numbered on load), nPreg (the 0-based position on load), Fuente,
+    // ListBot, ilorden.
     CMP(PosY);
     CMP(LongY);
     CMP(nPregunta);
-    CMP(nPreg);
     CMP(nPag);
     CMP(color);
     CMP(fBloque);
@@ -370,9 +370,9 @@ QString Difiere(const TPregunta& a, const TPregunta& b)
 
 QString Difiere(const TPagina& a, const TPagina& b)
 {
-    // Not compared: the base keys (a page node has none), nEle.
+    // Not compared: the base keys (a page node has none), nEle, nPagina
+    // (numbered on load).
     CMP(sNombre);
-    CMP(nPagina);
     CMP(nGeneraPag);
     CMP(fMacro);
     CMP(nIdMacro);
@@ -448,9 +448,39 @@ QString Difiere(const TEstudioQue& a, const TEstudioQue& b)
     return QString();
 }
 
+// A system field of the fixed page: its node holds only these keys.
+QString DifiereFija(const TVariableQue& a, const TVariableQue& b)
+{
+    CMP(sNomVar);
+    CMP(Tipo);
+    CMP(nTamCamGra);
+    CMP(nLon1);
+    CMP(nLon2);
+    CMP(nVari);
+    CMP(nPreg);
+    CMP(nPag);
+    CMP(nGenerador);
+    CMP(fIdentificativa);
+    CMP_SUB(ilTexExt);
+    if (a.Codigos->Count() != b.Codigos->Count()) return QStringLiteral("Codigos.Count");
+    for (int i = 0; i < a.Codigos->Count(); ++i) {
+        const TCodigoQue& x = *a.Codigos->GetItems(i);
+        const TCodigoQue& y = *b.Codigos->GetItems(i);
+        if (x.DefCod != y.DefCod || x.nFijo != y.nFijo || x.sCondicion != y.sCondicion)
+            return u"Codigos[" + QString::number(i) + u']';
+        if (const QString d = Sub(x.ilTxtCods, y.ilTxtCods); !d.isEmpty())
+            return u"Codigos[" + QString::number(i) + QStringLiteral("].ilTxtCods") + d;
+    }
+    return QString();
+}
+
 QString DifiereRegistro(const TListaPropia<TVariableQue>& a, const TListaPropia<TVariableQue>& b)
 {
-    if (const QString d = Sub(a, b); !d.isEmpty()) return QStringLiteral("Variables") + d;
+    if (a.Count() != b.Count()) return QStringLiteral("Variables.Count");
+    for (int i = 0; i < a.Count(); ++i) {
+        const QString d = i < 13 ? DifiereFija(*a[i], *b[i]) : Difiere(*a[i], *b[i]);
+        if (!d.isEmpty()) return u"Variables[" + QString::number(i) + QStringLiteral("].") + d;
+    }
     return QString();
 }
 
