@@ -1403,7 +1403,8 @@ QString DifiereBloquesCodigosLogica(const TVariableQue& a, const TVariableQue& b
         CMP(ntamanyo);
         CMP(fMostrarcod);
         CMP(fMostrarzoom);
-        CMP(nPosMostrarCod);
+        // -1 is not written and reads back as 0.
+        if (a.nPosMostrarCod >= 0 || b.nPosMostrarCod != 0) CMP(nPosMostrarCod);
         CMP(nTamMosText);
     }
     CMP_SUB(GrupCod);
