@@ -241,6 +241,71 @@ TEST_F(PaginasArchivo, ArbolDeUnaPreguntaYDeUnaTablaDeItems)
     for (int i = 0; i < 4; ++i) EXPECT_EQ(lt->ListCompo[i]->nIndice, i + 1);
 }
 
+// The row fields' logic comes from the table at every save: filters on
+// every row, jumps and controls on the last row of the last subtable,
+// default values on the fields they name.
+TEST_F(PaginasArchivo, LogicaDeLasFilasDeUnaTablaDeItems)
+{
+    auto ingles = std::make_unique<TIdiomas>();
+    ingles->nIdioma = 2;
+    Est().ListIdiomas.Add(std::move(ingles));
+    Paginas(1);
+    TPregunta* q = DamePregunta(1, 1);
+    TTablaitems* t = NuevaTablaItems();
+    t->sNomTabla = U("T");
+    q->Bloque = 1;
+    q->nTitems = t->nTablaitems;
+    for (int r = 0; r < 3; ++r) NuevoTextoTI(t, U("fila"), QString(), QString(), 1, 0, false, 0, false);
+    for (const char* s : {"A", "B"}) {
+        t->ilSubtablas.Add(std::make_unique<TSubTablaitems>());
+        t->ilSubtablas.Last()->sNombre = U(s);
+    }
+    for (const char* s : {"A", "B"})
+        for (int r = 1; r <= 3; ++r) Campo(1, 1, U("T_%1_%2").arg(QLatin1String(s)).arg(r));
+    Campo(1, 1, U("OTRO"));
+    DameVariable(BuscaVariable(U("T_A_1")))->Saltos.Add(std::make_unique<TSaltoQue>());   // an old one goes
+    auto filtro = [&](const QString& sDes) {
+        auto f = std::make_unique<TFiltroQue>();
+        f->sNomVar = U("OTRO");
+        f->sCondicion = U("OTRO = 1");
+        f->sDescrip = sDes;
+        t->Filtros.Add(std::move(f));
+    };
+    filtro(U("mío"));
+    filtro(U("Filtro por condiciones en filas"));
+    auto salto = std::make_unique<TSaltoQue>();
+    salto->sNomVar = U("OTRO");
+    salto->sCondicion = U("T_A_1 = 1");
+    t->Saltos.Add(std::move(salto));
+    auto control = std::make_unique<TControlQue>();
+    control->sCondicion = U("T_B_1 = 2");
+    control->GuardaControl(1, U("Revise"));
+    control->GuardaControl(2, U("Check"));
+    t->Controles.Add(std::move(control));
+    auto vd = std::make_unique<TVarTabItems>();
+    vd->sNombre = U("T_A_2");
+    vd->ValDefs.Add(std::make_unique<TValDefQue>());
+    vd->ValDefs.Last()->GuardaValdef(1, U("TEXTO(\"uno\")"));
+    t->ListVarValdef.Add(std::move(vd));
+
+    mensajes.Responder(nResSi);   // the table's value lacks its English text
+    ASSERT_TRUE(Guardar(Krm())) << Est().slErrores.join(u'\n').toStdString();
+    for (const char* s : {"T_A_1", "T_A_2", "T_A_3", "T_B_1", "T_B_2", "T_B_3"}) {
+        const TVariableQue* v = DameVariable(BuscaVariable(U(s)));
+        ASSERT_EQ(v->Filtros.Count(), 1) << s;
+        EXPECT_EQ(v->Filtros[0]->sDescrip, U("mío"));
+        EXPECT_EQ(v->Saltos.Count(), QLatin1String(s) == u"T_B_3" ? 1 : 0) << s;
+        EXPECT_EQ(v->Controles.Count(), QLatin1String(s) == u"T_B_3" ? 1 : 0) << s;
+    }
+    const TVariableQue* ultima = DameVariable(BuscaVariable(U("T_B_3")));
+    EXPECT_EQ(ultima->Controles[0]->RetornaControl(2), U("Check"));
+    const TVariableQue* conValor = DameVariable(BuscaVariable(U("T_A_2")));
+    ASSERT_EQ(conValor->ValDefs.Count(), 1);
+    // The other language takes the current language's text when its own is empty.
+    EXPECT_EQ(conValor->ValDefs[0]->RetornaValdef(2), U("TEXTO(\"uno\")"));
+    EXPECT_TRUE(DameVariable(BuscaVariable(U("OTRO")))->Filtros.IsEmpty());
+}
+
 TEST_F(PaginasArchivo, CamposDeTablaEnPreguntaOrdinaria)
 {
     Paginas(1);
