@@ -4,11 +4,16 @@
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
 #include "common/Log.h"
+#include "model/CondicionSQL.h"
 #include "model/TEstudioQue.h"
+#include "model/TTexto.h"
 #include "model/TVariableQue.h"
+#include "editing/Codigos.h"
+#include "editing/Componentes.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
+#include "editing/VariablesSistema.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -90,6 +95,103 @@ void AnyadeTablasEntidadesFlujos(TEstudioQue& e, int nCampos)
     }
 }
 
+// Pages of ten questions with three fields each; every question has a text
+// in every language, every tenth an image and every twenty-fifth a sound.
+void AnyadePaginasCampos(TEstudioQue& e, int nCampos)
+{
+    const int nIdiomas = e.ListIdiomas.Count();
+    constexpr int nPorPreg = 3, nPregPorPag = 10;
+    for (int v = 0; v < nCampos; ++v) {
+        if (v % (nPorPreg * nPregPorPag) == 0) AnyadePagina(QStringLiteral("Pantalla %1").arg(NumPaginas() + 1));
+        const int nPag = NumPaginas();
+        const int nPregunta = v / nPorPreg;
+        if (v % nPorPreg == 0) {
+            NuevaPregunta(nPag, QStringLiteral("Q%1").arg(nPregunta));
+            const int q = NumPreguntas(nPag);
+            NuevoTexto(nPag, q, QStringLiteral("<p>Pregunta %1: ¿qué opina?</p>").arg(nPregunta));
+            for (int l = 2; l <= nIdiomas; ++l)
+                DameTexto(nPag, q, 1)->GuardaTexto(l, QStringLiteral("<p>Question %1 (%2)</p>").arg(nPregunta).arg(l));
+            if (nPregunta % 10 == 0) NuevaImagen(nPag, q, QStringLiteral("imagen%1.png").arg(nPregunta));
+            if (nPregunta % 25 == 0) NuevoSonido(nPag, q, QStringLiteral("sonido%1.mp3").arg(nPregunta));
+        }
+        const int n = NuevaVariable(QStringLiteral("P%1_VARIABLE").arg(v), TTipoVar(1 + v % 5), true);
+        AnyadeVariablePreg(nPag, NumPreguntas(nPag), n);
+        TVariableQue* var = DameVariable(n);
+        var->nGenerador = v;
+        for (int l = 1; l <= nIdiomas; ++l) var->GuardaTexExt(l, QStringLiteral("Texto extra %1").arg(l));
+        if (var->Tipo == tvCatNom)
+            for (int c = 1; c <= 4; ++c) NuevoCodigo(n, QStringLiteral("Respuesta %1").arg(c), QString::number(c));
+    }
+}
+
+// Fields from the fourteenth on are placed ten to a question, a hundred to a
+// page (the first thirteen are the fixed fields). Every field gets a jump, a
+// filter, a control, a default value and a table reference with an SQL
+// condition; closed fields get codes with labels in every language, two of
+// them conditioned, code groups and a code order.
+void AnyadeLogicaCampos(TEstudioQue& e, int nCampos)
+{
+    const int nIdiomas = e.ListIdiomas.Count();
+    auto campo = [&](int n) { return QStringLiteral("P%1_VARIABLE").arg(n % nCampos); };
+    auto numerico = [&](int n) { return campo(5 * (n / 5) + 2); };
+    for (int v = 13; v < nCampos; ++v) {
+        TVariableQue* p = DameVariable(v);
+        if (p->nPag != 0) continue;
+        if ((v - 13) % 100 == 0) AnyadePagina(QStringLiteral("Campos %1").arg(v));
+        if ((v - 13) % 10 == 0) NuevaPregunta(NumPaginas(), QStringLiteral("QC%1").arg(v));
+        AnyadeVariablePreg(NumPaginas(), NumPreguntas(NumPaginas()), v);
+    }
+    for (int v = 0; v < nCampos; ++v) {
+        TVariableQue& f = *DameVariable(v);
+        const QString sNum = numerico(v);
+        if (f.Tipo == tvCatNom || f.Tipo == tvMul) {
+            for (int c = 1; c <= 5; ++c) {
+                auto cod = std::make_unique<TCodigoQue>();
+                cod->DefCod = QString::number(c);
+                for (int l = 1; l <= nIdiomas; ++l) cod->GuardaCodigo(l, QStringLiteral("Respuesta %1 (%2)").arg(c).arg(l));
+                if (c <= 2) cod->sCondicion = sNum + QStringLiteral(" > %1 O ").arg(c) + sNum + QStringLiteral(" < 0");
+                cod->nGrupo = c <= 3 ? 1 : 2;
+                f.Codigos->Add(std::move(cod));
+            }
+            for (int g = 1; g <= 2; ++g) {
+                auto gr = std::make_unique<TGrupoCodigos>();
+                gr->idgrupo = g;
+                for (int l = 1; l <= nIdiomas; ++l) gr->GuardaTitulo(l, QStringLiteral("Grupo %1").arg(g));
+                f.GrupCod.Add(std::move(gr));
+            }
+            auto o = std::make_unique<TOrdenCodQue>();
+            o->sCondicion = sNum + QStringLiteral(" = 3");
+            o->sOrden = QStringLiteral("5;4;3;2;1");
+            f.OrdenCods.Add(std::move(o));
+        }
+        auto s = std::make_unique<TSaltoQue>();
+        s->sNomVar = campo(v + 2);
+        s->sCondicion = sNum + QStringLiteral(" = 9");
+        f.Saltos.Add(std::move(s));
+        auto fi = std::make_unique<TFiltroQue>();
+        fi->sNomVar = f.sNomVar;
+        fi->sCondicion = sNum + QStringLiteral(" <> 8");
+        f.Filtros.Add(std::move(fi));
+        auto c = std::make_unique<TControlQue>();
+        c->sCondicion = sNum + QStringLiteral(" > 100 O ") + sNum + QStringLiteral(" < -100");
+        for (int l = 1; l <= nIdiomas; ++l) c->GuardaControl(l, QStringLiteral("Valor fuera de rango (%1)").arg(l));
+        f.Controles.Add(std::move(c));
+        auto d = std::make_unique<TValDefQue>();
+        if (f.Tipo == tvAlf)
+            for (int l = 1; l <= nIdiomas; ++l) d->GuardaValdef(l, QStringLiteral("TEXTO(\"valor %1\")").arg(l));
+        else
+            d->GuardaValdef(-1, QStringLiteral("EXP(") + sNum + QStringLiteral("+1)"));
+        f.ValDefs.Add(std::move(d));
+        auto r = std::make_unique<TRefTabQue>();
+        r->sTabla = QStringLiteral("TABLA%1").arg(int(f.Tipo));
+        r->sCamposAVisualizar = QStringLiteral("NOMBRE;CODIGO");
+        r->sCampoMostrar = QStringLiteral("NOMBRE");
+        r->sOrden = QStringLiteral("CODIGO");
+        r->sCondicionSQL = QStringLiteral("ZONA = 1 AND (TIPO IN (1, 2, 3) OR UPPER(NOMBRE) LIKE 'A%') AND CODIGO <> %1").arg(v);
+        f.RefTabs.Add(std::move(r));
+    }
+}
+
 // A study with many languages, styles, incidences, observations and fields
 // (the fields fill the version entries), saved a few times so that earlier
 // version entries are carried over.
@@ -132,11 +234,10 @@ struct TEstudioGenerado {
             for (int l = 1; l <= 6; ++l) o->GuardaTexto(l, QStringLiteral("Observación %1").arg(n));
             e.ListObs.Add(std::move(o));
         }
-        for (int v = 0; v < nCampos; ++v) {
-            NuevaVariable(QStringLiteral("P%1_VARIABLE").arg(v), TTipoVar(1 + v % 5), true);
-            DameVariable(v)->nGenerador = v;
-        }
+        CreaVariablesSistema();
+        AnyadePaginasCampos(e, nCampos);
         AnyadeTablasEntidadesFlujos(e, nCampos);
+        AnyadeLogicaCampos(e, nCampos);
         for (int i = 0; i < 4; ++i) e.Guardar(sFich);
     }
     ~TEstudioGenerado()
@@ -190,5 +291,18 @@ void BM_ParseBoostMismoFichero(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * bytes.size());
 }
 BENCHMARK(BM_ParseBoostMismoFichero)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The "where" tree of one table reference's SQL condition.
+void BM_WhereSQL(benchmark::State& st)
+{
+    const QString sCond = QStringLiteral("ZONA = 1 AND (TIPO IN (1, 2, 3) OR UPPER(NOMBRE) LIKE 'A%') AND "
+                                         "CODIGO IN (SELECT C FROM T2 WHERE D > -5) AND E <> 'x''y'");
+    for (auto _ : st) {
+        json::object ref;
+        QString sError;
+        benchmark::DoNotOptimize(GuardaWhereSQL(sCond, ref, sError));
+    }
+}
+BENCHMARK(BM_WhereSQL)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
