@@ -263,7 +263,8 @@ TEST_F(BloquesWidgetTest, ImagenDelPanelEnLaCarpetaDelEstudio)
     auto* s = static_cast<TPropsSuper*>(v->nSuper.get());
     s->ilLinPanSuper[0]->img = QStringLiteral("..\\x.png");
     s->ilLinPanSuper[1]->img = QStringLiteral("a@b.png");
-    for (const QString& sImg : QStringList{sAnt + QStringLiteral("y.png"), sAnt + QStringLiteral("nota.png"), QStringLiteral("falta.png")}) {
+    const QStringList slMas = {sAnt + QStringLiteral("y.png"), sAnt + QStringLiteral("nota.png"), QStringLiteral("falta.png")};
+    for (const QString& sImg : slMas) {
         auto l = std::make_unique<TLineasPanSuper>();
         l->img = sImg;
         s->ilLinPanSuper.Add(std::move(l));
