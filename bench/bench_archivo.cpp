@@ -124,34 +124,29 @@ void AnyadePaginasCampos(TEstudioQue& e, int nCampos)
     }
 }
 
-// Fields from the fourteenth on are placed ten to a question, a hundred to a
-// page (the first thirteen are the fixed fields). Every field gets a jump, a
-// filter, a control, a default value and a table reference with an SQL
-// condition; closed fields get codes with labels in every language, two of
-// them conditioned, code groups and a code order.
+// Every generated field gets a jump, a filter, a control, a default value
+// and a table reference with an SQL condition; closed fields get codes with
+// labels in every language (two of them conditioned), code groups and a code
+// order.
 void AnyadeLogicaCampos(TEstudioQue& e, int nCampos)
 {
     const int nIdiomas = e.ListIdiomas.Count();
     auto campo = [&](int n) { return QStringLiteral("P%1_VARIABLE").arg(n % nCampos); };
     auto numerico = [&](int n) { return campo(5 * (n / 5) + 2); };
-    for (int v = 13; v < nCampos; ++v) {
-        TVariableQue* p = DameVariable(v);
-        if (p->nPag != 0) continue;
-        if ((v - 13) % 100 == 0) AnyadePagina(QStringLiteral("Campos %1").arg(v));
-        if ((v - 13) % 10 == 0) NuevaPregunta(NumPaginas(), QStringLiteral("QC%1").arg(v));
-        AnyadeVariablePreg(NumPaginas(), NumPreguntas(NumPaginas()), v);
-    }
     for (int v = 0; v < nCampos; ++v) {
-        TVariableQue& f = *DameVariable(v);
+        TVariableQue& f = *DameVariable(BuscaVariable(campo(v)));
         const QString sNum = numerico(v);
         if (f.Tipo == tvCatNom || f.Tipo == tvMul) {
-            for (int c = 1; c <= 5; ++c) {
+            for (int c = f.Codigos->Count() + 1; c <= 5; ++c) {
                 auto cod = std::make_unique<TCodigoQue>();
                 cod->DefCod = QString::number(c);
                 for (int l = 1; l <= nIdiomas; ++l) cod->GuardaCodigo(l, QStringLiteral("Respuesta %1 (%2)").arg(c).arg(l));
-                if (c <= 2) cod->sCondicion = sNum + QStringLiteral(" > %1 O ").arg(c) + sNum + QStringLiteral(" < 0");
-                cod->nGrupo = c <= 3 ? 1 : 2;
                 f.Codigos->Add(std::move(cod));
+            }
+            for (int c = 0; c < f.Codigos->Count(); ++c) {
+                TCodigoQue& cod = *f.Codigos->GetItems(c);
+                if (c < 2) cod.sCondicion = sNum + QStringLiteral(" > %1 O ").arg(c + 1) + sNum + QStringLiteral(" < 0");
+                cod.nGrupo = c < 3 ? 1 : 2;
             }
             for (int g = 1; g <= 2; ++g) {
                 auto gr = std::make_unique<TGrupoCodigos>();
