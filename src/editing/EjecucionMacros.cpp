@@ -337,6 +337,8 @@ void ComprobarGeneradores(const TMacroQue& m, int nPag)
 
 void RestauraMacro(TMacroQue& m)
 {
+    // The template pages of a macro that has not run are in the study already.
+    if (!m.fEjecutada) return;
     const QString sTexto = ObtenIdentif(m, true);
     const int nAntes = NumPaginas();
     PegarJson(m, sTexto);

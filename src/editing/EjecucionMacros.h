@@ -44,6 +44,7 @@ int EjecutaMacro(TMacroQue& m, int nPagIni, const TListaPropia<TIdentifMac>& ilV
 // that is not JSON.
 bool PegarJson(TMacroQue& m, const QString& sJson);
 void ComprobarGeneradores(const TMacroQue& m, int nPag);
+// Nothing for a macro that has not run.
 void RestauraMacro(TMacroQue& m);
 void BorrarEjeMacro(TMacroQue& m);
 void BorrarVarsdePag(TMacroQue& m, int nPag);

@@ -5,6 +5,7 @@
 #include "checking/ListasColeccion.h"
 #include "checking/ValidaExpresion.h"
 #include "common/FormatoRegional.h"
+#include "common/Log.h"
 #include "common/Misc.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
@@ -12,12 +13,12 @@
 #include "expr/RutinasEjecucion.h"
 #include "model/BloquesVariable.h"
 #include "model/Compilacion.h"
+#include "model/MediaArchivo.h"
 #include "model/ParametrosReproductor.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <variant>
@@ -75,7 +76,6 @@ json::object FlashCont(const char* sSwf, const QString& sVars)
     return json::object{{"snomswf", sSwf}, {"flashvars", AJson(sVars)}};
 }
 
-QString NombreArchivo(const QString& s) { return QFileInfo(QString(s).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName(); }
 
 // ---- reading helpers
 
@@ -444,7 +444,7 @@ json::object BloqueRegla(TVariableQue& v, TPropsRegla& r, bool fEsMacro)
         } else if (p->sPropiedad == QLatin1String("textos") + sN) {
             json::object m;
             m["ord"] = n;
-            PonTexto(m, "img", NombreArchivo(sImagen));
+            PonTexto(m, "img", NombreSinCarpeta(sImagen));
             PonTexto(m, "col", sColor);
             PonTexto(m, "valor", sValor);
             if (!sCnd.isEmpty()) PonTexto(m, "cnd", sCnd);
@@ -518,25 +518,24 @@ void EscalaSlider(const TVariableQue& v, json::object& Nodo)
     if (v.nSlidMostrarVal) Nodo["slidmosval"] = 1;
 }
 // Image step of a panel line: a file missing from the study folder is
-// copied there (from the previous study folder for a bare name, or from an
-// absolute path that is an image file); the line keeps the bare name.
+// copied there (from the previous study folder for a relative name, or from
+// an absolute path that is an image file); the line keeps the bare name.
 void CopiaImagenPanel(TLineasPanSuper& l)
 {
     if (l.img.isEmpty() || l.img.contains(QLatin1Char('@'))) return;
-    const QString sCarpeta = gEdicion.sDirEstudio;
-    const QString sNombre = NombreArchivo(l.img);
-    if (sNombre.isEmpty() || sCarpeta.isEmpty()) return;
-    const QString sDestino = QDir(sCarpeta).filePath(sNombre);
+    const QString sNombre = NombreSinCarpeta(l.img);
+    if (!EsNombreArchivoSimple(sNombre) || gEdicion.sDirEstudio.isEmpty()) return;
+    const QString sDestino = QDir(gEdicion.sDirEstudio).filePath(sNombre);
     if (QFileInfo::exists(sDestino)) return;
     const QString sRuta = QString(l.img).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString sOrigen;
-    if (QDir::isAbsolutePath(sRuta) || (sRuta.size() > 1 && sRuta[1] == QLatin1Char(':'))) {
-        const QFileInfo fi(sRuta);
-        if (fi.isFile() && !fi.isSymLink() && QImageReader(sRuta).canRead()) sOrigen = sRuta;
-    } else if (!gEdicion.sDirEstudioAnt.isEmpty() && QDir(gEdicion.sDirEstudioAnt) != QDir(sCarpeta)) {
-        sOrigen = QDir(gEdicion.sDirEstudioAnt).filePath(sNombre);
+    if (!QDir::isAbsolutePath(sRuta)) {
+        CopiaDeCarpetaAnterior(sNombre);
+    } else if (QFileInfo(sRuta).isFile() && QImageReader(sRuta).canRead()) {
+        try {
+            EscribirArchivoBytes(LeerArchivoBytes(sRuta), sDestino);
+        } catch (const EErrorArchivo&) {
+        }
     }
-    if (!sOrigen.isEmpty() && QFileInfo(sOrigen).isFile()) QFile::copy(sOrigen, sDestino);
     l.img = sNombre;
 }
 
@@ -595,8 +594,8 @@ json::object BloqueSuperA(TPropsSuperA& s)
         json::object m;
         EscribeClaves(m, *l, aProductoA);
         if (!l->img.isEmpty() && !gEdicion.sDirEstudio.isEmpty() &&
-            !QFileInfo::exists(QDir(gEdicion.sDirEstudio).filePath(NombreArchivo(l->img))))
-            l->img = NombreArchivo(l->img);
+            !QFileInfo::exists(QDir(gEdicion.sDirEstudio).filePath(NombreSinCarpeta(l->img))))
+            l->img = NombreSinCarpeta(l->img);
         marcas.push_back(std::move(m));
     }
     o["marcas"] = std::move(marcas);
