@@ -7,8 +7,10 @@
 #include "editing/Controles.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
+#include "editing/PendienteLogica.h"
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
+#include "editing/VariablesSistema.h"
 #include "model/TImagen.h"
 #include "model/TSonido.h"
 #include "model/TTexto.h"
@@ -24,6 +26,7 @@ protected:
     {
         EntornoArchivo::SetUp();
         gEdicion.sDirEstudio = Carpeta();
+        CreaVariablesSistema();
     }
     void TearDown() override
     {
@@ -40,7 +43,7 @@ protected:
 
     // Page 1: fields of every type with codes and logic, a text, media.
     // Page 2: the item table with one subtable of every kind. Header and
-    // footer, entities, flows, final actions, validation,
+    // footer, a question group, entities, flows, final actions, validation,
     // the selector and ID fields.
     void Construir()
     {
@@ -77,6 +80,9 @@ protected:
         NuevaImagen(1, 1, U("foto.png"));
         NuevoSonido(1, 1, U("audio.mp3"));
         NuevoVideo(1, 1, U("clip.mp4"));
+        DameImagen(1, 1, 1)->sNombre = U("IMG1");
+        DameSonido(1, 1, 1)->sNombre = U("SON1");
+        DameVideo(1, 1, 1)->sNombre = U("VID1");
         NuevoEncabezadoPie(-1, U("Cabecera"), 40);
         NuevoEncabezadoPie(-2, U("Pie"), 30);
 
@@ -86,15 +92,25 @@ protected:
         q->Bloque = 1;
         q->nTitems = t->nTablaitems;
         ConstruirTabla(*t);
+        // The row fields: table, subtable and row; the table places them.
+        for (const auto& sub : t->ilSubtablas)
+            for (int r = 1; r <= t->CuentaTextos(); ++r) {
+                TVariableQue* v = DameVariable(Campo(2, 1, U("TI_%1_%2").arg(sub->sNombre).arg(r), sub->Tipo));
+                v->PosX = v->PosY = v->LongX = v->LongY = 0;
+            }
+        auto g = std::make_unique<TListPreg>(U("GRUPO"));
+        g->nPregIni = 0;
+        g->nPregFin = 1;
+        g->Metodo = 1;
+        g->NumPreg = 2;
+        e.ListPreg.Add(std::move(g));
+        for (TPregunta* p : {DamePregunta(1, 1), q}) {
+            p->nListPreg = 0;
+            p->sNomListPreg = U("GRUPO");
+        }
+        NuevoTexto(1, -1, U("Cabecera"));
 
         ConstruirSecciones(e);
-        // Numbered as the save command's renumbering leaves them.
-        // Pages count from 1, questions from 0 within their page (their
-        // fields keep the 1-based question number).
-        for (int p = 0; p < e.ListPag.Count(); ++p) {
-            e.ListPag[p]->nPagina = p + 1;
-            for (int i = 0; i < e.ListPag[p]->ListPreg.Count(); ++i) e.ListPag[p]->ListPreg[i]->nPreg = i;
-        }
     }
 
     static void ConstruirTabla(TTablaitems& t)
@@ -131,6 +147,7 @@ protected:
         auto c = std::make_unique<TControlQue>();
         c->sCondicion = U("V3 = 2");
         c->GuardaControl(1, U("Revise"));
+        c->GuardaControl(2, U("Check"));
         t.Controles.Add(std::move(c));
         auto vt = std::make_unique<TVarTabItems>();
         vt->sNombre = U("TI_N_1");
@@ -259,17 +276,35 @@ TEST_F(EstudioCompleto, GuardarYAbrirDaElMismoModelo)
 {
     Construir();
     mensajes.mensajes.clear();
+    OrdenarTodo();   // the save command's renumbering
     ASSERT_TRUE(Est().Guardar(Krm())) << Est().slErrores.join(u'\n').toStdString();
     EXPECT_TRUE(Est().slErrores.isEmpty()) << Est().slErrores.join(u'\n').toStdString();
     const json::object doc = LeerDoc(Krm());
-    for (const char* k : {"flujos", "acciones", "entidades", "validacion", "selind", "camposid"})
+    for (const char* k : {"paginas", "encabezado", "pie", "grupos", "flujos", "acciones", "entidades", "validacion",
+                          "selind", "camposid"})
         EXPECT_TRUE(doc.contains(k)) << k;
 
     TModeloApartado guardado;
     ASSERT_TRUE(Abrir(Krm())) << (mensajes.mensajes.isEmpty() ? std::string() : mensajes.mensajes.last().sTexto.toStdString());
     ASSERT_EQ(DameEstudio()->ListTablasItems.Count(), 1);
     EXPECT_EQ(DameEstudio()->ListTablasItems[0]->ilSubtablas.Count(), 5);
+    EXPECT_GE(BuscaVariable(U("TI_T_2")), 0);
     EXPECT_EQ(DifiereSeccionesEstudio(*guardado.pEstudio, *DameEstudio()).toStdString(), "");
+    EXPECT_EQ(DifiereDelActual(guardado).toStdString(), "");
+
+    // Saved again, the sections and the item-table node are the same text,
+    // but for what the reader leaves to be rebuilt: the final actions' code
+    // and the question number the table node carries.
+    DameEstudio()->slErrores.clear();
+    const QString sSegunda = Carpeta() + QStringLiteral("SEGUNDA.krm");
+    ASSERT_TRUE(DameEstudio()->Guardar(sSegunda)) << DameEstudio()->slErrores.join(u'\n').toStdString();
+    json::object doc1 = doc, doc2 = LeerDoc(sSegunda);
+    for (json::object* d : {&doc1, &doc2}) {
+        (*d)["acciones"].as_array()[0].as_object().erase("codcomp");
+        (*d)["paginas"].as_array()[2].as_object()["pregs"].as_array()[0].as_object()["tabitems"].as_object().erase("preg");
+    }
+    for (const char* k : {"flujos", "acciones", "entidades", "validacion", "selind", "camposid", "paginas"})
+        EXPECT_EQ(doc1.at(k), doc2.at(k)) << k;
 }
 
 }   // namespace
