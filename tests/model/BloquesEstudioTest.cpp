@@ -2,6 +2,7 @@
 // and opens back equal.
 #include "ComparaModelo.h"
 #include "EntornoArchivo.h"
+#include "NuevoEnLista.h"
 #include "checking/ListasColeccion.h"
 #include "editing/Componentes.h"
 #include "editing/Paginas.h"
@@ -25,18 +26,9 @@ const json::object* BuscaNodo(const json::value& v, std::string_view k)
     return nullptr;
 }
 
-template <typename T>
-T& Nuevo(TListaPropia<T>& l)
-{
-    auto p = std::make_unique<T>();
-    T& r = *p;
-    l.Add(std::move(p));
-    return r;
-}
-
 TTXTRefer& Referencia(TListaPropia<TTXTRefer>& l, const char* sCnd, const char* s1, const char* s2 = nullptr)
 {
-    TTXTRefer& r = Nuevo(l);
+    TTXTRefer& r = NuevoEn(l);
     r.Condicion = U(sCnd);
     r.GuardaRefer(1, U(s1));
     if (s2) r.GuardaRefer(2, U(s2));
@@ -81,7 +73,7 @@ protected:
         TVariableQue& p1 = Campo("P1", tvCatNom);
         const char* const aCnd[] = {"P3=1 O P3>5 Y P3<9", "P3=2 O P3>5 Y P3<9", ""};
         for (int i = 0; i < 3; ++i) {
-            TCodigoQue& c = Nuevo(*p1.Codigos);
+            TCodigoQue& c = NuevoEn(*p1.Codigos);
             c.DefCod = QString::number(i + 1);
             c.sCondicion = U(aCnd[i]);
             c.GuardaCodigo(1, U("Código %1").arg(i + 1));
@@ -102,48 +94,48 @@ protected:
         p1.nPosMostrarCod = 1;
         p1.nTamMosText = 12;
         for (int g = 1; g <= 2; ++g) {
-            TGrupoCodigos& gr = Nuevo(p1.GrupCod);
+            TGrupoCodigos& gr = NuevoEn(p1.GrupCod);
             gr.idgrupo = g;
             gr.sCondicion = g == 1 ? U("P3=1") : QString();
             gr.Orden = g;
             gr.GuardaTitulo(1, U("Grupo %1").arg(g));
             gr.GuardaTitulo(2, QString());
         }
-        TOrdenCodQue& o = Nuevo(p1.OrdenCods);
+        TOrdenCodQue& o = NuevoEn(p1.OrdenCods);
         o.sCondicion = U("P3=2");
         o.sOrden = U("3;1;2");
         Referencia(p1.ilRefCod, "P3=1", "VAR(P3)");
 
-        TSaltoQue& s = Nuevo(p1.Saltos);
+        TSaltoQue& s = NuevoEn(p1.Saltos);
         s.sNomVar = U("P3");
         s.sCondicion = U("P1=1");
         s.nIncidencia = 4;
-        TSaltoQue& fin = Nuevo(p1.Saltos);
+        TSaltoQue& fin = NuevoEn(p1.Saltos);
         fin.sNomVar = U("@FINALIZAR@");
         fin.sCondicion = U("P1=2");
         fin.fSistema = true;
-        TFiltroQue& f = Nuevo(p1.Filtros);
+        TFiltroQue& f = NuevoEn(p1.Filtros);
         f.sNomVar = U("@EMAIL@");
         f.sCondicion = U("P3>0");
         f.sDescrip = U("a@b.c");
         for (const char* sCnd : {"P3=1 O P3>5 Y P3<9", "P3=3 O P3>5 Y P3<9"}) {
-            TControlQue& c = Nuevo(p1.Controles);
+            TControlQue& c = NuevoEn(p1.Controles);
             c.sCondicion = U(sCnd);
             c.Accion = 1;
             c.GuardaControl(1, U("No vale"));
             c.GuardaControl(2, U("Not valid"));
         }
-        TRefTabQue& r = Nuevo(p1.RefTabs);
+        TRefTabQue& r = NuevoEn(p1.RefTabs);
         r.sTabla = U("T");
         r.sCamposAVisualizar = U("A;B");
         r.sCampoMostrar = U("A");
         r.sOrden = U("C");
         r.sCondicion = U("P3>1");
         r.sCondicionSQL = U("A = 'x\"y\\z' AND (B IN (1, 2) OR COALESCE(C, 0) > 1)");
-        TValDefQue& d1 = Nuevo(p1.ValDefs);
+        TValDefQue& d1 = NuevoEn(p1.ValDefs);
         d1.sCondicion = U("P3=1");
         d1.GuardaValdef(-1, U("EXP(P3+1)"));
-        TValDefQue& d2 = Nuevo(p1.ValDefs);
+        TValDefQue& d2 = NuevoEn(p1.ValDefs);
         d2.GuardaValdef(1, U("TEXTO(\"uno\")"));
         d2.GuardaValdef(2, U("TEXTO(\"one\")"));
         Referencia(p1.ilRefTexDeVar, "", "TEXTO(\"a\")", "TEXTO(\"b\")");
