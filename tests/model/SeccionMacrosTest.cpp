@@ -61,7 +61,8 @@ TEST_F(SeccionMacrosTest, ValoresDeIdentificadores)
         {{"a;b c"}, "a~b$c", {"a;b c"}},
         {{"x~y$z", "dos"}, "x~y$z;dos", {"x;y z", "dos"}},
         {{"di \"no\""}, "\"di$\"\"no\"\"\"", {"di \"no\""}},
-        {{"", "b"}, "\"\";b", {"", "b"}},
+        {{"", "b", ""}, ";b;", {"", "b", ""}},
+        {{""}, "\"\"", {""}},
         {{" "}, "$", {" "}},
     };
     for (const auto& c : casos) {
