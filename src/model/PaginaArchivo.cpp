@@ -216,6 +216,7 @@ void TPregunta::Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbo
         for (int i = 0; i < ListVar.Count(); ++i) {
             Log(QStringLiteral("     Guarda variable ") + ListVar[i]->sNomVar);
             json::object o;
+            o.reserve(48);   // a field's node holds a few dozen keys
             ListVar[i]->Guardar(o, i + 1, fImg, fEsMacro);
             a.push_back(std::move(o));
         }
