@@ -149,8 +149,9 @@ int PreparaFilasMacro(const QString& sPlantilla, const QStringList& slIdenti, co
     return -1;
 }
 
-void GuardarListPreg(TMacroQue& m, int nPagIni, int nPagFin)
+void TMacroQue::GuardarListPreg(int nPagIni, int nPagFin)
 {
+    TMacroQue& m = *this;
     TEstudioQue* e = DameEstudio();
     int nMin = 65000, nMax = 0;
     bool fHay = false;
@@ -174,8 +175,9 @@ void GuardarListPreg(TMacroQue& m, int nPagIni, int nPagFin)
     }
 }
 
-void GuardarPagMacro(TMacroQue& m)
+void TMacroQue::GuardarPagMacro()
 {
+    TMacroQue& m = *this;
     TEstudioQue* e = DameEstudio();
     const QList<int> paginas = PaginasPlantilla(m);
     const std::set<int> setPag(paginas.begin(), paginas.end());
@@ -201,7 +203,7 @@ void GuardarPagMacro(TMacroQue& m)
         for (const auto& x : q->ListVideo) QuitaVideoRegistro(IndiceRegistro(x.get()));
         for (const auto& x : q->ListSon) QuitaSonidoRegistro(IndiceRegistro(x.get()));
     }
-    if (!paginas.isEmpty()) GuardarListPreg(m, paginas.first(), paginas.last());
+    if (!paginas.isEmpty()) m.GuardarListPreg(paginas.first(), paginas.last());
     for (int i = e->ListPag.Count() - 1; i >= 0; --i) {
         if (m.ilGenPag.IndexOf(e->ListPag[i]->nGeneraPag) < 0) continue;
         e->ListPag[i]->nIdMacro = m.nId;
@@ -209,8 +211,9 @@ void GuardarPagMacro(TMacroQue& m)
     }
 }
 
-QString ObtenIdentif(TMacroQue& m, bool fRestaura)
+QString TMacroQue::ObtenIdentif(bool fRestaura)
 {
+    TMacroQue& m = *this;
     json::object doc;
     json::object copiado;
     json::array paginas;
@@ -229,7 +232,7 @@ QString ObtenIdentif(TMacroQue& m, bool fRestaura)
             paginas.push_back(std::move(o));
         }
         copiado["paginas"] = std::move(paginas);
-        ListaPregGuardarJSON(m, copiado);
+        m.ListaPregGuardarJSON(copiado, doc);
         doc["copiado"] = std::move(copiado);
     } else {
         const QList<int> l = PaginasPlantilla(m);
@@ -247,8 +250,9 @@ QString ObtenIdentif(TMacroQue& m, bool fRestaura)
     return sTexto;
 }
 
-void ListaPregGuardarJSON(const TMacroQue& m, json::object& Nodo)
+void TMacroQue::ListaPregGuardarJSON(json::object& Nodo, json::object&) const
 {
+    const TMacroQue& m = *this;
     if (m.GrupoPreg.IsEmpty()) return;
     json::array a;
     for (const auto& l : m.GrupoPreg)
@@ -261,10 +265,11 @@ void ListaPregGuardarJSON(const TMacroQue& m, json::object& Nodo)
     Nodo["listpreg"] = std::move(a);
 }
 
-int EjecutaMacro(TMacroQue& m, int nPagIni, const TListaPropia<TIdentifMac>& ilValIdenti, int& nGenPagUlt, int nIdEjec)
+int TMacroQue::EjecutaMacro(int nPagIni, const TListaPropia<TIdentifMac>& ilValIdenti, int& nGenPagUlt, int nIdEjec)
 {
+    TMacroQue& m = *this;
     if (ilValIdenti.IsEmpty()) return 0;
-    const QString sPlantilla = ObtenIdentif(m, false);
+    const QString sPlantilla = m.ObtenIdentif(false);
     const int nAntes = NumPaginas();
     const int nFilas = int(ilValIdenti.First()->slValores.size());
     // Every row is built and checked before the first paste.
@@ -280,7 +285,7 @@ int EjecutaMacro(TMacroQue& m, int nPagIni, const TListaPropia<TIdentifMac>& ilV
     }
     for (int i = 0; i < nFilas; ++i) {
         ProgresoMen(m.sNomMacro + QStringLiteral(" - ") + QString::number(i) + QLatin1Char('/') + QString::number(nFilas));
-        PegarJson(m, slFilas[i]);
+        m.PegarJson(slFilas[i]);
     }
     if (NumPaginas() > 0) nGenPagUlt = DamePagina(NumPaginas())->nGeneraPag;
     ColocaPaginas(
@@ -295,8 +300,9 @@ int EjecutaMacro(TMacroQue& m, int nPagIni, const TListaPropia<TIdentifMac>& ilV
     return nFilas * m.ilGenPag.Count();
 }
 
-bool PegarJson(TMacroQue& m, const QString& sJson)
+bool TMacroQue::PegarJson(const QString& sJson)
 {
+    TMacroQue& m = *this;
     json::value doc;
     QString sError;
     if (!JsonDeTexto(sJson, doc, &sError) || !doc.is_object()) {
@@ -312,7 +318,7 @@ bool PegarJson(TMacroQue& m, const QString& sJson)
         for (const json::value& p : *a) {
             if (!p.is_object()) continue;
             NuevaPaginaDesdeJSON(p.get_object(), fCambiaNom, slVarOri, slVar, slVarDes);
-            ComprobarGeneradores(m, NumPaginas());
+            m.ComprobarGeneradores(NumPaginas());
         }
     if (const json::array* l = JArray(*copiado, "listpreg")) CargaListPregJSON(nPrimera, NumPaginas(), *l);
     DameEstudio()->fModificado = true;
@@ -321,8 +327,9 @@ bool PegarJson(TMacroQue& m, const QString& sJson)
     return true;
 }
 
-void ComprobarGeneradores(const TMacroQue& m, int nPag)
+void TMacroQue::ComprobarGeneradores(int nPag)
 {
+    const TMacroQue& m = *this;
     if (m.slGeneradorVar.isEmpty()) return;
     const TPagina* p = DamePagina(nPag);
     if (!p) return;
@@ -335,13 +342,14 @@ void ComprobarGeneradores(const TMacroQue& m, int nPag)
                 }
 }
 
-void RestauraMacro(TMacroQue& m)
+void TMacroQue::RestauraMacro()
 {
+    TMacroQue& m = *this;
     // The template pages of a macro that has not run are in the study already.
     if (!m.fEjecutada) return;
-    const QString sTexto = ObtenIdentif(m, true);
+    const QString sTexto = m.ObtenIdentif(true);
     const int nAntes = NumPaginas();
-    PegarJson(m, sTexto);
+    m.PegarJson(sTexto);
     const TPagina* ancla = DamePaginaGen(m.nGenPagAnt);
     const QString sAncla = ancla ? ancla->sNombre : QString();
     ColocaPaginas(
@@ -356,19 +364,21 @@ void RestauraMacro(TMacroQue& m)
     m.fEjecutada = false;
 }
 
-void BorrarEjeMacro(TMacroQue& m)
+void TMacroQue::BorrarEjeMacro()
 {
+    TMacroQue& m = *this;
     for (int n = NumPaginas(); n >= 1; --n) {
         const TPagina* p = DamePagina(n);
         if (!p->fMacro || p->nIdMacro != m.nId) continue;
-        BorrarVarsdePag(m, n);
+        m.BorrarVarsdePag(n);
         BorraPagina(n);
     }
     RecalculaListPreg();
 }
 
-void BorrarVarsdePag(TMacroQue& m, int nPag)
+void TMacroQue::BorrarVarsdePag(int nPag)
 {
+    TMacroQue& m = *this;
     TPagina* p = DamePagina(nPag);
     if (!p) return;
     DesvinculaPaginaMacros(p->nGeneraPag);

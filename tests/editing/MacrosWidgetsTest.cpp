@@ -144,7 +144,7 @@ TEST_F(MacrosWidgetsTest, PlantillaConCiudad)
     AnyadePagina(QStringLiteral("Pantalla __CIUDAD__"));
     TMacroQue m;
     m.ilGenPag.Add(DamePagina(2)->nGeneraPag);
-    const QString sTexto = ObtenIdentif(m, false);
+    const QString sTexto = m.ObtenIdentif(false);
     EXPECT_EQ(m.slIdenti, QStringList{QStringLiteral("CIUDAD")});
     TListaPropia<TIdentifMac> il;
     il.Add(Identif(QStringLiteral("CIUDAD"), {"Madrid", "Sevilla"}));
@@ -166,7 +166,7 @@ TEST_F(MacrosWidgetsTest, RunGuardaBorraYRestaura)
     m.ilGenPag.Add(DamePagina(2)->nGeneraPag);
     m.nGenPagAnt = DamePagina(1)->nGeneraPag;
     const int nVars = NumVariables();
-    GuardarPagMacro(m);
+    m.GuardarPagMacro();
     m.fEjecutada = true;
     EXPECT_EQ(NumPaginas(), 2);
     EXPECT_EQ(BuscaVariable(QStringLiteral("V1")), -1);
@@ -180,7 +180,7 @@ TEST_F(MacrosWidgetsTest, RunGuardaBorraYRestaura)
     TListaPropia<TIdentifMac> il;
     il.Add(Identif(QStringLiteral("X"), {"a", "b"}));
     int nUlt = -1;
-    EXPECT_EQ(EjecutaMacro(m, 1, il, nUlt, 7), 2);
+    EXPECT_EQ(m.EjecutaMacro(1, il, nUlt, 7), 2);
     ASSERT_EQ(NumPaginas(), 4);
     for (int n : {2, 3}) {
         EXPECT_TRUE(DamePagina(n)->fMacro);
@@ -192,17 +192,17 @@ TEST_F(MacrosWidgetsTest, RunGuardaBorraYRestaura)
     // Deleting the run remembers the generator ids of its fields.
     Campo(QStringLiteral("V2"), 3)->nGenerador = 42;
     Campo(QStringLiteral("V3"), 3);
-    BorrarEjeMacro(m);
+    m.BorrarEjeMacro();
     EXPECT_EQ(NumPaginas(), 2);
     EXPECT_EQ(BuscaVariable(QStringLiteral("V2")), -1);
     EXPECT_EQ(m.ilGeneradorVar, TIntegerList({42}));
     EXPECT_EQ(m.slGeneradorVar, QStringList{QStringLiteral("V2")});
     TVariableQue* v = Campo(QStringLiteral("v2"), 2);
-    ComprobarGeneradores(m, 2);
+    m.ComprobarGeneradores(2);
     EXPECT_EQ(v->nGenerador, 42);
 
     // Restoring frees what the macro kept.
-    RestauraMacro(m);
+    m.RestauraMacro();
     EXPECT_FALSE(m.fEjecutada);
     EXPECT_TRUE(m.ListPag.IsEmpty());
     EXPECT_TRUE(m.ListVarGuardadas.IsEmpty());
@@ -225,7 +225,7 @@ TEST_F(MacrosWidgetsTest, CodigosEnlazadosConLaPlantilla)
     TMacroQue& m = *nueva;
     Est().ListaMacros.Add(std::move(nueva));
     m.ilGenPag.Add(DamePagina(2)->nGeneraPag);
-    GuardarPagMacro(m);
+    m.GuardarPagMacro();
     // Nothing that stays shares a list with what left, and the other way round.
     EXPECT_FALSE(w->CodigosEnlazados());
     EXPECT_EQ(w->Codigos->Count(), 2);
@@ -245,7 +245,7 @@ TEST_F(MacrosWidgetsTest, ListasDePreguntasGuardadas)
 {
     TMacroQue m;
     json::object o;
-    ListaPregGuardarJSON(m, o);
+    m.ListaPregGuardarJSON(o, o);
     EXPECT_TRUE(o.empty());
     auto l = std::make_unique<TListPreg>(QStringLiteral("L1"));
     l->nPregIni = 2;
@@ -254,7 +254,7 @@ TEST_F(MacrosWidgetsTest, ListasDePreguntasGuardadas)
     l->NumPreg = 3;
     l->NumFijas = 1;
     m.GrupoPreg.Add(std::move(l));
-    ListaPregGuardarJSON(m, o);
+    m.ListaPregGuardarJSON(o, o);
     EXPECT_EQ(QString::fromLatin1(JsonATextoAscii(o)),
               QStringLiteral("{\"listpreg\":[{\"nom\":\"L1\",\"pregini\":2,\"pregfin\":4,\"met\":1,\"numpreg\":3,\"numfij\":1}]}"));
 }
@@ -263,11 +263,11 @@ TEST_F(MacrosWidgetsTest, PegarTextoQueNoEsJson)
 {
     TMacroQue m;
     Est().fModificado = false;
-    EXPECT_FALSE(PegarJson(m, QStringLiteral("{\"copiado\": {\"paginas\": [{}]")));
+    EXPECT_FALSE(m.PegarJson(QStringLiteral("{\"copiado\": {\"paginas\": [{}]")));
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_EQ(NumPaginas(), 1);
     EXPECT_FALSE(Est().fModificado);
-    EXPECT_TRUE(PegarJson(m, QStringLiteral("{\"otro\": 1}")));
+    EXPECT_TRUE(m.PegarJson(QStringLiteral("{\"otro\": 1}")));
     EXPECT_EQ(NumPaginas(), 1);
 }
 
