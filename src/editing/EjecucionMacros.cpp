@@ -5,6 +5,7 @@
 #include "common/Traduccion.h"
 #include "editing/EstudioActual.h"
 #include "editing/FlujosModulos.h"
+#include "editing/Codigos.h"
 #include "editing/Paginas.h"
 #include "editing/PendienteMacros.h"
 #include "editing/Preguntas.h"
@@ -49,6 +50,26 @@ void ColocaPaginas(int nAntes, F marca, std::function<int()> tras)
         marca(*p);
         MuevePagina(NumPaginas(), tras());
         RenombraPorDefecto();
+    }
+}
+
+// A field that leaves the registry with the template must not share a code
+// list with one that stays: the borrower gets its own copy. A template field
+// keeps the name of the field it borrowed from; a field that stays loses it.
+void SeparaCodigosEnlazados(const std::set<const TVariableQue*>& plantilla)
+{
+    for (int i = 0; i < NumVariables(); ++i) {
+        TVariableQue* w = DameVariable(i);
+        if (!w->CodigosEnlazados()) continue;
+        const TVariableQue* o = nullptr;
+        for (int j = 0; j < NumVariables() && !o; ++j)
+            if (const TVariableQue* x = DameVariable(j); !x->CodigosEnlazados() && x->Codigos == w->Codigos) o = x;
+        const bool fDentro = plantilla.count(w) > 0;
+        if (!o || fDentro == (plantilla.count(o) > 0)) continue;
+        const QString sEnlace = w->sVarEnlaceCod;
+        CopiaCodigos(w->sNomVar, o->sNomVar, true);
+        if (w->CodigosEnlazados()) w->NuevosCodigosPropios();
+        w->sVarEnlaceCod = fDentro ? sEnlace : QString();
     }
 }
 
@@ -111,8 +132,26 @@ QString SustituyeFila(const QString& sPlantilla, const QStringList& slIdenti, co
     return s;
 }
 
-void GuardarListPreg(TMacroQue& m, int nPagIni, int nPagFin)
+int PreparaFilasMacro(const QString& sPlantilla, const QStringList& slIdenti, const TListaPropia<TIdentifMac>& il,
+                      QStringList& slFilas, QString& sError)
 {
+    slFilas.clear();
+    const int nFilas = il.IsEmpty() ? 0 : int(il.First()->slValores.size());
+    for (int i = 0; i < nFilas; ++i) {
+        const QString s = SustituyeFila(sPlantilla, slIdenti, il, i);
+        json::value v;
+        if (!JsonDeTexto(s, v, &sError)) {
+            slFilas.clear();
+            return i;
+        }
+        slFilas << s;
+    }
+    return -1;
+}
+
+void TMacroQue::GuardarListPreg(int nPagIni, int nPagFin)
+{
+    TMacroQue& m = *this;
     TEstudioQue* e = DameEstudio();
     int nMin = 65000, nMax = 0;
     bool fHay = false;
@@ -136,8 +175,9 @@ void GuardarListPreg(TMacroQue& m, int nPagIni, int nPagFin)
     }
 }
 
-void GuardarPagMacro(TMacroQue& m)
+void TMacroQue::GuardarPagMacro()
 {
+    TMacroQue& m = *this;
     TEstudioQue* e = DameEstudio();
     const QList<int> paginas = PaginasPlantilla(m);
     const std::set<int> setPag(paginas.begin(), paginas.end());
@@ -148,9 +188,13 @@ void GuardarPagMacro(TMacroQue& m)
     for (int i = e->ListTablasItems.Count() - 1; i >= 0; --i)
         if (preguntas.count(DamePreguntaTablaItems(e->ListTablasItems[i])))
             m.ListTabItems.Insert(0, e->ListTablasItems.Extraer(i).release());
+    std::set<const TVariableQue*> campos;
+    for (int i = 0; i < NumVariables(); ++i)
+        if (setPag.count(DameVariable(i)->nPag)) campos.insert(DameVariable(i));
+    SeparaCodigosEnlazados(campos);
     for (int i = NumVariables() - 1; i >= 0; --i) {
         TVariableQue* v = DameVariable(i);
-        if (!setPag.count(v->nPag)) continue;
+        if (!campos.count(v)) continue;
         QuitaVariableRegistro(i);
         m.ListVarGuardadas.Insert(0, v);
     }
@@ -159,7 +203,7 @@ void GuardarPagMacro(TMacroQue& m)
         for (const auto& x : q->ListVideo) QuitaVideoRegistro(IndiceRegistro(x.get()));
         for (const auto& x : q->ListSon) QuitaSonidoRegistro(IndiceRegistro(x.get()));
     }
-    if (!paginas.isEmpty()) GuardarListPreg(m, paginas.first(), paginas.last());
+    if (!paginas.isEmpty()) m.GuardarListPreg(paginas.first(), paginas.last());
     for (int i = e->ListPag.Count() - 1; i >= 0; --i) {
         if (m.ilGenPag.IndexOf(e->ListPag[i]->nGeneraPag) < 0) continue;
         e->ListPag[i]->nIdMacro = m.nId;
@@ -167,8 +211,9 @@ void GuardarPagMacro(TMacroQue& m)
     }
 }
 
-QString ObtenIdentif(TMacroQue& m, bool fRestaura)
+QString TMacroQue::ObtenIdentif(bool fRestaura)
 {
+    TMacroQue& m = *this;
     json::object doc;
     json::object copiado;
     json::array paginas;
@@ -187,7 +232,7 @@ QString ObtenIdentif(TMacroQue& m, bool fRestaura)
             paginas.push_back(std::move(o));
         }
         copiado["paginas"] = std::move(paginas);
-        ListaPregGuardarJSON(m, copiado);
+        m.ListaPregGuardarJSON(copiado, doc);
         doc["copiado"] = std::move(copiado);
     } else {
         const QList<int> l = PaginasPlantilla(m);
@@ -205,8 +250,9 @@ QString ObtenIdentif(TMacroQue& m, bool fRestaura)
     return sTexto;
 }
 
-void ListaPregGuardarJSON(const TMacroQue& m, json::object& Nodo)
+void TMacroQue::ListaPregGuardarJSON(json::object& Nodo, json::object&) const
 {
+    const TMacroQue& m = *this;
     if (m.GrupoPreg.IsEmpty()) return;
     json::array a;
     for (const auto& l : m.GrupoPreg)
@@ -219,31 +265,27 @@ void ListaPregGuardarJSON(const TMacroQue& m, json::object& Nodo)
     Nodo["listpreg"] = std::move(a);
 }
 
-int EjecutaMacro(TMacroQue& m, int nPagIni, const TListaPropia<TIdentifMac>& ilValIdenti, int& nGenPagUlt, int nIdEjec)
+int TMacroQue::EjecutaMacro(int nPagIni, const TListaPropia<TIdentifMac>& ilValIdenti, int& nGenPagUlt, int nIdEjec)
 {
+    TMacroQue& m = *this;
     if (ilValIdenti.IsEmpty()) return 0;
-    const QString sPlantilla = ObtenIdentif(m, false);
+    const QString sPlantilla = m.ObtenIdentif(false);
     const int nAntes = NumPaginas();
     const int nFilas = int(ilValIdenti.First()->slValores.size());
     // Every row is built and checked before the first paste.
     QStringList slFilas;
-    for (int i = 0; i < nFilas; ++i) {
-        const QString s = SustituyeFila(sPlantilla, m.slIdenti, ilValIdenti, i);
-        json::value v;
-        QString sError;
-        if (!JsonDeTexto(s, v, &sError)) {
-            MostrarMensajeError(Tr("La macro %1 no puede ejecutarse: los valores de la fila %2 no dan un texto válido")
-                                        .arg(m.sNomMacro)
-                                        .arg(i + 1) +
-                                    QStringLiteral(" (") + sError + QLatin1Char(')'),
-                                Tr("Macros"));
-            return 0;
-        }
-        slFilas << s;
+    QString sError;
+    if (const int nMala = PreparaFilasMacro(sPlantilla, m.slIdenti, ilValIdenti, slFilas, sError); nMala >= 0) {
+        MostrarMensajeError(Tr("La macro %1 no puede ejecutarse: los valores de la fila %2 no dan un texto válido")
+                                    .arg(m.sNomMacro)
+                                    .arg(nMala + 1) +
+                                QStringLiteral(" (") + sError + QLatin1Char(')'),
+                            Tr("Macros"));
+        return 0;
     }
     for (int i = 0; i < nFilas; ++i) {
         ProgresoMen(m.sNomMacro + QStringLiteral(" - ") + QString::number(i) + QLatin1Char('/') + QString::number(nFilas));
-        PegarJson(m, slFilas[i]);
+        m.PegarJson(slFilas[i]);
     }
     if (NumPaginas() > 0) nGenPagUlt = DamePagina(NumPaginas())->nGeneraPag;
     ColocaPaginas(
@@ -258,8 +300,9 @@ int EjecutaMacro(TMacroQue& m, int nPagIni, const TListaPropia<TIdentifMac>& ilV
     return nFilas * m.ilGenPag.Count();
 }
 
-bool PegarJson(TMacroQue& m, const QString& sJson)
+bool TMacroQue::PegarJson(const QString& sJson)
 {
+    TMacroQue& m = *this;
     json::value doc;
     QString sError;
     if (!JsonDeTexto(sJson, doc, &sError) || !doc.is_object()) {
@@ -275,7 +318,7 @@ bool PegarJson(TMacroQue& m, const QString& sJson)
         for (const json::value& p : *a) {
             if (!p.is_object()) continue;
             NuevaPaginaDesdeJSON(p.get_object(), fCambiaNom, slVarOri, slVar, slVarDes);
-            ComprobarGeneradores(m, NumPaginas());
+            m.ComprobarGeneradores(NumPaginas());
         }
     if (const json::array* l = JArray(*copiado, "listpreg")) CargaListPregJSON(nPrimera, NumPaginas(), *l);
     DameEstudio()->fModificado = true;
@@ -284,8 +327,9 @@ bool PegarJson(TMacroQue& m, const QString& sJson)
     return true;
 }
 
-void ComprobarGeneradores(const TMacroQue& m, int nPag)
+void TMacroQue::ComprobarGeneradores(int nPag)
 {
+    const TMacroQue& m = *this;
     if (m.slGeneradorVar.isEmpty()) return;
     const TPagina* p = DamePagina(nPag);
     if (!p) return;
@@ -298,11 +342,14 @@ void ComprobarGeneradores(const TMacroQue& m, int nPag)
                 }
 }
 
-void RestauraMacro(TMacroQue& m)
+void TMacroQue::RestauraMacro()
 {
-    const QString sTexto = ObtenIdentif(m, true);
+    TMacroQue& m = *this;
+    // The template pages of a macro that has not run are in the study already.
+    if (!m.fEjecutada) return;
+    const QString sTexto = m.ObtenIdentif(true);
     const int nAntes = NumPaginas();
-    PegarJson(m, sTexto);
+    m.PegarJson(sTexto);
     const TPagina* ancla = DamePaginaGen(m.nGenPagAnt);
     const QString sAncla = ancla ? ancla->sNombre : QString();
     ColocaPaginas(
@@ -317,19 +364,21 @@ void RestauraMacro(TMacroQue& m)
     m.fEjecutada = false;
 }
 
-void BorrarEjeMacro(TMacroQue& m)
+void TMacroQue::BorrarEjeMacro()
 {
+    TMacroQue& m = *this;
     for (int n = NumPaginas(); n >= 1; --n) {
         const TPagina* p = DamePagina(n);
         if (!p->fMacro || p->nIdMacro != m.nId) continue;
-        BorrarVarsdePag(m, n);
+        m.BorrarVarsdePag(n);
         BorraPagina(n);
     }
     RecalculaListPreg();
 }
 
-void BorrarVarsdePag(TMacroQue& m, int nPag)
+void TMacroQue::BorrarVarsdePag(int nPag)
 {
+    TMacroQue& m = *this;
     TPagina* p = DamePagina(nPag);
     if (!p) return;
     DesvinculaPaginaMacros(p->nGeneraPag);

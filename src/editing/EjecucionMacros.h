@@ -1,16 +1,11 @@
 #pragma once
-// Running macros: the template pages travel as clipboard JSON text whose
-// identifiers ("__NAME__") are replaced row by row and pasted behind a page;
-// a run stores the template pages in the macro, deleting a run removes the
-// pages it produced, restoring puts the template pages back.
+// The pure parts of a macro run: the identifier scan of the template text
+// and the row texts. The run itself is TMacroQue's (TMacros.h).
 #include "common/JsonUtil.h"
 
 #include <QStringList>
 
-class TIdentifMac;
-class TMacroQue;
-template <typename T>
-class TListaPropia;
+#include "model/TMacros.h"
 
 // Identifiers of a text in order of first appearance: a token "__…__" of at
 // most 30 characters, underscores removed and trimmed.
@@ -23,22 +18,7 @@ QString EscapaValorMacro(const QString& sValor);
 // for an empty value.
 QString SustituyeFila(const QString& sPlantilla, const QStringList& slIdenti, const TListaPropia<TIdentifMac>& il, int i);
 
-// Moves into GrupoPreg the question lists lying wholly within pages a to b.
-void GuardarListPreg(TMacroQue& m, int nPagIni, int nPagFin);
-// Takes the template pages out of the study, with their fields, media,
-// question lists and item tables, into the macro.
-void GuardarPagMacro(TMacroQue& m);
-// The macro's pages as clipboard JSON text; fills slIdenti.
-QString ObtenIdentif(TMacroQue& m, bool fRestaura);
-// "listpreg" of the stored question lists into the "copiado" object.
-void ListaPregGuardarJSON(const TMacroQue& m, json::object& Nodo);
-// One copy of the template per row, right behind page nPagIni; the number of
-// pages produced. A row text that does not parse pastes nothing (0).
-int EjecutaMacro(TMacroQue& m, int nPagIni, const TListaPropia<TIdentifMac>& ilValIdenti, int& nGenPagUlt, int nIdEjec);
-// Pastes a "copiado" document of pages; false, after a message, for a text
-// that is not JSON.
-bool PegarJson(TMacroQue& m, const QString& sJson);
-void ComprobarGeneradores(const TMacroQue& m, int nPag);
-void RestauraMacro(TMacroQue& m);
-void BorrarEjeMacro(TMacroQue& m);
-void BorrarVarsdePag(TMacroQue& m, int nPag);
+// The row texts of the first record's rows, each parsed as JSON; the first
+// row that does not parse (0-based, with the reason), -1 when all do.
+int PreparaFilasMacro(const QString& sPlantilla, const QStringList& slIdenti, const TListaPropia<TIdentifMac>& il,
+                      QStringList& slFilas, QString& sError);

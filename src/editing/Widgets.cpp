@@ -9,6 +9,13 @@ namespace {
 
 TVariableQue* Variable(const QString& sNombre) { return DameVariable(BuscaVariable(sNombre)); }
 
+template <typename T>
+T* DameWidget(const QString& sNombre, std::unique_ptr<T> TVariableQue::*campo)
+{
+    TVariableQue* v = Variable(sNombre);
+    return v ? (v->*campo).get() : nullptr;
+}
+
 // Deletes the auxiliary fields (the "_POS" one first when asked), frees the
 // widget and marks the study modified.
 template <typename T>
@@ -61,47 +68,13 @@ void NuevaRegla(const QString& sNombre)
     DameEstudio()->fModificado = true;
 }
 
-TPropsRegla* DameRegla(const QString& sNombre)
-{
-    TVariableQue* v = Variable(sNombre);
-    return v ? v->nRegla.get() : nullptr;
-}
-
-TPropsWidget* DameSuper(const QString& sNombre)
-{
-    TVariableQue* v = Variable(sNombre);
-    return v ? v->nSuper.get() : nullptr;
-}
-
-TPropsPodium* DamePodium(const QString& sNombre)
-{
-    TVariableQue* v = Variable(sNombre);
-    return v ? v->nPodium.get() : nullptr;
-}
-
-TPropsReglaCaras* DameReglaCaras(const QString& sNombre)
-{
-    TVariableQue* v = Variable(sNombre);
-    return v ? v->nReglaCaras.get() : nullptr;
-}
-
-TPropsRank* DameRank(const QString& sNombre)
-{
-    TVariableQue* v = Variable(sNombre);
-    return v ? v->nRank.get() : nullptr;
-}
-
-TPropsSlider* DameSlider(const QString& sNombre)
-{
-    TVariableQue* v = Variable(sNombre);
-    return v ? v->nSlider.get() : nullptr;
-}
-
-TPropsHTML5* DameHTML5(const QString& sNombre)
-{
-    TVariableQue* v = Variable(sNombre);
-    return v ? v->nHTML5.get() : nullptr;
-}
+TPropsRegla* DameRegla(const QString& sNombre) { return DameWidget(sNombre, &TVariableQue::nRegla); }
+TPropsWidget* DameSuper(const QString& sNombre) { return DameWidget(sNombre, &TVariableQue::nSuper); }
+TPropsPodium* DamePodium(const QString& sNombre) { return DameWidget(sNombre, &TVariableQue::nPodium); }
+TPropsReglaCaras* DameReglaCaras(const QString& sNombre) { return DameWidget(sNombre, &TVariableQue::nReglaCaras); }
+TPropsRank* DameRank(const QString& sNombre) { return DameWidget(sNombre, &TVariableQue::nRank); }
+TPropsSlider* DameSlider(const QString& sNombre) { return DameWidget(sNombre, &TVariableQue::nSlider); }
+TPropsHTML5* DameHTML5(const QString& sNombre) { return DameWidget(sNombre, &TVariableQue::nHTML5); }
 
 void BorraRegla(const QString& sNombre)
 {

@@ -233,6 +233,31 @@ void SumaContador(int TEstudioQue::*pContador, bool fFlag)
     if (TEstudioQue* e = DameEstudio(); e && !fFlag) ++(e->*pContador);
 }
 
+// Sounds and videos: the advance options, the owner numbers, jumps and
+// filters.
+template <class M>
+void CargarAvanceYLogica(const json::object& n, M& m, bool fComprobar)
+{
+    m.fAutoPlay = JLeeEntero(n, "autoplay") == 1;
+    m.nVarAsociada = int(JLeeEntero(n, "varasociada", -1));
+    m.fAutoavance = JTiene(n, "autoavance");
+    m.fControlAvance = JTiene(n, "controlavance");
+    m.nPreg = int(JLeeEntero(n, "preg", m.nPreg));
+    m.nPag = int(JLeeEntero(n, "pag", m.nPag));
+    CargarCondiciones(n, "saltos", m.Saltos, "Salto %s de %s", m.sNombre, fComprobar);
+    CargarCondiciones(n, "filtros", m.Filtros, "Filtro %s de %s", m.sNombre, fComprobar);
+}
+
+template <class M>
+void GuardarLogicaMedia(json::object& n, M& m, const QString& sTipo)
+{
+    if (!m.Saltos.IsEmpty()) Log("          Guarda saltos ");
+    GuardarCondiciones(n, "saltos", m.Saltos, "Salto %s de %s", m.sNombre);
+    if (!m.Filtros.IsEmpty()) Log("          Guarda filtros ");
+    GuardarCondiciones(n, "filtros", m.Filtros, "Filtro %s de %s", m.sNombre);
+    GuardarValDefs(n, m.ValDefs, m.sNombre, sTipo);
+}
+
 }   // namespace
 
 void TImagen::Guardar(json::object& Nodo, bool fImg)
@@ -299,11 +324,7 @@ void TSonido::Guardar(json::object& Nodo, bool fSon)
     n["autoplay"] = fAutoPlay ? 1 : 0;
     if (fAutoavance) n["autoavance"] = 1;
     if (fControlAvance) n["controlavance"] = 1;
-    if (!Saltos.IsEmpty()) Log("          Guarda saltos ");
-    GuardarCondiciones(n, "saltos", Saltos, "Salto %s de %s", sNombre);
-    if (!Filtros.IsEmpty()) Log("          Guarda filtros ");
-    GuardarCondiciones(n, "filtros", Filtros, "Filtro %s de %s", sNombre);
-    GuardarValDefs(n, ValDefs, sNombre, QStringLiteral("son"));
+    GuardarLogicaMedia(n, *this, QStringLiteral("son"));
     EmbebeContenido(n, "fichson", fichson, sFichero, fSon);
 }
 
@@ -316,14 +337,7 @@ void TSonido::Cargar(const json::object& Nodo, bool fSon, bool fComprobar)
     nSon = int(JLeeEntero(n, "numson"));
     ReparaNombre(sNombre, sFichero, "SONIDO");
     sDescrip = JLeeTexto(n, "descrip");
-    fAutoPlay = JLeeEntero(n, "autoplay") == 1;
-    nVarAsociada = int(JLeeEntero(n, "varasociada", -1));
-    fAutoavance = JTiene(n, "autoavance");
-    fControlAvance = JTiene(n, "controlavance");
-    nPreg = int(JLeeEntero(n, "preg", nPreg));
-    nPag = int(JLeeEntero(n, "pag", nPag));
-    CargarCondiciones(n, "saltos", Saltos, "Salto %s de %s", sNombre, fComprobar);
-    CargarCondiciones(n, "filtros", Filtros, "Filtro %s de %s", sNombre, fComprobar);
+    CargarAvanceYLogica(n, *this, fComprobar);
     CargarValDefs(n, ValDefs, sNombre, QStringLiteral("son"), fComprobar);
     SumaContador(&TEstudioQue::nSon, fSon);
     LeeContenido(n, "fichson", fichson);
@@ -343,11 +357,7 @@ void TVideo::Guardar(json::object& Nodo, bool fVid)
     if (fAutoavance) n["autoavance"] = 1;
     if (fControlAvance) n["controlavance"] = 1;
     n["tipvisual"] = nTipoVisual;
-    if (!Saltos.IsEmpty()) Log("          Guarda saltos ");
-    GuardarCondiciones(n, "saltos", Saltos, "Salto %s de %s", sNombre);
-    if (!Filtros.IsEmpty()) Log("          Guarda filtros ");
-    GuardarCondiciones(n, "filtros", Filtros, "Filtro %s de %s", sNombre);
-    GuardarValDefs(n, ValDefs, sNombre, QStringLiteral("vid"));
+    GuardarLogicaMedia(n, *this, QStringLiteral("vid"));
     EmbebeContenido(n, "fichvid", fichvid, sFichero, fVid);
     if (fHTML5) n["html5"] = 1;
 }
@@ -360,14 +370,7 @@ void TVideo::Cargar(const json::object& Nodo, bool fVid, bool fComprobar)
     TVisualComp::Cargar(n);
     nVid = int(JLeeEntero(n, "numvid"));
     ReparaNombre(sNombre, sFichero, "VIDEO");
-    fAutoPlay = JLeeEntero(n, "autoplay") == 1;
-    nVarAsociada = int(JLeeEntero(n, "varasociada", -1));
-    fAutoavance = JTiene(n, "autoavance");
-    fControlAvance = JTiene(n, "controlavance");
-    nPreg = int(JLeeEntero(n, "preg", nPreg));
-    nPag = int(JLeeEntero(n, "pag", nPag));
-    CargarCondiciones(n, "saltos", Saltos, "Salto %s de %s", sNombre, fComprobar);
-    CargarCondiciones(n, "filtros", Filtros, "Filtro %s de %s", sNombre, fComprobar);
+    CargarAvanceYLogica(n, *this, fComprobar);
     nTipoVisual = int(JLeeEntero(n, "tipvisual", nTipoVisual));
     CargarValDefs(n, ValDefs, sNombre, QStringLiteral("vid"), fComprobar);
     SumaContador(&TEstudioQue::nVid, fVid);

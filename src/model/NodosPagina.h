@@ -8,6 +8,11 @@ class TVariableQue;
 // A new field read from its node and appended to the variable registry; its
 // "gen", when present, becomes nGenerador.
 TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar);
+class TTexto;
+
+// A text's node; its alignment is written when it is not 0, so that it is
+// read back.
+json::object NodoTexto(TTexto& t);
 // "V", "T", "I", "S", "X" for the display-order kinds; empty for the others.
 const char* LetraComponente(TTipoComp Tipo);
 // The kind of a letter; an answer field for any other letter.

@@ -57,6 +57,14 @@ TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar)
     return p;
 }
 
+json::object NodoTexto(TTexto& t)
+{
+    json::object o;
+    t.Guardar(o);
+    if (t.nalineacion != 0) o["alin"] = t.nalineacion;
+    return o;
+}
+
 TTipoComp TipoComponenteDeLetra(const QString& s)
 {
     if (s == u"T") return Tctexto;
@@ -208,6 +216,7 @@ void TPregunta::Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbo
         for (int i = 0; i < ListVar.Count(); ++i) {
             Log(QStringLiteral("     Guarda variable ") + ListVar[i]->sNomVar);
             json::object o;
+            o.reserve(48);   // a field's node holds a few dozen keys
             ListVar[i]->Guardar(o, i + 1, fImg, fEsMacro);
             a.push_back(std::move(o));
         }
@@ -217,9 +226,7 @@ void TPregunta::Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbo
         json::array a;
         for (const auto& x : ListText) {
             Log(QStringLiteral("     Guarda texto ") + x->sNombre);
-            json::object o;
-            x->Guardar(o);
-            a.push_back(std::move(o));
+            a.push_back(NodoTexto(*x));
         }
         n["txts"] = std::move(a);
     }

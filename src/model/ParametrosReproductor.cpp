@@ -22,7 +22,10 @@ public:
     TParametros& Entero(const char* sClave, int n) { return Texto(sClave, QString::number(n)); }
     TParametros& Color(const char* sClave, TColor c) { return Texto(sClave, ColoraHex(c)); }
     TParametros& Real(const char* sClave, double d, QChar cSep) { return Texto(sClave, FormatoGeneralReal(d, cSep)); }
-    TParametros& Logico(const char* sClave, int n) { return Texto(sClave, n == 1 ? QStringLiteral("true") : QStringLiteral("false")); }
+    TParametros& Logico(const char* sClave, int n)
+    {
+        return Texto(sClave, n == 1 ? QStringLiteral("true") : QStringLiteral("false"));
+    }
     QString s;
 };
 

@@ -53,7 +53,8 @@ json::object NodoMacro(TEstudioQue& e, TMacroQue& m)
     if (!m.GrupoPreg.IsEmpty()) {
         json::array a;
         for (const auto& l : m.GrupoPreg)
-            a.push_back(json::object{{"nom", AJson(l->sNombre)}, {"met", l->Metodo}, {"numpreg", l->NumPreg}, {"numfijas", l->NumFijas}});
+            a.push_back(json::object{
+                {"nom", AJson(l->sNombre)}, {"met", l->Metodo}, {"numpreg", l->NumPreg}, {"numfijas", l->NumFijas}});
         o["listpregmacro"] = std::move(a);
     }
     if (!m.ilGeneradorVar.IsEmpty()) {

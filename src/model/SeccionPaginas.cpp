@@ -280,8 +280,7 @@ void GuardarSeccionesEncabezadoPie(TEstudioQue&, json::object& doc)
         if (!q->ListText.IsEmpty()) {
             json::array a;
             for (const auto& t : q->ListText) {
-                json::object o;
-                t->Guardar(o);
+                json::object o = NodoTexto(*t);
                 o["id"] = nTex++;
                 a.push_back(std::move(o));
             }

@@ -34,7 +34,7 @@ QString UneValoresIdentif(const QStringList& sl)
     QStringList partes;
     for (QString s : sl) {
         s.replace(QLatin1Char(';'), QLatin1Char('~')).replace(QLatin1Char(' '), QLatin1Char('$'));
-        bool fComillas = s.isEmpty();
+        bool fComillas = s.isEmpty() && sl.size() == 1;   // a lone empty value stays one row
         for (const QChar c : s)
             if (c == QLatin1Char('"') || c.unicode() < 32) fComillas = true;
         if (fComillas) s = QLatin1Char('"') + QString(s).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');

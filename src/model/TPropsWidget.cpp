@@ -10,6 +10,15 @@ void GuardaEn(TListaTxt<TTXTText>* l, int nIdioma, const QString& sTexto)
 
 QString RetornaDe(const TListaTxt<TTXTText>* l, int nIdioma) { return l ? RetornaTxt(*l, nIdioma) : QString(); }
 
+using TListaTextos = TListaTxt<TTXTText>;
+
+// The list of selector nTipo among the members given; null outside them.
+template <class T, size_t N>
+TListaTextos* Selecciona(T& obj, TListaTextos T::* const (&a)[N], int nTipo)
+{
+    return nTipo >= 0 && nTipo < int(N) ? &(obj.*a[nTipo]) : nullptr;
+}
+
 }   // namespace
 
 QString TPropsFlash::RetornaProp(int nIdioma) const
@@ -40,28 +49,31 @@ QString TLineasSuper::RetornaTexto(int nTipo, int nIdioma) const
 
 TListaTxt<TTXTText>* TPropsSuper::ListaTexto(int nTipo)
 {
-    switch (nTipo) {
-    case 0: return &iltxtmaxProductsBuy;
-    case 1: return &iltxtmaxPriceBuy;
-    case 2: return &iltxtminProductsBuy;
-    case 3: return &iltxtminPriceBuy;
-    default: return nullptr;
-    }
+    static TListaTextos TPropsSuper::* const a[] = {
+        &TPropsSuper::iltxtmaxProductsBuy,
+        &TPropsSuper::iltxtmaxPriceBuy,
+        &TPropsSuper::iltxtminProductsBuy,
+        &TPropsSuper::iltxtminPriceBuy,
+    };
+    return Selecciona(*this, a, nTipo);
 }
 
 TListaTxt<TTXTText>* TPropsSuper::ListaTextoFijo(int nTipo)
 {
-    switch (nTipo) {
-    case 0: return &ilEtiCompra;
-    case 1: return &ilEtiCarro;
-    case 2: return &ilEtiDevolver;
-    case 3: return &ilEtiAnyadir;
-    case 4: return &ilEtiMoneda;
-    default: return nullptr;
-    }
+    static TListaTextos TPropsSuper::* const a[] = {
+        &TPropsSuper::ilEtiCompra,
+        &TPropsSuper::ilEtiCarro,
+        &TPropsSuper::ilEtiDevolver,
+        &TPropsSuper::ilEtiAnyadir,
+        &TPropsSuper::ilEtiMoneda,
+    };
+    return Selecciona(*this, a, nTipo);
 }
 
-void TPropsSuper::GuardaTexto(int nTipo, int nIdioma, const QString& sTexto) { GuardaEn(ListaTexto(nTipo), nIdioma, sTexto); }
+void TPropsSuper::GuardaTexto(int nTipo, int nIdioma, const QString& sTexto)
+{
+    GuardaEn(ListaTexto(nTipo), nIdioma, sTexto);
+}
 QString TPropsSuper::RetornaTexto(int nTipo, int nIdioma) const { return RetornaDe(ListaTexto(nTipo), nIdioma); }
 void TPropsSuper::GuardaTextoFijo(int nTipo, int nIdioma, const QString& sTexto)
 {
@@ -81,31 +93,37 @@ QString TPropsReglaCaras::RetornaTexto(int nTipo, int nIdioma) const
 
 TListaTxt<TTXTText>* TPropsRank::ListaTexto(int nTipo)
 {
-    switch (nTipo) {
-    case 0: return &ilTextoLimpiar;
-    case 1: return &ilTextoSi;
-    case 2: return &ilTextoNo;
-    case 3: return &ilTextoAviso;
-    case 4: return &ilTextoQuedan;
-    case 5: return &ilTextoNS;
-    case 6: return &ilTextoNC;
-    default: return nullptr;
-    }
+    static TListaTextos TPropsRank::* const a[] = {
+        &TPropsRank::ilTextoLimpiar,
+        &TPropsRank::ilTextoSi,
+        &TPropsRank::ilTextoNo,
+        &TPropsRank::ilTextoAviso,
+        &TPropsRank::ilTextoQuedan,
+        &TPropsRank::ilTextoNS,
+        &TPropsRank::ilTextoNC,
+    };
+    return Selecciona(*this, a, nTipo);
 }
 
-void TPropsRank::GuardaTexto(int nTipo, int nIdioma, const QString& sTexto) { GuardaEn(ListaTexto(nTipo), nIdioma, sTexto); }
+void TPropsRank::GuardaTexto(int nTipo, int nIdioma, const QString& sTexto)
+{
+    GuardaEn(ListaTexto(nTipo), nIdioma, sTexto);
+}
 QString TPropsRank::RetornaTexto(int nTipo, int nIdioma) const { return RetornaDe(ListaTexto(nTipo), nIdioma); }
 
 TListaTxt<TTXTText>* TPropsSlider::ListaTexto(int nTipo)
 {
-    switch (nTipo) {
-    case 0: return &ilTextoMax;
-    case 1: return &ilTextoMin;
-    case 2: return &ilTextoNS;
-    case 3: return &ilTextoNC;
-    default: return nullptr;
-    }
+    static TListaTextos TPropsSlider::* const a[] = {
+        &TPropsSlider::ilTextoMax,
+        &TPropsSlider::ilTextoMin,
+        &TPropsSlider::ilTextoNS,
+        &TPropsSlider::ilTextoNC,
+    };
+    return Selecciona(*this, a, nTipo);
 }
 
-void TPropsSlider::GuardaTexto(int nTipo, int nIdioma, const QString& sTexto) { GuardaEn(ListaTexto(nTipo), nIdioma, sTexto); }
+void TPropsSlider::GuardaTexto(int nTipo, int nIdioma, const QString& sTexto)
+{
+    GuardaEn(ListaTexto(nTipo), nIdioma, sTexto);
+}
 QString TPropsSlider::RetornaTexto(int nTipo, int nIdioma) const { return RetornaDe(ListaTexto(nTipo), nIdioma); }

@@ -823,7 +823,6 @@ void TTablaitems::Cargar(const json::object& Nodo)
             if (!v.is_object()) continue;
             const json::object& o = v.get_object();
             const json::array* txt = JArray(o, "txt");
-            const json::array* der = JArray(o, "txtder");
             // A row left without texts is created empty in the study's first language.
             const json::object* primero =
                 txt && !txt->empty() && txt->front().is_object() ? &txt->front().get_object() : nullptr;
@@ -837,7 +836,7 @@ void TTablaitems::Cargar(const json::object& Nodo)
                         fila.GuardaTextoTI(int(JLeeEntero((*txt)[i].get_object(), "id")),
                                            JLeeTexto((*txt)[i].get_object(), "trad"));
             // Every right-hand text under its own language, the first one too.
-            if (der) LeeTextos(o, "txtder", [&](int i, const QString& s) { fila.GuardaDerechaTI(i, s); });
+            LeeTextos(o, "txtder", [&](int i, const QString& s) { fila.GuardaDerechaTI(i, s); });
         }
     }
     if (const json::array* a = JArray(Nodo, "grupcod"))

@@ -5,6 +5,7 @@
 #include "checking/ListasColeccion.h"
 #include "checking/ValidaExpresion.h"
 #include "common/FormatoRegional.h"
+#include "common/Log.h"
 #include "common/Misc.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
@@ -12,14 +13,15 @@
 #include "expr/RutinasEjecucion.h"
 #include "model/BloquesVariable.h"
 #include "model/Compilacion.h"
+#include "model/MediaArchivo.h"
 #include "model/ParametrosReproductor.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <variant>
 
 namespace {
 
@@ -74,7 +76,6 @@ json::object FlashCont(const char* sSwf, const QString& sVars)
     return json::object{{"snomswf", sSwf}, {"flashvars", AJson(sVars)}};
 }
 
-QString NombreArchivo(const QString& s) { return QFileInfo(QString(s).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName(); }
 
 // ---- reading helpers
 
@@ -129,6 +130,287 @@ void LeeReal(const json::object& o, std::string_view k, double& d, const TVariab
                 QStringLiteral("\" (") + AQString(k) + QLatin1Char(')'));
 }
 
+// ---- key tables: one per block, read by the writer and by the reader
+
+enum TForma { fmSiempre, fmOpcional, fmConVacios };
+
+// A member of a properties object under its key: an integer or colour, a
+// text (fmOpcional: written when not empty, read when present), a real
+// number, or a language list (fmConVacios: empty texts written too).
+template <class T>
+struct TClave {
+    const char* k;
+    std::variant<int T::*, QString T::*, double T::*, TListaTxt<TTXTText> T::*> m;
+    TForma f = fmSiempre;
+};
+
+template <class... F>
+struct TVisita : F... {
+    using F::operator()...;
+};
+template <class... F>
+TVisita(F...) -> TVisita<F...>;
+
+template <class T, size_t N>
+void EscribeClaves(json::object& o, const T& x, const TClave<T> (&t)[N])
+{
+    for (const TClave<T>& c : t)
+        std::visit(TVisita{[&](int T::*p) { o[c.k] = x.*p; },
+                           [&](QString T::*p) {
+                               if (c.f != fmOpcional || !(x.*p).isEmpty()) PonTexto(o, c.k, x.*p);
+                           },
+                           [&](double T::*p) { PonTexto(o, c.k, Real(x.*p)); },
+                           [&](TListaTxt<TTXTText> T::*p) { o[c.k] = Idiomas(x.*p, c.f == fmConVacios); }},
+                   c.m);
+}
+
+template <class T, size_t N>
+void LeeClaves(const json::object& o, T& x, const TClave<T> (&t)[N], const TVariableQue& v)
+{
+    for (const TClave<T>& c : t)
+        std::visit(TVisita{[&](int T::*p) { x.*p = Ent(o, c.k); },
+                           [&](QString T::*p) {
+                               if (c.f != fmOpcional || JTiene(o, c.k)) x.*p = Txt(o, c.k);
+                           },
+                           [&](double T::*p) { LeeReal(o, c.k, x.*p, v); },
+                           [&](TListaTxt<TTXTText> T::*p) {
+                               LeeIdiomas(o, c.k, [&](int id, const QString& s) { GuardaTxt(x.*p, id, s); });
+                           }},
+                   c.m);
+}
+
+using R = TPropsRegla;
+const TClave<R> aRegla[] = {
+    {"fvminimo", &R::fVMinimo},          {"fvmaximo", &R::fVMaximo},
+    {"fvshowvalues", &R::fVshowValues},  {"fvdecimals", &R::fVdecimals},
+    {"fvorder", &R::fVorder},            {"fvshowrulernumbers", &R::fVshowRulerNumbers},
+    {"fvbrandbgcolor", &R::fVbrandBgColor}, {"fvbrandtextsize", &R::fVbrandTextSize},
+    {"fvbrandmaxsize", &R::fVbrandMaxSize}, {"fvbrandareaheight", &R::fVbrandAreaHeight},
+    {"fvrulertype", &R::fVrulerType},    {"fvrulercolor", &R::fVrulerColor},
+    {"fvrulerlinecolor", &R::fVrulerLineColor}, {"fvtermocolor", &R::fVtermoColor},
+    {"fvrulerheight", &R::fVrulerHeight}, {"fvrulermintext", &R::fVrulerMinText},
+    {"fvrulermaxtext", &R::fVrulerMaxText},
+};
+
+using P = TPropsPodium;
+const TClave<P> aPodium[] = {
+    {"fvbgcolor", &P::fVbgColor},
+    {"fvorder", &P::fVorder},
+    {"fvbrandbgcolor", &P::fVbrandBgColor},
+    {"fvbrandtextsize", &P::fVbrandTextSize},
+    {"fvbrandtextcolor", &P::fVbrandTextColor},
+    {"fvbrandmaxsize", &P::fVbrandMaxSize},
+    {"fvfont", &P::fVfont},
+    {"fvpodiumcolor", &P::fVpodiumColor},
+    {"fvpodiumoutcolor", &P::fVpodiumOutColor},
+    {"fvpodiumovercolor", &P::fVpodiumOverColor},
+    {"fvtype", &P::fVtype},
+    {"fvpodiumfont", &P::fVpodiumFont},
+    {"fvpodiumnumbersize", &P::fVpodiumNumberSize},
+    {"fvpodiumnumbercolor", &P::fVpodiumNumberColor},
+    {"fvpodiumlevels", &P::fVpodiumLevels},
+    {"fvpodiumposition", &P::fVpodiumPosition},
+    {"fvpodiumorder", &P::fVpodiumOrder},
+    {"fvshowtooltip", &P::fVshowToolTip},
+    {"fvtooltipcolor", &P::fVToolTipColor},
+    {"fvtooltiplinecolor", &P::fVToolTipLineColor},
+    {"fvtooltipsize", &P::fVtoolTipSize},
+    {"fvminimo", &P::fVMinimo},
+    {"fvmaximo", &P::fVMaximo},
+};
+
+const TClave<TLineasPodium> aLineaPodium[] = {
+    {"ord", &TLineasPodium::ord}, {"img", &TLineasPodium::img}, {"texto", &TLineasPodium::texto}};
+
+using C = TPropsReglaCaras;
+const TClave<C> aReglaCaras[] = {
+    {"fvfont", &C::fVfont},
+    {"fvrulerimage", &C::fVrulerImage, fmOpcional},
+    {"fvrulertype", &C::fVrulerType},
+    {"fvrulersections", &C::fVrulerSections},
+    {"fvrulermargin", &C::fVrulerMargin},
+    {"fvrulerheight", &C::fVrulerHeight},
+    {"fvrulercolor", &C::fVrulerColor},
+    {"fvoutlinecolor", &C::fVoutLineColor},
+    {"fvminvalue", &C::fVminValue},
+    {"fvmaxvalue", &C::fVmaxValue},
+    {"fvmintext", &C::fVminText},
+    {"fvmaxtext", &C::fVmaxText},
+    {"fvshowscale", &C::fVshowScale},
+    {"fvnumdecimals", &C::fVnumDecimals},
+    {"fvcutsnumber", &C::fVcutsNumber},
+    {"fvshowcuts", &C::fVshowCuts},
+    {"fvsmileyimages", &C::fVsmileyImages, fmOpcional},
+    {"fvsmileytype", &C::fVsmileyType},
+    {"fvsmileycolor", &C::fVsmileyColor},
+    {"fvsmileycolorover", &C::fVsmileyColorOver},
+    {"fvsmileyminsize", &C::fVsmileyMinSize},
+    {"fvsmileyimgext", &C::fVsmileyImgExt},
+    {"fvdialcolor", &C::fVdialColor},
+    {"fvdialimage", &C::fVdialImage, fmOpcional},
+    {"fvvalorini", &C::fVValorIni},
+};
+
+using K = TPropsRank;
+const TClave<K> aRank[] = {
+    {"fvcolorf", &K::fVcolorf},
+    {"fvcolorb", &K::fVcolorb},
+    {"fvfont", &K::fVfont},
+    {"fvfont_tam", &K::fVfont_tam},
+    {"fvfont_negrita", &K::fVfont_negrita},
+    {"fvfont_cursiva", &K::fVfont_cursiva},
+    {"fvfont_color", &K::fVfont_color},
+    {"fvaleatorio", &K::fValeatorio},
+    {"fvmovim", &K::fVmovim},
+    {"fvcompleto", &K::fVcompleto},
+    {"fvblimpiar", &K::fVblimpiar},
+    {"fvcolumnas", &K::fVColumnas},
+    {"fvtextolimpiar", &K::ilTextoLimpiar},
+    {"fvtextosi", &K::ilTextoSi},
+    {"fvtextono", &K::ilTextoNo, fmConVacios},
+    {"fvtextoaviso", &K::ilTextoAviso},
+    {"fvminmarca", &K::fVminmarca},
+    {"fvmosquedan", &K::fVmosquedan},
+    {"fvtextoquedan", &K::ilTextoQuedan},
+    {"fvbns", &K::fVbNS},
+    {"fvtextons", &K::ilTextoNS},
+    {"fvbnc", &K::fVbNC},
+    {"fvtextonc", &K::ilTextoNC},
+};
+
+// "fvtipo" comes first, always "basico".
+using L = TPropsSlider;
+const TClave<L> aSlider[] = {
+    {"fvheightrect", &L::fVheightRect},
+    {"fvcolorrect", &L::fVcolorRect},
+    {"fvcolorlinerect", &L::fVcolorLineRect},
+    {"fvcolorrelleno", &L::fVcolorRelleno},
+    {"fvselector", &L::fVselector},
+    {"fvmosetiq", &L::fVmosetiq},
+    {"fvvini", &L::fVvini},
+    {"fvvfin", &L::fVvfin},
+    {"fvmarks", &L::fVmarks},
+    {"fvseclinecolor", &L::fVsecLineColor},
+    {"fvtipopasos", &L::fVtipopasos},
+    {"fvnumdecimals", &L::fVnumDecimals},
+    {"fvaleatorio", &L::fValeatorio},
+    {"fvfont", &L::fVfont},
+    {"fvfontcolor", &L::fVfontColor},
+    {"fvfontsize", &L::fVfontSize},
+    {"fvfontbold", &L::fVfontBold},
+    {"fvfontitalic", &L::fVfontItalic},
+    {"fvvishint", &L::fVvishint},
+    {"fvtextfont", &L::fVtextfont},
+    {"fvtextfontcolor", &L::fVtextfontColor},
+    {"fvtextfontsize", &L::fVtextfontSize},
+    {"fvtextfontbold", &L::fVtextfontBold},
+    {"fvtextfontitalic", &L::fVtextfontItalic},
+    {"textomax", &L::ilTextoMax},
+    {"textomin", &L::ilTextoMin},
+    {"fvbns", &L::fVbNS},
+    {"fvtextons", &L::ilTextoNS},
+    {"fvbnc", &L::fVbNC},
+    {"fvtextonc", &L::ilTextoNC},
+};
+
+// Up to "fvfixedpanel"; then the fixed panel, "linpan" and "fvsaveprices".
+using S = TPropsSuper;
+const TClave<S> aSuper[] = {
+    {"fvbgcolor", &S::fVbgColor},
+    {"fvdecimals", &S::fVdecimals},
+    {"fvfont", &S::fVfont},
+    {"fvtype", &S::fVtype},
+    {"fvshelfheight", &S::fVshelfHeight},
+    {"fvshelfcolor", &S::fVshelfColor},
+    {"fvshelfbgcolor", &S::fVshelfBgColor},
+    {"fvorder", &S::fVorder},
+    {"fvshownames", &S::fVshowNames},
+    {"fvshowprices", &S::fVshowPrices},
+    {"fvpricetextsize", &S::fVpriceTextSize},
+    {"fvpricecolor", &S::fVpriceColor},
+    {"fvpriceoutline", &S::fVpriceOutline},
+    {"fvpricetextcolor", &S::fVpriceTextColor},
+    {"fvshowoffer", &S::fVshowOffer},
+    {"fvofferwidth", &S::fVofferWidth},
+    {"fvoffercolor", &S::fVofferColor},
+    {"fvofferoutline", &S::fVofferOutline},
+    {"fvoffertextcolor", &S::fVofferTextColor},
+    {"fvshelfscroll", &S::fVshelfScroll},
+    {"fvcartposition", &S::fVcartPosition},
+    {"fvcartsize", &S::fVcartSize},
+    {"fvcartfixed", &S::fVcartFixed},
+    {"fvcartcolor", &S::fVcartColor},
+    {"fvcartbgcolor", &S::fVcartBgColor},
+    {"fvcartoutline", &S::fVcartOutline},
+    {"fvcarttextcolor", &S::fVcartTextColor},
+    {"fvcarttextbgcolor", &S::fVcartTextBgColor},
+    {"fvcarttextitemcolor", &S::fVcartTextItemColor},
+    {"fvbuttonscolor", &S::fVbuttonsColor},
+    {"fvbuttonsovercolor", &S::fVbuttonsOverColor},
+    {"fvbuttonsoutline", &S::fVbuttonsOutline},
+    {"fvbuttonstextcolor", &S::fVbuttonsTextColor},
+    {"fvshowtotal", &S::fVshowTotal},
+    {"fvshowtextprices", &S::fVshowtextPrices},
+    {"fvtextpricesalign", &S::fVtextpricesalign},
+    {"fvtextpricespos", &S::fVtextpricespos},
+    {"fvshowtextoffer", &S::fVshowtextOffer},
+    {"fvtextoffersalign", &S::fVtextoffersalign},
+    {"fvtextofferspos", &S::fVtextofferspos},
+    {"fvmaxproductsbuy", &S::fVmaxProductsBuy},
+    {"fvmaxpricebuy", &S::fVmaxPriceBuy},
+    {"txtmaxproductsbuy", &S::iltxtmaxProductsBuy},
+    {"txtmaxpricebuy", &S::iltxtmaxPriceBuy},
+    {"ileticompra", &S::ilEtiCompra},
+    {"ileticarro", &S::ilEtiCarro},
+    {"iletidevolver", &S::ilEtiDevolver},
+    {"iletianyadir", &S::ilEtiAnyadir},
+    {"iletimoneda", &S::ilEtiMoneda},
+    {"fvfixedpanel", &S::fVfixedpanel},
+};
+
+const TClave<S> aPanelFijo[] = {
+    {"fvfixpantrasparent", &S::fVfixpanTrasparent}, {"fvfixpancolor", &S::fVfixpanColor},
+    {"fvfixpanlinecolor", &S::fVfixpanLineColor},   {"fvfixpansombra", &S::fVfixpanSombra},
+    {"fvfixtxtfont", &S::fVfixtxtfont},             {"fvfixtxtsize", &S::fVfixtxtSize},
+};
+
+// Up to "ima"; then the condition and the two caption lists.
+using LS = TLineasSuper;
+const TClave<LS> aProducto[] = {
+    {"balda", &LS::balda}, {"ordh", &LS::ordh},   {"ordv", &LS::ordv},  {"hor", &LS::hor},     {"ver", &LS::ver},
+    {"marca", &LS::marca}, {"pre", &LS::precio}, {"ofe", &LS::oferta}, {"ima", &LS::imagen},
+};
+const TClave<LS> aEtiquetasProducto[] = {{"etipre", &LS::ilEtiPrec}, {"etiofer", &LS::ilEtiOfer}};
+
+using A = TPropsSuperA;
+const TClave<A> aSuperA[] = {
+    {"fvbgcolor", &A::fVbgColor},
+    {"fvbgimage", &A::fVbgImage},
+    {"fvshelfimage", &A::fVshelfImage},
+    {"fvshelves", &A::fVshelves},
+    {"fvdecimals", &A::fVdecimals},
+    {"fvfont", &A::fVfont},
+    {"fvorder", &A::fVorder},
+    {"fvproductsize", &A::fVproductSize},
+    {"fvcartproductsize", &A::fVcartProductSize},
+    {"fvpricecolor", &A::fVpriceColor},
+    {"fvpriceoutline", &A::fVpriceOutline},
+    {"fvpricetextcolor", &A::fVpriceTextColor},
+    {"fvpricetextsize", &A::fVpriceTextSize},
+    {"fvshowtooltip", &A::fVshowToolTip},
+    {"fvtooltipsize", &A::fVtoolTipSize},
+    {"fvtooltipcolor", &A::fVToolTipColor},
+    {"fvtooltiplinecolor", &A::fVToolTipLineColor},
+    {"fvcartcolor", &A::fVcartColor},
+    {"fvsheetcolor", &A::fVsheetColor},
+    {"fvsheettitlecolor", &A::fVsheetTitleColor},
+    {"fvsheetpricecolor", &A::fVsheetPriceColor},
+    {"fvmaxproducts", &A::fVmaxProducts},
+};
+
+const TClave<TLineasSuperA> aProductoA[] = {
+    {"ord", &TLineasSuperA::ord}, {"texto", &TLineasSuperA::texto}, {"preu", &TLineasSuperA::precio}, {"ima", &TLineasSuperA::img}};
+
 // ---- blocks
 
 json::array BloqueFlash(const TVariableQue& v)
@@ -141,24 +423,7 @@ json::array BloqueFlash(const TVariableQue& v)
 json::object BloqueRegla(TVariableQue& v, TPropsRegla& r, bool fEsMacro)
 {
     json::object o;
-    o["fvminimo"] = r.fVMinimo;
-    o["fvmaximo"] = r.fVMaximo;
-    PonTexto(o, "fvshowvalues", r.fVshowValues);
-    o["fvdecimals"] = r.fVdecimals;
-    PonTexto(o, "fvorder", r.fVorder);
-    PonTexto(o, "fvshowrulernumbers", r.fVshowRulerNumbers);
-    o["fvbrandbgcolor"] = r.fVbrandBgColor;
-    o["fvbrandtextsize"] = r.fVbrandTextSize;
-    o["fvbrandmaxsize"] = r.fVbrandMaxSize;
-    o["fvbrandareaheight"] = r.fVbrandAreaHeight;
-    PonTexto(o, "fvrulertype", r.fVrulerType);
-    o["fvrulercolor"] = r.fVrulerColor;
-    o["fvrulerlinecolor"] = r.fVrulerLineColor;
-    o["fvtermocolor"] = r.fVtermoColor;
-    o["fvrulerheight"] = r.fVrulerHeight;
-    PonTexto(o, "fvrulermintext", r.fVrulerMinText);
-    PonTexto(o, "fvrulermaxtext", r.fVrulerMaxText);
-
+    EscribeClaves(o, r, aRegla);
     // Pending values carry over from one brand to the next.
     const int nIdioma = gEdicion.nIdiomaEdicion;
     QString sValor, sCnd, sCodComp, sImagen, sColor;
@@ -179,7 +444,7 @@ json::object BloqueRegla(TVariableQue& v, TPropsRegla& r, bool fEsMacro)
         } else if (p->sPropiedad == QLatin1String("textos") + sN) {
             json::object m;
             m["ord"] = n;
-            PonTexto(m, "img", NombreArchivo(sImagen));
+            PonTexto(m, "img", NombreSinCarpeta(sImagen));
             PonTexto(m, "col", sColor);
             PonTexto(m, "valor", sValor);
             if (!sCnd.isEmpty()) PonTexto(m, "cnd", sCnd);
@@ -196,36 +461,12 @@ json::object BloqueRegla(TVariableQue& v, TPropsRegla& r, bool fEsMacro)
 json::object BloquePodium(TVariableQue& v, TPropsPodium& p, bool fEsMacro)
 {
     json::object o;
-    o["fvbgcolor"] = p.fVbgColor;
-    PonTexto(o, "fvorder", p.fVorder);
-    o["fvbrandbgcolor"] = p.fVbrandBgColor;
-    o["fvbrandtextsize"] = p.fVbrandTextSize;
-    o["fvbrandtextcolor"] = p.fVbrandTextColor;
-    o["fvbrandmaxsize"] = p.fVbrandMaxSize;
-    PonTexto(o, "fvfont", p.fVfont);
-    o["fvpodiumcolor"] = p.fVpodiumColor;
-    o["fvpodiumoutcolor"] = p.fVpodiumOutColor;
-    o["fvpodiumovercolor"] = p.fVpodiumOverColor;
-    PonTexto(o, "fvtype", p.fVtype);
-    PonTexto(o, "fvpodiumfont", p.fVpodiumFont);
-    o["fvpodiumnumbersize"] = p.fVpodiumNumberSize;
-    o["fvpodiumnumbercolor"] = p.fVpodiumNumberColor;
-    o["fvpodiumlevels"] = p.fVpodiumLevels;
-    PonTexto(o, "fvpodiumposition", p.fVpodiumPosition);
-    PonTexto(o, "fvpodiumorder", p.fVpodiumOrder);
-    PonTexto(o, "fvshowtooltip", p.fVshowToolTip);
-    o["fvtooltipcolor"] = p.fVToolTipColor;
-    o["fvtooltiplinecolor"] = p.fVToolTipLineColor;
-    o["fvtooltipsize"] = p.fVtoolTipSize;
-    o["fvminimo"] = p.fVMinimo;
-    o["fvmaximo"] = p.fVMaximo;
+    EscribeClaves(o, p, aPodium);
     json::array marcas;
     for (int i = 0; i < p.ilLineas.Count(); ++i) {
         TLineasPodium* l = p.ilLineas[i];
         json::object m;
-        m["ord"] = l->ord;
-        PonTexto(m, "img", l->img);
-        PonTexto(m, "texto", l->texto);
+        EscribeClaves(m, *l, aLineaPodium);
         PonCondicion(m, *l, MayusculasFueraDeComillas(l->sCondicion), Ctx(sCtxPodium, i + 1, v.sNomVar), fEsMacro);
         marcas.push_back(std::move(m));
     }
@@ -233,122 +474,36 @@ json::object BloquePodium(TVariableQue& v, TPropsPodium& p, bool fEsMacro)
     return o;
 }
 
-json::object BloqueReglaCaras(const TPropsReglaCaras& r)
+// Ranking elements and slider marks: "id", the condition, "textos".
+template <class T>
+json::array LineasConTextos(TVariableQue& v, const TListaPropia<T>& l, const char* sCtx, bool fEsMacro)
 {
-    json::object o;
-    PonTexto(o, "fvfont", r.fVfont);
-    if (!r.fVrulerImage.isEmpty()) PonTexto(o, "fvrulerimage", r.fVrulerImage);
-    PonTexto(o, "fvrulertype", r.fVrulerType);
-    PonTexto(o, "fvrulersections", r.fVrulerSections);
-    o["fvrulermargin"] = r.fVrulerMargin;
-    o["fvrulerheight"] = r.fVrulerHeight;
-    o["fvrulercolor"] = r.fVrulerColor;
-    o["fvoutlinecolor"] = r.fVoutLineColor;
-    o["fvminvalue"] = r.fVminValue;
-    o["fvmaxvalue"] = r.fVmaxValue;
-    PonTexto(o, "fvmintext", r.fVminText);
-    PonTexto(o, "fvmaxtext", r.fVmaxText);
-    PonTexto(o, "fvshowscale", r.fVshowScale);
-    o["fvnumdecimals"] = r.fVnumDecimals;
-    o["fvcutsnumber"] = r.fVcutsNumber;
-    PonTexto(o, "fvshowcuts", r.fVshowCuts);
-    if (!r.fVsmileyImages.isEmpty()) PonTexto(o, "fvsmileyimages", r.fVsmileyImages);
-    PonTexto(o, "fvsmileytype", r.fVsmileyType);
-    o["fvsmileycolor"] = r.fVsmileyColor;
-    o["fvsmileycolorover"] = r.fVsmileyColorOver;
-    o["fvsmileyminsize"] = r.fVsmileyMinSize;
-    PonTexto(o, "fvsmileyimgext", r.fVsmileyImgExt);
-    o["fvdialcolor"] = r.fVdialColor;
-    if (!r.fVdialImage.isEmpty()) PonTexto(o, "fvdialimage", r.fVdialImage);
-    PonTexto(o, "fvvalorini", Real(r.fVValorIni));
-    return o;
-}
-
-json::object BloqueRank(TVariableQue& v, TPropsRank& r, bool fEsMacro)
-{
-    json::object o;
-    o["fvcolorf"] = r.fVcolorf;
-    o["fvcolorb"] = r.fVcolorb;
-    PonTexto(o, "fvfont", r.fVfont);
-    o["fvfont_tam"] = r.fVfont_tam;
-    o["fvfont_negrita"] = r.fVfont_negrita;
-    o["fvfont_cursiva"] = r.fVfont_cursiva;
-    o["fvfont_color"] = r.fVfont_color;
-    PonTexto(o, "fvaleatorio", r.fValeatorio);
-    o["fvmovim"] = r.fVmovim;
-    o["fvcompleto"] = r.fVcompleto;
-    o["fvblimpiar"] = r.fVblimpiar;
-    o["fvcolumnas"] = r.fVColumnas;
-    o["fvtextolimpiar"] = Idiomas(r.ilTextoLimpiar);
-    o["fvtextosi"] = Idiomas(r.ilTextoSi);
-    o["fvtextono"] = Idiomas(r.ilTextoNo, true);
-    o["fvtextoaviso"] = Idiomas(r.ilTextoAviso);
-    o["fvminmarca"] = r.fVminmarca;
-    o["fvmosquedan"] = r.fVmosquedan;
-    o["fvtextoquedan"] = Idiomas(r.ilTextoQuedan);
-    o["fvbns"] = r.fVbNS;
-    o["fvtextons"] = Idiomas(r.ilTextoNS);
-    o["fvbnc"] = r.fVbNC;
-    o["fvtextonc"] = Idiomas(r.ilTextoNC);
     json::array marcas;
-    for (int i = 0; i < r.ilLineas.Count(); ++i) {
-        TLineasRank* l = r.ilLineas[i];
+    for (int i = 0; i < l.Count(); ++i) {
+        T* x = l[i];
         json::object m;
-        m["id"] = l->ord;
-        PonCondicion(m, *l, l->sCondicion, Ctx(sCtxRank, i + 1, v.sNomVar), fEsMacro);
-        if (l->nFijo == 1) m["fijo"] = 1;
-        m["textos"] = Idiomas(l->ilTexto);
+        m["id"] = x->ord;
+        PonCondicion(m, *x, x->sCondicion, Ctx(sCtx, i + 1, v.sNomVar), fEsMacro);
+        if constexpr (std::is_same_v<T, TLineasRank>)
+            if (x->nFijo == 1) m["fijo"] = 1;
+        m["textos"] = Idiomas(x->ilTexto);
         marcas.push_back(std::move(m));
     }
-    o["marcas"] = std::move(marcas);
-    return o;
+    return marcas;
 }
 
-json::object BloqueSlider(TVariableQue& v, TPropsSlider& s, bool fEsMacro)
+template <class T>
+void LeeLineasConTextos(const json::object& o, TListaPropia<T>& l, const char* sCtx, const TVariableQue& v, bool fComprobar)
 {
-    json::object o;
-    o["fvtipo"] = "basico";
-    o["fvheightrect"] = s.fVheightRect;
-    o["fvcolorrect"] = s.fVcolorRect;
-    o["fvcolorlinerect"] = s.fVcolorLineRect;
-    o["fvcolorrelleno"] = s.fVcolorRelleno;
-    PonTexto(o, "fvselector", s.fVselector);
-    PonTexto(o, "fvmosetiq", s.fVmosetiq);
-    PonTexto(o, "fvvini", Real(s.fVvini));
-    PonTexto(o, "fvvfin", Real(s.fVvfin));
-    PonTexto(o, "fvmarks", s.fVmarks);
-    o["fvseclinecolor"] = s.fVsecLineColor;
-    PonTexto(o, "fvtipopasos", s.fVtipopasos);
-    o["fvnumdecimals"] = s.fVnumDecimals;
-    PonTexto(o, "fvaleatorio", s.fValeatorio);
-    PonTexto(o, "fvfont", s.fVfont);
-    o["fvfontcolor"] = s.fVfontColor;
-    o["fvfontsize"] = s.fVfontSize;
-    o["fvfontbold"] = s.fVfontBold;
-    o["fvfontitalic"] = s.fVfontItalic;
-    PonTexto(o, "fvvishint", s.fVvishint);
-    PonTexto(o, "fvtextfont", s.fVtextfont);
-    o["fvtextfontcolor"] = s.fVtextfontColor;
-    o["fvtextfontsize"] = s.fVtextfontSize;
-    o["fvtextfontbold"] = s.fVtextfontBold;
-    o["fvtextfontitalic"] = s.fVtextfontItalic;
-    o["textomax"] = Idiomas(s.ilTextoMax);
-    o["textomin"] = Idiomas(s.ilTextoMin);
-    PonTexto(o, "fvbns", s.fVbNS);
-    o["fvtextons"] = Idiomas(s.ilTextoNS);
-    PonTexto(o, "fvbnc", s.fVbNC);
-    o["fvtextonc"] = Idiomas(s.ilTextoNC);
-    json::array marcas;
-    for (int i = 0; i < s.ilLineas.Count(); ++i) {
-        TLineasSlider* l = s.ilLineas[i];
-        json::object m;
-        m["id"] = l->ord;
-        PonCondicion(m, *l, l->sCondicion, Ctx(sCtxSlider, i + 1, v.sNomVar), fEsMacro);
-        m["textos"] = Idiomas(l->ilTexto);
-        marcas.push_back(std::move(m));
-    }
-    o["marcas"] = std::move(marcas);
-    return o;
+    PorLinea(o, "marcas", [&](const json::object& m, int k) {
+        auto x = std::make_unique<T>();
+        x->ord = k;
+        x->sCondicion = Txt(m, "cnd");
+        if constexpr (std::is_same_v<T, TLineasRank>) x->nFijo = Ent(m, "fijo");
+        LeeIdiomas(m, "textos", [&](int id, const QString& s) { x->GuardaTexto(id, s); });
+        if (fComprobar && !x->sCondicion.isEmpty()) CompilaCondicion(x.get(), Ctx(sCtx, k + 1, v.sNomVar), false);
+        l.Add(std::move(x));
+    });
 }
 
 void EscalaSlider(const TVariableQue& v, json::object& Nodo)
@@ -362,90 +517,34 @@ void EscalaSlider(const TVariableQue& v, json::object& Nodo)
     if (!v.sSlidValIni.isEmpty()) PonTexto(Nodo, "slidvalini", v.sSlidValIni);
     if (v.nSlidMostrarVal) Nodo["slidmosval"] = 1;
 }
-
 // Image step of a panel line: a file missing from the study folder is
-// copied there (from the previous study folder for a bare name, or from an
-// absolute path that is an image file); the line keeps the bare name.
+// copied there (from the previous study folder for a relative name, or from
+// an absolute path that is an image file); the line keeps the bare name.
 void CopiaImagenPanel(TLineasPanSuper& l)
 {
     if (l.img.isEmpty() || l.img.contains(QLatin1Char('@'))) return;
-    const QString sCarpeta = gEdicion.sDirEstudio;
-    const QString sNombre = NombreArchivo(l.img);
-    if (sNombre.isEmpty() || sCarpeta.isEmpty()) return;
-    const QString sDestino = QDir(sCarpeta).filePath(sNombre);
+    const QString sNombre = NombreSinCarpeta(l.img);
+    if (!EsNombreArchivoSimple(sNombre) || gEdicion.sDirEstudio.isEmpty()) return;
+    const QString sDestino = QDir(gEdicion.sDirEstudio).filePath(sNombre);
     if (QFileInfo::exists(sDestino)) return;
     const QString sRuta = QString(l.img).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString sOrigen;
-    if (QDir::isAbsolutePath(sRuta) || (sRuta.size() > 1 && sRuta[1] == QLatin1Char(':'))) {
-        const QFileInfo fi(sRuta);
-        if (fi.isFile() && !fi.isSymLink() && QImageReader(sRuta).canRead()) sOrigen = sRuta;
-    } else if (!gEdicion.sDirEstudioAnt.isEmpty() && QDir(gEdicion.sDirEstudioAnt) != QDir(sCarpeta)) {
-        sOrigen = QDir(gEdicion.sDirEstudioAnt).filePath(sNombre);
+    if (!QDir::isAbsolutePath(sRuta)) {
+        CopiaDeCarpetaAnterior(sNombre);
+    } else if (QFileInfo(sRuta).isFile() && QImageReader(sRuta).canRead()) {
+        try {
+            EscribirArchivoBytes(LeerArchivoBytes(sRuta), sDestino);
+        } catch (const EErrorArchivo&) {
+        }
     }
-    if (!sOrigen.isEmpty() && QFileInfo(sOrigen).isFile()) QFile::copy(sOrigen, sDestino);
     l.img = sNombre;
 }
 
 json::object BloqueSuper(TVariableQue& v, TPropsSuper& s, bool fEsMacro)
 {
     json::object o;
-    o["fvbgcolor"] = s.fVbgColor;
-    PonTexto(o, "fvdecimals", s.fVdecimals);
-    PonTexto(o, "fvfont", s.fVfont);
-    PonTexto(o, "fvtype", s.fVtype);
-    o["fvshelfheight"] = s.fVshelfHeight;
-    o["fvshelfcolor"] = s.fVshelfColor;
-    o["fvshelfbgcolor"] = s.fVshelfBgColor;
-    PonTexto(o, "fvorder", s.fVorder);
-    PonTexto(o, "fvshownames", s.fVshowNames);
-    PonTexto(o, "fvshowprices", s.fVshowPrices);
-    o["fvpricetextsize"] = s.fVpriceTextSize;
-    o["fvpricecolor"] = s.fVpriceColor;
-    o["fvpriceoutline"] = s.fVpriceOutline;
-    o["fvpricetextcolor"] = s.fVpriceTextColor;
-    PonTexto(o, "fvshowoffer", s.fVshowOffer);
-    o["fvofferwidth"] = s.fVofferWidth;
-    o["fvoffercolor"] = s.fVofferColor;
-    o["fvofferoutline"] = s.fVofferOutline;
-    o["fvoffertextcolor"] = s.fVofferTextColor;
-    PonTexto(o, "fvshelfscroll", s.fVshelfScroll);
-    PonTexto(o, "fvcartposition", s.fVcartPosition);
-    o["fvcartsize"] = s.fVcartSize;
-    PonTexto(o, "fvcartfixed", s.fVcartFixed);
-    o["fvcartcolor"] = s.fVcartColor;
-    o["fvcartbgcolor"] = s.fVcartBgColor;
-    o["fvcartoutline"] = s.fVcartOutline;
-    o["fvcarttextcolor"] = s.fVcartTextColor;
-    o["fvcarttextbgcolor"] = s.fVcartTextBgColor;
-    o["fvcarttextitemcolor"] = s.fVcartTextItemColor;
-    o["fvbuttonscolor"] = s.fVbuttonsColor;
-    o["fvbuttonsovercolor"] = s.fVbuttonsOverColor;
-    o["fvbuttonsoutline"] = s.fVbuttonsOutline;
-    o["fvbuttonstextcolor"] = s.fVbuttonsTextColor;
-    PonTexto(o, "fvshowtotal", s.fVshowTotal);
-    o["fvshowtextprices"] = s.fVshowtextPrices;
-    PonTexto(o, "fvtextpricesalign", s.fVtextpricesalign);
-    PonTexto(o, "fvtextpricespos", s.fVtextpricespos);
-    o["fvshowtextoffer"] = s.fVshowtextOffer;
-    PonTexto(o, "fvtextoffersalign", s.fVtextoffersalign);
-    PonTexto(o, "fvtextofferspos", s.fVtextofferspos);
-    PonTexto(o, "fvmaxproductsbuy", s.fVmaxProductsBuy);
-    PonTexto(o, "fvmaxpricebuy", s.fVmaxPriceBuy);
-    o["txtmaxproductsbuy"] = Idiomas(s.iltxtmaxProductsBuy);
-    o["txtmaxpricebuy"] = Idiomas(s.iltxtmaxPriceBuy);
-    o["ileticompra"] = Idiomas(s.ilEtiCompra);
-    o["ileticarro"] = Idiomas(s.ilEtiCarro);
-    o["iletidevolver"] = Idiomas(s.ilEtiDevolver);
-    o["iletianyadir"] = Idiomas(s.ilEtiAnyadir);
-    o["iletimoneda"] = Idiomas(s.ilEtiMoneda);
-    PonTexto(o, "fvfixedpanel", s.fVfixedpanel);
+    EscribeClaves(o, s, aSuper);
     if (s.fVfixedpanel != QLatin1String("false")) {
-        PonTexto(o, "fvfixpantrasparent", s.fVfixpanTrasparent);
-        o["fvfixpancolor"] = s.fVfixpanColor;
-        o["fvfixpanlinecolor"] = s.fVfixpanLineColor;
-        PonTexto(o, "fvfixpansombra", s.fVfixpanSombra);
-        PonTexto(o, "fvfixtxtfont", s.fVfixtxtfont);
-        o["fvfixtxtsize"] = s.fVfixtxtSize;
+        EscribeClaves(o, s, aPanelFijo);
         json::array linpan;
         for (const auto& l : s.ilLinPanSuper) {
             json::object m;
@@ -462,18 +561,9 @@ json::object BloqueSuper(TVariableQue& v, TPropsSuper& s, bool fEsMacro)
     for (int i = 0; i < s.ilLineas.Count(); ++i) {
         TLineasSuper* l = s.ilLineas[i];
         json::object m;
-        m["balda"] = l->balda;
-        m["ordh"] = l->ordh;
-        m["ordv"] = l->ordv;
-        m["hor"] = l->hor;
-        m["ver"] = l->ver;
-        PonTexto(m, "marca", l->marca);
-        PonTexto(m, "pre", l->precio);
-        PonTexto(m, "ofe", l->oferta);
-        PonTexto(m, "ima", l->imagen);
+        EscribeClaves(m, *l, aProducto);
         PonCondicion(m, *l, MayusculasFueraDeComillas(l->sCondicion), Ctx(sCtxSuper, i + 1, v.sNomVar), fEsMacro);
-        m["etipre"] = Idiomas(l->ilEtiPrec);
-        m["etiofer"] = Idiomas(l->ilEtiOfer);
+        EscribeClaves(m, *l, aEtiquetasProducto);
         marcas.push_back(std::move(m));
     }
     o["marcas"] = std::move(marcas);
@@ -498,38 +588,14 @@ json::object BloqueSuper(TVariableQue& v, TPropsSuper& s, bool fEsMacro)
 json::object BloqueSuperA(TPropsSuperA& s)
 {
     json::object o;
-    o["fvbgcolor"] = s.fVbgColor;
-    PonTexto(o, "fvbgimage", s.fVbgImage);
-    PonTexto(o, "fvshelfimage", s.fVshelfImage);
-    PonTexto(o, "fvshelves", s.fVshelves);
-    o["fvdecimals"] = s.fVdecimals;
-    PonTexto(o, "fvfont", s.fVfont);
-    PonTexto(o, "fvorder", s.fVorder);
-    PonTexto(o, "fvproductsize", s.fVproductSize);
-    o["fvcartproductsize"] = s.fVcartProductSize;
-    o["fvpricecolor"] = s.fVpriceColor;
-    o["fvpriceoutline"] = s.fVpriceOutline;
-    o["fvpricetextcolor"] = s.fVpriceTextColor;
-    o["fvpricetextsize"] = s.fVpriceTextSize;
-    PonTexto(o, "fvshowtooltip", s.fVshowToolTip);
-    o["fvtooltipsize"] = s.fVtoolTipSize;
-    o["fvtooltipcolor"] = s.fVToolTipColor;
-    o["fvtooltiplinecolor"] = s.fVToolTipLineColor;
-    o["fvcartcolor"] = s.fVcartColor;
-    o["fvsheetcolor"] = s.fVsheetColor;
-    o["fvsheettitlecolor"] = s.fVsheetTitleColor;
-    o["fvsheetpricecolor"] = s.fVsheetPriceColor;
-    o["fvmaxproducts"] = s.fVmaxProducts;
+    EscribeClaves(o, s, aSuperA);
     json::array marcas;
     for (const auto& l : s.ilLineas) {
         json::object m;
-        m["ord"] = l->ord;
-        PonTexto(m, "texto", l->texto);
-        PonTexto(m, "preu", l->precio);
-        PonTexto(m, "ima", l->img);
+        EscribeClaves(m, *l, aProductoA);
         if (!l->img.isEmpty() && !gEdicion.sDirEstudio.isEmpty() &&
-            !QFileInfo::exists(QDir(gEdicion.sDirEstudio).filePath(NombreArchivo(l->img))))
-            l->img = NombreArchivo(l->img);
+            !QFileInfo::exists(QDir(gEdicion.sDirEstudio).filePath(NombreSinCarpeta(l->img))))
+            l->img = NombreSinCarpeta(l->img);
         marcas.push_back(std::move(m));
     }
     o["marcas"] = std::move(marcas);
@@ -542,23 +608,7 @@ void LeeRegla(TVariableQue& v, const json::object& o)
 {
     auto r = std::make_unique<TPropsRegla>();
     r->sNomVar = v.sNomVar;
-    r->fVMinimo = Ent(o, "fvminimo");
-    r->fVMaximo = Ent(o, "fvmaximo");
-    r->fVshowValues = Txt(o, "fvshowvalues");
-    r->fVdecimals = Ent(o, "fvdecimals");
-    r->fVorder = Txt(o, "fvorder");
-    r->fVshowRulerNumbers = Txt(o, "fvshowrulernumbers");
-    r->fVbrandBgColor = Ent(o, "fvbrandbgcolor");
-    r->fVbrandTextSize = Ent(o, "fvbrandtextsize");
-    r->fVbrandMaxSize = Ent(o, "fvbrandmaxsize");
-    r->fVbrandAreaHeight = Ent(o, "fvbrandareaheight");
-    r->fVrulerType = Txt(o, "fvrulertype");
-    r->fVrulerColor = Ent(o, "fvrulercolor");
-    r->fVrulerLineColor = Ent(o, "fvrulerlinecolor");
-    r->fVtermoColor = Ent(o, "fvtermocolor");
-    r->fVrulerHeight = Ent(o, "fvrulerheight");
-    r->fVrulerMinText = Txt(o, "fvrulermintext");
-    r->fVrulerMaxText = Txt(o, "fvrulermaxtext");
+    LeeClaves(o, *r, aRegla, v);
     const int nDef = IdiomaDefecto();
     PorLinea(o, "marcas", [&](const json::object& m, int k) {
         const QString sK = QString::number(k);
@@ -589,34 +639,10 @@ void LeePodium(TVariableQue& v, const json::object& o, bool fComprobar)
 {
     auto p = std::make_unique<TPropsPodium>();
     p->sNomVar = v.sNomVar;
-    p->fVbgColor = Ent(o, "fvbgcolor");
-    p->fVorder = Txt(o, "fvorder");
-    p->fVbrandBgColor = Ent(o, "fvbrandbgcolor");
-    p->fVbrandTextSize = Ent(o, "fvbrandtextsize");
-    p->fVbrandTextColor = Ent(o, "fvbrandtextcolor");
-    p->fVbrandMaxSize = Ent(o, "fvbrandmaxsize");
-    p->fVfont = Txt(o, "fvfont");
-    p->fVpodiumColor = Ent(o, "fvpodiumcolor");
-    p->fVpodiumOutColor = Ent(o, "fvpodiumoutcolor");
-    p->fVpodiumOverColor = Ent(o, "fvpodiumovercolor");
-    p->fVtype = Txt(o, "fvtype");
-    p->fVpodiumFont = Txt(o, "fvpodiumfont");
-    p->fVpodiumNumberSize = Ent(o, "fvpodiumnumbersize");
-    p->fVpodiumNumberColor = Ent(o, "fvpodiumnumbercolor");
-    p->fVpodiumLevels = Ent(o, "fvpodiumlevels");
-    p->fVpodiumPosition = Txt(o, "fvpodiumposition");
-    p->fVpodiumOrder = Txt(o, "fvpodiumorder");
-    p->fVshowToolTip = Txt(o, "fvshowtooltip");
-    p->fVToolTipColor = Ent(o, "fvtooltipcolor");
-    p->fVToolTipLineColor = Ent(o, "fvtooltiplinecolor");
-    p->fVtoolTipSize = Ent(o, "fvtooltipsize");
-    p->fVMinimo = Ent(o, "fvminimo");
-    p->fVMaximo = Ent(o, "fvmaximo");
+    LeeClaves(o, *p, aPodium, v);
     PorLinea(o, "marcas", [&](const json::object& m, int k) {
         auto l = std::make_unique<TLineasPodium>();
-        l->ord = Ent(m, "ord");
-        l->img = Txt(m, "img");
-        l->texto = Txt(m, "texto");
+        LeeClaves(m, *l, aLineaPodium, v);
         l->sCondicion = Txt(m, "cnd");
         if (fComprobar && !l->sCondicion.isEmpty()) CompilaCondicion(l.get(), Ctx(sCtxPodium, k + 1, v.sNomVar), false);
         p->ilLineas.Add(std::move(l));
@@ -624,175 +650,13 @@ void LeePodium(TVariableQue& v, const json::object& o, bool fComprobar)
     v.nPodium = std::move(p);
 }
 
-void LeeReglaCaras(TVariableQue& v, const json::object& o)
-{
-    auto r = std::make_unique<TPropsReglaCaras>();
-    r->sNomVar = v.sNomVar;
-    r->fVfont = Txt(o, "fvfont");
-    if (JTiene(o, "fvrulerimage")) r->fVrulerImage = Txt(o, "fvrulerimage");
-    r->fVrulerType = Txt(o, "fvrulertype");
-    r->fVrulerSections = Txt(o, "fvrulersections");
-    r->fVrulerMargin = Ent(o, "fvrulermargin");
-    r->fVrulerHeight = Ent(o, "fvrulerheight");
-    r->fVrulerColor = Ent(o, "fvrulercolor");
-    r->fVoutLineColor = Ent(o, "fvoutlinecolor");
-    r->fVminValue = Ent(o, "fvminvalue");
-    r->fVmaxValue = Ent(o, "fvmaxvalue");
-    r->fVminText = Txt(o, "fvmintext");
-    r->fVmaxText = Txt(o, "fvmaxtext");
-    r->fVshowScale = Txt(o, "fvshowscale");
-    r->fVnumDecimals = Ent(o, "fvnumdecimals");
-    r->fVcutsNumber = Ent(o, "fvcutsnumber");
-    r->fVshowCuts = Txt(o, "fvshowcuts");
-    if (JTiene(o, "fvsmileyimages")) r->fVsmileyImages = Txt(o, "fvsmileyimages");
-    r->fVsmileyType = Txt(o, "fvsmileytype");
-    r->fVsmileyColor = Ent(o, "fvsmileycolor");
-    r->fVsmileyColorOver = Ent(o, "fvsmileycolorover");
-    r->fVsmileyMinSize = Ent(o, "fvsmileyminsize");
-    r->fVsmileyImgExt = Txt(o, "fvsmileyimgext");
-    r->fVdialColor = Ent(o, "fvdialcolor");
-    if (JTiene(o, "fvdialimage")) r->fVdialImage = Txt(o, "fvdialimage");
-    LeeReal(o, "fvvalorini", r->fVValorIni, v);
-    v.nReglaCaras = std::move(r);
-}
-
-void LeeRank(TVariableQue& v, const json::object& o, bool fComprobar)
-{
-    auto r = std::make_unique<TPropsRank>();
-    r->sNomVar = v.sNomVar;
-    r->fVcolorf = Ent(o, "fvcolorf");
-    r->fVcolorb = Ent(o, "fvcolorb");
-    r->fVfont = Txt(o, "fvfont");
-    r->fVfont_tam = Ent(o, "fvfont_tam");
-    r->fVfont_negrita = Ent(o, "fvfont_negrita");
-    r->fVfont_cursiva = Ent(o, "fvfont_cursiva");
-    r->fVfont_color = Ent(o, "fvfont_color");
-    r->fValeatorio = Txt(o, "fvaleatorio");
-    r->fVmovim = Ent(o, "fvmovim");
-    r->fVcompleto = Ent(o, "fvcompleto");
-    r->fVblimpiar = Ent(o, "fvblimpiar");
-    r->fVColumnas = Ent(o, "fvcolumnas");
-    r->fVminmarca = Ent(o, "fvminmarca");
-    r->fVmosquedan = Ent(o, "fvmosquedan");
-    r->fVbNS = Ent(o, "fvbns");
-    r->fVbNC = Ent(o, "fvbnc");
-    const char* const aListas[] = {"fvtextolimpiar", "fvtextosi", "fvtextono", "fvtextoaviso",
-                                   "fvtextoquedan", "fvtextons", "fvtextonc"};
-    for (int t = 0; t < 7; ++t) LeeIdiomas(o, aListas[t], [&](int id, const QString& s) { r->GuardaTexto(t, id, s); });
-    PorLinea(o, "marcas", [&](const json::object& m, int k) {
-        auto l = std::make_unique<TLineasRank>();
-        l->ord = k;
-        l->sCondicion = Txt(m, "cnd");
-        l->nFijo = Ent(m, "fijo");
-        LeeIdiomas(m, "textos", [&](int id, const QString& s) { l->GuardaTexto(id, s); });
-        if (fComprobar && !l->sCondicion.isEmpty()) CompilaCondicion(l.get(), Ctx(sCtxRank, k + 1, v.sNomVar), false);
-        r->ilLineas.Add(std::move(l));
-    });
-    v.nRank = std::move(r);
-}
-
-void LeeSlider(TVariableQue& v, const json::object& o, bool fComprobar)
-{
-    auto s = std::make_unique<TPropsSlider>();
-    s->sNomVar = v.sNomVar;
-    s->fVtipo = QStringLiteral("basico");
-    s->fVheightRect = Ent(o, "fvheightrect");
-    s->fVcolorRect = Ent(o, "fvcolorrect");
-    s->fVcolorLineRect = Ent(o, "fvcolorlinerect");
-    s->fVcolorRelleno = Ent(o, "fvcolorrelleno");
-    s->fVselector = Txt(o, "fvselector");
-    s->fVmosetiq = Txt(o, "fvmosetiq");
-    LeeReal(o, "fvvini", s->fVvini, v);
-    LeeReal(o, "fvvfin", s->fVvfin, v);
-    s->fVmarks = Txt(o, "fvmarks");
-    s->fVsecLineColor = Ent(o, "fvseclinecolor");
-    s->fVtipopasos = Txt(o, "fvtipopasos");
-    s->fVnumDecimals = Ent(o, "fvnumdecimals");
-    s->fValeatorio = Txt(o, "fvaleatorio");
-    s->fVfont = Txt(o, "fvfont");
-    s->fVfontColor = Ent(o, "fvfontcolor");
-    s->fVfontSize = Ent(o, "fvfontsize");
-    s->fVfontBold = Ent(o, "fvfontbold");
-    s->fVfontItalic = Ent(o, "fvfontitalic");
-    s->fVvishint = Txt(o, "fvvishint");
-    s->fVtextfont = Txt(o, "fvtextfont");
-    s->fVtextfontColor = Ent(o, "fvtextfontcolor");
-    s->fVtextfontSize = Ent(o, "fvtextfontsize");
-    s->fVtextfontBold = Ent(o, "fvtextfontbold");
-    s->fVtextfontItalic = Ent(o, "fvtextfontitalic");
-    s->fVbNS = Txt(o, "fvbns");
-    s->fVbNC = Txt(o, "fvbnc");
-    const char* const aListas[] = {"textomax", "textomin", "fvtextons", "fvtextonc"};
-    for (int t = 0; t < 4; ++t) LeeIdiomas(o, aListas[t], [&](int id, const QString& x) { s->GuardaTexto(t, id, x); });
-    PorLinea(o, "marcas", [&](const json::object& m, int k) {
-        auto l = std::make_unique<TLineasSlider>();
-        l->ord = k;
-        l->sCondicion = Txt(m, "cnd");
-        LeeIdiomas(m, "textos", [&](int id, const QString& x) { l->GuardaTexto(id, x); });
-        if (fComprobar && !l->sCondicion.isEmpty()) CompilaCondicion(l.get(), Ctx(sCtxSlider, k + 1, v.sNomVar), false);
-        s->ilLineas.Add(std::move(l));
-    });
-    v.nSlider = std::move(s);
-}
-
 void LeeSuper(TVariableQue& v, const json::object& o, bool fComprobar)
 {
     auto s = std::make_unique<TPropsSuper>();
     s->sNomVar = v.sNomVar;
-    s->fVbgColor = Ent(o, "fvbgcolor");
-    s->fVdecimals = Txt(o, "fvdecimals");
-    s->fVfont = Txt(o, "fvfont");
-    s->fVtype = Txt(o, "fvtype");
-    s->fVshelfHeight = Ent(o, "fvshelfheight");
-    s->fVshelfColor = Ent(o, "fvshelfcolor");
-    s->fVshelfBgColor = Ent(o, "fvshelfbgcolor");
-    s->fVorder = Txt(o, "fvorder");
-    s->fVshowNames = Txt(o, "fvshownames");
-    s->fVshowPrices = Txt(o, "fvshowprices");
-    s->fVpriceTextSize = Ent(o, "fvpricetextsize");
-    s->fVpriceColor = Ent(o, "fvpricecolor");
-    s->fVpriceOutline = Ent(o, "fvpriceoutline");
-    s->fVpriceTextColor = Ent(o, "fvpricetextcolor");
-    s->fVshowOffer = Txt(o, "fvshowoffer");
-    s->fVofferWidth = Ent(o, "fvofferwidth");
-    s->fVofferColor = Ent(o, "fvoffercolor");
-    s->fVofferOutline = Ent(o, "fvofferoutline");
-    s->fVofferTextColor = Ent(o, "fvoffertextcolor");
-    s->fVshelfScroll = Txt(o, "fvshelfscroll");
-    s->fVcartPosition = Txt(o, "fvcartposition");
-    s->fVcartSize = Ent(o, "fvcartsize");
-    s->fVcartFixed = Txt(o, "fvcartfixed");
-    s->fVcartColor = Ent(o, "fvcartcolor");
-    s->fVcartBgColor = Ent(o, "fvcartbgcolor");
-    s->fVcartOutline = Ent(o, "fvcartoutline");
-    s->fVcartTextColor = Ent(o, "fvcarttextcolor");
-    s->fVcartTextBgColor = Ent(o, "fvcarttextbgcolor");
-    s->fVcartTextItemColor = Ent(o, "fvcarttextitemcolor");
-    s->fVbuttonsColor = Ent(o, "fvbuttonscolor");
-    s->fVbuttonsOverColor = Ent(o, "fvbuttonsovercolor");
-    s->fVbuttonsOutline = Ent(o, "fvbuttonsoutline");
-    s->fVbuttonsTextColor = Ent(o, "fvbuttonstextcolor");
-    s->fVshowTotal = Txt(o, "fvshowtotal");
-    s->fVshowtextPrices = Ent(o, "fvshowtextprices");
-    s->fVtextpricesalign = Txt(o, "fvtextpricesalign");
-    s->fVtextpricespos = Txt(o, "fvtextpricespos");
-    s->fVshowtextOffer = Ent(o, "fvshowtextoffer");
-    s->fVtextoffersalign = Txt(o, "fvtextoffersalign");
-    s->fVtextofferspos = Txt(o, "fvtextofferspos");
-    s->fVmaxProductsBuy = Txt(o, "fvmaxproductsbuy");
-    s->fVmaxPriceBuy = Txt(o, "fvmaxpricebuy");
-    LeeIdiomas(o, "txtmaxproductsbuy", [&](int id, const QString& x) { s->GuardaTexto(0, id, x); });
-    LeeIdiomas(o, "txtmaxpricebuy", [&](int id, const QString& x) { s->GuardaTexto(1, id, x); });
-    const char* const aFijos[] = {"ileticompra", "ileticarro", "iletidevolver", "iletianyadir", "iletimoneda"};
-    for (int t = 0; t < 5; ++t) LeeIdiomas(o, aFijos[t], [&](int id, const QString& x) { s->GuardaTextoFijo(t, id, x); });
-    s->fVfixedpanel = Txt(o, "fvfixedpanel");
+    LeeClaves(o, *s, aSuper, v);
     if (s->fVfixedpanel != QLatin1String("false")) {
-        s->fVfixpanTrasparent = Txt(o, "fvfixpantrasparent");
-        s->fVfixpanColor = Ent(o, "fvfixpancolor");
-        s->fVfixpanLineColor = Ent(o, "fvfixpanlinecolor");
-        s->fVfixpanSombra = Txt(o, "fvfixpansombra");
-        s->fVfixtxtfont = Txt(o, "fvfixtxtfont");
-        s->fVfixtxtSize = Ent(o, "fvfixtxtsize");
+        LeeClaves(o, *s, aPanelFijo, v);
         PorLinea(o, "linpan", [&](const json::object& m, int k) {
             auto l = std::make_unique<TLineasPanSuper>();
             l->ord = k;
@@ -804,18 +668,9 @@ void LeeSuper(TVariableQue& v, const json::object& o, bool fComprobar)
     }
     PorLinea(o, "marcas", [&](const json::object& m, int k) {
         auto l = std::make_unique<TLineasSuper>();
-        l->balda = Ent(m, "balda");
-        l->ordh = Ent(m, "ordh");
-        l->ordv = Ent(m, "ordv");
-        l->hor = Ent(m, "hor");
-        l->ver = Ent(m, "ver");
-        l->marca = Txt(m, "marca");
-        l->precio = Txt(m, "pre");
-        l->oferta = Txt(m, "ofe");
-        l->imagen = Txt(m, "ima");
+        LeeClaves(m, *l, aProducto, v);
         if (JTiene(m, "cnd")) l->sCondicion = Txt(m, "cnd");
-        LeeIdiomas(m, "etipre", [&](int id, const QString& x) { l->GuardaTexto(0, id, x); });
-        LeeIdiomas(m, "etiofer", [&](int id, const QString& x) { l->GuardaTexto(1, id, x); });
+        LeeClaves(m, *l, aEtiquetasProducto, v);
         if (fComprobar && !l->sCondicion.isEmpty()) CompilaCondicion(l.get(), Ctx(sCtxSuper, k + 1, v.sNomVar), false);
         s->ilLineas.Add(std::move(l));
     });
@@ -838,37 +693,23 @@ void LeeSuperA(TVariableQue& v, const json::object& o)
 {
     auto s = std::make_unique<TPropsSuperA>();
     s->sNomVar = v.sNomVar;
-    s->fVbgColor = Ent(o, "fvbgcolor");
-    s->fVbgImage = Txt(o, "fvbgimage");
-    s->fVshelfImage = Txt(o, "fvshelfimage");
-    s->fVshelves = Txt(o, "fvshelves");
-    s->fVdecimals = Ent(o, "fvdecimals");
-    s->fVfont = Txt(o, "fvfont");
-    s->fVorder = Txt(o, "fvorder");
-    s->fVproductSize = Txt(o, "fvproductsize");
-    s->fVcartProductSize = Ent(o, "fvcartproductsize");
-    s->fVpriceColor = Ent(o, "fvpricecolor");
-    s->fVpriceOutline = Ent(o, "fvpriceoutline");
-    s->fVpriceTextColor = Ent(o, "fvpricetextcolor");
-    s->fVpriceTextSize = Ent(o, "fvpricetextsize");
-    s->fVshowToolTip = Txt(o, "fvshowtooltip");
-    s->fVtoolTipSize = Ent(o, "fvtooltipsize");
-    s->fVToolTipColor = Ent(o, "fvtooltipcolor");
-    s->fVToolTipLineColor = Ent(o, "fvtooltiplinecolor");
-    s->fVcartColor = Ent(o, "fvcartcolor");
-    s->fVsheetColor = Ent(o, "fvsheetcolor");
-    s->fVsheetTitleColor = Ent(o, "fvsheettitlecolor");
-    s->fVsheetPriceColor = Ent(o, "fvsheetpricecolor");
-    s->fVmaxProducts = Ent(o, "fvmaxproducts");
+    LeeClaves(o, *s, aSuperA, v);
     PorLinea(o, "marcas", [&](const json::object& m, int) {
         auto l = std::make_unique<TLineasSuperA>();
-        l->ord = Ent(m, "ord");
-        l->texto = Txt(m, "texto");
-        l->precio = Txt(m, "preu");
-        l->img = Txt(m, "ima");
+        LeeClaves(m, *l, aProductoA, v);
         s->ilLineas.Add(std::move(l));
     });
     v.nSuper = std::move(s);
+}
+
+// A new properties object named after the field, filled from its table.
+template <class T, size_t N>
+std::unique_ptr<T> LeeProps(const TVariableQue& v, const json::object& o, const TClave<T> (&t)[N])
+{
+    auto p = std::make_unique<T>();
+    p->sNomVar = v.sNomVar;
+    LeeClaves(o, *p, t, v);
+    return p;
 }
 
 template <typename T>
@@ -903,7 +744,9 @@ void GuardarBloquesWidget(TVariableQue& v, json::object& Nodo, bool fEsMacro)
         break;
     case 8:
         if (TPropsReglaCaras* r = Propio(v, v.nReglaCaras)) {
-            Nodo["reglacaras"] = BloqueReglaCaras(*r);
+            json::object o;
+            EscribeClaves(o, *r, aReglaCaras);
+            Nodo["reglacaras"] = std::move(o);
             Nodo["flashcont"] = FlashCont("regla_faces.swf", FlashVarsReglaCaras(v, *r));
         }
         break;
@@ -913,7 +756,10 @@ void GuardarBloquesWidget(TVariableQue& v, json::object& Nodo, bool fEsMacro)
         break;
     case 10:
         if (TPropsRank* r = Propio(v, v.nRank)) {
-            Nodo["rank"] = BloqueRank(v, *r, fEsMacro);
+            json::object o;
+            EscribeClaves(o, *r, aRank);
+            o["marcas"] = LineasConTextos(v, r->ilLineas, sCtxRank, fEsMacro);
+            Nodo["rank"] = std::move(o);
             Nodo["flashcont"] = FlashCont("rank.swf", FlashVarsRank(v, *r));
         }
         break;
@@ -923,7 +769,10 @@ void GuardarBloquesWidget(TVariableQue& v, json::object& Nodo, bool fEsMacro)
         break;
     case 15:
         if (TPropsSlider* s = Propio(v, v.nSlider)) {
-            Nodo["slider"] = BloqueSlider(v, *s, fEsMacro);
+            json::object o{{"fvtipo", "basico"}};
+            EscribeClaves(o, *s, aSlider);
+            o["marcas"] = LineasConTextos(v, s->ilLineas, sCtxSlider, fEsMacro);
+            Nodo["slider"] = std::move(o);
             Nodo["flashcont"] = FlashCont("slider.swf", FlashVarsSlider(v, *s));
         }
         break;
@@ -962,9 +811,12 @@ void CargarBloquesWidget(TVariableQue& v, const json::object& Nodo, bool fCompro
     if (const json::object* o = JObjeto(Nodo, "regla")) LeeRegla(v, *o);
     if (const json::object* o = JObjeto(Nodo, "super")) LeeSuper(v, *o, fComprobar);
     if (const json::object* o = JObjeto(Nodo, "podium")) LeePodium(v, *o, fComprobar);
-    if (const json::object* o = JObjeto(Nodo, "reglacaras")) LeeReglaCaras(v, *o);
+    if (const json::object* o = JObjeto(Nodo, "reglacaras")) v.nReglaCaras = LeeProps(v, *o, aReglaCaras);
     if (const json::object* o = JObjeto(Nodo, "supera")) LeeSuperA(v, *o);
-    if (const json::object* o = JObjeto(Nodo, "rank")) LeeRank(v, *o, fComprobar);
+    if (const json::object* o = JObjeto(Nodo, "rank")) {
+        v.nRank = LeeProps(v, *o, aRank);
+        LeeLineasConTextos(*o, v.nRank->ilLineas, sCtxRank, v, fComprobar);
+    }
     if (const json::object* o = JObjeto(Nodo, "flashcont")) {
         auto f = std::make_unique<TPropsFlashCont>();
         f->sNomVar = v.sNomVar;
@@ -972,7 +824,11 @@ void CargarBloquesWidget(TVariableQue& v, const json::object& Nodo, bool fCompro
         f->sFlashVars = Txt(*o, "flashvars");
         v.nFlash = std::move(f);
     }
-    if (const json::object* o = JObjeto(Nodo, "slider")) LeeSlider(v, *o, fComprobar);
+    if (const json::object* o = JObjeto(Nodo, "slider")) {
+        v.nSlider = LeeProps(v, *o, aSlider);
+        v.nSlider->fVtipo = QStringLiteral("basico");
+        LeeLineasConTextos(*o, v.nSlider->ilLineas, sCtxSlider, v, fComprobar);
+    }
     if (const json::object* o = JObjeto(Nodo, "html5")) {
         auto h = std::make_unique<TPropsHTML5>();
         h->sNomVar = v.sNomVar;

@@ -1,5 +1,6 @@
 // The code, logic and text-reference blocks of an answer field's node.
 #include "EntornoModelo.h"
+#include "NuevoEnLista.h"
 
 #include "checking/ListasColeccion.h"
 #include "editing/TablasAux.h"
@@ -56,14 +57,6 @@ protected:
         v.Codigos->Add(std::move(c));
         return r;
     }
-    template <typename T>
-    static T& Nuevo(TListaPropia<T>& l)
-    {
-        auto p = std::make_unique<T>();
-        T& r = *p;
-        l.Add(std::move(p));
-        return r;
-    }
     // The code of the text compiled alone, or against a reference.
     static QString CodigoDe(const char* sCnd, const QByteArray* pRef, QByteArray* pMst = nullptr)
     {
@@ -105,7 +98,7 @@ TEST_F(BloquesTest, CodesAfterTheFirstAreCompiledAgainstIt)
     EXPECT_FALSE(n.contains("tamimg"));
 
     // Controls follow the same scheme.
-    for (const char* s : {sLarga1, sLarga2}) Nuevo(v.Controles).sCondicion = U(s);
+    for (const char* s : {sLarga1, sLarga2}) NuevoEn(v.Controles).sCondicion = U(s);
     json::object l;
     GuardarBloquesLogica(v, l, false);
     EXPECT_EQ(Texto(l["controles"].as_array()[1].at("codcomp")), CodigoDe(sLarga2, &mst));
@@ -145,12 +138,12 @@ TEST_F(BloquesTest, CodeBlocksWriting)
     EXPECT_FALSE(ng.contains("tamtextcod"));
 
     // Group and order conditions upper-cased outside quotes; the model keeps its text.
-    TGrupoCodigos& gr = Nuevo(a.GrupCod);
+    TGrupoCodigos& gr = NuevoEn(a.GrupCod);
     gr.idgrupo = 3;
     gr.sCondicion = U("p1=1 o texto(p2)=\"abc\"");
     gr.Orden = 1;
     gr.GuardaTitulo(1, QString());
-    TOrdenCodQue& o = Nuevo(a.OrdenCods);
+    TOrdenCodQue& o = NuevoEn(a.OrdenCods);
     o.sCondicion = U("p1=2");
     o.sOrden = U("1");
     json::object na;
@@ -251,7 +244,7 @@ TEST_F(BloquesTest, JumpsWritingAndReading)
         {"P2", false, 7, R"J({"nomvar":"P2","cnd":"","guiones":1,"codcomp":""})J", "P2"},
     };
     for (const Caso& c : casos) {
-        TSaltoQue& s = Nuevo(v.Saltos);
+        TSaltoQue& s = NuevoEn(v.Saltos);
         s.sNomVar = U(c.sDestino);
         s.fSistema = c.fSistema;
         s.nIncidencia = c.nInc;
@@ -280,13 +273,13 @@ TEST_F(BloquesTest, TableReferencesFillTablasEnlaz)
     t->sNombre = U("T2");
     t->slCampos = QStringList({U("X"), U("Y")});
     TVariableQue& v = V("P1");
-    TRefTabQue& r = Nuevo(v.RefTabs);
+    TRefTabQue& r = NuevoEn(v.RefTabs);
     r.sTabla = U("T");
     r.sCamposAVisualizar = U("A;B");
     r.sCampoMostrar = U("A");
     r.sOrden = U("C");
     r.sCondicionSQL = U("A = 1 AND C > 'x'");
-    TRefTabQue& todos = Nuevo(v.RefTabs);
+    TRefTabQue& todos = NuevoEn(v.RefTabs);
     todos.sTabla = U("t2");
     todos.sCamposAVisualizar = U("*");
     json::object n;
@@ -301,7 +294,7 @@ TEST_F(BloquesTest, TableReferencesFillTablasEnlaz)
 TEST_F(BloquesTest, TablasEnlazTakesFieldsInsideParenthesesAndCalls)
 {
     CreaListasDependencias();
-    TRefTabQue& r = Nuevo(V("P1").RefTabs);
+    TRefTabQue& r = NuevoEn(V("P1").RefTabs);
     r.sTabla = U("T");
     r.sCamposAVisualizar = r.sCampoMostrar = r.sOrden = U("A");
     r.sCondicionSQL = U("(B = 1) OR F(C) = 1 OR D IN (SELECT E FROM U WHERE G = 1) AND H = 2");
@@ -312,7 +305,7 @@ TEST_F(BloquesTest, TablasEnlazTakesFieldsInsideParenthesesAndCalls)
 
 TEST_F(BloquesTest, UnreadableSqlConditionIsKeptWithoutWhere)
 {
-    TRefTabQue& r = Nuevo(V("P1").RefTabs);
+    TRefTabQue& r = NuevoEn(V("P1").RefTabs);
     r.sTabla = U("T");
     r.sCondicionSQL = U("A = 1; DROP TABLE X");
     json::object n;
@@ -334,11 +327,11 @@ TEST_F(BloquesTest, DefaultValues)
     CreaListasDependencias();
     CreaListaVarsGPS();
     TVariableQue& v = V("P1");
-    Nuevo(v.ValDefs).GuardaValdef(1, U("TEXTO(\"hola\")"));
-    TValDefQue& gps = Nuevo(v.ValDefs);
+    NuevoEn(v.ValDefs).GuardaValdef(1, U("TEXTO(\"hola\")"));
+    TValDefQue& gps = NuevoEn(v.ValDefs);
     gps.sValDef = U("GPS(LAT_GRADOSDEC)");
     gps.sCondicion = U("P1=1");
-    Nuevo(v.ValDefs).sValDef = U("MAL(1)");
+    NuevoEn(v.ValDefs).sValDef = U("MAL(1)");
     json::object n;
     GuardarBloquesLogica(v, n, false);
     EXPECT_EQ(n["valdefs"].as_array()[0], json::parse(R"J({"refer":[{"id":1,"trad":"TEXTO(\"hola\")"}]})J"));

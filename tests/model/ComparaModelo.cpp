@@ -330,6 +330,7 @@ QString Difiere(const TVariableQue& a, const TVariableQue& b)
     CMP(nfilTxtcent);
     CMP(nfilTxtinf);
     // The blocks of codes, logic, text references and widgets follow here.
+    if (QString d = DifiereBloquesCodigosLogica(a, b); !d.isEmpty()) return d;
     return QString();
 }
 
@@ -338,11 +339,11 @@ QString Difiere(const TPregunta& a, const TPregunta& b)
     // Not compared: PosX and LongX (always 0 and 100 in the file), sClase
     // (the background class is read into it), sNombre and sNomPre (named on
     // load), nListPreg (an object reference; its name is compared), nTitems
-    // (numbered on load), Fuente, ListBot, ilorden.
+    // (numbered on load), nPreg (the 0-based position on load), Fuente,
+    // ListBot, ilorden.
     CMP(PosY);
     CMP(LongY);
     CMP(nPregunta);
-    CMP(nPreg);
     CMP(nPag);
     CMP(color);
     CMP(fBloque);
@@ -369,9 +370,9 @@ QString Difiere(const TPregunta& a, const TPregunta& b)
 
 QString Difiere(const TPagina& a, const TPagina& b)
 {
-    // Not compared: the base keys (a page node has none), nEle.
+    // Not compared: the base keys (a page node has none), nEle, nPagina
+    // (numbered on load).
     CMP(sNombre);
-    CMP(nPagina);
     CMP(nGeneraPag);
     CMP(fMacro);
     CMP(nIdMacro);
@@ -447,9 +448,39 @@ QString Difiere(const TEstudioQue& a, const TEstudioQue& b)
     return QString();
 }
 
+// A system field of the fixed page: its node holds only these keys.
+QString DifiereFija(const TVariableQue& a, const TVariableQue& b)
+{
+    CMP(sNomVar);
+    CMP(Tipo);
+    CMP(nTamCamGra);
+    CMP(nLon1);
+    CMP(nLon2);
+    CMP(nVari);
+    CMP(nPreg);
+    CMP(nPag);
+    CMP(nGenerador);
+    CMP(fIdentificativa);
+    CMP_SUB(ilTexExt);
+    if (a.Codigos->Count() != b.Codigos->Count()) return QStringLiteral("Codigos.Count");
+    for (int i = 0; i < a.Codigos->Count(); ++i) {
+        const TCodigoQue& x = *a.Codigos->GetItems(i);
+        const TCodigoQue& y = *b.Codigos->GetItems(i);
+        if (x.DefCod != y.DefCod || x.nFijo != y.nFijo || x.sCondicion != y.sCondicion)
+            return u"Codigos[" + QString::number(i) + u']';
+        if (const QString d = Sub(x.ilTxtCods, y.ilTxtCods); !d.isEmpty())
+            return u"Codigos[" + QString::number(i) + QStringLiteral("].ilTxtCods") + d;
+    }
+    return QString();
+}
+
 QString DifiereRegistro(const TListaPropia<TVariableQue>& a, const TListaPropia<TVariableQue>& b)
 {
-    if (const QString d = Sub(a, b); !d.isEmpty()) return QStringLiteral("Variables") + d;
+    if (a.Count() != b.Count()) return QStringLiteral("Variables.Count");
+    for (int i = 0; i < a.Count(); ++i) {
+        const QString d = i < 13 ? DifiereFija(*a[i], *b[i]) : Difiere(*a[i], *b[i]);
+        if (!d.isEmpty()) return u"Variables[" + QString::number(i) + QStringLiteral("].") + d;
+    }
     return QString();
 }
 
@@ -1293,3 +1324,98 @@ QString DifiereSeccionesEstudio(const TEstudioQue& a, const TEstudioQue& b)
 
 #undef CMP_SEC
 #undef CMP_EXP
+
+QString Difiere(const TCodigoQue& a, const TCodigoQue& b)
+{
+    // Not compared: the condition (an item-table row does not store it; the
+    // field compares it), sCodComp, mst.
+    CMP(DefCod);
+    CMP(nFijo);
+    CMP(nExcluyente);
+    CMP(nOculto);
+    CMP(nOcultoNSNC);
+    CMP(nGrupo);
+    CMP(Imagen);
+    if (!a.Imagen.isEmpty()) {
+        CMP(tamx);
+        CMP(tamy);
+    }
+    CMP(sVarAbierta);
+    CMP_SUB(ilTxtCods);
+    CMP(fichimg);
+    return QString();
+}
+
+QString Difiere(const TGrupoCodigos& a, const TGrupoCodigos& b)
+{
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(idgrupo);
+    CMP(nFijo);
+    CMP(Orden);
+    CMP_SUB(ilTxtTitulos);
+    return QString();
+}
+
+QString Difiere(const TOrdenCodQue& a, const TOrdenCodQue& b)
+{
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(sOrden);
+    return QString();
+}
+
+QString Difiere(const TControlQue& a, const TControlQue& b)
+{
+    // Not compared: Vari (not stored).
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(Accion);
+    CMP(fSistema);
+    CMP_SUB(ilTxtControl);
+    return QString();
+}
+
+QString Difiere(const TRefTabQue& a, const TRefTabQue& b)
+{
+    // Not compared: fSistema (not stored).
+    if (QString d = Difiere(static_cast<const TExpComp&>(a), b); !d.isEmpty()) return d;
+    CMP(sCampoMostrar);
+    CMP(sCamposAVisualizar);
+    CMP(sTabla);
+    CMP(sOrden);
+    CMP(sCondicionSQL);
+    return QString();
+}
+
+QString DifiereBloquesCodigosLogica(const TVariableQue& a, const TVariableQue& b)
+{
+    // Linked codes are compared through the list they share.
+    if (!a.Codigos != !b.Codigos) return QStringLiteral("Codigos (falta en uno)");
+    if (a.Codigos) {
+        if (const QString d = Sub(*a.Codigos, *b.Codigos); !d.isEmpty()) return QStringLiteral("Codigos") + d;
+        if (a.nCuadro == -1)
+            for (int i = 0; i < a.Codigos->Count(); ++i)
+                if (a.Codigos->GetItems(i)->sCondicion != b.Codigos->GetItems(i)->sCondicion)
+                    return QStringLiteral("Codigos[%1].sCondicion").arg(i);
+    }
+    bool fImg = !a.sVarEnlaceCod.isEmpty();
+    if (a.Codigos)
+        for (const auto& c : *a.Codigos) fImg = fImg || !c->Imagen.isEmpty() || !c->fichimg.isEmpty();
+    if (fImg) {
+        CMP(ntamanyo);
+        CMP(fMostrarcod);
+        CMP(fMostrarzoom);
+        // -1 is not written and reads back as 0.
+        if (a.nPosMostrarCod >= 0 || b.nPosMostrarCod != 0) CMP(nPosMostrarCod);
+        CMP(nTamMosText);
+    }
+    CMP_SUB(GrupCod);
+    CMP_SUB(OrdenCods);
+    if (a.nCuadro == -1) CMP_SUB(ilRefCod);
+    CMP_SUB(Saltos);
+    CMP_SUB(Filtros);
+    CMP_SUB(Controles);
+    CMP_SUB(RefTabs);
+    CMP_SUB(ValDefs);
+    CMP_SUB(ilRefTexDeVar);
+    CMP_SUB(ilRefControles);
+    return QString();
+}

@@ -24,6 +24,14 @@ QString Difiere(const TImagen& a, const TImagen& b);
 QString Difiere(const TSonido& a, const TSonido& b);
 QString Difiere(const TVideo& a, const TVideo& b);
 QString Difiere(const TVariableQue& a, const TVariableQue& b);
+QString Difiere(const TCodigoQue& a, const TCodigoQue& b);
+QString Difiere(const TGrupoCodigos& a, const TGrupoCodigos& b);
+QString Difiere(const TOrdenCodQue& a, const TOrdenCodQue& b);
+QString Difiere(const TControlQue& a, const TControlQue& b);
+QString Difiere(const TRefTabQue& a, const TRefTabQue& b);
+// The codes with their groups, orders and display keys, the logic and the
+// text references of two fields.
+QString DifiereBloquesCodigosLogica(const TVariableQue& a, const TVariableQue& b);
 QString Difiere(const TPregunta& a, const TPregunta& b);
 QString Difiere(const TPagina& a, const TPagina& b);
 QString Difiere(const TRotListPreg& a, const TRotListPreg& b);
