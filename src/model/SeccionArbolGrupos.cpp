@@ -34,6 +34,13 @@ const json::array* Lista(const json::object& doc, std::string_view k)
     return &v->get_array();
 }
 
+template <class F>
+void PorObjeto(const json::array& a, F f)
+{
+    for (const json::value& v : a)
+        if (v.is_object()) f(v.get_object());
+}
+
 // The design questions by their global number; the first one in design
 // order answers, as DamePreguntaGlobal does.
 QHash<int, TPregunta*> IndicePreguntas(const TEstudioQue& e)
@@ -124,9 +131,7 @@ void LeeRotaciones(const json::object& o, TListaPropia<TRotListPreg>& l)
 {
     const json::array* a = JArray(o, "rota");
     if (!a) return;
-    for (const json::value& v : *a) {
-        if (!v.is_object()) continue;
-        const json::object& r = v.get_object();
+    PorObjeto(*a, [&](const json::object& r) {
         auto rot = std::make_unique<TRotListPreg>();
         rot->sOrden = JLeeTexto(r, "rot");
         rot->sPorcent_Cond = std::make_unique<TExpComp>();
@@ -134,7 +139,7 @@ void LeeRotaciones(const json::object& o, TListaPropia<TRotListPreg>& l)
         rot->sVari = JLeeTexto(r, "nomvar");
         rot->sValor = JLeeTexto(r, "val");
         l.Add(std::move(rot));
-    }
+    });
 }
 
 // Names joined by ";"; a name with a blank, ";" or a double quote goes in
@@ -253,9 +258,7 @@ void CargarSeccionGrupos(TEstudioQue& e, const json::object& doc)
     if (!a) return;
     Log(QStringLiteral("Carga grupos de preguntas"));
     const QHash<int, TPregunta*> preguntas = IndicePreguntas(e);
-    for (const json::value& v : *a) {
-        if (!v.is_object()) continue;
-        const json::object& o = v.get_object();
+    PorObjeto(*a, [&](const json::object& o) {
         auto g = std::make_unique<TListPreg>(QString());
         g->sNombre = JLeeTexto(o, "nom");
         g->nPregIni = int(JLeeEntero(o, "pregini"));
@@ -273,7 +276,7 @@ void CargarSeccionGrupos(TEstudioQue& e, const json::object& doc)
             p->sNomListPreg = g->sNombre;
         }
         e.ListPreg.Add(std::move(g));
-    }
+    });
 }
 
 void CargarSeccionListasGrupos(TEstudioQue& e, const json::object& doc)
@@ -281,9 +284,7 @@ void CargarSeccionListasGrupos(TEstudioQue& e, const json::object& doc)
     const json::array* a = Lista(doc, "listasgrupos");
     if (!a) return;
     Log(QStringLiteral("Carga listas de grupos de preguntas"));
-    for (const json::value& v : *a) {
-        if (!v.is_object()) continue;
-        const json::object& o = v.get_object();
+    PorObjeto(*a, [&](const json::object& o) {
         auto g = std::make_unique<TGrupListPreg>(QString());
         g->sNombre = JLeeTexto(o, "nom");
         g->nGrupIni = int(JLeeEntero(o, "grupini"));
@@ -292,7 +293,7 @@ void CargarSeccionListasGrupos(TEstudioQue& e, const json::object& doc)
         g->NumPreg = int(JLeeEntero(o, "numpreg"));
         LeeRotaciones(o, g->ilRotacion);
         e.GrupListPreg.Add(std::move(g));
-    }
+    });
 }
 
 void CargarSeccionFiltrosEntrev(TEstudioQue& e, const json::object& doc)
@@ -301,15 +302,13 @@ void CargarSeccionFiltrosEntrev(TEstudioQue& e, const json::object& doc)
     e.ListFiltrosEntrev.Clear();
     const json::array* a = Lista(doc, "filtrosentrev");
     if (!a) return;
-    for (const json::value& v : *a) {
-        if (!v.is_object()) continue;
-        const json::object& o = v.get_object();
+    PorObjeto(*a, [&](const json::object& o) {
         auto f = std::make_unique<TFiltroEntrev>();
         f->nId = int(JLeeEntero(o, "id"));
         f->sCondicion = JLeeTexto(o, "cond");
         f->sNombre = JLeeTexto(o, "nom");
         e.ListFiltrosEntrev.Add(std::move(f));
-    }
+    });
 }
 
 void CargarSeccionConjuntosCod(TEstudioQue& e, const json::object& doc)
@@ -317,14 +316,12 @@ void CargarSeccionConjuntosCod(TEstudioQue& e, const json::object& doc)
     const json::array* a = Lista(doc, "conjuntoscod");
     if (!a) return;
     Log(QStringLiteral("Carga conjunto de códigos"));
-    for (const json::value& v : *a) {
-        if (!v.is_object()) continue;
-        const json::object& o = v.get_object();
+    PorObjeto(*a, [&](const json::object& o) {
         auto c = std::make_unique<TListGrupoCodificacion>(QString());
         c->sNombre = JLeeTexto(o, "nom");
         c->nMacro = int(JLeeEntero(o, "nmacro"));
         c->VarPrincipal = JLeeTexto(o, "varprinci");
         c->slVariables = DivideDelimitado(JLeeTexto(o, "vars"), u';', false);
         e.ListGrupCodificacion.Add(std::move(c));
-    }
+    });
 }

@@ -310,6 +310,9 @@ void GuardarSeccionPaginas(TEstudioQue& e, json::object& doc)
     json::array fijas;
     for (int i = 0; i < std::min(nFijas, NumVariables()); ++i) {
         TVariableQue* v = DameVariable(i);
+        // A registry without the system fields: a design field is written
+        // with its page only.
+        if (v->nPag != 0) continue;
         if (v->nGenerador == -1) v->nGenerador = SiguienteGenerador();
         RehaceEstadoIdioma(e, *v, i);
         fijas.push_back(NodoFijo(*v, i));

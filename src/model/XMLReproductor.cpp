@@ -41,6 +41,10 @@ void TextoNodo(pugi::xml_node n, const QString& sValor)
 void Escribe(const QString& sNombre, const QByteArray& sXML)
 {
     const QString sRuta = RutaXMLReproductor(sNombre);
+    if (sRuta.isEmpty()) {
+        EscribirLog(QString(), QStringLiteral("XML ") + sNombre + QStringLiteral(": sin carpeta de estudios o código"));
+        return;
+    }
     QSaveFile f(sRuta);
     if (f.open(QIODevice::WriteOnly) && f.write(sXML) == sXML.size() && f.commit()) return;
     EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": ") + f.errorString());
@@ -85,8 +89,8 @@ const char* const aTraduccion[][3] = {
 QString RutaXMLReproductor(const QString& sNombre)
 {
     const TEstudioQue* e = DameEstudio();
-    const QString sCodigo = e ? e->sCodigo : QString();
-    return QDir(QDir(gComun.sCarpetaEstudios).filePath(sCodigo)).filePath(sNombre + QStringLiteral(".XML"));
+    if (!e || e->sCodigo.isEmpty() || gComun.sCarpetaEstudios.isEmpty()) return QString();
+    return QDir(QDir(gComun.sCarpetaEstudios).filePath(e->sCodigo)).filePath(sNombre + QStringLiteral(".XML"));
 }
 
 bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML)

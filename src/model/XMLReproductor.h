@@ -12,7 +12,8 @@ class TPropsSuper;
 class TPropsPodium;
 class TPropsSuperA;
 
-// <studies folder>/<study code>/<name>.XML
+// <studies folder>/<study code>/<name>.XML; empty without a studies folder
+// or a study code.
 QString RutaXMLReproductor(const QString& sNombre);
 
 // The documents as the files hold them; false when one cannot be built (a

@@ -372,6 +372,21 @@ TEST_F(NodosPagina, ValoresPorDefectoDeMedia)
     EXPECT_EQ(Difiere(s, l), QString());
 }
 
+// Without the system fields a design field in the first slots is written
+// with its page only, so that it is read once.
+TEST_F(NodosPagina, RegistroSinVariablesFijas)
+{
+    AnyadePagina(U("P"));
+    NuevaPregunta(1, U("Q"));
+    AnyadeVariablePreg(1, 1, NuevaVariable(U("A"), tvCatNom, true));
+    ASSERT_TRUE(Est().Guardar(Krm()));
+    const json::array paginas = LeerDoc(Krm()).at("paginas").as_array();
+    EXPECT_TRUE(paginas[0].as_object().at("pregs").as_array()[0].as_object().at("vars").as_array().empty());
+    ASSERT_TRUE(Abrir(Krm()));
+    EXPECT_EQ(NumVariables(), 1);
+    EXPECT_EQ(DamePregunta(1, 1)->ListVar.Count(), 1);
+}
+
 // Each class's comparison sees a change of one member.
 TEST_F(NodosPagina, LaComparacionVeCadaCambio)
 {

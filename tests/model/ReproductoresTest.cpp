@@ -258,6 +258,12 @@ TEST_F(ReproductoresTest, EstantesYPodium)
     p.ilLineas.Add(std::move(l));
     XMLPodium(p);
     EXPECT_EQ(Leer(QStringLiteral("P7.XML")), QByteArray("<marcas><marca ord=\"3\" ima=\"a.png\" tex=\"Gold\"/></marcas>"));
+    // Without a study code no file is written anywhere.
+    Est().sCodigo.clear();
+    p.sNomVar = QStringLiteral("P8");
+    XMLPodium(p);
+    EXPECT_FALSE(QFile::exists(gComun.sCarpetaEstudios + QStringLiteral("/P8.XML")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("P8.XML")));
 }
 
 }   // namespace

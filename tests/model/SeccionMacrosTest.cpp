@@ -3,6 +3,7 @@
 #include "ComparaModelo.h"
 #include "EntornoArchivo.h"
 #include "model/PendienteSecciones.h"
+#include "model/TImagen.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ protected:
         v->nGenerador = 5;
         q->ListVar.Add(v.get());
         m.ListVarGuardadas.Add(std::move(v));
+        auto img = std::make_unique<TImagen>(q.get());
+        img->sNombre = QStringLiteral("IMG1");
+        img->sFichero = QStringLiteral("a.png");
+        q->ListImg.Add(std::move(img));
         p->ListPreg.Add(std::move(q));
         m.ListPag.Add(std::move(p));
         auto l = std::make_unique<TListPreg>(QStringLiteral("L1"));
@@ -129,12 +134,14 @@ TEST_F(SeccionMacrosTest, MacroEjecutadaConPaginaGuardada)
     NuevoEstudio(QStringLiteral("Nuevo"));
     TEstudioQue& e = *DameEstudio();
     const int nVars = NumVariables();
+    const int nImagenes = NumImagenesRegistro();
     const int nTablas = e.ListTablasItems.Count();
     e.slErrores << QStringLiteral("error previo");
     CargarSeccionesMacros(e, doc);
     EXPECT_EQ(NumVariables(), nVars);
     EXPECT_EQ(BuscaVariable(QStringLiteral("V1")), -1);
     EXPECT_EQ(e.ListTablasItems.Count(), nTablas);
+    EXPECT_EQ(NumImagenesRegistro(), nImagenes);
     EXPECT_EQ(e.slErrores, QStringList{QStringLiteral("error previo")});
     ASSERT_EQ(e.ListaMacros.Count(), 1);
     const TMacroQue& m = *e.ListaMacros[0];
@@ -142,6 +149,8 @@ TEST_F(SeccionMacrosTest, MacroEjecutadaConPaginaGuardada)
     ASSERT_EQ(m.ListVarGuardadas.Count(), 1);
     EXPECT_EQ(m.ListPag[0]->ListPreg[0]->ListVar[0], m.ListVarGuardadas[0]);
     EXPECT_EQ(m.ListVarGuardadas[0]->nGenerador, 5);
+    ASSERT_EQ(m.ListPag[0]->ListPreg[0]->ListImg.Count(), 1);
+    EXPECT_EQ(m.ListPag[0]->ListPreg[0]->ListImg[0]->sNombre, QStringLiteral("IMG1"));
 }
 
 }   // namespace
