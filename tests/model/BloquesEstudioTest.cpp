@@ -136,9 +136,10 @@ protected:
         d1.sCondicion = U("P3=1");
         d1.GuardaValdef(-1, U("EXP(P3+1)"));
         TValDefQue& d2 = NuevoEn(p1.ValDefs);
-        d2.GuardaValdef(1, U("TEXTO(\"uno\")"));
-        d2.GuardaValdef(2, U("TEXTO(\"one\")"));
-        Referencia(p1.ilRefTexDeVar, "", "TEXTO(\"a\")", "TEXTO(\"b\")");
+        // P1 holds codes: its per-language values and text references are numbers.
+        d2.GuardaValdef(1, U("EXP(2)"));
+        d2.GuardaValdef(2, U("EXP(3)"));
+        Referencia(p1.ilRefTexDeVar, "", "VAR(P3)", "EXP(P3+1)");
         Referencia(p1.ilRefControles, "P3=2", "VAR(P3)");
 
         TVariableQue& p2 = Campo("P2", tvCatNom);

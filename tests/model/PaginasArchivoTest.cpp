@@ -547,7 +547,7 @@ TEST_F(PaginasArchivo, IdaYVueltaDeUnEstudioCompleto)
     so->Saltos.Last()->sCondicion = U("P1 = 1");
     so->Saltos.Last()->nIncidencia = 3;
     so->ValDefs.Add(std::make_unique<TValDefQue>());
-    so->ValDefs.Last()->GuardaValdef(1, U("P1"));
+    so->ValDefs.Last()->GuardaValdef(1, U("SONIDO(aviso.mp3)"));
     NuevoVideo(1, 1, U("clip.mp4"));
     TVideo* vi = DameVideo(1, 1, 1);
     vi->sNombre = U("VID1");
