@@ -6,6 +6,8 @@
 #include "editing/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
+#include "editing/ListasPreg.h"
+#include "editing/OrdenMacros.h"
 #include "editing/PendienteMacros.h"
 #include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"

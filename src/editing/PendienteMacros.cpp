@@ -11,8 +11,5 @@ TPagina* NuevaPaginaDesdeJSON(const json::object&, bool&, QStringList&, QStringL
 }
 
 void RenombraVariablesPegadas(const QStringList&, const QStringList&, const QStringList&) {}
-void GuardaListPregJSON(int, int, json::object&) {}
-void CargaListPregJSON(int, int, const json::array&) {}
 void RecalculaListPreg() {}
-bool DesvinculaPaginaMacros(int) { return true; }
 void RenombraPorDefecto() {}
