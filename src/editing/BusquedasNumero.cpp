@@ -7,11 +7,15 @@
 
 namespace {
 
-template <typename T, typename F>
-T* UltimoConNumero(const TListaPropia<T>& l, int n, F fNumero)
+// The last component of the question's list whose own number is n.
+template <typename T>
+T* UltimoConNumero(int nPag, int nPregunta, TListaPropia<T> TPregunta::*pLista, int T::*pNumero, int n)
 {
+    const TPregunta* q = DamePreguntaNum(nPag, nPregunta);
+    if (!q) return nullptr;
+    const TListaPropia<T>& l = q->*pLista;
     for (int i = l.Count() - 1; i >= 0; --i)
-        if (fNumero(*l[i]) == n) return l[i];
+        if (l[i]->*pNumero == n) return l[i];
     return nullptr;
 }
 
@@ -28,26 +32,22 @@ TPregunta* DamePreguntaNum(int nPag, int nPregunta)
 
 TTexto* DameTextoNum(int nPag, int nPregunta, int nTex)
 {
-    const TPregunta* q = DamePreguntaNum(nPag, nPregunta);
-    return q ? UltimoConNumero(q->ListText, nTex, [](const TTexto& t) { return t.nTex; }) : nullptr;
+    return UltimoConNumero(nPag, nPregunta, &TPregunta::ListText, &TTexto::nTex, nTex);
 }
 
 TImagen* DameImagenNum(int nPag, int nPregunta, int nImg)
 {
-    const TPregunta* q = DamePreguntaNum(nPag, nPregunta);
-    return q ? UltimoConNumero(q->ListImg, nImg, [](const TImagen& t) { return t.nImg; }) : nullptr;
+    return UltimoConNumero(nPag, nPregunta, &TPregunta::ListImg, &TImagen::nImg, nImg);
 }
 
 TSonido* DameSonidoNum(int nPag, int nPregunta, int nSon)
 {
-    const TPregunta* q = DamePreguntaNum(nPag, nPregunta);
-    return q ? UltimoConNumero(q->ListSon, nSon, [](const TSonido& t) { return t.nSon; }) : nullptr;
+    return UltimoConNumero(nPag, nPregunta, &TPregunta::ListSon, &TSonido::nSon, nSon);
 }
 
 TVideo* DameVideoNum(int nPag, int nPregunta, int nVid)
 {
-    const TPregunta* q = DamePreguntaNum(nPag, nPregunta);
-    return q ? UltimoConNumero(q->ListVideo, nVid, [](const TVideo& t) { return t.nVid; }) : nullptr;
+    return UltimoConNumero(nPag, nPregunta, &TPregunta::ListVideo, &TVideo::nVid, nVid);
 }
 
 TVariableQue* BuscaVariablePagina(int nPag, const QString& sNombre, int& nPreg)

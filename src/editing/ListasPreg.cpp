@@ -10,12 +10,43 @@
 
 namespace {
 
+// The current study's list held in member m, by 1-based position.
 template <typename T>
-int BuscaNombre(const TListaPropia<T>& l, const QString& sNombre)
+using TMiembroLista = TListaPropia<T> TEstudioQue::*;
+
+template <typename T>
+T* DameDe(TMiembroLista<T> m, int n)
 {
-    for (int i = 0; i < l.Count(); ++i)
-        if (l[i]->sNombre == sNombre) return i + 1;
+    const TEstudioQue* e = DameEstudio();
+    return e ? (e->*m).Dame(n - 1) : nullptr;
+}
+
+template <typename T>
+int NumDe(TMiembroLista<T> m)
+{
+    const TEstudioQue* e = DameEstudio();
+    return e ? (e->*m).Count() : 0;
+}
+
+template <typename T>
+int BuscaNombreDe(TMiembroLista<T> m, const QString& sNombre)
+{
+    if (const TEstudioQue* e = DameEstudio())
+        for (int i = 0; i < (e->*m).Count(); ++i)
+            if ((e->*m)[i]->sNombre == sNombre) return i + 1;
     return -1;
+}
+
+// Appends the object and marks the study modified.
+template <typename T>
+T* AnyadeDe(TMiembroLista<T> m, std::unique_ptr<T> p)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return nullptr;
+    T* r = p.get();
+    (e->*m).Add(std::move(p));
+    e->fModificado = true;
+    return r;
 }
 
 // Each question of pages a to b with its design-order position.
@@ -40,27 +71,16 @@ std::vector<TPregOrden> PreguntasPaginas(int a, int b)
 
 void NuevaListPreg(const QString& sNombre, int nPregIni, int nPregFin)
 {
-    TEstudioQue* e = DameEstudio();
-    if (!e) return;
     auto l = std::make_unique<TListPreg>(sNombre);
     l->nPregIni = nPregIni;
     l->nPregFin = nPregFin;
     l->NumPreg = std::max(nPregFin - nPregIni + 1, 0);
-    e->ListPreg.Add(std::move(l));
-    e->fModificado = true;
+    AnyadeDe(&TEstudioQue::ListPreg, std::move(l));
 }
 
-TListPreg* DameListPreg(int n)
-{
-    const TEstudioQue* e = DameEstudio();
-    return e ? e->ListPreg.Dame(n - 1) : nullptr;
-}
+TListPreg* DameListPreg(int n) { return DameDe(&TEstudioQue::ListPreg, n); }
 
-int NumListPreg()
-{
-    const TEstudioQue* e = DameEstudio();
-    return e ? e->ListPreg.Count() : 0;
-}
+int NumListPreg() { return NumDe(&TEstudioQue::ListPreg); }
 
 void BorraListPreg(int n)
 {
@@ -81,11 +101,7 @@ void BorraListPreg(int n)
     e->fModificado = true;
 }
 
-int BuscaListPreg(const QString& sNombre)
-{
-    const TEstudioQue* e = DameEstudio();
-    return e ? BuscaNombre(e->ListPreg, sNombre) : -1;
-}
+int BuscaListPreg(const QString& sNombre) { return BuscaNombreDe(&TEstudioQue::ListPreg, sNombre); }
 
 void NombreListPregUnico(const QString& sBase, QString& sNombre)
 {
@@ -95,26 +111,15 @@ void NombreListPregUnico(const QString& sBase, QString& sNombre)
 
 void NuevoGrupListPreg(const QString& sNombre, int nGrupIni, int nGrupFin)
 {
-    TEstudioQue* e = DameEstudio();
-    if (!e) return;
     auto g = std::make_unique<TGrupListPreg>(sNombre);
     g->nGrupIni = nGrupIni;
     g->nGrupFin = nGrupFin;
-    e->GrupListPreg.Add(std::move(g));
-    e->fModificado = true;
+    AnyadeDe(&TEstudioQue::GrupListPreg, std::move(g));
 }
 
-TGrupListPreg* DameGrupListPreg(int n)
-{
-    const TEstudioQue* e = DameEstudio();
-    return e ? e->GrupListPreg.Dame(n - 1) : nullptr;
-}
+TGrupListPreg* DameGrupListPreg(int n) { return DameDe(&TEstudioQue::GrupListPreg, n); }
 
-int NumGrupListPreg()
-{
-    const TEstudioQue* e = DameEstudio();
-    return e ? e->GrupListPreg.Count() : 0;
-}
+int NumGrupListPreg() { return NumDe(&TEstudioQue::GrupListPreg); }
 
 void BorraGrupListPreg(int n)
 {
@@ -131,8 +136,7 @@ TGrupListPreg* DameGrupListPregNom(const QString& sNombre)
 
 int BuscaGrupListPreg(const QString& sNombre)
 {
-    const TEstudioQue* e = DameEstudio();
-    return e ? BuscaNombre(e->GrupListPreg, sNombre) : -1;
+    return BuscaNombreDe(&TEstudioQue::GrupListPreg, sNombre);
 }
 
 bool HayRotaciones()
@@ -197,24 +201,16 @@ void CargaListPregJSON(int a, int b, const json::array& Lista)
     }
 }
 
-int NumGrupCodificacion()
-{
-    const TEstudioQue* e = DameEstudio();
-    return e ? e->ListGrupCodificacion.Count() : 0;
-}
+int NumGrupCodificacion() { return NumDe(&TEstudioQue::ListGrupCodificacion); }
 
 TListGrupoCodificacion* DameGrupCodificacion(int n)
 {
-    const TEstudioQue* e = DameEstudio();
-    return e ? e->ListGrupCodificacion.Dame(n - 1) : nullptr;
+    return DameDe(&TEstudioQue::ListGrupCodificacion, n);
 }
 
 void NuevoGrupCodificacion(const QString& sNombre)
 {
-    TEstudioQue* e = DameEstudio();
-    if (!e) return;
-    e->ListGrupCodificacion.Add(std::make_unique<TListGrupoCodificacion>(sNombre));
-    e->fModificado = true;
+    AnyadeDe(&TEstudioQue::ListGrupCodificacion, std::make_unique<TListGrupoCodificacion>(sNombre));
 }
 
 TListGrupoCodificacion* DameGrupCodificacionNom(const QString& sNombre)
@@ -224,8 +220,7 @@ TListGrupoCodificacion* DameGrupCodificacionNom(const QString& sNombre)
 
 int BuscaGrupCodificacion(const QString& sNombre)
 {
-    const TEstudioQue* e = DameEstudio();
-    return e ? BuscaNombre(e->ListGrupCodificacion, sNombre) : -1;
+    return BuscaNombreDe(&TEstudioQue::ListGrupCodificacion, sNombre);
 }
 
 void BorraGrupCodificacion(int n)
