@@ -70,6 +70,18 @@ TEST_F(OrdenMacros, MacroPorNombreExacto)
     EXPECT_EQ(DameMacroNom(QStringLiteral("marcas")), nullptr);
 }
 
+TEST_F(OrdenMacros, IdentificadorRepetidoDaElUltimo)
+{
+    TListaPropia<TIdentifMac> l;
+    for (const char* s : {"MARCA", "ZONA", "MARCA"}) {
+        auto i = std::make_unique<TIdentifMac>();
+        i->sNom = QLatin1String(s);
+        l.Add(std::move(i));
+    }
+    EXPECT_EQ(DameIdentifMac(l, QStringLiteral("MARCA")), l[2]);
+    EXPECT_EQ(DameIdentifMac(l, QStringLiteral("marca")), nullptr);
+}
+
 TEST_F(OrdenMacros, DesvincularMueveElAnclaALaPaginaAnterior)
 {
     TMacroQue& m1 = Macro("M1");
