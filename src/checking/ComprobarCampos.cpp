@@ -32,6 +32,8 @@ void Valida(TComprobacion& c, QString& sExp, TVariableQue* v, const QString& sTi
     for (const QString& s : sl) c.slErr << sContexto + QStringLiteral(": ") + s + sSufijo;
 }
 
+}   // namespace
+
 int ReferenciasSinDefinir(const QString& sTexto, int nDefiniciones)
 {
     const TIntegerList il = DameReferenciasTexto(sTexto);
@@ -46,6 +48,8 @@ bool EsElemento(const TComprobacion& c, const QString& sNombre)
     const QString s = Plegado(sNombre);
     return c.hNumVariables.contains(s) || c.hVideos.contains(s) || c.hSonidos.contains(s) || c.hImagenes.contains(s);
 }
+
+namespace {
 
 // A repaired link that named another registered field is reported.
 void AvisaEnlace(TComprobacion& c, const QString& sVar, const QString& sAntes, const QString& sAhora)
@@ -241,6 +245,8 @@ void ReferenciasTextosAuxiliares(TComprobacion& c, TVariableQue& v)
     }
 }
 
+}   // namespace
+
 bool EsDestinoEspecial(const QString& s, bool fFiltro)
 {
     static const QStringList slSaltos = {"@FINALIZAR@", "@RECHAZAR@", "@RECHAZARCALIDAD@", "@APLAZAR@", "@MODTEL@",
@@ -251,6 +257,8 @@ bool EsDestinoEspecial(const QString& s, bool fFiltro)
                                           "@STARTRECORDING@", "@AUTOADMINISTRAR@", "@URLEXTERNA@"};
     return (fFiltro ? slFiltros : slSaltos).contains(s);
 }
+
+namespace {
 
 // Jumps or filters: compile only their conditions; their targets must be
 // special or name an element of the study.
@@ -265,6 +273,22 @@ void Destinos(TComprobacion& c, TListaPropia<T>& l, const char* sPatron, bool fF
             c.slErr << sCtx + QStringLiteral(": ") + s.sNomVar;
     }
 }
+
+}   // namespace
+
+void CompruebaDestinos(TComprobacion& c, TListaPropia<TSaltoQue>& l, const char* sPatron, bool fFiltro,
+                       const QString& sNom)
+{
+    Destinos(c, l, sPatron, fFiltro, sNom);
+}
+
+void CompruebaDestinos(TComprobacion& c, TListaPropia<TFiltroQue>& l, const char* sPatron, bool fFiltro,
+                       const QString& sNom)
+{
+    Destinos(c, l, sPatron, fFiltro, sNom);
+}
+
+namespace {
 
 // Moves every control of the field to the end of L, the last first.
 void MueveControles(TVariableQue& de, TVariableQue& a)

@@ -15,6 +15,8 @@ class TTexto;
 class TVariableQue;
 class TVideo;
 class TExpComp;
+class TSaltoQue;
+class TFiltroQue;
 
 struct TComprobacion {
     TComprobacion(TEstudioQue& e, bool fGuardando, bool fCompilar);
@@ -61,6 +63,19 @@ void ComprobarSonido(TComprobacion& c, TSonido& s);
 void ComprobarVideo(TComprobacion& c, TVideo& v);
 // The texts of the header (-1) or footer (-2).
 void ComprobarTextosEncabezadoPie(TComprobacion& c, int nPag, const QString& sLugar);
+
+// The "@" references of the text beyond the number of definitions.
+int ReferenciasSinDefinir(const QString& sTexto, int nDefiniciones);
+// The name is a field, video, sound or image of the registries.
+bool EsElemento(const TComprobacion& c, const QString& sNombre);
+// A special target of jumps or (fFiltro) filters.
+bool EsDestinoEspecial(const QString& s, bool fFiltro);
+// Jumps or filters: their conditions compile-checked (with fCompilar), their
+// targets special (by the list of fFiltro) or elements of the study.
+void CompruebaDestinos(TComprobacion& c, TListaPropia<TSaltoQue>& l, const char* sPatron, bool fFiltro,
+                       const QString& sNom);
+void CompruebaDestinos(TComprobacion& c, TListaPropia<TFiltroQue>& l, const char* sPatron, bool fFiltro,
+                       const QString& sNom);
 
 // Later sections of the check.
 void ComprobarTablasItems(TComprobacion& c);

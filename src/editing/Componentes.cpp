@@ -3,7 +3,6 @@
 #include "editing/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"
-#include "editing/PendienteOperaciones.h"
 #include "editing/SaltosFiltros.h"
 #include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"

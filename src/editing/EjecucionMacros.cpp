@@ -7,9 +7,14 @@
 #include "editing/FlujosModulos.h"
 #include "editing/Codigos.h"
 #include "editing/Paginas.h"
-#include "editing/PendienteMacros.h"
+#include "editing/ListasPreg.h"
+#include "editing/ListasPregCalculo.h"
+#include "editing/OrdenMacros.h"
+#include "editing/LectoresJSON.h"
+#include "editing/RenombraPegadas.h"
 #include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"
+#include "editing/Renumeracion.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
@@ -323,7 +328,7 @@ bool TMacroQue::PegarJson(const QString& sJson)
     if (const json::array* l = JArray(*copiado, "listpreg")) CargaListPregJSON(nPrimera, NumPaginas(), *l);
     DameEstudio()->fModificado = true;
     if (!slVarOri.isEmpty()) fCambiaNom = true;
-    if (fCambiaNom) RenombraVariablesPegadas(slVarOri, slVar, slVarDes);
+    if (fCambiaNom) RenombraVariablesPegadas(slVarDes, slVarOri, slVar);
     return true;
 }
 

@@ -332,5 +332,5 @@ QString QuitaSaltosLineaScript(const QString& sTexto)
     QString sLimpia = sParte;
     sLimpia.remove(QLatin1String("\r\n")).remove(u'\r').remove(u'\n');
     QString s = sTexto;
-    return s.replace(sParte, sLimpia);
+    return s.replace(sParte, sLimpia, Qt::CaseInsensitive);
 }

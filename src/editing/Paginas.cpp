@@ -3,7 +3,7 @@
 #include "editing/EstudioActual.h"
 #include "model/GlobalesModelo.h"
 #include "common/Mensajes.h"
-#include "editing/PendienteOperaciones.h"
+#include "editing/OrdenMacros.h"
 #include "editing/Preguntas.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"

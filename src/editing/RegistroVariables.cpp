@@ -8,7 +8,6 @@
 #include "common/PendienteEdicion.h"
 #include "editing/Codigos.h"
 #include "editing/FlujosModulos.h"
-#include "editing/PendienteOperaciones.h"
 #include "editing/AlmacenCuotas.h"
 #include "editing/Preguntas.h"
 #include "model/TEstudioQue.h"

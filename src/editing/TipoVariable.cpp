@@ -3,7 +3,7 @@
 #include "editing/Codigos.h"
 #include "editing/Controles.h"
 #include "editing/EstudioActual.h"
-#include "editing/PendienteLogica.h"
+#include "editing/Renumeracion.h"
 #include "editing/ReferenciasValDef.h"
 #include "editing/RegistroVariables.h"
 #include "editing/SaltosFiltros.h"

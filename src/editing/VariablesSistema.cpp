@@ -2,7 +2,6 @@
 
 #include "editing/EstudioActual.h"
 #include "editing/Codigos.h"
-#include "editing/PendienteOperaciones.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "common/Traduccion.h"

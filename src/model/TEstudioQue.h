@@ -180,6 +180,19 @@ public:
     int ReplicarEstilo(const TEstilo& EstiloTemp);
     // The style sheet of every study style, with the radio and check sizes.
     QString EstilosaCSS() const;
+    // CSS classes (EstudioCSS.cpp); none of these marks the study modified.
+    // slClasses from the selectors of the study's style sheet (";" between
+    // them); ids and combined selectors are left out.
+    void CargaClasses(const QString& sCad);
+    // The rule of class snom in CSS, up to its "}"; empty when it has none.
+    QString DameClaseCSS(const QString& snom) const;
+    // Every class list of the study's texts, fields, item tables and defaults:
+    // the names of slNomAnt (any letter case) become those of slNomNew.
+    void ActNomClases(const QStringList& slNomAnt, const QStringList& slNomNew);
+    // Some class list names one of slNom (any letter case).
+    bool ClaseUsada(const QStringList& slNom) const;
+    // Entries of ilVarsID that are active.
+    int CuentaVariablesID() const;
 
     // The study file (EstudioArchivo.cpp): writes <code>.krm and tablas.json;
     // reads them into this freshly created study.

@@ -33,6 +33,7 @@ protected:
         gVecesDialogo = 0;
         EstablecerMostrarAvisosCarga(RegistraDialogo);
         NuevaPregunta(1, U("Q1"));
+        Est().ListIdiomas[0]->sIdiomaAuto = U("Español");
     }
     void TearDown() override
     {
@@ -73,6 +74,7 @@ protected:
         auto l = std::make_unique<TIdiomas>();
         l->nIdioma = n;
         l->sDescripcion = U(sDesc);
+        l->sIdiomaAuto = U(sDesc);
         l->factivo = fActivo;
         TIdiomas* p = l.get();
         Est().ListIdiomas.Add(std::move(l));
@@ -197,6 +199,7 @@ TEST_F(ComprobarTest, GrupoDeVariablesDeLasListas)
     l->nPregIni = 0;
     l->nPregFin = 1;
     Est().ListPreg.Add(std::move(l));
+    DamePregunta(1, 1)->nListPreg = DamePregunta(1, 2)->nListPreg = 0;
     Comprueba();
     EXPECT_EQ(a->ngrupo, 1);
     EXPECT_EQ(b->ngrupo, 1);

@@ -3,7 +3,6 @@
 #include "expr/CompiladorCompartido.h"
 #include "editing/Nombres.h"
 #include "editing/Codigos.h"
-#include "editing/PendienteOperaciones.h"
 #include "editing/RegistroVariables.h"
 
 using EstudioNuevo = EntornoEdicion;

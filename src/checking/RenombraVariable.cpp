@@ -1,0 +1,591 @@
+#include "checking/RenombraVariable.h"
+
+#include "checking/PiezasFlujo.h"
+#include "common/Misc.h"
+#include "editing/EstudioActual.h"
+#include "editing/FlujosModulos.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool DelimitaAntes(QChar c) { return QStringLiteral(" (<>;+-*/=").contains(c); }
+bool DelimitaDespues(QChar c) { return QStringLiteral(" )<>;+-*/=").contains(c); }
+
+// How a function of a value expression takes field names.
+enum class TArgs {
+    Entero,            // the whole inside, renamed only when it matches
+    HastaParentesis,   // the inside up to the first ")"
+    Todos,
+    MenosPrimero,
+    MenosExtremos,
+    PrimeroHastaParentesis,
+    Primero,
+    Segundo,
+    Cuota,         // name=value pairs
+    CuotaBlanco,   // " name=" sequences, ignoring case
+    Expresion,
+    Concatenar,
+    Pos,
+    Duplicados,
+    Cuenta,
+};
+
+struct TFuncionNombre {
+    const char* sNombre;
+    TArgs Args;
+};
+
+constexpr TFuncionNombre aFunciones[] = {
+    {"VAR(", TArgs::Entero},
+    {"COD(", TArgs::Entero},
+    {"ULT(", TArgs::Entero},
+    {"VALORANTERIOR(", TArgs::Entero},
+    {"LOWERCASE(", TArgs::Entero},
+    {"UPPERCASE(", TArgs::Entero},
+    {"LENGTH(", TArgs::Entero},
+    {"TRIM(", TArgs::Entero},
+    {"DATE2NUMBER(", TArgs::Entero},
+    {"NUMBER2TIME(", TArgs::Entero},
+    {"TIME2NUMBER(", TArgs::Entero},
+    {"SEMANA.ANYO(", TArgs::Entero},
+    {"DIASEMANA(", TArgs::Entero},
+    {"ORDMUL(", TArgs::HastaParentesis},
+    {"ACUMVAL(", TArgs::Todos},
+    {"ACUMETI(", TArgs::Todos},
+    {"MAXORDEN(", TArgs::Todos},
+    {"MINORDEN(", TArgs::Todos},
+    {"MAXVALOR(", TArgs::Todos},
+    {"MINVALOR(", TArgs::Todos},
+    {"MAXFREC(", TArgs::MenosPrimero},
+    {"MAXFRECVALOR(", TArgs::MenosPrimero},
+    {"MAXFRECPCT(", TArgs::MenosPrimero},
+    {"FRECABSOLUTA(", TArgs::MenosPrimero},
+    {"TREE.LABEL(", TArgs::MenosPrimero},
+    {"TREE.VALUE(", TArgs::MenosPrimero},
+    {"TREE(", TArgs::MenosExtremos},
+    {"DIVMUL(", TArgs::PrimeroHastaParentesis},
+    {"CODMUL(", TArgs::PrimeroHastaParentesis},
+    {"EVAL_SEL(", TArgs::PrimeroHastaParentesis},
+    {"COMBINAR(", TArgs::PrimeroHastaParentesis},
+    {"REC_COMBINACION(", TArgs::PrimeroHastaParentesis},
+    {"SEL_COMBINACION(", TArgs::PrimeroHastaParentesis},
+    {"COPY(", TArgs::Primero},
+    {"NUMBER2STRING(", TArgs::Primero},
+    {"EXTRAE.FECHA(", TArgs::Segundo},
+    {"EXTRAE.HORA(", TArgs::Segundo},
+    {"DIMECUOTA(", TArgs::Cuota},
+    {"EVALUACUOTA(", TArgs::Cuota},
+    {"CUOTA(", TArgs::CuotaBlanco},
+    {"CUOTATEORICA(", TArgs::CuotaBlanco},
+    {"EXP(", TArgs::Expresion},
+    {"CONCATENAR(", TArgs::Concatenar},
+    {"POS(", TArgs::Pos},
+    {"DUPLICADOS(", TArgs::Duplicados},
+    {"CUENTA(", TArgs::Cuenta},
+};
+
+const QChar cComilla(0x00D5);   // Õ stands for a double quote
+const QChar cBlanco(0x00D6);    // Ö stands for a blank
+
+QStringList Divide(const QString& s) { return DivideDelimitado(s, QLatin1Char(';'), false); }
+QString Une(const QStringList& sl) { return UneDelimitado(sl, QLatin1Char(';'), false); }
+
+void RenombraItems(QStringList& sl, int nDesde, int nHasta, const QString& sViejo, const QString& sNuevo)
+{
+    for (int i = std::max(0, nDesde); i < nHasta && i < sl.size(); ++i)
+        if (sl[i] == sViejo) sl[i] = sNuevo;
+}
+
+QString Protege(QString s)
+{
+    s.replace(QLatin1Char('"'), cComilla);
+    s.replace(QLatin1Char(' '), cBlanco);
+    return s;
+}
+
+QString Desprotege(QString s)
+{
+    s.replace(cComilla, QLatin1Char('"'));
+    s.replace(cBlanco, QLatin1Char(' '));
+    return s;
+}
+
+void RenombraEnArboles(const QString& sViejo, const QString& sNuevo)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    for (const auto& a : e->ListArbolJerar)
+        for (QString& s : a->slVariables)
+            if (s == sViejo) s = sNuevo;
+}
+
+}   // namespace
+
+QString UneDelimitado(const QStringList& sl, QChar cDelim, bool fEstricto)
+{
+    QString r;
+    for (int i = 0; i < sl.size(); ++i) {
+        if (i) r += cDelim;
+        const QString& s = sl[i];
+        bool fCita = s.contains(cDelim) || s.contains(QLatin1Char('"'));
+        if (!fEstricto)
+            for (QChar c : s)
+                if (c.unicode() >= 1 && c.unicode() <= 32) fCita = true;
+        if (fCita) {
+            QString t = s;
+            t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            r += QLatin1Char('"') + t + QLatin1Char('"');
+        } else {
+            r += s;
+        }
+    }
+    return r;
+}
+
+QString ReemplazaNombreCompleto(const QString& sTexto, const QString& sViejo, const QString& sNuevo)
+{
+    if (sViejo.isEmpty()) return sTexto;
+    auto esNombre = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    QString r;
+    qsizetype i = 0;
+    while (true) {
+        const qsizetype p = sTexto.indexOf(sViejo, i);
+        if (p < 0) break;
+        const qsizetype f = p + sViejo.size();
+        const bool fSolo = (p == 0 || !esNombre(sTexto[p - 1])) && (f >= sTexto.size() || !esNombre(sTexto[f]));
+        if (fSolo) {
+            r += sTexto.mid(i, p - i) + sNuevo;
+            i = f;
+        } else {
+            r += sTexto.mid(i, p + 1 - i);
+            i = p + 1;
+        }
+    }
+    return r + sTexto.mid(i);
+}
+
+bool ReemplazaNombre(QString& sTexto, const QString& sViejo, const QString& sNuevo)
+{
+    if (sTexto.isEmpty() || sViejo.isEmpty()) return false;
+    QString r;
+    bool fHecho = false;
+    qsizetype i = 0;
+    while (true) {
+        const qsizetype p = sTexto.indexOf(sViejo, i, Qt::CaseSensitive);
+        if (p < 0) break;
+        const qsizetype f = p + sViejo.size();
+        if ((p == 0 || DelimitaAntes(sTexto[p - 1])) && (f >= sTexto.size() || DelimitaDespues(sTexto[f]))) {
+            r += sTexto.mid(i, p - i) + sNuevo;
+            i = f;
+            fHecho = true;
+        } else {
+            r += sTexto.mid(i, p + 1 - i);
+            i = p + 1;
+        }
+    }
+    if (fHecho) sTexto = r + sTexto.mid(i);
+    return fHecho;
+}
+
+bool ReemplazaNombreFunciones(QString& sExpresion, const QString& sViejo, const QString& sNuevo)
+{
+    const TFuncionNombre* pF = nullptr;
+    for (const TFuncionNombre& f : aFunciones) {
+        const QString sNom = QLatin1String(f.sNombre);
+        if (!sExpresion.startsWith(sNom)) continue;
+        if (f.Args == TArgs::Entero && sExpresion.startsWith(QStringLiteral("DIASEMANA()"))) continue;
+        pF = &f;
+        break;
+    }
+    bool fRes = pF != nullptr;
+    if (pF) {
+        const QString sNom = QLatin1String(pF->sNombre);
+        const qsizetype nIni = sNom.size();
+        const QString sDentro = sExpresion.mid(nIni, std::max<qsizetype>(0, sExpresion.size() - nIni - 1));
+        const qsizetype nPar = sExpresion.indexOf(QLatin1Char(')'));
+        const QString sHastaPar = nPar >= nIni ? sExpresion.mid(nIni, nPar - nIni) : sDentro;
+        QString sArgs;
+        switch (pF->Args) {
+        case TArgs::Entero:
+            fRes = sDentro == sViejo;
+            sArgs = sNuevo;
+            break;
+        case TArgs::HastaParentesis:
+            sArgs = sHastaPar == sViejo ? sNuevo : sHastaPar;
+            break;
+        case TArgs::Todos:
+        case TArgs::MenosPrimero:
+        case TArgs::MenosExtremos:
+        case TArgs::Primero:
+        case TArgs::Segundo: {
+            QStringList sl = Divide(sDentro);
+            const int n = int(sl.size());
+            if (pF->Args == TArgs::Todos) RenombraItems(sl, 0, n, sViejo, sNuevo);
+            else if (pF->Args == TArgs::MenosPrimero) RenombraItems(sl, 1, n, sViejo, sNuevo);
+            else if (pF->Args == TArgs::MenosExtremos) RenombraItems(sl, 1, n - 1, sViejo, sNuevo);
+            else if (pF->Args == TArgs::Primero) RenombraItems(sl, 0, 1, sViejo, sNuevo);
+            else RenombraItems(sl, 1, 2, sViejo, sNuevo);
+            sArgs = Une(sl);
+            break;
+        }
+        case TArgs::PrimeroHastaParentesis: {
+            QStringList sl = Divide(sHastaPar);
+            RenombraItems(sl, 0, 1, sViejo, sNuevo);
+            sArgs = Une(sl);
+            break;
+        }
+        case TArgs::Cuota: {
+            QStringList sl = Divide(sHastaPar);
+            for (QString& s : sl) {
+                QStringList partes = DivideDelimitado(s, QLatin1Char('='), false);
+                RenombraItems(partes, 0, int(partes.size()), sViejo, sNuevo);
+                s = UneDelimitado(partes, QLatin1Char('='), false);
+            }
+            sArgs = Une(sl);
+            break;
+        }
+        case TArgs::CuotaBlanco: {
+            QString s = QLatin1Char(' ') + sDentro;
+            const QRegularExpression re(QLatin1Char(' ') + QRegularExpression::escape(sViejo) + QLatin1Char('='),
+                                        QRegularExpression::CaseInsensitiveOption);
+            s.replace(re, QLatin1Char(' ') + sNuevo + QLatin1Char('='));
+            sArgs = s.mid(1);
+            break;
+        }
+        case TArgs::Expresion:
+            ReemplazaNombre(sExpresion, sViejo, sNuevo);
+            RenombraEnArboles(sViejo, sNuevo);
+            return true;
+        case TArgs::Concatenar:
+        case TArgs::Pos: {
+            QStringList sl = Divide(Protege(sDentro));
+            for (QString& s : sl) {
+                if (pF->Args == TArgs::Pos) {
+                    if (s == sViejo) s = sNuevo;
+                    continue;
+                }
+                if (s.startsWith(cComilla) || s.endsWith(cComilla)) continue;
+                const QString sCab = s.left(4).toUpper();
+                if (sCab == QLatin1String("VAR(") || sCab == QLatin1String("COD(")) {
+                    QString t = s;
+                    if (ReemplazaNombreFunciones(t, sViejo, sNuevo)) s = t;
+                }
+            }
+            sArgs = Desprotege(Une(sl));
+            break;
+        }
+        case TArgs::Duplicados: {
+            const qsizetype p = sDentro.indexOf(QStringLiteral("ESTADO=("));
+            if (p < 0) {
+                RenombraEnArboles(sViejo, sNuevo);
+                return true;
+            }
+            QStringList sl = Divide(sDentro.left(std::max<qsizetype>(0, p - 1)));
+            RenombraItems(sl, 0, int(sl.size()), sViejo, sNuevo);
+            sArgs = sl.join(QLatin1Char(';')) + QLatin1Char(';') + sDentro.mid(p);
+            break;
+        }
+        case TArgs::Cuenta: {
+            QStringList sl = Divide(sDentro);
+            for (QString& s : sl)
+                if (s.contains(sViejo)) ReemplazaNombre(s, sViejo, sNuevo);
+            sArgs = Une(sl);
+            break;
+        }
+        }
+        if (fRes) sExpresion = sNom + sArgs + QLatin1Char(')');
+    }
+    RenombraEnArboles(sViejo, sNuevo);
+    return fRes;
+}
+
+namespace {
+
+// One rename pass: the three ways a text is taken.
+class TRenombrado {
+public:
+    TRenombrado(const QString& v, const QString& n) : sViejo(v), sNuevo(n), e(DameEstudio()) {}
+
+    const QString sViejo, sNuevo;
+    TEstudioQue* e;
+    const int nIdioma = gEdicion.nIdiomaEdicion;
+
+    void Condicion(QString& s) const
+    {
+        QString t = s;
+        if (ReemplazaNombre(t, sViejo, sNuevo)) s = t;
+    }
+    void Condicion(TExpComp* c) const
+    {
+        if (c) Condicion(c->sCondicion);
+    }
+    template <typename L>
+    void Condiciones(const L& l) const
+    {
+        for (const auto& c : l) Condicion(c->sCondicion);
+    }
+    void Valor(QString& s) const
+    {
+        if (!s.contains(sViejo)) return;
+        QString t = s;
+        if (ReemplazaNombreFunciones(t, sViejo, sNuevo)) s = t;
+    }
+    void SiIgual(QString& s) const
+    {
+        if (s == sViejo) s = sNuevo;
+    }
+    void Referencia(TTXTRefer& r) const
+    {
+        Condicion(r.Condicion);
+        if (r.ilRefer.IsEmpty()) {
+            Valor(r.Referencia);
+            return;
+        }
+        for (const auto& id : e->ListIdiomas) {
+            QString t = r.RetornaRefer(id->nIdioma);
+            const QString sAntes = t;
+            Valor(t);
+            if (t != sAntes) r.GuardaRefer(id->nIdioma, t);
+        }
+    }
+    void Referencias(const TListaPropia<TTXTRefer>& l) const
+    {
+        for (const auto& r : l) Referencia(*r);
+    }
+    template <typename L>
+    void SaltosFiltros(const L& l) const
+    {
+        for (const auto& s : l) {
+            SiIgual(s->sNomVar);
+            Condicion(s->sCondicion);
+        }
+    }
+    QString Botones(const QString& sTexto) const
+    {
+        if (!sTexto.contains(QLatin1String("#BTN|")) && !sTexto.contains(QLatin1String("#BOTON|"))) return sTexto;
+        return RenombraEnBotones(sViejo, sNuevo, sTexto);
+    }
+    void ValorDefecto(TValDefQue& d) const
+    {
+        Condicion(d.sCondicion);
+        const QString sClave = QLatin1Char('=') + sViejo + QLatin1Char(']');
+        QString t = d.RetornaValdef(nIdioma);
+        if (t.contains(sClave)) {
+            t.replace(sClave, QLatin1Char('=') + sNuevo + QLatin1Char(']'));
+            d.GuardaValdef(nIdioma, t);
+        }
+        if (d.ilValDef.IsEmpty()) {
+            Valor(d.sValDef);
+            return;
+        }
+        for (const auto& id : e->ListIdiomas) {
+            if (IndiceTxt(d.ilValDef, id->nIdioma) < 0) continue;
+            QString v = d.RetornaValdef(id->nIdioma);
+            const QString sAntes = v;
+            Valor(v);
+            if (v != sAntes) d.GuardaValdef(id->nIdioma, v);
+        }
+    }
+
+    void Campo(TVariableQue& v) const;
+    void Texto(TTexto& t) const;
+    void TablaItems(TTablaitems& t) const;
+    void GruposCodificacion() const;
+    void BotonesTabla() const;
+    void Rotaciones(const TListaPropia<TRotListPreg>& l) const
+    {
+        for (const auto& r : l) {
+            Condicion(r->sOrden);
+            Condicion(r->sVari);
+            Condicion(r->sPorcent_Cond.get());
+        }
+    }
+};
+
+void TRenombrado::Campo(TVariableQue& v) const
+{
+    if (v.Codigos)
+        for (const auto& c : *v.Codigos) {
+            Condicion(c->sCondicion);
+            SiIgual(c->sVarAbierta);
+        }
+    Referencias(v.ilRefCod);
+    for (const auto& o : v.OrdenCods) {
+        Condicion(o->sCondicion);
+        if (o->sOrden.startsWith(QLatin1String("VAR("))) Valor(o->sOrden);
+        else SiIgual(o->sOrden);
+    }
+    Condiciones(v.GrupCod);
+    for (const auto& t : v.ilTextDeVar) {
+        const QString s = t->RetornaTxtDeVar(nIdioma);
+        const QString r = Botones(s);
+        if (r != s) t->GuardaTxtDeVar(nIdioma, r);
+    }
+    Referencias(v.ilRefTexDeVar);
+    SiIgual(v.sVarSemiabierta);
+    if (!v.sVarAbiertas.isEmpty()) {
+        QStringList sl = DividirListaPuntoComa(v.sVarAbiertas);
+        for (QString& s : sl)
+            if (s.compare(sViejo, Qt::CaseInsensitive) == 0) {
+                s = sNuevo;
+                v.sVarAbiertas = sl.join(QLatin1Char(';'));
+                break;
+            }
+    }
+    Condicion(v.Oculta.get());
+    Condicion(v.Habil.get());
+    SaltosFiltros(v.Saltos);
+    SaltosFiltros(v.Filtros);
+    Condiciones(v.Controles);
+    for (const auto& r : v.RefTabs) {
+        Condicion(r->sCondicion);
+        QString t = r->sCondicionSQL;
+        if (ReemplazaNombre(t, QStringLiteral("VAR(") + sViejo, QStringLiteral("VAR(") + sNuevo)) r->sCondicionSQL = t;
+    }
+    for (const auto& d : v.ValDefs) ValorDefecto(*d);
+    Referencias(v.ilRefControles);
+    if (v.nRegla)
+        for (const auto& p : v.nRegla->ilFlash)
+            if (p->sPropiedad.startsWith(QLatin1String("marcas"))) Condicion(p->sCondicion);
+    if (v.Metodo == 6)
+        if (auto* s = dynamic_cast<TPropsSuper*>(v.nSuper.get())) Condiciones(s->ilLineas);
+    if (v.nPodium) Condiciones(v.nPodium->ilLineas);
+    if (v.nRank) Condiciones(v.nRank->ilLineas);
+    if (v.nSlider) Condiciones(v.nSlider->ilLineas);
+    if (v.nHTML5) v.nHTML5->sParams = ReemplazaNombreCompleto(v.nHTML5->sParams, sViejo, sNuevo);
+}
+
+void TRenombrado::Texto(TTexto& t) const
+{
+    const QString s = t.RetornaTexto(nIdioma);
+    const QString r = Botones(s);
+    if (r != s) t.GuardaTexto(nIdioma, r);
+    Referencias(t.ilReferencias);
+    Condicion(t.Oculta.get());
+}
+
+void TRenombrado::TablaItems(TTablaitems& t) const
+{
+    Referencias(t.ilReferTip);
+    Referencias(t.ilReferPie);
+    for (const auto& s : t.ilSubtablas) {
+        if (s->Tipotabla == nTablaReparto) SiIgual(s->sReparto);
+        Condicion(s->sCondicion);
+        Condiciones(s->Codigos);
+        Referencias(s->ilReferTic);
+    }
+    Condiciones(t.ilTextos);
+    Referencias(t.ilReferTit);
+    SaltosFiltros(t.Saltos);
+    SaltosFiltros(t.Filtros);
+    Condiciones(t.Controles);
+    for (const auto& d : t.ListVarValdef) {
+        SiIgual(d->sNombre);
+        Condiciones(d->ValDefs);
+    }
+}
+
+void TRenombrado::GruposCodificacion() const
+{
+    const int n = BuscaVariable(sNuevo);
+    TVariableQue* v = DameVariable(n);
+    if (!v || v->Cnjcod.isEmpty()) return;
+    for (const auto& g : e->ListGrupCodificacion) {
+        if (g->VarPrincipal + QLatin1Char(';') + g->slVariables.join(QLatin1Char(';')) != v->Cnjcod) continue;
+        if (g->VarPrincipal != sViejo) {
+            for (QString& s : g->slVariables) SiIgual(s);
+        } else {
+            g->VarPrincipal = sNuevo;
+            v->Cnjcod = sNuevo + QLatin1Char(';') + g->slVariables.join(QLatin1Char(';'));
+        }
+        const QString sCnj = g->VarPrincipal + QLatin1Char(';') + g->slVariables.join(QLatin1Char(';'));
+        QStringList slTodas = g->slVariables;
+        slTodas.prepend(g->VarPrincipal);
+        for (const QString& s : slTodas)
+            if (TVariableQue* w = DameVariable(BuscaVariable(s))) w->Cnjcod = sCnj;
+        return;
+    }
+}
+
+void TRenombrado::BotonesTabla() const
+{
+    TVariableQue* v = DameVariable(BuscaVariable(sNuevo));
+    if (!v || v->nCuadro == -1 || !v->sNomVar.endsWith(QLatin1String("_1"))) return;
+    TTablaitems* t = nullptr;
+    TSubTablaitems* s = nullptr;
+    DameTablaSubTablaNom(v->sNomVar.left(v->sNomVar.size() - 2), t, s);
+    if (!s && t && !t->ilSubtablas.IsEmpty()) s = t->ilSubtablas[0];
+    if (!s) return;
+    const QString sTexto = s->RetornaTextoBotones(nIdioma);
+    if (!sTexto.contains(QLatin1String("#BTN|")) && !sTexto.contains(QLatin1String("#BOTON|"))) return;
+    s->GuardaTextoBotones(nIdioma, RenombraEnBotones(sViejo.chopped(std::min<qsizetype>(2, sViejo.size())),
+                                                     sNuevo.chopped(std::min<qsizetype>(2, sNuevo.size())), sTexto));
+}
+
+}   // namespace
+
+void RenombraVariable(const QString& sViejo, const QString& sNuevo, int nPrimera)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e || sViejo.isEmpty()) return;
+    const TRenombrado r(sViejo, sNuevo);
+
+    for (int i = std::max(0, nPrimera); i < NumVariables(); ++i)
+        if (TVariableQue* v = DameVariable(i)) r.Campo(*v);
+
+    for (int i = 0; i < NumSonidosRegistro(); ++i)
+        if (TSonido* s = DameSonidoRegistro(i)) {
+            r.SaltosFiltros(s->Saltos);
+            r.SaltosFiltros(s->Filtros);
+            r.Condiciones(s->ValDefs);
+        }
+    for (int i = 0; i < NumVideosRegistro(); ++i)
+        if (TVideo* s = DameVideoRegistro(i)) {
+            r.SaltosFiltros(s->Saltos);
+            r.SaltosFiltros(s->Filtros);
+            r.Condiciones(s->ValDefs);
+        }
+    for (int i = 0; i < NumImagenesRegistro(); ++i)
+        if (TImagen* s = DameImagenRegistro(i)) r.Condiciones(s->ValDefs);
+
+    for (TPregunta* q : {e->idPie.get(), e->idEncabezado.get()})
+        if (q)
+            for (const auto& t : q->ListText) r.Texto(*t);
+    for (const auto& p : e->ListPag)
+        for (const auto& q : p->ListPreg) {
+            for (const auto& t : q->ListText) r.Texto(*t);
+            r.Condicion(q->Oculta.get());
+        }
+
+    for (const auto& f : e->ListFlu) {
+        if (!f->slVarPri.isEmpty()) r.SiIgual(f->slVarPri[0]);
+        for (QString& s : f->slVarInicio) r.SiIgual(s);
+        for (QString& s : f->slVarFin) r.SiIgual(s);
+    }
+    for (const auto& c : e->ListaCuotas)
+        if (c->sCondicion.contains(sViejo)) {
+            r.Condicion(c->sCondicion);
+            r.Condicion(c->sDescrip);
+        }
+    if (TSelIndividuos* s = e->nSelIndividuo.get()) {
+        r.SiIgual(s->sSexo);
+        r.SiIgual(s->sEdad);
+        r.SiIgual(s->sOtra);
+    }
+    for (const auto& t : e->ListTablasItems) r.TablaItems(*t);
+    r.Condiciones(e->ListAcciones);
+    for (int i = 0; i < NumVariables(); ++i)
+        if (TVariableQue* v = DameVariable(i)) r.SiIgual(v->sVarEnlaceCod);
+    for (const auto& ent : e->ListEntidades)
+        for (const auto& m : ent->ListModulos) {
+            r.SiIgual(m->VarIni);
+            r.SiIgual(m->VarFin);
+        }
+    r.GruposCodificacion();
+    r.BotonesTabla();
+    for (const auto& l : e->ListPreg) r.Rotaciones(l->ilRotacion);
+    for (const auto& g : e->GrupListPreg) r.Rotaciones(g->ilRotacion);
+}

@@ -1,3 +1,0 @@
-#include "editing/PendienteLogica.h"
-
-void OrdenarTodo() {}

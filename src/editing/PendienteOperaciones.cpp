@@ -1,4 +1,0 @@
-#include "editing/PendienteOperaciones.h"
-
-void BorraPaginaEjeMacros(int) {}
-void MuevePaginaEjeMacros(int, int) {}
