@@ -7,7 +7,7 @@
 #include "editing/Controles.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
-#include "editing/PendienteLogica.h"
+#include "editing/Renumeracion.h"
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
 #include "editing/VariablesSistema.h"

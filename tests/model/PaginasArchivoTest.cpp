@@ -7,7 +7,7 @@
 #include "editing/Componentes.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
-#include "editing/PendienteLogica.h"
+#include "editing/Renumeracion.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
 #include "model/PendienteSecciones.h"
