@@ -52,6 +52,7 @@ void TVariableQue::Flujo(json::object& Nodo, TCodigosFlujo& Codigos, bool fEsBlo
         if (nLon2 != 0) Nodo["ln2"] = nLon2;
         if (!sValores.isEmpty()) Nodo["valp"] = AJson(sValores);
     }
+    if (nHTML5) Nodo["html5"] = AJson(nHTML5->sTipo);
     if (fOculta) {
         Nodo["oculta"] = 1;
         if (nMayusculas != 0) Nodo["may"] = nMayusculas;

@@ -296,6 +296,12 @@ TEST_F(NodosFlujo, ClavesSegunModo)
     EXPECT_FALSE(semi.contains("filtros") || semi.contains("saltos"));
     v.Metodo = 0;
     EXPECT_TRUE(Nodo(v, true).contains("tam"));
+
+    // An HTML5 widget names its kind.
+    EXPECT_FALSE(plano.contains("html5"));
+    v.nHTML5 = std::make_unique<TPropsHTML5>();
+    v.nHTML5->sTipo = U("estrellas");
+    EXPECT_EQ(Nodo(v, false).at("html5"), json::value("estrellas"));
 }
 
 TEST_F(NodosFlujo, SonidoSinLogica)
