@@ -1,71 +1,12 @@
 // The whole-study check with compiling on a large generated study: 1,500
 // pages of 10 questions, each with a coded field (codes, a jump, a filter,
 // a control, a default value and a code reference) and a text with a reference.
+#include "EstudioGenerado.h"
 #include "checking/Comprobar.h"
-#include "common/Globales.h"
-#include "common/Mensajes.h"
-#include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
-#include "editing/Paginas.h"
-#include "editing/Preguntas.h"
-#include "editing/VariablesSistema.h"
-#include "model/GlobalesModelo.h"
-#include "model/TEstudioQue.h"
-#include "model/TVariableQue.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void PreparaEstudio(int nCampos, const QTemporaryDir& dir)
-{
-    gComun.sCarpetaPrograma = dir.path() + u'/';
-    EstablecerRespondedorMensajes([](const TMensaje&) { return nResAceptar; });
-    ReiniciarEstadoEdicion();
-    ReiniciarEstadoModelo();
-    NuevoEstudio(QStringLiteral("Sin título"));
-    CreaRegistros();
-    CreaVariablesSistema();
-    const int nPorPagina = 10;
-    for (int i = 0; i < nCampos; ++i) {
-        const int nPag = i / nPorPagina + 1, nPreg = i % nPorPagina + 1;
-        if (nPreg == 1) AnyadePagina(QStringLiteral("Pantalla %1").arg(nPag));
-        NuevaPregunta(nPag, QStringLiteral("Q%1").arg(i));
-        const QString sNom = QStringLiteral("P%1").arg(i);
-        const int n = NuevaVariable(sNom, tvCatNom, true);
-        AnyadeVariablePreg(nPag, nPreg, n);
-        TVariableQue* v = DameVariable(n);
-        for (int k = 1; k <= 5; ++k) {
-            auto c = std::make_unique<TCodigoQue>();
-            c->DefCod = QString::number(k);
-            c->GuardaCodigo(1, QStringLiteral("Código @1 %1").arg(k));
-            v->Codigos->Add(std::move(c));
-        }
-        auto r = std::make_unique<TTXTRefer>();
-        r->Referencia = QStringLiteral("VAR(P%1)").arg(i > 0 ? i - 1 : 0);
-        v->ilRefCod.Add(std::move(r));
-        auto s = std::make_unique<TSaltoQue>();
-        s->sNomVar = QStringLiteral("P%1").arg(i + 1 < nCampos ? i + 1 : 0);
-        s->sCondicion = sNom + QStringLiteral("=1");
-        v->Saltos.Add(std::move(s));
-        auto f = std::make_unique<TFiltroQue>();
-        f->sNomVar = QStringLiteral("$");
-        f->sCondicion = sNom + QStringLiteral("<>2");
-        v->Filtros.Add(std::move(f));
-        auto k = std::make_unique<TControlQue>();
-        k->sCondicion = sNom + QStringLiteral("=3");
-        k->GuardaControl(1, QStringLiteral("No"));
-        v->Controles.Add(std::move(k));
-        auto d = std::make_unique<TValDefQue>();
-        d->sValDef = QStringLiteral("EXP(1+2)");
-        v->ValDefs.Add(std::move(d));
-        NuevoTexto(nPag, nPreg, QStringLiteral("Texto @1"));
-        auto rt = std::make_unique<TTXTRefer>();
-        rt->Referencia = QStringLiteral("COD(%1)").arg(sNom);
-        DameTexto(nPag, nPreg, 1)->ilReferencias.Add(std::move(rt));
-    }
-}
 
 void BM_ComprobarTodo(benchmark::State& st)
 {

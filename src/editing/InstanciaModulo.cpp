@@ -7,6 +7,7 @@
 #include "editing/Componentes.h"
 #include "editing/DisposicionComponentes.h"
 #include "editing/EstudioActual.h"
+#include "editing/Generadores.h"
 #include "editing/Nombres.h"
 #include "editing/OrdenMacros.h"
 #include "editing/Paginas.h"
@@ -26,14 +27,6 @@
 namespace {
 
 QString Num(int n) { return QString::number(n); }
-
-void Dimensiona(TVariableQue& v)
-{
-    int l1 = 0, l2 = 0;
-    v.nTamCamGra = CalculaTamCamGra(-1, l1, l2, &v);
-    v.nLon1 = l1;
-    v.nLon2 = l2;
-}
 
 void CopiaReferencias(const TListaPropia<TTXTRefer>& de, TListaPropia<TTXTRefer>& a)
 {
@@ -135,9 +128,7 @@ bool InstanciaModulo(TEntidad& ent)
     for (int i = 1; i <= NumPaginas() && nPag < 0; ++i)
         if (DamePagina(i)->sEntidad == ent.nombre) nPag = i;
     if (nPag < 0) {
-        AnyadePagina(QStringLiteral("Pantalla ") + Num(NumPaginas() + 1));
-        RegistraPaginaEjeMacros(DamePagina(NumPaginas())->nGeneraPag);
-        nPag = NumPaginas();
+        nPag = NuevaPaginaGenerada();
         const int nPagIni = DameVariable(BuscaVariable(ent.ListModulos[0]->VarIni))->nPag;
         if (nPagIni >= 1 && nPagIni < nPag) {
             MuevePagina(nPag, nPagIni - 1);
@@ -251,7 +242,7 @@ bool InstanciaModulo(TEntidad& ent)
             v->ntamanyo = std::max(m.Tam, 20);
         }
         CodigoBoton(*v, *m.sCod, m.Imagen, nAncho, nAlto);
-        Dimensiona(*v);
+        DimensionaDesdeCero(*v);
         if (m.VarPosx != 0) {
             v->PosX = m.VarPosx;
             v->PosY = m.VarPosy;
@@ -311,7 +302,7 @@ bool InstanciaModulo(TEntidad& ent)
         TVariableQue* v = DameVariable(n);
         v->sEntidad = ent.nombre;
         CodigoBoton(*v, *pCod);
-        Dimensiona(*v);
+        DimensionaDesdeCero(*v);
         if (ent.*b.pPosx != 0) {
             v->PosX = ent.*b.pPosx;
             v->PosY = ent.*b.pPosy;

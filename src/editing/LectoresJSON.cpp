@@ -165,6 +165,17 @@ void CamposAuxiliares(int a, int b, const TVariableQue& duenyo, int nNumerados, 
     }
 }
 
+// A widget with lines: named after its field, one numbered field per line,
+// then its player file.
+template <typename P, typename F>
+void ConLineas(int a, int b, const TVariableQue& v, P* p, int nTam, QString TVariableQue::*pRef, F fEscribe)
+{
+    if (!p) return;
+    p->sNomVar = v.sNomVar;
+    CamposAuxiliares(a, b, v, p->ilLineas.Count(), false, 0, nTam, pRef);
+    fEscribe(*p);
+}
+
 void WidgetsPegados(int a, int b, int nNum)
 {
     TVariableQue* v = DameVariable(nNum);
@@ -179,43 +190,27 @@ void WidgetsPegados(int a, int b, int nNum)
         }
         break;
     case 6:
-        if (auto* s = dynamic_cast<TPropsSuper*>(v->nSuper.get())) {
-            s->sNomVar = sN;
-            CamposAuxiliares(a, b, *v, s->ilLineas.Count(), false, 0, 3, &TVariableQue::sSuper);
-            XMLSuper(*s);
-        }
+        ConLineas(a, b, *v, dynamic_cast<TPropsSuper*>(v->nSuper.get()), 3, &TVariableQue::sSuper,
+                  [](const TPropsSuper& p) { XMLSuper(p); });
         break;
     case 7:
-        if (TPropsPodium* p = v->nPodium.get()) {
-            p->sNomVar = sN;
-            CamposAuxiliares(a, b, *v, p->ilLineas.Count(), false, 0, 3, &TVariableQue::sPodium);
-            XMLPodium(*p);
-        }
+        ConLineas(a, b, *v, v->nPodium.get(), 3, &TVariableQue::sPodium, [](const TPropsPodium& p) { XMLPodium(p); });
         break;
     case 8:
         if (v->nReglaCaras) v->nReglaCaras->sNomVar = sN;
         break;
     case 9:
-        if (auto* s = dynamic_cast<TPropsSuperA*>(v->nSuper.get())) {
-            s->sNomVar = sN;
-            CamposAuxiliares(a, b, *v, s->ilLineas.Count(), false, 0, 3, &TVariableQue::sSuper);
-            XMLBaldas(*s);
-        }
+        ConLineas(a, b, *v, dynamic_cast<TPropsSuperA*>(v->nSuper.get()), 3, &TVariableQue::sSuper,
+                  [](const TPropsSuperA& p) { XMLBaldas(p); });
         break;
     case 10:
-        if (TPropsRank* r = v->nRank.get()) {
-            r->sNomVar = sN;
-            CamposAuxiliares(a, b, *v, r->ilLineas.Count(), false, 0, 4, &TVariableQue::sRank);
-        }
+        ConLineas(a, b, *v, v->nRank.get(), 4, &TVariableQue::sRank, [](const TPropsRank&) {});
         break;
     case 14:
         if (v->nFlash) v->nFlash->sNomVar = sN;
         break;
     case 15:
-        if (TPropsSlider* s = v->nSlider.get()) {
-            s->sNomVar = sN;
-            CamposAuxiliares(a, b, *v, s->ilLineas.Count(), false, 0, 4, &TVariableQue::sSlider);
-        }
+        ConLineas(a, b, *v, v->nSlider.get(), 4, &TVariableQue::sSlider, [](const TPropsSlider&) {});
         break;
     case 17:
         if (v->nHTML5) v->nHTML5->sNomVar = sN;

@@ -32,7 +32,10 @@ void RecalculaListPreg(QStringList& slListasBorradas, QStringList& slGruposBorra
     QHash<QString, int> hOrden;
     int nOrden = 0;
     for (const auto& p : e->ListPag)
-        for (const auto& q : p->ListPreg) hOrden.insert(q->sNomPre, nOrden++);
+        for (const auto& q : p->ListPreg) {
+            if (!hOrden.contains(q->sNomPre)) hOrden.insert(q->sNomPre, nOrden);
+            ++nOrden;
+        }
     std::vector<bool> vUsada(size_t(e->ListPreg.Count()), false);
     int nActual = -1;
     for (const auto& p : e->ListPag)

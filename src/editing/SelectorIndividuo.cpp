@@ -5,6 +5,7 @@
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
+#include "editing/Generadores.h"
 #include "editing/Nombres.h"
 #include "editing/OrdenMacros.h"
 #include "editing/Paginas.h"
@@ -19,14 +20,6 @@ namespace {
 
 QString Num(int n) { return QString::number(n); }
 
-void Dimensiona(TVariableQue& v)
-{
-    int l1 = 0, l2 = 0;
-    v.nTamCamGra = CalculaTamCamGra(-1, l1, l2, &v);
-    v.nLon1 = l1;
-    v.nLon2 = l2;
-}
-
 void RenumeraRegistro()
 {
     for (int i = 0; i < NumVariables(); ++i) DameVariable(i)->nNumVar = i;
@@ -37,8 +30,7 @@ void RenumeraRegistro()
 int PaginaSelector(const TIntegerList* pPaginas, int nItem, int nDetras)
 {
     if (pPaginas && pPaginas->Count() > nItem) return (*pPaginas)[nItem];
-    AnyadePagina(QStringLiteral("Pantalla ") + Num(NumPaginas() + 1));
-    RegistraPaginaEjeMacros(DamePagina(NumPaginas())->nGeneraPag);
+    NuevaPaginaGenerada();
     if (nDetras >= 0 && nDetras < NumPaginas()) {
         MuevePagina(NumPaginas(), nDetras);
         return nDetras + 1;
@@ -177,14 +169,14 @@ bool GeneraSelectorIndividuo(const TSelIndividuos& sel, const TIntegerList* pPag
         v->Metodo = 1;
         v->PosX = 10;
         v->fNecesarea = true;
-        Dimensiona(*v);
+        DimensionaDesdeCero(*v);
         if (k >= 2)
             NuevoFiltro(v->nNumVar, QStringLiteral("SIND_SELECCIONADO2"), QStringLiteral("SIND_INDIVIDUOS<") + Num(k),
                         QString(), QStringLiteral("var"), -1);
 
         TVariableQue* ve = Campo(*q1, sE + Num(k), tvNumMet, 0);
         ve->fNecesarea = true;
-        Dimensiona(*ve);
+        DimensionaDesdeCero(*ve);
 
         TVariableQue* vc = Campo(*q1, sCod + Num(k), tipoDe(E), nEstilo);
         CopiaCodigos(vc->sNomVar, E, false);
@@ -192,7 +184,7 @@ bool GeneraSelectorIndividuo(const TSelIndividuos& sel, const TIntegerList* pPag
         vc->Metodo = 1;
         vc->PosX = 50;
         vc->fOculta = true;
-        Dimensiona(*vc);
+        DimensionaDesdeCero(*vc);
         const QString sEk = sE + Num(k);
         for (int c = 0; c < sel.ilCodigos.Count(); ++c) {
             const TCodSelIndividuos& cs = *sel.ilCodigos[c];
@@ -211,7 +203,7 @@ bool GeneraSelectorIndividuo(const TSelIndividuos& sel, const TIntegerList* pPag
             vo->Metodo = NumCodigos(vo->nNumVar) < 7 ? 1 : 2;
             vo->PosX = 50;
             vo->fNecesarea = true;
-            Dimensiona(*vo);
+            DimensionaDesdeCero(*vo);
         }
     }
 
@@ -222,12 +214,12 @@ bool GeneraSelectorIndividuo(const TSelIndividuos& sel, const TIntegerList* pPag
     TVariableQue* vsel = Campo(*q2, QStringLiteral("SIND_SELECCIONABLES"), tvMul, nEstilo);
     vsel->fOculta = true;
     for (int k = 1; k <= N; ++k) NuevoCodigo(vsel->nNumVar, QStringLiteral("Individuo ") + Num(k), Num(k));
-    Dimensiona(*vsel);
+    DimensionaDesdeCero(*vsel);
     TVariableQue* vs1 = Campo(*q2, QStringLiteral("SIND_SELECCIONADO1"), tvCatNom, nEstilo);
     vs1->fOculta = true;
     for (int k = 1; k <= N; ++k) NuevoCodigo(vs1->nNumVar, QStringLiteral("Individuo ") + Num(k), Num(k));
     NuevoCodigo(vs1->nNumVar, QStringLiteral("No seleccionable"), QStringLiteral("99"));
-    Dimensiona(*vs1);
+    DimensionaDesdeCero(*vs1);
     TVariableQue* vs2 = Campo(*q2, QStringLiteral("SIND_SELECCIONADO2"), tvCatNom, nEstilo);
     for (int k = 1; k <= N; ++k) {
         const QByteArray* pRef = k == 1 ? nullptr : CodigoReferencia(*(*vs2->Codigos)[0]);
@@ -235,7 +227,7 @@ bool GeneraSelectorIndividuo(const TSelIndividuos& sel, const TIntegerList* pPag
                     QStringLiteral("SIND_SELECCIONABLES=") + Num(k), 0, 0, QString(), 0, 0, QString(), 0, 0, pRef);
     }
     NuevoCodigo(vs2->nNumVar, QStringLiteral("No seleccionable"), QStringLiteral("99"));
-    Dimensiona(*vs2);
+    DimensionaDesdeCero(*vs2);
     vs2->PosX = 2;
     vs2->PosY = 65;
     vs2->LongX = 45;
@@ -283,6 +275,6 @@ bool GeneraSelectorIndividuo(const TSelIndividuos& sel, const TIntegerList* pPag
     vd->LongY = 10;
     vd->Metodo = 1;
     vd->SubMetodo = 0;
-    Dimensiona(*vd);
+    DimensionaDesdeCero(*vd);
     return true;
 }
