@@ -27,7 +27,7 @@ TEST_F(MacroPegado, CiudadesTrasLaPaginaAncla)
     m.sNomMacro = U("Ciudades");
     m.ilGenPag = {DamePagina(2)->nGeneraPag, DamePagina(3)->nGeneraPag};
     m.nGenPagAnt = DamePagina(1)->nGeneraPag;
-    GuardarPagMacro(m);
+    m.GuardarPagMacro();
     m.fEjecutada = true;
     ASSERT_EQ(NumPaginas(), 2);
     const int nGenFinal = DamePagina(2)->nGeneraPag;
@@ -38,7 +38,7 @@ TEST_F(MacroPegado, CiudadesTrasLaPaginaAncla)
     id->slValores = {U("Madrid"), U("Sevilla")};
     valores.Add(std::move(id));
     int nGenUlt = 0;
-    EXPECT_EQ(EjecutaMacro(m, 1, valores, nGenUlt, 1), 4);
+    EXPECT_EQ(m.EjecutaMacro(1, valores, nGenUlt, 1), 4);
     ASSERT_EQ(NumPaginas(), 6);
     EXPECT_EQ(DamePagina(6)->nGeneraPag, nGenFinal);
     QStringList slNombres;
@@ -51,10 +51,10 @@ TEST_F(MacroPegado, CiudadesTrasLaPaginaAncla)
     TVariableQue* v = DameVariable(BuscaVariable(U("BSEVILLA")));
     ASSERT_NE(v, nullptr);
     v->nGenerador = 4711;
-    BorrarEjeMacro(m);
+    m.BorrarEjeMacro();
     EXPECT_EQ(NumPaginas(), 2);
     EXPECT_EQ(BuscaVariable(U("BSEVILLA")), -1);
-    EXPECT_EQ(EjecutaMacro(m, 1, valores, nGenUlt, 2), 4);
+    EXPECT_EQ(m.EjecutaMacro(1, valores, nGenUlt, 2), 4);
     v = DameVariable(BuscaVariable(U("BSEVILLA")));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->nGenerador, 4711);

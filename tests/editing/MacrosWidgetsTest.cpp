@@ -160,6 +160,7 @@ TEST_F(MacrosWidgetsTest, RunGuardaBorraYRestaura)
     // Page 2 is the template, page 3 follows it.
     Campo(QStringLiteral("V1"), 2);
     AnyadePagina(QStringLiteral("Pantalla 3"));
+    const int nGenTercera = DamePagina(3)->nGeneraPag;
     auto nueva = std::make_unique<TMacroQue>();
     TMacroQue& m = *nueva;
     Est().ListaMacros.Add(std::move(nueva));
@@ -187,7 +188,8 @@ TEST_F(MacrosWidgetsTest, RunGuardaBorraYRestaura)
         EXPECT_EQ(DamePagina(n)->nIdMacro, m.nId);
         EXPECT_EQ(DamePagina(n)->nEjeMacro, 7);
     }
-    EXPECT_EQ(DamePagina(4)->sNombre, QStringLiteral("Pantalla 3"));
+    // The page after the template comes behind the run (default page names follow their position).
+    EXPECT_EQ(DamePagina(4)->nGeneraPag, nGenTercera);
 
     // Deleting the run remembers the generator ids of its fields.
     Campo(QStringLiteral("V2"), 3)->nGenerador = 42;
