@@ -129,7 +129,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
 
     gApp.fDepuracion = dep.fDepuracion;
     gApp.fVerGenerador = dep.fVerGenerador;
-    gComun.fLogActivo = gApp.fDepuracion;
+    PonLogActivo(gApp.fDepuracion);
 
     CrearPerfil();
     gApp.FormPrinc = new TFormPrinc();

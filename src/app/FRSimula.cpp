@@ -59,7 +59,7 @@ void TFormSimula::FormCreate()
 {
     FCargado = false;
     FDepurando = false;
-    gComun.fLogActivo = LeerConfigSiExiste(QStringLiteral("depurar"), QStringLiteral("activalogs")) == QLatin1String("1");
+    PonLogActivo(LeerConfigSiExiste(QStringLiteral("depurar"), QStringLiteral("activalogs")) == QLatin1String("1"));
 }
 
 QList<TOrdenSimul> TFormSimula::OrdenesSimul(const QString& sMensaje)

@@ -37,6 +37,11 @@ THiloWebServer* ServidorWeb()
 void PonerServidorWeb(THiloWebServer* pServidor)
 {
     gNavegador.pServidor = pServidor;
+    // The server keeps a guarded copy of the study folder and the log switch:
+    // every change of them reaches it.
+    gComun.fnEstadoCambiado = pServidor ? std::function<void()>([pServidor] { pServidor->SincronizarEstado(); })
+                                        : std::function<void()>();
+    if (pServidor) pServidor->SincronizarEstado();
 }
 
 namespace {

@@ -4,6 +4,17 @@
 
 TEstadoComun gComun;
 
+void PonLogActivo(bool fActivo)
+{
+    gComun.fLogActivo = fActivo;
+    AvisaEstadoCambiado();
+}
+
+void AvisaEstadoCambiado()
+{
+    if (gComun.fnEstadoCambiado) gComun.fnEstadoCambiado();
+}
+
 void ReiniciarEstadoComun()
 {
     gComun = TEstadoComun{};

@@ -2,6 +2,7 @@
 // Program-wide values of the shared services, gathered in one place.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TLogAbierto;   // the log writer's open file (Log.cpp)
@@ -18,9 +19,15 @@ struct TEstadoComun {
     QStringList slFuentes;           // web font list (CrearListaFuentes)
     QStringList slZoom;              // zoom list (CrearListaZoom)
     QStringList slAvisosEnteros;     // integers read out of range or not finite, since last taken
+    std::function<void()> fnEstadoCambiado;   // told when the study folder or the log switch change
 };
 
 extern TEstadoComun gComun;
 
 // Back to the start-up state; tests call it between cases.
 void ReiniciarEstadoComun();
+
+// The log switch; whoever copies it (the local web server) is told.
+void PonLogActivo(bool fActivo);
+// Tells fnEstadoCambiado, when set, that the study folder or the log switch changed.
+void AvisaEstadoCambiado();

@@ -1,5 +1,7 @@
 #include "editing/EstudioActual.h"
 
+#include "common/Globales.h"
+
 #include "expr/CallbacksDiseno.h"
 #include "expr/CompiladorCompartido.h"
 #include "common/FormatoRegional.h"
@@ -73,7 +75,7 @@ bool CargaConSeparador(const QString& sRuta, const std::function<bool(TEstudioQu
     TFormatoRegional restaurado = FormatoRegional();
     restaurado.DecimalSeparator = formato.DecimalSeparator;
     EstablecerFormatoRegional(restaurado);
-    if (fOk) gEdicion.sDirEstudio = QFileInfo(sRuta).absolutePath() + u'/';
+    if (fOk) PonCarpetaEstudio(QFileInfo(sRuta).absolutePath() + u'/');
     return fOk;
 }
 
@@ -333,4 +335,10 @@ QString QuitaSaltosLineaScript(const QString& sTexto)
     sLimpia.remove(QLatin1String("\r\n")).remove(u'\r').remove(u'\n');
     QString s = sTexto;
     return s.replace(sParte, sLimpia, Qt::CaseInsensitive);
+}
+
+void PonCarpetaEstudio(const QString& sCarpeta)
+{
+    gEdicion.sDirEstudio = sCarpeta;
+    AvisaEstadoCambiado();
 }

@@ -25,7 +25,7 @@ struct TEstadoEdicion {
     ~TEstadoEdicion();
 
     int nIdiomaEdicion = 1;   // language that editors store and read texts in
-    QString sDirEstudio;      // current study folder, with a trailing '/'
+    QString sDirEstudio;      // current study folder, with a trailing '/' (set through PonCarpetaEstudio)
     QString sDirEstudioAnt;
     TListaPropia<TVariableQue> Variables;
     // Lookups of fields by name; kept in step by the registry operations.
@@ -123,3 +123,7 @@ TTXTAuto* BuscaPagAuto(int id);
 
 // The first <script> … </script> part of the text without line breaks.
 QString QuitaSaltosLineaScript(const QString& sTexto);
+
+// The one place that sets the current study folder; whoever copies it (the
+// local web server) is told.
+void PonCarpetaEstudio(const QString& sCarpeta);

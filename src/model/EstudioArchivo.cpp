@@ -41,7 +41,7 @@ QString CarpetaDe(const QString& sNomFich) { return QFileInfo(sNomFich).absolute
 // Starts the log of a save or a load afresh, while logging is on.
 void IniciaLog(const QString& sCarpeta, const QString& sNombre, const QString& sPrimeraLinea)
 {
-    gComun.fLogActivo = LeerConfigSiExiste(QStringLiteral("depurar"), QStringLiteral("activalogs")) == u"1";
+    PonLogActivo(LeerConfigSiExiste(QStringLiteral("depurar"), QStringLiteral("activalogs")) == u"1");
     gArchivo.sLogEstudio = sCarpeta + sNombre;
     if (!gComun.fLogActivo) return;
     if (QFile::exists(gArchivo.sLogEstudio)) {
@@ -416,7 +416,7 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
         r->nLon1 = 9;
     }
     gEdicion.sDirEstudioAnt = gEdicion.sDirEstudio;
-    gEdicion.sDirEstudio = sCarpeta;
+    PonCarpetaEstudio(sCarpeta);
     sFichero = sNomFich;
 
     const bool fExistia = QFile::exists(sNomFich);
@@ -537,7 +537,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
     IniciaLog(sCarpeta, QStringLiteral("carga.log"), QStringLiteral("Comienza la lectura"));
     // The readers see the new folder; a failed load gives the old one back.
     const QString sDirAnterior = gEdicion.sDirEstudio;
-    gEdicion.sDirEstudio = sCarpeta;
+    PonCarpetaEstudio(sCarpeta);
     gModelo.nMaxGenVar = -1;
     gModelo.nSigGenPag = 1;
 
@@ -558,7 +558,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
         ProgresoCerrar();
         MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio") + u'\r' + sError, Tr("Cargando KRM"));
         fCargando = false;
-        gEdicion.sDirEstudio = sDirAnterior;
+        PonCarpetaEstudio(sDirAnterior);
         // No half-read study stays current, where a later save could write
         // it over the good file.
         if (DameEstudio() == this) {

@@ -2,6 +2,8 @@
 // fall-backs, content types, containment and refused requests.
 #include "ServidorPrueba.h"
 #include "browser/ServidorWeb.h"
+#include "common/Globales.h"
+#include "editing/EstudioActual.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,3 +263,24 @@ TEST(AtenderPeticionTest, RutasQueNingunClienteEnvia)
 }
 
 }  // namespace
+
+namespace {
+
+// The folder and log switch that the program sets reach the running server.
+TEST(ServidorEstado, LaCarpetaDelEstudioLlegaAlServidor)
+{
+    TServidorPrueba s;
+    ASSERT_TRUE(s.servidor->Activo());
+    QTemporaryDir otro;
+    TServidorPrueba::Escribir(s.Estudio() + "img/cual.png", "PRIMERO");
+    TServidorPrueba::Escribir(otro.path() + "/img/cual.png", "SEGUNDO");
+    PonerServidorWeb(s.servidor.get());
+    PonCarpetaEstudio(s.Estudio());
+    EXPECT_EQ(s.Pedir("/img/cual.png").sCuerpo, "PRIMERO");
+    PonCarpetaEstudio(otro.path() + '/');
+    EXPECT_EQ(s.Pedir("/img/cual.png").sCuerpo, "SEGUNDO");
+    PonerServidorWeb(nullptr);
+    EXPECT_FALSE(bool(gComun.fnEstadoCambiado));
+}
+
+}   // namespace
