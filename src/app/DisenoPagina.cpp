@@ -81,7 +81,6 @@ QString EscapaLiteralJS(const QString& s)
         switch (u) {
         case '\\': r += QLatin1String("\\\\"); break;
         case '"': r += QLatin1String("\\\""); break;
-        case '\'': r += QLatin1String("\\'"); break;
         case '\n': r += QLatin1String("\\n"); break;
         case '\r': r += QLatin1String("\\r"); break;
         case '\t': r += QLatin1String("\\t"); break;
@@ -443,10 +442,10 @@ void TFormdisPag::ActImg(TImagen* Img)
         sRuta = QStringLiteral("objPagina.pregs[") + Num(PosicionEnPagina(q) - 1) + QStringLiteral("].imgs[") + i +
                 QLatin1Char(']');
     }
-    auto asigna = [&](const char* sNom, const QString& sValor) {
+    auto asigna = [&](const char* sNom, const QString& sValor) -> QString {
         return sRuta + QLatin1Char('.') + QLatin1String(sNom) + QStringLiteral("=\"") + sValor + QStringLiteral("\"; ");
     };
-    auto flag = [](bool f) { return f ? QStringLiteral("1") : QStringLiteral("0"); };
+    auto flag = [](bool f) -> QString { return f ? QStringLiteral("1") : QStringLiteral("0"); };
     const QString sScript = sPre + asigna("tamx", Num(Img->ImgTamW)) + asigna("tamy", Num(Img->ImgTamH)) +
                             asigna("auto", flag(Img->AutoAjustar)) + asigna("prop", flag(Img->Proporcional)) +
                             asigna("cent", flag(Img->Central)) + asigna("zoom", flag(Img->fZoom)) + sSuf +
