@@ -234,7 +234,7 @@ var tecladoCapturado = false;
       elemento('td', '', tr).innerHTML = DB.limpiaHtml(textoLista(v.txts) || v.nom);
       elemento('td', '', tr).appendChild(document.createElement('input')).type = 'radio';
     });
-    if (filas.length) grid.setAttribute('data-primero', DB.idCampo(filas[0].nom));
+    if (filas.length) { grid.setAttribute('data-primero', DB.idCampo(filas[0].nom)); nodos[grid.id].primero = filas[0]; }
     if (t.txtpie) {
       var pie = document.createElement('div');
       pie.className = 'dz-comp dz-pieti';
@@ -448,15 +448,15 @@ var tecladoCapturado = false;
     arrastre = { id: el.id, asa: asa, x0: e.clientX, y0: e.clientY, ids: ids, inicio: inicio, movido: false, ctrl: e.ctrlKey };
   }
 
-  function geometria(dx, dy) {
+  function geometria(a, dx, dy) {
     var res = {};
-    arrastre.ids.forEach(function (id) {
-      var c = contenedorDe(id), i = arrastre.inicio[id];
+    a.ids.forEach(function (id) {
+      var c = contenedorDe(id), i = a.inicio[id];
       if (!c) return;
       var g = { x: i.x, y: i.y, w: i.w, h: i.h };
-      if (arrastre.asa) {
-        if (arrastre.asa !== 's') g.w = DB.limita(i.w + dx, 1, c.w - i.x);
-        if (arrastre.asa !== 'e') g.h = DB.limita(i.h + dy, 1, Math.max(1, c.h - i.y));
+      if (a.asa) {
+        if (a.asa !== 's') g.w = DB.limita(i.w + dx, 1, c.w - i.x);
+        if (a.asa !== 'e') g.h = DB.limita(i.h + dy, 1, Math.max(1, c.h - i.y));
         if (nodos[id].tipo === 'pregunta') { g.w = c.w; g.h = Math.max(4, i.h + dy); }
       } else {
         var p = DB.limitaCaja(i.x + dx, i.y + dy, i.w, i.h, c.w, c.h);
@@ -473,7 +473,7 @@ var tecladoCapturado = false;
     var dx = e.clientX - arrastre.x0, dy = e.clientY - arrastre.y0;
     if (!arrastre.movido && Math.abs(dx) < 3 && Math.abs(dy) < 3) return;
     arrastre.movido = true;
-    var g = geometria(dx, dy);
+    var g = geometria(arrastre, dx, dy);
     for (var id in g) { var d = document.getElementById(id); if (d) ponCaja(d, g[id].x, g[id].y, g[id].w, g[id].h); }
   }
 
@@ -482,10 +482,10 @@ var tecladoCapturado = false;
     var a = arrastre;
     arrastre = null;
     if (!a.movido) {
-      if (!a.asa && reportable(a.id)) { var sId = idInforme(document.getElementById(a.id)); var v = valores(a.id); if (sId) informa(sId, 'C', v); }
+      if (!a.asa && reportable(a.id)) { var sId = idInforme(document.getElementById(a.id)); var pr = nodos[a.id].primero; var v = pr ? { x: pr.x, y: pr.y, lx: pr.lx, ly: pr.ly } : valores(a.id); if (sId) informa(sId, 'C', v); }
       return;
     }
-    var g = geometria(e.clientX - a.x0, e.clientY - a.y0);
+    var g = geometria(a, e.clientX - a.x0, e.clientY - a.y0);
     var orden = a.ids.filter(function (id) { return id !== a.id; }).concat([a.id]);
     orden.forEach(function (id) {
       if (!g[id] || !reportable(id)) return;
