@@ -236,6 +236,42 @@ TEST_F(DisenadorWebTest, SeleccionDelProgramaYMensajesSeguros)
     EXPECT_FALSE(p.mensajes.contains(QStringLiteral("dise.editando_texto()")));
 }
 
+TEST_F(DisenadorWebTest, VariosSeleccionadosYZoom)
+{
+    TPaginaPrueba& p = web.Pagina();
+    const QPoint a = Caja("DIV_VAR_A").center(), t = Caja("DIV_TEXTO_PREG_1_1").center();
+    Raton(QEvent::MouseButtonPress, a);
+    Raton(QEvent::MouseButtonRelease, a);
+    p.Esperar(600);
+    p.mensajes.clear();
+    Arrastrar(t, QPoint(-20, 20), Qt::ControlModifier);
+    QStringList l = Informes();
+    ASSERT_EQ(l.size(), 2) << qPrintable(p.mensajes.join(QLatin1Char('|')));
+    EXPECT_EQ(Json(l[0])["nom"].toString(), QStringLiteral("DIV_VAR_A"));
+    EXPECT_EQ(Json(l[1])["nom"].toString(), QStringLiteral("DIV_TEXTO_PREG_1_1"));
+    EXPECT_EQ(Json(l[0])["posx"].toInt(), 45);
+    EXPECT_EQ(Json(l[1])["posy"].toInt(), 20);
+
+    // The same drag in CSS pixels gives the same report at any zoom.
+    for (double dZoom : {2.0, 0.5}) {
+        SCOPED_TRACE(dZoom);
+        ASSERT_EQ(p.Evaluar(QString::fromUtf8(kPagina)).toInt(), 1);
+        p.setZoomFactor(dZoom);
+        p.Esperar(300);
+        const QRect r = Caja("DIV_TEXTO_PREG_1_1");   // CSS pixels
+        p.mensajes.clear();
+        const QPoint centro = r.center() * dZoom;
+        Raton(QEvent::MouseButtonPress, centro);
+        for (int i = 1; i <= 4; ++i) Raton(QEvent::MouseMove, centro + QPoint(40, 20) * dZoom * i / 4);
+        Raton(QEvent::MouseButtonRelease, centro + QPoint(40, 20) * dZoom);
+        p.Esperar(200);
+        l = Informes();
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(Json(l[0])["posx"].toInt(), 20);
+        EXPECT_EQ(Json(l[0])["posy"].toInt(), 20);
+    }
+}
+
 TEST_F(DisenadorWebTest, EdicionDeTextos)
 {
     TPaginaPrueba& p = web.Pagina();
