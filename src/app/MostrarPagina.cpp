@@ -154,6 +154,8 @@ void TFormPrinc::MostrarPag(int nPag)
     CombListContr->setCurrentIndex(-1);
     PageProps->tabBar()->hide();
     if (nPag >= 0) HabilitaBotones(nPag);
+    // Callers that list a page before drawing it still get the design view.
+    FormdisPag->show();
 }
 
 void TFormPrinc::CombListContrChange()
