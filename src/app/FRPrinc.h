@@ -149,6 +149,9 @@ public:
     void AbrirReciente(int n);
     void ConvertirKRX(const QString& sFichero);
     void Guardar();
+    // The save; true only when the study file was written.
+    bool GuardarEstudioActual();
+    void LimpiarversionesItemClick();
     void CrearArbol(bool fArbol, bool fLista);
     void CargarEstilos();
     void MostrarPag(int nPag);

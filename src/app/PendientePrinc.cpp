@@ -40,60 +40,7 @@ bool TFormPrinc::Nuevo()
     return true;
 }
 
-bool TFormPrinc::Abrir()
-{
-    QApplication::processEvents();
-    if (EjecutarModal(*OpenDialogQue) != QDialog::Accepted) {
-        if (DameEstudio()) DameEstudio()->fModificado = false;
-        return false;
-    }
-    QStringList sel = OpenDialogQue->selectedFiles();
-    if (sel.isEmpty()) return false;
-    QString sExt = QFileInfo(sel.first()).suffix().toUpper();
-    if (sExt == QLatin1String("KRM")) AbrirKRM(sel.first());
-    else if (sExt == QLatin1String("KRX")) ComandoPendiente(Tr("Abrir"));
-    return true;
-}
-
-bool TFormPrinc::AbrirKRM(const QString& sFichero)
-{
-    LiberaEstudio();
-    NuevoEstudio(Tr("Sin título"));
-    LiberaRegistros();
-    if (!CargaEstudioKRM(sFichero)) {
-        MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio"), Tr("Cargar"));
-        return false;
-    }
-    FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
-    MostrarPag(1);
-    setWindowTitle(QStringLiteral("Brelox Pelda (") + QFileInfo(sFichero).fileName() + QStringLiteral("  -  ") +
-                   DameEstudio()->sNomEst + QLatin1Char(')'));
-    gApp.fEstudioNuevo = false;
-    return true;
-}
-
-void TFormPrinc::AbrirReciente(int n)
-{
-    if (n < 1 || n > slFich.size()) return;
-    QString sRuta = slFich.at(n - 1);
-    if (sRuta.isEmpty()) return;
-    if (!QFileInfo::exists(sRuta)) {
-        MostrarMensajeAviso(Tr("El fichero a cargar no existe, compruebe la ruta de acceso"), Tr("Abrir Archivo"));
-        return;
-    }
-    QString sExt = sRuta.right(3).toUpper();
-    if (sExt == QLatin1String("KRM")) AbrirKRM(sRuta);
-    else if (sExt == QLatin1String("KRX")) ConvertirKRX(sRuta);
-}
-
 void TFormPrinc::ConvertirKRX(const QString&) { ComandoPendiente(Tr("Abrir")); }
-
-void TFormPrinc::Guardar()
-{
-    // Nothing is saved yet: the caller must not take the study as saved.
-    fSalir = false;
-    ComandoPendiente(Tr("Guardar"));
-}
 
 void TFormPrinc::CrearArbol(bool, bool) {}
 
