@@ -198,7 +198,7 @@
     return Array.isArray(flujo) ? flujo : [];
   }
   // doc: {paginas, flujos, opciones {alto, ancho, sep, x, y}}; medir(tipo, nodo,
-  // anchoPct, preg) gives a height in percent of the question. Returns the
+  // anchoPct, preg) (nodo: the item table for 'txtti' and 'pieti') gives a height in percent of the question. Returns the
   // array that "dise.finrecalc(" carries.
   DB.autoPosiciona = function (doc, medir) {
     var o = doc.opciones || {}, nX = opcion(o, 'x'), nY = opcion(o, 'y'), nAncho = opcion(o, 'ancho'),
@@ -213,14 +213,14 @@
         var preg = pregs[iq] || {}, refs = arbol[iq] || [];
         var rPreg = { txts: [], vars: [], imgs: [] };
         var nAbajo = null;
-        var coloca = function (nodo, tipo) {
+        var coloca = function (nodo, tipo, nodoMedido) {
           var c = { x: DB.numero(nodo.x), y: DB.numero(nodo.y), lx: DB.numero(nodo.lx), ly: DB.numero(nodo.ly) };
           if (nX !== -1) c.x = nX;
           if (nAncho !== -1) c.lx = nAncho;
           if (nAbajo === null) { if (nY !== -1) c.y = nY; }
           else if (nSep !== -1) c.y = nAbajo + nSep;
           if (fAlto && medir) {
-            var h = DB.numero(medir(tipo, nodo, c.lx, preg), -1);
+            var h = DB.numero(medir(tipo, nodoMedido || nodo, c.lx, preg), -1);
             if (h >= 0) c.ly = DB.redondea(h);
           }
           nAbajo = c.y + c.ly;
@@ -230,9 +230,9 @@
           var ref = refs[ir];
           if (ref && ref.tip === 'TI' && preg.tabitems) {
             var t = preg.tabitems;
-            var p = coloca({ x: t.pposx, y: t.pposy, lx: t.plongx, ly: t.plongy }, 'txtti');
+            var p = coloca({ x: t.pposx, y: t.pposy, lx: t.plongx, ly: t.plongy }, 'txtti', t);
             var pie = { x: t.pieposx, y: t.pieposy, lx: t.pielongx, ly: t.pielongy };
-            if (t.txtpie) pie = coloca(pie, 'pieti');
+            if (t.txtpie) pie = coloca(pie, 'pieti', t);
             rPreg.tipo = 2;
             rPreg.tabitems = { pposx: p.x, pposy: p.y, plongx: p.lx, plongy: p.ly,
               pieposx: DB.numero(pie.x), pieposy: DB.numero(pie.y), pielongx: DB.numero(pie.lx), pielongy: DB.numero(pie.ly) };

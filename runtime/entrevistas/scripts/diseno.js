@@ -626,25 +626,49 @@ var tecladoCapturado = false;
   global.cambiaAnchoRwd = function (n) { nAnchoRwd = DB.numero(n); global.mostrarNuevaPagina(); };
 
   // ---- automatic layout -----------------------------------------------------------
+  // Every height is measured in one layout pass: all pieces are laid out in
+  // a hidden box first, then read.
+  function mideTodo(doc, W) {
+    var medidas = { T: new Map(), V: new Map(), txtti: new Map(), pieti: new Map() };
+    var nAncho = DB.numero(doc.opciones && doc.opciones.ancho, -1);
+    var medidor = elemento('div', 'dz-medidor', document.body), piezas = [];
+    var pon = function (tipo, nodo, nLx, fDibuja) {
+      var d = elemento('div', '', medidor);
+      d.style.width = DB.aPixeles(nAncho !== -1 ? nAncho : nLx, W) + 'px';
+      fDibuja(d);
+      piezas.push([tipo, nodo, d]);
+    };
+    (doc.paginas || []).forEach(function (pag) {
+      (pag && pag.pregs || []).forEach(function (q) {
+        if (!q) return;
+        (q.txts || []).forEach(function (n) {
+          pon('T', n, n.lx, function (d) { d.innerHTML = DB.limpiaHtml(desTexto(DB.textoIdioma(n.txts, idioma(), idiomaDefecto()).texto)); });
+        });
+        (q.vars || []).forEach(function (n) { pon('V', n, n.lx, function (d) { dibujaCampo(d, n); }); });
+        var t = q.tabitems;
+        if (t) {
+          pon('txtti', t, t.plongx, function (d) { d.innerHTML = DB.limpiaHtml(textoLista(t.txt)); });
+          if (t.txtpie) pon('pieti', t, t.pielongx, function (d) { d.innerHTML = DB.limpiaHtml(textoLista(t.txtpie)); });
+        }
+      });
+    });
+    piezas.forEach(function (x) { medidas[x[0]].set(x[1], x[2].offsetHeight); });
+    medidor.parentNode.removeChild(medidor);
+    return medidas;
+  }
+
   global.recalcPelda = function () {
     var aRes = [];
     try {
       var doc = jsonGuardado(getItem('objpelda'));
       if (!doc || !Array.isArray(doc.paginas)) throw new Error('objpelda');
       var W = num('ANCHO'), H = num('ALTO');
-      var medidor = elemento('div', 'dz-medidor', document.body);
+      var medidas = DB.numero(doc.opciones && doc.opciones.alto) === 1 ? mideTodo(doc, W) : null;
       aRes = DB.autoPosiciona(doc, function (tipo, nodo, nAncho, preg) {
-        var hPreg = DB.aPixeles(preg.ly, H);
-        if (!(hPreg > 0)) return -1;
-        medidor.style.width = DB.aPixeles(nAncho, W) + 'px';
-        if (tipo === 'T') medidor.innerHTML = DB.limpiaHtml(desTexto(DB.textoIdioma(nodo.txts, idioma(), idiomaDefecto()).texto));
-        else if (tipo === 'V') { medidor.innerHTML = ''; dibujaCampo(medidor, nodo); }
-        else if (tipo === 'txtti') medidor.innerHTML = DB.limpiaHtml(textoLista(preg.tabitems && preg.tabitems.txt));
-        else if (tipo === 'pieti') medidor.innerHTML = DB.limpiaHtml(textoLista(preg.tabitems && preg.tabitems.txtpie));
-        else return -1;
-        return Math.ceil(medidor.scrollHeight * 100 / hPreg);
+        var hPreg = DB.aPixeles(preg.ly, H), m = medidas && medidas[tipo];
+        if (!(hPreg > 0) || !m || !m.has(nodo)) return -1;
+        return Math.ceil(m.get(nodo) * 100 / hPreg);
       });
-      medidor.parentNode.removeChild(medidor);
     } catch (e) { aRes = []; }
     enviarDise(DB.mensaje('finrecalc', aRes));
   };
