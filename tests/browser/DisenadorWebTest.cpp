@@ -40,7 +40,7 @@ protected:
         vista.resize(800, 600);
         vista.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
-        ASSERT_TRUE(web.Pagina().Cargar(QUrl(QString::fromStdString(s.Direccion(QStringLiteral("/entrevistas/dise.html"))))));
+        ASSERT_TRUE(web.Pagina().Cargar(QUrl(QString::fromStdString(s.Direccion(QString::fromLatin1(sRuta))))));
         ASSERT_EQ(web.Pagina().Evaluar(QString::fromUtf8(kPagina)).toInt(), 1);
         web.Pagina().mensajes.clear();
     }
@@ -97,10 +97,51 @@ protected:
         return QJsonDocument::fromJson(m.mid(a + 1, b - a - 1).toUtf8()).object();
     }
 
+    const char* sRuta = "/entrevistas/dise.html";
     TServidorPrueba s;
     TEntornoWeb web;
     QWebEngineView vista;
 };
+
+class DisenadorRwdTest : public DisenadorWebTest {
+protected:
+    DisenadorRwdTest() { sRuta = "/entrevistas/diserwd.html"; }
+};
+
+TEST_F(DisenadorRwdTest, EditaYRecarga)
+{
+    TPaginaPrueba& p = web.Pagina();
+    const QPoint t = Caja("DIV_TEXTO_PREG_1_1").center();
+    DobleClic(t);
+    ASSERT_TRUE(p.mensajes.contains(QStringLiteral("dise.editando_texto()")));
+    Teclas(QStringLiteral("x"));
+    Raton(QEvent::MouseButtonPress, QPoint(790, 590));
+    Raton(QEvent::MouseButtonRelease, QPoint(790, 590));
+    p.Esperar(200);
+    EXPECT_EQ(p.mensajes.filter(QStringLiteral("dise.rwd.actTexto(")).size(), 1) << qPrintable(p.mensajes.join(QLatin1Char('|')));
+    EXPECT_TRUE(Informes().isEmpty());   // no move in the fluid view
+    const QPoint b = Caja("btnRecargar").center();
+    Raton(QEvent::MouseButtonPress, b);
+    Raton(QEvent::MouseButtonRelease, b);
+    EXPECT_TRUE(p.EsperarMensaje(QStringLiteral("diserwd.recarga()"), 3000));
+    p.Evaluar(QStringLiteral("cambiaAnchoRwd(360); 1"));
+    EXPECT_EQ(Caja("divContenedor").width(), 360);
+}
+
+TEST_F(DisenadorWebTest, EncabezadoYBandas)
+{
+    TPaginaPrueba& p = web.Pagina();
+    p.Evaluar(QStringLiteral("setItem('ENCABEZADO', {preg: -1, y: 0, ly: 60, txts: [{pre: -1, pag: 0, tex: 1, x: 0, y: 0, lx: 50,"
+                             " ly: 50, txts: [{id: 1, trad: 'Cabecera'}]}]}); mostrarEncabezado(); 1"));
+    EXPECT_EQ(Caja("divContenedor").height(), 60);
+    EXPECT_EQ(Caja("DIV_TEXTO_ENCABEZADO_1").height(), 30);
+    p.Evaluar(QStringLiteral("setItem('ALTOENCABEZADOQ', 60); setItem('ALTOPIEQ', 40); mostrarNuevaPagina(1, 0, 0); 1"));
+    EXPECT_EQ(Caja("divContenedor").height(), 400);
+    EXPECT_EQ(Caja("DIV_PREG_1").y(), 60);
+    EXPECT_EQ(Caja("DIV_PREG_1").height(), 150);   // 50 % of the 300 px between the bands
+    p.Evaluar(QStringLiteral("setItem('ANCHO', 600); setItem('ALTO', 800); mostrarNuevaPagina(1, 0, 0); 1"));
+    EXPECT_EQ(Caja("divContenedor").size(), QSize(600, 800));
+}
 
 TEST_F(DisenadorWebTest, DibujaCadaComponenteEnSuSitio)
 {
