@@ -17,9 +17,14 @@
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
 #include "model/TVideo.h"
+#include "platform/TNavegador.h"
+
+#include <QWebEngineView>
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -641,4 +646,32 @@ TEST(Diseno, CajaDePaginaYNavegador)
     t.p->EditPag->setText(QStringLiteral("2"));
     t.p->EditPagIntro();
     EXPECT_EQ(t.d->nPag, 2);
+}
+
+TEST(Diseno, AtajosDeLaVentanaFueraDeLaEdicionDeTexto)
+{
+    TDiseno t;
+    t.d->nav->Blanco();
+    QWidget* vista = t.d->nav->Vista();
+    EsperarHasta([&] { return vista->focusProxy() != nullptr; }, 5000);
+    QWidget* destino = vista->focusProxy() ? vista->focusProxy() : vista;
+    // As the shortcut map asks: the event starts ignored; accepted means the
+    // page keeps the key.
+    auto pide = [&](QKeyCombination tecla) {
+        QKeyEvent ev(QEvent::ShortcutOverride, tecla.key(), tecla.keyboardModifiers());
+        ev.ignore();
+        QCoreApplication::sendEvent(destino, &ev);
+        return ev.isAccepted();
+    };
+    const QKeyCombination teclas[] = {QKeyCombination(Qt::ControlModifier, Qt::Key_C),
+                                      QKeyCombination(Qt::ControlModifier, Qt::Key_V),
+                                      QKeyCombination(Qt::ControlModifier, Qt::Key_X),
+                                      QKeyCombination(Qt::NoModifier, Qt::Key_Delete)};
+    for (auto tecla : teclas) EXPECT_FALSE(pide(tecla)) << tecla.key();
+    // While a text is edited the actions have no keys: the page gets them.
+    t.d->navConsoleMessage(QStringLiteral("dise.editando_texto()"));
+    for (const char* s : {"Copiar", "Pegar", "Cortar", "Suprimir"})
+        EXPECT_TRUE(t.p->Accion(QString::fromLatin1(s))->shortcut().isEmpty()) << s;
+    t.d->ActPag(1);
+    EXPECT_EQ(t.p->Accion(QStringLiteral("Copiar"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }
