@@ -80,11 +80,11 @@ void TFormdisPag::SelFrame(int nTipo)
     const bool fRwd = FrameAct == QLatin1String("diserwd");
     const QString sVisible = fRwd ? QStringLiteral("diserwd") : QStringLiteral("disetarvik");
     const QString sOculto = fRwd ? QStringLiteral("disetarvik") : QStringLiteral("diserwd");
-    EjecutaJSPrincipal(QStringLiteral("document.getElementById(\"") + sVisible +
-                       QStringLiteral("\").style.display=\"block\";document.getElementById(\"") + sVisible +
-                       QStringLiteral("\").contentWindow.desactivarTeclado(true);document.getElementById(\"") +
-                       sOculto + QStringLiteral("\").style.display=\"none\";document.getElementById(\"") + sOculto +
-                       QStringLiteral("\").contentWindow.desactivarTeclado(false);"));
+    EjecutaJSPrincipal(QStringLiteral("document.getElementById(\"%1\").style.display=\"block\";"
+                                      "document.getElementById(\"%1\").contentWindow.desactivarTeclado(true);"
+                                      "document.getElementById(\"%2\").style.display=\"none\";"
+                                      "document.getElementById(\"%2\").contentWindow.desactivarTeclado(false);")
+                           .arg(sVisible, sOculto));
 }
 
 void TFormdisPag::EjecutaJS(const QString& sFun)
