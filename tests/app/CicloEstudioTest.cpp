@@ -8,7 +8,9 @@
 #include "common/Mensajes.h"
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
+#include "editing/TamCampo.h"
 #include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,47 @@ TEST_F(CicloEstudio, GuardarParadoNoEscribeNada)
         if (c.fExistente) EXPECT_EQ(Leer(sRuta) == antes, !c.fEscrito);
         else EXPECT_FALSE(QFileInfo::exists(sRuta));
         EXPECT_TRUE(QDir(sEstudios + c.sCodigo).entryList({QStringLiteral("*.anterior*")}).isEmpty());
+    }
+}
+
+TEST_F(CicloEstudio, LongitudIncorrecta)
+{
+    // Two multiple-answer fields one place short: one question, one line each.
+    struct TCaso {
+        const char* sNombre;
+        int nRespuesta;
+        bool fEscrito;
+    };
+    const TCaso casos[] = {{"No", nResNo, false}, {"Si", nResSi, true}};
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.sNombre);
+        QDir(sEstudios).removeRecursively();
+        Estudio(QStringLiteral("ABCD"));
+        QStringList slEsperado;
+        for (const char* sNom : {"P1", "P2"}) {
+            TVariableQue* v = DameVariable(NuevaVariable(QString::fromLatin1(sNom), tvMul, true));
+            ASSERT_NE(v, nullptr);
+            v->NuevosCodigosPropios();
+            for (int k = 1; k <= 12; ++k) {
+                auto cod = std::make_unique<TCodigoQue>();
+                cod->DefCod = QString::number(k);
+                v->Codigos->Add(std::move(cod));
+            }
+            int nLon1 = v->nLon1, nLon2 = v->nLon2;
+            CalculaTamCamGra(-1, nLon1, nLon2, v);
+            v->nLon1 = nLon1 - 1;
+            slEsperado << QStringLiteral("%1 Longitud real:%2 Longitud estimada:%3").arg(QLatin1String(sNom)).arg(nLon1 - 1).arg(nLon1);
+        }
+        r.men.clear();
+        r.cola = {c.nRespuesta};
+        EXPECT_EQ(Guardar(), c.fEscrito);
+        EXPECT_EQ(fSalir, c.fEscrito);
+        int nPreguntas = 0;
+        for (const TMensaje& m : r.men) nPreguntas += m.sTexto.startsWith(QStringLiteral("Existen variables cuya longitud es incorrecta."));
+        EXPECT_EQ(nPreguntas, 1);
+        EXPECT_TRUE(r.Hay(QStringLiteral("Cuestionario.¿Desea guardar el cuestionario de todas formas?")));
+        EXPECT_EQ(QFileInfo::exists(sEstudios + QStringLiteral("ABCD/ABCD.KRM")), c.fEscrito);
+        EXPECT_EQ(QString::fromUtf8(Leer(sEstudios + QStringLiteral("ABCD/longitudvars.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts), slEsperado);
     }
 }
 
