@@ -1,15 +1,28 @@
 #include "app/FRDisPag.h"
 
-#include "app/FRLoadNav.h"
 #include "app/FRPrinc.h"
-#include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
 #include "browser/THiloWebServer.h"
-#include "common/Globales.h"
-#include "common/Log.h"
 #include "platform/TNavegador.h"
 
+#include <QAction>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace {
+// Ctrl+C/V/X and Delete: the main window's clipboard and delete keys.
+bool TeclaDeAccion(const QKeyEvent* k)
+{
+    const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+    if (m == Qt::NoModifier) return k->key() == Qt::Key_Delete;
+    if (m != Qt::ControlModifier) return false;
+    return k->key() == Qt::Key_C || k->key() == Qt::Key_V || k->key() == Qt::Key_X;
+}
+}   // namespace
 
 TFormdisPag::TFormdisPag(QWidget* parent) : QWidget(parent)
 {
@@ -20,31 +33,124 @@ TFormdisPag::TFormdisPag(QWidget* parent) : QWidget(parent)
     nav->setObjectName(QStringLiteral("nav"));
     capa->addWidget(nav);
     connect(nav, &TNavegador::MensajeConsola, this, &TFormdisPag::navConsoleMessage);
+    timedit = new QTimer(this);
+    timedit->setObjectName(QStringLiteral("timedit"));
+    timedit->setInterval(1);
+    connect(timedit, &QTimer::timeout, this, &TFormdisPag::timeditTimer);
+    TimerProps = new QTimer(this);
+    TimerProps->setObjectName(QStringLiteral("TimerProps"));
+    TimerProps->setInterval(1);
+    connect(TimerProps, &QTimer::timeout, this, &TFormdisPag::TimerPropsTimer);
+    // The view and the widgets the engine adds inside it (its focus proxy).
+    nav->Vista()->installEventFilter(this);
+    for (QWidget* w : nav->Vista()->findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 TFormdisPag::~TFormdisPag() = default;
 
-void TFormdisPag::SelFrame(int nFrame)
+bool TFormdisPag::eventFilter(QObject* o, QEvent* e)
 {
-    FrameAct = nFrame == 1 ? QStringLiteral("diserwd") : QStringLiteral("disetarvik");
+    if (e->type() == QEvent::ChildAdded && o == nav->Vista()) {
+        if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) w->installEventFilter(this);
+    } else if (e->type() == QEvent::ShortcutOverride && !fEditandoTexto &&
+               TeclaDeAccion(static_cast<QKeyEvent*>(e))) {
+        // Not taken by the page: the window's shortcut runs its action.
+        e->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TFormdisPag::EnviarScript(const QString& sMarco, const QString& sScript)
+{
+    // The design frames exist only once dis.html has loaded.
+    if (!FCargado) return;
+    if (Sumidero) Sumidero(sMarco, sScript);
+    if (sMarco.isEmpty())
+        nav->EjecutaJS(sScript);
+    else
+        nav->EjecutaJSMarco(sMarco, sScript);
+}
+
+void TFormdisPag::SelFrame(int nTipo)
+{
+    const QString sAnterior = FrameAct;
+    FrameAct = nTipo == 0 ? QStringLiteral("disetarvik") : QStringLiteral("diserwd");
+    if (FrameAct == sAnterior) return;
+    const bool fRwd = FrameAct == QLatin1String("diserwd");
+    const QString sVisible = fRwd ? QStringLiteral("diserwd") : QStringLiteral("disetarvik");
+    const QString sOculto = fRwd ? QStringLiteral("disetarvik") : QStringLiteral("diserwd");
+    EjecutaJSPrincipal(QStringLiteral("document.getElementById(\"%1\").style.display=\"block\";"
+                                      "document.getElementById(\"%1\").contentWindow.desactivarTeclado(true);"
+                                      "document.getElementById(\"%2\").style.display=\"none\";"
+                                      "document.getElementById(\"%2\").contentWindow.desactivarTeclado(false);")
+                           .arg(sVisible, sOculto));
 }
 
 void TFormdisPag::EjecutaJS(const QString& sFun)
 {
     if (FrameAct.isEmpty()) SelFrame(0);
-    nav->EjecutaJSMarco(FrameAct, sFun);
+    EnviarScript(FrameAct, sFun);
 }
 
-void TFormdisPag::navConsoleMessage(const QString& sMensaje)
+void TFormdisPag::EjecutaJSPrincipal(const QString& sFun) { EnviarScript(QString(), sFun); }
+
+void TFormdisPag::SetItemNav(const QString& sParam, const QString& sValor)
 {
-    if (gComun.fLogActivo) EscribirLog(QStringLiteral("dise_load.txt"), sMensaje);
-    if (fReload) return;
-    if (sMensaje.contains(QLatin1String("dise.cargado()"))) {
-        if (gApp.FormLoadNav) gApp.FormLoadNav->ActCarga(QStringLiteral("Diseñador"));
-        FCargado = true;
-        if (gApp.FormSimula && gApp.FormSimula->FCargado && gApp.FormLoadNav && gApp.FormPrinc)
-            gApp.FormPrinc->CerrarCargaInicial();
+    EjecutaJS(QStringLiteral("setItem(\"") + sParam + QStringLiteral("\", ") + sValor + QStringLiteral(");"));
+}
+
+void TFormdisPag::SetItemSessionNav(const QString& sParam, const QString& sValor)
+{
+    EjecutaJS(QStringLiteral("setItemSession(\"") + sParam + QStringLiteral("\", ") + sValor + QStringLiteral(");"));
+}
+
+void TFormdisPag::FireEvnt(const QString& sDiv, const QString& sEvnt)
+{
+    EjecutaJS(QStringLiteral("fireEvent(getElement('") + sDiv + QStringLiteral("'),'") + sEvnt +
+              QStringLiteral("');"));
+}
+
+void TFormdisPag::HabilitarHotkeys(bool fActiva)
+{
+    TFormPrinc* p = gApp.FormPrinc;
+    if (!p) return;
+    const struct {
+        const char* sAccion;
+        QKeySequence tecla;
+    } teclas[] = {{"Suprimir", QKeySequence(Qt::Key_Delete)},
+                  {"Pegar", QKeySequence(Qt::CTRL | Qt::Key_V)},
+                  {"Copiar", QKeySequence(Qt::CTRL | Qt::Key_C)},
+                  {"Cortar", QKeySequence(Qt::CTRL | Qt::Key_X)}};
+    for (const auto& t : teclas)
+        if (QAction* a = p->Accion(QString::fromLatin1(t.sAccion))) a->setShortcut(fActiva ? t.tecla : QKeySequence());
+}
+
+void TFormdisPag::timeditTimer()
+{
+    timedit->stop();
+    if (TFormPrinc* p = gApp.FormPrinc) {
+        p->BtnEditorhtmlClick();
+        p->btnRefreshClick();
     }
+}
+
+void TFormdisPag::TimerPropsTimer()
+{
+    TimerProps->stop();
+    TFormPrinc* p = gApp.FormPrinc;
+    if (!p) return;
+    p->sSegundatecla = sSegundaTecla;
+    if (sSegundaTecla == QLatin1String("-")) {
+        p->BtnOcultarPregClick();
+    } else {
+        switch (p->PageProps->currentIndex()) {
+        case 7: p->btnPropsFlashClick(); break;
+        case 1: p->BtnOcultarClick(); break;
+        default: p->btnPropVarClick(); break;
+        }
+    }
+    p->sSegundatecla.clear();
 }
 
 void TFormdisPag::DestroyNav()

@@ -40,6 +40,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -400,12 +402,19 @@ void TFormPrinc::CrearCentro()
     PopupVisualiza = new QMenu(this);
     PopupVisualiza->setObjectName(QStringLiteral("PopupVisualiza"));
     auto* grupoVis = new QActionGroup(PopupVisualiza);
+    QAction** vis[] = {&visestandard, &vismobile, &visRWD};
+    const char* nomVis[] = {"visestandard", "vismobile", "visRWD"};
+    int nVis = 0;
     for (const QString& s : {Tr("Estándar"), Tr("Mobile"), Tr("RWD")}) {
         QAction* a = PopupVisualiza->addAction(s);
+        a->setObjectName(QString::fromLatin1(nomVis[nVis]));
         a->setCheckable(true);
         grupoVis->addAction(a);
-        connect(a, &QAction::triggered, this, [s] { ComandoPendiente(s); });
+        *vis[nVis] = a;
+        connect(a, &QAction::triggered, this, [this, nVis] { EstiloVisualizacion(nVis); });
+        ++nVis;
     }
+    visestandard->setChecked(true);
     btnVis->setMenu(PopupVisualiza);
     btnVis->setPopupMode(QToolButton::InstantPopup);
     btnZoomMas = Boton(QStringLiteral("btnZoomMas"), QStringLiteral("+"), panbot);
@@ -421,14 +430,21 @@ void TFormPrinc::CrearCentro()
         QToolButton* b;
         const char* sCaption;
     };
-    for (const TBotonPend& p : {TBotonPend{btnPrimera, "Primera página"}, TBotonPend{btnAnterior, "Página anterior"},
-                                TBotonPend{btnSiguiente, "Página siguiente"}, TBotonPend{btnUltima, "Última página"},
-                                TBotonPend{btnSimul, "Simular"}, TBotonPend{btnRefresh, "Refrescar pantalla"},
-                                TBotonPend{btnZoomMas, "Zoom"}, TBotonPend{btnZoomMenos, "Zoom"},
-                                TBotonPend{btnRotar, "Rotar"}}) {
+    for (const TBotonPend& p : {TBotonPend{btnSimul, "Simular"}, TBotonPend{btnRotar, "Rotar"}}) {
         QString sCaption = Tr(p.sCaption);
         connect(p.b, &QToolButton::clicked, this, [sCaption] { ComandoPendiente(sCaption); });
     }
+    connect(btnPrimera, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(0); });
+    connect(btnAnterior, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(1); });
+    connect(btnSiguiente, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(2); });
+    connect(btnUltima, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(3); });
+    connect(btnRefresh, &QToolButton::clicked, this, &TFormPrinc::btnRefreshClick);
+    connect(btnZoomMas, &QToolButton::clicked, this, &TFormPrinc::btnzoomasClick);
+    connect(btnZoomMenos, &QToolButton::clicked, this, &TFormPrinc::btnzoomenosClick);
+    // Only digits reach the page box; Enter goes to the page.
+    EditPag->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditPag));
+    connect(EditPag, &QLineEdit::returnPressed, this, &TFormPrinc::EditPagIntro);
+    connect(CmbIdioma, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbIdiomaChange(); });
     barra->addWidget(panbot);
     capa->addLayout(barra);
     FormdisPag = new TFormdisPag(PanNav);
@@ -448,6 +464,8 @@ void TFormPrinc::CrearCentro()
     auto* botDep = new QHBoxLayout();
     chDepurGuarda = new QCheckBox(Tr("Guardar JSon"), PanDepur);
     chDepurGuarda->setObjectName(QStringLiteral("chDepurGuarda"));
+    chVerOrden = new QCheckBox(Tr("Ver orden"), PanDepur);
+    chVerOrden->setObjectName(QStringLiteral("chVerOrden"));
     btnlimpdep = BotonPanel(QStringLiteral("btnlimpdep"), Tr("Limpiar"), PanDepur);
     btnReloadDep = BotonPanel(QStringLiteral("btnReloadDep"), QStringLiteral("Reload"), PanDepur);
     btnRefreshDep = BotonPanel(QStringLiteral("btnRefreshDep"), QStringLiteral("Refresh"), PanDepur);
@@ -457,7 +475,7 @@ void TFormPrinc::CrearCentro()
     btnMenosDep2 = BotonPanel(QStringLiteral("btnMenosDep2"), QStringLiteral("-"), PanDepur);
     chCalcAuto = new QCheckBox(Tr("Calc Auto"), PanDepur);
     chCalcAuto->setObjectName(QStringLiteral("chCalcAuto"));
-    for (QWidget* w : std::initializer_list<QWidget*>{chDepurGuarda, btnlimpdep, btnReloadDep, btnRefreshDep,
+    for (QWidget* w : std::initializer_list<QWidget*>{chDepurGuarda, chVerOrden, btnlimpdep, btnReloadDep, btnRefreshDep,
                                                       btnConsola, btnMasDep, btnMenosDep, btnMenosDep2, chCalcAuto})
         botDep->addWidget(w);
     for (QPushButton* b : {btnReloadDep, btnRefreshDep, btnMasDep, btnMenosDep, btnMenosDep2}) {
@@ -516,6 +534,8 @@ void TFormPrinc::CrearPanelDiseno()
     CombListContr = new QComboBox(abajo);
     CombListContr->setObjectName(QStringLiteral("CombListContr"));
     capaAbajo->addWidget(CombListContr);
+    connect(CombListContr, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { CombListContrChange(); });
     PageProps = new QTabWidget(abajo);
     PageProps->setObjectName(QStringLiteral("PageProps"));
     const char* const pestanyas[] = {"Pregunta", "Texto", "Variable", "Imagen", "Video", "Sonido", "Selector",
@@ -578,9 +598,18 @@ void TFormPrinc::CrearHotkeys()
             connect(a, &QAction::triggered, this,
                     [this] { AbrirDevTools(FormdisPag->nav, Tr("Diseño"), FormdisPag->FDevToolLoaded); });
             break;
-        default:
-            connect(a, &QAction::triggered, this, [sCaption] { ComandoPendiente(sCaption); });
+        default: {
+            // The page navigator's actions.
+            const char* navegar[] = {"PrimeraPagina", "PaginaAnt", "PaginaSig", "UltimaPagina"};
+            int nNav = -1;
+            for (int i = 0; i < 4; ++i)
+                if (qstrcmp(f.sNombre, navegar[i]) == 0) nNav = i;
+            if (nNav >= 0)
+                connect(a, &QAction::triggered, this, [this, nNav] { btnPrimeraPagClick(nNav); });
+            else
+                connect(a, &QAction::triggered, this, [sCaption] { ComandoPendiente(sCaption); });
             break;
+        }
         }
     }
     // Component by digit: Alt+1 ... Alt+0; the keypad twins get their keys in FormCreate.

@@ -26,6 +26,7 @@ class TAdvNavBar;
 class TAdvPolyMenu;
 class TFormdisPag;
 class TItemMenu;
+class TPregunta;
 
 class TFormPrinc : public QMainWindow {
     Q_OBJECT
@@ -65,6 +66,7 @@ public:
     QComboBox* CmbIdioma;
     QToolButton* btnVis;
     QMenu* PopupVisualiza;
+    QAction *visestandard, *vismobile, *visRWD;
     QToolButton *btnZoomMas, *btnZoomMenos, *btnRotar;
     QLabel* labelzoom;
     TFormdisPag* FormdisPag;
@@ -72,6 +74,7 @@ public:
     QWidget* PanDepur;
     QPlainTextEdit* memdepur;
     QCheckBox* chDepurGuarda;
+    QCheckBox* chVerOrden;
     QPushButton *btnlimpdep, *btnReloadDep, *btnRefreshDep, *btnConsola, *btnMasDep, *btnMenosDep, *btnMenosDep2;
     QCheckBox* chCalcAuto;
     // Drop-down menus of the sections.
@@ -87,7 +90,9 @@ public:
     bool fSalir = true;
     bool fLimpiarRec = false;
     QStringList slFich;
-    TIntegerList Listaidiomas, ilElem, ilTipo, ListaCmp;
+    TIntegerList Listaidiomas, ilTipo, ListaCmp;
+    TListaBase<const void*> ilElem;   // model object of each entry of CombListContr
+    int nIdiomaDefecto = 1;
     int LisVarDrag = -1, LisVarX = -1, LisVarY = -1;
     QString sVisEstiloTemp, sVisTransicionTemp, sAjusteEscalaTemp, sEstiloConfigTemp;
     int nVisResolucionTemp = 0, nResHTemp = -1, nResVTemp = -1, nAjustarTemp = 0, nCentrarTemp = 0;
@@ -144,6 +149,9 @@ public:
     void AbrirReciente(int n);
     void ConvertirKRX(const QString& sFichero);
     void Guardar();
+    // The save; true only when the study file was written.
+    bool GuardarEstudioActual();
+    void LimpiarversionesItemClick();
     void CrearArbol(bool fArbol, bool fLista);
     void CargarEstilos();
     void MostrarPag(int nPag);
@@ -159,6 +167,26 @@ public:
     void BtnPropTabItemsClick();
     void btnEstilosVarClick();
     void btnEstilosClick();
+    void BtnOcultarPregClick();
+
+    // Page display and component selection.
+    void btnRefreshClick();
+    void CombListContrChange();
+    void MostrarControl(const void* nCont);
+    TPregunta* BuscaPregunta() const;
+    int BuscaComponente() const;
+    // Target page by the calling control: 0 first, 1 previous, 2 next, 3 last.
+    void btnPrimeraPagClick(int nBoton);
+    void IrAPagina(int nPagina);
+    // Enter in the page box.
+    void EditPagIntro();
+    void btnzoomasClick();
+    void btnzoomenosClick();
+    void ActZoom();
+    // 0 "Estándar", 1 "Mobile", 2 "RWD".
+    void EstiloVisualizacion(int nEstilo);
+    void CargarListaIdiomas();
+    void CmbIdiomaChange();
 
 protected:
     void showEvent(QShowEvent* e) override;

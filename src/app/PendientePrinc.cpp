@@ -5,12 +5,18 @@
 #include "app/FRPrinc.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
+#include "app/PendientePrinc.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/VariablesSistema.h"
 #include "model/TEstudioQue.h"
+#include "model/TImagen.h"
+#include "model/TSonido.h"
+#include "model/TTexto.h"
+#include "model/TVariableQue.h"
+#include "model/TVideo.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -34,71 +40,11 @@ bool TFormPrinc::Nuevo()
     return true;
 }
 
-bool TFormPrinc::Abrir()
-{
-    QApplication::processEvents();
-    if (EjecutarModal(*OpenDialogQue) != QDialog::Accepted) {
-        if (DameEstudio()) DameEstudio()->fModificado = false;
-        return false;
-    }
-    QStringList sel = OpenDialogQue->selectedFiles();
-    if (sel.isEmpty()) return false;
-    QString sExt = QFileInfo(sel.first()).suffix().toUpper();
-    if (sExt == QLatin1String("KRM")) AbrirKRM(sel.first());
-    else if (sExt == QLatin1String("KRX")) ComandoPendiente(Tr("Abrir"));
-    return true;
-}
-
-bool TFormPrinc::AbrirKRM(const QString& sFichero)
-{
-    LiberaEstudio();
-    NuevoEstudio(Tr("Sin título"));
-    LiberaRegistros();
-    if (!CargaEstudioKRM(sFichero)) {
-        MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio"), Tr("Cargar"));
-        return false;
-    }
-    FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
-    MostrarPag(1);
-    setWindowTitle(QStringLiteral("Brelox Pelda (") + QFileInfo(sFichero).fileName() + QStringLiteral("  -  ") +
-                   DameEstudio()->sNomEst + QLatin1Char(')'));
-    gApp.fEstudioNuevo = false;
-    return true;
-}
-
-void TFormPrinc::AbrirReciente(int n)
-{
-    if (n < 1 || n > slFich.size()) return;
-    QString sRuta = slFich.at(n - 1);
-    if (sRuta.isEmpty()) return;
-    if (!QFileInfo::exists(sRuta)) {
-        MostrarMensajeAviso(Tr("El fichero a cargar no existe, compruebe la ruta de acceso"), Tr("Abrir Archivo"));
-        return;
-    }
-    QString sExt = sRuta.right(3).toUpper();
-    if (sExt == QLatin1String("KRM")) AbrirKRM(sRuta);
-    else if (sExt == QLatin1String("KRX")) ConvertirKRX(sRuta);
-}
-
 void TFormPrinc::ConvertirKRX(const QString&) { ComandoPendiente(Tr("Abrir")); }
-
-void TFormPrinc::Guardar()
-{
-    // Nothing is saved yet: the caller must not take the study as saved.
-    fSalir = false;
-    ComandoPendiente(Tr("Guardar"));
-}
 
 void TFormPrinc::CrearArbol(bool, bool) {}
 
 void TFormPrinc::CargarEstilos() {}
-
-void TFormPrinc::MostrarPag(int nPag)
-{
-    FormdisPag->nPag = nPag;
-    EditPag->setText(QString::number(nPag));
-    FormdisPag->show();
-}
 
 void TFormPrinc::OpcionesSistema() { ComandoPendiente(Tr("Opciones de sistema")); }
 
@@ -123,3 +69,70 @@ void TFormSimula::ParamsEstudio() { ComandoPendiente(Tr("Simulación")); }
 void TFormSimula::ParamsEstudioRWD() { ComandoPendiente(Tr("Simulación")); }
 void TFormSimula::GuardarSimulacion(const QString&) { ComandoPendiente(Tr("Guardar simulación")); }
 void TFormSimula::VisualizarDatos(const QString&) { ComandoPendiente(Tr("Visualizar datos")); }
+
+void TFormPrinc::BtnOcultarPregClick() { ComandoPendiente(Tr("Ocultar pregunta")); }
+
+TPregunta* DamePreguntaNum(int nPag, int nPreg)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return nullptr;
+    if (nPreg == -1) return e->idEncabezado.get();
+    if (nPreg == -2) return e->idPie.get();
+    TPagina* p = DamePagina(nPag);
+    if (!p) return nullptr;
+    for (int i = 0; i < p->ListPreg.Count(); ++i)
+        if (p->ListPreg[i]->nPregunta == nPreg) return p->ListPreg[i];
+    return nullptr;
+}
+
+namespace {
+template <class L, class F>
+auto BuscaEn(const L& lista, F numero, int n) -> decltype(lista[0])
+{
+    for (int i = 0; i < lista.Count(); ++i)
+        if (numero(lista[i]) == n) return lista[i];
+    return nullptr;
+}
+}   // namespace
+
+TTexto* DameTextoNum(int nPag, int nPreg, int nTex)
+{
+    TPregunta* q = DamePreguntaNum(nPag, nPreg);
+    return q ? BuscaEn(q->ListText, [](TTexto* t) { return t->nTex; }, nTex) : nullptr;
+}
+
+TImagen* DameImagenNum(int nPag, int nPreg, int nImg)
+{
+    TPregunta* q = DamePreguntaNum(nPag, nPreg);
+    return q ? BuscaEn(q->ListImg, [](TImagen* t) { return t->nImg; }, nImg) : nullptr;
+}
+
+TSonido* DameSonidoNum(int nPag, int nPreg, int nSon)
+{
+    TPregunta* q = DamePreguntaNum(nPag, nPreg);
+    return q ? BuscaEn(q->ListSon, [](TSonido* t) { return t->nSon; }, nSon) : nullptr;
+}
+
+TVideo* DameVideoNum(int nPag, int nPreg, int nVid)
+{
+    TPregunta* q = DamePreguntaNum(nPag, nPreg);
+    return q ? BuscaEn(q->ListVideo, [](TVideo* t) { return t->nVid; }, nVid) : nullptr;
+}
+
+TVariableQue* BuscaVariablePagina(int nPag, const QString& sNombre)
+{
+    TPagina* p = DamePagina(nPag);
+    if (!p) return nullptr;
+    for (int i = 0; i < p->ListPreg.Count(); ++i) {
+        const TPregunta* q = p->ListPreg[i];
+        for (int j = 0; j < q->ListVar.Count(); ++j)
+            if (q->ListVar[j]->sNomVar == sNombre) return q->ListVar[j];
+    }
+    return nullptr;
+}
+
+QString DameClaseCSS(const QString& sNom)
+{
+    TEstudioQue* e = DameEstudio();
+    return e ? ReglaClaseCSS(e->CSS, sNom) : QString();
+}

@@ -1,0 +1,353 @@
+#include "app/CicloEstudio.h"
+
+#include "app/GlobalesApp.h"
+#include "checking/Comprobar.h"
+#include "common/Config.h"
+#include "common/Globales.h"
+#include "common/Log.h"
+#include "common/Mensajes.h"
+#include "common/TextoExpresion.h"
+#include "common/Traduccion.h"
+#include "editing/EstudioActual.h"
+#include "editing/Paginas.h"
+#include "editing/TamCampo.h"
+#include "editing/VariablesSistema.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <zip.h>
+
+namespace {
+const QString sRecientes = QStringLiteral("archivos");
+
+QString Carpeta(const QString& s) { return s.endsWith(QLatin1Char('/')) ? s : s + QLatin1Char('/'); }
+
+QString CarpetaEstudio(const QString& sCodigo)
+{
+    QString sEncontrada = BuscarSinMayusculas(gComun.sCarpetaEstudios, sCodigo);
+    return Carpeta(gComun.sCarpetaEstudios) + (sEncontrada.isEmpty() ? sCodigo : sEncontrada);
+}
+
+void Llamar(const std::function<void()>& f)
+{
+    if (f) f();
+}
+
+QString Titulo(const TVistasCiclo& v) { return v.Titulo ? v.Titulo() : QString(); }
+
+QString TextoVersion(const TEstudioQue& e)
+{
+    if (e.ListVersiones.Count() == 0) return QString();
+    return QStringLiteral("version: ") + QString::number(e.ListVersiones[e.ListVersiones.Count() - 1]->version);
+}
+
+// Writes longitudvars.txt; false when the save must stop (report not
+// created, or the user answered No).
+bool ComprobarLongitudes(const QString& sCarpeta, const TVistasCiclo& v, bool& fContinuar)
+{
+    fContinuar = true;
+    const QString sInforme = sCarpeta + QStringLiteral("/longitudvars.txt");
+    QFile f(sInforme);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        MostrarMensajeAviso(Tr("No se puede crear el fichero %1").arg(sInforme), Titulo(v));
+        return false;
+    }
+    bool fPreguntado = false;
+    for (int i = 0; i < NumVariables(); ++i) {
+        TVariableQue* var = DameVariable(i);
+        if (!var || !(var->Tipo == tvCatNom || var->Tipo == tvMul || var->Tipo == tvAlf)) continue;
+        if (!var->Codigos || var->Codigos->Count() == 0) continue;
+        const int nCuadro = var->nCuadro;
+        var->nCuadro = -1;
+        int nLon1 = var->nLon1, nLon2 = var->nLon2;
+        CalculaTamCamGra(i, nLon1, nLon2, var);
+        var->nCuadro = nCuadro;
+        if (nLon1 == var->nLon1) continue;
+        f.write((var->sNomVar + QStringLiteral(" Longitud real:") + QString::number(var->nLon1) +
+                 QStringLiteral(" Longitud estimada:") + QString::number(nLon1) + QLatin1Char('\n'))
+                    .toUtf8());
+        if (!fPreguntado) {
+            fPreguntado = true;
+            fContinuar = MostrarMensajeSiNo(Tr("Existen variables cuya longitud es incorrecta. Recalcule los tamaños de "
+                                               "grabación de las variables desde Propiedades de Cuestionario.") +
+                                                Tr("¿Desea guardar el cuestionario de todas formas?"),
+                                            Titulo(v)) == nResSi;
+        }
+    }
+    f.close();
+    if (!fPreguntado) QFile::remove(sInforme);
+    return true;
+}
+
+// Moves an existing file out of the way; the name it got, empty when it could not.
+QString Apartar(const QString& sRuta)
+{
+    for (int n = 0; n < 1000; ++n) {
+        QString s = sRuta + QStringLiteral(".anterior") + (n ? QString::number(n) : QString());
+        if (!QFileInfo::exists(s)) return QFile::rename(sRuta, s) ? s : QString();
+    }
+    return QString();
+}
+}   // namespace
+
+QString BuscarSinMayusculas(const QString& sCarpeta, const QString& sNombre)
+{
+    if (sNombre.isEmpty()) return QString();
+    QDir d(sCarpeta);
+    if (!d.exists()) return QString();
+    if (d.exists(sNombre)) return sNombre;
+    const QStringList sl = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& s : sl)
+        if (s.compare(sNombre, Qt::CaseInsensitive) == 0) return s;
+    return QString();
+}
+
+QString RutaEstudioExistente(const QString& sCarpeta, const QString& sCodigo, const QString& sExt)
+{
+    QString sDir = BuscarSinMayusculas(sCarpeta, sCodigo);
+    if (sDir.isEmpty()) return QString();
+    QString sDirCompleta = Carpeta(sCarpeta) + sDir;
+    QString sFich = BuscarSinMayusculas(sDirCompleta, sCodigo + sExt);
+    if (sFich.isEmpty() || !QFileInfo(sDirCompleta + QLatin1Char('/') + sFich).isFile()) return QString();
+    return sDirCompleta + QLatin1Char('/') + sFich;
+}
+
+QString NombreBaseEstudio(const QString& sFichero)
+{
+    QString s = QFileInfo(sFichero).fileName();
+    int i = s.indexOf(QLatin1Char('.'));
+    return i > 0 ? s.left(i) : s;
+}
+
+QString RutaGuardadoEstudio(const QString& sCodigo)
+{
+    QString s = RutaEstudioExistente(gComun.sCarpetaEstudios, sCodigo, QStringLiteral(".krm"));
+    return s.isEmpty() ? CarpetaEstudio(sCodigo) + QLatin1Char('/') + sCodigo + QStringLiteral(".KRM") : s;
+}
+
+bool CopiaSeguridadFichero(const QString& sOrigen, const QString& sDestino)
+{
+    QFile f(sOrigen);
+    QSaveFile g(sDestino + QStringLiteral(".bak"));
+    bool fOk = f.open(QIODevice::ReadOnly) && g.open(QIODevice::WriteOnly);
+    while (fOk && !f.atEnd()) {
+        QByteArray b = f.read(1 << 20);
+        fOk = f.error() == QFileDevice::NoError && g.write(b) == b.size();
+    }
+    if (fOk) fOk = g.commit();
+    else g.cancelWriting();
+    if (!fOk)
+        MostrarMensajeAviso(Tr("No se puede realizar una copia de seguridad del archivo %1").arg(sOrigen),
+                            Tr("Abrir Cuestionario"));
+    return fOk;
+}
+
+std::function<QDateTime()>& RelojCopias()
+{
+    static std::function<QDateTime()> f = [] { return QDateTime::currentDateTime(); };
+    return f;
+}
+
+QString CopiaSeguridadVersion()
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e || e->ListVersiones.Count() == 0) return QString();
+    const QString sCodigo = e->sCodigo.trimmed();
+    const QDateTime t = RelojCopias()();
+    const QString sDir = CarpetaEstudio(sCodigo);
+    const QString sNombre = sCodigo + QStringLiteral("_VER_") + QString::number(e->ListVersiones[e->ListVersiones.Count() - 1]->version) +
+                            QLatin1Char('_') + t.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_') +
+                            t.toString(QStringLiteral("HHmmss"));
+    const QString sBak = sDir + QStringLiteral("/BAK/") + sNombre;
+    QString sOrigen = RutaEstudioExistente(gComun.sCarpetaEstudios, sCodigo, QStringLiteral(".krm"));
+    if (sOrigen.isEmpty()) sOrigen = RutaEstudioExistente(gComun.sCarpetaEstudios, sCodigo, QStringLiteral(".krx"));
+    if (sOrigen.isEmpty()) return QString();
+    QDir().mkpath(sDir + QStringLiteral("/BAK"));
+    if (!CopiaSeguridadFichero(sOrigen, sBak)) return QString();
+
+    const QString sZip = sBak + QStringLiteral(".zip");
+    const QString sEntrada = sBak + QStringLiteral(".bak");
+    int nErr = 0;
+    bool fOk = false;
+    if (zip_t* z = zip_open(QFile::encodeName(sZip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &nErr)) {
+        zip_source_t* src = zip_source_file(z, QFile::encodeName(sEntrada).constData(), 0, -1);
+        zip_int64_t nIdx = src ? zip_file_add(z, (sNombre + QStringLiteral(".bak")).toUtf8().constData(), src,
+                                              ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+                               : -1;
+        if (nIdx < 0 && src) zip_source_free(src);
+        fOk = nIdx >= 0 && zip_set_file_compression(z, zip_uint64_t(nIdx), ZIP_CM_DEFLATE, 0) == 0;
+        if (fOk) fOk = zip_close(z) == 0;
+        if (!fOk) zip_discard(z);
+    }
+    QFile::remove(sEntrada);
+    if (!fOk) {
+        QFile::remove(sZip);
+        MostrarMensajeAviso(Tr("No se puede realizar una copia de seguridad del archivo %1").arg(sOrigen),
+                            Tr("Abrir Cuestionario"));
+        return QString();
+    }
+    return sZip;
+}
+
+void ActualizarRecientes(const QString& sRuta, const QString& sDescrip)
+{
+    QStringList slRutas, slDescrip;
+    for (int k = 1; k <= 12; ++k) {
+        slRutas << LeerConfigSiExiste(sRecientes, QStringLiteral("archivo") + QString::number(k));
+        slDescrip << LeerConfigSiExiste(sRecientes, QStringLiteral("descrip") + QString::number(k));
+    }
+    int p = -1;
+    for (int i = 0; i < slRutas.size(); ++i)
+        if (slRutas[i].compare(sRuta, Qt::CaseInsensitive) == 0) {
+            p = i;
+            break;
+        }
+    if (p < 0) p = 11;
+    slRutas.removeAt(p);
+    slDescrip.removeAt(p);
+    slRutas.prepend(sRuta);
+    slDescrip.prepend(sDescrip);
+    try {
+        GuardarArchivosRecientes(slRutas, slDescrip);
+    } catch (const std::exception& ex) {
+        MostrarMensajeAviso(QString::fromUtf8(ex.what()), Tr("Archivos recientes"));
+    }
+}
+
+void CrearEstudioInicial()
+{
+    LiberaEstudio();
+    NuevoEstudio(Tr("Sin título"));
+    AnyadePagina(QStringLiteral("Pantalla 1"));
+    CreaRegistros();
+    CreaVariablesSistema();
+    DameEstudio()->fModificado = false;
+}
+
+bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
+{
+    const QString sN = NombreBaseEstudio(sFichero);
+    CargarConfigRutas();
+    const QString sEsperado = RutaEstudioExistente(gComun.sCarpetaEstudios, sN, QStringLiteral(".KRM"));
+    if (sEsperado.isEmpty() ||
+        QDir::cleanPath(QFileInfo(sEsperado).absoluteFilePath()).toUpper() !=
+            QDir::cleanPath(QFileInfo(sFichero).absoluteFilePath()).toUpper()) {
+        MostrarMensajeAviso(Tr("El fichero seleccionado no se encuentra en la carpeta correcta."), Tr("Guardar estudio"));
+        return false;
+    }
+    LiberaEstudio();
+    NuevoEstudio(Tr("Sin título"));
+    LiberaRegistros();
+    QElapsedTimer t;
+    t.start();
+    if (!CargaEstudioKRM(sEsperado)) {
+        MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio"), Tr("Cargar"));
+        CrearEstudioInicial();
+        Llamar(v.Reconstruir);
+        if (v.PonerTitulo) v.PonerTitulo(QStringLiteral("Brelox Pelda"));
+        if (v.Version) v.Version(QString());
+        return false;
+    }
+    EscribirLog(QStringLiteral("comprobartodo.txt"), QStringLiteral("cargar: ") + QString::number(t.elapsed()));
+    TEstudioQue* e = DameEstudio();
+    if (!e->slErrores.isEmpty()) Llamar(v.MostrarErrores);
+    ComprobarTodo(false, e->ListEntidades.Count() > 0);
+    Llamar(v.Reconstruir);
+    Llamar(v.PrepararVista);
+    if (v.PonerTitulo)
+        v.PonerTitulo(QStringLiteral("Brelox Pelda (") + QFileInfo(sFichero).fileName() + QStringLiteral("  -  ") +
+                      e->sNomEst + QLatin1Char(')'));
+    if (v.Version) v.Version(TextoVersion(*e));
+    ActualizarRecientes(sFichero, e->sNomEst);
+    Llamar(v.RecientesCambiados);
+    CopiaSeguridadFichero(sEsperado, sEsperado);
+    gApp.fEstudioNuevo = false;
+    Llamar(v.ActivarAutoguardado);
+    return true;
+}
+
+bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
+{
+    QApplication::processEvents();
+    fSalir = false;
+    TEstudioQue* e = DameEstudio();
+    if (!e) return false;
+    OrdenaVariables();
+    if (ExisteClaveConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")))
+        gApp.fOrdenarVariables = LeerConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")) == QLatin1String("1");
+    Llamar(v.Reconstruir);
+    ComprobarTodo(true, true);
+
+    const QString sCodigo = e->sCodigo.trimmed();
+    const QString sCarpeta = CarpetaEstudio(sCodigo);
+    QDir().mkpath(sCarpeta);
+    bool fContinuar = true;
+    if (!ComprobarLongitudes(sCarpeta, v, fContinuar) || !fContinuar) return false;
+    if (!ComprobarCodigoCuestionario(e->sCodigo)) return false;
+    e->sCodigo = sCodigo;
+
+    const QString sRuta = RutaGuardadoEstudio(sCodigo);
+    QString sApartado;
+    if (gApp.fEstudioNuevo && QFileInfo::exists(sRuta)) {
+        if (MostrarMensajeSiNo(Tr("El fichero del cuestionario a guardar ya existe ") + QStringLiteral("\r\n") +
+                                   Tr("¿Desea sustituirlo?"),
+                               Titulo(v)) != nResSi)
+            return false;
+        sApartado = Apartar(sRuta);
+        if (sApartado.isEmpty()) {
+            MostrarMensajeAviso(Tr("No se puede sustituir el fichero %1").arg(sRuta), Titulo(v));
+            return false;
+        }
+    } else {
+        CopiaSeguridadVersion();
+    }
+
+    const bool fEscrito = e->Guardar(sRuta);
+    if (!sApartado.isEmpty()) {
+        if (fEscrito) QFile::remove(sApartado);
+        else {
+            QFile::remove(sRuta);
+            QFile::rename(sApartado, sRuta);
+        }
+    }
+    if (fEscrito) {
+        MostrarMensajeInfo(Tr("Estudio guardado en:") + sRuta, Tr("Guardar estudio"));
+        e->fModificado = false;
+        fSalir = true;
+        if (e->fImportando) return true;
+    }
+    Llamar(v.Refrescar);
+    if (v.PonerTitulo)
+        v.PonerTitulo(QStringLiteral("Brelox Pelda (") + sCodigo + QStringLiteral("  -  ") + e->sNomEst + QLatin1Char(')'));
+    if (v.Version && e->ListVersiones.Count() > 0) v.Version(TextoVersion(*e));
+    if (!fEscrito) return false;
+    ActualizarRecientes(sRuta, e->sNomEst);
+    Llamar(v.RecientesCambiados);
+    gApp.fEstudioNuevo = false;
+    Llamar(v.ReiniciarAutoguardado);
+    return true;
+}
+
+void LimpiarVersiones(const TVistasCiclo& v)
+{
+    QApplication::processEvents();
+    TEstudioQue* e = DameEstudio();
+    if (e && MostrarMensajeSiNo(Tr("Atención este proceso eliminará el historico de versiones.") + QLatin1Char('\n') +
+                                    Tr("Si el cuestionario se encuentra \"en campo\" cancele el proceso. ") +
+                                    QLatin1Char('\n') + Tr("¿Desea continuar?"),
+                                Tr("Librería")) == nResSi) {
+        CopiaSeguridadVersion();
+        e->ListVersiones.Clear();
+        e->flimpversiones = true;
+        e->fModificado = true;
+        for (int i = 0; i < NumVariables(); ++i)
+            if (TVariableQue* var = DameVariable(i)) var->nGenerador = i;
+    }
+    if (v.Version) v.Version(QString());
+}

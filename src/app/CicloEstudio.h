@@ -1,0 +1,61 @@
+#pragma once
+// Opening and saving the current study: the studies-folder rule, the recent
+// list, the backups of earlier versions and the save with its checks. The
+// main window hands in its views as hooks, so the roads run without it.
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+// What a road of the study life cycle refreshes; unset hooks do nothing.
+struct TVistasCiclo {
+    std::function<void()> Reconstruir;                 // tree, field list, page 1
+    std::function<void()> Refrescar;                   // page display after a save
+    std::function<QString()> Titulo;                   // the window caption
+    std::function<void(const QString&)> PonerTitulo;
+    std::function<void(const QString&)> Version;       // "" hides the version label
+    std::function<void()> RecientesCambiados;          // rebuild the recent menu
+    std::function<void()> ReiniciarAutoguardado;       // after a save
+    std::function<void()> ActivarAutoguardado;         // after an open
+    std::function<void()> PrepararVista;               // design view after an open
+    std::function<void()> MostrarErrores;              // load errors of the study
+};
+
+// Entry of sCarpeta named sNombre in any letter case (the exact name first);
+// empty when none.
+QString BuscarSinMayusculas(const QString& sCarpeta, const QString& sNombre);
+// sCarpeta/<code>/<code><sExt> as it exists in any letter case; empty when not.
+QString RutaEstudioExistente(const QString& sCarpeta, const QString& sCodigo, const QString& sExt);
+// The file name up to its first dot (whole when none or at the start).
+QString NombreBaseEstudio(const QString& sFichero);
+// Where the current study is written: the existing file in any letter case,
+// else <studies>/<code>/<code>.KRM.
+QString RutaGuardadoEstudio(const QString& sCodigo);
+
+// Copies origen to destino + ".bak", replacing it whole; warns and is false
+// when the copy fails.
+bool CopiaSeguridadFichero(const QString& sOrigen, const QString& sDestino);
+// The clock of the backup names (replaceable in tests).
+std::function<QDateTime()>& RelojCopias();
+// Zips the study file as it is now into BAK/<code>_VER_<v>_<date>_<time>.zip
+// when the study has versions; the zip's path, empty when none was made.
+QString CopiaSeguridadVersion();
+
+// Moves the path (letter case ignored) or puts it at the top of the recent list.
+void ActualizarRecientes(const QString& sRuta, const QString& sDescrip);
+
+// A fresh untitled study with one page, registries and system fields.
+void CrearEstudioInicial();
+
+// Loads a study file (studies-folder rule, check, .bak, recent list). False
+// with the views rebuilt over a fresh study when loading failed; false with
+// nothing changed when the file is outside its folder.
+bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v);
+
+// The save. True only when the file was written; fSalir false when not.
+bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v);
+
+// "Limpiar versiones": asks, then one last backup and an empty version list.
+void LimpiarVersiones(const TVistasCiclo& v);
+
+// Design order of the registered fields (checking subsystem).
+void OrdenaVariables();

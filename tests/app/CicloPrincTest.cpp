@@ -1,0 +1,139 @@
+// The main window's open, recent and closing roads over the save.
+#include "EntornoApp.h"
+#include "RespuestasPrueba.h"
+#include "app/CicloEstudio.h"
+#include "app/FRPrinc.h"
+#include "app/GlobalesApp.h"
+#include "common/Config.h"
+#include "common/Globales.h"
+#include "common_ui/SelectorArchivos.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+class CicloPrinc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString sEstudios = gComun.sCarpetaEstudios;
+        if (!sEstudios.endsWith(QLatin1Char('/'))) sEstudios += QLatin1Char('/');
+        sFichero = sEstudios + QStringLiteral("ABCD/ABCD.KRM");
+        CrearEstudioInicial();
+        DameEstudio()->sCodigo = QStringLiteral("ABCD");
+        DameEstudio()->sNomEst = QStringLiteral("Uno");
+        bool fSalir = true;
+        ASSERT_TRUE(GuardarEstudio(fSalir, {}));
+        GuardarArchivosRecientes();
+        w = entorno.CrearPrinc();
+        EstablecerSelectorArchivos([this](const TPeticionArchivo& p) {
+            peticiones.append(p);
+            TRespuestaArchivo res;
+            res.fCancelado = sElegido.isEmpty();
+            res.sRuta = sElegido;
+            res.nIndice = nIndice;
+            return res;
+        });
+    }
+    void TearDown() override { EstablecerSelectorArchivos({}); }
+    // An unsaved modified study whose save stops at the code check.
+    void EstudioQueNoSeGuarda()
+    {
+        CrearEstudioInicial();
+        DameEstudio()->sCodigo = QStringLiteral("AB");
+        DameEstudio()->fModificado = true;
+    }
+
+    TEntornoApp entorno;
+    TRespuestas r;
+    TFormPrinc* w = nullptr;
+    QString sFichero, sElegido;
+    int nIndice = 1;
+    QList<TPeticionArchivo> peticiones;
+};
+}   // namespace
+
+TEST_F(CicloPrinc, Abrir)
+{
+    struct TCaso {
+        const char* sNombre;
+        bool fModificado;      // the current study, whose save stops
+        int nRespuesta;        // to "¿Desea guardarlo?"
+        QString sElegido;      // empty: cancelled
+        int nIndice;
+        bool fAbre;
+        bool fDialogo;
+    };
+    const TCaso casos[] = {
+        {"cancelado", true, nResNo, QString(), 1, false, true},
+        {"krm", false, nResNo, sFichero, 1, true, true},
+        {"krm bajo el filtro krx", false, nResNo, sFichero, 2, false, true},
+        {"modificado, No", true, nResNo, sFichero, 1, true, true},
+        {"modificado, Si sin guardar", true, nResSi, sFichero, 1, false, false},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.sNombre);
+        EstudioQueNoSeGuarda();
+        DameEstudio()->fModificado = c.fModificado;
+        sElegido = c.sElegido;
+        nIndice = c.nIndice;
+        peticiones.clear();
+        r.cola = {c.nRespuesta};
+        EXPECT_EQ(w->Abrir(), c.fAbre);
+        EXPECT_EQ(peticiones.size(), c.fDialogo ? 1 : 0);
+        EXPECT_EQ(DameEstudio()->sCodigo, c.fAbre ? QStringLiteral("ABCD") : QStringLiteral("AB"));
+        if (!c.fAbre) EXPECT_EQ(DameEstudio()->fModificado, c.fModificado);
+        if (c.fAbre) EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (ABCD.KRM  -  Uno)"));
+        if (peticiones.isEmpty()) continue;
+        EXPECT_EQ(peticiones[0].sCarpeta, gComun.sCarpetaEstudios);
+        EXPECT_EQ(peticiones[0].nIndice, 1);
+        ASSERT_EQ(peticiones[0].slFiltros.size(), 2);
+        EXPECT_TRUE(peticiones[0].slFiltros[0].contains(QStringLiteral("*.krm")));
+        EXPECT_TRUE(peticiones[0].slFiltros[0].contains(QStringLiteral("*.KRM")));
+    }
+}
+
+TEST_F(CicloPrinc, AbrirReciente)
+{
+    const QString sFalta = QFileInfo(sFichero).path() + QStringLiteral("/../FALT/FALT.KRM");
+    GuardarArchivosRecientes({sFalta, sFichero}, {QStringLiteral("f"), QStringLiteral("Uno")});
+    EstudioQueNoSeGuarda();
+    DameEstudio()->fModificado = false;
+    w->AbrirReciente(1);
+    EXPECT_TRUE(r.Hay(QStringLiteral("El fichero a cargar no existe, compruebe la ruta de acceso")));
+    EXPECT_EQ(DameEstudio()->sCodigo, QStringLiteral("AB"));
+    // Yes with a save that stops: nothing opens.
+    EstudioQueNoSeGuarda();
+    r.cola = {nResSi};
+    w->AbrirReciente(2);
+    EXPECT_EQ(DameEstudio()->sCodigo, QStringLiteral("AB"));
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    // No: the recent study opens and goes to the top of the list.
+    r.cola = {nResNo};
+    w->AbrirReciente(2);
+    EXPECT_EQ(DameEstudio()->sCodigo, QStringLiteral("ABCD"));
+    EXPECT_EQ(LeerConfigSiExiste(QStringLiteral("archivos"), QStringLiteral("archivo1")), sFichero);
+    EXPECT_EQ(w->slFich.value(0), sFichero);
+    // An empty entry does nothing.
+    r.men.clear();
+    w->AbrirReciente(12);
+    EXPECT_TRUE(r.men.isEmpty());
+}
+
+TEST_F(CicloPrinc, CierreTrasGuardarParado)
+{
+    EstudioQueNoSeGuarda();
+    r.cola = {nResSi};
+    EXPECT_FALSE(w->FormCloseQuery());
+    EXPECT_FALSE(w->fSalir);
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    DameEstudio()->sCodigo = QStringLiteral("ABCD");
+    r.cola = {nResSi};
+    EXPECT_TRUE(w->FormCloseQuery());
+    EXPECT_FALSE(DameEstudio()->fModificado);
+}
