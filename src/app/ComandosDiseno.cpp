@@ -5,7 +5,7 @@
 #include "app/FRPrinc.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
-#include "app/PendientePrinc.h"
+#include "editing/BusquedasNumero.h"
 #include "common/Globales.h"
 #include "common/JsonUtil.h"
 #include "common/Log.h"
@@ -151,7 +151,8 @@ TCompReportado BuscaReportado(const QString& sNom, int nPag)
     } else if (empieza("DIV_TABITEM_")) {
     } else {
         // DIV_VAR_ and any other id: the field name after eight characters.
-        r.comp = BuscaVariablePagina(nPag, sNom.mid(8));
+        int nPregCampo = 0;
+        r.comp = BuscaVariablePagina(nPag, sNom.mid(8), nPregCampo);
         r.fVar = r.comp != nullptr;
     }
     return r;

@@ -4,7 +4,7 @@
 #include "app/FRPrinc.h"
 #include "app/FRPropsPelda.h"
 #include "app/GlobalesApp.h"
-#include "app/PendientePrinc.h"
+#include "editing/BusquedasNumero.h"
 #include "browser/THiloWebServer.h"
 #include "checking/ListasColeccion.h"
 #include "checking/PiezasFlujo.h"
@@ -103,15 +103,6 @@ QString EscapaCSS(const QString& sCss)
     s.replace(QLatin1String("\\f"), QLatin1String("@@f@@"));
     s.replace(QLatin1Char('"'), QLatin1String("@@0@@"));
     return EscapaLiteralJS(s);
-}
-
-QString ReglaClaseCSS(const QString& sCss, const QString& sNom)
-{
-    if (sNom.isEmpty()) return QString();
-    const qsizetype i = sCss.indexOf(QLatin1Char('.') + sNom);
-    if (i < 0) return QString();
-    const qsizetype f = sCss.indexOf(QLatin1Char('}'), i);
-    return f < 0 ? QString() : sCss.mid(i, f - i + 1);
 }
 
 void PartesReglaCSS(const QString& sRegla, QString& sSelector, QString& sCuerpo)
@@ -476,7 +467,7 @@ void TFormdisPag::MuestraCSS(const QString& sNom)
         return;
     }
     QString sSelector, sCuerpo;
-    PartesReglaCSS(DameClaseCSS(sNom), sSelector, sCuerpo);
+    PartesReglaCSS(DameEstudio() ? DameEstudio()->DameClaseCSS(sNom) : QString(), sSelector, sCuerpo);
     if (sCuerpo.isEmpty()) return;
     ComandoPendiente(Tr("CSS - ") + sSelector);
 }

@@ -98,7 +98,6 @@ QString EscapaLiteralJS(const QString& s);
 QString EscapaCSS(const QString& sCss);
 // The rule of a CSS class: from "." + name to the next closing brace; empty
 // when absent.
-QString ReglaClaseCSS(const QString& sCss, const QString& sNom);
 // Selector and body of a rule; the body gets a line break after every ";".
 void PartesReglaCSS(const QString& sRegla, QString& sSelector, QString& sCuerpo);
 // The CSS with the first occurrence of the old rule replaced by

@@ -5,7 +5,6 @@
 #include "app/FRPrinc.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
-#include "app/PendientePrinc.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "editing/EstudioActual.h"
@@ -71,68 +70,3 @@ void TFormSimula::GuardarSimulacion(const QString&) { ComandoPendiente(Tr("Guard
 void TFormSimula::VisualizarDatos(const QString&) { ComandoPendiente(Tr("Visualizar datos")); }
 
 void TFormPrinc::BtnOcultarPregClick() { ComandoPendiente(Tr("Ocultar pregunta")); }
-
-TPregunta* DamePreguntaNum(int nPag, int nPreg)
-{
-    TEstudioQue* e = DameEstudio();
-    if (!e) return nullptr;
-    if (nPreg == -1) return e->idEncabezado.get();
-    if (nPreg == -2) return e->idPie.get();
-    TPagina* p = DamePagina(nPag);
-    if (!p) return nullptr;
-    for (int i = 0; i < p->ListPreg.Count(); ++i)
-        if (p->ListPreg[i]->nPregunta == nPreg) return p->ListPreg[i];
-    return nullptr;
-}
-
-namespace {
-template <class L, class F>
-auto BuscaEn(const L& lista, F numero, int n) -> decltype(lista[0])
-{
-    for (int i = 0; i < lista.Count(); ++i)
-        if (numero(lista[i]) == n) return lista[i];
-    return nullptr;
-}
-}   // namespace
-
-TTexto* DameTextoNum(int nPag, int nPreg, int nTex)
-{
-    TPregunta* q = DamePreguntaNum(nPag, nPreg);
-    return q ? BuscaEn(q->ListText, [](TTexto* t) { return t->nTex; }, nTex) : nullptr;
-}
-
-TImagen* DameImagenNum(int nPag, int nPreg, int nImg)
-{
-    TPregunta* q = DamePreguntaNum(nPag, nPreg);
-    return q ? BuscaEn(q->ListImg, [](TImagen* t) { return t->nImg; }, nImg) : nullptr;
-}
-
-TSonido* DameSonidoNum(int nPag, int nPreg, int nSon)
-{
-    TPregunta* q = DamePreguntaNum(nPag, nPreg);
-    return q ? BuscaEn(q->ListSon, [](TSonido* t) { return t->nSon; }, nSon) : nullptr;
-}
-
-TVideo* DameVideoNum(int nPag, int nPreg, int nVid)
-{
-    TPregunta* q = DamePreguntaNum(nPag, nPreg);
-    return q ? BuscaEn(q->ListVideo, [](TVideo* t) { return t->nVid; }, nVid) : nullptr;
-}
-
-TVariableQue* BuscaVariablePagina(int nPag, const QString& sNombre)
-{
-    TPagina* p = DamePagina(nPag);
-    if (!p) return nullptr;
-    for (int i = 0; i < p->ListPreg.Count(); ++i) {
-        const TPregunta* q = p->ListPreg[i];
-        for (int j = 0; j < q->ListVar.Count(); ++j)
-            if (q->ListVar[j]->sNomVar == sNombre) return q->ListVar[j];
-    }
-    return nullptr;
-}
-
-QString DameClaseCSS(const QString& sNom)
-{
-    TEstudioQue* e = DameEstudio();
-    return e ? ReglaClaseCSS(e->CSS, sNom) : QString();
-}

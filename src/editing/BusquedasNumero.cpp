@@ -24,6 +24,9 @@ T* UltimoConNumero(int nPag, int nPregunta, TListaPropia<T> TPregunta::*pLista, 
 TPregunta* DamePreguntaNum(int nPag, int nPregunta)
 {
     if (nPag < 0) return DameEncabezadoPie(nPag);
+    // The designer names the header and footer by the question (-1, -2) of
+    // the page it shows.
+    if (nPregunta == -1 || nPregunta == -2) return DameEncabezadoPie(nPregunta);
     if (const TPagina* p = DamePagina(nPag))
         for (const auto& q : p->ListPreg)
             if (q->nPregunta == nPregunta) return q.get();

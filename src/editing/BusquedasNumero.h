@@ -11,7 +11,8 @@ class TSonido;
 class TVideo;
 class TVariableQue;
 
-// The first question of the page whose nPregunta is nPregunta.
+// The first question of the page whose nPregunta is nPregunta; a page or
+// question number of -1 or -2 is the header or the footer.
 TPregunta* DamePreguntaNum(int nPag, int nPregunta);
 // The last component of that question carrying the number.
 TTexto* DameTextoNum(int nPag, int nPregunta, int nTex);

@@ -53,17 +53,19 @@ void TEstudioQue::CargaClasses(const QString& sCad)
     }
 }
 
-QString TEstudioQue::DameClaseCSS(const QString& snom) const
+QString ReglaClaseCSS(const QString& sCss, const QString& snom)
 {
     const QString sBusca = QLatin1Char('.') + snom;
-    for (qsizetype i = CSS.indexOf(sBusca); i >= 0 && !snom.isEmpty(); i = CSS.indexOf(sBusca, i + 1)) {
+    for (qsizetype i = sCss.indexOf(sBusca); i >= 0 && !snom.isEmpty(); i = sCss.indexOf(sBusca, i + 1)) {
         const qsizetype nFinNombre = i + sBusca.size();
-        if (nFinNombre < CSS.size() && EsCaracterNombreClase(CSS[nFinNombre])) continue;   // a longer name
-        const qsizetype nFin = CSS.indexOf(QLatin1Char('}'), nFinNombre);
-        return nFin < 0 ? QString() : CSS.mid(i, nFin - i + 1);
+        if (nFinNombre < sCss.size() && EsCaracterNombreClase(sCss[nFinNombre])) continue;   // a longer name
+        const qsizetype nFin = sCss.indexOf(QLatin1Char('}'), nFinNombre);
+        return nFin < 0 ? QString() : sCss.mid(i, nFin - i + 1);
     }
     return QString();
 }
+
+QString TEstudioQue::DameClaseCSS(const QString& snom) const { return ReglaClaseCSS(CSS, snom); }
 
 void TEstudioQue::ActNomClases(const QStringList& slNomAnt, const QStringList& slNomNew)
 {

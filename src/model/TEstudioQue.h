@@ -238,3 +238,7 @@ public:
 private:
     void LeerConfiguracion();
 };
+
+// The rule of class snom in a style sheet: from "." + snom, where the name
+// ends, to the next "}"; empty when there is none.
+QString ReglaClaseCSS(const QString& sCss, const QString& snom);

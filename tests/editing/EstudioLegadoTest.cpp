@@ -145,6 +145,7 @@ TEST_F(EstudioLegado, ComponentesPorNumero)
     EXPECT_EQ(DameImagenNum(1, 99, 1), nullptr);
     NuevoEncabezadoPie(-1, QStringLiteral("E"), 10);
     EXPECT_EQ(DamePreguntaNum(-1, 0), DameEncabezadoPie(-1));
+    EXPECT_EQ(DamePreguntaNum(1, -2), DameEncabezadoPie(-2));   // as the designer names it
 
     AnyadeVariablePreg(1, 2, NuevaVariable(QStringLiteral("X"), tvCatNom, true));
     int nPreg = -5;
