@@ -1,4 +1,5 @@
 #include "app/CicloEstudio.h"
+#include "editing/Renumeracion.h"
 
 #include "app/GlobalesApp.h"
 #include "checking/Comprobar.h"

@@ -57,5 +57,3 @@ bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v);
 // "Limpiar versiones": asks, then one last backup and an empty version list.
 void LimpiarVersiones(const TVistasCiclo& v);
 
-// Design order of the registered fields (checking subsystem).
-void OrdenaVariables();

@@ -1,4 +1,0 @@
-// Stand-in until the checking subsystem orders the fields by design.
-#include "app/CicloEstudio.h"
-
-void OrdenaVariables() {}
