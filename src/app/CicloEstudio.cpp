@@ -3,6 +3,7 @@
 
 #include "app/GlobalesApp.h"
 #include "checking/Comprobar.h"
+#include "common/ArchivosSinMayusculas.h"
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "common/Log.h"
@@ -99,14 +100,7 @@ QString Apartar(const QString& sRuta)
 
 QString BuscarSinMayusculas(const QString& sCarpeta, const QString& sNombre)
 {
-    if (sNombre.isEmpty()) return QString();
-    QDir d(sCarpeta);
-    if (!d.exists()) return QString();
-    if (d.exists(sNombre)) return sNombre;
-    const QStringList sl = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& s : sl)
-        if (s.compare(sNombre, Qt::CaseInsensitive) == 0) return s;
-    return QString();
+    return QDir(sCarpeta).exists() ? BuscarEntradaSinMayusculas(sCarpeta, sNombre) : QString();
 }
 
 QString RutaEstudioExistente(const QString& sCarpeta, const QString& sCodigo, const QString& sExt)

@@ -3,6 +3,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+QString BuscarEntradaSinMayusculas(const QString& sCarpeta, const QString& sNombre)
+{
+    if (sNombre.isEmpty()) return QString();
+    QString sBase = sCarpeta.isEmpty() ? QStringLiteral("./") : sCarpeta;
+    if (!sBase.endsWith(QLatin1Char('/'))) sBase.append(QLatin1Char('/'));
+    if (QFileInfo(sBase + sNombre).exists()) return sNombre;
+    const QStringList nombres =
+        QDir(sBase).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& n : nombres)
+        if (n.compare(sNombre, Qt::CaseInsensitive) == 0) return n;
+    return QString();
+}
+
 QString BuscarArchivoSinMayusculas(const QString& sCarpeta, const QString& sRelativa)
 {
     QString sRel = sRelativa;
@@ -23,22 +36,8 @@ QString BuscarArchivoSinMayusculas(const QString& sCarpeta, const QString& sRela
 
     QString sActual = sBase.isEmpty() ? QStringLiteral("./") : sBase;
     for (int i = 0; i < segmentos.size(); ++i) {
-        const QString& seg = segmentos[i];
         const bool fUltimo = i == segmentos.size() - 1;
-        QString sHallado;
-        if (QFileInfo(sActual + seg).exists()) {
-            sHallado = seg;
-        } else {
-            const QDir dir(sActual);
-            const QStringList nombres =
-                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-            for (const QString& n : nombres) {
-                if (n.compare(seg, Qt::CaseInsensitive) == 0) {
-                    sHallado = n;
-                    break;
-                }
-            }
-        }
+        const QString sHallado = BuscarEntradaSinMayusculas(sActual, segmentos[i]);
         if (sHallado.isEmpty()) return QString();
         sActual += sHallado;
         if (!fUltimo) sActual.append(QLatin1Char('/'));

@@ -10,3 +10,8 @@
 // regular file, gives an empty text. The result is not checked against
 // links leading out of sCarpeta.
 QString BuscarArchivoSinMayusculas(const QString& sCarpeta, const QString& sRelativa);
+
+// The name of the entry (file or folder) of sCarpeta called sNombre: the exact
+// name when it exists, otherwise the first entry in name order that matches
+// without letter case; empty when none does.
+QString BuscarEntradaSinMayusculas(const QString& sCarpeta, const QString& sNombre);
