@@ -3,6 +3,7 @@
 #include "common/Globales.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
+#include "common/JsonUtil.h"
 #include "common/Log.h"
 #include "model/CondicionSQL.h"
 #include "model/TEstudioQue.h"
@@ -286,6 +287,31 @@ void BM_ParseBoostMismoFichero(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * bytes.size());
 }
 BENCHMARK(BM_ParseBoostMismoFichero)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The writer alone on the parsed file; the label says whether it gives the
+// file back byte for byte.
+void BM_EscribirTextoAscii(benchmark::State& st)
+{
+    TEstudioGenerado g(int(st.range(0)));
+    const QByteArray bytes = LeerArchivoBytes(g.sFich);
+    json::value doc;
+    JsonDeBytes(bytes, doc);
+    st.SetLabel(JsonATextoAscii(doc) == bytes ? "igual al fichero" : "DISTINTO DEL FICHERO");
+    for (auto _ : st) benchmark::DoNotOptimize(JsonATextoAscii(doc));
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_EscribirTextoAscii)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The save reference: boost::json::serialize of the parsed file.
+void BM_SerializaBoostMismoFichero(benchmark::State& st)
+{
+    TEstudioGenerado g(int(st.range(0)));
+    const QByteArray bytes = LeerArchivoBytes(g.sFich);
+    const json::value doc = json::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+    for (auto _ : st) benchmark::DoNotOptimize(json::serialize(doc));
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_SerializaBoostMismoFichero)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The "where" tree of one table reference's SQL condition.
 void BM_WhereSQL(benchmark::State& st)

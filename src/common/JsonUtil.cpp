@@ -11,28 +11,87 @@
 namespace {
 const char* const hex = "0123456789abcdef";
 
-void escribirCadena(QByteArray& out, std::string_view utf8)
+void escapaUnidad(QByteArray& out, char16_t c)
+{
+    const char u[6] = {'\\', 'u', hex[(c >> 12) & 15], hex[(c >> 8) & 15], hex[(c >> 4) & 15], hex[c & 15]};
+    out.append(u, 6);
+}
+
+void escapaCaracter(QByteArray& out, char16_t c)
+{
+    switch (c) {
+    case '\b': out.append("\\b", 2); return;
+    case '\t': out.append("\\t", 2); return;
+    case '\n': out.append("\\n", 2); return;
+    case '\f': out.append("\\f", 2); return;
+    case '\r': out.append("\\r", 2); return;
+    case '"': out.append("\\\"", 2); return;
+    case '\\': out.append("\\\\", 2); return;
+    case '/': out.append("\\/", 2); return;
+    default: break;
+    }
+    if (c < 32 || c > 127) escapaUnidad(out, c);
+    else out.append(char(c));
+}
+
+// The UTF-16 way: what the text gives when it is not well-formed UTF-8.
+void escribirCadenaUtf16(QByteArray& out, std::string_view utf8)
 {
     const QString s = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    for (QChar qc : s) escapaCaracter(out, qc.unicode());
+}
+
+bool sinEscape(uchar c) { return c >= 32 && c < 128 && c != '"' && c != '\\' && c != '/'; }
+
+// One well-formed UTF-8 sequence at p (not ASCII); 0 when there is none.
+int leeSecuencia(const uchar* p, const uchar* fin, char32_t& cp)
+{
+    const uchar c = p[0];
+    int n = 0;
+    char32_t minimo = 0;
+    if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; minimo = 0x80; }
+    else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; minimo = 0x800; }
+    else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; minimo = 0x10000; }
+    else return 0;
+    if (fin - p < n) return 0;
+    for (int k = 1; k < n; ++k) {
+        if ((p[k] & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (p[k] & 0x3F);
+    }
+    if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// Straight on the UTF-8 bytes: runs that need no escape are copied whole.
+void escribirCadena(QByteArray& out, std::string_view utf8)
+{
     out.append('"');
-    for (QChar qc : s) {
-        const char16_t c = qc.unicode();
-        switch (c) {
-        case '\b': out.append("\\b"); continue;
-        case '\t': out.append("\\t"); continue;
-        case '\n': out.append("\\n"); continue;
-        case '\f': out.append("\\f"); continue;
-        case '\r': out.append("\\r"); continue;
-        case '"': out.append("\\\""); continue;
-        case '\\': out.append("\\\\"); continue;
-        case '/': out.append("\\/"); continue;
-        default: break;
+    const qsizetype nInicio = out.size();
+    const uchar* p = reinterpret_cast<const uchar*>(utf8.data());
+    const uchar* const fin = p + utf8.size();
+    while (p < fin) {
+        const uchar* q = p;
+        while (q < fin && sinEscape(*q)) ++q;
+        if (q != p) out.append(reinterpret_cast<const char*>(p), qsizetype(q - p));
+        p = q;
+        if (p == fin) break;
+        if (*p < 128) {
+            escapaCaracter(out, *p++);
+            continue;
         }
-        if (c < 32 || c > 127) {
-            out.append("\\u");
-            out.append(hex[(c >> 12) & 15]).append(hex[(c >> 8) & 15]).append(hex[(c >> 4) & 15]).append(hex[c & 15]);
+        char32_t cp = 0;
+        const int n = leeSecuencia(p, fin, cp);
+        if (n == 0) {
+            out.truncate(nInicio);
+            escribirCadenaUtf16(out, utf8);
+            break;
+        }
+        p += n;
+        if (cp > 0xFFFF) {
+            escapaUnidad(out, char16_t(0xD800 + ((cp - 0x10000) >> 10)));
+            escapaUnidad(out, char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));
         } else {
-            out.append(char(c));
+            escapaUnidad(out, char16_t(cp));
         }
     }
     out.append('"');
@@ -46,11 +105,18 @@ void escribirReal(QByteArray& out, double d)
     out.append(buf, int(r.ptr - buf));
 }
 
+void escribirEntero(QByteArray& out, auto n)
+{
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, qsizetype(r.ptr - buf));
+}
+
 void nuevaLinea(QByteArray& out, bool bIndentar, int nNivel)
 {
     if (!bIndentar) return;
-    out.append("\r\n");
-    out.append(QByteArray(nNivel * 2, ' '));
+    out.append("\r\n", 2);
+    out.append(qsizetype(nNivel) * 2, ' ');
 }
 
 void escribir(QByteArray& out, const json::value& v, bool bIndentar, int nNivel)
@@ -58,8 +124,8 @@ void escribir(QByteArray& out, const json::value& v, bool bIndentar, int nNivel)
     switch (v.kind()) {
     case json::kind::null: out.append("null"); break;
     case json::kind::bool_: out.append(v.get_bool() ? "true" : "false"); break;
-    case json::kind::int64: out.append(QByteArray::number(qlonglong(v.get_int64()))); break;
-    case json::kind::uint64: out.append(QByteArray::number(qulonglong(v.get_uint64()))); break;
+    case json::kind::int64: escribirEntero(out, v.get_int64()); break;
+    case json::kind::uint64: escribirEntero(out, v.get_uint64()); break;
     case json::kind::double_: escribirReal(out, v.get_double()); break;
     case json::kind::string: escribirCadena(out, v.get_string()); break;
     case json::kind::array: {

@@ -408,6 +408,7 @@ bool TCodComp::Abrir(QIODevice& st)
     slCadenas = pool;
     Codigo = std::move(instrucciones);
     nCodigo = int(Codigo.size());
+    ++nGeneracion;
     return true;
 }
 

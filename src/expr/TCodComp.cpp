@@ -35,6 +35,7 @@ TCodComp::~TCodComp() = default;
 
 void TCodComp::IniciaComp()
 {
+    ++nGeneracion;
     PtrSI = 0;
     listaInst.clear();
     BorrarRegistros();
@@ -59,6 +60,7 @@ void TCodComp::FinalComp()
     listaInst.clear();
     nCodigo = int(Codigo.size());
     OptimizaCodigo();
+    ++nGeneracion;
     if (fGenText) CodigoL = Mostrar();
 }
 
@@ -129,6 +131,7 @@ void TCodComp::VarUtil(const QString& sNombre, int nVar, TTipoVar tipo)
     if (Variables.contains(sMay)) return;
     Variables.append(sMay);
     InsRegistro(listaVarReg, nVar, tipo);
+    ++nGeneracion;
 }
 
 int TCodComp::CreaVarTemp(int& spos, TTipoVar tipo)
@@ -136,6 +139,7 @@ int TCodComp::CreaVarTemp(int& spos, TTipoVar tipo)
     const int n = int(listaTemp.size()) + 1;
     listaTemp.push_back(n);
     InsRegistro(listaVarTemp, n, tipo);
+    ++nGeneracion;
     ++spos;
     return n;
 }

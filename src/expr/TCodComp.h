@@ -151,6 +151,8 @@ protected:
     QString DameCuotaT(const QString& sCuota) const;
 
     TEstudioQue* estudi = nullptr;
+    // Changes whenever the code or the register lists are replaced or grow.
+    uint64_t nGeneracion = 0;
     int nCodigo = 0;
     QStringList Variables;
     std::vector<Instruccion> Codigo;

@@ -76,6 +76,8 @@ void TEjeCodComp::CargaRegistros()
 
 bool TEjeCodComp::EjecutaCodigo()
 {
+    const bool fDirecto = !fSoloGeneral;
+    if (fDirecto && nGenDecodificada != nGeneracion) Decodifica();
     nCod = 0;
     ffin = false;
     int nPasos = 0;
@@ -87,6 +89,13 @@ bool TEjeCodComp::EjecutaCodigo()
         if (++nPasos > nMaxPasosEjecucion) {
             sError = TextoErrorEjecucion(eeLimitePasos);
             return false;
+        }
+        if (fDirecto) {
+            const TPaso& p = aPasos[size_t(nCod)];
+            if (p.fDirecta) {
+                if (!EjecutaDirecta(p)) ++nCod;
+                continue;
+            }
         }
         Inst = &Codigo[size_t(nCod)];
         if (Inst->cod == NADA) {
@@ -115,6 +124,81 @@ bool TEjeCodComp::EjecutaCodigo()
         }
         if (!fSalto) ++nCod;
     }
+    return true;
+}
+
+// Plain arithmetic and comparisons of numbers, constants or registers, run
+// from the decoded step with the same values, missing values and jumps as
+// EjecutaNumerica.
+void TEjeCodComp::Decodifica()
+{
+    aPasos.assign(size_t(nCodigo), TPaso{});
+    const auto operando = [this](const Tr& a, double& k) -> const double* {
+        switch (a.t) {
+        case enteros: k = a.i; break;
+        case reales: k = a.r; break;
+        case posicion:
+            if (const TRegVar* reg = BuscaReg(a.p)) return &reg->r;
+            k = -1;
+            break;
+        default: k = 0; break;
+        }
+        return &k;
+    };
+    for (size_t n = 0; n < aPasos.size(); ++n) {
+        const Instruccion& ins = Codigo[n];
+        TPaso& p = aPasos[n];
+        p.cod = ins.cod;
+        p.fEtiqueta = ins.res.t == etiqueta;
+        p.nSalto = p.fEtiqueta && ins.res.e > 0 ? ins.res.e - 1 : -1;
+        const bool fOperacion = ins.cod == RSUM || ins.cod == RDIF || ins.cod == RMULT || ins.cod == RDIVI
+                                || ins.cod == RASIG || esComparacion(ins.cod);
+        p.fDirecta = ins.btipo == ctNumerica && fOperacion && ins.arg1.t != cadenas;
+        if (!p.fDirecta) continue;
+        p.a = operando(ins.arg1, p.ka);
+        p.b = operando(ins.arg2, p.kb);
+        if (ins.res.t == posicion)
+            if (TRegVar* reg = BuscaReg(ins.res.p)) p.res = &reg->r;
+    }
+    nGenDecodificada = nGeneracion;
+}
+
+// True when it jumps (nCod then holds the target).
+bool TEjeCodComp::EjecutaDirecta(const TPaso& p)
+{
+    if (p.fEtiqueta) nSalto = p.nSalto;
+    const double x = *p.a;
+    const double y = *p.b;
+    dValor1 = x;
+    dValor2 = y;
+    bool fSalta = false;
+    switch (p.cod) {
+    case RIGUAL: fSalta = IgualReal(x, y); break;
+    case RDIST: fSalta = !IgualReal(x, y); break;
+    case RMEN: fSalta = x < y; break;
+    case RMENEQ: fSalta = x <= y; break;
+    case RMAY: fSalta = x > y; break;
+    case RMAYEQ: fSalta = x >= y; break;
+    default: {
+        if (EsPerdido(x) || EsPerdido(y)) {
+            if (p.res) *p.res = dValorPerdido;
+            return false;
+        }
+        double d = x;
+        switch (p.cod) {
+        case RSUM: d = x + y; break;
+        case RDIF: d = x - y; break;
+        case RMULT: d = x * y; break;
+        case RDIVI: d = x / y; break;
+        default: break;   // RASIG
+        }
+        dValor3 = d;
+        if (p.res) *p.res = d;
+        return false;
+    }
+    }
+    if (!fSalta || !p.fEtiqueta) return false;
+    nCod = p.nSalto;
     return true;
 }
 

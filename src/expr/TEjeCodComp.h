@@ -26,8 +26,27 @@ public:
     void PonFuenteDatos(TFuenteDatos* fuente) { pFuente = fuente ? fuente : &FuenteDatosDiseno(); }
 
     double Resultado = 0;
+    // Every instruction through the general handlers, without the decoded
+    // steps (the reference those are checked against).
+    bool fSoloGeneral = false;
 
 private:
+    // An instruction decoded once: plain arithmetic and comparisons on numbers
+    // read their operands through a, b (a register's value or the constant ka,
+    // kb) and write through res (nullptr: nothing stored).
+    struct TPaso {
+        const double* a = nullptr;
+        const double* b = nullptr;
+        double* res = nullptr;
+        double ka = 0, kb = 0;
+        int nSalto = -1;
+        Nemo cod = NADA;
+        bool fDirecta = false;
+        bool fEtiqueta = false;
+    };
+    void Decodifica();
+    bool EjecutaDirecta(const TPaso& p);
+
     bool EjecutaCodigo();
     void DevuelveResultado();
     bool EjecutaNumerica();
@@ -60,4 +79,6 @@ private:
     int nCod = 0;
     bool ffin = false, fInt1 = false, fInt2 = false, fMul1 = false, fMul2 = false, fBien = false;
     QString sError;
+    std::vector<TPaso> aPasos;
+    uint64_t nGenDecodificada = ~uint64_t(0);
 };

@@ -1,0 +1,230 @@
+// The decoded steps of the interpreter against its general handlers, on
+// random programs of the compiler run against random records: the same
+// result (bit for bit), the same values handed back, the same errors.
+#include "CompiladorPrueba.h"
+#include "expr/RutinasEjecucion.h"
+#include "expr/TEjeCodComp.h"
+
+#include <QBuffer>
+#include <cstring>
+#include <random>
+#include <utility>
+
+namespace {
+
+// Answers drawn per record: numbers (some missing or special), codes, texts.
+class TFuenteAzar : public TFuenteDatos {
+public:
+    QHash<int, double> numeros;
+    QHash<int, double> especiales;
+    QHash<int, QString> textos;
+    QHash<int, TIntegerList> codigos;
+    QStringList guardados;
+
+    void Sortea(std::mt19937& rnd)
+    {
+        numeros.clear();
+        especiales.clear();
+        textos.clear();
+        codigos.clear();
+        guardados.clear();
+        static const double aNumeros[] = {0, 1, 2, 3, -1, 0.5, 7.25, 1e9, -3.5, 100, dValorPerdido};
+        static const double aEspeciales[] = {dEspMas, dEspAmpersand, dEspGuion, dEspVacio};
+        for (int v = 20; v <= 29; ++v) {
+            if (rnd() % 8 == 0) especiales[v] = aEspeciales[rnd() % 4];
+            else numeros[v] = aNumeros[rnd() % std::size(aNumeros)];
+            TIntegerList il;
+            for (int k = int(rnd() % 4); k > 0; --k) il.Add(int(rnd() % 6));
+            codigos[v] = il;
+            textos[v] = QStringList{"", "abc", "b", "12", "x y"}[qsizetype(rnd() % 5)];
+        }
+    }
+    bool EsDatoMas(int, int v) override { return especiales.value(v) == dEspMas; }
+    bool EsDatoAmpersand(int, int v) override { return especiales.value(v) == dEspAmpersand; }
+    bool EsDatoGuion(int, int v) override { return especiales.value(v) == dEspGuion; }
+    bool EsDatoVacio(int, int v) override { return especiales.value(v) == dEspVacio; }
+    double DameDatoNumero(int, int v) override { return numeros.value(v, dValorPerdido); }
+    QString DameDatoTexto(int, int v) override { return textos.value(v); }
+    TIntegerList DameDatoCodigos(int, int v) override { return codigos.value(v); }
+    QString DameDatoAnterior(int) override { return QString(); }
+    int DameNumMenciones(int v) override { return v % 3; }
+    int DameNumCaracteres(int v) override { return v % 5; }
+    bool DameDatoActivo(int) override { return true; }
+    void GuardaDatoTexto(int, int v, const QString& s) override { guardados << QString("T %1 [%2]").arg(v).arg(s); }
+    void GuardaDatoEntero(int, int v, int n) override { guardados << QString("E %1 %2").arg(v).arg(n); }
+    void GuardaDatoReal(int, int v, double d) override
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &d, sizeof d);
+        guardados << QString("R %1 %2").arg(v).arg(bits, 16, 16);
+    }
+    void GuardaDatoActivo(int, bool f) override { guardados << QString("A %1").arg(f); }
+};
+
+// A random expression over the test fields.
+class TGenerador {
+public:
+    explicit TGenerador(std::mt19937& r) : rnd(r) {}
+
+    QString Numerica(int nProf)
+    {
+        static const char* const aHojas[] = {"N1", "N2", "N3", "1", "2.5", "0", "7", "-3", "1000000"};
+        if (nProf <= 0 || rnd() % 3 == 0) return aHojas[rnd() % std::size(aHojas)];
+        static const char* const aOps[] = {"+", "-", "*", "/", " DIV "};
+        switch (rnd() % 4) {
+        case 0: return "(" + Numerica(nProf - 1) + ")";
+        case 1: return "-" + Numerica(nProf - 1);
+        default: return Numerica(nProf - 1) + aOps[rnd() % std::size(aOps)] + Numerica(nProf - 1);
+        }
+    }
+    QString Logica(int nProf)
+    {
+        static const char* const aComp[] = {"=", "<>", "<", "<=", ">", ">="};
+        if (nProf <= 0 || rnd() % 3 == 0) {
+            switch (rnd() % 6) {
+            case 0: return "P1=" + QString::number(rnd() % 4);
+            case 1: return "P3=(1;2)";
+            case 2: return "P1=1_3";
+            case 3: return "P5='abc'";
+            case 4: return "B";
+            default: return Numerica(2) + aComp[rnd() % std::size(aComp)] + Numerica(2);
+            }
+        }
+        switch (rnd() % 3) {
+        case 0: return "NO " + Logica(nProf - 1);
+        case 1: return "(" + Logica(nProf - 1) + " Y " + Logica(nProf - 1) + ")";
+        default: return "(" + Logica(nProf - 1) + " O " + Logica(nProf - 1) + ")";
+        }
+    }
+    QString Programa()
+    {
+        switch (rnd() % 4) {
+        case 0: return "RESULT:=" + Numerica(4) + ";";
+        case 1: return "N2:=" + Numerica(3) + ";";
+        case 2: return "REG_ACT:=" + Logica(3) + ";";
+        default: return "RESULT:=" + Logica(3) + ";";
+        }
+    }
+
+private:
+    std::mt19937& rnd;
+};
+
+class InterpreteDecodificado : public TPruebaCompilador {
+protected:
+    // Runs the stored code with and without the decoded steps, on the same
+    // record; `directo` is reused from program to program.
+    void Compara(const QByteArray& codigo, std::mt19937& rnd)
+    {
+        QBuffer b1;
+        b1.setData(codigo);
+        b1.open(QIODevice::ReadOnly);
+        TEjeCodComp general;
+        general.fSoloGeneral = true;
+        ASSERT_TRUE(general.Abrir(b1));
+        QBuffer b2;
+        b2.setData(codigo);
+        b2.open(QIODevice::ReadOnly);
+        ASSERT_TRUE(directo.Abrir(b2));
+        ComparaRegistros(general, rnd);
+    }
+    // Both machines hold the same code.
+    void ComparaRegistros(TEjeCodComp& general, std::mt19937& rnd)
+    {
+        for (int nRegistro = 0; nRegistro < 4; ++nRegistro) {
+            fuente.Sortea(rnd);
+            general.PonFuenteDatos(&fuente);
+            const bool okGeneral = general.Ejecutar();
+            const QStringList slGeneral = std::exchange(fuente.guardados, {});
+            directo.PonFuenteDatos(&fuente);
+            ASSERT_EQ(directo.Ejecutar(), okGeneral);
+            ASSERT_EQ(directo.ErrorEjecucion(), general.ErrorEjecucion());
+            ASSERT_EQ(fuente.guardados, slGeneral);
+            ASSERT_EQ(std::memcmp(&directo.Resultado, &general.Resultado, sizeof(double)), 0)
+                << directo.Resultado << " " << general.Resultado;
+        }
+    }
+    QByteArray Compilado(const QString& s)
+    {
+        comp.NuevaExpresion(s);
+        comp.OpeExpAri();
+        if (comp.mal) return {};
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        comp.CodComp().Guardar(b);
+        return b.data();
+    }
+
+    TFuenteAzar fuente;
+    TEjeCodComp directo;
+};
+
+TEST_F(InterpreteDecodificado, ProgramasGenerados)
+{
+    std::mt19937 rnd(4242);
+    TGenerador gen(rnd);
+    int nCompilados = 0;
+    for (int k = 0; k < 1500; ++k) {
+        const QString s = gen.Programa();
+        SCOPED_TRACE(s.toStdString());
+        const QByteArray codigo = Compilado(s);
+        if (codigo.isEmpty()) continue;
+        ++nCompilados;
+        Compara(codigo, rnd);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(nCompilados, 1000);
+}
+
+TEST_F(InterpreteDecodificado, TextosArbitrarios)
+{
+    const QString sEspeciales = QString::fromUtf8("\"'()[]{};:=<>!&|_.,-+*/@#?$%^~\\ \t\r\nñ\u0001");
+    entorno.cuotas = {{"P1=1", {}}};
+    std::mt19937 rnd(31337);
+    for (int k = 0; k < 3000; ++k) {
+        QString s = k % 3 ? QStringLiteral("RESULT:=") : QString();
+        for (int j = int(rnd() % 40); j > 0; --j) {
+            if (rnd() % 2) s += sEspeciales[qsizetype(rnd() % sEspeciales.size())];
+            else s += QChar(char16_t(32 + rnd() % 95));
+        }
+        SCOPED_TRACE(s.toStdString());
+        const QByteArray codigo = Compilado(s);
+        if (codigo.isEmpty()) continue;
+        Compara(codigo, rnd);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Code built by hand: registers that the instructions do not find, missing
+// operands, jumps out of the code and a program rebuilt on the same object.
+TEST_F(InterpreteDecodificado, CodigoAMano)
+{
+    std::mt19937 rnd(7);
+    const auto programa = [](TEjeCodComp& c, int nVariante) {
+        c.IniciaComp();
+        c.VarUtil("RESULT", -2, tvNumMet);
+        c.VarUtil("N1", 23, tvNumMet);
+        int spos = 0;
+        const Tr t1 = ArgPosicion(c.CreaVarTemp(spos, tvNumMet), nivTemporal);
+        const Tr vN1 = ArgPosicion(23, nivVariable);
+        const Tr vRes = ArgPosicion(-2, nivVariable);
+        c.Emite(RSUM, vN1, ArgEntero(nVariante), t1);
+        c.Emite(RMULT, t1, ArgPosicion(99, nivVariable), t1);   // no such register: reads -1
+        c.Emite(RDIVI, t1, ArgReal(nVariante - 1.0), ArgPosicion(7, nivTemporal));
+        c.Emite(RMAY, t1, ArgReal(0), ArgEtiqueta(nVariante == 3 ? 99 : c.SI + 2));
+        c.Emite(RASIG, ArgIntervalo(1, 2), ArgNulo(), vRes);
+        c.Emite(RDIF, t1, ArgCadena(c.InsCadena("x")), vRes);
+        c.FinalComp();
+    };
+    TEjeCodComp general;
+    general.fSoloGeneral = true;
+    for (int nVariante = 0; nVariante < 4; ++nVariante) {
+        SCOPED_TRACE(nVariante);
+        programa(general, nVariante);
+        programa(directo, nVariante);
+        ComparaRegistros(general, rnd);
+        if (HasFatalFailure()) return;
+    }
+}
+
+}   // namespace
