@@ -132,6 +132,8 @@ TEST_F(PaginasWebTest, FuncionesCompartidas)
         {"String(getItem('NO_EXISTE'))", "null"},
         {"removeItem('T'); String(getItem('T'))", "null"},
         {"setItemSession('S', {n: 1}); getItemSession('S')", "{\"n\":1}"},
+        {"setItemSession('F', [1]); getItem('F')", "[1]"},
+        {"setItem('K', 'a'); setItemSession('K', 'b'); getItem('K')", "a"},
         {"setItem('L', 1); setItemSession('M', 2); limpiarLocalStorage(); getItem('L') + ',' + getItemSession('M')",
          "null,2"},
         {"setItem('L', 1); limpiarTodoLocalStorage(); getItem('L') + ',' + getItemSession('M')", "null,null"},

@@ -34,8 +34,11 @@
   function setItem(clave, valor) {
     global.localStorage.setItem(clave, textoGuardado(valor));
   }
+  // A value the program put in the session (FLUJO, ARBOLFLUJO …) is read
+  // with getItem too when local storage has none.
   function getItem(clave) {
-    return global.localStorage.getItem(clave);
+    var valor = global.localStorage.getItem(clave);
+    return valor !== null ? valor : getItemSession(clave);
   }
 
   // Values of the session; when the session storage is full they are kept
