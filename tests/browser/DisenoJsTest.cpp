@@ -10,7 +10,8 @@
 
 namespace {
 
-QString CarpetaJs() { return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/js/"); }
+// The runner pages beside this file in the source tree.
+QString CarpetaJs() { return QDir::cleanPath(QStringLiteral(VORLITH_TEST_DATA "/../browser/js")) + u'/'; }
 
 // Copies the runner into the study folder and runs it; the failures.
 QStringList CorrerPagina(const QString& sPagina)
