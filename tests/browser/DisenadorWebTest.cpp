@@ -87,9 +87,14 @@ protected:
         QTest::keyClicks(Lienzo(), s);
         web.Pagina().Esperar(200);
     }
+    // The reports so far; when none has come yet, waits a bounded time for
+    // the first one (a loaded machine delays the page's console).
     QStringList Informes()
     {
-        return web.Pagina().mensajes.filter(QStringLiteral("dise.procesaObj("));
+        auto informes = [&] { return web.Pagina().mensajes.filter(QStringLiteral("dise.procesaObj(")); };
+        for (int i = 0; i < 40 && informes().isEmpty(); ++i) web.Pagina().Esperar(50);
+        if (!informes().isEmpty()) web.Pagina().Esperar(100);
+        return informes();
     }
     static QJsonObject Json(const QString& m)
     {
@@ -221,6 +226,9 @@ TEST_F(DisenadorWebTest, AsasYTeclas)
     const QRect t = Caja("DIV_TEXTO_PREG_1_1");
     Raton(QEvent::MouseButtonPress, t.center());
     Raton(QEvent::MouseButtonRelease, t.center());
+    // The handles come with the selection: let the page draw them first.
+    Informes();
+    p.Esperar(300);
     p.mensajes.clear();
     // Corner handle +40, +20 px: size +10 %, +10 %.
     Arrastrar(t.bottomRight() - QPoint(2, 2), QPoint(40, 20));
