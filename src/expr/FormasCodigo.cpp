@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int nTamArg = 24;
-constexpr int nMaxLonCadena = 255;
 constexpr int nLineaBase64 = 76;
 constexpr int nTiposArg = 8;
 constexpr int nTrozoLectura = 1 << 16;

@@ -11,6 +11,8 @@ class QIODevice;
 
 // Size of one instruction record of the binary form.
 inline constexpr int nTamInstruccion = 88;
+// Longest text of the string pool that the binary form holds (one length byte).
+inline constexpr int nMaxLonCadena = 255;
 
 // Source block: its UTF-16 length (32-bit little-endian), then the text in UTF-16LE.
 void EscribeBloqueFuente(QIODevice& st, const QString& sFuente);

@@ -3,6 +3,9 @@
 #include "CompiladorPrueba.h"
 #include "expr/FormasCodigo.h"
 
+#include <QBuffer>
+#include <QFile>
+
 
 namespace {
 
@@ -52,6 +55,12 @@ TEST_F(EntradaHostil, ConstanteFueraDeWindows1252NoCompila)
     Compila(comp, QString::fromUtf8("RESULT:=P5='\u00d1\u20ac';"));
     ASSERT_FALSE(comp.mal) << comp.slErrores.toStdString();
     EXPECT_TRUE(comp.Guardar().contains("\xD1\x80"));
+    // A text longer than the stored form holds is refused, not cut (found by fuzzing).
+    Compila(comp, QStringLiteral("RESULT:=P5='") + QString(255, u'a') + QStringLiteral("';"));
+    EXPECT_FALSE(comp.mal) << comp.slErrores.toStdString();
+    Compila(comp, QStringLiteral("RESULT:=P5='") + QString(256, u'a') + QStringLiteral("';"));
+    EXPECT_TRUE(comp.mal);
+    EXPECT_TRUE(comp.slErrores.contains(QStringLiteral("255"))) << comp.slErrores.toStdString();
 }
 
 TEST_F(EntradaHostil, GuionesEnTiempoLineal)
@@ -60,6 +69,30 @@ TEST_F(EntradaHostil, GuionesEnTiempoLineal)
         Compila(comp, QStringLiteral("RESULT:=P1=") + QString(n, u'-') + u';');
         EXPECT_TRUE(comp.mal);
         Compila(comp, QStringLiteral("RESULT:=") + QString(n, u'-') + u'1' + u';');
+    }
+}
+
+}   // namespace
+
+namespace {
+
+// Inputs found by the fuzz targets: whatever compiles reads back from its
+// stored form as the same code.
+TEST_F(EntradaHostil, HallazgosDelFuzzingSeGuardanIgual)
+{
+    for (const char* sFichero : {"condicion-texto-largo"}) {
+        SCOPED_TRACE(sFichero);
+        QFile f(QStringLiteral(VORLITH_TEST_DATA "/fuzz/") + QLatin1String(sFichero));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        Compila(comp, QStringLiteral("RESULT:=") + QString::fromUtf8(f.readAll()) + u';');
+        if (comp.mal) continue;
+        const QString sJson = comp.MostrarJSON();
+        QBuffer buf;
+        buf.setData(comp.Guardar());
+        buf.open(QIODevice::ReadOnly);
+        TCompExpAri otro;
+        ASSERT_TRUE(otro.Abrir(buf));
+        EXPECT_EQ(otro.MostrarJSON(), sJson);
     }
 }
 
