@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 struct TCampoPrueba {
@@ -163,3 +164,15 @@ inline const TArgumento N1_ = ArgPosicion(23, nivVariable);
 inline const TArgumento P5_ = ArgPosicion(24, nivVariable);
 inline const TArgumento N2_ = ArgPosicion(28, nivVariable);
 inline const TArgumento N3_ = ArgPosicion(29, nivVariable);
+
+// A random text of up to 39 characters: printable ASCII and, half of the
+// time, one of sEspeciales; with fResult it starts with "RESULT:=".
+inline QString TextoAleatorio(std::mt19937& rnd, const QString& sEspeciales, bool fResult)
+{
+    QString s = fResult ? QStringLiteral("RESULT:=") : QString();
+    for (int j = int(rnd() % 40); j > 0; --j) {
+        if (rnd() % 2) s += sEspeciales[qsizetype(rnd() % sEspeciales.size())];
+        else s += QChar(char16_t(32 + rnd() % 95));
+    }
+    return s;
+}

@@ -182,11 +182,7 @@ TEST_F(InterpreteDecodificado, TextosArbitrarios)
     entorno.cuotas = {{"P1=1", {}}};
     std::mt19937 rnd(31337);
     for (int k = 0; k < 3000; ++k) {
-        QString s = k % 3 ? QStringLiteral("RESULT:=") : QString();
-        for (int j = int(rnd() % 40); j > 0; --j) {
-            if (rnd() % 2) s += sEspeciales[qsizetype(rnd() % sEspeciales.size())];
-            else s += QChar(char16_t(32 + rnd() % 95));
-        }
+        const QString s = TextoAleatorio(rnd, sEspeciales, k % 3 != 0);
         SCOPED_TRACE(s.toStdString());
         const QByteArray codigo = Compilado(s);
         if (codigo.isEmpty()) continue;
