@@ -42,6 +42,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
         ASSERT_TRUE(web.Pagina().Cargar(QUrl(QString::fromStdString(s.Direccion(QString::fromLatin1(sRuta))))));
         ASSERT_EQ(web.Pagina().Evaluar(QString::fromUtf8(kPagina)).toInt(), 1);
+        // The view routes input only once its render widget is up: move the
+        // mouse over an empty corner until the page has seen it.
+        web.Pagina().Evaluar(QStringLiteral(
+            "document.addEventListener('mousemove', function(){ console.log('raton.listo'); }, {once: true}); 1"));
+        for (int i = 0; i < 100 && !web.Pagina().mensajes.contains(QStringLiteral("raton.listo")); ++i)
+            Raton(QEvent::MouseMove, QPoint(780 - i % 2, 580));
+        ASSERT_TRUE(web.Pagina().mensajes.contains(QStringLiteral("raton.listo")));
         web.Pagina().mensajes.clear();
     }
     void TearDown() override { vista.setPage(nullptr); }
@@ -92,7 +99,7 @@ protected:
     QStringList Informes()
     {
         auto informes = [&] { return web.Pagina().mensajes.filter(QStringLiteral("dise.procesaObj(")); };
-        for (int i = 0; i < 40 && informes().isEmpty(); ++i) web.Pagina().Esperar(50);
+        for (int i = 0; i < 100 && informes().isEmpty(); ++i) web.Pagina().Esperar(50);
         if (!informes().isEmpty()) web.Pagina().Esperar(100);
         return informes();
     }
