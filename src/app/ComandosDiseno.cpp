@@ -1,6 +1,7 @@
 // Console commands of the designer page.
 #include "app/FRDisPag.h"
 
+#include "app/FRAutoPosicionar.h"
 #include "app/FRLoadNav.h"
 #include "app/FRPrinc.h"
 #include "app/FRSimula.h"
@@ -26,6 +27,7 @@
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -261,7 +263,11 @@ void TFormdisPag::navConsoleMessage(const QString& sMensaje)
             guardarecalc(o.sArgumento);
             fRecalc = false;
             if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-            if (p) p->btnRefreshClick();
+            if (p) {
+                p->btnRefreshClick();
+                if (p->FormAutoPosicionar && p->FormAutoPosicionar->isVisible())
+                    p->FormAutoPosicionar->done(QDialog::Accepted);
+            }
         }
     }
 }
@@ -346,6 +352,10 @@ void TFormdisPag::ActTexto(const QString& obj)
     const QString sNorm = NormalizarTamanosFuenteHtml(sTrad, t, false);
     t->GuardaTexto(nIdioma, sNorm);
     e->fModificado = true;
+    if (TFormPrinc* p = gApp.FormPrinc) {
+        const QSignalBlocker bloqueo(p->EditTexto);
+        p->EditTexto->setPlainText(t->RetornaTexto(nIdioma));
+    }
     TPregunta* q = PreguntaDeComponente(t);
     if (q && q->Bloque == 3 && e->nSelIndividuo) {
         if (t->nTex == 1) {

@@ -1,6 +1,8 @@
 // Study parameters and page display of the page designer.
 #include "app/FRDisPag.h"
 
+#include "app/FRCSS.h"
+#include "app/FRFuenteEstilo.h"
 #include "app/FRPrinc.h"
 #include "app/FRPropsPelda.h"
 #include "app/GlobalesApp.h"
@@ -15,6 +17,7 @@
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "model/GlobalesArchivo.h"
+#include "model/TEstilo.h"
 #include "model/TEstudioQue.h"
 #include "model/TImagen.h"
 #include "model/TSonido.h"
@@ -462,12 +465,38 @@ void TFormdisPag::MuestraCSS(const QString& sNom)
 {
     TEstudioQue* e = DameEstudio();
     if (!e) return;
-    if (e->BuscarIndexEstilo(sNom) >= 0) {
-        ComandoPendiente(Tr("Modificar estilo"));
+    TFormPrinc* p = gApp.FormPrinc;
+    const int nEstilo = e->BuscarIndexEstilo(sNom);
+    if (nEstilo >= 0) {
+        TEstilo* est = e->ListEstilos[nEstilo];
+        TFormFuenteEstilo dlg(p);
+        dlg.setWindowTitle(Tr("Modificar estilo"));
+        dlg.Estilo = est;
+        if (EjecutarModal(dlg) != QDialog::Accepted) return;
+        // The style may have gone while the dialog was open.
+        e = DameEstudio();
+        const int n = e ? e->BuscarIndexEstilo(sNom) : -1;
+        if (n < 0) return;
+        est = e->ListEstilos[n];
+        TEstilo antes = *est;
+        dlg.GuardaEnEstilo(*est);
+        json::object a, b;
+        antes.Guardar(a);
+        est->Guardar(b);
+        if (a != b) e->fModificado = true;
         return;
     }
+    const QString sRegla = e->DameClaseCSS(sNom);
     QString sSelector, sCuerpo;
-    PartesReglaCSS(DameEstudio() ? DameEstudio()->DameClaseCSS(sNom) : QString(), sSelector, sCuerpo);
+    PartesReglaCSS(sRegla, sSelector, sCuerpo);
     if (sCuerpo.isEmpty()) return;
-    ComandoPendiente(Tr("CSS - ") + sSelector);
+    TFormCSS dlg(p);
+    dlg.PrepararEditor(Tr("CSS - ") + sSelector, sCuerpo);
+    if (EjecutarModal(dlg) != QDialog::Accepted) return;
+    e = DameEstudio();
+    if (!e) return;
+    e->CSS = ReemplazaReglaCSS(e->CSS, sRegla, sSelector, dlg.Texto());
+    if (dlg.Texto() != sCuerpo) e->fModificado = true;
+    ParamsEstudio();
+    if (p) p->btnRefreshClick();
 }

@@ -331,6 +331,10 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
 
     CrearSecciones();
     CrearHotkeys();
+    if (QAction* a = Accion(QStringLiteral("Autoajustar"))) {
+        disconnect(a, &QAction::triggered, this, nullptr);
+        connect(a, &QAction::triggered, this, &TFormPrinc::BtnAutoajustarClick);
+    }
 
     TiempoShow = new QTimer(this);
     TiempoShow->setObjectName(QStringLiteral("TiempoShow"));
@@ -559,6 +563,10 @@ void TFormPrinc::CrearPanelDiseno()
     capaAbajo->addWidget(PageProps, 1);
     splitdise->addWidget(abajo);
     capa->addWidget(splitdise);
+    CrearPanelPropiedades();
+    connect(splitdise, &QSplitter::splitterMoved, this, &TFormPrinc::splitdiseMoved);
+    connect(ControlPag, &QTabWidget::currentChanged, this, &TFormPrinc::ControlPagChange);
+    connect(LabSincronizar, &QToolButton::clicked, this, &TFormPrinc::LabSincronizarClick);
     AdvSplitter1->addWidget(NavDisenyo);
     AdvSplitter1->setStretchFactor(0, 1);
 }
@@ -809,27 +817,7 @@ void TFormPrinc::EjecutarItem(TItemMenu* item)
     ComandoPendiente(item->sCaption);
 }
 
-void TFormPrinc::BotonItem(TItemMenu* item)
-{
-    if (!item) return;
-    QMenu* m = nullptr;
-    const QString& n = item->sNombre;
-    if (n == QLatin1String("omRecientes")) m = PopupArchRec;
-    else if (n == QLatin1String("omGruposPreg")) m = PopupGrupos;
-    else if (n == QLatin1String("omMacros")) m = PopupMacros;
-    else if (n == QLatin1String("omHerrGrupos")) m = PopupGruposHerr;
-    else if (n == QLatin1String("omTraduccion")) m = PopupTraduccion;
-    else if (n == QLatin1String("omSeleccionIdioma")) m = popIdiomas;
-    if (!m) {
-        // Campo and Multimedia need the insertion target of the insertion commands.
-        if (item->BotonDesplegable()) item->BotonDesplegable()->setChecked(false);
-        ComandoPendiente(item->sCaption);
-        return;
-    }
-    if (m->isVisible()) return;
-    QWidget* fila = item->Control();
-    m->popup(fila->mapToGlobal(QPoint(fila->width(), 0)));
-}
+void TFormPrinc::BotonItem(TItemMenu* item) { dropItemPrinc(item); }
 
 void TFormPrinc::PopupArchRecMenuHide()
 {

@@ -5,6 +5,7 @@
 #include "common/TIntegerList.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -26,7 +27,11 @@ class TAdvNavBar;
 class TAdvPolyMenu;
 class TFormdisPag;
 class TItemMenu;
+class TFormAutoPosicionar;
+class TPngBitBtn;
 class TPregunta;
+class TTexto;
+class TVariableQue;
 
 class TFormPrinc : public QMainWindow {
     Q_OBJECT
@@ -34,6 +39,8 @@ public:
     explicit TFormPrinc(QWidget* parent = nullptr);
     ~TFormPrinc() override;
 
+    // Item data role of a tree node's page number.
+    static constexpr int nRolPagArbol = Qt::UserRole + 1;
     // Left.
     TAdvNavBar* NavMenuPrinc;
     TAdvPolyMenu* MenuPrinc;
@@ -52,6 +59,36 @@ public:
     QWidget* TabFlash;
     QCheckBox* ChkBloque;
     QLabel* Label21;
+    // Property panel (tabs of PageProps).
+    QCheckBox* ChkAnterior;
+    QPushButton* btnFondo;
+    TPngBitBtn* BtnOcultarPreg;
+    QPushButton* BtnAutoajustar;
+    QPlainTextEdit* EditTexto;
+    QLabel *LabLink, *LabDestino;
+    QLineEdit* EdtLink;
+    QComboBox* CmbDestino;
+    QPushButton* BtnEditorhtml;
+    QLineEdit* EditEstilo;
+    QPushButton* btnEstilos;
+    QPushButton* btnTexRefs;
+    TPngBitBtn* BtnOcultar;
+    QLineEdit* EditTipoVar;
+    QPushButton* btnPropVar;
+    QLabel* LabEstiloVar;
+    QLineEdit* EditEstiloVar;
+    QPushButton* btnEstilosVar;
+    QPushButton* btnPropsSel;
+    QLabel* lflash;
+    QLineEdit* EditEstiloVar2;
+    QPushButton* btnEstilosVar2;
+    QPushButton* btnPropsFlash;
+    QLineEdit *EdtNomTabla, *EdtTipoCamposTabla, *EdtTipoTabla;
+    QPushButton* BtnPropTabItems;
+    QLineEdit* EdtTamEncabezado;
+    QPushButton* shColorEncPie;
+    QPushButton* btnElimEncPie;
+    QPushButton* btnPropsEntidad;
     QSplitter* AdvSplitter1;
     // Centre.
     QWidget* PanNav;
@@ -101,6 +138,10 @@ public:
     bool fRotado = false;
     QString sSegundatecla;
     int nIndZoom = 6;
+    int nAltoDiseno = -1;   // reference height of the design view (ActAltoDiseno); -1 none
+    bool fEditaEncabezado = false, fEditaPie = false;
+    // The last auto-positioning dialog created; "dise.finrecalc(" closes it.
+    QPointer<TFormAutoPosicionar> FormAutoPosicionar;
     QString sUrlWeb;
     // The two waits of the closing road, in milliseconds.
     int nEsperaHilo = 500, nEsperaFin = 2000;
@@ -168,6 +209,25 @@ public:
     void btnEstilosVarClick();
     void btnEstilosClick();
     void BtnOcultarPregClick();
+    void ChkbloqueClick();
+    void ChkAnteriorClick();
+    void EditorChange();
+    void EdtLinkChange();
+    void CmbDestinoChange();
+    void btnPropsSelClick();
+    void EdtTamEncabezadoChange();
+    // Tab filling of the selected entry.
+    void LlenarPestanaPregunta(TPregunta* q);
+    void LlenarPestanaTexto(TTexto* t);
+    void LlenarPestanaVariable(TVariableQue* v);
+    void LlenarPestanaFlash(TVariableQue* v);
+    void LlenarPestanaTabla(TVariableQue* v);
+    void LlenarPestanaEncabezado(TPregunta* q);
+    // The hide-condition dialog: false when cancelled.
+    bool PedirCondicionOcultar(const QString& sCaption, const QString& sPrompt, QString& sCondicion);
+    // The selected entry's element as a text or a field; null for other kinds.
+    TTexto* TextoSeleccionado() const;
+    TVariableQue* VariableSeleccionada() const;
 
     // Page display and component selection.
     void btnRefreshClick();
@@ -187,6 +247,17 @@ public:
     void EstiloVisualizacion(int nEstilo);
     void CargarListaIdiomas();
     void CmbIdiomaChange();
+    void BtnAutoajustarClick();
+    void MostrarModoVisualizacion();
+    void ActAltoDiseno();
+    // The drop-down part of a split item of the navigation bar.
+    void dropItemPrinc(TItemMenu* item);
+    void ControlPagChange();
+    void splitdiseMoved();
+    void FormdisPagnavSetFocus();
+    void LabSincronizarClick();
+    // Deselects every entry of ListVar and selects the first equal to the name.
+    void SituarEnListVar(const QString& sVar);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -197,6 +268,7 @@ private:
     void CrearSecciones();
     void CrearHotkeys();
     void CrearPanelDiseno();
+    void CrearPanelPropiedades();
     void CrearCentro();
     void EjecutarItem(TItemMenu* item);
     void BotonItem(TItemMenu* item);
@@ -206,6 +278,10 @@ private:
     bool fEnAcordeon = false;
     bool fCerrando = false;
 };
+
+// The question's hide condition (compiled when it can) and the "Panel oculto"
+// system filters of its fields that follow it; marks the study modified.
+void GuardaOcultaPregunta(TPregunta* q, const QString& sCondicion);
 
 // cuestionario.autoguardado minutes in milliseconds; 0 when missing.
 int IntervaloAutoguardado();

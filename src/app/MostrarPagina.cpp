@@ -16,6 +16,9 @@
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
 #include "model/TVideo.h"
+#include "app/FRAutoPosicionar.h"
+#include "app/FREditorHTML.h"
+#include "platform/TAdvNavBar.h"
 #include "platform/TNavegador.h"
 
 #include <QAction>
@@ -27,6 +30,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWebEngineView>
+#include <QListWidget>
+#include <QMenu>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -160,36 +168,85 @@ void TFormPrinc::MostrarPag(int nPag)
 
 void TFormPrinc::CombListContrChange()
 {
+    auto habilitar = [this](std::initializer_list<const char*> nombres, bool f) {
+        for (const char* s : nombres)
+            if (TItemMenu* it = ItemMenu(QString::fromLatin1(s))) it->SetEnabled(f);
+    };
+    auto multimedia = [this](bool f) {
+        const QList<QAction*> a = PopupMultimedia->actions();
+        for (int k = 0; k < 3 && k < a.size(); ++k) a.at(k)->setEnabled(f);
+    };
+    habilitar({"omTexto", "omCampo", "omCortar", "omSuprimir", "omPegar"}, true);
+    multimedia(true);
     const int i = CombListContr->currentIndex();
     if (i < 0 || i >= ilTipo.Count()) return;
     const void* elem = ilElem[i];
     const int nTipo = ilTipo[i];
     TPregunta* q = BuscaPregunta();
     if (q && nTipo != -1 && nTipo != -2) FormdisPag->nPreAct = q->nPreg > 0 ? q->nPreg : PosicionEnPagina(q);
+    auto* vc = static_cast<const TVisualComp*>(elem);
     switch (nTipo) {
     case 2:
+        HabilitaBotones(q && q->nPag > 0 ? q->nPag : FormdisPag->nPag);
+        LlenarPestanaPregunta(q);
+        FormdisPag->SelComp(2, vc, q);
         PageProps->setCurrentIndex(0);
-        FormdisPag->SelComp(2, static_cast<const TVisualComp*>(elem), q);
         break;
     case 6: {
-        const auto* v = static_cast<const TVariableQue*>(elem);
+        auto* v = static_cast<TVariableQue*>(const_cast<void*>(elem));
         if (v->sNomVar.startsWith(QLatin1String("SIND_"))) {
+            habilitar({"omSuprimir", "omTexto", "omCampo"}, false);
             PageProps->setCurrentIndex(6);
             break;
         }
         const int m = v->Metodo;
-        PageProps->setCurrentIndex(((m >= 5 && m <= 10) || m == 14 || m == 15 || m == 17) ? 7 : 2);
-        if (!v->fOculta) FormdisPag->SelComp(6, v, q);
+        const int t = int(v->Tipo);
+        const struct {
+            int m;
+            std::initializer_list<int> tipos;
+            const char* s;
+        } widgets[] = {{5, {5}, "Regla de posiciones"}, {6, {5}, "Supermercado"}, {9, {5}, "Supermercado"},
+                       {7, {5}, "Podium"},             {8, {3}, "Regla caras"},  {10, {5}, "Ranking"},
+                       {14, {5}, "Contenedor flash"},  {15, {5}, "Slider"},      {17, {5, 2, 1, 4}, "HTML5"}};
+        const char* sWidget = nullptr;
+        for (const auto& w : widgets)
+            if (m == w.m && std::find(w.tipos.begin(), w.tipos.end(), t) != w.tipos.end()) sWidget = w.s;
+        if (sWidget) {
+            lflash->setText(Tr(sWidget));
+            LlenarPestanaFlash(v);
+            PageProps->setCurrentIndex(7);
+        } else {
+            LlenarPestanaVariable(v);
+            PageProps->setCurrentIndex(2);
+        }
+        if (!v->fOculta && !v->fVarID) FormdisPag->SelComp(6, v, q);
         break;
     }
-    case 9: PageProps->setCurrentIndex(8); break;
-    case 3: PageProps->setCurrentIndex(1); FormdisPag->SelComp(3, static_cast<const TVisualComp*>(elem), q); break;
-    case 5: PageProps->setCurrentIndex(3); FormdisPag->SelComp(5, static_cast<const TVisualComp*>(elem), q); break;
-    case 7: PageProps->setCurrentIndex(5); FormdisPag->SelComp(7, static_cast<const TVisualComp*>(elem), q); break;
-    case 8: PageProps->setCurrentIndex(4); FormdisPag->SelComp(8, static_cast<const TVisualComp*>(elem), q); break;
-    case 10: PageProps->setCurrentIndex(6); break;
+    case 9:
+        LlenarPestanaTabla(static_cast<TVariableQue*>(const_cast<void*>(elem)));
+        PageProps->setCurrentIndex(8);
+        habilitar({"omCortar", "omPegar", "omCampo", "omTexto"}, false);
+        multimedia(false);
+        for (QAction* a : PopupFlash->actions()) a->setEnabled(false);
+        break;
+    case 3:
+        LlenarPestanaTexto(static_cast<TTexto*>(const_cast<void*>(elem)));
+        PageProps->setCurrentIndex(1);
+        FormdisPag->SelComp(3, vc, q);
+        break;
+    case 5: PageProps->setCurrentIndex(3); FormdisPag->SelComp(5, vc, q); break;
+    case 7: PageProps->setCurrentIndex(5); FormdisPag->SelComp(7, vc, q); break;
+    case 8: PageProps->setCurrentIndex(4); FormdisPag->SelComp(8, vc, q); break;
+    case 10:
+        habilitar({"omTexto", "omCampo"}, false);
+        PageProps->setCurrentIndex(6);
+        break;
     case 11: PageProps->setCurrentIndex(11); break;
-    case -1: case -2: PageProps->setCurrentIndex(10); break;
+    case -1:
+    case -2:
+        LlenarPestanaEncabezado(static_cast<TPregunta*>(const_cast<void*>(elem)));
+        PageProps->setCurrentIndex(10);
+        break;
     default: break;
     }
 }
@@ -360,4 +417,132 @@ void TFormPrinc::CmbIdiomaChange()
     FormdisPag->SetItemNav(QStringLiteral("IDIOMAQUE"), QString::number(gEdicion.nIdiomaEdicion));
     FormdisPag->ActPag(FormdisPag->nPag);
     CombListContrChange();
+}
+
+void TFormPrinc::MostrarModoVisualizacion()
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    QAction* items[] = {visestandard, vismobile, visRWD};
+    const char* estilos[] = {"ESTANDAR", "MOBILE", "RWD"};
+    for (int n = 0; n < 3; ++n) {
+        if (e->sVisEstilo != QLatin1String(estilos[n])) continue;
+        for (QAction* x : items) x->setProperty("marcado", x == items[n]);
+        items[n]->setChecked(true);
+        btnVis->setProperty("imagen", n);
+    }
+}
+
+void TFormPrinc::ActAltoDiseno()
+{
+    if (TEstudioQue* e = DameEstudio()) nAltoDiseno = e->LongY;
+}
+
+void TFormPrinc::BtnAutoajustarClick()
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    const QString sEstilo = e->sVisEstilo;
+    {
+        TFormAutoPosicionar dlg(this);
+        FormAutoPosicionar = &dlg;
+        dlg.nDesdePag = FormdisPag->nPag;
+        dlg.nHastaPag = FormdisPag->nPag;
+        EjecutarModal(dlg);
+    }
+    ActAltoDiseno();
+    MostrarModoVisualizacion();
+    if (sEstilo == QLatin1String("RWD")) EstiloVisualizacion(2);
+    if (sEstilo == QLatin1String("ESTANDAR")) EstiloVisualizacion(0);
+    FormdisPag->ParamsEstudio();
+    if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
+    if (TEstudioQue* e2 = DameEstudio()) e2->fModificado = true;
+    FormdisPag->ActPag(FormdisPag->nPag);
+    MostrarPag(FormdisPag->nPag);
+}
+
+void TFormPrinc::dropItemPrinc(TItemMenu* item)
+{
+    if (!item) return;
+    const struct {
+        const char* sNombre;
+        QMenu* TFormPrinc::*menu;
+    } menus[] = {{"omRecientes", &TFormPrinc::PopupArchRec},    {"omCampo", &TFormPrinc::PopupCampo},
+                 {"omGruposPreg", &TFormPrinc::PopupGrupos},    {"omMacros", &TFormPrinc::PopupMacros},
+                 {"omSeleccionIdioma", &TFormPrinc::popIdiomas}, {"omTraduccion", &TFormPrinc::PopupTraduccion},
+                 {"omHerrGrupos", &TFormPrinc::PopupGruposHerr}, {"omMultimedia", &TFormPrinc::PopupMultimedia}};
+    QMenu* m = nullptr;
+    for (const auto& f : menus)
+        if (item->sNombre == QLatin1String(f.sNombre)) m = this->*f.menu;
+    if (!m) return;
+    if (item->sNombre == QLatin1String("omCampo") || item->sNombre == QLatin1String("omMultimedia")) {
+        int nPreg = FormdisPag->nPreAct;
+        if (nPreg <= 0 && FormdisPag->nPag > 0 && NumPreguntas(FormdisPag->nPag) == 1) nPreg = 1;
+        if (nPreg <= 0) {
+            MostrarMensajeInfo(Tr("Seleccione la pregunta sobre la que insertar"), Tr("Insertar texto"));
+            if (QToolButton* b = item->BotonDesplegable()) {
+                const QSignalBlocker bloqueo(b);
+                b->setChecked(false);
+            }
+            return;
+        }
+    }
+    if (m->isVisible()) return;
+    if (m == PopupArchRec) CargarMenuRecientes();
+    QWidget* fila = item->Control();
+    m->popup(fila->mapToGlobal(QPoint(fila->width(), 0)));
+}
+
+void TFormPrinc::ControlPagChange()
+{
+    ArbolVis->updateGeometry();
+    ArbolVis->update();
+}
+
+void TFormPrinc::splitdiseMoved()
+{
+    // The property panel keeps at least the splitter's minimum height.
+    const QList<int> tam = splitdise->sizes();
+    if (tam.size() < 2) return;
+    const int nMin = qMax(splitdise->handleWidth(), PageProps->minimumSizeHint().height());
+    if (tam[1] >= nMin) return;
+    const int nTotal = tam[0] + tam[1];
+    splitdise->setSizes({qMax(0, nTotal - nMin), nMin});
+}
+
+void TFormPrinc::FormdisPagnavSetFocus() {}
+
+void TFormPrinc::SituarEnListVar(const QString& sVar)
+{
+    if (sVar.isEmpty()) return;
+    ListVar->clearSelection();
+    for (int i = 0; i < ListVar->count(); ++i)
+        if (ListVar->item(i)->text() == sVar) {
+            ListVar->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+}
+
+void TFormPrinc::LabSincronizarClick()
+{
+    if (!DameEstudio()) return;
+    const int nPag = FormdisPag->nPag;
+    if (ControlPag->currentWidget() == AdvCampos) {
+        for (int p = qMax(1, nPag); p <= NumPaginas(); ++p)
+            for (int k = 1; k <= NumPreguntas(p); ++k) {
+                TPregunta* q = DamePregunta(p, k);
+                if (q && q->ListVar.Count() > 0) {
+                    SituarEnListVar(q->ListVar[0]->sNomVar);
+                    return;
+                }
+            }
+        return;
+    }
+    for (QTreeWidgetItemIterator it(ArbolVis); *it; ++it)
+        if ((*it)->data(0, nRolPagArbol).toInt() == nPag) {
+            ArbolVis->setCurrentItem(*it);
+            ArbolVis->scrollToItem(*it, QAbstractItemView::PositionAtTop);
+            ArbolVis->setFocus();
+            return;
+        }
 }

@@ -55,11 +55,6 @@ bool TFormPrinc::DescargarCuestionario()
     return false;
 }
 
-void TFormPrinc::btnPropVarClick() { ComandoPendiente(Tr("Propiedades del campo")); }
-void TFormPrinc::btnPropsFlashClick() { ComandoPendiente(Tr("Propiedades del widget")); }
-void TFormPrinc::BtnEditorhtmlClick() { ComandoPendiente(Tr("Editor HTML")); }
-void TFormPrinc::BtnOcultarClick() { ComandoPendiente(Tr("Ocultar")); }
-void TFormPrinc::btnTexRefsClick() { ComandoPendiente(Tr("Referencias")); }
 void TFormPrinc::BtnPropTabItemsClick() { ComandoPendiente(Tr("Propiedades de la tabla de items")); }
 void TFormPrinc::btnEstilosVarClick() { ComandoPendiente(Tr("Estilos")); }
 void TFormPrinc::btnEstilosClick() { ComandoPendiente(Tr("Estilos")); }
@@ -68,5 +63,3 @@ void TFormSimula::ParamsEstudio() { ComandoPendiente(Tr("Simulación")); }
 void TFormSimula::ParamsEstudioRWD() { ComandoPendiente(Tr("Simulación")); }
 void TFormSimula::GuardarSimulacion(const QString&) { ComandoPendiente(Tr("Guardar simulación")); }
 void TFormSimula::VisualizarDatos(const QString&) { ComandoPendiente(Tr("Visualizar datos")); }
-
-void TFormPrinc::BtnOcultarPregClick() { ComandoPendiente(Tr("Ocultar pregunta")); }

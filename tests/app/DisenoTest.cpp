@@ -395,13 +395,15 @@ TEST(Diseno, OrdenesActuan)
     EXPECT_EQ(DameEstudio()->sVisEstilo, QStringLiteral("RWD"));
     t.d->fReload = false;
     // dise.hotkey(-): the hide command after the event, once; sSegundatecla emptied.
+    t.p->MostrarPag(1);
+    t.p->CombListContr->setCurrentIndex(0);
     t.ent.men.mensajes.clear();
     t.d->navConsoleMessage(QStringLiteral("dise.hotkey(-)"));
     EXPECT_TRUE(t.ent.men.mensajes.isEmpty());
     EXPECT_TRUE(EsperarHasta([&] { return !t.ent.men.mensajes.isEmpty(); }, 2000));
     EsperarHasta([] { return false; }, 50);
     EXPECT_EQ(t.ent.men.mensajes.size(), 1);
-    EXPECT_TRUE(t.ent.men.mensajes.first().sCaption.contains(QStringLiteral("Ocultar pregunta")));
+    EXPECT_TRUE(t.ent.men.mensajes.first().sCaption.contains(QStringLiteral("Ocultar panel")));
     EXPECT_TRUE(t.p->sSegundatecla.isEmpty());
 }
 

@@ -1,0 +1,498 @@
+// The main window's property panel: the controls of its tabs, their filling
+// from the selected entry and the commands of the question, text, field,
+// widget and header tabs.
+#include "app/FRPrinc.h"
+
+#include "app/FRDisPag.h"
+#include "app/FREditorHTML.h"
+#include "app/GlobalesApp.h"
+#include "common/Mensajes.h"
+#include "common/TextoExpresion.h"
+#include "common/Traduccion.h"
+#include "editing/Componentes.h"
+#include "editing/EstudioActual.h"
+#include "editing/FlujosModulos.h"
+#include "editing/Nombres.h"
+#include "editing/SaltosFiltros.h"
+#include "model/Compilacion.h"
+#include "model/RegistrosMenores.h"
+#include "model/TEstudioQue.h"
+#include "model/TExpComp.h"
+#include "model/TSelIndividuos.h"
+#include "model/TTablaItems.h"
+#include "model/TTexto.h"
+#include "model/TVariableQue.h"
+#include "platform/TPngBitBtn.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+template <class W>
+W* Control(W* w, const char* sNombre)
+{
+    w->setObjectName(QString::fromLatin1(sNombre));
+    return w;
+}
+
+QPushButton* Boton(const char* sNombre, const char* sCaption, QWidget* p)
+{
+    return Control(new QPushButton(Tr(sCaption), p), sNombre);
+}
+
+QLineEdit* SoloLectura(const char* sNombre, QWidget* p)
+{
+    auto* e = Control(new QLineEdit(p), sNombre);
+    e->setReadOnly(true);
+    return e;
+}
+
+// 1 when the condition holds something, 2 when it is empty.
+int Marca(const std::unique_ptr<TExpComp>& c) { return c && !c->sCondicion.trimmed().isEmpty() ? 1 : 2; }
+
+// The condition stored as the hide condition of its holder, compiled when it can.
+void PonOculta(std::unique_ptr<TExpComp>& Oculta, const QString& sCondicion)
+{
+    Oculta.reset();
+    if (sCondicion.isEmpty()) return;
+    Oculta = std::make_unique<TExpComp>();
+    Oculta->sCondicion = sCondicion;
+    CompilaCondicionDirecta(*Oculta);
+}
+
+QColor AColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+void PintaMuestra(QPushButton* b, TColor c)
+{
+    b->setProperty("color", int(c));
+    b->setStyleSheet(QStringLiteral("background-color:%1;border:1px solid gray;").arg(AColor(c).name()));
+}
+}   // namespace
+
+void TFormPrinc::CrearPanelPropiedades()
+{
+    auto tab = [this](int n) { return PageProps->widget(n); };
+    // 0 "Pregunta": ChkBloque and Label21 are already there.
+    QWidget* t0 = tab(0);
+    auto* c0 = static_cast<QVBoxLayout*>(t0->layout());
+    ChkAnterior = Control(new QCheckBox(Tr(" Deshabilitar botón \"Anterior\""), t0), "ChkAnterior");
+    btnFondo = Boton("btnFondo", "Fondo", t0);
+    BtnOcultarPreg = Control(new TPngBitBtn(Tr("Ocultar"), t0), "BtnOcultarPreg");
+    BtnAutoajustar = Boton("BtnAutoajustar", "Autoajustar pantalla", t0);
+    int n = 2;
+    for (QWidget* w : std::initializer_list<QWidget*>{ChkAnterior, btnFondo, BtnOcultarPreg, BtnAutoajustar})
+        c0->insertWidget(n++, w);
+
+    // 1 "Texto".
+    QWidget* t1 = tab(1);
+    auto* g1 = new QGridLayout(t1);
+    EditTexto = Control(new QPlainTextEdit(t1), "EditTexto");
+    EditTexto->hide();
+    LabLink = new QLabel(Tr("Url:"), t1);
+    EdtLink = Control(new QLineEdit(t1), "EdtLink");
+    LabDestino = new QLabel(Tr("Destino:"), t1);
+    CmbDestino = Control(new QComboBox(t1), "CmbDestino");
+    CmbDestino->addItems({Tr("Ventana actual"), Tr("Nueva ventana")});
+    BtnEditorhtml = Boton("BtnEditorhtml", "Editor", t1);
+    EditEstilo = SoloLectura("EditEstilo", t1);
+    btnEstilos = Boton("btnEstilos", "...", t1);
+    btnTexRefs = Boton("btnTexRefs", "Referencias", t1);
+    BtnOcultar = Control(new TPngBitBtn(Tr("Ocu&ltar"), t1), "BtnOcultar");
+    g1->addWidget(LabLink, 0, 0);
+    g1->addWidget(EdtLink, 0, 1, 1, 2);
+    g1->addWidget(LabDestino, 1, 0);
+    g1->addWidget(CmbDestino, 1, 1, 1, 2);
+    g1->addWidget(BtnEditorhtml, 2, 0, 1, 3);
+    g1->addWidget(new QLabel(Tr("Estilo:"), t1), 3, 0);
+    g1->addWidget(EditEstilo, 3, 1);
+    g1->addWidget(btnEstilos, 3, 2);
+    g1->addWidget(btnTexRefs, 4, 0, 1, 3);
+    g1->addWidget(BtnOcultar, 5, 0, 1, 3);
+    g1->setRowStretch(6, 1);
+
+    // 2 "Variable".
+    QWidget* t2 = tab(2);
+    auto* g2 = new QGridLayout(t2);
+    EditTipoVar = SoloLectura("EditTipoVar", t2);
+    btnPropVar = Boton("btnPropVar", "P&ropiedades", t2);
+    LabEstiloVar = new QLabel(Tr("Estilo:"), t2);
+    EditEstiloVar = Control(new QLineEdit(t2), "EditEstiloVar");
+    btnEstilosVar = Boton("btnEstilosVar", "...", t2);
+    g2->addWidget(new QLabel(Tr("Tipo:"), t2), 0, 0);
+    g2->addWidget(EditTipoVar, 0, 1, 1, 2);
+    g2->addWidget(btnPropVar, 1, 0, 1, 3);
+    g2->addWidget(LabEstiloVar, 2, 0);
+    g2->addWidget(EditEstiloVar, 2, 1);
+    g2->addWidget(btnEstilosVar, 2, 2);
+    g2->setRowStretch(3, 1);
+
+    // 6 "Selector".
+    QWidget* t6 = tab(6);
+    auto* c6 = new QVBoxLayout(t6);
+    btnPropsSel = Boton("btnPropsSel", "Sel. Individuo", t6);
+    c6->addWidget(btnPropsSel);
+    c6->addStretch(1);
+
+    // 7 "Flash".
+    QWidget* t7 = tab(7);
+    auto* g7 = new QGridLayout(t7);
+    lflash = Control(new QLabel(t7), "lflash");
+    EditEstiloVar2 = SoloLectura("EditEstiloVar2", t7);
+    btnEstilosVar2 = Boton("btnEstilosVar2", "...", t7);
+    btnPropsFlash = Boton("btnPropsFlash", "P&ropiedades", t7);
+    g7->addWidget(new QLabel(Tr("Tipo:"), t7), 0, 0);
+    g7->addWidget(lflash, 0, 1, 1, 2);
+    g7->addWidget(new QLabel(Tr("Estilo:"), t7), 1, 0);
+    g7->addWidget(EditEstiloVar2, 1, 1);
+    g7->addWidget(btnEstilosVar2, 1, 2);
+    g7->addWidget(btnPropsFlash, 2, 0, 1, 3);
+    g7->setRowStretch(3, 1);
+
+    // 8 "Tabla".
+    QWidget* t8 = tab(8);
+    auto* g8 = new QGridLayout(t8);
+    EdtNomTabla = SoloLectura("EdtNomTabla", t8);
+    EdtTipoCamposTabla = SoloLectura("EdtTipoCamposTabla", t8);
+    EdtTipoTabla = SoloLectura("EdtTipoTabla", t8);
+    BtnPropTabItems = Boton("BtnPropTabItems", "P&ropiedades", t8);
+    const char* const etiquetas8[] = {"Nombre:", "Tipo campos:", "Tipo tabla:"};
+    QLineEdit* cajas8[] = {EdtNomTabla, EdtTipoCamposTabla, EdtTipoTabla};
+    for (int i = 0; i < 3; ++i) {
+        g8->addWidget(new QLabel(Tr(etiquetas8[i]), t8), i, 0);
+        g8->addWidget(cajas8[i], i, 1);
+    }
+    g8->addWidget(BtnPropTabItems, 3, 0, 1, 2);
+    g8->setRowStretch(4, 1);
+
+    // 10 "Encabezado".
+    QWidget* t10 = tab(10);
+    auto* g10 = new QGridLayout(t10);
+    EdtTamEncabezado = Control(new QLineEdit(t10), "EdtTamEncabezado");
+    shColorEncPie = Control(new QPushButton(t10), "shColorEncPie");
+    shColorEncPie->setFixedSize(36, 20);
+    PintaMuestra(shColorEncPie, 0xFFFFFF);
+    btnElimEncPie = Boton("btnElimEncPie", "Eliminar encabezado", t10);
+    g10->addWidget(new QLabel(Tr("Tamaño:"), t10), 0, 0);
+    g10->addWidget(EdtTamEncabezado, 0, 1);
+    g10->addWidget(new QLabel(Tr("en pixels"), t10), 0, 2);
+    g10->addWidget(new QLabel(Tr("Color:"), t10), 1, 0);
+    g10->addWidget(shColorEncPie, 1, 1);
+    g10->addWidget(btnElimEncPie, 2, 0, 1, 3);
+    g10->setRowStretch(3, 1);
+
+    // 11 "Entidad".
+    QWidget* t11 = tab(11);
+    auto* c11 = new QVBoxLayout(t11);
+    btnPropsEntidad = Boton("btnPropsEntidad", "Entidad", t11);
+    c11->addWidget(btnPropsEntidad);
+    c11->addStretch(1);
+
+    connect(ChkBloque, &QCheckBox::clicked, this, &TFormPrinc::ChkbloqueClick);
+    connect(ChkAnterior, &QCheckBox::clicked, this, &TFormPrinc::ChkAnteriorClick);
+    connect(BtnOcultarPreg, &QPushButton::clicked, this, &TFormPrinc::BtnOcultarPregClick);
+    connect(BtnAutoajustar, &QPushButton::clicked, this, &TFormPrinc::BtnAutoajustarClick);
+    connect(EditTexto, &QPlainTextEdit::textChanged, this, &TFormPrinc::EditorChange);
+    connect(EdtLink, &QLineEdit::textEdited, this, &TFormPrinc::EdtLinkChange);
+    connect(CmbDestino, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbDestinoChange(); });
+    connect(BtnEditorhtml, &QPushButton::clicked, this, &TFormPrinc::BtnEditorhtmlClick);
+    connect(btnTexRefs, &QPushButton::clicked, this, &TFormPrinc::btnTexRefsClick);
+    connect(BtnOcultar, &QPushButton::clicked, this, &TFormPrinc::BtnOcultarClick);
+    connect(btnPropVar, &QPushButton::clicked, this, &TFormPrinc::btnPropVarClick);
+    connect(btnPropsFlash, &QPushButton::clicked, this, &TFormPrinc::btnPropsFlashClick);
+    connect(btnPropsSel, &QPushButton::clicked, this, &TFormPrinc::btnPropsSelClick);
+    connect(BtnPropTabItems, &QPushButton::clicked, this, &TFormPrinc::BtnPropTabItemsClick);
+    connect(btnEstilos, &QPushButton::clicked, this, &TFormPrinc::btnEstilosClick);
+    connect(btnEstilosVar, &QPushButton::clicked, this, &TFormPrinc::btnEstilosVarClick);
+    connect(btnEstilosVar2, &QPushButton::clicked, this, &TFormPrinc::btnEstilosVarClick);
+    connect(EdtTamEncabezado, &QLineEdit::textEdited, this, &TFormPrinc::EdtTamEncabezadoChange);
+    connect(btnFondo, &QPushButton::clicked, this, [] { ComandoPendiente(Tr("Fondo")); });
+    connect(btnElimEncPie, &QPushButton::clicked, this, [this] { ComandoPendiente(btnElimEncPie->text()); });
+    connect(btnPropsEntidad, &QPushButton::clicked, this, [] { ComandoPendiente(Tr("Entidad")); });
+    connect(shColorEncPie, &QPushButton::clicked, this, [this] {
+        TEstudioQue* e = DameEstudio();
+        TPregunta* q = e ? (fEditaPie ? e->idPie.get() : e->idEncabezado.get()) : nullptr;
+        if (!q) return;
+        const TColor c = TColor(shColorEncPie->property("color").toInt());
+        const QColor nuevo = QColorDialog::getColor(AColor(c), this);
+        if (!nuevo.isValid()) return;
+        q->color = TColor(nuevo.red() | (nuevo.green() << 8) | (nuevo.blue() << 16));
+        PintaMuestra(shColorEncPie, q->color);
+        FormdisPag->ActPag(fEditaPie ? -2 : -1);
+    });
+}
+
+TTexto* TFormPrinc::TextoSeleccionado() const
+{
+    const int i = CombListContr->currentIndex();
+    if (i < 0 || i >= ilTipo.Count() || ilTipo[i] != 3) return nullptr;
+    return static_cast<TTexto*>(const_cast<void*>(ilElem[i]));
+}
+
+TVariableQue* TFormPrinc::VariableSeleccionada() const
+{
+    const int i = CombListContr->currentIndex();
+    if (i < 0 || i >= ilTipo.Count() || (ilTipo[i] != 6 && ilTipo[i] != 9)) return nullptr;
+    return static_cast<TVariableQue*>(const_cast<void*>(ilElem[i]));
+}
+
+void TFormPrinc::LlenarPestanaPregunta(TPregunta* q)
+{
+    if (!q) return;
+    const QSignalBlocker b1(ChkBloque), b2(ChkAnterior);
+    ChkBloque->setChecked(q->fBloque);
+    ChkAnterior->setChecked(q->fAnterior);
+    BtnOcultarPreg->SetTag(Marca(q->Oculta));
+}
+
+void TFormPrinc::LlenarPestanaTexto(TTexto* t)
+{
+    if (!t) return;
+    {
+        const QSignalBlocker b(EditTexto);
+        EditTexto->setPlainText(t->RetornaTexto(gEdicion.nIdiomaEdicion));
+    }
+    const bool fEnlace = t->nTipo == 6;
+    for (QWidget* w : std::initializer_list<QWidget*>{LabLink, EdtLink, LabDestino, CmbDestino}) w->setVisible(fEnlace);
+    if (fEnlace) {
+        const QSignalBlocker b1(EdtLink), b2(CmbDestino);
+        EdtLink->setText(t->sEnlace);
+        CmbDestino->setCurrentIndex(t->nDestino >= 0 && t->nDestino <= 1 ? t->nDestino : -1);
+    }
+    EditEstilo->setText(t->sClase);
+    BtnOcultar->SetTag(Marca(t->Oculta));
+}
+
+void TFormPrinc::LlenarPestanaVariable(TVariableQue* v)
+{
+    if (!v) return;
+    QString sTipo;
+    DameNombreTipoVar(int(v->Tipo), sTipo);
+    EditTipoVar->setText(sTipo);
+    const int nTipo = int(v->Tipo);
+    PageProps->setTabIcon(2, QIcon());
+    PageProps->widget(2)->setProperty("icono", (v->Oculta || v->fOculta) ? nTipo + 6 : nTipo - 1);
+    const bool fSemi = !v->sVarAbiertas.isEmpty() || !v->sVarSemiabierta.isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{LabEstiloVar, EditEstiloVar, btnEstilosVar}) w->setVisible(!fSemi);
+    const QSignalBlocker b(EditEstiloVar);
+    EditEstiloVar->setText(v->sClase);
+}
+
+void TFormPrinc::LlenarPestanaFlash(TVariableQue* v)
+{
+    if (!v) return;
+    EditEstiloVar2->setText(v->Metodo == 17 ? v->sClase : QString());
+}
+
+void TFormPrinc::LlenarPestanaTabla(TVariableQue* v)
+{
+    if (!v) return;
+    EdtNomTabla->setText(v->sNomVar.left(v->sNomVar.size() - 2));
+    QString sTipo;
+    DameNombreTipoVar(int(v->Tipo), sTipo);
+    EdtTipoCamposTabla->setText(sTipo);
+    const char* const tipos[] = {"Normal", "Valoración", "Reparto", "Ranking"};
+    const TSubTablaitems* s = DameSubTablaVar(v, DameTablaItemsNum(v->nCuadro));
+    const int k = s ? s->Tipotabla : -1;
+    EdtTipoTabla->setText(k >= 0 && k < 4 ? Tr(tipos[k]) : QString());
+}
+
+void TFormPrinc::LlenarPestanaEncabezado(TPregunta* q)
+{
+    if (!q) return;
+    const QSignalBlocker b(EdtTamEncabezado);
+    EdtTamEncabezado->setText(QString::number(q->LongY));
+    PintaMuestra(shColorEncPie, q->color);
+}
+
+void TFormPrinc::ChkbloqueClick()
+{
+    if (TPregunta* q = BuscaPregunta()) q->fBloque = ChkBloque->isChecked();
+}
+
+void TFormPrinc::ChkAnteriorClick()
+{
+    if (TPregunta* q = BuscaPregunta()) q->fAnterior = ChkAnterior->isChecked();
+}
+
+bool TFormPrinc::PedirCondicionOcultar(const QString& sCaption, const QString&, QString&)
+{
+    // The hide-condition dialog of the answer-field editors.
+    ComandoPendiente(sCaption);
+    return false;
+}
+
+void TFormPrinc::BtnOcultarPregClick()
+{
+    TPregunta* q = BuscaPregunta();
+    const int i = CombListContr->currentIndex();
+    if (!q || i < 0 || i >= ilTipo.Count() || ilTipo[i] != 2) return;
+    QString sCond = q->Oculta ? q->Oculta->sCondicion : QString();
+    if (!PedirCondicionOcultar(Tr("Ocultar panel"), Tr("Condición para ocultar el panel"), sCond)) return;
+    GuardaOcultaPregunta(q, sCond);
+    BtnOcultarPreg->SetTag(Marca(q->Oculta));
+}
+
+void TFormPrinc::BtnOcultarClick()
+{
+    TTexto* t = TextoSeleccionado();
+    if (!t) return;
+    QString sCond = t->Oculta ? t->Oculta->sCondicion : QString();
+    if (!PedirCondicionOcultar(Tr("Ocultar texto"), Tr("Condición para ocultar el texto"), sCond)) return;
+    PonOculta(t->Oculta, sCond.trimmed().isEmpty() ? QString() : sCond);
+    BtnOcultar->SetTag(Marca(t->Oculta));
+}
+
+void GuardaOcultaPregunta(TPregunta* q, const QString& sCondicion)
+{
+    if (!q) return;
+    const QString sCond = sCondicion.trimmed().isEmpty() ? QString() : sCondicion;
+    PonOculta(q->Oculta, sCond);
+    const QString sPanel = QStringLiteral("Panel oculto");
+    for (int k = 0; k < q->ListVar.Count(); ++k) {
+        TVariableQue* v = q->ListVar[k];
+        if (!v->sVarSemiabierta.isEmpty()) continue;
+        for (int f = v->Filtros.Count() - 1; f >= 0; --f)
+            if (v->Filtros[f]->fSistema && v->Filtros[f]->sDescrip == sPanel) v->Filtros.Delete(f);
+        if (sCond.isEmpty()) continue;
+        const int nNum = BuscaVariable(v->sNomVar);
+        if (nNum < 0) continue;
+        NuevoFiltro(nNum, QStringLiteral("?"), sCond, sPanel, QStringLiteral("var"), -1);
+        PonSistemaFiltro(nNum, NumFiltros(nNum, QStringLiteral("var")) - 1, QStringLiteral("var"), true);
+    }
+    if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+}
+
+void TFormPrinc::EditorChange()
+{
+    TTexto* t = TextoSeleccionado();
+    TEstudioQue* e = DameEstudio();
+    if (!t || !e) return;
+    const int nIdioma = gEdicion.nIdiomaEdicion;
+    const QString sMemo = EditTexto->toPlainText();
+    const QString sNorm = NormalizarTamanosFuenteHtml(sMemo, t, true);
+    t->GuardaTexto(nIdioma, sNorm);
+    if (sNorm != sMemo) {
+        const QSignalBlocker b(EditTexto);
+        EditTexto->setPlainText(sNorm);
+    }
+    TPregunta* q = PreguntaDeComponente(t);
+    if (q && q->Bloque == 3 && e->nSelIndividuo) {
+        if (t->nTex == 1) e->nSelIndividuo->GuardaTextoPreg0(nIdioma, sNorm);
+        if (t->nTex == 2) e->nSelIndividuo->GuardaTextoPreg2(nIdioma, sNorm);
+    }
+    e->fModificado = true;
+    if (sNorm.contains(QLatin1String("#BOTON")) || sNorm.isEmpty())
+        btnRefreshClick();
+    else
+        FormdisPag->ActText(t, true, false);
+}
+
+void TFormPrinc::BtnEditorhtmlClick()
+{
+    TTexto* t = TextoSeleccionado();
+    TFormEditorHTML* ed = gApp.FormEditorHTML;
+    if (!t) return;
+    if (!ed) {
+        ComandoPendiente(Tr("Editor HTML"));
+        return;
+    }
+    const int nSel = CombListContr->currentIndex();
+    QString sTexto = EditTexto->toPlainText();
+    sTexto.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    sTexto.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    sTexto.remove(QLatin1Char('\r'));
+    sTexto.remove(QLatin1Char('\t'));
+    ed->Clase = EditEstilo->text();
+    ed->Texto = sTexto;
+    ed->fcancelar = true;
+    EjecutarModal(*ed);
+    if (ed->fcancelar) return;
+    const QString sNuevo = ConvertirEnlacesLightbox(ed->Texto);
+    EditTexto->setPlainText(sNuevo);
+    // The text may have been replaced by the refresh of its store.
+    t = TextoSeleccionado();
+    TEstudioQue* e = DameEstudio();
+    if (t && e && !t->sModulo.isEmpty()) {
+        TPregunta* q = PreguntaDeComponente(t);
+        TVariableQue* v = q && q->ListVar.Count() > 0 ? q->ListVar[0] : nullptr;
+        if (TEntidad* ent = v ? DameEntidadNom(v->sEntidad, e->ListEntidades) : nullptr)
+            for (int m = 0; m < ent->ListModulos.Count(); ++m)
+                if (ent->ListModulos[m]->nombre == t->sModulo)
+                    ent->ListModulos[m]->GuardaTextoPreg(gEdicion.nIdiomaEdicion, t->RetornaTexto(gEdicion.nIdiomaEdicion));
+    }
+    MostrarPag(FormdisPag->nPag);
+    if (nSel >= 0 && nSel < CombListContr->count()) {
+        const QSignalBlocker b(CombListContr);
+        CombListContr->setCurrentIndex(nSel);
+        CombListContrChange();
+    }
+}
+
+void TFormPrinc::EdtLinkChange()
+{
+    TTexto* t = TextoSeleccionado();
+    if (!t) return;
+    t->sEnlace = EdtLink->text();
+    if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+}
+
+void TFormPrinc::CmbDestinoChange()
+{
+    TTexto* t = TextoSeleccionado();
+    if (!t) return;
+    t->nDestino = CmbDestino->currentIndex();
+    if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+}
+
+void TFormPrinc::btnTexRefsClick()
+{
+    // The references editor of the answer-field editors.
+    if (TextoSeleccionado()) ComandoPendiente(Tr("Referencias"));
+}
+
+void TFormPrinc::btnPropVarClick()
+{
+    const int i = CombListContr->currentIndex();
+    if (i < 0 || i >= ilTipo.Count() || ilTipo[i] != 6) return;
+    const TVariableQue* v = VariableSeleccionada();
+    const bool fSemi = v && (!v->sVarAbiertas.isEmpty() || !v->sVarSemiabierta.isEmpty());
+    // The answer-field dialogs of the answer-field editors.
+    ComandoPendiente(fSemi ? Tr("Propiedades de la semiabierta") : Tr("Propiedades del campo"));
+    btnRefreshClick();
+}
+
+void TFormPrinc::btnPropsFlashClick()
+{
+    const TVariableQue* v = VariableSeleccionada();
+    if (!v || v->Metodo != 17) return;
+    // The HTML5 widget dialog of the answer-field editors.
+    ComandoPendiente(Tr("Propiedades del widget"));
+}
+
+void TFormPrinc::btnPropsSelClick() { ComandoPendiente(Tr("Selector de individuo")); }
+
+void TFormPrinc::EdtTamEncabezadoChange()
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    bool fOk = false;
+    const int n = EdtTamEncabezado->text().toInt(&fOk);
+    if (!fOk) {
+        MostrarMensajeAviso(Tr("Tamaño incorrecto"), windowTitle());
+        return;
+    }
+    TPregunta* q = fEditaPie ? e->idPie.get() : e->idEncabezado.get();
+    if (!q) return;
+    q->LongY = n;
+    FormdisPag->ActPag(fEditaPie ? -2 : -1);
+    e->fModificado = true;
+}
