@@ -28,8 +28,15 @@ TAdvNavBar::TAdvNavBar(const QString& sCaption_, int nAncho_, QWidget* parent)
     capaCab->addWidget(labCaption, 1);
     capaCab->addWidget(btnColapsar);
     capa->addWidget(cabecera);
-    contenido = new QWidget(this);
-    capa->addWidget(contenido, 1);
+    // A content taller than the bar scrolls: its rows keep their own height.
+    desplazamiento = new QScrollArea(this);
+    desplazamiento->setObjectName(QStringLiteral("desplazamiento"));
+    desplazamiento->setFrameShape(QFrame::NoFrame);
+    desplazamiento->setWidgetResizable(true);
+    desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contenido = new QWidget(desplazamiento);
+    desplazamiento->setWidget(contenido);
+    capa->addWidget(desplazamiento, 1);
     setFixedWidth(nAncho);
     connect(btnColapsar, &QToolButton::clicked, this, &TAdvNavBar::CollapsedClick);
 }
@@ -37,7 +44,7 @@ TAdvNavBar::TAdvNavBar(const QString& sCaption_, int nAncho_, QWidget* parent)
 void TAdvNavBar::SetCollapsed(bool fColapsar)
 {
     fColapsado = fColapsar;
-    contenido->setVisible(!fColapsar);
+    desplazamiento->setVisible(!fColapsar);
     labCaption->setVisible(!fColapsar);
     btnColapsar->setArrowType(fColapsar ? Qt::RightArrow : Qt::LeftArrow);
     setFixedWidth(fColapsar ? btnColapsar->sizeHint().width() + 6 : nAncho);

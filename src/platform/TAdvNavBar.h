@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -17,7 +18,10 @@ public:
     TAdvNavBar(const QString& sCaption, int nAncho, QWidget* parent = nullptr);
 
     QString Caption() const { return sCaption; }
+    // The bar's own area; it scrolls vertically when its content needs more
+    // height than the bar has.
     QWidget* Contenido() const { return contenido; }
+    QScrollArea* Desplazamiento() const { return desplazamiento; }
     bool Collapsed() const { return fColapsado; }
     void SetCollapsed(bool fColapsar);
 
@@ -31,6 +35,7 @@ private:
     bool fColapsado = false;
     QToolButton* btnColapsar;
     QLabel* labCaption;
+    QScrollArea* desplazamiento;
     QWidget* contenido;
 };
 
