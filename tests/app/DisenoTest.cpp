@@ -1,6 +1,6 @@
 // The page designer: scripts it sends through its sink, the page's console
 // commands and the main window's component list.
-#include "EntornoApp.h"
+#include "DisenoPrueba.h"
 
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
@@ -32,54 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct TGrabado {
-    QString sMarco;
-    QString sScript;
-};
-
-// A main window with a study of one page and the designer frame recording.
-struct TDiseno {
-    TEntornoApp ent;
-    TFormPrinc* p;
-    TFormdisPag* d;
-    QList<TGrabado> scripts;
-
-    TDiseno()
-    {
-        p = ent.CrearPrinc();
-        d = p->FormdisPag;
-        d->FCargado = true;
-        d->Sumidero = [this](const QString& m, const QString& s) { scripts.append({m, s}); };
-        NuevoEstudio(QStringLiteral("Prueba"));
-        DameEstudio()->sCodigo = QStringLiteral("ABC");
-        CreaRegistros();
-        AnyadePagina(QStringLiteral("Pantalla 1"));
-    }
-    QStringList Textos(const QString& sMarco = QStringLiteral("*")) const
-    {
-        QStringList l;
-        for (const auto& g : scripts)
-            if (sMarco == QLatin1String("*") || g.sMarco == sMarco) l << g.sScript;
-        return l;
-    }
-    bool Hay(const QString& s) const { return Textos().contains(s); }
-    int Posicion(const QString& s) const { return int(Textos().indexOf(s)); }
-    bool HayEmpieza(const QString& s) const
-    {
-        for (const QString& t : Textos())
-            if (t.startsWith(s)) return true;
-        return false;
-    }
-};
-
 TPregunta* Pregunta(int nPag, int nPreg) { return DamePregunta(nPag, nPreg); }
-
-TVariableQue* Campo(int nPag, int nPreg, const char* sNom, TTipoVar t = tvCatNom)
-{
-    int n = NuevaVariable(QString::fromLatin1(sNom), t, true);
-    AnyadeVariablePreg(nPag, nPreg, n);
-    return DameVariable(n);
-}
 }   // namespace
 
 TEST(Diseno, FormasDeSetItemYFireEvent)
