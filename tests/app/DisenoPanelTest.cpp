@@ -1,12 +1,30 @@
 // The main window's property panel, its dialogs of styles, CSS and
 // auto-positioning, the navigation-bar drop-downs and the side views.
 #include "AjusteTextos.h"
-#include "EntornoApp.h"
+#include "DisenoPrueba.h"
 
 #include "app/FRPrinc.h"
+#include "app/FREditorHTML.h"
+#include "app/GlobalesApp.h"
+#include "editing/Preguntas.h"
+#include "editing/SaltosFiltros.h"
+#include "model/TExpComp.h"
+#include "model/TTexto.h"
+#include "platform/TPngBitBtn.h"
 #include "platform/TAdvNavBar.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,5 +54,337 @@ TEST(DisenoPanel, BarraDeNavegacionSinTextosApretados)
     for (int i = 0; i < p->MenuPrinc->Count(); ++i) {
         const QWidget* fila = p->MenuPrinc->Item(i)->Control();
         if (fila->isVisible()) EXPECT_GE(fila->height(), fila->sizeHint().height()) << fila->objectName().toStdString();
+    }
+}
+
+namespace {
+int Filtros(const TVariableQue* v, const QString& sCond)
+{
+    int n = 0;
+    for (int i = 0; i < v->Filtros.Count(); ++i) {
+        const TFiltroQue* f = v->Filtros[i];
+        if (f->sDescrip == QLatin1String("Panel oculto") && f->fSistema && f->sCondicion == sCond && f->sNomVar == u'?')
+            ++n;
+    }
+    return n;
+}
+
+bool Habilitado(TFormPrinc* p, const char* s) { return p->ItemMenu(QString::fromLatin1(s))->Enabled(); }
+}   // namespace
+
+TEST(DisenoPanel, CondicionDeOcultarDeUnaPregunta)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    TVariableQue* a = Campo(1, 1, "A");
+    TVariableQue* b = Campo(1, 1, "B");
+    TVariableQue* abierta = Campo(1, 1, "B_ABI", tvAlf);
+    abierta->sVarSemiabierta = QStringLiteral("B");
+    // A filter of the user with the same description stays.
+    NuevoFiltro(BuscaVariable(QStringLiteral("B")), QStringLiteral("?"), QStringLiteral("A=1"),
+                QStringLiteral("Panel oculto"), QStringLiteral("var"), -1);
+    TPregunta* q = DamePregunta(1, 1);
+    const struct {
+        const char* sCond;
+        int nPorCampo;
+    } pasos[] = {{"A=1", 1}, {"A=1", 1}, {"A=2", 1}, {"  ", 0}};
+    for (const auto& p : pasos) {
+        DameEstudio()->fModificado = false;
+        GuardaOcultaPregunta(q, QString::fromLatin1(p.sCond));
+        const QString sCond = QString::fromLatin1(p.sCond).trimmed();
+        EXPECT_EQ(bool(q->Oculta), p.nPorCampo == 1) << p.sCond;
+        if (q->Oculta) {
+            EXPECT_EQ(q->Oculta->sCondicion, sCond);
+            EXPECT_FALSE(q->Oculta->sCodComp.isEmpty());
+        }
+        EXPECT_EQ(Filtros(a, sCond), p.nPorCampo) << p.sCond;
+        EXPECT_EQ(a->Filtros.Count(), p.nPorCampo);
+        EXPECT_EQ(b->Filtros.Count(), p.nPorCampo + 1);
+        EXPECT_EQ(abierta->Filtros.Count(), 0);
+        EXPECT_TRUE(DameEstudio()->fModificado);
+    }
+    EXPECT_FALSE(b->Filtros[0]->fSistema);
+    // The button reaches the hide-condition dialog only for a question entry.
+    t.p->MostrarPag(1);
+    t.ent.men.mensajes.clear();
+    t.p->BtnOcultarPregClick();
+    EXPECT_TRUE(t.ent.men.mensajes.isEmpty());
+    t.p->CombListContr->setCurrentIndex(0);
+    EXPECT_EQ(t.p->BtnOcultarPreg->Tag(), 2);
+    t.p->BtnOcultarPregClick();
+    ASSERT_EQ(t.ent.men.mensajes.size(), 1);
+    EXPECT_EQ(t.ent.men.mensajes[0].sCaption, QStringLiteral("Ocultar panel"));
+}
+
+TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    TVariableQue* regla = Campo(1, 1, "R", tvAlf);
+    regla->Metodo = 5;
+    TVariableQue* h5 = Campo(1, 1, "H", tvAlf);
+    h5->Metodo = 17;
+    h5->sClase = QStringLiteral("c1");
+    TVariableQue* n = Campo(1, 1, "N", tvNumMet);
+    n->sClase = QStringLiteral("cn");
+    for (const char* s : {"T_1", "T_2"}) Campo(1, 1, s)->nCuadro = 3;
+    Campo(1, 1, "SIND_DUMMY");
+    NuevoTexto(1, 1, QStringLiteral("uno"));
+    TTexto* tx = DameTexto(1, 1, 1);
+    tx->nTipo = 6;
+    tx->sEnlace = QStringLiteral("http://x");
+    tx->nDestino = 1;
+    tx->sClase = QStringLiteral("est");
+    tx->Oculta = std::make_unique<TExpComp>();
+    tx->Oculta->sCondicion = QStringLiteral("N=1");
+    DamePregunta(1, 1)->fAnterior = true;
+    t.p->MostrarPag(1);
+    DameEstudio()->fModificado = false;
+    auto indice = [&](const void* elem) { return t.p->ilElem.IndexOf(elem); };
+    const struct {
+        const void* elem;
+        int nTab;
+        const char* sFlash;
+        std::initializer_list<const char*> apagados;
+        bool fMultimedia, fWidgets;
+    } casos[] = {
+        {DamePregunta(1, 1), 0, nullptr, {}, true, true},
+        {regla, 7, "Regla de posiciones", {}, true, true},
+        {h5, 7, "HTML5", {}, true, true},
+        {n, 2, nullptr, {}, true, true},
+        {DameVariable(BuscaVariable(QStringLiteral("T_1"))), 8, nullptr, {"omCortar", "omPegar", "omCampo", "omTexto"},
+         false, false},
+        {DameVariable(BuscaVariable(QStringLiteral("SIND_DUMMY"))), 6, nullptr, {"omSuprimir", "omTexto", "omCampo"},
+         true, true},
+        {tx, 1, nullptr, {}, true, true},
+    };
+    for (const auto& c : casos) {
+        for (QAction* a : t.p->PopupFlash->actions()) a->setEnabled(true);
+        const int i = indice(c.elem);
+        ASSERT_GE(i, 0);
+        t.p->CombListContr->setCurrentIndex(-1);
+        t.p->CombListContr->setCurrentIndex(i);
+        EXPECT_EQ(t.p->PageProps->currentIndex(), c.nTab) << i;
+        if (c.sFlash) EXPECT_EQ(t.p->lflash->text(), QString::fromLatin1(c.sFlash));
+        for (const char* s : {"omTexto", "omCampo", "omCortar", "omSuprimir", "omPegar"}) {
+            const bool fApagado = std::find_if(c.apagados.begin(), c.apagados.end(),
+                                               [&](const char* x) { return qstrcmp(x, s) == 0; }) != c.apagados.end();
+            EXPECT_EQ(Habilitado(t.p, s), !fApagado) << s << " " << i;
+        }
+        EXPECT_EQ(t.p->PopupMultimedia->actions().at(0)->isEnabled(), c.fMultimedia) << i;
+        EXPECT_EQ(t.p->PopupFlash->actions().at(0)->isEnabled(), c.fWidgets) << i;
+    }
+    // Tabs filled from the model.
+    t.p->CombListContr->setCurrentIndex(indice(h5));
+    EXPECT_EQ(t.p->EditEstiloVar2->text(), QStringLiteral("c1"));
+    t.p->CombListContr->setCurrentIndex(indice(n));
+    EXPECT_EQ(t.p->EditEstiloVar->text(), QStringLiteral("cn"));
+    EXPECT_FALSE(t.p->EditTipoVar->text().isEmpty());
+    t.p->CombListContr->setCurrentIndex(indice(DameVariable(BuscaVariable(QStringLiteral("T_1")))));
+    EXPECT_EQ(t.p->EdtNomTabla->text(), QStringLiteral("T"));
+    t.p->CombListContr->setCurrentIndex(indice(tx));
+    EXPECT_EQ(t.p->EdtLink->text(), QStringLiteral("http://x"));
+    EXPECT_FALSE(t.p->EdtLink->isHidden());
+    EXPECT_EQ(t.p->CmbDestino->currentIndex(), 1);
+    EXPECT_EQ(t.p->EditEstilo->text(), QStringLiteral("est"));
+    EXPECT_EQ(t.p->BtnOcultar->Tag(), 1);
+    EXPECT_EQ(t.p->EditTexto->toPlainText(), QStringLiteral("uno"));
+    t.p->CombListContr->setCurrentIndex(0);
+    EXPECT_TRUE(t.p->ChkAnterior->isChecked());
+    EXPECT_FALSE(t.p->ChkBloque->isChecked());
+    // Filling never marks the study.
+    EXPECT_FALSE(DameEstudio()->fModificado);
+    // The ruler's properties button does nothing; the HTML5 one reaches its dialog.
+    t.p->CombListContr->setCurrentIndex(indice(regla));
+    t.ent.men.mensajes.clear();
+    t.p->btnPropsFlashClick();
+    EXPECT_TRUE(t.ent.men.mensajes.isEmpty());
+    t.p->CombListContr->setCurrentIndex(indice(h5));
+    t.p->btnPropsFlashClick();
+    EXPECT_EQ(t.ent.men.mensajes.size(), 1);
+}
+
+TEST(DisenoPanel, TextoEnlaceYAlturaDelEncabezado)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    NuevoTexto(1, 1, QStringLiteral("uno"));
+    NuevoTexto(1, 1, QStringLiteral("dos"));
+    t.p->MostrarPag(1);
+    TTexto* tx = DameTexto(1, 1, 1);
+    t.p->CombListContr->setCurrentIndex(t.p->ilElem.IndexOf(tx));
+    EXPECT_TRUE(t.p->EdtLink->isHidden());   // not a link text
+    // Editing the memo stores the text; only that text is redrawn, unless it holds #BOTON.
+    const struct {
+        const char* sTexto;
+        bool fPagina;
+    } ediciones[] = {{"hola", false}, {"un #BOTON", true}};
+    for (const auto& e : ediciones) {
+        DameEstudio()->fModificado = false;
+        t.scripts.clear();
+        t.p->EditTexto->setPlainText(QString::fromLatin1(e.sTexto));
+        EXPECT_EQ(tx->RetornaTexto(1), QString::fromLatin1(e.sTexto));
+        EXPECT_TRUE(DameEstudio()->fModificado);
+        EXPECT_EQ(t.Hay(QStringLiteral("mostrarNuevaPagina(1, 0, 0);")), e.fPagina) << e.sTexto;
+        EXPECT_EQ(t.HayEmpieza(QStringLiteral("actualizarTexto(")), !e.fPagina) << e.sTexto;
+    }
+    // A text edited in the page shows in the memo without a second store.
+    t.scripts.clear();
+    t.d->ActTexto(QStringLiteral(R"({"pag":1,"preg":%1,"tex":%2,"trad":"nuevo"})")
+                      .arg(DamePregunta(1, 1)->nPregunta)
+                      .arg(tx->nTex));
+    EXPECT_EQ(t.p->EditTexto->toPlainText(), QStringLiteral("nuevo"));
+    EXPECT_FALSE(t.HayEmpieza(QStringLiteral("actualizarTexto(")));
+    // Link and target mark the study.
+    tx->nTipo = 6;
+    t.p->CombListContrChange();
+    DameEstudio()->fModificado = false;
+    QTest::keyClicks(t.p->EdtLink, QStringLiteral("u"));
+    EXPECT_EQ(tx->sEnlace, QStringLiteral("u"));
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    DameEstudio()->fModificado = false;
+    t.p->CmbDestino->setCurrentIndex(1);
+    t.p->CmbDestinoChange();
+    EXPECT_EQ(tx->nDestino, 1);
+    EXPECT_TRUE(DameEstudio()->fModificado);
+
+    // Header height: a non-integer is refused, a number stored and drawn.
+    NuevoEncabezadoPie(-1, QStringLiteral("Cab"), 40);
+    t.p->MostrarPag(-1);
+    t.p->CombListContr->setCurrentIndex(0);
+    EXPECT_EQ(t.p->PageProps->currentIndex(), 10);
+    EXPECT_EQ(t.p->EdtTamEncabezado->text(), QStringLiteral("40"));
+    DameEstudio()->fModificado = false;
+    t.ent.men.mensajes.clear();
+    t.p->EdtTamEncabezado->setText(QString());
+    t.p->EdtTamEncabezadoChange();
+    ASSERT_EQ(t.ent.men.mensajes.size(), 1);
+    EXPECT_EQ(t.ent.men.mensajes[0].sTexto, QStringLiteral("Tamaño incorrecto"));
+    EXPECT_EQ(DameEstudio()->idEncabezado->LongY, 40);
+    EXPECT_FALSE(DameEstudio()->fModificado);
+    t.scripts.clear();
+    t.p->EdtTamEncabezado->setText(QStringLiteral("55"));
+    t.p->EdtTamEncabezadoChange();
+    EXPECT_EQ(DameEstudio()->idEncabezado->LongY, 55);
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    EXPECT_TRUE(t.Hay(QStringLiteral("mostrarEncabezado();")));
+}
+
+TEST(DisenoPanel, EditorHTMLDeUnTexto)
+{
+    TDiseno t;
+    TFormEditorHTML ed;
+    gApp.FormEditorHTML = &ed;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    NuevoTexto(1, 1, QStringLiteral("a"));
+    TTexto* tx = DameTexto(1, 1, 1);
+    tx->GuardaTexto(1, QStringLiteral("l1\r\nl2\nl3\t"));
+    tx->sClase = QStringLiteral("cls");
+    t.p->MostrarPag(1);
+    const int nEntrada = t.p->ilElem.IndexOf(tx);
+    t.p->CombListContr->setCurrentIndex(nEntrada);
+    for (const bool fCancelar : {true, false}) {
+        QString sRecibido, sClase;
+        gApp.EjecutarModal = [&](QDialog&) {
+            sRecibido = ed.Texto;
+            sClase = ed.Clase;
+            ed.Texto = QStringLiteral("<p>nuevo</p>");
+            ed.fcancelar = fCancelar;
+            return 1;
+        };
+        DameEstudio()->fModificado = false;
+        t.p->BtnEditorhtmlClick();
+        EXPECT_EQ(sRecibido, QStringLiteral("l1<br>l2<br>l3"));
+        EXPECT_EQ(sClase, QStringLiteral("cls"));
+        EXPECT_EQ(DameEstudio()->fModificado, !fCancelar);
+        if (!fCancelar) {
+            EXPECT_EQ(tx->RetornaTexto(1), QStringLiteral("<p>nuevo</p>"));
+            EXPECT_EQ(t.p->CombListContr->currentIndex(), nEntrada);
+        }
+    }
+    gApp.EjecutarModal = nullptr;
+    gApp.FormEditorHTML = nullptr;
+}
+
+TEST(DisenoPanel, DesplegablesDeLaBarra)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    NuevaPregunta(1, QStringLiteral("P2"));
+    t.p->show();
+    const struct {
+        const char* sItem;
+        int nPreAct;
+        int nPreguntas;   // questions left on page 1
+        bool fAviso;
+    } casos[] = {{"omCampo", 0, 2, true},   {"omMultimedia", 0, 2, true}, {"omCampo", 2, 2, false},
+                 {"omCampo", 0, 1, false}, {"omMacros", 0, 2, false}};
+    for (const auto& c : casos) {
+        while (NumPreguntas(1) > c.nPreguntas) BorraPregunta(1, NumPreguntas(1));
+        t.d->nPag = 1;
+        t.d->nPreAct = c.nPreAct;
+        TItemMenu* item = t.p->ItemMenu(QString::fromLatin1(c.sItem));
+        if (item->BotonDesplegable()) item->BotonDesplegable()->setChecked(true);
+        t.ent.men.mensajes.clear();
+        t.p->dropItemPrinc(item);
+        EXPECT_EQ(t.ent.men.mensajes.size(), c.fAviso ? 1 : 0) << c.sItem;
+        if (c.fAviso) {
+            EXPECT_EQ(t.ent.men.mensajes[0].sTexto, QStringLiteral("Seleccione la pregunta sobre la que insertar"));
+            EXPECT_EQ(t.ent.men.mensajes[0].sCaption, QStringLiteral("Insertar texto"));
+            EXPECT_FALSE(item->BotonDesplegable()->isChecked());
+        }
+        for (QMenu* m : {t.p->PopupCampo, t.p->PopupMultimedia, t.p->PopupMacros}) m->hide();
+    }
+}
+
+TEST(DisenoPanel, SincronizarVistasLaterales)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    AnyadePagina(QStringLiteral("P2"));
+    NuevaPregunta(2, QStringLiteral("P2"));
+    Campo(2, 1, "B");
+    AnyadePagina(QStringLiteral("P3"));
+    for (const char* s : {"A", "B", "C"}) t.p->ListVar->addItem(QString::fromLatin1(s));
+    for (int n = 1; n <= 3; ++n) {
+        auto* it = new QTreeWidgetItem(t.p->ArbolVis, {QStringLiteral("Pantalla %1").arg(n)});
+        it->setData(0, TFormPrinc::nRolPagArbol, n);
+    }
+    // "Campos": the first field from the shown page on; nothing after the last one.
+    t.p->ControlPag->setCurrentWidget(t.p->AdvCampos);
+    const struct {
+        int nPag;
+        int nFila;
+    } campos[] = {{1, 1}, {2, 1}, {3, -1}};
+    for (const auto& c : campos) {
+        t.p->ListVar->clearSelection();
+        t.p->ListVar->setCurrentRow(-1);
+        t.d->nPag = c.nPag;
+        t.p->LabSincronizarClick();
+        const QList<QListWidgetItem*> sel = t.p->ListVar->selectedItems();
+        EXPECT_EQ(sel.isEmpty() ? -1 : t.p->ListVar->row(sel.first()), c.nFila) << c.nPag;
+    }
+    // "Flujo": the node of the shown page.
+    t.p->ControlPag->setCurrentWidget(t.p->advArbol);
+    t.d->nPag = 3;
+    t.p->LabSincronizarClick();
+    ASSERT_NE(t.p->ArbolVis->currentItem(), nullptr);
+    EXPECT_EQ(t.p->ArbolVis->currentItem()->text(0), QStringLiteral("Pantalla 3"));
+}
+
+TEST(DisenoPanel, PanelDePropiedadesSinTextosRecortados)
+{
+    TDiseno t;
+    t.p->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.p));
+    // The splitter keeps the property panel at least its minimum height.
+    t.p->splitdise->setSizes({10000, 0});
+    t.p->splitdiseMoved();
+    EXPECT_GE(t.p->splitdise->sizes().at(1), t.p->PageProps->minimumSizeHint().height());
+    for (int i = 0; i < t.p->PageProps->count(); ++i) {
+        t.p->PageProps->setCurrentIndex(i);
+        QTest::qWait(10);
+        const QStringList fallos = TextosQueNoCaben(t.p->PageProps);
+        EXPECT_TRUE(fallos.isEmpty()) << i << "\n" << fallos.join(QLatin1Char('\n')).toStdString();
     }
 }
