@@ -179,7 +179,7 @@ void TFormPrinc::CombListContrChange()
     habilitar({"omTexto", "omCampo", "omCortar", "omSuprimir", "omPegar"}, true);
     multimedia(true);
     const int i = CombListContr->currentIndex();
-    if (i < 0 || i >= ilTipo.Count()) return;
+    if (i < 0 || i >= ilTipo.Count() || i >= ilElem.Count()) return;
     const void* elem = ilElem[i];
     const int nTipo = ilTipo[i];
     TPregunta* q = BuscaPregunta();
@@ -266,7 +266,7 @@ void TFormPrinc::MostrarControl(const void* nCont)
 TPregunta* TFormPrinc::BuscaPregunta() const
 {
     const int i = CombListContr->currentIndex();
-    if (i < 0 || i >= ilTipo.Count()) return nullptr;
+    if (i < 0 || i >= ilTipo.Count() || i >= ilElem.Count()) return nullptr;
     const void* elem = ilElem[i];
     switch (ilTipo[i]) {
     case 2: return static_cast<TPregunta*>(const_cast<void*>(elem));
@@ -279,7 +279,7 @@ TPregunta* TFormPrinc::BuscaPregunta() const
 int TFormPrinc::BuscaComponente() const
 {
     const int i = CombListContr->currentIndex();
-    if (i < 0 || i >= ilTipo.Count()) return -1;
+    if (i < 0 || i >= ilTipo.Count() || i >= ilElem.Count()) return -1;
     switch (ilTipo[i]) {
     case 3: case 5: case 6: case 7: case 8: case 9: return static_cast<const TVisualComp*>(ilElem[i])->nInd;
     default: return -1;

@@ -233,14 +233,14 @@ void TFormPrinc::CrearPanelPropiedades()
 TTexto* TFormPrinc::TextoSeleccionado() const
 {
     const int i = CombListContr->currentIndex();
-    if (i < 0 || i >= ilTipo.Count() || ilTipo[i] != 3) return nullptr;
+    if (i < 0 || i >= ilTipo.Count() || i >= ilElem.Count() || ilTipo[i] != 3) return nullptr;
     return static_cast<TTexto*>(const_cast<void*>(ilElem[i]));
 }
 
 TVariableQue* TFormPrinc::VariableSeleccionada() const
 {
     const int i = CombListContr->currentIndex();
-    if (i < 0 || i >= ilTipo.Count() || (ilTipo[i] != 6 && ilTipo[i] != 9)) return nullptr;
+    if (i < 0 || i >= ilTipo.Count() || i >= ilElem.Count() || (ilTipo[i] != 6 && ilTipo[i] != 9)) return nullptr;
     return static_cast<TVariableQue*>(const_cast<void*>(ilElem[i]));
 }
 
@@ -334,7 +334,7 @@ void TFormPrinc::BtnOcultarPregClick()
 {
     TPregunta* q = BuscaPregunta();
     const int i = CombListContr->currentIndex();
-    if (!q || i < 0 || i >= ilTipo.Count() || ilTipo[i] != 2) return;
+    if (!q || i < 0 || i >= ilTipo.Count() || i >= ilElem.Count() || ilTipo[i] != 2) return;
     QString sCond = q->Oculta ? q->Oculta->sCondicion : QString();
     if (!PedirCondicionOcultar(Tr("Ocultar panel"), Tr("Condición para ocultar el panel"), sCond)) return;
     GuardaOcultaPregunta(q, sCond);
@@ -462,7 +462,7 @@ void TFormPrinc::btnTexRefsClick()
 void TFormPrinc::btnPropVarClick()
 {
     const int i = CombListContr->currentIndex();
-    if (i < 0 || i >= ilTipo.Count() || ilTipo[i] != 6) return;
+    if (i < 0 || i >= ilTipo.Count() || i >= ilElem.Count() || ilTipo[i] != 6) return;
     const TVariableQue* v = VariableSeleccionada();
     const bool fSemi = v && (!v->sVarAbiertas.isEmpty() || !v->sVarSemiabierta.isEmpty());
     // The answer-field dialogs of the answer-field editors.

@@ -5,6 +5,7 @@
 #include "app/FRDisPag.h"
 #include "app/FRLoadNav.h"
 #include "app/FRPrinc.h"
+#include "model/TTexto.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
 #include "common/Config.h"
@@ -231,7 +232,9 @@ TEST(Princ, SegundaTeclaSegunElComponente)
 {
     TEntornoApp ent;
     TFormPrinc* p = ent.CrearPrinc();
+    TTexto texto;
     p->CombListContr->addItem(QStringLiteral("texto"));
+    p->ilElem.Add(&texto);
     p->ilTipo.Add(3);
     p->CombListContr->setCurrentIndex(0);
     p->Accion(QStringLiteral("Controles"))->trigger();   // a text: nothing
@@ -240,7 +243,7 @@ TEST(Princ, SegundaTeclaSegunElComponente)
     p->Accion(QStringLiteral("Ocultar"))->trigger();     // a text: its hide condition
     ASSERT_EQ(ent.men.mensajes.size(), 2);
     EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Editor HTML"));
-    EXPECT_EQ(ent.men.mensajes[1].sCaption, QStringLiteral("Ocultar"));
+    EXPECT_EQ(ent.men.mensajes[1].sCaption, QStringLiteral("Ocultar texto"));
     EXPECT_TRUE(p->sSegundatecla.isEmpty());
 }
 
