@@ -191,7 +191,9 @@ void TFormdisPag::ValoresComunes()
     EjecutaJS(QStringLiteral("console.log(\"carga modo Q\");"));
     SetItemNav(QStringLiteral("PUERTOSOCKET"), Comillas(Num(PuertoWeb())));
     SetItemNav(QStringLiteral("URLREF"), QStringLiteral("\"http://127.0.0.1:\""));
-    SetItemNav(QStringLiteral("ALTO"), Num(e->LongY));
+    // The height the main window last recorded (ActAltoDiseno), else the study's.
+    const TFormPrinc* princ = gApp.FormPrinc;
+    SetItemNav(QStringLiteral("ALTO"), Num(princ && princ->nAltoDiseno >= 0 ? princ->nAltoDiseno : e->LongY));
     SetItemNav(QStringLiteral("ANCHO"), Num(e->longX));
     if (e->idEncabezado) SetItemNav(QStringLiteral("ALTOENCABEZADO"), Num(e->idEncabezado->LongY));
     if (e->idPie) SetItemNav(QStringLiteral("ALTOPIE"), Num(e->idPie->LongY));

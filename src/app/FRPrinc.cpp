@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -399,7 +400,10 @@ void TFormPrinc::CrearCentro()
     PopupPruebas = Menu(QStringLiteral("PopupPruebas"), {Tr("Nueva simulación")}, this);
     btnSimul->setMenu(PopupPruebas);
     btnSimul->setPopupMode(QToolButton::MenuButtonPopup);
-    btnRefresh = Boton(QStringLiteral("btnRefresh"), Tr("Refrescar pantalla"), panbot);
+    // A picture button: its caption would not fit the bar beside the others.
+    btnRefresh = Boton(QStringLiteral("btnRefresh"), QString(), panbot);
+    btnRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    btnRefresh->setToolTip(Tr("Refrescar pantalla"));
     CmbIdioma = new QComboBox(panbot);
     CmbIdioma->setObjectName(QStringLiteral("CmbIdioma"));
     btnVis = Boton(QStringLiteral("btnVis"), Tr("Estándar"), panbot);

@@ -349,6 +349,7 @@ TEST(DisenoDialogos, AutoajustarPantalla)
     EXPECT_TRUE(t.p->visRWD->isChecked());
     EXPECT_EQ(DameEstudio()->sVisEstilo, QStringLiteral("RWD"));
     EXPECT_EQ(t.p->nAltoDiseno, 777);
+    EXPECT_TRUE(t.Hay(QStringLiteral("setItem(\"ALTO\", 777);")));
     EXPECT_TRUE(DameEstudio()->fModificado);
     EXPECT_TRUE(t.Hay(QStringLiteral("iniciadise();")));
     EXPECT_EQ(t.d->nPag, 2);

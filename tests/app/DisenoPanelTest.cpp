@@ -35,6 +35,8 @@ TEST(DisenoPanel, BarraDeNavegacionSinTextosApretados)
     TFormPrinc* p = ent.CrearPrinc();
     p->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    const QStringList fallosVentana = TextosQueNoCaben(p);
+    EXPECT_TRUE(fallosVentana.isEmpty()) << fallosVentana.join(QLatin1Char('\n')).toStdString();
     // One section at a time, as the user opens them: the whole bar shows every row.
     for (const char* s : {"SecArchivo", "SecEdicion", "SecInsertar", "SecHerramientas", "SecIdioma", "SecAyuda"}) {
         p->MenuPrinc->Pulsar(p->ItemMenu(QString::fromLatin1(s)));
