@@ -77,6 +77,8 @@ public:
     void ActTexto(const QString& obj);
     void guardarecalc(const QString& sPaginas);
     void ajustaComp(const QString& V);
+    // The browser's focus event: no effect.
+    void navSetFocus() {}
     void timeditTimer();
     void TimerPropsTimer();
 

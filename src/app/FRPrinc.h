@@ -89,6 +89,14 @@ public:
     QPushButton* shColorEncPie;
     QPushButton* btnElimEncPie;
     QPushButton* btnPropsEntidad;
+    // Media tabs: 3 image, 4 video, 5 sound.
+    QLineEdit *EdtFichImg, *EdtNomImg, *EdtFichVid, *EdtNomVid, *EdtFichSon, *EdtNomSon;
+    QCheckBox *CheckImgAjust, *CheckImgCenter, *CheckImgProporcional, *ChkImgZoom;
+    QCheckBox *CheckVidPlay, *CheckVidControl, *CheckVidAutoavance, *CheckVidHTML5;
+    QCheckBox *CheckSonPlay, *CheckAudioControl, *CheckAudioAutoavance;
+    QComboBox* cbtipo;
+    TPngBitBtn *btnValDefImg, *btnSaltosVid, *btnFiltrosVid, *btnValDefVid, *btnSaltosSon, *btnFiltrosSon,
+        *btnValDefSon;
     QSplitter* AdvSplitter1;
     // Centre.
     QWidget* PanNav;
@@ -216,6 +224,19 @@ public:
     void CmbDestinoChange();
     void btnPropsSelClick();
     void EdtTamEncabezadoChange();
+    void ChkImgZoomClick();
+    void CheckImgAjustClick();
+    void CheckImgCenterClick();
+    void CheckImgProporcionalClick();
+    void CheckSonPlayClick();
+    void CheckAudioControlClick();
+    void CheckAudioAutoavanceClick();
+    void CheckVidPlayClick();
+    void CheckVidControlClick();
+    void CheckVidAutoavanceClick();
+    void CheckVidHTML5Click();
+    void cbtipoChange();
+    void LlenarPestanaMedio(int nTipo, void* elem);
     // Tab filling of the selected entry.
     void LlenarPestanaPregunta(TPregunta* q);
     void LlenarPestanaTexto(TTexto* t);

@@ -234,9 +234,13 @@ void TFormPrinc::CombListContrChange()
         PageProps->setCurrentIndex(1);
         FormdisPag->SelComp(3, vc, q);
         break;
-    case 5: PageProps->setCurrentIndex(3); FormdisPag->SelComp(5, vc, q); break;
-    case 7: PageProps->setCurrentIndex(5); FormdisPag->SelComp(7, vc, q); break;
-    case 8: PageProps->setCurrentIndex(4); FormdisPag->SelComp(8, vc, q); break;
+    case 5:
+    case 7:
+    case 8:
+        LlenarPestanaMedio(nTipo, const_cast<void*>(elem));
+        PageProps->setCurrentIndex(nTipo == 5 ? 3 : nTipo == 7 ? 5 : 4);
+        FormdisPag->SelComp(nTipo, vc, q);
+        break;
     case 10:
         habilitar({"omTexto", "omCampo"}, false);
         PageProps->setCurrentIndex(6);
@@ -510,7 +514,7 @@ void TFormPrinc::splitdiseMoved()
     splitdise->setSizes({qMax(0, nTotal - nMin), nMin});
 }
 
-void TFormPrinc::FormdisPagnavSetFocus() {}
+void TFormPrinc::FormdisPagnavSetFocus() { FormdisPag->navSetFocus(); }
 
 void TFormPrinc::SituarEnListVar(const QString& sVar)
 {

@@ -18,6 +18,9 @@
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TExpComp.h"
+#include "model/TImagen.h"
+#include "model/TSonido.h"
+#include "model/TVideo.h"
 #include "model/TSelIndividuos.h"
 #include "model/TTablaItems.h"
 #include "model/TTexto.h"
@@ -75,6 +78,96 @@ void PintaMuestra(QPushButton* b, TColor c)
 {
     b->setProperty("color", int(c));
     b->setStyleSheet(QStringLiteral("background-color:%1;border:1px solid gray;").arg(AColor(c).name()));
+}
+}   // namespace
+
+namespace {
+// Image, video and sound tabs: file and name, the option boxes and the list buttons.
+void CrearPestanasMedios(TFormPrinc* p)
+{
+    auto check = [](QGridLayout* g, int nFila, const char* sNombre, const char* sCaption, QWidget* w) {
+        auto* c = Control(new QCheckBox(Tr(sCaption), w), sNombre);
+        g->addWidget(c, nFila, 0, 1, 3);
+        return c;
+    };
+    auto lista = [](QGridLayout* g, int nFila, const char* sNombre, const char* sCaption, QWidget* w) {
+        auto* b = Control(new TPngBitBtn(Tr(sCaption), w), sNombre);
+        g->addWidget(b, nFila, 0, 1, 3);
+        return b;
+    };
+    auto cabecera = [](QGridLayout* g, const char* sFich, const char* sNom, QLineEdit*& fich, QLineEdit*& nom,
+                       QWidget* w) {
+        fich = SoloLectura(sFich, w);
+        nom = SoloLectura(sNom, w);
+        g->addWidget(new QLabel(Tr("Fichero:"), w), 0, 0);
+        g->addWidget(fich, 0, 1, 1, 2);
+        g->addWidget(new QLabel(Tr("Nombre:"), w), 1, 0);
+        g->addWidget(nom, 1, 1, 1, 2);
+    };
+    QWidget* t3 = p->PageProps->widget(3);
+    auto* g3 = new QGridLayout(t3);
+    cabecera(g3, "EdtFichImg", "EdtNomImg", p->EdtFichImg, p->EdtNomImg, t3);
+    p->CheckImgAjust = check(g3, 2, "CheckImgAjust", "Autoajustable", t3);
+    p->CheckImgCenter = check(g3, 3, "CheckImgCenter", "Centrada", t3);
+    p->CheckImgProporcional = check(g3, 4, "CheckImgProporcional", "Proporcional", t3);
+    p->ChkImgZoom = check(g3, 5, "ChkImgZoom", "Zoom", t3);
+    p->btnValDefImg = lista(g3, 6, "btnValDefImg", "&Valores por defecto", t3);
+    g3->setRowStretch(7, 1);
+
+    QWidget* t4 = p->PageProps->widget(4);
+    auto* g4 = new QGridLayout(t4);
+    cabecera(g4, "EdtFichVid", "EdtNomVid", p->EdtFichVid, p->EdtNomVid, t4);
+    p->CheckVidPlay = check(g4, 2, "CheckVidPlay", "Autoplay", t4);
+    p->cbtipo = Control(new QComboBox(t4), "cbtipo");
+    p->cbtipo->addItems({Tr("Sin controles"), Tr("Con controles")});
+    g4->addWidget(new QLabel(Tr("Visualizar:"), t4), 3, 0);
+    g4->addWidget(p->cbtipo, 3, 1, 1, 2);
+    p->CheckVidControl = check(g4, 4, "CheckVidControl", "No continuar hasta finalizar", t4);
+    p->CheckVidAutoavance = check(g4, 5, "CheckVidAutoavance", "Auto-avanzar al finalizar", t4);
+    p->CheckVidHTML5 = check(g4, 6, "CheckVidHTML5", "HTML5", t4);
+    p->btnSaltosVid = lista(g4, 7, "btnSaltosVid", "&Saltos", t4);
+    p->btnFiltrosVid = lista(g4, 8, "btnFiltrosVid", "&Filtros", t4);
+    p->btnValDefVid = lista(g4, 9, "btnValDefVid", "&Valores por defecto", t4);
+    g4->setRowStretch(10, 1);
+
+    QWidget* t5 = p->PageProps->widget(5);
+    auto* g5 = new QGridLayout(t5);
+    cabecera(g5, "EdtFichSon", "EdtNomSon", p->EdtFichSon, p->EdtNomSon, t5);
+    p->CheckSonPlay = check(g5, 2, "CheckSonPlay", "Autoplay", t5);
+    p->CheckAudioControl = check(g5, 3, "CheckAudioControl", "No continuar hasta finalizar", t5);
+    p->CheckAudioAutoavance = check(g5, 4, "CheckAudioAutoavance", "Auto-avanzar al finalizar", t5);
+    p->btnSaltosSon = lista(g5, 5, "btnSaltosSon", "&Saltos", t5);
+    p->btnFiltrosSon = lista(g5, 6, "btnFiltrosSon", "&Filtros", t5);
+    p->btnValDefSon = lista(g5, 7, "btnValDefSon", "&Valores por defecto", t5);
+    g5->setRowStretch(8, 1);
+
+    const struct {
+        QCheckBox* c;
+        void (TFormPrinc::*f)();
+    } cajas[] = {{p->CheckImgAjust, &TFormPrinc::CheckImgAjustClick},
+                 {p->CheckImgCenter, &TFormPrinc::CheckImgCenterClick},
+                 {p->CheckImgProporcional, &TFormPrinc::CheckImgProporcionalClick},
+                 {p->ChkImgZoom, &TFormPrinc::ChkImgZoomClick},
+                 {p->CheckVidPlay, &TFormPrinc::CheckVidPlayClick},
+                 {p->CheckVidControl, &TFormPrinc::CheckVidControlClick},
+                 {p->CheckVidAutoavance, &TFormPrinc::CheckVidAutoavanceClick},
+                 {p->CheckVidHTML5, &TFormPrinc::CheckVidHTML5Click},
+                 {p->CheckSonPlay, &TFormPrinc::CheckSonPlayClick},
+                 {p->CheckAudioControl, &TFormPrinc::CheckAudioControlClick},
+                 {p->CheckAudioAutoavance, &TFormPrinc::CheckAudioAutoavanceClick}};
+    for (const auto& c : cajas) QObject::connect(c.c, &QCheckBox::clicked, p, c.f);
+    QObject::connect(p->cbtipo, QOverload<int>::of(&QComboBox::activated), p, [p](int) { p->cbtipoChange(); });
+    // The editors of the lists and of the image's size belong to the tool commands.
+    for (QPushButton* b : std::initializer_list<QPushButton*>{p->btnValDefImg, p->btnSaltosVid, p->btnFiltrosVid,
+                                                           p->btnValDefVid, p->btnSaltosSon, p->btnFiltrosSon,
+                                                           p->btnValDefSon})
+        QObject::connect(b, &QPushButton::clicked, p, [b] { ComandoPendiente(b->text().remove(QLatin1Char('&'))); });
+}
+
+template <class L>
+int MarcaLista(const L& l)
+{
+    return l.Count() > 0 ? 1 : 2;
 }
 }   // namespace
 
@@ -195,6 +288,8 @@ void TFormPrinc::CrearPanelPropiedades()
     btnPropsEntidad = Boton("btnPropsEntidad", "Entidad", t11);
     c11->addWidget(btnPropsEntidad);
     c11->addStretch(1);
+
+    CrearPestanasMedios(this);
 
     connect(ChkBloque, &QCheckBox::clicked, this, &TFormPrinc::ChkbloqueClick);
     connect(ChkAnterior, &QCheckBox::clicked, this, &TFormPrinc::ChkAnteriorClick);
@@ -495,4 +590,108 @@ void TFormPrinc::EdtTamEncabezadoChange()
     q->LongY = n;
     FormdisPag->ActPag(fEditaPie ? -2 : -1);
     e->fModificado = true;
+}
+
+void TFormPrinc::LlenarPestanaMedio(int nTipo, void* elem)
+{
+    if (!elem) return;
+    auto pon = [](QCheckBox* c, bool f) {
+        const QSignalBlocker b(c);
+        c->setChecked(f);
+    };
+    if (nTipo == 5) {
+        auto* m = static_cast<TImagen*>(elem);
+        EdtFichImg->setText(m->sFichero);
+        EdtNomImg->setText(m->sNombre);
+        pon(CheckImgAjust, m->AutoAjustar);
+        pon(CheckImgCenter, m->Central);
+        pon(CheckImgProporcional, m->Proporcional);
+        pon(ChkImgZoom, m->fZoom);
+        btnValDefImg->SetTag(MarcaLista(m->ValDefs));
+    } else if (nTipo == 8) {
+        auto* v = static_cast<TVideo*>(elem);
+        EdtFichVid->setText(v->sFichero);
+        EdtNomVid->setText(v->sNombre);
+        pon(CheckVidPlay, v->fAutoPlay);
+        pon(CheckVidControl, v->fControlAvance);
+        pon(CheckVidAutoavance, v->fAutoavance);
+        pon(CheckVidHTML5, v->fHTML5);
+        const QSignalBlocker b(cbtipo);
+        cbtipo->setCurrentIndex(v->nTipoVisual >= 0 && v->nTipoVisual <= 1 ? v->nTipoVisual : -1);
+        btnSaltosVid->SetTag(MarcaLista(v->Saltos));
+        btnFiltrosVid->SetTag(MarcaLista(v->Filtros));
+        btnValDefVid->SetTag(MarcaLista(v->ValDefs));
+    } else if (nTipo == 7) {
+        auto* s = static_cast<TSonido*>(elem);
+        EdtFichSon->setText(s->sFichero);
+        EdtNomSon->setText(s->sNombre);
+        pon(CheckSonPlay, s->fAutoPlay);
+        pon(CheckAudioControl, s->fControlAvance);
+        pon(CheckAudioAutoavance, s->fAutoavance);
+        btnSaltosSon->SetTag(MarcaLista(s->Saltos));
+        btnFiltrosSon->SetTag(MarcaLista(s->Filtros));
+        btnValDefSon->SetTag(MarcaLista(s->ValDefs));
+    }
+}
+
+namespace {
+// The selected entry's element when it has that kind.
+void* Elemento(const TFormPrinc* p, int nTipo)
+{
+    const int i = p->CombListContr->currentIndex();
+    if (i < 0 || i >= p->ilTipo.Count() || i >= p->ilElem.Count() || p->ilTipo[i] != nTipo) return nullptr;
+    return const_cast<void*>(p->ilElem[i]);
+}
+
+// Stores the box into the image's field and redraws the image.
+void CajaImagen(TFormPrinc* p, bool TImagen::*campo, const QCheckBox* c)
+{
+    auto* m = static_cast<TImagen*>(Elemento(p, 5));
+    if (!m) return;
+    m->*campo = c->isChecked();
+    p->FormdisPag->ActImg(m);
+}
+
+template <class T>
+void CajaMedio(TFormPrinc* p, int nTipo, bool T::*campo, const QCheckBox* c)
+{
+    if (auto* m = static_cast<T*>(Elemento(p, nTipo))) m->*campo = c->isChecked();
+}
+}   // namespace
+
+void TFormPrinc::CheckImgAjustClick() { CajaImagen(this, &TImagen::AutoAjustar, CheckImgAjust); }
+void TFormPrinc::CheckImgCenterClick() { CajaImagen(this, &TImagen::Central, CheckImgCenter); }
+void TFormPrinc::CheckImgProporcionalClick() { CajaImagen(this, &TImagen::Proporcional, CheckImgProporcional); }
+void TFormPrinc::ChkImgZoomClick() { CajaImagen(this, &TImagen::fZoom, ChkImgZoom); }
+void TFormPrinc::CheckSonPlayClick() { CajaMedio(this, 7, &TSonido::fAutoPlay, CheckSonPlay); }
+void TFormPrinc::CheckAudioControlClick() { CajaMedio(this, 7, &TSonido::fControlAvance, CheckAudioControl); }
+void TFormPrinc::CheckAudioAutoavanceClick() { CajaMedio(this, 7, &TSonido::fAutoavance, CheckAudioAutoavance); }
+void TFormPrinc::CheckVidControlClick() { CajaMedio(this, 8, &TVideo::fControlAvance, CheckVidControl); }
+void TFormPrinc::CheckVidAutoavanceClick() { CajaMedio(this, 8, &TVideo::fAutoavance, CheckVidAutoavance); }
+
+void TFormPrinc::CheckVidPlayClick()
+{
+    auto* v = static_cast<TVideo*>(Elemento(this, 8));
+    if (!v) return;
+    // A video without controls always plays by itself.
+    if (v->nTipoVisual == 0 && !CheckVidPlay->isChecked()) {
+        const QSignalBlocker b(CheckVidPlay);
+        CheckVidPlay->setChecked(true);
+    }
+    v->fAutoPlay = CheckVidPlay->isChecked();
+}
+
+void TFormPrinc::CheckVidHTML5Click()
+{
+    auto* v = static_cast<TVideo*>(Elemento(this, 8));
+    if (!v) return;
+    v->fHTML5 = CheckVidHTML5->isChecked();
+    if (v->fHTML5)
+        MostrarMensajeInfo(Tr("Para utilizar mejor la opción de vídeos nativos, asegúrate tener los dos formatos (WEBM y MP4)"),
+                           Tr("Aviso"));
+}
+
+void TFormPrinc::cbtipoChange()
+{
+    if (auto* v = static_cast<TVideo*>(Elemento(this, 8))) v->nTipoVisual = cbtipo->currentIndex();
 }

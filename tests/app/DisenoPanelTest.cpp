@@ -9,11 +9,15 @@
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
 #include "model/TExpComp.h"
+#include "model/TImagen.h"
+#include "model/TSonido.h"
 #include "model/TTexto.h"
+#include "model/TVideo.h"
 #include "platform/TPngBitBtn.h"
 #include "platform/TAdvNavBar.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -389,4 +393,69 @@ TEST(DisenoPanel, PanelDePropiedadesSinTextosRecortados)
         const QStringList fallos = TextosQueNoCaben(t.p->PageProps);
         EXPECT_TRUE(fallos.isEmpty()) << i << "\n" << fallos.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+TEST(DisenoPanel, CasillasDeImagenSonidoYVideo)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    NuevaImagen(1, 1, QStringLiteral("a.png"));
+    NuevoSonido(1, 1, QStringLiteral("s.mp3"));
+    NuevoVideo(1, 1, QStringLiteral("v.mp4"));
+    TPregunta* q = DamePregunta(1, 1);
+    TImagen* img = q->ListImg[0];
+    TSonido* son = q->ListSon[0];
+    TVideo* vid = q->ListVideo[0];
+    vid->Saltos.Add(std::make_unique<TSaltoQue>());
+    t.p->MostrarPag(1);
+    auto selecciona = [&](const void* e) { t.p->CombListContr->setCurrentIndex(t.p->ilElem.IndexOf(e)); };
+    // Image boxes: the model and the image in the page.
+    selecciona(img);
+    EXPECT_EQ(t.p->PageProps->currentIndex(), 3);
+    EXPECT_EQ(t.p->CheckImgAjust->isChecked(), img->AutoAjustar);
+    EXPECT_EQ(t.p->btnValDefImg->Tag(), 2);
+    const struct {
+        QCheckBox* c;
+        bool TImagen::*campo;
+    } cajas[] = {{t.p->CheckImgAjust, &TImagen::AutoAjustar},
+                 {t.p->CheckImgCenter, &TImagen::Central},
+                 {t.p->CheckImgProporcional, &TImagen::Proporcional},
+                 {t.p->ChkImgZoom, &TImagen::fZoom}};
+    for (const auto& c : cajas) {
+        t.scripts.clear();
+        const bool fAntes = img->*c.campo;
+        c.c->click();
+        EXPECT_EQ(img->*c.campo, !fAntes) << c.c->objectName().toStdString();
+        EXPECT_TRUE(t.HayEmpieza(QStringLiteral("objPagina.pregs[0].imgs[0].tamx=")));
+    }
+    // Sound boxes change the model only.
+    selecciona(son);
+    EXPECT_EQ(t.p->PageProps->currentIndex(), 5);
+    t.scripts.clear();
+    t.p->CheckSonPlay->click();
+    t.p->CheckAudioAutoavance->click();
+    EXPECT_TRUE(son->fAutoPlay);
+    EXPECT_TRUE(son->fAutoavance);
+    EXPECT_TRUE(t.scripts.isEmpty());
+    // A video without controls keeps playing by itself.
+    selecciona(vid);
+    EXPECT_EQ(t.p->PageProps->currentIndex(), 4);
+    EXPECT_EQ(t.p->btnSaltosVid->Tag(), 1);
+    EXPECT_EQ(t.p->btnFiltrosVid->Tag(), 2);
+    t.p->cbtipo->setCurrentIndex(0);
+    t.p->cbtipoChange();
+    EXPECT_EQ(vid->nTipoVisual, 0);
+    t.p->CheckVidPlay->setChecked(true);
+    t.p->CheckVidPlayClick();
+    t.p->CheckVidPlay->click();
+    EXPECT_TRUE(t.p->CheckVidPlay->isChecked());
+    EXPECT_TRUE(vid->fAutoPlay);
+    t.ent.men.mensajes.clear();
+    t.p->CheckVidHTML5->click();
+    EXPECT_TRUE(vid->fHTML5);
+    ASSERT_EQ(t.ent.men.mensajes.size(), 1);
+    EXPECT_EQ(t.ent.men.mensajes[0].sCaption, QStringLiteral("Aviso"));
+    t.p->CheckVidHTML5->click();
+    EXPECT_FALSE(vid->fHTML5);
+    EXPECT_EQ(t.ent.men.mensajes.size(), 1);
 }
