@@ -252,6 +252,8 @@ public:
 
     // Page display and component selection.
     void btnRefreshClick();
+    // Lists the shown page again and selects and handles entry nSel again.
+    void ListarYSeleccionar(int nSel);
     void CombListContrChange();
     void MostrarControl(const void* nCont);
     TPregunta* BuscaPregunta() const;

@@ -331,7 +331,11 @@ void TFormPrinc::btnRefreshClick()
     if (FormdisPag->nPag > NumPaginas()) FormdisPag->nPag = NumPaginas();
     FormdisPag->SelVC = nullptr;
     FormdisPag->ActPag(FormdisPag->nPag);
-    const int nSel = CombListContr->currentIndex();
+    ListarYSeleccionar(CombListContr->currentIndex());
+}
+
+void TFormPrinc::ListarYSeleccionar(int nSel)
+{
     MostrarPag(FormdisPag->nPag);
     if (nSel >= 0 && nSel < CombListContr->count()) {
         const QSignalBlocker bloqueo(CombListContr);

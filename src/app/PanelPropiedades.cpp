@@ -524,12 +524,7 @@ void TFormPrinc::BtnEditorhtmlClick()
                 if (ent->ListModulos[m]->nombre == t->sModulo)
                     ent->ListModulos[m]->GuardaTextoPreg(gEdicion.nIdiomaEdicion, t->RetornaTexto(gEdicion.nIdiomaEdicion));
     }
-    MostrarPag(FormdisPag->nPag);
-    if (nSel >= 0 && nSel < CombListContr->count()) {
-        const QSignalBlocker b(CombListContr);
-        CombListContr->setCurrentIndex(nSel);
-        CombListContrChange();
-    }
+    ListarYSeleccionar(nSel);
 }
 
 void TFormPrinc::EdtLinkChange()
