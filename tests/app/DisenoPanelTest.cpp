@@ -59,7 +59,9 @@ TEST(DisenoPanel, BarraDeNavegacionSinTextosApretados)
     EXPECT_TRUE(p->NavMenuPrinc->Desplazamiento()->verticalScrollBar()->isVisible());
     for (int i = 0; i < p->MenuPrinc->Count(); ++i) {
         const QWidget* fila = p->MenuPrinc->Item(i)->Control();
-        if (fila->isVisible()) EXPECT_GE(fila->height(), fila->sizeHint().height()) << fila->objectName().toStdString();
+        if (fila->isVisible()) {
+            EXPECT_GE(fila->height(), fila->sizeHint().height()) << fila->objectName().toStdString();
+        }
     }
 }
 
@@ -171,7 +173,9 @@ TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)
         t.p->CombListContr->setCurrentIndex(-1);
         t.p->CombListContr->setCurrentIndex(i);
         EXPECT_EQ(t.p->PageProps->currentIndex(), c.nTab) << i;
-        if (c.sFlash) EXPECT_EQ(t.p->lflash->text(), QString::fromLatin1(c.sFlash));
+        if (c.sFlash) {
+            EXPECT_EQ(t.p->lflash->text(), QString::fromLatin1(c.sFlash));
+        }
         for (const char* s : {"omTexto", "omCampo", "omCortar", "omSuprimir", "omPegar"}) {
             const bool fApagado = std::find_if(c.apagados.begin(), c.apagados.end(),
                                                [&](const char* x) { return qstrcmp(x, s) == 0; }) != c.apagados.end();
