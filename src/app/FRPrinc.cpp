@@ -606,6 +606,8 @@ void TFormPrinc::CrearHotkeys()
                 if (qstrcmp(f.sNombre, navegar[i]) == 0) nNav = i;
             if (nNav >= 0)
                 connect(a, &QAction::triggered, this, [this, nNav] { btnPrimeraPagClick(nNav); });
+            else if (qstrcmp(f.sNombre, "Guardar") == 0)
+                connect(a, &QAction::triggered, this, &TFormPrinc::Guardar);
             else
                 connect(a, &QAction::triggered, this, [sCaption] { ComandoPendiente(sCaption); });
             break;
@@ -806,6 +808,7 @@ void TFormPrinc::SecArchivoItemExpand(TItemMenu* item)
 void TFormPrinc::EjecutarItem(TItemMenu* item)
 {
     if (!item || item->Tipo == TTipoItemMenu::Seccion || item->Tipo == TTipoItemMenu::Texto) return;
+    if (EjecutarItemCiclo(item->sNombre)) return;
     ComandoPendiente(item->sCaption);
 }
 
@@ -1032,8 +1035,6 @@ void TFormPrinc::TiempoShowTimer()
         break;
     }
 }
-
-void TFormPrinc::TimerAutoguardadoTimer() { TimerAutoguardado->stop(); }
 
 void TFormPrinc::TimerConexTimer() { TimerConex->stop(); }
 

@@ -152,6 +152,15 @@ public:
     // The save; true only when the study file was written.
     bool GuardarEstudioActual();
     void LimpiarversionesItemClick();
+    void omNuevoItemClick();
+    void omDuplicarItemClick();
+    void MostrarModoVisualizacion();
+    // The study commands of the "Archivo" section; false for any other item.
+    bool EjecutarItemCiclo(const QString& sNombre);
+    // Open, new, save or duplication under way (the auto-save waits).
+    int nOperacionEnCurso = 0;
+    // The main window is the active form and nothing else is under way.
+    bool AutoguardadoLibre() const;
     void CrearArbol(bool fArbol, bool fLista);
     void CargarEstilos();
     void MostrarPag(int nPag);

@@ -87,8 +87,12 @@ TEST_F(CicloPrinc, Abrir)
         EXPECT_EQ(w->Abrir(), c.fAbre);
         EXPECT_EQ(peticiones.size(), c.fDialogo ? 1 : 0);
         EXPECT_EQ(DameEstudio()->sCodigo, c.fAbre ? QStringLiteral("ABCD") : QStringLiteral("AB"));
-        if (!c.fAbre) EXPECT_EQ(DameEstudio()->fModificado, c.fModificado);
-        if (c.fAbre) EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (ABCD.KRM  -  Uno)"));
+        if (!c.fAbre) {
+            EXPECT_EQ(DameEstudio()->fModificado, c.fModificado);
+        }
+        if (c.fAbre) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (ABCD.KRM  -  Uno)"));
+        }
         if (peticiones.isEmpty()) continue;
         EXPECT_EQ(peticiones[0].sCarpeta, gComun.sCarpetaEstudios);
         EXPECT_EQ(peticiones[0].nIndice, 1);
