@@ -289,6 +289,7 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
     capa->addWidget(AdvSplitter1, 1);
     CrearCentro();
     CrearPanelDiseno();
+    PrepararArbolYLista();
 
     // Drop-down menus.
     PopupArchRec = Menu(QStringLiteral("PopupArchRec"), {}, this);

@@ -22,6 +22,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TAdvNavBar;
 class TAdvPolyMenu;
 class TFormdisPag;
@@ -177,6 +178,40 @@ public:
     void btnEstilosVarClick();
     void btnEstilosClick();
     void BtnOcultarPregClick();
+
+    // Study tree and variable list of the side panel.
+    QTreeWidgetItem* NodoDrag = nullptr;
+    int mx = -1, my = -1;
+    QMenu *PopupVis = nullptr, *PopupVar = nullptr, *PopupAnyadirCampo = nullptr;
+    QListWidget* ListGenerador = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QPushButton* BtnRepetidos = nullptr;
+    QString sHint;   // the hint shown over the tree or the list (plain text)
+    void PrepararArbolYLista();
+    void ArbolVisClick();
+    void ArbolVisDblClick();
+    void ArbolVisMouseUp(const QPoint& pos);
+    void ArbolVisMouseMove(const QPoint& pos);
+    void ArbolVisStartDrag();
+    // Whether the drag may drop on the node (null: no decision).
+    bool ArbolVisDragOver(QTreeWidgetItem* destino, bool fDesdeArbol, bool* fDecidido = nullptr);
+    void ArbolVisEndDrag(QTreeWidgetItem* destino);
+    void PopupVisPopup();
+    // The node at the mouse position of the tree.
+    QTreeWidgetItem* NodoEn(int x, int y) const;
+    void omExpanderClick(bool fExpandir);
+    void Expandertodo1Click(bool fExpandir);
+    void chVerOrdenItemCheckChanged(bool fMarcado);
+    void ListVarDblClick();
+    void ListVarMouseMove(const QPoint& pos);
+    void ListVarStartDrag();
+    bool ListVarDragOver(int nDestino, bool fDesdeLista);
+    void ListVarEndDrag(int nDestino);
+    void PopupVarPopup();
+    void Buscar3Click();
+    void SituarEnListVar(const QString& sVar);
+    TIntegerList DameSeleccionListVar() const;
+    void LabSincronizarClick();
 
     // Page display and component selection.
     void btnRefreshClick();

@@ -24,8 +24,6 @@
 
 void TFormPrinc::ConvertirKRX(const QString&) { ComandoPendiente(Tr("Abrir")); }
 
-void TFormPrinc::CrearArbol(bool, bool) {}
-
 void TFormPrinc::CargarEstilos() {}
 
 void TFormPrinc::OpcionesSistema() { ComandoPendiente(Tr("Opciones de sistema")); }
