@@ -374,8 +374,9 @@ void TFormPrinc::ArbolVisDblClick()
     switch (n.nTipo) {
     case 3: BtnEditorhtmlClick(); break;
     case 6: {
-        if (CombListContr->count() <= n.nOrd || ilTipo.Count() <= n.nOrd) MostrarPag(n.nPag);
+        MostrarPag(n.nPag);
         if (n.nOrd < 0 || n.nOrd >= ilTipo.Count()) break;
+        CombListContr->setCurrentIndex(n.nOrd);
         const int nTipoEntrada = ilTipo[n.nOrd];
         const auto* v = nTipoEntrada == 6 ? static_cast<const TVariableQue*>(ilElem[n.nOrd]) : nullptr;
         if (nTipoEntrada == 10 || (v && v->sNomVar.startsWith(QLatin1String("SIND_")))) {
