@@ -99,7 +99,7 @@ void TFormPrinc::LimpiarversionesItemClick()
 bool TFormPrinc::AutoguardadoLibre() const
 {
     const QWidget* activa = QApplication::activeWindow();
-    return nOperacionEnCurso == 0 && LisVarDrag == -1 && activa &&
+    return nOperacionEnCurso == 0 && LisVarDrag == -1 && !NodoDrag && activa &&
            activa->objectName() == QLatin1String("FormPrinc") && !QApplication::activeModalWidget() &&
            !TFormBarPro::Instancia() && QGuiApplication::mouseButtons() == Qt::NoButton;
 }
@@ -177,8 +177,8 @@ bool TFormPrinc::Nuevo()
 {
     TEnCurso enCurso(*this);
     QApplication::processEvents();
-    LiberaEstudio();
-    NuevoEstudio(Tr("Sin título"));
+    // A cancelled wizard leaves the start-up study, never one without page or registries.
+    CrearEstudioInicial();
     TFormAsisEst asis(this);
     if (EjecutarModal(asis) != QDialog::Accepted) {
         if (TEstudioQue* e = DameEstudio()) e->fModificado = false;

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+#include <QTreeWidget>
 #include <csignal>
 #include <poll.h>
 #include <random>
@@ -129,6 +130,7 @@ TEST_F(Autoguardado, ElTemporizadorDeLaVentana)
     EXPECT_EQ(w->TimerAutoguardado->interval(), 1000);
 
     ASSERT_TRUE(MostrarActiva(w));
+    ASSERT_NE(w->ArbolVis->topLevelItem(0), nullptr);
     struct TCaso {
         const char* sNombre;
         std::function<void()> poner, quitar;
@@ -137,7 +139,8 @@ TEST_F(Autoguardado, ElTemporizadorDeLaVentana)
     modal.setModal(true);
     const TCaso ocupado[] = {
         {"ventana modal", [&modal] { modal.show(); }, [&modal] { modal.hide(); }},
-        {"arrastre", [w] { w->LisVarDrag = 0; }, [w] { w->LisVarDrag = -1; }},
+        {"arrastre en la lista", [w] { w->LisVarDrag = 0; }, [w] { w->LisVarDrag = -1; }},
+        {"arrastre en el arbol", [w] { w->NodoDrag = w->ArbolVis->topLevelItem(0); }, [w] { w->NodoDrag = nullptr; }},
         {"operacion", [w] { ++w->nOperacionEnCurso; }, [w] { --w->nOperacionEnCurso; }},
         {"progreso", [w] { TFormBarPro::Mostrar(w, QStringLiteral("x"), 10); }, [] { TFormBarPro::Cerrar(); }},
     };
