@@ -31,25 +31,11 @@
 namespace {
 const QString sPregunta = QStringLiteral("¿Desea guardar el cuestionario?");
 
-QByteArray Leer(const QString& s)
-{
-    QFile f(s);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class Autoguardado : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QString sEstudios = gComun.sCarpetaEstudios;
-        if (!sEstudios.endsWith(QLatin1Char('/'))) sEstudios += QLatin1Char('/');
-        sFichero = sEstudios + QStringLiteral("ABCD/ABCD.KRM");
-        CrearEstudioInicial();
-        DameEstudio()->sCodigo = QStringLiteral("ABCD");
-        DameEstudio()->sNomEst = QStringLiteral("Uno");
-        gApp.fEstudioNuevo = true;
-        bool fSalir = true;
-        ASSERT_TRUE(GuardarEstudio(fSalir, {}));
+        sFichero = EstudioGuardadoPrueba(QStringLiteral("ABCD"), QStringLiteral("Uno"));
         ASSERT_TRUE(AbrirEstudioKRM(sFichero, {}));
         r.men.clear();
     }
@@ -103,13 +89,13 @@ TEST_F(Autoguardado, CuandoPreguntaYQueEscribe)
         DameEstudio()->fModificado = c.fModificado;
         QFile::remove(sFichero);
         ASSERT_TRUE(QFile::copy(sFichero + QStringLiteral(".bak"), sFichero));
-        const QByteArray antes = Leer(sFichero);
+        const QByteArray antes = LeerBytes(sFichero);
         r.men.clear();
         r.cola = {c.nRespuesta};
         bool fSalir = true;
         EXPECT_EQ(Autoguardar(c.fLibre, fSalir, {}), c.nIntervalo);
         EXPECT_EQ(Preguntas(), c.fPregunta ? 1 : 0);
-        EXPECT_EQ(Leer(sFichero) != antes, c.fEscrito);
+        EXPECT_EQ(LeerBytes(sFichero) != antes, c.fEscrito);
         EXPECT_EQ(r.Hay(QStringLiteral("Estudio guardado en:")), c.fEscrito);
     }
 }
@@ -275,14 +261,14 @@ TEST_F(Autoguardado, UnProcesoMatadoDentroDelEscritorDejaElFicheroAnterior)
     std::mt19937 rnd(2512);
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
-        const QByteArray antes = Leer(sFichero);
+        const QByteArray antes = LeerBytes(sFichero);
         const QString sAntes = DameEstudio()->sNomEst;
         DameEstudio()->sNomEst = QStringLiteral("G%1").arg(k);
         DameEstudio()->fModificado = true;
         // The first kill lands at the seam itself, the others somewhere after it.
         const int nRetraso = k == 1 ? -1 : int(rnd() % (nMicros * 2));
         ASSERT_TRUE(AutoguardadoMatado(nFlujos, nRetraso)) << "the child reached the seam";
-        const QByteArray despues = Leer(sFichero);
+        const QByteArray despues = LeerBytes(sFichero);
         if (k == 1) {
             EXPECT_EQ(despues, antes);
         }

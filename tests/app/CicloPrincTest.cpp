@@ -21,14 +21,8 @@ class CicloPrinc : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QString sEstudios = gComun.sCarpetaEstudios;
-        if (!sEstudios.endsWith(QLatin1Char('/'))) sEstudios += QLatin1Char('/');
-        sFichero = sEstudios + QStringLiteral("ABCD/ABCD.KRM");
-        CrearEstudioInicial();
-        DameEstudio()->sCodigo = QStringLiteral("ABCD");
-        DameEstudio()->sNomEst = QStringLiteral("Uno");
-        bool fSalir = true;
-        ASSERT_TRUE(GuardarEstudio(fSalir, {}));
+        sFichero = EstudioGuardadoPrueba(QStringLiteral("ABCD"), QStringLiteral("Uno"));
+        ASSERT_TRUE(QFile::exists(sFichero));
         GuardarArchivosRecientes();
         w = entorno.CrearPrinc();
         EstablecerSelectorArchivos([this](const TPeticionArchivo& p) {

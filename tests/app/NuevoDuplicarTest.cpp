@@ -23,27 +23,16 @@
 #include <QLineEdit>
 
 namespace {
-QByteArray Leer(const QString& s)
-{
-    QFile f(s);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class NuevoDuplicar : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sEstudios = gComun.sCarpetaEstudios;
-        if (!sEstudios.endsWith(QLatin1Char('/'))) sEstudios += QLatin1Char('/');
-        sOriginal = sEstudios + QStringLiteral("ORIG/ORIG.KRM");
-        CrearEstudioInicial();
-        DameEstudio()->sCodigo = QStringLiteral("ORIG");
-        DameEstudio()->sNomEst = QStringLiteral("Original");
-        AnyadePagina(QStringLiteral("Segunda"));
-        gApp.fEstudioNuevo = true;
-        bool fSalir = true;
-        ASSERT_TRUE(GuardarEstudio(fSalir, {}));
+        sEstudios = CarpetaEstudiosPrueba();
+        sOriginal = EstudioGuardadoPrueba(QStringLiteral("ORIG"), QStringLiteral("Original"));
         w = entorno.CrearPrinc();
+        ASSERT_TRUE(w->AbrirKRM(sOriginal));
+        AnyadePagina(QStringLiteral("Segunda"));
+        w->Guardar();
         ASSERT_TRUE(w->AbrirKRM(sOriginal));
         GuardarArchivosRecientes();
         gApp.EjecutarModal = [this](QDialog& d) {
@@ -156,7 +145,7 @@ TEST_F(NuevoDuplicar, Duplicar)
         {"otro existe, Si, el escritor no", true, "COPI", {nResSi, nResNo}, false},
         {"otro existe, Si", true, "COPI", {nResSi, nResSi}, true},
     };
-    const QByteArray original = Leer(sOriginal);
+    const QByteArray original = LeerBytes(sOriginal);
     const QByteArray otro("otro estudio");
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.sNombre);
@@ -177,8 +166,8 @@ TEST_F(NuevoDuplicar, Duplicar)
         w->omDuplicarItemClick();
         EXPECT_EQ(nAsistentes, 1);
         EXPECT_EQ(sTipoVisto, QStringLiteral("copia"));
-        EXPECT_EQ(Leer(sOriginal), original);
-        const QByteArray copia = Leer(Ruta(QStringLiteral("COPI")));
+        EXPECT_EQ(LeerBytes(sOriginal), original);
+        const QByteArray copia = LeerBytes(Ruta(QStringLiteral("COPI")));
         EXPECT_TRUE(QDir(sEstudios + QStringLiteral("COPI")).entryList({QStringLiteral("*.anterior*")}).isEmpty());
         if (c.sCodigoNuevo.isEmpty()) {
             EXPECT_EQ(DameEstudio()->sCodigo, QStringLiteral("ORIG"));
