@@ -483,7 +483,8 @@ bool TFormPrinc::ArbolVisDragOver(QTreeWidgetItem* destino, bool fDesdeArbol, bo
     const TDecisionArrastre r =
         AceptaArrastreArbol(NodoDrag ? &d : nullptr, destino ? &t : nullptr, fDesdeArbol);
     if (fDecidido) *fDecidido = r != TDecisionArrastre::SinDecision;
-    return r == TDecisionArrastre::Aceptado;
+    // Without a decision the drag keeps its default, which accepts.
+    return r != TDecisionArrastre::Rechazado && destino;
 }
 
 void TFormPrinc::ArbolVisEndDrag(QTreeWidgetItem* destino)

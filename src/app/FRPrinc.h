@@ -154,6 +154,9 @@ public:
     bool GuardarEstudioActual();
     void LimpiarversionesItemClick();
     void omNuevoItemClick();
+    void omAbrirItemClick();
+    void omGuardarItemClick();
+    void GuardarExecute();
     void omDuplicarItemClick();
     void MostrarModoVisualizacion();
     // The study commands of the "Archivo" section; false for any other item.
@@ -193,7 +196,7 @@ public:
     void ArbolVisMouseUp(const QPoint& pos);
     void ArbolVisMouseMove(const QPoint& pos);
     void ArbolVisStartDrag();
-    // Whether the drag may drop on the node (null: no decision).
+    // Whether the drag may drop on the node (fDecidido: a rule decided).
     bool ArbolVisDragOver(QTreeWidgetItem* destino, bool fDesdeArbol, bool* fDecidido = nullptr);
     void ArbolVisEndDrag(QTreeWidgetItem* destino);
     void PopupVisPopup();
