@@ -90,6 +90,16 @@ bool TFormPrinc::GuardarEstudioActual()
 
 void TFormPrinc::Guardar() { GuardarEstudioActual(); }
 
+void TFormPrinc::omGuardarItemClick() { Guardar(); }
+
+void TFormPrinc::GuardarExecute() { omGuardarItemClick(); }
+
+void TFormPrinc::omAbrirItemClick()
+{
+    PrepararDialogoAbrir();
+    Abrir();
+}
+
 void TFormPrinc::LimpiarversionesItemClick()
 {
     TEnCurso enCurso(*this);
@@ -116,12 +126,11 @@ void TFormPrinc::TimerAutoguardadoTimer()
 bool TFormPrinc::EjecutarItemCiclo(const QString& sNombre)
 {
     if (sNombre == QLatin1String("omAbrir")) {
-        PrepararDialogoAbrir();
-        Abrir();
+        omAbrirItemClick();
     } else if (sNombre == QLatin1String("omNuevo")) {
         omNuevoItemClick();
     } else if (sNombre == QLatin1String("omGuardar")) {
-        Guardar();
+        omGuardarItemClick();
     } else if (sNombre == QLatin1String("omDuplicar")) {
         omDuplicarItemClick();
     } else if (sNombre == QLatin1String("omLimpiarVersiones")) {

@@ -608,7 +608,7 @@ void TFormPrinc::CrearHotkeys()
             if (nNav >= 0)
                 connect(a, &QAction::triggered, this, [this, nNav] { btnPrimeraPagClick(nNav); });
             else if (qstrcmp(f.sNombre, "Guardar") == 0)
-                connect(a, &QAction::triggered, this, &TFormPrinc::Guardar);
+                connect(a, &QAction::triggered, this, &TFormPrinc::GuardarExecute);
             else
                 connect(a, &QAction::triggered, this, [sCaption] { ComandoPendiente(sCaption); });
             break;
