@@ -432,10 +432,7 @@ void MoverVarsRegla(TVariableQue* v)
 {
     TPropsRegla* r = v ? DameRegla(v->sNomVar) : nullptr;
     if (!r) return;
-    int n = 0;
-    for (int i = 0; i < r->ilFlash.Count(); ++i)
-        if (r->ilFlash[i]->sPropiedad == QStringLiteral("marcas") + QString::number(n)) ++n;
-    MoverNombres(v, QStringList{r->sNomVar + QStringLiteral("_POS")} + Numerados(r->sNomVar, n));
+    MoverNombres(v, QStringList{r->sNomVar + QStringLiteral("_POS")} + Numerados(r->sNomVar, NumMarcasRegla(*r)));
 }
 
 void MoverVarsSuper(TVariableQue* v)

@@ -343,6 +343,9 @@ TEST(Arbol, DobleClicSegunElNodo)
     TArbol::Campo(p, q, QStringLiteral("T_1"), tvNumMet)->nCuadro = 1;
     NuevoTexto(p, q, QStringLiteral("Hola"));
     NuevaListPreg(QStringLiteral("L1"), 0, 0);
+    const int qs = TArbol::Pregunta(p, QStringLiteral("QS"));
+    DamePregunta(p, qs)->Bloque = 2;
+    TArbol::Campo(p, qs, QStringLiteral("SIND_DUMMY"));
     princ->CrearArbol(true, true);
     struct {
         const char* sNodo;
@@ -357,6 +360,7 @@ TEST(Arbol, DobleClicSegunElNodo)
         {"Hola", "Editor HTML"},
         {"L1", "Agrupar preguntas"},
         {"Tablas", "Gestión de tablas auxiliares"},
+        {"Selector del individuo", "Selección aleatoria del individuo"},
         {"Jerarquía", "Gestión de tablas jerárquicas"},
     };
     for (const auto& c : casos) {
@@ -455,4 +459,38 @@ TEST(Arbol, RenumerarVarSigueElInterruptorDeOrden)
     const int nA = BuscaVariable(QStringLiteral("A"));
     EXPECT_LT(nA, BuscaVariable(QStringLiteral("B")));
     EXPECT_EQ(DameVariable(nA)->nNumVar, nA);
+}
+
+TEST(Arbol, LosCompanerosDeUnWidgetSiguenAlCampo)
+{
+    TArbol a;
+    const int p = TArbol::Pagina(QStringLiteral("Pantalla 1"));
+    const int q1 = TArbol::Pregunta(p, QStringLiteral("Q1"));
+    const int q2 = TArbol::Pregunta(p, QStringLiteral("Q2"));
+    TVariableQue* r = TArbol::Campo(p, q1, QStringLiteral("R"), tvAlf);
+    r->Metodo = 5;
+    r->nRegla = std::make_unique<TPropsRegla>();
+    r->nRegla->sNomVar = QStringLiteral("R");
+    for (const char* s : {"marcas0", "textos0", "marcas1", "marcas3"}) {
+        auto f = std::make_unique<TPropsFlash>();
+        f->sPropiedad = QLatin1String(s);
+        r->nRegla->ilFlash.Add(std::move(f));
+    }
+    TArbol::Campo(p, q1, QStringLiteral("B"));
+    for (const char* s : {"R_2", "R_3", "R_1", "R_POS"}) TArbol::Campo(p, q2, QLatin1String(s));
+    MoverVarsRegla(r);
+    EXPECT_EQ(TArbol::Nombres(p, q1).join(QLatin1Char(',')), QStringLiteral("R,R_POS,R_1,R_2,B"));
+    EXPECT_EQ(TArbol::Nombres(p, q2).join(QLatin1Char(',')), QStringLiteral("R_3"));
+
+    TVariableQue* s = TArbol::Campo(p, q2, QStringLiteral("S"), tvAlf);
+    s->Metodo = 6;
+    auto super = std::make_unique<TPropsSuper>();
+    super->sNomVar = QStringLiteral("S");
+    super->ilLineas.Add(std::make_unique<TLineasSuper>());
+    super->ilLineas.Add(std::make_unique<TLineasSuper>());
+    s->nSuper = std::move(super);
+    TArbol::Campo(p, q1, QStringLiteral("S_2"));
+    TArbol::Campo(p, q1, QStringLiteral("S_1"));
+    MoverVarsSuper(s);
+    EXPECT_EQ(TArbol::Nombres(p, q2).join(QLatin1Char(',')), QStringLiteral("R_3,S,S_1,S_2"));
 }
