@@ -1,6 +1,7 @@
 // Rebuilding the study tree and the variable list of a 15,000-field study.
 #include "EstudioGenerado.h"
 
+#include "app/ArbolEstudio.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 
@@ -40,3 +41,17 @@ static void BM_CrearArbol15000(benchmark::State& state)
     gApp.FormPrinc = nullptr;
 }
 BENCHMARK(BM_CrearArbol15000)->Unit(benchmark::kMillisecond);
+
+// The model part alone: the nodes and their write-backs.
+static void BM_NodosArbol15000(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    PreparaEstudio(15000, dir);
+    size_t n = 0;
+    for (auto _ : state) {
+        n = NodosArbol().size();
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["nodos"] = double(n);
+}
+BENCHMARK(BM_NodosArbol15000)->Unit(benchmark::kMillisecond);

@@ -194,6 +194,7 @@ private:
 void TFormPrinc::PrepararArbolYLista()
 {
     ArbolVis->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ArbolVis->setUniformRowHeights(true);
     ArbolVis->setDragEnabled(true);
     ArbolVis->setAcceptDrops(true);
     ArbolVis->setDragDropMode(QAbstractItemView::DragDrop);
