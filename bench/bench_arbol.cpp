@@ -30,6 +30,7 @@ static void BM_CrearArbol15000(benchmark::State& state)
 {
     App();
     QTemporaryDir dir;
+    gComun.sCarpetaPrograma = dir.path() + u'/';   // the window reads and writes its settings there
     TFormPrinc princ;
     gApp.FormPrinc = &princ;
     PreparaEstudio(15000, dir);
