@@ -320,6 +320,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     Llamar(v.RecientesCambiados);
     CopiaSeguridadFichero(sEsperado, sEsperado);
     gApp.fEstudioNuevo = false;
+    Llamar(v.TrasAbrir);
     Llamar(v.ActivarAutoguardado);
     return true;
 }

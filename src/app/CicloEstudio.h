@@ -18,6 +18,7 @@ struct TVistasCiclo {
     std::function<void()> ActivarAutoguardado;         // after an open
     std::function<void()> DetenerAutoguardado;         // after a failed open
     std::function<void()> PrepararVista;               // design view after an open
+    std::function<void()> TrasAbrir;                   // language combo, side views after an open
     std::function<void()> MostrarErrores;              // load errors of the study
 };
 

@@ -13,15 +13,17 @@
 #include "common_ui/SelectorArchivos.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
+#include "platform/TAdvNavBar.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QToolButton>
 #include <QComboBox>
-#include <QMenu>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 TVistasCiclo VistasPrinc(TFormPrinc& w)
@@ -51,7 +53,17 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
     v.PrepararVista = [&w] {
         w.FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
         w.fRotado = false;
+        w.MostrarModoVisualizacion();
+        w.FormdisPag->ParamsEstudio();
         w.MostrarPag(1);
+    };
+    v.TrasAbrir = [&w] {
+        w.CargarListaIdiomas();
+        if (!w.NavDisenyo->Collapsed()) {
+            w.ControlPag->setCurrentWidget(w.advArbol);
+            w.LabSincronizarClick();
+        }
+        w.sVisEstiloTemp.clear();
     };
     v.MostrarErrores = [&w] {
         TFormErrores f(&w);
