@@ -327,3 +327,46 @@ TEST(ListaVar, PistaEnTextoPlanoYSinCambioConGeneradores)
     p->ArbolVisMouseMove(QPoint(2, 2000));
     EXPECT_EQ(p->sHint, QString());
 }
+
+TEST(ListaVar, DobleClicAbreElDialogoDeCadaCaso)
+{
+    TLista a;
+    DamePregunta(1, 2)->Bloque = 2;
+    AnyadePagina(QStringLiteral("Pantalla 2"));
+    NuevaPregunta(2, QStringLiteral("Q3"));
+    DamePregunta(2, 1)->Bloque = 4;
+    TLista::Campo(1, 1, QStringLiteral("A"));
+    TLista::Campo(1, 1, QStringLiteral("T_1"))->nCuadro = 1;
+    TLista::Campo(1, 1, QStringLiteral("SEMI"))->sVarAbiertas = QStringLiteral("SEMI_O");
+    TVariableQue* h = TLista::Campo(1, 1, QStringLiteral("H5"), tvAlf);
+    h->Metodo = 17;
+    h->nHTML5 = std::make_unique<TPropsHTML5>();
+    TLista::Campo(1, 2, QStringLiteral("SEL"));
+    TLista::Campo(2, 1, QStringLiteral("MODV"))->sEntidad = QStringLiteral("E");
+    TLista::Campo(1, 1, QStringLiteral("REGLA"), tvAlf)->Metodo = 5;
+    TFormPrinc* p = a.princ;
+    p->CrearArbol(true, true);
+    struct {
+        const char* s;
+        const char* sCaption;   // the first message; empty: none
+    } casos[] = {{"A", "Propiedades del campo de respuesta"},
+                 {"T_1", "Tablas de ítems"},
+                 {"SEMI", "Propiedades variable semiabierta"},
+                 {"H5", "Propiedades"},
+                 {"SEL", "Selección aleatoria del individuo"},
+                 {"MODV", "Gestión de módulos"},
+                 {"REGLA", ""}};
+    for (const auto& c : casos) {
+        p->ListVar->clearSelection();
+        p->ListVar->item(TLista::N(c.s))->setSelected(true);
+        a.r.men.clear();
+        p->ListVarDblClick();
+        const QString s = QString::fromUtf8(c.sCaption);
+        if (s.isEmpty()) {
+            EXPECT_TRUE(a.r.men.isEmpty()) << c.s;
+        } else {
+            ASSERT_FALSE(a.r.men.isEmpty()) << c.s;
+            EXPECT_EQ(a.r.men[0].sCaption, s) << c.s;
+        }
+    }
+}
