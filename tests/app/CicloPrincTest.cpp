@@ -12,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 class CicloPrinc : public ::testing::Test {
@@ -134,4 +138,22 @@ TEST_F(CicloPrinc, CierreTrasGuardarParado)
     r.cola = {nResSi};
     EXPECT_TRUE(w->FormCloseQuery());
     EXPECT_FALSE(DameEstudio()->fModificado);
+}
+
+TEST_F(CicloPrinc, AbrirPreparaLasVistas)
+{
+    // A study saved in the mobile style opens with that style shown.
+    ASSERT_TRUE(w->AbrirKRM(sFichero));
+    DameEstudio()->sVisEstilo = QStringLiteral("MOBILE");
+    w->Guardar();
+    w->visestandard->setChecked(true);
+    w->sVisEstiloTemp = QStringLiteral("RWD");
+    w->ControlPag->setCurrentWidget(w->AdvCampos);
+    w->CmbIdioma->clear();
+    ASSERT_TRUE(w->AbrirKRM(sFichero));
+    EXPECT_TRUE(w->vismobile->isChecked());
+    EXPECT_EQ(w->btnVis->property("imagen").toInt(), 1);
+    EXPECT_TRUE(w->sVisEstiloTemp.isEmpty());
+    EXPECT_EQ(w->ControlPag->currentWidget(), w->advArbol);
+    EXPECT_GT(w->CmbIdioma->count(), 0);
 }
