@@ -15,17 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QTest>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <csignal>
-#include <poll.h>
 #include <random>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -179,7 +178,7 @@ TEST_F(Autoguardado, ElTemporizadorDeLaVentana)
 
 namespace {
 // The writer's last progress step (the runtime flow is built, the files are
-// next): tells the parent through a pipe and, when asked, waits there.
+// next): tells the parent on its output and, when asked, waits there.
 class TCosturaEscritor : public TIndicadorProgreso {
 public:
     TCosturaEscritor(int nFd, int nFlujos, bool fDetener) : nFd(nFd), nFlujos(nFlujos), fDetener(fDetener) {}
@@ -190,7 +189,7 @@ public:
         fFlujo = false;
         if (++nVistos != nFlujos) return;
         tCostura.start();
-        if (nFd >= 0 && write(nFd, "x", 1) != 1) _exit(3);
+        if (nFd >= 0 && write(nFd, "\nCOSTURA\n", 9) != 9) _exit(3);
         while (fDetener) pause();
     }
     void Inc() override {}
@@ -207,36 +206,59 @@ public:
     QElapsedTimer tCostura;
 };
 
-// Runs an auto-save in a child process that the parent kills with SIGKILL at
-// the seam (nRetraso < 0) or that many microseconds after it.
-bool AutoguardadoMatado(int nFlujos, int nRetraso)
+// Runs an auto-save of the study file renamed sNombre in a child process (this
+// test program, afresh) that is killed with SIGKILL at the seam (nRetraso < 0)
+// or that many microseconds after it. False when the child never got there.
+bool AutoguardadoMatado(const QString& sFichero, const QString& sNombre, int nFlujos, int nRetraso,
+                        QByteArray& salida)
 {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t pid = fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        close(fds[0]);
-        TCosturaEscritor costura(fds[1], nFlujos, nRetraso < 0);
-        EstablecerIndicadorProgreso(&costura);
-        EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
-        bool fSalir = true;
-        Autoguardar(true, fSalir, {});
-        _exit(0);
-    }
-    close(fds[1]);
-    pollfd p{fds[0], POLLIN, 0};
-    const bool fCostura = poll(&p, 1, 60000) == 1;
-    char c = 0;
-    if (fCostura && read(fds[0], &c, 1) != 1) c = 0;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORLITH_HIJO_PROGRAMA"), gComun.sCarpetaPrograma);
+    env.insert(QStringLiteral("VORLITH_HIJO_FICHERO"), sFichero);
+    env.insert(QStringLiteral("VORLITH_HIJO_NOMBRE"), sNombre);
+    env.insert(QStringLiteral("VORLITH_HIJO_FLUJOS"), QString::number(nFlujos));
+    env.insert(QStringLiteral("VORLITH_HIJO_DETENER"), nRetraso < 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(gComun.sCarpetaPrograma);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=AutoguardadoHijo.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    if (!p.waitForStarted(10000)) return false;
+    QElapsedTimer t;
+    t.start();
+    while (!salida.contains("COSTURA") && p.state() == QProcess::Running && t.elapsed() < 60000)
+        if (p.waitForReadyRead(500)) salida += p.readAllStandardOutput();
+    salida += p.readAllStandardOutput();
     if (nRetraso > 0) usleep(useconds_t(nRetraso));
-    kill(pid, SIGKILL);
-    int nEstado = 0;
-    waitpid(pid, &nEstado, 0);
-    close(fds[0]);
-    return fCostura && c == 'x';
+    p.kill();
+    p.waitForFinished(10000);
+    salida += p.readAllStandardOutput() + p.readAllStandardError();
+    return salida.contains("COSTURA");
 }
 }   // namespace
+
+// The child of the killed auto-save: opens the parent's study, renames it and
+// auto-saves it with the seam armed. Only the parent runs it.
+TEST(AutoguardadoHijo, DISABLED_AutoguardadoConCostura)
+{
+    const QString sProg = qEnvironmentVariable("VORLITH_HIJO_PROGRAMA");
+    if (sProg.isEmpty()) GTEST_SKIP();
+    ReiniciarEstadoComun();
+    ReiniciarEstadoApp();
+    ReiniciarEstadoEdicion();
+    gComun.sCarpetaPrograma = sProg;
+    CargarConfigRutas();
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
+    if (!AbrirEstudioKRM(qEnvironmentVariable("VORLITH_HIJO_FICHERO"), {})) _exit(2);
+    DameEstudio()->sNomEst = qEnvironmentVariable("VORLITH_HIJO_NOMBRE");
+    DameEstudio()->fModificado = true;
+    TCosturaEscritor costura(STDOUT_FILENO, qEnvironmentVariableIntValue("VORLITH_HIJO_FLUJOS"),
+                             qEnvironmentVariableIntValue("VORLITH_HIJO_DETENER") == 1);
+    EstablecerIndicadorProgreso(&costura);
+    bool fSalir = true;
+    Autoguardar(true, fSalir, {});
+    _exit(0);
+}
 
 TEST_F(Autoguardado, UnProcesoMatadoDentroDelEscritorDejaElFicheroAnterior)
 {
@@ -263,11 +285,11 @@ TEST_F(Autoguardado, UnProcesoMatadoDentroDelEscritorDejaElFicheroAnterior)
         SCOPED_TRACE(k);
         const QByteArray antes = LeerBytes(sFichero);
         const QString sAntes = DameEstudio()->sNomEst;
-        DameEstudio()->sNomEst = QStringLiteral("G%1").arg(k);
-        DameEstudio()->fModificado = true;
         // The first kill lands at the seam itself, the others somewhere after it.
         const int nRetraso = k == 1 ? -1 : int(rnd() % (nMicros * 2));
-        ASSERT_TRUE(AutoguardadoMatado(nFlujos, nRetraso)) << "the child reached the seam";
+        QByteArray salida;
+        ASSERT_TRUE(AutoguardadoMatado(sFichero, QStringLiteral("G%1").arg(k), nFlujos, nRetraso, salida))
+            << "the child did not reach the seam: " << salida.toStdString();
         const QByteArray despues = LeerBytes(sFichero);
         if (k == 1) {
             EXPECT_EQ(despues, antes);
