@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 class NuevoDuplicar : public ::testing::Test {
@@ -242,4 +243,13 @@ TEST_F(NuevoDuplicar, ComandosDeArchivo)
         Q_EMIT w->MenuPrinc->ItemClick(w->ItemMenu(QString::fromLatin1(s)));
         EXPECT_EQ(nAsistentes, 1) << s;
     }
+}
+
+TEST_F(NuevoDuplicar, AsistenteSinTextosRecortados)
+{
+    TFormAsisEst asis(w);
+    asis.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&asis));
+    EXPECT_TRUE(TextosRecortados(&asis).isEmpty()) << TextosRecortados(&asis).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(asis.windowTitle(), QStringLiteral("Asistente de creación de estudios"));
 }
