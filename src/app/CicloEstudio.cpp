@@ -1,6 +1,7 @@
 #include "app/CicloEstudio.h"
 #include "editing/Renumeracion.h"
 
+#include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "checking/Comprobar.h"
 #include "common/ArchivosSinMayusculas.h"
@@ -50,8 +51,9 @@ QString TextoVersion(const TEstudioQue& e)
 }
 
 // Writes longitudvars.txt; false when the save must stop (report not
-// created, or the user answered No).
-bool ComprobarLongitudes(const QString& sCarpeta, const TVistasCiclo& v, bool& fContinuar)
+// created, or the user answered No). The duplication checks only tvMul and
+// tvAlf fields and keeps their item-table link.
+bool ComprobarLongitudes(const QString& sCarpeta, const TVistasCiclo& v, bool& fContinuar, bool fDuplicado = false)
 {
     fContinuar = true;
     const QString sInforme = sCarpeta + QStringLiteral("/longitudvars.txt");
@@ -63,10 +65,10 @@ bool ComprobarLongitudes(const QString& sCarpeta, const TVistasCiclo& v, bool& f
     bool fPreguntado = false;
     for (int i = 0; i < NumVariables(); ++i) {
         TVariableQue* var = DameVariable(i);
-        if (!var || !(var->Tipo == tvCatNom || var->Tipo == tvMul || var->Tipo == tvAlf)) continue;
+        if (!var || !((var->Tipo == tvCatNom && !fDuplicado) || var->Tipo == tvMul || var->Tipo == tvAlf)) continue;
         if (!var->Codigos || var->Codigos->Count() == 0) continue;
         const int nCuadro = var->nCuadro;
-        var->nCuadro = -1;
+        if (!fDuplicado) var->nCuadro = -1;
         int nLon1 = var->nLon1, nLon2 = var->nLon2;
         CalculaTamCamGra(i, nLon1, nLon2, var);
         var->nCuadro = nCuadro;
@@ -95,6 +97,60 @@ QString Apartar(const QString& sRuta)
         if (!QFileInfo::exists(s)) return QFile::rename(sRuta, s) ? s : QString();
     }
     return QString();
+}
+
+QString TituloEstudio(const TEstudioQue& e, const QString& sCodigo)
+{
+    return QStringLiteral("Brelox Pelda (") + sCodigo + QStringLiteral("  -  ") + e.sNomEst + QLatin1Char(')');
+}
+
+// Save steps 11 to 13: asks before replacing a file this study did not write
+// (fNuevo), keeps that file aside until the new one is written, backs up the
+// earlier version, writes. Declined: nothing done (fRehusado). fReemplaza:
+// a file of that code was there.
+bool EscribirEstudio(TEstudioQue& e, const QString& sRuta, bool fNuevo, const TVistasCiclo& v, bool& fRehusado,
+                     bool& fReemplaza)
+{
+    fRehusado = false;
+    fReemplaza = fNuevo && QFileInfo::exists(sRuta);
+    QString sApartado;
+    if (fReemplaza) {
+        if (MostrarMensajeSiNo(Tr("El fichero del cuestionario a guardar ya existe ") + QStringLiteral("\r\n") +
+                                   Tr("¿Desea sustituirlo?"),
+                               Titulo(v)) != nResSi) {
+            fRehusado = true;
+            return false;
+        }
+        sApartado = Apartar(sRuta);
+        if (sApartado.isEmpty()) {
+            MostrarMensajeAviso(Tr("No se puede sustituir el fichero %1").arg(sRuta), Titulo(v));
+            fRehusado = true;
+            return false;
+        }
+    } else {
+        CopiaSeguridadVersion();
+    }
+    const bool fEscrito = e.Guardar(sRuta);
+    if (!sApartado.isEmpty()) {
+        if (fEscrito) QFile::remove(sApartado);
+        else {
+            QFile::remove(sRuta);
+            QFile::rename(sApartado, sRuta);
+        }
+    }
+    if (fEscrito) {
+        MostrarMensajeInfo(Tr("Estudio guardado en:") + sRuta, Tr("Guardar estudio"));
+        e.fModificado = false;
+    }
+    return fEscrito;
+}
+
+// Save step 14: page display, caption, version label.
+void RefrescarTrasGuardar(const TEstudioQue& e, const QString& sCodigo, const TVistasCiclo& v)
+{
+    Llamar(v.Refrescar);
+    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(e, sCodigo));
+    if (v.Version && e.ListVersiones.Count() > 0) v.Version(TextoVersion(e));
 }
 }   // namespace
 
@@ -243,6 +299,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     t.start();
     if (!CargaEstudioKRM(sEsperado)) {
         MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio"), Tr("Cargar"));
+        Llamar(v.DetenerAutoguardado);
         CrearEstudioInicial();
         Llamar(v.Reconstruir);
         if (v.PonerTitulo) v.PonerTitulo(QStringLiteral("Brelox Pelda"));
@@ -263,6 +320,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     Llamar(v.RecientesCambiados);
     CopiaSeguridadFichero(sEsperado, sEsperado);
     gApp.fEstudioNuevo = false;
+    Llamar(v.TrasAbrir);
     Llamar(v.ActivarAutoguardado);
     return true;
 }
@@ -288,45 +346,56 @@ bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
     e->sCodigo = sCodigo;
 
     const QString sRuta = RutaGuardadoEstudio(sCodigo);
-    QString sApartado;
-    if (gApp.fEstudioNuevo && QFileInfo::exists(sRuta)) {
-        if (MostrarMensajeSiNo(Tr("El fichero del cuestionario a guardar ya existe ") + QStringLiteral("\r\n") +
-                                   Tr("¿Desea sustituirlo?"),
-                               Titulo(v)) != nResSi)
-            return false;
-        sApartado = Apartar(sRuta);
-        if (sApartado.isEmpty()) {
-            MostrarMensajeAviso(Tr("No se puede sustituir el fichero %1").arg(sRuta), Titulo(v));
-            return false;
-        }
-    } else {
-        CopiaSeguridadVersion();
-    }
-
-    const bool fEscrito = e->Guardar(sRuta);
-    if (!sApartado.isEmpty()) {
-        if (fEscrito) QFile::remove(sApartado);
-        else {
-            QFile::remove(sRuta);
-            QFile::rename(sApartado, sRuta);
-        }
-    }
+    bool fRehusado = false, fReemplaza = false;
+    const bool fEscrito = EscribirEstudio(*e, sRuta, gApp.fEstudioNuevo, v, fRehusado, fReemplaza);
+    if (fRehusado) return false;
     if (fEscrito) {
-        MostrarMensajeInfo(Tr("Estudio guardado en:") + sRuta, Tr("Guardar estudio"));
-        e->fModificado = false;
         fSalir = true;
         if (e->fImportando) return true;
     }
-    Llamar(v.Refrescar);
-    if (v.PonerTitulo)
-        v.PonerTitulo(QStringLiteral("Brelox Pelda (") + sCodigo + QStringLiteral("  -  ") + e->sNomEst + QLatin1Char(')'));
-    if (v.Version && e->ListVersiones.Count() > 0) v.Version(TextoVersion(*e));
+    RefrescarTrasGuardar(*e, sCodigo, v);
     if (!fEscrito) return false;
     ActualizarRecientes(sRuta, e->sNomEst);
     Llamar(v.RecientesCambiados);
     gApp.fEstudioNuevo = false;
     Llamar(v.ReiniciarAutoguardado);
     return true;
+}
+
+bool DuplicarEstudio(bool& fSalir, const TVistasCiclo& v)
+{
+    fSalir = false;
+    TEstudioQue* e = DameEstudio();
+    if (!e) return false;
+    ComprobarTodo(true, true);
+    const QString sCodigo = e->sCodigo.trimmed();
+    const QString sCarpeta = CarpetaEstudio(sCodigo);
+    QDir().mkpath(sCarpeta);
+    bool fContinuar = true;
+    if (!ComprobarLongitudes(sCarpeta, v, fContinuar, true) || !fContinuar) return false;
+    e->sCodigo = sCodigo;
+
+    const QString sRuta = RutaGuardadoEstudio(sCodigo);
+    bool fRehusado = false, fReemplaza = false;
+    const bool fEscrito = EscribirEstudio(*e, sRuta, true, v, fRehusado, fReemplaza);
+    if (fRehusado) return false;
+    RefrescarTrasGuardar(*e, sCodigo, v);
+    if (!fEscrito) return false;
+    fSalir = true;
+    if (!fReemplaza) {
+        ActualizarRecientes(sRuta, e->sNomEst);
+        Llamar(v.RecientesCambiados);
+    }
+    gApp.fEstudioNuevo = false;
+    return true;
+}
+
+int Autoguardar(bool fLibre, bool& fSalir, const TVistasCiclo& v)
+{
+    if (!fLibre) return 1000;
+    if (MostrarMensajeSiNo(Tr("¿Desea guardar el cuestionario?"), Tr("Auto-guardado")) == nResSi)
+        GuardarEstudio(fSalir, v);
+    return IntervaloAutoguardado();
 }
 
 void LimpiarVersiones(const TVistasCiclo& v)

@@ -16,7 +16,9 @@ struct TVistasCiclo {
     std::function<void()> RecientesCambiados;          // rebuild the recent menu
     std::function<void()> ReiniciarAutoguardado;       // after a save
     std::function<void()> ActivarAutoguardado;         // after an open
+    std::function<void()> DetenerAutoguardado;         // after a failed open
     std::function<void()> PrepararVista;               // design view after an open
+    std::function<void()> TrasAbrir;                   // language combo, side views after an open
     std::function<void()> MostrarErrores;              // load errors of the study
 };
 
@@ -53,6 +55,15 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v);
 
 // The save. True only when the file was written; fSalir false when not.
 bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v);
+
+// Steps 5 to 10 of "Duplicar cuestionario", once the wizard has given the
+// current study its new code: check, lengths, the file. True only when written.
+bool DuplicarEstudio(bool& fSalir, const TVistasCiclo& v);
+
+// The auto-save timer's turn. fLibre: the main window is the active form and
+// no other operation, drag, progress or modal window is under way. The next
+// interval in ms: 1,000 while not free, else the configured one (0: none).
+int Autoguardar(bool fLibre, bool& fSalir, const TVistasCiclo& v);
 
 // "Limpiar versiones": asks, then one last backup and an empty version list.
 void LimpiarVersiones(const TVistasCiclo& v);

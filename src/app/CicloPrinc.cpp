@@ -3,21 +3,27 @@
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "app/PendienteAsisEst.h"
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
+#include "common_ui/FRBarPro.h"
 #include "common_ui/FRErrores.h"
 #include "common_ui/SelectorArchivos.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
+#include "platform/TAdvNavBar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QMenu>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 TVistasCiclo VistasPrinc(TFormPrinc& w)
@@ -36,8 +42,10 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
     };
     v.RecientesCambiados = [&w] { w.CargarMenuRecientes(); };
     v.ReiniciarAutoguardado = [&w] {
-        if (w.TimerAutoguardado->isActive()) w.TimerAutoguardado->start();
+        const int n = IntervaloAutoguardado();
+        if (w.TimerAutoguardado->isActive() && n != 0) w.TimerAutoguardado->start(n);
     };
+    v.DetenerAutoguardado = [&w] { w.TimerAutoguardado->stop(); };
     v.ActivarAutoguardado = [&w] {
         w.TimerAutoguardado->setInterval(IntervaloAutoguardado());
         if (w.TimerAutoguardado->interval() != 0) w.TimerAutoguardado->start();
@@ -45,7 +53,17 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
     v.PrepararVista = [&w] {
         w.FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
         w.fRotado = false;
+        w.MostrarModoVisualizacion();
+        w.FormdisPag->ParamsEstudio();
         w.MostrarPag(1);
+    };
+    v.TrasAbrir = [&w] {
+        w.CargarListaIdiomas();
+        if (!w.NavDisenyo->Collapsed()) {
+            w.ControlPag->setCurrentWidget(w.advArbol);
+            w.LabSincronizarClick();
+        }
+        w.sVisEstiloTemp.clear();
     };
     v.MostrarErrores = [&w] {
         TFormErrores f(&w);
@@ -55,6 +73,13 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
     };
     return v;
 }
+
+// Marks an operation under which the auto-save waits.
+struct TEnCurso {
+    explicit TEnCurso(TFormPrinc& w) : w(w) { ++w.nOperacionEnCurso; }
+    ~TEnCurso() { --w.nOperacionEnCurso; }
+    TFormPrinc& w;
+};
 
 // The question before a study is replaced: false when the caller must stop
 // (cancelled, or a save that wrote nothing).
@@ -69,14 +94,153 @@ bool GuardarAntes(TFormPrinc& w, bool fCancelar)
 }
 }   // namespace
 
-bool TFormPrinc::GuardarEstudioActual() { return GuardarEstudio(fSalir, VistasPrinc(*this)); }
+bool TFormPrinc::GuardarEstudioActual()
+{
+    TEnCurso enCurso(*this);
+    return GuardarEstudio(fSalir, VistasPrinc(*this));
+}
 
 void TFormPrinc::Guardar() { GuardarEstudioActual(); }
 
-void TFormPrinc::LimpiarversionesItemClick() { LimpiarVersiones(VistasPrinc(*this)); }
+void TFormPrinc::omGuardarItemClick() { Guardar(); }
+
+void TFormPrinc::GuardarExecute() { omGuardarItemClick(); }
+
+void TFormPrinc::omAbrirItemClick()
+{
+    PrepararDialogoAbrir();
+    Abrir();
+}
+
+void TFormPrinc::LimpiarversionesItemClick()
+{
+    TEnCurso enCurso(*this);
+    LimpiarVersiones(VistasPrinc(*this));
+}
+
+bool TFormPrinc::AutoguardadoLibre() const
+{
+    const QWidget* activa = QApplication::activeWindow();
+    return nOperacionEnCurso == 0 && LisVarDrag == -1 && !NodoDrag && activa &&
+           activa->objectName() == QLatin1String("FormPrinc") && !QApplication::activeModalWidget() &&
+           !TFormBarPro::Instancia() && QGuiApplication::mouseButtons() == Qt::NoButton;
+}
+
+void TFormPrinc::TimerAutoguardadoTimer()
+{
+    TimerAutoguardado->stop();
+    const bool fLibre = AutoguardadoLibre();
+    TEnCurso enCurso(*this);
+    const int n = Autoguardar(fLibre, fSalir, VistasPrinc(*this));
+    if (n > 0) TimerAutoguardado->start(n);
+}
+
+bool TFormPrinc::EjecutarItemCiclo(const QString& sNombre)
+{
+    if (sNombre == QLatin1String("omAbrir")) {
+        omAbrirItemClick();
+    } else if (sNombre == QLatin1String("omNuevo")) {
+        omNuevoItemClick();
+    } else if (sNombre == QLatin1String("omGuardar")) {
+        omGuardarItemClick();
+    } else if (sNombre == QLatin1String("omDuplicar")) {
+        omDuplicarItemClick();
+    } else if (sNombre == QLatin1String("omLimpiarVersiones")) {
+        LimpiarversionesItemClick();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TFormPrinc::MostrarModoVisualizacion()
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    QAction* items[] = {visestandard, vismobile, visRWD};
+    const char* estilos[] = {"ESTANDAR", "MOBILE", "RWD"};
+    for (int n = 0; n < 3; ++n) {
+        if (e->sVisEstilo != QLatin1String(estilos[n])) continue;
+        for (QAction* a : items) a->setProperty("marcado", a == items[n]);
+        items[n]->setChecked(true);
+        btnVis->setProperty("imagen", n);
+    }
+}
+
+namespace {
+// Caption of a study just made by the wizard.
+QString TituloNuevo(const TEstudioQue& e)
+{
+    if (e.sCodigo.isEmpty()) return QStringLiteral("Brelox Pelda");
+    return QStringLiteral("Brelox Pelda (") + e.sCodigo + QStringLiteral(".KRM  -  ") + e.sNomEst + QLatin1Char(')');
+}
+
+// What the menu's new study and the duplication show once the wizard said OK.
+void MostrarEstudioDelAsistente(TFormPrinc& w, bool fVaciarCarpeta)
+{
+    w.nIndZoom = 6;
+    w.FormdisPag->ParamsEstudio();
+    w.MostrarPag(1);
+    w.FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
+    w.FormdisPag->ParamsEstudio();
+    w.MostrarModoVisualizacion();
+    w.MostrarPag(1);
+    if (fVaciarCarpeta) PonCarpetaEstudio(QString());
+    w.setWindowTitle(TituloNuevo(*DameEstudio()));
+    w.CrearArbol(true, true);
+    gApp.fEstudioNuevo = true;
+    w.sVisEstiloTemp.clear();
+    w.lversion->setVisible(false);
+}
+}   // namespace
+
+bool TFormPrinc::Nuevo()
+{
+    TEnCurso enCurso(*this);
+    QApplication::processEvents();
+    // A cancelled wizard leaves the start-up study, never one without page or registries.
+    CrearEstudioInicial();
+    TFormAsisEst asis(this);
+    if (EjecutarModal(asis) != QDialog::Accepted) {
+        if (TEstudioQue* e = DameEstudio()) e->fModificado = false;
+        return false;
+    }
+    FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
+    nIndZoom = 6;
+    FormdisPag->ParamsEstudio();
+    MostrarModoVisualizacion();
+    FormdisPag->ActPag(1);
+    MostrarPag(1);
+    setWindowTitle(TituloNuevo(*DameEstudio()));
+    CrearArbol(true, true);
+    gApp.fEstudioNuevo = true;
+    return true;
+}
+
+void TFormPrinc::omNuevoItemClick()
+{
+    TEnCurso enCurso(*this);
+    if (!GuardarAntes(*this, true)) return;
+    TFormAsisEst asis(this);
+    if (EjecutarModal(asis) != QDialog::Accepted) return;
+    MostrarEstudioDelAsistente(*this, true);
+}
+
+void TFormPrinc::omDuplicarItemClick()
+{
+    TEnCurso enCurso(*this);
+    QApplication::processEvents();
+    if (!GuardarAntes(*this, true)) return;
+    TFormAsisEst asis(this);
+    asis.sTipo = QStringLiteral("copia");
+    if (EjecutarModal(asis) != QDialog::Accepted) return;
+    MostrarEstudioDelAsistente(*this, false);
+    DuplicarEstudio(fSalir, VistasPrinc(*this));
+}
 
 bool TFormPrinc::Abrir()
 {
+    TEnCurso enCurso(*this);
     QApplication::processEvents();
     if (!GuardarAntes(*this, false)) return false;
     TPeticionArchivo p;
@@ -94,11 +258,16 @@ bool TFormPrinc::Abrir()
     return fCargado;
 }
 
-bool TFormPrinc::AbrirKRM(const QString& sFichero) { return AbrirEstudioKRM(sFichero, VistasPrinc(*this)); }
+bool TFormPrinc::AbrirKRM(const QString& sFichero)
+{
+    TEnCurso enCurso(*this);
+    return AbrirEstudioKRM(sFichero, VistasPrinc(*this));
+}
 
 void TFormPrinc::AbrirReciente(int n)
 {
     if (n < 1 || n > 12) return;
+    TEnCurso enCurso(*this);
     PopupArchRec->hide();
     const QString sRuta = LeerConfigSiExiste(QStringLiteral("archivos"), QStringLiteral("archivo") + QString::number(n));
     if (sRuta.isEmpty()) return;

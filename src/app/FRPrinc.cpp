@@ -290,6 +290,7 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
     capa->addWidget(AdvSplitter1, 1);
     CrearCentro();
     CrearPanelDiseno();
+    PrepararArbolYLista();
 
     // Drop-down menus.
     PopupArchRec = Menu(QStringLiteral("PopupArchRec"), {}, this);
@@ -618,6 +619,8 @@ void TFormPrinc::CrearHotkeys()
                 if (qstrcmp(f.sNombre, navegar[i]) == 0) nNav = i;
             if (nNav >= 0)
                 connect(a, &QAction::triggered, this, [this, nNav] { btnPrimeraPagClick(nNav); });
+            else if (qstrcmp(f.sNombre, "Guardar") == 0)
+                connect(a, &QAction::triggered, this, &TFormPrinc::GuardarExecute);
             else
                 connect(a, &QAction::triggered, this, [sCaption] { ComandoPendiente(sCaption); });
             break;
@@ -818,6 +821,7 @@ void TFormPrinc::SecArchivoItemExpand(TItemMenu* item)
 void TFormPrinc::EjecutarItem(TItemMenu* item)
 {
     if (!item || item->Tipo == TTipoItemMenu::Seccion || item->Tipo == TTipoItemMenu::Texto) return;
+    if (EjecutarItemCiclo(item->sNombre)) return;
     ComandoPendiente(item->sCaption);
 }
 
@@ -1024,8 +1028,6 @@ void TFormPrinc::TiempoShowTimer()
         break;
     }
 }
-
-void TFormPrinc::TimerAutoguardadoTimer() { TimerAutoguardado->stop(); }
 
 void TFormPrinc::TimerConexTimer() { TimerConex->stop(); }
 

@@ -23,6 +23,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TAdvNavBar;
 class TAdvPolyMenu;
 class TFormdisPag;
@@ -201,6 +202,18 @@ public:
     // The save; true only when the study file was written.
     bool GuardarEstudioActual();
     void LimpiarversionesItemClick();
+    void omNuevoItemClick();
+    void omAbrirItemClick();
+    void omGuardarItemClick();
+    void GuardarExecute();
+    void omDuplicarItemClick();
+    void MostrarModoVisualizacion();
+    // The study commands of the "Archivo" section; false for any other item.
+    bool EjecutarItemCiclo(const QString& sNombre);
+    // Open, new, save or duplication under way (the auto-save waits).
+    int nOperacionEnCurso = 0;
+    // The main window is the active form and nothing else is under way.
+    bool AutoguardadoLibre() const;
     void CrearArbol(bool fArbol, bool fLista);
     void CargarEstilos();
     void MostrarPag(int nPag);
@@ -249,6 +262,40 @@ public:
     // The selected entry's element as a text or a field; null for other kinds.
     TTexto* TextoSeleccionado() const;
     TVariableQue* VariableSeleccionada() const;
+
+    // Study tree and variable list of the side panel.
+    QTreeWidgetItem* NodoDrag = nullptr;
+    int mx = -1, my = -1;
+    QMenu *PopupVis = nullptr, *PopupVar = nullptr, *PopupAnyadirCampo = nullptr;
+    QListWidget* ListGenerador = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QPushButton* BtnRepetidos = nullptr;
+    QString sHint;   // the hint shown over the tree or the list (plain text)
+    void PrepararArbolYLista();
+    void ArbolVisClick();
+    void ArbolVisDblClick();
+    void ArbolVisMouseUp(const QPoint& pos);
+    void ArbolVisMouseMove(const QPoint& pos);
+    void ArbolVisStartDrag();
+    // Whether the drag may drop on the node (fDecidido: a rule decided).
+    bool ArbolVisDragOver(QTreeWidgetItem* destino, bool fDesdeArbol, bool* fDecidido = nullptr);
+    void ArbolVisEndDrag(QTreeWidgetItem* destino);
+    void PopupVisPopup();
+    // The node at the mouse position of the tree.
+    QTreeWidgetItem* NodoEn(int x, int y) const;
+    void omExpanderClick(bool fExpandir);
+    void Expandertodo1Click(bool fExpandir);
+    void chVerOrdenItemCheckChanged(bool fMarcado);
+    void ListVarDblClick();
+    void ListVarMouseMove(const QPoint& pos);
+    void ListVarStartDrag();
+    bool ListVarDragOver(int nDestino, bool fDesdeLista);
+    void ListVarEndDrag(int nDestino);
+    void PopupVarPopup();
+    void Buscar3Click();
+    void SituarEnListVar(const QString& sVar);
+    TIntegerList DameSeleccionListVar() const;
+    void LabSincronizarClick();
 
     // Page display and component selection.
     void btnRefreshClick();

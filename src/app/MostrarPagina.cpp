@@ -2,6 +2,7 @@
 // page navigator, zoom, display style and editing language.
 #include "app/FRPrinc.h"
 
+#include "app/ArbolEstudio.h"
 #include "app/FRDisPag.h"
 #include "app/GlobalesApp.h"
 #include "common/Mensajes.h"
@@ -40,46 +41,6 @@
 namespace {
 const char sPasosZoom[] = "0,25;0,33;0,5;0,67;0,75;0,9;1;1,10;1,25;1,5;1,75;2;2,5;3;4;5";
 
-// Label, icon and kind of a field entry; false when the field gives none.
-bool EntradaVariable(const TVariableQue* v, QString& sTexto, int& nIcono, int& nTipo)
-{
-    const int m = v->Metodo;
-    const int t = int(v->Tipo);
-    const bool fWidget = (m >= 5 && m <= 10) || m == 15;
-    if (!v->sEntidad.isEmpty() || (fWidget && v->fOculta)) return false;
-    nTipo = 6;
-    const QString s4 = QStringLiteral("    ");
-    struct {
-        int m;
-        int t;
-        const char* s;
-        int i;
-    } widgets[] = {{5, 5, "Regla ", 25},   {6, 5, "Supermercado ", 26}, {9, 5, "Supermercado ", 26},
-                   {7, 5, "Podium ", 27},  {8, 3, "Regla Caras ", 27}, {10, 5, "Ranking ", 27},
-                   {14, 5, "Flash ", 27},  {15, 5, "Slider ", 27}};
-    for (const auto& w : widgets)
-        if (m == w.m && t == w.t) {
-            sTexto = s4 + QLatin1String(w.s) + v->sNomVar;
-            nIcono = w.i;
-            return true;
-        }
-    if (m == 17 && (t == 5 || t == 2 || t == 1)) {
-        sTexto = s4 + v->sNomVar;
-        nIcono = 34;
-        return true;
-    }
-    if (v->nCuadro != -1) {
-        if (!v->sNomVar.endsWith(QLatin1String("_1"))) return false;
-        sTexto = s4 + QStringLiteral("Tabla ") + v->sNomVar.left(v->sNomVar.size() - 2);
-        nIcono = t - 1;
-        nTipo = 9;
-        return true;
-    }
-    sTexto = s4 + v->sNomVar;
-    nIcono = (v->Oculta || v->fOculta) ? t + 6 : t - 1;
-    return true;
-}
-
 template <class T>
 T* Comp(const TListaPropia<T>& l, int n)
 {
@@ -104,46 +65,10 @@ void TFormPrinc::MostrarPag(int nPag)
     if (nPag != -1 && nPag != -2) {
         PageProps->setCurrentIndex(9);
         FormdisPag->nPreAct = 0;
-        const int nPregs = e ? NumPreguntas(nPag) : 0;
-        for (int i = 1; i <= nPregs; ++i) {
-            TPregunta* q = DamePregunta(nPag, i);
-            if (!q) continue;
-            int n = anyade(QLatin1Char(' ') + q->sNombre, 15, q, 2);
-            q->nInd = n;
-            ListaCmp.Add(n);
-            if (q->Bloque == 2) {
-                if (q->ListCompo.Count() > 0) anyade(Tr("Selector individuos"), 30, e->nSelIndividuo.get(), 10);
-                continue;
-            }
-            for (int c = 0; c < q->ListCompo.Count(); ++c) {
-                const TComp* comp = q->ListCompo[c];
-                TVisualComp* vc = nullptr;
-                QString s;
-                int nIcono = 0, nTipo = 0;
-                switch (comp->Tipo) {
-                case TcVariable: {
-                    TVariableQue* v = q->ListVar.Count() >= comp->nIndice && comp->nIndice > 0
-                                          ? q->ListVar[comp->nIndice - 1]
-                                          : nullptr;
-                    if (!v || !EntradaVariable(v, s, nIcono, nTipo)) continue;
-                    n = anyade(s, nIcono, v, nTipo);
-                    const bool fWidget = nIcono >= 25;   // widget icons: 25 to 27 and 34
-                    if (nTipo == 6) v->nInd = n;
-                    if (nTipo == 9 || (!fWidget && !v->Oculta && !v->fOculta)) ListaCmp.Add(n);
-                    continue;
-                }
-                case Tctexto: vc = Comp(q->ListText, comp->nIndice); nIcono = 16; nTipo = 3; break;
-                case TcImagen: vc = Comp(q->ListImg, comp->nIndice); nIcono = 18; nTipo = 5; break;
-                case TcSonido: vc = Comp(q->ListSon, comp->nIndice); nIcono = 17; nTipo = 7; break;
-                case TcVideo: vc = Comp(q->ListVideo, comp->nIndice); nIcono = 19; nTipo = 8; break;
-                default: continue;
-                }
-                if (!vc) continue;
-                n = anyade(QStringLiteral("    ") + vc->sNombre, nIcono, vc, nTipo);
-                vc->nInd = n;
-                ListaCmp.Add(n);
-            }
-            if (q->Bloque == 4) anyade(Tr("Entidad"), 35, nullptr, 11);
+        for (const TEntradaPagina& en : EntradasPagina(nPag)) {
+            const int n = anyade(en.sTexto, en.nIcono, en.elem, en.nTipo);
+            if (en.pInd) en.pInd->nInd = n;
+            if (en.fListaCmp) ListaCmp.Add(n);
         }
     } else if (e) {
         TPregunta* q = nPag == -1 ? e->idEncabezado.get() : e->idPie.get();

@@ -22,26 +22,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-bool TFormPrinc::Nuevo()
-{
-    QApplication::processEvents();
-    LiberaEstudio();
-    NuevoEstudio(Tr("Sin título"));
-    AnyadePagina(QStringLiteral("Pantalla 1"));
-    CreaRegistros();
-    CreaVariablesSistema();
-    FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
-    nIndZoom = 6;
-    MostrarPag(1);
-    setWindowTitle(QStringLiteral("Brelox Pelda"));
-    CrearArbol(true, true);
-    gApp.fEstudioNuevo = true;
-    return true;
-}
-
 void TFormPrinc::ConvertirKRX(const QString&) { ComandoPendiente(Tr("Abrir")); }
-
-void TFormPrinc::CrearArbol(bool, bool) {}
 
 void TFormPrinc::CargarEstilos() {}
 

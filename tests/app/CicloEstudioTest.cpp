@@ -20,12 +20,6 @@
 #include <QProcess>
 
 namespace {
-QByteArray Leer(const QString& s)
-{
-    QFile f(s);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void Escribir(const QString& s, const QByteArray& b)
 {
     QDir().mkpath(QFileInfo(s).path());
@@ -38,8 +32,7 @@ class CicloEstudio : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sEstudios = gComun.sCarpetaEstudios;
-        if (!sEstudios.endsWith(QLatin1Char('/'))) sEstudios += QLatin1Char('/');
+        sEstudios = CarpetaEstudiosPrueba();
         vistas.PonerTitulo = [this](const QString& s) { sTitulo = s; };
         vistas.Titulo = [] { return QStringLiteral("Brelox Pelda"); };
         vistas.Version = [this](const QString& s) { sVersion = s; };
@@ -134,7 +127,7 @@ TEST_F(CicloEstudio, GuardarParadoNoEscribeNada)
         EXPECT_EQ(DameEstudio()->fModificado, !c.fEscrito);
         EXPECT_EQ(gApp.fEstudioNuevo, !c.fEscrito);
         EXPECT_EQ(Reciente(1).isEmpty(), !c.fEscrito);
-        if (c.fExistente) EXPECT_EQ(Leer(sRuta) == antes, !c.fEscrito);
+        if (c.fExistente) EXPECT_EQ(LeerBytes(sRuta) == antes, !c.fEscrito);
         else EXPECT_FALSE(QFileInfo::exists(sRuta));
         EXPECT_TRUE(QDir(sEstudios + c.sCodigo).entryList({QStringLiteral("*.anterior*")}).isEmpty());
     }
@@ -177,7 +170,7 @@ TEST_F(CicloEstudio, LongitudIncorrecta)
         EXPECT_EQ(nPreguntas, 1);
         EXPECT_TRUE(r.Hay(QStringLiteral("Cuestionario.¿Desea guardar el cuestionario de todas formas?")));
         EXPECT_EQ(QFileInfo::exists(sEstudios + QStringLiteral("ABCD/ABCD.KRM")), c.fEscrito);
-        EXPECT_EQ(QString::fromUtf8(Leer(sEstudios + QStringLiteral("ABCD/longitudvars.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts), slEsperado);
+        EXPECT_EQ(QString::fromUtf8(LeerBytes(sEstudios + QStringLiteral("ABCD/longitudvars.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts), slEsperado);
     }
 }
 
@@ -225,7 +218,7 @@ TEST_F(CicloEstudio, CopiaDeVersion)
 TEST_F(CicloEstudio, GuardarConVersionesGuardaLaAnterior)
 {
     const QString sRuta = Guardado(QStringLiteral("ABCD"));
-    const QByteArray previo = Leer(sRuta);
+    const QByteArray previo = LeerBytes(sRuta);
     auto v = std::make_unique<TVersiones>();
     v->version = 3;
     DameEstudio()->ListVersiones.Add(std::move(v));
@@ -266,7 +259,7 @@ TEST_F(CicloEstudio, LimpiarVersiones)
 TEST_F(CicloEstudio, AbrirReglaDeCarpeta)
 {
     const QString sOriginal = Guardado(QStringLiteral("ABCD"));
-    const QByteArray bytes = Leer(sOriginal);
+    const QByteArray bytes = LeerBytes(sOriginal);
     QFile::remove(sOriginal);
     struct TCaso {
         const char* sNombre;
@@ -291,7 +284,7 @@ TEST_F(CicloEstudio, AbrirReglaDeCarpeta)
         EXPECT_EQ(DameEstudio()->sCodigo.toUpper(), c.fAbre ? QStringLiteral("ABCD") : QStringLiteral("OTRO"));
         EXPECT_EQ(QFileInfo::exists(c.sFichero + QStringLiteral(".bak")), c.fAbre);
         if (c.fAbre) {
-            EXPECT_EQ(Leer(c.sFichero + QStringLiteral(".bak")), bytes);
+            EXPECT_EQ(LeerBytes(c.sFichero + QStringLiteral(".bak")), bytes);
             EXPECT_EQ(Reciente(1), c.sFichero);
             EXPECT_FALSE(gApp.fEstudioNuevo);
             EXPECT_EQ(sTitulo, QStringLiteral("Brelox Pelda (") + QFileInfo(c.sFichero).fileName() +

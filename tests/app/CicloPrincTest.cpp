@@ -12,23 +12,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 class CicloPrinc : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QString sEstudios = gComun.sCarpetaEstudios;
-        if (!sEstudios.endsWith(QLatin1Char('/'))) sEstudios += QLatin1Char('/');
-        sFichero = sEstudios + QStringLiteral("ABCD/ABCD.KRM");
-        CrearEstudioInicial();
-        DameEstudio()->sCodigo = QStringLiteral("ABCD");
-        DameEstudio()->sNomEst = QStringLiteral("Uno");
-        bool fSalir = true;
-        ASSERT_TRUE(GuardarEstudio(fSalir, {}));
+        sFichero = EstudioGuardadoPrueba(QStringLiteral("ABCD"), QStringLiteral("Uno"));
+        ASSERT_TRUE(QFile::exists(sFichero));
         GuardarArchivosRecientes();
         w = entorno.CrearPrinc();
         EstablecerSelectorArchivos([this](const TPeticionArchivo& p) {
@@ -87,8 +85,12 @@ TEST_F(CicloPrinc, Abrir)
         EXPECT_EQ(w->Abrir(), c.fAbre);
         EXPECT_EQ(peticiones.size(), c.fDialogo ? 1 : 0);
         EXPECT_EQ(DameEstudio()->sCodigo, c.fAbre ? QStringLiteral("ABCD") : QStringLiteral("AB"));
-        if (!c.fAbre) EXPECT_EQ(DameEstudio()->fModificado, c.fModificado);
-        if (c.fAbre) EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (ABCD.KRM  -  Uno)"));
+        if (!c.fAbre) {
+            EXPECT_EQ(DameEstudio()->fModificado, c.fModificado);
+        }
+        if (c.fAbre) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (ABCD.KRM  -  Uno)"));
+        }
         if (peticiones.isEmpty()) continue;
         EXPECT_EQ(peticiones[0].sCarpeta, gComun.sCarpetaEstudios);
         EXPECT_EQ(peticiones[0].nIndice, 1);
@@ -136,4 +138,22 @@ TEST_F(CicloPrinc, CierreTrasGuardarParado)
     r.cola = {nResSi};
     EXPECT_TRUE(w->FormCloseQuery());
     EXPECT_FALSE(DameEstudio()->fModificado);
+}
+
+TEST_F(CicloPrinc, AbrirPreparaLasVistas)
+{
+    // A study saved in the mobile style opens with that style shown.
+    ASSERT_TRUE(w->AbrirKRM(sFichero));
+    DameEstudio()->sVisEstilo = QStringLiteral("MOBILE");
+    w->Guardar();
+    w->visestandard->setChecked(true);
+    w->sVisEstiloTemp = QStringLiteral("RWD");
+    w->ControlPag->setCurrentWidget(w->AdvCampos);
+    w->CmbIdioma->clear();
+    ASSERT_TRUE(w->AbrirKRM(sFichero));
+    EXPECT_TRUE(w->vismobile->isChecked());
+    EXPECT_EQ(w->btnVis->property("imagen").toInt(), 1);
+    EXPECT_TRUE(w->sVisEstiloTemp.isEmpty());
+    EXPECT_EQ(w->ControlPag->currentWidget(), w->advArbol);
+    EXPECT_GT(w->CmbIdioma->count(), 0);
 }

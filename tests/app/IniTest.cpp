@@ -1,5 +1,6 @@
 // The start screen: its rows of recent studies and what each choice does.
 #include "EntornoApp.h"
+#include "RespuestasPrueba.h"
 
 #include "app/FRDisPag.h"
 #include "app/FRIni.h"
@@ -44,6 +45,7 @@ protected:
     {
         int nVeces = 0;
         gApp.EjecutarModal = [&, guion](QDialog& d) {
+            if (int r = AceptarAsistenteEstudio(d); r >= 0) return r;
             auto* ini = qobject_cast<TFormini*>(&d);
             if (!ini) return int(QDialog::Rejected);
             ++nVeces;

@@ -1,10 +1,53 @@
 #pragma once
-// A message responder for the study life-cycle tests.
+// A message responder and small helpers for the study life-cycle tests.
+#include "app/CicloEstudio.h"
+#include "app/GlobalesApp.h"
+#include "app/PendienteAsisEst.h"
+#include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
 
+#include <QFile>
+#include <QLineEdit>
 #include <QList>
 #include <QString>
 #include <deque>
+
+inline QByteArray LeerBytes(const QString& s)
+{
+    QFile f(s);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The studies folder with a trailing '/'.
+inline QString CarpetaEstudiosPrueba()
+{
+    QString s = gComun.sCarpetaEstudios;
+    return s.endsWith(QLatin1Char('/')) ? s : s + QLatin1Char('/');
+}
+
+// When d is the study creation wizard: OK with that code; its result, else -1.
+inline int AceptarAsistenteEstudio(QDialog& d, const QString& sCodigo = QStringLiteral("NUEV"))
+{
+    auto* a = qobject_cast<TFormAsisEst*>(&d);
+    if (!a) return -1;
+    a->EditCodigo->setText(sCodigo);
+    a->btnAceptarClick();
+    return a->result();
+}
+
+// A start-up study with that code and name saved as a new study; its file.
+inline QString EstudioGuardadoPrueba(const QString& sCodigo, const QString& sNombre)
+{
+    CrearEstudioInicial();
+    DameEstudio()->sCodigo = sCodigo;
+    DameEstudio()->sNomEst = sNombre;
+    gApp.fEstudioNuevo = true;
+    bool fSalir = true;
+    GuardarEstudio(fSalir, {});
+    return CarpetaEstudiosPrueba() + sCodigo + QLatin1Char('/') + sCodigo + QStringLiteral(".KRM");
+}
 
 // Questions take the next queued answer (default Yes); other messages are
 // just recorded.

@@ -1,6 +1,7 @@
 // The simulator's command dispatcher, its page commands, the load reports
 // that close the loading overlay, and the developer-tools opener.
 #include "EntornoApp.h"
+#include "RespuestasPrueba.h"
 
 #include "app/FRDebug.h"
 #include "app/FRDisPag.h"
@@ -157,6 +158,7 @@ TEST_P(CargaInicial, CualquierOrdenAbreLaPantallaDeInicio)
     TSimulaGrabada g;
     int nInicio = 0;
     gApp.EjecutarModal = [&](QDialog& d) {
+        if (int r = AceptarAsistenteEstudio(d); r >= 0) return r;
         if (auto* ini = qobject_cast<TFormini*>(&d)) {
             ++nInicio;
             ini->labNuevoClick();
