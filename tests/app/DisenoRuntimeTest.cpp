@@ -16,6 +16,11 @@
 #include "model/TImagen.h"
 #include "model/TPagina.h"
 #include "model/TSelIndividuos.h"
+#include "model/TSonido.h"
+#include "model/TTablaItems.h"
+#include "model/TVideo.h"
+#include "model/TTXT.h"
+#include "editing/FlujosModulos.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
 #include "platform/TNavegador.h"
@@ -41,7 +46,8 @@ protected:
     {
         ASSERT_TRUE(servidor.Iniciar());
         PonerServidorWeb(&servidor);
-        servidor.PonerCarpetaEstudio(carpeta.path() + QLatin1Char('/'));
+        gEdicion.sDirEstudio = carpeta.path() + QLatin1Char('/');
+        servidor.PonerCarpetaEstudio(gEdicion.sDirEstudio);
         p = ent.CrearPrinc();
         d = p->FormdisPag;
         QObject::connect(d->nav, &TNavegador::MensajeConsola, d, [this](const QString& s) { mensajes << s; });
@@ -390,6 +396,151 @@ TEST_F(DisenoRuntime, TextoEImagenDesdeElProgramaYSeleccionSilenciosa)
         5000));
     QTest::qWait(200);
     EXPECT_EQ(Cuenta(QStringLiteral("dise.procesaObj(")), 0);
+}
+
+// Page 3: every field kind, a text, media, an item table, the household
+// selector and a node the page cannot draw.
+TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
+{
+    TEstudioQue* e = DameEstudio();
+    AnyadePagina(QStringLiteral("Pantalla 3"));
+    for (const char* s : {"Q1", "Q2", "Q3"}) NuevaPregunta(3, QString::fromLatin1(s));
+    TPregunta* qa = DamePregunta(3, 1);
+    TPregunta* qt = DamePregunta(3, 2);
+    TPregunta* qs = DamePregunta(3, 3);
+    Pon(qa, 0, 0, 100, 60);
+    Pon(qt, 0, 60, 100, 20);
+    Pon(qs, 0, 80, 100, 20);
+    struct TCampo {
+        const char* sNom;
+        TTipoVar tipo;
+        int nMetodo;
+        bool fCodigos, fBotones, fOculto;
+        int x, y;
+    } campos[] = {
+        {"TX", tvAlf, 0, false, false, false, 0, 0},     {"NU", tvNumMet, 0, false, false, false, 35, 0},
+        {"MU", tvMul, 2, true, false, false, 70, 0},     {"FE", tvFec, 0, false, false, false, 0, 20},
+        {"BO", tvBoolean, 0, false, false, false, 35, 20}, {"LI", tvCatNom, 4, true, false, false, 70, 20},
+        {"BT", tvCatNom, 0, true, true, false, 0, 40},   {"RE", tvAlf, 5, false, false, false, 35, 40},
+        {"OC", tvAlf, 0, false, false, true, 70, 40},
+    };
+    for (const TCampo& c : campos) {
+        const int n = NuevaVariable(QString::fromLatin1(c.sNom), c.tipo, true);
+        AnyadeVariablePreg(3, 1, n);
+        TVariableQue* v = DameVariable(n);
+        v->Metodo = c.nMetodo;
+        v->fBotones = c.fBotones;
+        v->fOculta = c.fOculto;
+        if (c.fCodigos) {
+            v->NuevosCodigosPropios();
+            for (const char* k : {"1", "2"}) {
+                auto cod = std::make_unique<TCodigoQue>();
+                cod->DefCod = QString::fromLatin1(k);
+                v->Codigos->Add(std::move(cod));
+            }
+        }
+        Pon(v, c.x, c.y, 30, 15);
+    }
+    NuevoTexto(3, 1, QStringLiteral("<b>Texto</b> de la pregunta"));
+    Pon(DameTexto(3, 1, 1), 0, 60, 30, 15);
+    NuevaImagen(3, 1, QStringLiteral("a.png"));
+    Pon(DameImagen(3, 1, 1), 35, 60, 30, 35);
+    NuevoSonido(3, 1, QStringLiteral("s.mp3"));
+    Pon(DameSonido(3, 1, 1), 70, 60, 30, 15);
+    NuevoVideo(3, 1, QStringLiteral("v.mp4"));
+    Pon(DameVideo(3, 1, 1), 70, 80, 30, 15);
+    // The item table: a heading and two rows.
+    TTablaitems* ti = NuevaTablaItems();
+    ti->sNomTabla = QStringLiteral("T");
+    GuardaTxt(ti->ilTextoPreg, 1, QStringLiteral("Cabecera de la tabla"));
+    ti->PrePosX = 0;
+    ti->PrePosY = 0;
+    ti->PreLongX = 100;
+    ti->PreLongY = 30;
+    qt->Bloque = 1;
+    qt->nTitems = ti->nTablaitems;
+    for (const char* s : {"T_1", "T_2"}) {
+        const int n = NuevaVariable(QString::fromLatin1(s), tvCatNom, true);
+        AnyadeVariablePreg(3, 2, n);
+        DameVariable(n)->nCuadro = ti->nTablaitems;
+    }
+    // The household selector's question.
+    e->nSelIndividuo = std::make_unique<TSelIndividuos>();
+    e->nSelIndividuo->sSexo = QStringLiteral("SEXO");
+    e->nSelIndividuo->sEdad = QStringLiteral("EDAD");
+    e->nSelIndividuo->nindividuos = 3;
+    e->nSelIndividuo->GuardaTextoPreg(1, QStringLiteral("Personas del hogar"));
+    qs->Bloque = 2;
+    d->ActPag(3);
+    // A display-order entry naming no component: drawn as a named box.
+    d->EjecutaJS(QStringLiteral(
+        "(function(){var a=getItemSession('ARBOLFLUJO'); if(typeof a==='string') a=JSON.parse(a);"
+        "var q=Array.isArray(a[0][0])?a[0][0]:a[0]; q.push({id:99,tip:'T'}); setItemSession('ARBOLFLUJO',a);"
+        "mostrarNuevaPagina(1,0,0);})();"));
+    ASSERT_TRUE(EsperarHasta([&] { return Evaluar(QStringLiteral("document.querySelectorAll('.dz-malo').length")).toInt() == 1; },
+                             15000));
+
+    // Boxes: x and lx of the 400 px page, y and ly of the question's height.
+    const int nA = qa->nPregunta;
+    struct TRegion {
+        QString sId;
+        QRect esperado;   // empty: only drawn, not placed by percentages
+    };
+    QList<TRegion> regiones;
+    for (const TCampo& c : campos)
+        regiones.append({QStringLiteral("DIV_VAR_") + QLatin1String(c.sNom), QRect(c.x * 4, c.y * 240 / 100, 120, 36)});
+    regiones.append({QStringLiteral("DIV_TEXTO_PREG_%1_1").arg(nA), QRect(0, 144, 120, 36)});
+    regiones.append({QStringLiteral("DIV_IMG_PREG_%1_1").arg(nA), QRect(140, 144, 120, 84)});
+    regiones.append({QStringLiteral("DIV_AUDIO_PREG_%1_1").arg(nA), QRect(280, 144, 120, 36)});
+    regiones.append({QStringLiteral("DIV_VIDEO_PREG_%1_1").arg(nA), QRect(280, 192, 120, 36)});
+    regiones.append({QStringLiteral("DIV_TXTTI_T"), QRect(0, 240, 400, 24)});
+    regiones.append({QStringLiteral("DIV_TABITEM_T"), QRect()});
+    regiones.append({QStringLiteral("DIV_SELECTOR"), QRect(0, 320, 400, 80)});
+    for (const TRegion& r : regiones) {
+        SCOPED_TRACE(qPrintable(r.sId));
+        const QRect c = Caja(r.sId);
+        ASSERT_FALSE(c.isEmpty());
+        if (r.esperado.isEmpty()) continue;
+        EXPECT_LE(std::abs(c.x() - r.esperado.x()), 1);
+        EXPECT_LE(std::abs(c.y() - r.esperado.y()), 1);
+        EXPECT_LE(std::abs(c.width() - r.esperado.width()), 1);
+        EXPECT_LE(std::abs(c.height() - r.esperado.height()), 1);
+    }
+    EXPECT_EQ(Evaluar(QStringLiteral("document.getElementById('DIV_VAR_RE').textContent")).toString(),
+              QStringLiteral("Regla RE"));
+    EXPECT_TRUE(Evaluar(QStringLiteral("document.getElementById('DIV_VAR_OC').classList.contains('dz-inactivo')")).toBool());
+    EXPECT_EQ(Evaluar(QStringLiteral("document.querySelectorAll('#DIV_SELECTOR tr').length")).toInt(), 4);
+    // The selector is drawn only: a click on it reports nothing.
+    mensajes.clear();
+    Clic(Caja(QStringLiteral("DIV_SELECTOR")).center());
+    QTest::qWait(300);
+    EXPECT_EQ(Cuenta(QStringLiteral("dise.procesaObj(")), 0);
+
+    // What the user sees: each region holds pixels other than its
+    // question's background (its own outline left out).
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the pixel checks need a display server: run under xvfb-run -a";
+    // The image comes from the study folder through the server.
+    EXPECT_TRUE(EsperarHasta(
+        [&] { return Evaluar(QStringLiteral("document.getElementById('IMG_PREG_%1_1').naturalWidth").arg(nA)).toInt() == 40; },
+        10000))
+        << qPrintable(Evaluar(QStringLiteral("document.getElementById('IMG_PREG_%1_1').src").arg(nA)).toString());
+    const QImage img = Lienzo()->grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    const QColor fondo = img.pixelColor(Caja(QStringLiteral("DIV_PREG_%1").arg(nA)).topLeft() + QPoint(132, 10));
+    for (const TRegion& r : regiones) {
+        SCOPED_TRACE(qPrintable(r.sId));
+        const QRect c = Caja(r.sId).adjusted(3, 3, -3, -3);
+        int nDistintos = 0;
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x) {
+                const QColor k = img.pixelColor(x * img.width() / Lienzo()->width(), y * img.height() / Lienzo()->height());
+                if (std::abs(k.red() - fondo.red()) + std::abs(k.green() - fondo.green()) + std::abs(k.blue() - fondo.blue()) > 40)
+                    ++nDistintos;
+            }
+        EXPECT_GE(nDistintos, 10);
+    }
+    img.save(ent.prog.Archivo(QStringLiteral("diseno.png")));
 }
 
 }   // namespace

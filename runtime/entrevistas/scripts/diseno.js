@@ -115,6 +115,12 @@ var tecladoCapturado = false;
 
   function textoLista(lista) { return DB.textoIdioma(lista, idioma(), idiomaDefecto()).texto; }
 
+  // A code's text in the language, else its value.
+  function textoCodigo(c) {
+    var t = textoLista(c && (c.noms || c.txts));
+    return DB.limpiaHtml(t).replace(/<[^>]*>/g, '') || String(c && (c.def !== undefined ? c.def : c.cod !== undefined ? c.cod : '') || '');
+  }
+
   function dibujaCampo(div, n) {
     var tip = DB.numero(n.tip), met = DB.numero(n.met), sub = DB.numero(n.sbmet);
     var cods = n.cods || n.codigos || [];
@@ -125,16 +131,16 @@ var tecladoCapturado = false;
     if (sWidget !== null) {
       elemento('div', 'dz-widget', caja).textContent = sWidget;
     } else if (DB.activo(n.botones) && cods.length) {
-      cods.forEach(function (c) { var b = elemento('button', 'dz-boton', caja); b.type = 'button'; b.textContent = textoLista(c.txts) || c.cod || ''; });
+      cods.forEach(function (c) { var b = elemento('button', 'dz-boton', caja); b.type = 'button'; b.textContent = textoCodigo(c); });
     } else if (cods.length) {
       var sTipo = met === 2 || met === 3 ? 'checkbox' : 'radio';
       if (met === 4) {
         var sel = elemento('select', 'dz-lista', caja);
-        cods.forEach(function (c) { var o = elemento('option', '', sel); o.textContent = textoLista(c.txts) || c.cod || ''; });
+        cods.forEach(function (c) { var o = elemento('option', '', sel); o.textContent = textoCodigo(c); });
       } else cods.forEach(function (c) {
         var l = elemento('label', 'dz-cod', caja), i = elemento('input', '', l);
         i.type = sTipo; i.tabIndex = -1;
-        l.appendChild(document.createTextNode(' ' + (textoLista(c.txts) || c.cod || '')));
+        l.appendChild(document.createTextNode(' ' + (textoCodigo(c))));
       });
     } else {
       var sInput = { 5: 'range', 6: 'date', 7: 'time', 8: 'checkbox' }[met] || (tip === 1 || tip === 2 ? 'number' : 'text');
