@@ -37,6 +37,18 @@
     return null;
   };
 
+  // ---- widgets -------------------------------------------------------------
+  // The label a widget field is shown with (display method and field type as
+  // the component list names them), or null for an ordinary field.
+  var WIDGETS = [[5, [5], 'Regla '], [6, [5], 'Supermercado '], [9, [5], 'Supermercado '], [7, [5], 'Podium '],
+    [8, [3], 'Regla Caras '], [10, [5], 'Ranking '], [14, [5], 'Flash '], [15, [5], 'Slider '], [17, [5, 2, 1], '']];
+  DB.etiquetaWidget = function (met, tip, sNom) {
+    met = DB.numero(met, -1); tip = DB.numero(tip, -1);
+    for (var i = 0; i < WIDGETS.length; i++)
+      if (WIDGETS[i][0] === met && WIDGETS[i][1].indexOf(tip) >= 0) return WIDGETS[i][2] + String(sNom === undefined ? '' : sNom);
+    return null;
+  };
+
   // ---- numbers -------------------------------------------------------------
   // Half up, also for negative halves (-2.5 -> -2).
   DB.redondea = function (x) { return Math.floor(x + 0.5); };

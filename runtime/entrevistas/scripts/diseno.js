@@ -115,25 +115,32 @@ var tecladoCapturado = false;
 
   function textoLista(lista) { return DB.textoIdioma(lista, idioma(), idiomaDefecto()).texto; }
 
+  // A code's text in the language, else its value.
+  function textoCodigo(c) {
+    var t = textoLista(c && (c.noms || c.txts));
+    return DB.limpiaHtml(t).replace(/<[^>]*>/g, '') || String(c && (c.def !== undefined ? c.def : c.cod !== undefined ? c.cod : '') || '');
+  }
+
   function dibujaCampo(div, n) {
     var tip = DB.numero(n.tip), met = DB.numero(n.met), sub = DB.numero(n.sbmet);
     var cods = n.cods || n.codigos || [];
     var ph = textoLista(n.pholder);
     div.setAttribute('data-tip', tip); div.setAttribute('data-met', met); div.setAttribute('data-sbmet', sub);
     var caja = elemento('div', 'dz-control', div);
-    if (n.widget || n.html5) {
-      elemento('div', 'dz-widget', caja).textContent = String(n.widget || n.html5);
+    var sWidget = DB.etiquetaWidget(met, tip, n.nom);
+    if (sWidget !== null) {
+      elemento('div', 'dz-widget', caja).textContent = sWidget;
     } else if (DB.activo(n.botones) && cods.length) {
-      cods.forEach(function (c) { var b = elemento('button', 'dz-boton', caja); b.type = 'button'; b.textContent = textoLista(c.txts) || c.cod || ''; });
+      cods.forEach(function (c) { var b = elemento('button', 'dz-boton', caja); b.type = 'button'; b.textContent = textoCodigo(c); });
     } else if (cods.length) {
       var sTipo = met === 2 || met === 3 ? 'checkbox' : 'radio';
       if (met === 4) {
         var sel = elemento('select', 'dz-lista', caja);
-        cods.forEach(function (c) { var o = elemento('option', '', sel); o.textContent = textoLista(c.txts) || c.cod || ''; });
+        cods.forEach(function (c) { var o = elemento('option', '', sel); o.textContent = textoCodigo(c); });
       } else cods.forEach(function (c) {
         var l = elemento('label', 'dz-cod', caja), i = elemento('input', '', l);
         i.type = sTipo; i.tabIndex = -1;
-        l.appendChild(document.createTextNode(' ' + (textoLista(c.txts) || c.cod || '')));
+        l.appendChild(document.createTextNode(' ' + (textoCodigo(c))));
       });
     } else {
       var sInput = { 5: 'range', 6: 'date', 7: 'time', 8: 'checkbox' }[met] || (tip === 1 || tip === 2 ? 'number' : 'text');
@@ -245,6 +252,34 @@ var tecladoCapturado = false;
     }
   }
 
+  // The household selector: its question text and one row per member, with
+  // the sex, age and other columns it asks for. Drawn only, never reported.
+  function dibujaSelector(pregDiv, q) {
+    var sel = sesion('SELIND');
+    if (!sel || typeof sel !== 'object') return;
+    var div = document.createElement('div');
+    div.className = 'dz-selector';
+    registra(div, 'DIV_SELECTOR', 'selector', sel, q, pregDiv.id, null);
+    pregDiv.insertBefore(div, pregDiv.firstChild);
+    elemento('div', 'dz-selector-txt', div).innerHTML = DB.limpiaHtml(textoLista(sel.txtselector) || textoLista(sel.txtselector0));
+    var tabla = elemento('table', 'dz-tabla', div), cab = elemento('tr', '', tabla);
+    var columnas = [['#', null]];
+    if (sel.sexo) columnas.push([textoLista(sel.txtcabsexo) || 'Sexo', 'sexo']);
+    if (sel.edad) columnas.push([textoLista(sel.txtcabedad) || 'Edad', 'edad']);
+    if (sel.otra) columnas.push([textoLista(sel.txtcabotra) || String(sel.otra), 'otra']);
+    columnas.forEach(function (c) { elemento('th', '', cab).innerHTML = DB.limpiaHtml(c[0]); });
+    var nFilas = Math.max(1, Math.min(10, DB.numero(sel.individuos, 1)));
+    for (var i = 1; i <= nFilas; i++) {
+      var tr = elemento('tr', '', tabla);
+      columnas.forEach(function (c, k) {
+        var td = elemento('td', '', tr);
+        if (k === 0) td.textContent = String(i);
+        else { var inp = elemento('input', 'dz-entrada', td); inp.type = c[1] === 'edad' ? 'number' : 'text'; inp.tabIndex = -1; }
+      });
+    }
+    if (DB.activo(sel.oculta) || sel.habil !== undefined && !DB.activo(sel.habil)) div.classList.add('dz-inactivo');
+  }
+
   function manejadores(div, fAncho) {
     if (fRwd) return;
     if (fAncho) elemento('div', 'dz-asa dz-asa-e', div).setAttribute('data-asa', 'e');
@@ -269,6 +304,9 @@ var tecladoCapturado = false;
     else ponCaja(div, 0, y, W, h);
     if (q.color !== undefined && q.color !== null && q.color !== '') div.style.backgroundColor = getColorZelm(q.color);
     if (!fRwd) manejadores(div, false);
+    if (DB.numero(q.tipo) === 3) {
+      try { dibujaSelector(div, q); } catch (e) { dibujaMalo(div, 'DIV_SELECTOR', W); }
+    }
     var orden = ordenDe(q, refs);
     for (var i = 0; i < orden.length; i++) {
       try { dibujaComponente(div, q, nP, orden[i] || {}, W, h, nOrden.n++); }
@@ -398,7 +436,7 @@ var tecladoCapturado = false;
     var o = DB.informe(id, sTipo, DB.numero(v.x), DB.numero(v.y), DB.numero(v.lx), DB.numero(v.ly));
     if (o) enviarDise(DB.mensaje('procesaObj', o));
   }
-  function reportable(id) { var r = nodos[id]; return r && r.tipo !== 'tabitem' && modo !== undefined; }
+  function reportable(id) { var r = nodos[id]; return !!r && r.tipo !== 'tabitem' && r.tipo !== 'selector'; }
 
   function marca() {
     var viejos = divContenedor.querySelectorAll('.dz-sel');
@@ -439,6 +477,7 @@ var tecladoCapturado = false;
     if (asa && e.target.parentNode !== el) asa = null;
     if (!asa) selecciona(el.id, e.ctrlKey);
     else selecciona(el.id, false);
+    if (!reportable(el.id) && nodos[el.id] && nodos[el.id].tipo === 'selector') return;   // shown, never moved
     var ids = asa ? [el.id] : seleccion.slice();
     var inicio = {};
     ids.forEach(function (id) {
@@ -525,7 +564,7 @@ var tecladoCapturado = false;
     if (oculto() || edicion) return;
     if (e.altKey && /^[DSFTVEXL]$/i.test(e.key)) { e.preventDefault(); enviarDise(DB.mensaje('hotkey', e.key.toUpperCase())); return; }
     var d = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[e.key];
-    if (!d || fRwd || !seleccion.length) return;
+    if (!d || fRwd || !seleccion.length || !seleccion.every(reportable)) return;
     e.preventDefault();
     if (!teclas) { teclas = { inicio: {}, ids: seleccion.slice(), tamano: e.shiftKey }; teclas.ids.forEach(function (id) { teclas.inicio[id] = valores(id); }); }
     teclas.ids.forEach(function (id) {

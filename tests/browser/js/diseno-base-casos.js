@@ -125,3 +125,11 @@ caso('autoposicionado', function () {
   var r3 = DB.autoPosiciona({ paginas: [pag], flujos: [flujo], opciones: { alto: 0, ancho: '50', sep: '1', x: '-1', y: '0' } }, medir);
   igual(r3[0].pregs[0].txts[1], { tex: 1, x: 50, y: 32, lx: 50, ly: 3 }, 'texts as numbers');
 });
+
+caso('etiquetas de widgets', function () {
+  [[5, 5, 'Regla R'], [6, 5, 'Supermercado R'], [9, 5, 'Supermercado R'], [7, 5, 'Podium R'], [8, 3, 'Regla Caras R'],
+   [10, 5, 'Ranking R'], [14, 5, 'Flash R'], [15, 5, 'Slider R'], [17, 1, 'R'], [17, 2, 'R'], ['17', '5', 'R'],
+   [5, 1, null], [8, 5, null], [17, 4, null], [0, 5, null], [undefined, undefined, null]].forEach(function (f) {
+    igual(DB.etiquetaWidget(f[0], f[1], 'R'), f[2], 'met ' + f[0] + ' tip ' + f[1]);
+  });
+});
