@@ -153,20 +153,6 @@ bool TFormPrinc::EjecutarItemCiclo(const QString& sNombre)
     return true;
 }
 
-void TFormPrinc::MostrarModoVisualizacion()
-{
-    TEstudioQue* e = DameEstudio();
-    if (!e) return;
-    QAction* items[] = {visestandard, vismobile, visRWD};
-    const char* estilos[] = {"ESTANDAR", "MOBILE", "RWD"};
-    for (int n = 0; n < 3; ++n) {
-        if (e->sVisEstilo != QLatin1String(estilos[n])) continue;
-        for (QAction* a : items) a->setProperty("marcado", a == items[n]);
-        items[n]->setChecked(true);
-        btnVis->setProperty("imagen", n);
-    }
-}
-
 namespace {
 // Caption of a study just made by the wizard.
 QString TituloNuevo(const TEstudioQue& e)

@@ -571,7 +571,6 @@ void TFormPrinc::CrearPanelDiseno()
     CrearPanelPropiedades();
     connect(splitdise, &QSplitter::splitterMoved, this, &TFormPrinc::splitdiseMoved);
     connect(ControlPag, &QTabWidget::currentChanged, this, &TFormPrinc::ControlPagChange);
-    connect(LabSincronizar, &QToolButton::clicked, this, &TFormPrinc::LabSincronizarClick);
     AdvSplitter1->addWidget(NavDisenyo);
     AdvSplitter1->setStretchFactor(0, 1);
 }

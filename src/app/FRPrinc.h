@@ -207,7 +207,6 @@ public:
     void omGuardarItemClick();
     void GuardarExecute();
     void omDuplicarItemClick();
-    void MostrarModoVisualizacion();
     // The study commands of the "Archivo" section; false for any other item.
     bool EjecutarItemCiclo(const QString& sNombre);
     // Open, new, save or duplication under way (the auto-save waits).
@@ -325,9 +324,6 @@ public:
     void ControlPagChange();
     void splitdiseMoved();
     void FormdisPagnavSetFocus();
-    void LabSincronizarClick();
-    // Deselects every entry of ListVar and selects the first equal to the name.
-    void SituarEnListVar(const QString& sVar);
 
 protected:
     void showEvent(QShowEvent* e) override;

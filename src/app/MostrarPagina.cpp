@@ -445,37 +445,3 @@ void TFormPrinc::splitdiseMoved()
 
 void TFormPrinc::FormdisPagnavSetFocus() { FormdisPag->navSetFocus(); }
 
-void TFormPrinc::SituarEnListVar(const QString& sVar)
-{
-    if (sVar.isEmpty()) return;
-    ListVar->clearSelection();
-    for (int i = 0; i < ListVar->count(); ++i)
-        if (ListVar->item(i)->text() == sVar) {
-            ListVar->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
-            return;
-        }
-}
-
-void TFormPrinc::LabSincronizarClick()
-{
-    if (!DameEstudio()) return;
-    const int nPag = FormdisPag->nPag;
-    if (ControlPag->currentWidget() == AdvCampos) {
-        for (int p = qMax(1, nPag); p <= NumPaginas(); ++p)
-            for (int k = 1; k <= NumPreguntas(p); ++k) {
-                TPregunta* q = DamePregunta(p, k);
-                if (q && q->ListVar.Count() > 0) {
-                    SituarEnListVar(q->ListVar[0]->sNomVar);
-                    return;
-                }
-            }
-        return;
-    }
-    for (QTreeWidgetItemIterator it(ArbolVis); *it; ++it)
-        if ((*it)->data(0, nRolPagArbol).toInt() == nPag) {
-            ArbolVis->setCurrentItem(*it);
-            ArbolVis->scrollToItem(*it, QAbstractItemView::PositionAtTop);
-            ArbolVis->setFocus();
-            return;
-        }
-}

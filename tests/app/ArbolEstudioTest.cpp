@@ -354,10 +354,10 @@ TEST(Arbol, DobleClicSegunElNodo)
         {"Pantalla 1", ""},
         {"Q1", ""},
         {"A", "Propiedades del campo"},
-        {"Regla R", "Propiedades del widget"},
+        {"Regla R", ""},   // the widget command acts only on HTML5 widgets
         {"Regla R2", "Propiedades del campo"},
         {"Tabla T", "Tablas de ítems"},
-        {"Hola", "Editor HTML"},
+        {"Hola", ""},      // the HTML editor opens, no message
         {"L1", "Agrupar preguntas"},
         {"Tablas", "Gestión de tablas auxiliares"},
         {"Selector del individuo", "Selección aleatoria del individuo"},

@@ -355,6 +355,8 @@ TEST(DisenoPanel, SincronizarVistasLaterales)
     NuevaPregunta(2, QStringLiteral("P2"));
     Campo(2, 1, "B");
     AnyadePagina(QStringLiteral("P3"));
+    t.p->ListVar->clear();
+    t.p->ArbolVis->clear();
     for (const char* s : {"A", "B", "C"}) t.p->ListVar->addItem(QString::fromLatin1(s));
     for (int n = 1; n <= 3; ++n) {
         auto* it = new QTreeWidgetItem(t.p->ArbolVis, {QStringLiteral("Pantalla %1").arg(n)});
