@@ -6,6 +6,7 @@
 #include "expr/RutinasEjecucion.h"
 #include "expr/TCodComp.h"
 
+#include <QHash>
 #include <QIODevice>
 #include <QtEndian>
 #include <cstring>
@@ -326,16 +327,56 @@ private:
 // A packed text larger than this is not a condition's code.
 constexpr qsizetype nMaxDesempaquetado = 64 * 1024 * 1024;
 
+// The packed forms of the texts packed last, by their text: an editor
+// compiles the same conditions again and again, and level 9 is most of the
+// cost of storing one. Emptied whole when it reaches its bound.
+class TCacheEmpaquetado {
+public:
+    const QString* Busca(const QString& sTexto) const
+    {
+        const auto it = formas.constFind(sTexto);
+        return it == formas.constEnd() ? nullptr : &*it;
+    }
+    void Guarda(const QString& sTexto, const QString& sEmpaquetado)
+    {
+        const qsizetype n = sTexto.size() + sEmpaquetado.size();
+        if (n > nMaxCaracteres / 16) return;
+        if (formas.size() >= nMaxEntradas || nCaracteres + n > nMaxCaracteres) Vacia();
+        formas.insert(sTexto, sEmpaquetado);
+        nCaracteres += n;
+    }
+    void Vacia()
+    {
+        formas.clear();
+        nCaracteres = 0;
+    }
+
+private:
+    static constexpr qsizetype nMaxEntradas = 4096;
+    static constexpr qsizetype nMaxCaracteres = 4 * 1024 * 1024;
+    QHash<QString, QString> formas;
+    qsizetype nCaracteres = 0;
+};
+
+thread_local TCacheEmpaquetado cacheEmpaquetado;
+
 }   // namespace
 
 bool EmpaquetaTexto(const QString& sTexto, QString& sEmpaquetado)
 {
+    if (const QString* p = cacheEmpaquetado.Busca(sTexto)) {
+        sEmpaquetado = *p;
+        return true;
+    }
     thread_local TCompresor compresor;
     QByteArray salida;
     if (!compresor.Comprime(AWindows1252(sTexto), salida)) return false;
     sEmpaquetado = CodificaBase64Lineas(salida);
+    cacheEmpaquetado.Guarda(sTexto, sEmpaquetado);
     return true;
 }
+
+void VaciaCacheEmpaquetado() { cacheEmpaquetado.Vacia(); }
 
 bool DesempaquetaTexto(const QString& sEmpaquetado, QString& sTexto)
 {
