@@ -5,6 +5,7 @@
 #include "model/GlobalesModelo.h"
 #include "common/JsonUtil.h"
 #include "common/Log.h"
+#include "common/Mensajes.h"
 #include "model/CondicionSQL.h"
 #include "model/TEstudioQue.h"
 #include "model/TTexto.h"
@@ -217,14 +218,17 @@ struct TEstudioGenerado {
         static std::map<int, std::map<QString, QByteArray>> copias;
         std::map<QString, QByteArray>& copia = copias[nCampos];
         const QString sCarpeta = QFileInfo(sFich).absolutePath() + u'/';
-        if (!copia.empty()) {
-            for (const auto& [sNombre, bytes] : copia) EscribirArchivoBytes(bytes, sCarpeta + sNombre);
-            DameEstudio()->CargarKRM(sFich);
-            return;
+        if (copia.empty()) {
+            Genera(*DameEstudio(), nCampos);
+            for (const QString& sNombre : QDir(sCarpeta).entryList(QDir::Files))
+                copia[sNombre] = LeerArchivoBytes(sCarpeta + sNombre);
         }
-        Genera(*DameEstudio(), nCampos);
-        for (const QString& sNombre : QDir(sCarpeta).entryList(QDir::Files))
-            copia[sNombre] = LeerArchivoBytes(sCarpeta + sNombre);
+        // Every fixture holds the study as loaded from the files.
+        for (const auto& [sNombre, bytes] : copia) EscribirArchivoBytes(bytes, sCarpeta + sNombre);
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(QStringLiteral("Nuevo"));
+        DameEstudio()->CargarKRM(sFich);
     }
     ~TEstudioGenerado()
     {
@@ -299,6 +303,8 @@ void BM_GuardarEstudio(benchmark::State& st)
     const QByteArray anterior = LeerArchivoBytes(g.sFich);
     const int nVersiones = DameEstudio()->ListVersiones.Count();
     const TVersionesArchivo versiones = gArchivo.versionesArchivo;
+    // The loaded item tables give flow warnings; the save goes on as a user would let it.
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
     for (auto _ : st) {
         // Every save replaces the same earlier file.
         st.PauseTiming();
@@ -306,9 +312,11 @@ void BM_GuardarEstudio(benchmark::State& st)
         gArchivo.versionesArchivo = st.range(1) ? versiones : TVersionesArchivo{};
         TEstudioQue& e = *DameEstudio();
         while (e.ListVersiones.Count() > nVersiones) e.ListVersiones.Delete(e.ListVersiones.Count() - 1);
+        e.slWarnings.clear();
         st.ResumeTiming();
-        benchmark::DoNotOptimize(e.Guardar(g.sFich));
+        if (!e.Guardar(g.sFich)) st.SkipWithError("no se ha guardado");
     }
+    EstablecerRespondedorMensajes({});
     st.SetBytesProcessed(st.iterations() * QFileInfo(g.sFich).size());
 }
 BENCHMARK(BM_GuardarEstudio)->ArgsProduct({{1000, 15000, 50000}, {0, 1}})->Unit(benchmark::kMillisecond);
