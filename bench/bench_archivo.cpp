@@ -325,7 +325,7 @@ void BM_CargarEstudio(benchmark::State& st)
 {
     TEstudioGenerado g(int(st.range(0)));
     const qint64 nBytes = QFileInfo(g.sFich).size();
-    double dPico = 0;
+    double dPico = 0, dEstudio = 0;
     for (auto _ : st) {
         st.PauseTiming();
         LiberaEstudio();
@@ -336,12 +336,18 @@ void BM_CargarEstudio(benchmark::State& st)
         ReiniciaPicoMemoria();
         st.ResumeTiming();
         benchmark::DoNotOptimize(DameEstudio()->CargarKRM(g.sFich));
+        st.PauseTiming();
         dPico = std::max(dPico, double(MemoriaResidente("VmHWM:") - nAntes));
+        malloc_trim(0);
+        dEstudio = double(MemoriaResidente("VmRSS:") - nAntes);
+        st.ResumeTiming();
     }
     st.SetBytesProcessed(st.iterations() * nBytes);
     st.counters["MB"] = double(nBytes) / 1e6;
     // Peak resident memory of a load over the file size.
     st.counters["pico/fichero"] = dPico / double(nBytes);
+    // What the loaded study keeps, over the file size.
+    st.counters["estudio/fichero"] = dEstudio / double(nBytes);
 }
 BENCHMARK(BM_CargarEstudio)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 

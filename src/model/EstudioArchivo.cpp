@@ -377,7 +377,7 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
 
     TDocumentoJson documento;
     QString sError;
-    const QByteArray bytes = LeerArchivoBytes(sNomFich);
+    QByteArray bytes = LeerArchivoBytes(sNomFich);
     if (!JsonDeBytes(bytes, documento, &sError)) throw EErrorCargaEstudio(sError);
     const json::value& raiz = documento.Raiz();
     if (!raiz.is_object()) throw EErrorCargaEstudio(QStringLiteral("no es un objeto JSON"));
@@ -386,6 +386,7 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
         const json::value* v = doc.if_contains("versiones");
         GuardaVersionesArchivo(sNomFich, bytes, v ? json::value(*v, json::storage_ptr()) : json::value(nullptr));
     }
+    bytes = QByteArray();   // the sections are read from the parsed values
     e.Fuente.Style = 0;
     const QFileInfo fi(sNomFich);
     const QString sNombre = fi.fileName();
