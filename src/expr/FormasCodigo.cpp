@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <zlib.h>
@@ -226,6 +227,18 @@ void anadeAscii(std::string& b, const QString& s)
     for (QChar c : s) b.push_back(char(c.unicode()));
 }
 
+// fijoJson's text: the digits of printf's "%.*f" where it takes that form.
+void anadeFijo(std::string& b, double x, int nAncho, int nDecimales)
+{
+    if (std::isfinite(x) && std::fabs(x) < 1e18) {
+        char t[48];
+        const auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed, nDecimales);
+        b.append(t, size_t(r.ptr - t));
+    } else {
+        anadeAscii(b, fijoJson(x, nAncho, nDecimales));
+    }
+}
+
 void miembrosJson(std::string& b, const Tr& a)
 {
     switch (a.t) {
@@ -240,14 +253,14 @@ void miembrosJson(std::string& b, const Tr& a)
         else if (IgualReal(a.r, dEspAmpersand)) b += "\"r\":\"&\"";
         else {
             b += "\"r\": ";
-            anadeAscii(b, fijoJson(a.r, 20, 5));
+            anadeFijo(b, a.r, 20, 5);
         }
         return;
     case interval:
         b += "\"r1\":";
-        anadeAscii(b, fijoJson(a.r1, 9, 2));
+        anadeFijo(b, a.r1, 9, 2);
         b += ",\"r2\":";
-        anadeAscii(b, fijoJson(a.r2, 9, 2));
+        anadeFijo(b, a.r2, 9, 2);
         return;
     case posicion:
         b += "\"p\":";
@@ -307,13 +320,9 @@ QString valorCompacto(const Tr& a, const QStringList& pool, bool fIntervalos)
 
 void EscribeBloqueFuente(QIODevice& st, const QString& sFuente)
 {
-    QByteArray b;
-    b.reserve(4 + 2 * sFuente.size());
-    anadeInt32(b, int32_t(sFuente.size()));
-    for (QChar c : sFuente) {
-        b.append(char(c.unicode() & 0xFF));
-        b.append(char(c.unicode() >> 8));
-    }
+    QByteArray b(4 + 2 * sFuente.size(), Qt::Uninitialized);
+    ponInt32(b, 0, int32_t(sFuente.size()));
+    qToLittleEndian<quint16>(sFuente.utf16(), sFuente.size(), b.data() + 4);
     st.write(b);
 }
 
