@@ -5,6 +5,7 @@
 #include "model/GlobalesModelo.h"
 #include "common/JsonUtil.h"
 #include "common/Log.h"
+#include "common/Mensajes.h"
 #include "model/CondicionSQL.h"
 #include "model/TEstudioQue.h"
 #include "model/TTexto.h"
@@ -19,6 +20,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#ifdef VORLITH_CON_SIMDJSON
+#include <simdjson.h>
+#endif
 
 namespace {
 
@@ -205,7 +214,32 @@ struct TEstudioGenerado {
         ReiniciarEstadoModelo();
         ReiniciarEstadoArchivo();
         NuevoEstudio(QStringLiteral("Estudio de tamaño grande / pruebas"));
-        TEstudioQue& e = *DameEstudio();
+        // Generated once per size; later fixtures load the files it left.
+        static std::map<int, std::map<QString, QByteArray>> copias;
+        std::map<QString, QByteArray>& copia = copias[nCampos];
+        const QString sCarpeta = QFileInfo(sFich).absolutePath() + u'/';
+        if (copia.empty()) {
+            Genera(*DameEstudio(), nCampos);
+            for (const QString& sNombre : QDir(sCarpeta).entryList(QDir::Files))
+                copia[sNombre] = LeerArchivoBytes(sCarpeta + sNombre);
+        }
+        // Every fixture holds the study as loaded from the files.
+        for (const auto& [sNombre, bytes] : copia) EscribirArchivoBytes(bytes, sCarpeta + sNombre);
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(QStringLiteral("Nuevo"));
+        DameEstudio()->CargarKRM(sFich);
+    }
+    ~TEstudioGenerado()
+    {
+        CerrarLog();
+        ReiniciarEstadoEdicion();
+        ReiniciarEstadoArchivo();
+        ReiniciarEstadoComun();
+    }
+
+    void Genera(TEstudioQue& e, int nCampos)
+    {
         for (int l = 2; l <= 6; ++l) {
             auto i = std::make_unique<TIdiomas>();
             i->nIdioma = l;
@@ -236,46 +270,86 @@ struct TEstudioGenerado {
         AnyadeLogicaCampos(e, nCampos);
         for (int i = 0; i < 4; ++i) e.Guardar(sFich);
     }
-    ~TEstudioGenerado()
-    {
-        CerrarLog();
-        ReiniciarEstadoEdicion();
-        ReiniciarEstadoArchivo();
-        ReiniciarEstadoComun();
-    }
 };
 
+// Fields of the generated studies.
+void Tamanos(benchmark::internal::Benchmark* b)
+{
+    for (int n : {1000, 15000, 50000}) b->Arg(n);
+}
+
+// Resident memory in bytes: the current size or its peak ("VmRSS", "VmHWM").
+qint64 MemoriaResidente(const char* sClave)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith(sClave)) return l.mid(int(std::strlen(sClave)) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Starts a new peak of resident memory from the current size.
+void ReiniciaPicoMemoria()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// Arg 1: a save after a load or a save of the same file (the earlier version
+// entries are at hand); Arg 0: the earlier file is parsed again for them.
 void BM_GuardarEstudio(benchmark::State& st)
 {
     TEstudioGenerado g(int(st.range(0)));
     const QByteArray anterior = LeerArchivoBytes(g.sFich);
     const int nVersiones = DameEstudio()->ListVersiones.Count();
+    const TVersionesArchivo versiones = gArchivo.versionesArchivo;
+    // The loaded item tables give flow warnings; the save goes on as a user would let it.
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
     for (auto _ : st) {
         // Every save replaces the same earlier file.
         st.PauseTiming();
         EscribirArchivoBytes(anterior, g.sFich);
+        gArchivo.versionesArchivo = st.range(1) ? versiones : TVersionesArchivo{};
         TEstudioQue& e = *DameEstudio();
         while (e.ListVersiones.Count() > nVersiones) e.ListVersiones.Delete(e.ListVersiones.Count() - 1);
+        e.slWarnings.clear();
         st.ResumeTiming();
-        benchmark::DoNotOptimize(e.Guardar(g.sFich));
+        if (!e.Guardar(g.sFich)) st.SkipWithError("no se ha guardado");
     }
+    EstablecerRespondedorMensajes({});
     st.SetBytesProcessed(st.iterations() * QFileInfo(g.sFich).size());
 }
-BENCHMARK(BM_GuardarEstudio)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarEstudio)->ArgsProduct({{1000, 15000, 50000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_CargarEstudio(benchmark::State& st)
 {
     TEstudioGenerado g(int(st.range(0)));
     const qint64 nBytes = QFileInfo(g.sFich).size();
+    double dPico = 0, dEstudio = 0;
     for (auto _ : st) {
+        st.PauseTiming();
         LiberaEstudio();
         LiberaRegistros();
         NuevoEstudio(QStringLiteral("Nuevo"));
+        malloc_trim(0);
+        const qint64 nAntes = MemoriaResidente("VmRSS:");
+        ReiniciaPicoMemoria();
+        st.ResumeTiming();
         benchmark::DoNotOptimize(DameEstudio()->CargarKRM(g.sFich));
+        st.PauseTiming();
+        dPico = std::max(dPico, double(MemoriaResidente("VmHWM:") - nAntes));
+        malloc_trim(0);
+        dEstudio = double(MemoriaResidente("VmRSS:") - nAntes);
+        st.ResumeTiming();
     }
     st.SetBytesProcessed(st.iterations() * nBytes);
+    st.counters["MB"] = double(nBytes) / 1e6;
+    // Peak resident memory of a load over the file size.
+    st.counters["pico/fichero"] = dPico / double(nBytes);
+    // What the loaded study keeps, over the file size.
+    st.counters["estudio/fichero"] = dEstudio / double(nBytes);
 }
-BENCHMARK(BM_CargarEstudio)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CargarEstudio)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
 // The reference: boost::json::parse of the same bytes, nothing else.
 void BM_ParseBoostMismoFichero(benchmark::State& st)
@@ -286,7 +360,25 @@ void BM_ParseBoostMismoFichero(benchmark::State& st)
         benchmark::DoNotOptimize(json::parse(std::string_view(bytes.constData(), size_t(bytes.size()))));
     st.SetBytesProcessed(st.iterations() * bytes.size());
 }
-BENCHMARK(BM_ParseBoostMismoFichero)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseBoostMismoFichero)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
+
+#ifdef VORLITH_CON_SIMDJSON
+// The load's reference: a simdjson DOM parse of the same bytes.
+void BM_ParseSimdjsonMismoFichero(benchmark::State& st)
+{
+    TEstudioGenerado g(int(st.range(0)));
+    const QByteArray bytes = LeerArchivoBytes(g.sFich);
+    const simdjson::padded_string texto(bytes.constData(), size_t(bytes.size()));
+    simdjson::dom::parser parser;
+    for (auto _ : st) {
+        simdjson::dom::element raiz;
+        if (parser.parse(texto).get(raiz) != simdjson::SUCCESS) st.SkipWithError("simdjson no lee el fichero");
+        benchmark::DoNotOptimize(raiz);
+    }
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_ParseSimdjsonMismoFichero)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
+#endif
 
 // The writer alone on the parsed file; the label says whether it gives the
 // file back byte for byte.
@@ -300,7 +392,7 @@ void BM_EscribirTextoAscii(benchmark::State& st)
     for (auto _ : st) benchmark::DoNotOptimize(JsonATextoAscii(doc));
     st.SetBytesProcessed(st.iterations() * bytes.size());
 }
-BENCHMARK(BM_EscribirTextoAscii)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscribirTextoAscii)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
 // The save reference: boost::json::serialize of the parsed file.
 void BM_SerializaBoostMismoFichero(benchmark::State& st)
@@ -311,7 +403,7 @@ void BM_SerializaBoostMismoFichero(benchmark::State& st)
     for (auto _ : st) benchmark::DoNotOptimize(json::serialize(doc));
     st.SetBytesProcessed(st.iterations() * bytes.size());
 }
-BENCHMARK(BM_SerializaBoostMismoFichero)->Arg(2000)->Arg(15000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerializaBoostMismoFichero)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
 // The "where" tree of one table reference's SQL condition.
 void BM_WhereSQL(benchmark::State& st)

@@ -2,6 +2,7 @@
 // (compile, JSON text and stored form).
 #include "expr/CompiladorCompartido.h"
 #include "common/FormatoRegional.h"
+#include "expr/FormasCodigo.h"
 #include "expr/TCompExpAri.h"
 
 #include <QHash>
@@ -80,6 +81,8 @@ void BM_CompilarCondiciones(benchmark::State& st)
 }
 BENCHMARK(BM_CompilarCondiciones)->Unit(benchmark::kMillisecond);
 
+// Arg 1: the packed forms of texts packed before are reused (the 10,000
+// conditions hold 1,800 distinct codes); Arg 0: every code is packed afresh.
 void BM_CompilarYGuardar(benchmark::State& st)
 {
     RegistraCampos();
@@ -88,6 +91,7 @@ void BM_CompilarYGuardar(benchmark::State& st)
     QByteArray mst;
     for (auto _ : st) {
         for (const QString& s : l) {
+            if (!st.range(0)) VaciaCacheEmpaquetado();
             const QString sCond = s.mid(8, s.size() - 9);
             if (!CompilaCondicionTexto(sCond, sCod, mst)) st.SkipWithError("a condition did not compile");
             benchmark::DoNotOptimize(mst.data());
@@ -95,6 +99,6 @@ void BM_CompilarYGuardar(benchmark::State& st)
     }
     st.counters["condiciones/s"] = benchmark::Counter(double(l.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_CompilarYGuardar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompilarYGuardar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -5,7 +5,10 @@
 
 #include <utility>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 
 namespace {
@@ -161,12 +164,12 @@ void escribir(QByteArray& out, const json::value& v, bool bIndentar, int nNivel)
     }
 }
 
-bool parsear(std::string_view texto, json::value& out, QString* sError)
+bool parsear(std::string_view texto, json::value& out, QString* sError, json::storage_ptr sp = {})
 {
     boost::system::error_code ec;
     json::parse_options opt;
     opt.max_depth = 1000;
-    out = json::parse(texto, ec, {}, opt);
+    out = json::parse(texto, ec, std::move(sp), opt);
     if (ec) {
         if (sError) *sError = QString::fromStdString(ec.message());
         out = nullptr;
@@ -189,15 +192,57 @@ QByteArray JsonATextoAscii(const json::value& v, bool bIndentar)
     return out;
 }
 
+namespace {
+// Eight bytes at a time, in blocks, so that the loop is vectorised.
+bool EsAscii(const QByteArray& bytes)
+{
+    constexpr qsizetype nBloque = 4096;
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    for (qsizetype k = 0; k < n; k += nBloque) {
+        const qsizetype nFin = std::min(n, k + nBloque);
+        std::uint64_t acc = 0;
+        qsizetype i = k;
+        for (; i + 8 <= nFin; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            acc |= w;
+        }
+        for (; i < nFin; ++i) acc |= uchar(p[i]);
+        if (acc & 0x8080808080808080ull) return false;
+    }
+    return true;
+}
+
+// One byte, one character: bytes above 127 are Latin-1 characters.
+bool parsearBytes(const QByteArray& bytes, json::value& out, QString* sError, json::storage_ptr sp)
+{
+    if (EsAscii(bytes)) return parsear(std::string_view(bytes.constData(), size_t(bytes.size())), out, sError, sp);
+    const QByteArray utf8 = QString::fromLatin1(bytes).toUtf8();
+    return parsear(std::string_view(utf8.constData(), size_t(utf8.size())), out, sError, sp);
+}
+}   // namespace
+
 bool JsonDeBytes(const QByteArray& bytes, json::value& out, QString* sError)
 {
-    // One byte, one character: bytes above 127 are Latin-1 characters.
-    bool ascii = true;
-    for (char c : bytes)
-        if (uchar(c) > 127) { ascii = false; break; }
-    if (ascii) return parsear(std::string_view(bytes.constData(), size_t(bytes.size())), out, sError);
-    const QByteArray utf8 = QString::fromLatin1(bytes).toUtf8();
-    return parsear(std::string_view(utf8.constData(), size_t(utf8.size())), out, sError);
+    return parsearBytes(bytes, out, sError, {});
+}
+
+bool JsonDeBytes(const QByteArray& bytes, TDocumentoJson& doc, QString* sError)
+{
+    doc.raiz.reset();
+    // About what the parsed form of a study takes; the arena grows past it.
+    doc.almacen = std::make_unique<json::monotonic_resource>(size_t(bytes.size()) * 2 + 4096);
+    const json::storage_ptr sp(doc.almacen.get());
+    // Built in the arena, so that the parsed value is moved in, not copied.
+    doc.raiz.emplace(sp);
+    return parsearBytes(bytes, *doc.raiz, sError, sp);
+}
+
+const json::value& TDocumentoJson::Raiz() const
+{
+    static const json::value nulo;
+    return raiz ? *raiz : nulo;
 }
 
 bool JsonDeTexto(const QString& sTexto, json::value& out, QString* sError)

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <boost/json.hpp>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace json = boost::json;
@@ -16,6 +18,22 @@ QByteArray JsonATextoAscii(const json::value& v, bool bIndentar = false);
 // Parses bytes taken one byte per character. Returns false (and the reason)
 // when the text is not valid JSON.
 bool JsonDeBytes(const QByteArray& bytes, json::value& out, QString* sError = nullptr);
+// A parsed document in storage of its own, sized from the text: the parse
+// allocates from one arena and the whole document is freed at once.
+class TDocumentoJson {
+public:
+    TDocumentoJson() = default;
+    TDocumentoJson(const TDocumentoJson&) = delete;
+    TDocumentoJson& operator=(const TDocumentoJson&) = delete;
+    const json::value& Raiz() const;
+
+private:
+    friend bool JsonDeBytes(const QByteArray& bytes, TDocumentoJson& doc, QString* sError);
+    std::unique_ptr<json::monotonic_resource> almacen;   // outlives raiz
+    std::optional<json::value> raiz;
+};
+// As above, into doc's own storage.
+bool JsonDeBytes(const QByteArray& bytes, TDocumentoJson& doc, QString* sError = nullptr);
 // Parses a text held as QString.
 bool JsonDeTexto(const QString& sTexto, json::value& out, QString* sError = nullptr);
 

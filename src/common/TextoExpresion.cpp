@@ -267,6 +267,12 @@ void TerminarProceso() { std::_Exit(0); }
 
 QString NormalizarTamanosFuenteHtml(const QString& sTexto, TTexto* pTexto, bool fGuardar)
 {
+    // Every rewrite below needs one of these; most texts (plain labels) hold none.
+    if (!sTexto.contains(QLatin1Char(';')) && !sTexto.contains(QLatin1Char('\r'))
+        && !sTexto.contains(QLatin1String("<style")) && !sTexto.contains(QLatin1String("size"), Qt::CaseInsensitive)) {
+        if (pTexto && fGuardar) ServiciosEdicion().GuardaTextoEdicion(pTexto, sTexto);
+        return sTexto;
+    }
     QString s = sTexto;
     QString sBloque;
     const qsizetype nStyle = s.indexOf(QLatin1String("<style"));

@@ -6,9 +6,13 @@
 #include "expr/RutinasEjecucion.h"
 #include "expr/TCodComp.h"
 
+#include <QHash>
 #include <QIODevice>
 #include <QtEndian>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <zlib.h>
 
 namespace {
@@ -147,6 +151,9 @@ QByteArray bloqueCodigo(const std::vector<TRegVar>& vars, const std::vector<TReg
                         const QStringList& pool, const std::vector<Instruccion>& codigo)
 {
     QByteArray b;
+    qsizetype nTam = 16 + 5 * qsizetype(vars.size() + temps.size()) + qsizetype(codigo.size()) * nTamInstruccion;
+    for (const QString& s : pool) nTam += 1 + s.size();
+    b.reserve(nTam);
     escribeRegistros(b, vars);
     escribeRegistros(b, temps);
     anadeInt32(b, int32_t(pool.size()));
@@ -157,13 +164,13 @@ QByteArray bloqueCodigo(const std::vector<TRegVar>& vars, const std::vector<TReg
     }
     anadeInt32(b, int32_t(codigo.size() * nTamInstruccion));
     for (const Instruccion& ins : codigo) {
-        QByteArray rec(nTamInstruccion, '\0');
-        rec[0] = char(ins.cod);
-        escribeArg(rec, 8, ins.arg1);
-        escribeArg(rec, 8 + nTamArg, ins.arg2);
-        escribeArg(rec, 8 + 2 * nTamArg, ins.res);
-        rec[80] = char(ins.btipo);
-        b.append(rec);
+        const qsizetype o = b.size();
+        b.append(nTamInstruccion, '\0');
+        b[o] = char(ins.cod);
+        escribeArg(b, o + 8, ins.arg1);
+        escribeArg(b, o + 8 + nTamArg, ins.arg2);
+        escribeArg(b, o + 8 + 2 * nTamArg, ins.res);
+        b[o + 80] = char(ins.btipo);
     }
     return b;
 }
@@ -206,32 +213,84 @@ QString fijoJson(double x, int nAncho, int nDecimales)
     return FormatoFijo(x, nAncho, nDecimales, QLatin1Char('.')).trimmed();
 }
 
-QString miembrosJson(const Tr& a)
+// The instruction list of the general form is plain ASCII: built in bytes
+// and widened once.
+void anadeNumero(std::string& b, int32_t n)
+{
+    char t[16];
+    const auto r = std::to_chars(t, t + sizeof t, n);
+    b.append(t, size_t(r.ptr - t));
+}
+
+void anadeAscii(std::string& b, const QString& s)
+{
+    for (QChar c : s) b.push_back(char(c.unicode()));
+}
+
+// fijoJson's text: the digits of printf's "%.*f" where it takes that form.
+void anadeFijo(std::string& b, double x, int nAncho, int nDecimales)
+{
+    if (std::isfinite(x) && std::fabs(x) < 1e18) {
+        char t[48];
+        const auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed, nDecimales);
+        b.append(t, size_t(r.ptr - t));
+    } else {
+        anadeAscii(b, fijoJson(x, nAncho, nDecimales));
+    }
+}
+
+void miembrosJson(std::string& b, const Tr& a)
 {
     switch (a.t) {
     case enteros:
-    case cadenas: return QStringLiteral("\"i\":") + QString::number(a.i);
+    case cadenas:
+        b += "\"i\":";
+        anadeNumero(b, a.i);
+        return;
     case reales:
-        if (IgualReal(a.r, dEspVacio)) return QStringLiteral("\"r\":\"\"");
-        if (IgualReal(a.r, dEspGuion)) return QStringLiteral("\"r\":\"-\"");
-        if (IgualReal(a.r, dEspAmpersand)) return QStringLiteral("\"r\":\"&\"");
-        return QStringLiteral("\"r\": ") + fijoJson(a.r, 20, 5);
+        if (IgualReal(a.r, dEspVacio)) b += "\"r\":\"\"";
+        else if (IgualReal(a.r, dEspGuion)) b += "\"r\":\"-\"";
+        else if (IgualReal(a.r, dEspAmpersand)) b += "\"r\":\"&\"";
+        else {
+            b += "\"r\": ";
+            anadeFijo(b, a.r, 20, 5);
+        }
+        return;
     case interval:
-        return QStringLiteral("\"r1\":") + fijoJson(a.r1, 9, 2) + QStringLiteral(",\"r2\":") + fijoJson(a.r2, 9, 2);
-    case posicion: return QStringLiteral("\"p\":") + QString::number(a.p.pos) + QStringLiteral(",\"n\":") + QString::number(a.p.niv);
-    case etiqueta: return QStringLiteral("\"e\":") + QString::number(a.e);
+        b += "\"r1\":";
+        anadeFijo(b, a.r1, 9, 2);
+        b += ",\"r2\":";
+        anadeFijo(b, a.r2, 9, 2);
+        return;
+    case posicion:
+        b += "\"p\":";
+        anadeNumero(b, a.p.pos);
+        b += ",\"n\":";
+        anadeNumero(b, a.p.niv);
+        return;
+    case etiqueta:
+        b += "\"e\":";
+        anadeNumero(b, a.e);
+        return;
     case intervalcad:
-        return QStringLiteral("\"i1\":") + QString::number(a.i1) + QStringLiteral(",\"i2\":") + QString::number(a.i2);
-    case nulo: break;
+        b += "\"i1\":";
+        anadeNumero(b, a.i1);
+        b += ",\"i2\":";
+        anadeNumero(b, a.i2);
+        return;
+    case nulo: return;
     }
-    return QString();
 }
 
-void anadeBloqueJson(QString& s, const char* sApertura, const Tr& a)
+void anadeBloqueJson(std::string& b, const char* sApertura, const Tr& a)
 {
     if (a.t == nulo) return;
-    s += QLatin1String(sApertura) + QStringLiteral("\"t\":") + QString::number(int(a.t)) + QLatin1Char(',')
-         + miembrosJson(a) + QStringLiteral("},");
+    b += sApertura;
+    b += "\"t\":";
+    anadeNumero(b, int32_t(a.t));
+    b += ',';
+    miembrosJson(b, a);
+    b += "},";
 }
 
 QString comillas(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
@@ -261,12 +320,9 @@ QString valorCompacto(const Tr& a, const QStringList& pool, bool fIntervalos)
 
 void EscribeBloqueFuente(QIODevice& st, const QString& sFuente)
 {
-    QByteArray b;
-    anadeInt32(b, int32_t(sFuente.size()));
-    for (QChar c : sFuente) {
-        b.append(char(c.unicode() & 0xFF));
-        b.append(char(c.unicode() >> 8));
-    }
+    QByteArray b(4 + 2 * sFuente.size(), Qt::Uninitialized);
+    ponInt32(b, 0, int32_t(sFuente.size()));
+    qToLittleEndian<quint16>(sFuente.utf16(), sFuente.size(), b.data() + 4);
     st.write(b);
 }
 
@@ -326,16 +382,56 @@ private:
 // A packed text larger than this is not a condition's code.
 constexpr qsizetype nMaxDesempaquetado = 64 * 1024 * 1024;
 
+// The packed forms of the texts packed last, by their text: an editor
+// compiles the same conditions again and again, and level 9 is most of the
+// cost of storing one. Emptied whole when it reaches its bound.
+class TCacheEmpaquetado {
+public:
+    const QString* Busca(const QString& sTexto) const
+    {
+        const auto it = formas.constFind(sTexto);
+        return it == formas.constEnd() ? nullptr : &*it;
+    }
+    void Guarda(const QString& sTexto, const QString& sEmpaquetado)
+    {
+        const qsizetype n = sTexto.size() + sEmpaquetado.size();
+        if (n > nMaxCaracteres / 16) return;
+        if (formas.size() >= nMaxEntradas || nCaracteres + n > nMaxCaracteres) Vacia();
+        formas.insert(sTexto, sEmpaquetado);
+        nCaracteres += n;
+    }
+    void Vacia()
+    {
+        formas.clear();
+        nCaracteres = 0;
+    }
+
+private:
+    static constexpr qsizetype nMaxEntradas = 4096;
+    static constexpr qsizetype nMaxCaracteres = 4 * 1024 * 1024;
+    QHash<QString, QString> formas;
+    qsizetype nCaracteres = 0;
+};
+
+thread_local TCacheEmpaquetado cacheEmpaquetado;
+
 }   // namespace
 
 bool EmpaquetaTexto(const QString& sTexto, QString& sEmpaquetado)
 {
+    if (const QString* p = cacheEmpaquetado.Busca(sTexto)) {
+        sEmpaquetado = *p;
+        return true;
+    }
     thread_local TCompresor compresor;
     QByteArray salida;
     if (!compresor.Comprime(AWindows1252(sTexto), salida)) return false;
     sEmpaquetado = CodificaBase64Lineas(salida);
+    cacheEmpaquetado.Guarda(sTexto, sEmpaquetado);
     return true;
 }
+
+void VaciaCacheEmpaquetado() { cacheEmpaquetado.Vacia(); }
 
 bool DesempaquetaTexto(const QString& sEmpaquetado, QString& sTexto)
 {
@@ -459,19 +555,30 @@ QString TCodComp::MostrarJSON()
         s.chop(1);
         s += QStringLiteral("},");
     }
-    s += QStringLiteral(" \"inst\" : [ {");
+    std::string b;
+    b.reserve(size_t(nCodigo) * 120 + 16);
+    b += " \"inst\" : [ {";
     for (int n = 1; n <= nCodigo; ++n) {
         const Instruccion& i = ins(n - 1);
-        s += QLatin1Char('"') + QString::number(n) + QStringLiteral("\":{\"c\" : \"") + Mnemonico(i.cod)
-             + QStringLiteral("\",");
-        anadeBloqueJson(s, "\"a1\":{", i.arg1);
-        anadeBloqueJson(s, "\"a2\":{", i.arg2);
-        anadeBloqueJson(s, "\"r\":{", i.res);
-        if (i.btipo <= ctTexto) s += QStringLiteral("\"tr\":") + comillas(LetraClase(i.btipo));
-        else s.chop(1);
-        s += n < nCodigo ? QStringLiteral("},") : QStringLiteral("}");
+        b += '"';
+        anadeNumero(b, n);
+        b += "\":{\"c\" : \"";
+        b += InfoNemo(i.cod).sMnemo;
+        b += "\",";
+        anadeBloqueJson(b, "\"a1\":{", i.arg1);
+        anadeBloqueJson(b, "\"a2\":{", i.arg2);
+        anadeBloqueJson(b, "\"r\":{", i.res);
+        if (i.btipo <= ctTexto) {
+            b += "\"tr\":\"";
+            anadeAscii(b, LetraClase(i.btipo));
+            b += '"';
+        } else {
+            b.pop_back();
+        }
+        b += n < nCodigo ? "}," : "}";
     }
-    s += QStringLiteral("} ]}");
+    b += "} ]}";
+    s.append(QLatin1StringView(b.data(), qsizetype(b.size())));
 
     QString sEmpaquetado;
     if (nCodigo > 4 && EmpaquetaTexto(s, sEmpaquetado)) return sEmpaquetado;

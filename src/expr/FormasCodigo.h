@@ -26,6 +26,8 @@ QString CodificaBase64Lineas(const QByteArray& datos);
 // The JSON text in Windows-1252, zlib-compressed at level 9, in Base64 lines;
 // false when compression fails.
 bool EmpaquetaTexto(const QString& sTexto, QString& sEmpaquetado);
+// Forgets the packed forms kept by text (this thread's).
+void VaciaCacheEmpaquetado();
 // The inverse of EmpaquetaTexto; false for text that is not a packed form.
 bool DesempaquetaTexto(const QString& sEmpaquetado, QString& sTexto);
 // A plain JSON form starts with "{", "(" or "!("; anything else is packed.

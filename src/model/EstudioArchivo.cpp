@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUuid>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -192,6 +193,36 @@ json::value VersionesKrx(const QString& sKrx)
     return a;
 }
 
+size_t HuellaBytes(const QByteArray& bytes) { return qHashBits(bytes.constData(), size_t(bytes.size())); }
+
+// Keeps the version entries of a file whose bytes are these.
+void GuardaVersionesArchivo(const QString& sNomFich, const QByteArray& bytes, json::value versiones)
+{
+    TVersionesArchivo& c = gArchivo.versionesArchivo;
+    c.sArchivo = QFileInfo(sNomFich).absoluteFilePath();
+    c.nTam = bytes.size();
+    c.nHuella = HuellaBytes(bytes);
+    c.versiones = std::move(versiones);
+}
+
+// The version entries kept for the file, while its bytes are still those;
+// false when none are kept for it.
+bool VersionesGuardadas(const QString& sNomFich, json::value& versiones)
+{
+    TVersionesArchivo& c = gArchivo.versionesArchivo;
+    if (c.sArchivo.isEmpty() || c.sArchivo != QFileInfo(sNomFich).absoluteFilePath()) return false;
+    QByteArray bytes;
+    try {
+        bytes = LeerArchivoBytes(sNomFich);
+    } catch (const EErrorArchivo&) {
+        return false;
+    }
+    if (bytes.size() != c.nTam || HuellaBytes(bytes) != c.nHuella) return false;
+    versiones = std::move(c.versiones);   // the save keeps its own entries again
+    c = TVersionesArchivo{};
+    return true;
+}
+
 // The earlier version entries: from the study file being replaced (version
 // above 3.5) or from the legacy file (below 3.5); null when there are none.
 json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich, json::object& doc)
@@ -199,6 +230,7 @@ json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich, j
     if (e.flimpversiones) return nullptr;
     const double dVersion = NumeroDeVersion(e.version_pelda);
     if (dVersion > 3.5 && QFile::exists(sNomFich)) {
+        if (json::value v; VersionesGuardadas(sNomFich, v)) return v;
         json::value anterior;
         try {
             if (!JsonDeBytes(LeerArchivoBytes(sNomFich), anterior) || !anterior.is_object()) return nullptr;
@@ -343,12 +375,18 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
             throw EErrorCargaEstudio(QStringLiteral("%1tablas.json: %2").arg(sCarpeta, sError));
     }
 
-    json::value raiz;
+    TDocumentoJson documento;
     QString sError;
-    if (!JsonDeBytes(LeerArchivoBytes(sNomFich), raiz, &sError))
-        throw EErrorCargaEstudio(sError);
+    QByteArray bytes = LeerArchivoBytes(sNomFich);
+    if (!JsonDeBytes(bytes, documento, &sError)) throw EErrorCargaEstudio(sError);
+    const json::value& raiz = documento.Raiz();
     if (!raiz.is_object()) throw EErrorCargaEstudio(QStringLiteral("no es un objeto JSON"));
     const json::object& doc = raiz.get_object();
+    {
+        const json::value* v = doc.if_contains("versiones");
+        GuardaVersionesArchivo(sNomFich, bytes, v ? json::value(*v, json::storage_ptr()) : json::value(nullptr));
+    }
+    bytes = QByteArray();   // the sections are read from the parsed values
     e.Fuente.Style = 0;
     const QFileInfo fi(sNomFich);
     const QString sNombre = fi.fileName();
@@ -504,7 +542,10 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     if (sError.isEmpty()) {
         Cabecera(doc)["tablashuella"] = AJson(sHuella);
         try {
-            EscribirArchivoBytes(JsonATextoAscii(doc), sNomFich);
+            const QByteArray texto = JsonATextoAscii(doc);
+            EscribirArchivoBytes(texto, sNomFich);
+            json::value* v = doc.if_contains("versiones");
+            GuardaVersionesArchivo(sNomFich, texto, v ? std::move(*v) : json::value(nullptr));
         } catch (const EErrorArchivo& ex) {
             sError = ex.Mensaje();
             // The old study stays: give it its tables back.

@@ -4,6 +4,8 @@
 // the designer's zoom step, the log
 // of the running save or load, and what the object writers note while a
 // study is saved (header flags).
+#include "common/JsonUtil.h"
+
 #include <QString>
 #include <array>
 
@@ -32,12 +34,23 @@ enum TRasgoEstudio : int {
 // The header key of a flag ("existvideo" …).
 const char* ClaveRasgoEstudio(TRasgoEstudio r);
 
+// The version entries of the study file read or written last, with what
+// identifies its bytes: a save over that same file takes them from here
+// instead of parsing the file again.
+struct TVersionesArchivo {
+    QString sArchivo;        // absolute path; empty: none kept
+    qint64 nTam = -1;        // size of the file's bytes
+    size_t nHuella = 0;      // hash of the file's bytes
+    json::value versiones;   // its "versiones" (null when it has none)
+};
+
 struct TEstadoArchivo {
     int nBuildFichero = 0;              // build of the file being read; 9000 after a load
     int nZoom = 6;                      // the page designer's zoom step
     QString sLogEstudio;                // guarda.log or carga.log of the running save or load
     std::array<bool, nNumRasgosEstudio> aRasgos{};   // header flags of the running save
     bool fIdentif = false;              // a field written in this save is identifying
+    TVersionesArchivo versionesArchivo;
 };
 
 extern TEstadoArchivo gArchivo;

@@ -37,6 +37,28 @@ TEST(JsonUtil, ReadsBytesAsLatin1AndReportsErrors)
     EXPECT_FALSE(err.isEmpty());
 }
 
+// A document with its own storage reads as the plain value does, and can be
+// parsed into again (long texts cross the block checks of the ASCII test).
+TEST(JsonUtil, DocumentoPropioIgualQueValor)
+{
+    const QByteArray largo = "{\"s\":\"" + QByteArray(9000, 'a') + "\xe9\"}";
+    TDocumentoJson doc;
+    for (const QByteArray& b : {QByteArray("{\"a\":[1,2.5,\"x\"]}"), QByteArray("[\"\xf1\"]"), largo,
+                                QByteArray(QByteArray(9000, ' ') + "[\"\xc3\xa9\"]"), QByteArray("{\"s\":")}) {
+        json::value v;
+        QString e1, e2;
+        const bool f = JsonDeBytes(b, v, &e1);
+        EXPECT_EQ(JsonDeBytes(b, doc, &e2), f);
+        EXPECT_EQ(doc.Raiz(), v);
+        EXPECT_EQ(e2, e1);
+    }
+    // Bytes above 127 anywhere in a long text are Latin-1 characters.
+    ASSERT_TRUE(JsonDeBytes(QByteArray(QByteArray(9001, ' ') + "[\"\xc3\xa9\"]"), doc));
+    EXPECT_EQ(AQString(doc.Raiz().as_array()[0].as_string()), QString::fromUtf8("Ã©"));
+    ASSERT_TRUE(JsonDeBytes(largo, doc));
+    EXPECT_TRUE(AQString(doc.Raiz().as_object().at("s").as_string()).endsWith(QString::fromUtf8("aé")));
+}
+
 TEST(JsonUtil, TypedReaders)
 {
     json::value v;

@@ -156,6 +156,36 @@ TEST_F(EstudioArchivo, EntradasAnterioresSegunLaVersion)
               R"([{"gen":7,"nom":"EDAD","tip":3,"ln1":3},{"gen":8,"nom":"SEXO","tip":1,"ln1":1}])");
 }
 
+// The earlier entries of a save are those of the bytes it replaces, whether
+// they were loaded or saved last, changed outside (same size) or another file.
+TEST_F(EstudioArchivo, EntradasAnterioresDeLosBytesQueSeSustituyen)
+{
+    ASSERT_TRUE(Est().Guardar(Krm()));
+    ASSERT_TRUE(Abrir(Krm()));
+    ASSERT_TRUE(DameEstudio()->Guardar(Krm()));   // after a load
+    ASSERT_TRUE(DameEstudio()->Guardar(Krm()));   // after a save
+    auto ids = [&](const QString& sFich) {
+        std::vector<qint64> l;
+        const json::object d = LeerDoc(sFich);
+        for (const json::value& e : d.at("versiones").as_array()) l.push_back(JLeeEntero(e.as_object(), "id"));
+        return l;
+    };
+    EXPECT_EQ(ids(Krm()), (std::vector<qint64>{1, 2, 3}));
+
+    QByteArray bytes = Leer(Krm());
+    const qsizetype n = bytes.indexOf("\"id\":2");
+    ASSERT_GE(n, 0);
+    bytes[n + 5] = '5';   // same size, other bytes
+    EscribirTexto(Krm(), bytes);
+    ASSERT_TRUE(DameEstudio()->Guardar(Krm()));
+    EXPECT_EQ(ids(Krm()), (std::vector<qint64>{1, 5, 3, 4}));
+
+    const QString sOtro = Carpeta() + QStringLiteral("OTRO.krm");
+    EscribirTexto(sOtro, R"({"versiones":[{"id":7,"guid":"{X}","vars":[]}]})");
+    ASSERT_TRUE(DameEstudio()->Guardar(sOtro));
+    EXPECT_EQ(ids(sOtro), (std::vector<qint64>{7, 5}));
+}
+
 TEST_F(EstudioArchivo, ImportadoYVersionesLimpias)
 {
     EscribirTexto(Krm(), R"({"versiones":[{"id":7,"guid":"{X}","vars":[]}]})");
