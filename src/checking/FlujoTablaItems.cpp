@@ -9,8 +9,10 @@
 namespace {
 
 // A size text of a sub-table as an integer; 0 and a warning when it is none.
+// An empty don't-know or no-answer value means "none" and is written as 0 silently.
 int EnteroSubtabla(const QString& sTexto, const char* sClave, const TTablaitems& t, const TSubTablaitems& s)
 {
+    if (sTexto.trimmed().isEmpty() && qstrcmp(sClave, "maximo") != 0) return 0;
     bool fOk = false;
     const int n = sTexto.trimmed().toInt(&fOk);
     if (fOk) return n;

@@ -53,9 +53,11 @@ double NumeroDeVersion(const QString& sVersion)
 int ColorARGB(int nColor)
 {
     if (nColor >= 0) return nColor;
-    // Classic palette by system colour index, red in the lowest byte.
+    // Classic palette by system colour index, red in the lowest byte. The
+    // desktop background (1) is white, the colour the designer shows for it,
+    // so a new study's page looks the same once saved and opened again.
     static const int aSistema[] = {
-        0xC8C8C8, 0x000000, 0xD1B499, 0xDBCDBF, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
+        0xC8C8C8, 0xFFFFFF, 0xD1B499, 0xDBCDBF, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
         0x000000, 0x000000, 0xB4B4B4, 0xFCF7F4, 0xABABAB, 0xFF9933, 0xFFFFFF, 0xF0F0F0,
         0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
         0xE1FFFF, 0x000000, 0xCC6600, 0xEAD1B9, 0xF2E4D7, 0xFF9933, 0xF0F0F0,

@@ -353,10 +353,11 @@ TEST_F(TablaFlujo, SubtablasFilasYTextosExtra)
     r.GuardaTexExt(1, U("B"));
     r.sCondicion = U("P1=1");
     r.fImprescindible = true;
+    r.sNC = U("n/c");   // not a whole number: 0 and a warning
     TSubTablaitems& k = Sub(t, nTablaRanking, "K");
     k.GuardaTextoControl(1, U("uno"));
     k.GuardaTextoControl(2, QString());
-    k.sNC = QString();
+    k.sNC = QString();   // none: 0 without a warning
     k.fImprescindible = false;
     TVariableQue& f1 = Var("T_1", q);
     f1.nFlujo = -1;
@@ -367,7 +368,7 @@ TEST_F(TablaFlujo, SubtablasFilasYTextosExtra)
     json::object o;
     t.Flujo(o, q, c);
     EXPECT_EQ(json::value(o), Esperado(R"({"nom":"T","scroll":1,"radbtn":1,"subtablas":[
-        {"nomvar":"R","tipotabla":2,"ns":98,"nc":99,"reparto":"100","necesaria":1,"intro":"&","codcomp":0},
+        {"nomvar":"R","tipotabla":2,"ns":98,"nc":0,"reparto":"100","necesaria":1,"intro":"&","codcomp":0},
         {"nomvar":"K","tipotabla":3,"ns":98,"nc":0,"maximo":3,"necesaria":0,"intro":"&",
          "txt_control":[{"id":1,"trad":"uno"},{"id":2,"trad":""}]}],
         "vars":[{"nom":"T_1","tip":1,"nece":1,"intro":"","met":0,"tam":2,"ln1":2},
@@ -375,7 +376,7 @@ TEST_F(TablaFlujo, SubtablasFilasYTextosExtra)
         "txtext":[{"id":1,"trad":"T [A] [B] []"}],
         "grupo":0,"flujo":0,"ent":6})"));
     ASSERT_EQ(Est().slWarnings.size(), 1);
-    EXPECT_TRUE(Est().slWarnings[0].contains(U("subtabla K de la tabla T"))) << Est().slWarnings[0].toStdString();
+    EXPECT_TRUE(Est().slWarnings[0].contains(U("subtabla R de la tabla T"))) << Est().slWarnings[0].toStdString();
 }
 
 TEST_F(TablaFlujo, SinSubtablasDeRepartoNiRanking)

@@ -1,4 +1,5 @@
 #include "EntornoModelo.h"
+#include "model/GlobalesArchivo.h"
 #include "model/TextosAuto.h"
 #include "model/TVariableQue.h"
 
@@ -226,4 +227,15 @@ TEST_F(EstudioTextos, CargarTextosAutoIdiomaCreaOSoloActualiza)
     ASSERT_EQ(Est().ilTextosAuto.Count(), 1);
     EXPECT_EQ(Est().ilTextosAuto[0]->RetornaTxtAuto(3), QStringLiteral("Next"));
     EXPECT_TRUE(Est().ilPagAuto.IsEmpty());
+}
+
+// The file stores colours as RGB: a system colour becomes the colour it
+// stands for here, the page background the one the designer draws for it.
+TEST(ColoresArchivo, ColoresDelSistemaComoRGB)
+{
+    const struct {
+        quint32 nColor;
+        int nRGB;
+    } casos[] = {{0x123456u, 0x123456}, {0xFF000001u, 0xFFFFFF}, {0xFF000005u, 0xFFFFFF}, {0xFF0000FFu, 0}};
+    for (const auto& c : casos) EXPECT_EQ(ColorARGB(int(c.nColor)), c.nRGB) << std::hex << c.nColor;
 }
