@@ -1,6 +1,7 @@
 // The main window's roads that replace or write the current study.
 #include "app/CicloEstudio.h"
 #include "app/FRDisPag.h"
+#include "app/FREditorHTML.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "app/PendienteAsisEst.h"
@@ -64,6 +65,7 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
             w.LabSincronizarClick();
         }
         w.sVisEstiloTemp.clear();
+        if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
     };
     v.MostrarErrores = [&w] {
         TFormErrores f(&w);
