@@ -1,4 +1,5 @@
 // Rebuilding the study tree and the variable list of a 15,000-field study.
+#include "AplicacionBench.h"
 #include "EstudioGenerado.h"
 
 #include "app/ArbolEstudio.h"
@@ -9,26 +10,9 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
-namespace {
-QApplication& App()
-{
-    static int argc = 1;
-    static char nombre[] = "bench_arbol";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-}   // namespace
-
 static void BM_CrearArbol15000(benchmark::State& state)
 {
-    App();
+    AplicacionBench();
     QTemporaryDir dir;
     gComun.sCarpetaPrograma = dir.path() + u'/';   // the window reads and writes its settings there
     TFormPrinc princ;

@@ -1,4 +1,5 @@
 // The page designer's display of one page: 50 questions of 20 components.
+#include "AplicacionBench.h"
 #include "app/FRDisPag.h"
 #include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
@@ -12,20 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-QApplication& App()
-{
-    static int argc = 1;
-    static char nombre[] = "bench_diseno";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 void EstudioGrande()
 {
@@ -44,7 +31,7 @@ void EstudioGrande()
 
 static void BM_ActPag50x20(benchmark::State& state)
 {
-    App();
+    AplicacionBench();
     EstudioGrande();
     TFormdisPag d;
     d.FCargado = true;
