@@ -63,9 +63,8 @@ void LiberaListaVarsGPS() { gListas.slVarsGPS.reset(); }
 
 void AnyadeUnaVez(QStringList& sl, const QString& s)
 {
-    const QString sClave = MayusculasAscii(s);
     for (const QString& t : sl)
-        if (MayusculasAscii(t) == sClave) return;
+        if (MismoNombre(t, s)) return;
     sl << s;
 }
 
