@@ -111,7 +111,10 @@ void PonCodVars(json::object& doc)
     for (const QString& s : slCodVars) hLeidas.insert(MayusculasAscii(s));
     for (const QString& s : slAcumEti) AnyadeUnaVez(slCodVars, s);
     for (const QString& s : slEvalSel) AnyadeUnaVez(slCodVars, s);
-    if (pCodVars) *pCodVars = slCodVars;
+    if (pCodVars) {
+        *pCodVars = slCodVars;
+        IndexaCodVars();
+    }
 
     json::array a;
     for (const QString& sNombre : slCodVars) {
