@@ -69,7 +69,8 @@ void CamposFrecuencia(const QString& s, const char* sFuncion, int nDesde)
 {
     if (!s.contains(QLatin1String(sFuncion))) return;
     const QStringList sl = DivideDelimitado(HastaParentesis(s, nDesde), u';', true);
-    for (qsizetype i = 1; i < sl.size(); ++i) Anyade(gListas.slCodVars, sl[i]);
+    for (qsizetype i = 1; i < sl.size(); ++i)
+        if (gListas.slCodVars && !sl[i].isEmpty()) AnyadeUnaVezCodVars(*gListas.slCodVars, sl[i]);
 }
 
 QString ResumenCuenta(const QString& s)
@@ -100,7 +101,7 @@ void CodigosDeLista(const QString& sDentro, QStringList& sl)
     for (const QString& item : DivideDelimitado(sDentro, u';', true))
         if (item.contains(QLatin1String("COD("))) {
             const QString sNombre = Interior(item, 5);
-            if (!sNombre.isEmpty()) AnyadeUnaVez(sl, sNombre);
+            if (!sNombre.isEmpty()) AnyadeUnaVezCodVars(sl, sNombre);
         }
 }
 
@@ -119,17 +120,17 @@ void AnalizaRefCodigos(const QString& sExpresion, QStringList& sl)
     } else if (const qsizetype p = s.indexOf(QLatin1String("COD(")); p >= 0) {
         if (p == 0) {
             const QString sNombre = Interior(s, 5);
-            if (!sNombre.isEmpty()) AnyadeUnaVez(sl, sNombre);
+            if (!sNombre.isEmpty()) AnyadeUnaVezCodVars(sl, sNombre);
         } else {
             qsizetype q = s.indexOf(u')', p + 5);
             const QString sNombre = q < 0 ? QString() : s.mid(p + 4, q - p - 4);
-            if (!sNombre.isEmpty()) AnyadeUnaVez(sl, sNombre);
+            if (!sNombre.isEmpty()) AnyadeUnaVezCodVars(sl, sNombre);
             if (s.startsWith(QLatin1String("#EMAIL#")) && q >= 0) {
                 s = s.mid(q + 1);
                 for (qsizetype r = s.indexOf(QLatin1String("COD(")); r >= 0; r = s.indexOf(QLatin1String("COD("))) {
                     q = s.indexOf(u')', r + 4);
                     const QString sOtro = q < 0 ? QString() : s.mid(r + 4, q - r - 4);
-                    if (!sOtro.isEmpty()) AnyadeUnaVez(sl, sOtro);
+                    if (!sOtro.isEmpty()) AnyadeUnaVezCodVars(sl, sOtro);
                     s = q < 0 ? QString() : s.mid(q + 1);
                 }
             }
@@ -137,7 +138,7 @@ void AnalizaRefCodigos(const QString& sExpresion, QStringList& sl)
     } else if (s.contains(QLatin1String("CODMUL("))) {
         const qsizetype q = s.indexOf(u';');
         const QString sNombre = q > 7 ? s.mid(7, q - 7) : QString();
-        if (!sNombre.isEmpty()) AnyadeUnaVez(sl, sNombre);
+        if (!sNombre.isEmpty()) AnyadeUnaVezCodVars(sl, sNombre);
     }
     for (const char* f : {"CUOTASABIERTAS(", "DIMECUOTA(", "EVALUACUOTA(", "SELCUOTA("})
         if (s.startsWith(QLatin1String(f))) gListas.fUsaCuotas = true;

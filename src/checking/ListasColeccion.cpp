@@ -42,12 +42,14 @@ void ReiniciarListasColeccion()
 void CreaListasDependencias()
 {
     for (auto* p : aDependencias) *p = std::make_unique<QStringList>();
+    gListas.hCodVars.clear();
     CreaListaVarEnlazadas();
 }
 
 void LiberaListasDependencias()
 {
     for (auto* p : aDependencias) p->reset();
+    gListas.hCodVars.clear();
     LiberaListaDestinosBotones();
     LiberaListaVarEnlazadas();
 }
@@ -63,10 +65,26 @@ void LiberaListaVarsGPS() { gListas.slVarsGPS.reset(); }
 
 void AnyadeUnaVez(QStringList& sl, const QString& s)
 {
-    const QString sClave = MayusculasAscii(s);
     for (const QString& t : sl)
-        if (MayusculasAscii(t) == sClave) return;
+        if (MismoNombre(t, s)) return;
     sl << s;
+}
+
+void AnyadeUnaVezCodVars(QStringList& sl, const QString& s)
+{
+    if (&sl != gListas.slCodVars.get()) return AnyadeUnaVez(sl, s);
+    if (gListas.hCodVars.size() != sl.size()) IndexaCodVars();
+    const QString sClave = MayusculasAscii(s);
+    if (gListas.hCodVars.contains(sClave)) return;
+    gListas.hCodVars.insert(sClave);
+    sl << s;
+}
+
+void IndexaCodVars()
+{
+    gListas.hCodVars.clear();
+    if (gListas.slCodVars)
+        for (const QString& s : *gListas.slCodVars) gListas.hCodVars.insert(MayusculasAscii(s));
 }
 
 void AnyadeVarEnlazada(const QString& sNombre)

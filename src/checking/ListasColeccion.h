@@ -6,6 +6,7 @@
 // lists into sections.
 #include "common/JsonUtil.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -14,6 +15,8 @@ struct TListasColeccion {
     // Dependency lists; slCodVars existing marks that a save collects.
     std::unique_ptr<QStringList> slCodVars, slTabAux, slTabAuxVars, slParametros, slParametrosVars, slTablasEnlaz,
         slValorAnt, slEvalSel, slAcumEti, slSeleccionar, slDuplicados, slExisteImei;
+    // slCodVars in ASCII upper case, so that adding a name once is not a scan.
+    QSet<QString> hCodVars;
     std::unique_ptr<QStringList> slVarEnlazadas;
     std::unique_ptr<QStringList> slDestinosBotones;
     std::unique_ptr<QStringList> slVarsGPS;
@@ -40,6 +43,10 @@ void LiberaListaVarsGPS();
 
 // Appends the text unless the list holds it already (ASCII case ignored).
 void AnyadeUnaVez(QStringList& sl, const QString& s);
+// The same for sl, looked up in gListas.hCodVars when sl is slCodVars.
+void AnyadeUnaVezCodVars(QStringList& sl, const QString& s);
+// After slCodVars was rewritten as a whole.
+void IndexaCodVars();
 // While their lists exist: a linked field, a field whose default value uses
 // GPS(, each once.
 void AnyadeVarEnlazada(const QString& sNombre);

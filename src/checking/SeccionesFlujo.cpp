@@ -16,6 +16,9 @@
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
+#include <QSet>
+#include <algorithm>
+
 TEstadoFlujo gFlujo;
 
 void ReiniciarEstadoFlujo() { gFlujo = TEstadoFlujo(); }
@@ -24,10 +27,7 @@ namespace {
 
 bool Contiene(const QStringList& sl, const QString& s)
 {
-    const QString sClave = MayusculasAscii(s);
-    for (const QString& t : sl)
-        if (MayusculasAscii(t) == sClave) return true;
-    return false;
+    return std::any_of(sl.cbegin(), sl.cend(), [&](const QString& t) { return MismoNombre(t, s); });
 }
 
 json::object CodigoCodVars(TCodigoQue& cod, bool fCondiciones)
@@ -107,10 +107,14 @@ void PonCodVars(json::object& doc)
         slCodVars = *pCodVars;
     }
     if (slCodVars.isEmpty() && slEvalSel.isEmpty() && slAcumEti.isEmpty()) return;
-    const QStringList slLeidas = slCodVars;
+    QSet<QString> hLeidas;
+    for (const QString& s : slCodVars) hLeidas.insert(MayusculasAscii(s));
     for (const QString& s : slAcumEti) AnyadeUnaVez(slCodVars, s);
     for (const QString& s : slEvalSel) AnyadeUnaVez(slCodVars, s);
-    if (pCodVars) *pCodVars = slCodVars;
+    if (pCodVars) {
+        *pCodVars = slCodVars;
+        IndexaCodVars();
+    }
 
     json::array a;
     for (const QString& sNombre : slCodVars) {
@@ -123,7 +127,7 @@ void PonCodVars(json::object& doc)
             a.push_back(std::move(o));
             continue;
         }
-        const bool fCondiciones = !Contiene(slLeidas, sNombre);
+        const bool fCondiciones = !hLeidas.contains(MayusculasAscii(sNombre));
         json::array& cods = o["cods"].emplace_array();
         if (v->Codigos)
             for (const auto& cod : *v->Codigos) cods.push_back(CodigoCodVars(*cod, fCondiciones));

@@ -5,6 +5,7 @@
 #include "common/Traduccion.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -157,17 +158,26 @@ const char* const aNombresVariablesSistema[nNumVariablesSistema] = {
     "DURACION", "TELEFONO",      "EMAIL",    "ID_CONTACTO", "ESTADO",  "IDIOMA",
 };
 
+namespace {
+bool EsMinusculaAscii(QChar c) { return c >= u'a' && c <= u'z'; }
+QChar MayusculaAscii(QChar c) { return EsMinusculaAscii(c) ? QChar(c.unicode() - 32) : c; }
+}   // namespace
+
 QString MayusculasAscii(const QString& sTexto)
 {
+    // A text with nothing to change is shared, not copied.
+    if (std::none_of(sTexto.cbegin(), sTexto.cend(), EsMinusculaAscii)) return sTexto;
     QString s = sTexto;
-    for (QChar& c : s)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+    for (QChar& c : s) c = MayusculaAscii(c);
     return s;
 }
 
 bool MismoNombre(const QString& sNombre1, const QString& sNombre2)
 {
-    return MayusculasAscii(sNombre1) == MayusculasAscii(sNombre2);
+    if (sNombre1.size() != sNombre2.size()) return false;
+    for (qsizetype i = 0; i < sNombre1.size(); ++i)
+        if (MayusculaAscii(sNombre1[i]) != MayusculaAscii(sNombre2[i])) return false;
+    return true;
 }
 
 bool EsNombreValido(const QString& sNombre)

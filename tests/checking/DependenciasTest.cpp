@@ -50,6 +50,7 @@ TEST_F(Dependencias, FuncionesReconocidasPorSuTexto)
         {"#EMAIL#=COD(A) y COD(B) y COD(C)", "", "codvars=A,B,C"},
         {"X+COD(A)+COD(B)", "", "codvars=A"},
         {"CONCATENAR(COD(A);\"-\";COD(B))", "", "codvars=A,B"},
+        {"CONCATENAR(COD(a);COD(A);COD(B))", "", "codvars=a,B"},
         {"ASIGNAR.VALOR(P1;COD(P2))", "", "codvars=P2"},
         {"CODMUL(P4;1)", "", "codvars=P4"},
         {"TABAUX(clientes.\nnom)", "P1", "tabaux=clientes.nom; tabauxvars=P1"},
@@ -81,6 +82,11 @@ TEST_F(Dependencias, SoloDuranteUnaColeccionYAcumulando)
     for (const char* s : {"P1", "P2"}) AnalizaDependencias(U("TABAUX(clientes.nom)"), U(s));
     for (const char* s : {"VALORANTERIOR(P1)", "VALORANTERIOR(p1)"}) AnalizaDependencias(U(s), QString());
     EXPECT_EQ(Volcado(), U("tabaux=clientes.nom,clientes.nom; tabauxvars=P1,P2; valorant=P1"));
+    for (const char* s : {"COD(P7)", "COD(p7)"}) AnalizaDependencias(U(s), QString());
+    *gListas.slCodVars = QStringList{U("P8"), U("P7")};
+    IndexaCodVars();
+    for (const char* s : {"COD(p8)", "COD(P9)"}) AnalizaDependencias(U(s), QString());
+    EXPECT_EQ(gListas.slCodVars->join(u','), U("P8,P7,P9"));
 
     LiberaListasDependencias();
     EXPECT_FALSE(HayListasDependencias());
