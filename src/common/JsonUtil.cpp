@@ -122,6 +122,10 @@ void nuevaLinea(QByteArray& out, bool bIndentar, int nNivel)
     out.append(qsizetype(nNivel) * 2, ' ');
 }
 
+void escribirObjeto(QByteArray& out, const json::object& o, bool bIndentar, int nNivel, std::string_view sClave = {},
+                    const json::value* sustituto = nullptr);
+void escribirArray(QByteArray& out, const json::array& a, bool bIndentar, int nNivel);
+
 void escribir(QByteArray& out, const json::value& v, bool bIndentar, int nNivel)
 {
     switch (v.kind()) {
@@ -131,37 +135,41 @@ void escribir(QByteArray& out, const json::value& v, bool bIndentar, int nNivel)
     case json::kind::uint64: escribirEntero(out, v.get_uint64()); break;
     case json::kind::double_: escribirReal(out, v.get_double()); break;
     case json::kind::string: escribirCadena(out, v.get_string()); break;
-    case json::kind::array: {
-        const auto& a = v.get_array();
-        out.append('[');
-        bool primero = true;
-        for (const auto& e : a) {
-            if (!primero) out.append(',');
-            primero = false;
-            nuevaLinea(out, bIndentar, nNivel + 1);
-            escribir(out, e, bIndentar, nNivel + 1);
-        }
-        if (!a.empty()) nuevaLinea(out, bIndentar, nNivel);
-        out.append(']');
-        break;
+    case json::kind::array: escribirArray(out, v.get_array(), bIndentar, nNivel); break;
+    case json::kind::object: escribirObjeto(out, v.get_object(), bIndentar, nNivel); break;
     }
-    case json::kind::object: {
-        const auto& o = v.get_object();
-        out.append('{');
-        bool primero = true;
-        for (const auto& kv : o) {
-            if (!primero) out.append(',');
-            primero = false;
-            nuevaLinea(out, bIndentar, nNivel + 1);
-            escribirCadena(out, kv.key());
-            out.append(bIndentar ? ": " : ":");
-            escribir(out, kv.value(), bIndentar, nNivel + 1);
-        }
-        if (!o.empty()) nuevaLinea(out, bIndentar, nNivel);
-        out.append('}');
-        break;
+}
+
+void escribirArray(QByteArray& out, const json::array& a, bool bIndentar, int nNivel)
+{
+    out.append('[');
+    bool primero = true;
+    for (const auto& e : a) {
+        if (!primero) out.append(',');
+        primero = false;
+        nuevaLinea(out, bIndentar, nNivel + 1);
+        escribir(out, e, bIndentar, nNivel + 1);
     }
+    if (!a.empty()) nuevaLinea(out, bIndentar, nNivel);
+    out.append(']');
+}
+
+// The member named sClave, when sustituto is given, is written from it.
+void escribirObjeto(QByteArray& out, const json::object& o, bool bIndentar, int nNivel, std::string_view sClave,
+                    const json::value* sustituto)
+{
+    out.append('{');
+    bool primero = true;
+    for (const auto& kv : o) {
+        if (!primero) out.append(',');
+        primero = false;
+        nuevaLinea(out, bIndentar, nNivel + 1);
+        escribirCadena(out, kv.key());
+        out.append(bIndentar ? ": " : ":");
+        escribir(out, sustituto && kv.key() == sClave ? *sustituto : kv.value(), bIndentar, nNivel + 1);
     }
+    if (!o.empty()) nuevaLinea(out, bIndentar, nNivel);
+    out.append('}');
 }
 
 bool parsear(std::string_view texto, json::value& out, QString* sError, json::storage_ptr sp = {})
@@ -189,6 +197,27 @@ QByteArray JsonATextoAscii(const json::value& v, bool bIndentar)
 {
     QByteArray out;
     escribir(out, v, bIndentar, 0);
+    return out;
+}
+
+QByteArray JsonATextoAscii(const json::object& o, bool bIndentar)
+{
+    QByteArray out;
+    escribirObjeto(out, o, bIndentar, 0);
+    return out;
+}
+
+QByteArray JsonATextoAscii(const json::array& a, bool bIndentar)
+{
+    QByteArray out;
+    escribirArray(out, a, bIndentar, 0);
+    return out;
+}
+
+QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor)
+{
+    QByteArray out;
+    escribirObjeto(out, o, false, 0, sClave, &valor);
     return out;
 }
 

@@ -14,6 +14,12 @@ namespace json = boost::json;
 // \u00xx, anything above 255 as \uxxxx (UTF-16 units, lower-case hex).
 // One line, or indented by two blanks per level.
 QByteArray JsonATextoAscii(const json::value& v, bool bIndentar = false);
+// The same, without a copy into a json::value.
+QByteArray JsonATextoAscii(const json::object& o, bool bIndentar = false);
+QByteArray JsonATextoAscii(const json::array& a, bool bIndentar = false);
+// One line, with the member sClave of o written from valor (which may live in
+// another storage than o; o holds any value in its place).
+QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor);
 
 // Parses bytes taken one byte per character. Returns false (and the reason)
 // when the text is not valid JSON.

@@ -504,6 +504,7 @@ bool TCodComp::Abrir(QIODevice& st)
     Codigo = std::move(instrucciones);
     nCodigo = int(Codigo.size());
     ++nGeneracion;
+    CodigoCompleto();
     return true;
 }
 

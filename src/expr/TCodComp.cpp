@@ -62,6 +62,7 @@ void TCodComp::FinalComp()
     OptimizaCodigo();
     ++nGeneracion;
     if (fGenText) CodigoL = Mostrar();
+    CodigoCompleto();
 }
 
 void TCodComp::Emite(Nemo codop, const Tr& argu1, const Tr& argu2, const Tr& resul)

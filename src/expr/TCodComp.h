@@ -150,6 +150,9 @@ protected:
     QString DameCuotaR(const QString& sCuota) const;
     QString DameCuotaT(const QString& sCuota) const;
 
+    // Called once the code is complete (FinalComp, a successful Abrir).
+    virtual void CodigoCompleto() {}
+
     TEstudioQue* estudi = nullptr;
     // Changes whenever the code or the register lists are replaced or grow.
     uint64_t nGeneracion = 0;

@@ -6,6 +6,7 @@
 #include "expr/RutinasEjecucion.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -76,12 +77,54 @@ void TEjeCodComp::CargaRegistros()
 
 bool TEjeCodComp::EjecutaCodigo()
 {
-    const bool fDirecto = !fSoloGeneral;
-    if (fDirecto && nGenDecodificada != nGeneracion) Decodifica();
     nCod = 0;
     ffin = false;
+    if (fSoloGeneral) return EjecutaGeneral();
+    if (nGenDecodificada != nGeneracion) Decodifica();
+    // Steps are counted when a straight run ends on a jump: nInicio is where
+    // the run would have started had it skipped nothing, nLimite the first
+    // instruction it may not reach (the end of the code, or the step limit).
+    int64_t nHechos = 0;
+    int nInicio = 0;
+    int nLimite = 0;
+    const auto limite = [&] {
+        nLimite = int(std::min<int64_t>(nCodigo, int64_t(nInicio) + nMaxPasosEjecucion - nHechos));
+    };
+    limite();
+    for (;;) {
+        if (nCod < 0 || nCod >= nLimite) {
+            sError = TextoErrorEjecucion(nCod < 0 || nCod >= nCodigo ? eeSaltoFuera : eeLimitePasos);
+            return false;
+        }
+        const int nAntes = nCod;
+        const TPaso& p = aPasos[size_t(nCod)];
+        if (p.fDirecta) {
+            if (!EjecutaDirecta(p)) {
+                ++nCod;
+                continue;
+            }
+        } else {
+            const TFinPaso fp = PasoGeneral();
+            if (fp == fpFin) return true;
+            if (fp == fpSigue) {
+                if (nCod != nAntes + 1) {
+                    nInicio += nCod - nAntes - 1;
+                    limite();
+                }
+                continue;
+            }
+        }
+        nHechos += nAntes - nInicio + 1;
+        nInicio = nCod;
+        limite();
+    }
+}
+
+// The reference the decoded steps are checked against: every step counted.
+bool TEjeCodComp::EjecutaGeneral()
+{
     int nPasos = 0;
-    while (!ffin) {
+    for (;;) {
         if (nCod < 0 || nCod >= nCodigo) {
             sError = TextoErrorEjecucion(eeSaltoFuera);
             return false;
@@ -90,41 +133,40 @@ bool TEjeCodComp::EjecutaCodigo()
             sError = TextoErrorEjecucion(eeLimitePasos);
             return false;
         }
-        if (fDirecto) {
-            const TPaso& p = aPasos[size_t(nCod)];
-            if (p.fDirecta) {
-                if (!EjecutaDirecta(p)) ++nCod;
-                continue;
-            }
-        }
-        Inst = &Codigo[size_t(nCod)];
-        if (Inst->cod == NADA) {
-            ++nCod;
-            continue;
-        }
-        if (Inst->cod == FIN) {
-            ffin = true;
-            break;
-        }
-        if (Inst->res.t == etiqueta) {
-            nSalto = Inst->res.e > 0 ? Inst->res.e - 1 : -1;   // labels are 1-based
-            if (Inst->cod == GOTOS) {
-                nCod = nSalto;
-                continue;
-            }
-        }
-        bool fSalto = false;
-        switch (Inst->btipo) {
-        case ctNumerica: fSalto = EjecutaNumerica(); break;
-        case ctIntervalo: fSalto = EjecutaIntervalo(); break;
-        case ctMultiple: fSalto = EjecutaMultiple(); break;
-        case ctMultipleIntervalo: fSalto = EjecutaMultipleIntervalo(); break;
-        case ctTexto: fSalto = EjecutaTexto(); break;
-        default: break;
-        }
-        if (!fSalto) ++nCod;
+        if (PasoGeneral() == fpFin) return true;
     }
-    return true;
+}
+
+TEjeCodComp::TFinPaso TEjeCodComp::PasoGeneral()
+{
+    Inst = &Codigo[size_t(nCod)];
+    if (Inst->cod == NADA) {
+        ++nCod;
+        return fpSigue;
+    }
+    if (Inst->cod == FIN) {
+        ffin = true;
+        return fpFin;
+    }
+    if (Inst->res.t == etiqueta) {
+        nSalto = Inst->res.e > 0 ? Inst->res.e - 1 : -1;   // labels are 1-based
+        if (Inst->cod == GOTOS) {
+            nCod = nSalto;
+            return fpSalta;
+        }
+    }
+    bool fSalto = false;
+    switch (Inst->btipo) {
+    case ctNumerica: fSalto = EjecutaNumerica(); break;
+    case ctIntervalo: fSalto = EjecutaIntervalo(); break;
+    case ctMultiple: fSalto = EjecutaMultiple(); break;
+    case ctMultipleIntervalo: fSalto = EjecutaMultipleIntervalo(); break;
+    case ctTexto: fSalto = EjecutaTexto(); break;
+    default: break;
+    }
+    if (fSalto) return fpSalta;
+    ++nCod;
+    return fpSigue;
 }
 
 // Plain arithmetic and comparisons of numbers, constants or registers, run

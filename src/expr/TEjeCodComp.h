@@ -44,10 +44,16 @@ private:
         bool fDirecta = false;
         bool fEtiqueta = false;
     };
+    enum TFinPaso { fpSigue, fpSalta, fpFin };
+    void CodigoCompleto() override { Decodifica(); }
     void Decodifica();
     bool EjecutaDirecta(const TPaso& p);
+    // The instruction at nCod through the general handlers; nCod moves past
+    // it (past the values a statistics instruction carries) or to its target.
+    TFinPaso PasoGeneral();
 
     bool EjecutaCodigo();
+    bool EjecutaGeneral();
     void DevuelveResultado();
     bool EjecutaNumerica();
     bool EjecutaIntervalo();

@@ -202,35 +202,35 @@ void GuardaVersionesArchivo(const QString& sNomFich, const QByteArray& bytes, js
     c.sArchivo = QFileInfo(sNomFich).absoluteFilePath();
     c.nTam = bytes.size();
     c.nHuella = HuellaBytes(bytes);
-    c.versiones = std::move(versiones);
+    c.versiones.emplace(std::move(versiones));   // keeps the storage it comes in
 }
 
 // The version entries kept for the file, while its bytes are still those;
 // false when none are kept for it.
-bool VersionesGuardadas(const QString& sNomFich, json::value& versiones)
+std::optional<json::value> VersionesGuardadas(const QString& sNomFich)
 {
     TVersionesArchivo& c = gArchivo.versionesArchivo;
-    if (c.sArchivo.isEmpty() || c.sArchivo != QFileInfo(sNomFich).absoluteFilePath()) return false;
+    if (!c.versiones || c.sArchivo != QFileInfo(sNomFich).absoluteFilePath()) return std::nullopt;
     QByteArray bytes;
     try {
         bytes = LeerArchivoBytes(sNomFich);
     } catch (const EErrorArchivo&) {
-        return false;
+        return std::nullopt;
     }
-    if (bytes.size() != c.nTam || HuellaBytes(bytes) != c.nHuella) return false;
-    versiones = std::move(c.versiones);   // the save keeps its own entries again
+    if (bytes.size() != c.nTam || HuellaBytes(bytes) != c.nHuella) return std::nullopt;
+    std::optional<json::value> v = std::move(c.versiones);   // the save keeps its own entries again
     c = TVersionesArchivo{};
-    return true;
+    return v;
 }
 
 // The earlier version entries: from the study file being replaced (version
 // above 3.5) or from the legacy file (below 3.5); null when there are none.
-json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich, json::object& doc)
+json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich)
 {
     if (e.flimpversiones) return nullptr;
     const double dVersion = NumeroDeVersion(e.version_pelda);
     if (dVersion > 3.5 && QFile::exists(sNomFich)) {
-        if (json::value v; VersionesGuardadas(sNomFich, v)) return v;
+        if (std::optional<json::value> v = VersionesGuardadas(sNomFich)) return std::move(*v);
         json::value anterior;
         try {
             if (!JsonDeBytes(LeerArchivoBytes(sNomFich), anterior) || !anterior.is_object()) return nullptr;
@@ -240,27 +240,25 @@ json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich, j
         json::value* v = anterior.get_object().if_contains("versiones");
         return v ? std::move(*v) : json::value(nullptr);
     }
-    if (dVersion < 3.5) {
-        json::value krx = VersionesKrx(sNomFich.left(sNomFich.size() - 4) + QStringLiteral(".krx"));
-        if (!krx.is_null()) doc["versiones"] = krx;
-        return krx;
-    }
+    if (dVersion < 3.5) return VersionesKrx(sNomFich.left(sNomFich.size() - 4) + QStringLiteral(".krx"));
     return nullptr;
 }
 
-void EscribeVersiones(TEstudioQue& e, json::object& doc, const QString& sNomFich)
+// The "versiones" of the file: doc holds its place, the text is written from
+// the value returned (kept entries stay in their own storage, not copied).
+json::value EscribeVersiones(TEstudioQue& e, json::object& doc, const QString& sNomFich)
 {
     LogEstudio(QStringLiteral("Guarda versiones"));
-    json::value anteriores = VersionesAnteriores(e, sNomFich, doc);
+    json::value anteriores = VersionesAnteriores(e, sNomFich);
+    doc["versiones"] = nullptr;
     const TVersiones* ultima = e.ListVersiones.IsEmpty() ? nullptr : e.ListVersiones.Last();
     if (e.fImportando) {
         LogEstudio(QStringLiteral("Importado"));
-        doc["versiones"] = anteriores;
         if (ultima) {
             Cabecera(doc)["version"] = ultima->version;
             Cabecera(doc)["guid"] = AJson(ultima->guid);
         }
-        return;
+        return anteriores;
     }
     LogEstudio(QStringLiteral("No importado"));
     if (anteriores.is_object()) anteriores = json::array{anteriores};
@@ -268,14 +266,14 @@ void EscribeVersiones(TEstudioQue& e, json::object& doc, const QString& sNomFich
     const int n = fSinAnteriores ? 1 : (ultima ? ultima->version + 1 : 1);
     const json::object& h = Cabecera(doc);
     const QString sGuid = JLeeTexto(h, "guid");
-    json::array& versiones = doc["versiones"].emplace_array();
-    if (!fSinAnteriores) versiones = std::move(anteriores.get_array());
-    versiones.push_back(json::object{{"id", n}, {"guid", AJson(sGuid)}, {"vars", VarsRegistro()}});
+    json::value versiones = fSinAnteriores ? json::value(json::array()) : std::move(anteriores);
+    versiones.get_array().push_back(json::object{{"id", n}, {"guid", AJson(sGuid)}, {"vars", VarsRegistro()}});
     auto v = std::make_unique<TVersiones>();
     v->version = n;
     v->guid = sGuid;
     e.ListVersiones.Add(std::move(v));
     e.version_pelda = JLeeTexto(Cabecera(doc), "version_pelda");
+    return versiones;
 }
 
 void EscribeRasgos(json::object& doc)
@@ -384,7 +382,10 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
     const json::object& doc = raiz.get_object();
     {
         const json::value* v = doc.if_contains("versiones");
-        GuardaVersionesArchivo(sNomFich, bytes, v ? json::value(*v, json::storage_ptr()) : json::value(nullptr));
+        // One copy in an arena of its own: no allocation per entry, freed at once.
+        GuardaVersionesArchivo(sNomFich, bytes,
+                               v ? json::value(*v, json::make_shared_resource<json::monotonic_resource>())
+                                 : json::value(nullptr));
     }
     bytes = QByteArray();   // the sections are read from the parsed values
     e.Fuente.Style = 0;
@@ -508,7 +509,7 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     }
     const int nVersionesAntes = ListVersiones.Count();
     const QString sVersionAntes = version_pelda;
-    EscribeVersiones(*this, doc, sNomFich);
+    json::value versiones = EscribeVersiones(*this, doc, sNomFich);
     EscribeRasgos(doc);
     GuardarTextosAutoEstudio(*this, doc);
 
@@ -542,10 +543,9 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     if (sError.isEmpty()) {
         Cabecera(doc)["tablashuella"] = AJson(sHuella);
         try {
-            const QByteArray texto = JsonATextoAscii(doc);
+            const QByteArray texto = JsonATextoAscii(doc, "versiones", versiones);
             EscribirArchivoBytes(texto, sNomFich);
-            json::value* v = doc.if_contains("versiones");
-            GuardaVersionesArchivo(sNomFich, texto, v ? std::move(*v) : json::value(nullptr));
+            GuardaVersionesArchivo(sNomFich, texto, std::move(versiones));
         } catch (const EErrorArchivo& ex) {
             sError = ex.Mensaje();
             // The old study stays: give it its tables back.

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // Header flags gathered while the pages are written, in writing order.
 enum TRasgoEstudio : int {
@@ -38,10 +39,12 @@ const char* ClaveRasgoEstudio(TRasgoEstudio r);
 // identifies its bytes: a save over that same file takes them from here
 // instead of parsing the file again.
 struct TVersionesArchivo {
-    QString sArchivo;        // absolute path; empty: none kept
+    QString sArchivo;        // absolute path
     qint64 nTam = -1;        // size of the file's bytes
     size_t nHuella = 0;      // hash of the file's bytes
-    json::value versiones;   // its "versiones" (null when it has none)
+    // Its "versiones" (null when it has none) in the storage it was built in;
+    // empty: none kept.
+    std::optional<json::value> versiones;
 };
 
 struct TEstadoArchivo {

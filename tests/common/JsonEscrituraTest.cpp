@@ -127,6 +127,8 @@ TEST(JsonEscritura, IgualQueLaReferencia)
         for (bool bInd : {false, true}) {
             const QByteArray sRef = Referencia(v, bInd);
             ASSERT_EQ(JsonATextoAscii(v, bInd), sRef) << k << " " << bInd;
+            if (v.is_object()) ASSERT_EQ(JsonATextoAscii(v.get_object(), bInd), sRef) << k;
+            if (v.is_array()) ASSERT_EQ(JsonATextoAscii(v.get_array(), bInd), sRef) << k;
         }
     }
     // Special doubles and the integer extremes.
@@ -143,6 +145,23 @@ TEST(JsonEscritura, FicherosDePrueba)
         json::value v;
         ASSERT_TRUE(JsonDeBytes(f.readAll(), v)) << sFichero;
         for (bool bInd : {false, true}) EXPECT_EQ(JsonATextoAscii(v, bInd), Referencia(v, bInd)) << sFichero;
+    }
+}
+
+// A member written from a value held apart (in storage of its own) reads as
+// the document holding that value in its place.
+TEST(JsonEscritura, MiembroSustituido)
+{
+    std::mt19937 rnd(5);
+    for (int k = 0; k < 300; ++k) {
+        json::object doc;
+        doc["a"] = ValorAzar(rnd, 2);
+        doc["versiones"] = nullptr;
+        doc["z"] = ValorAzar(rnd, 2);
+        const json::value aparte(ValorAzar(rnd, 3), json::make_shared_resource<json::monotonic_resource>());
+        json::object completo = doc;
+        completo["versiones"] = aparte;
+        ASSERT_EQ(JsonATextoAscii(doc, "versiones", aparte), Referencia(completo, false)) << k;
     }
 }
 

@@ -129,9 +129,9 @@ protected:
         ComparaRegistros(general, rnd);
     }
     // Both machines hold the same code.
-    void ComparaRegistros(TEjeCodComp& general, std::mt19937& rnd)
+    void ComparaRegistros(TEjeCodComp& general, std::mt19937& rnd, int nRegistros = 4)
     {
-        for (int nRegistro = 0; nRegistro < 4; ++nRegistro) {
+        for (int nRegistro = 0; nRegistro < nRegistros; ++nRegistro) {
             fuente.Sortea(rnd);
             general.PonFuenteDatos(&fuente);
             const bool okGeneral = general.Ejecutar();
@@ -142,6 +142,18 @@ protected:
             ASSERT_EQ(fuente.guardados, slGeneral);
             ASSERT_EQ(std::memcmp(&directo.Resultado, &general.Resultado, sizeof(double)), 0)
                 << directo.Resultado << " " << general.Resultado;
+            ComparaValores(directo.RegistrosVariables(), general.RegistrosVariables());
+            ComparaValores(directo.RegistrosTemporales(), general.RegistrosTemporales());
+        }
+    }
+    // Registers left as the general machine leaves them, also where a run stops.
+    static void ComparaValores(const std::vector<TRegVar>& a, const std::vector<TRegVar>& b)
+    {
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t k = 0; k < a.size(); ++k) {
+            EXPECT_EQ(std::memcmp(&a[k].r, &b[k].r, sizeof(double)), 0) << k << ": " << a[k].r << " " << b[k].r;
+            EXPECT_EQ(a[k].s, b[k].s);
+            EXPECT_EQ(a[k].il, b[k].il);
         }
     }
     QByteArray Compilado(const QString& s)
@@ -220,6 +232,58 @@ TEST_F(InterpreteDecodificado, CodigoAMano)
         programa(directo, nVariante);
         ComparaRegistros(general, rnd);
         if (HasFatalFailure()) return;
+    }
+}
+
+// Loops that run into the step limit: direct steps, general ones, a
+// statistics instruction that carries its values in the next two, and a
+// back jump (GOTOS or a comparison). A run of exactly nMaxPasosEjecucion
+// steps ends; one more step, or a loop that never ends, stops where the
+// general machine stops, with the same registers.
+TEST_F(InterpreteDecodificado, BuclesHastaElLimitePasos)
+{
+    std::mt19937 rnd(11);
+    // Runs nPre + K * nCuerpo + 1 steps; nCuerpo steps per turn.
+    const auto programa = [](TEjeCodComp& c, int nTipo, int nPre, double K) {
+        c.IniciaComp();
+        c.VarUtil("RESULT", -2, tvNumMet);
+        int spos = 0;
+        const Tr t1 = ArgPosicion(c.CreaVarTemp(spos, tvNumMet), nivTemporal);
+        const Tr t2 = ArgPosicion(c.CreaVarTemp(spos, tvNumMet), nivTemporal);
+        for (int k = 0; k < nPre; ++k) c.Emite(RSUM, t2, ArgEntero(1), t2);
+        const int nBucle = c.SI;
+        c.Emite(RSUM, t1, ArgEntero(1), t1);
+        if (nTipo & 1) c.Emite(RMAX, t1, t2, t2);
+        if (nTipo & 2) {
+            c.Emite(SUMA, ArgEntero(3), ArgNulo(), t2);
+            c.Emite(NADA, t1, t2, ArgNulo());
+            c.Emite(NADA, ArgReal(0.5), ArgNulo(), ArgNulo());
+        }
+        c.Emite(RMAYEQ, t1, ArgReal(K), ArgEtiqueta(c.SI + 2));
+        if (nTipo & 4) c.Emite(GOTOS, ArgNulo(), ArgNulo(), ArgEtiqueta(nBucle));
+        else c.Emite(RMENEQ, ArgEntero(0), ArgEntero(1), ArgEtiqueta(nBucle));
+        c.Emite(RASIG, t1, ArgNulo(), ArgPosicion(-2, nivVariable));
+        c.FinalComp();
+    };
+    TEjeCodComp general;
+    general.fSoloGeneral = true;
+    for (int nTipo = 0; nTipo < 8; ++nTipo) {
+        const int nCuerpo = 3 + (nTipo & 1) + (nTipo & 2 ? 1 : 0);
+        for (int nExceso = 0; nExceso <= 2; ++nExceso) {
+            SCOPED_TRACE(testing::Message() << nTipo << " " << nExceso);
+            int nPre = nTipo % 3;
+            double K = 1e12;   // never ends
+            if (nExceso < 2) {
+                const int nSinPre = nMaxPasosEjecucion + nExceso - 1;
+                K = nSinPre / nCuerpo;
+                nPre = nSinPre % nCuerpo;
+            }
+            programa(general, nTipo, nPre, K);
+            programa(directo, nTipo, nPre, K);
+            ComparaRegistros(general, rnd, 1);
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(directo.ErrorEjecucion().isEmpty(), nExceso == 0) << directo.ErrorEjecucion().toStdString();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "EntornoArchivo.h"
 #include "common/Globales.h"
 #include "common/Log.h"
+#include "model/GlobalesArchivo.h"
 #include "model/TVariableQue.h"
 
 #include <QFile>
@@ -184,6 +185,29 @@ TEST_F(EstudioArchivo, EntradasAnterioresDeLosBytesQueSeSustituyen)
     EscribirTexto(sOtro, R"({"versiones":[{"id":7,"guid":"{X}","vars":[]}]})");
     ASSERT_TRUE(DameEstudio()->Guardar(sOtro));
     EXPECT_EQ(ids(sOtro), (std::vector<qint64>{7, 5}));
+}
+
+// A save that takes the entries kept from the load writes the bytes of one
+// that parses the file again for them (each save draws its own guid).
+TEST_F(EstudioArchivo, EntradasGuardadasComoReleidas)
+{
+    ASSERT_TRUE(Est().Guardar(Krm()));
+    ASSERT_TRUE(Est().Guardar(Krm()));
+    ASSERT_TRUE(Abrir(Krm()));
+    const QByteArray antes = Leer(Krm());
+    TEstudioQue& e = *DameEstudio();
+    const int nVersiones = e.ListVersiones.Count();
+    const auto guardado = [&] {
+        EXPECT_TRUE(e.Guardar(Krm()));
+        const QString sGuid = JLeeTexto(LeerDoc(Krm()).at("estudio").as_object(), "guid");
+        return Leer(Krm()).replace(sGuid.toLatin1(), "{G}").toStdString();
+    };
+    const std::string conGuardadas = guardado();
+    EscribirTexto(Krm(), antes);
+    gArchivo.versionesArchivo = {};
+    while (e.ListVersiones.Count() > nVersiones) e.ListVersiones.Delete(e.ListVersiones.Count() - 1);
+    EXPECT_EQ(guardado(), conGuardadas);
+    EXPECT_NE(conGuardadas.find(R"("id":3,"guid":"{G}")"), std::string::npos);
 }
 
 TEST_F(EstudioArchivo, ImportadoYVersionesLimpias)
