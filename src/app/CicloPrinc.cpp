@@ -56,6 +56,7 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
         w.fRotado = false;
         w.MostrarModoVisualizacion();
         w.FormdisPag->ParamsEstudio();
+        w.FormdisPag->ActPag(1);
         w.MostrarPag(1);
     };
     v.TrasAbrir = [&w] {

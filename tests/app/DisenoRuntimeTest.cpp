@@ -7,6 +7,7 @@
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "browser/THiloWebServer.h"
+#include "common/Globales.h"
 #include "common/JsonUtil.h"
 #include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
@@ -25,6 +26,8 @@
 #include "model/TVariableQue.h"
 #include "platform/TNavegador.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -85,6 +88,7 @@ protected:
     }
     void TearDown() override
     {
+        gApp.EjecutarModal = nullptr;
         delete p;
         PonerServidorWeb(nullptr);
     }
@@ -316,6 +320,33 @@ TEST_F(DisenoRuntime, AltoDePreguntaDoblePideReescalarYRedibuja)
         10000))
         << qPrintable(QStringLiteral("%1 %2").arg(Caja(sPreg).height()).arg(Caja(IdTexto(1, 1, 1)).top()));
     EXPECT_EQ(Evaluar(QStringLiteral("String(objPagina.pregs[0].txts[0].y)")).toString(), QStringLiteral("15"));
+}
+
+TEST_F(DisenoRuntime, AbrirDibujaLaPrimeraPaginaSinRefrescar)
+{
+    // The study saved where the open looks for it, then opened by the main
+    // window over a design frame emptied beforehand.
+    const QString sCarpeta = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABC"));
+    ASSERT_TRUE(QDir().mkpath(sCarpeta));
+    const QString sFichero = sCarpeta + QStringLiteral("/ABC.KRM");
+    ASSERT_TRUE(DameEstudio()->Guardar(sFichero));
+    Evaluar(QStringLiteral("divContenedor.innerHTML = ''; objPagina = null; 1"));
+    ASSERT_TRUE(Caja(IdTexto(1, 1, 1)).isEmpty());
+    gApp.EjecutarModal = [](QDialog&) { return int(QDialog::Accepted); };
+    ASSERT_TRUE(p->AbrirKRM(sFichero));
+    // Page 1 as saved: the text at 10 %, 30 % of its 100 px question.
+    EXPECT_TRUE(EsperarHasta([&] { return Caja(IdTexto(1, 1, 1)) == QRect(40, 30, 160, 26); }, 15000))
+        << qPrintable(Evaluar(QStringLiteral("divContenedor.innerHTML.length")).toString());
+    EXPECT_EQ(Caja(QStringLiteral("divContenedor")).size(), QSize(400, 400));
+    // A white page stands out from the desk around it (a transparent body
+    // shows the view's white).
+    const QString sMesa = Evaluar(QStringLiteral(
+        "(function(){var c=getComputedStyle(document.body).backgroundColor;"
+        "if(c==='rgba(0, 0, 0, 0)') c=getComputedStyle(document.documentElement).backgroundColor;"
+        "return c==='rgba(0, 0, 0, 0)' ? 'rgb(255, 255, 255)' : c;})()")).toString();
+    EXPECT_EQ(Evaluar(QStringLiteral("getComputedStyle(divContenedor).backgroundColor")).toString().toStdString(),
+              "rgb(255, 255, 255)");
+    EXPECT_NE(sMesa.toStdString(), "rgb(255, 255, 255)");
 }
 
 TEST_F(DisenoRuntime, RecalculoDeDosPaginasLoGuardaGuardarecalc)
