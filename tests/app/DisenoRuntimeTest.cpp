@@ -6,6 +6,7 @@
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "app/PendienteAsisEst.h"
 #include "browser/THiloWebServer.h"
 #include "common/Globales.h"
 #include "common/JsonUtil.h"
@@ -33,6 +34,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
@@ -347,6 +349,25 @@ TEST_F(DisenoRuntime, AbrirDibujaLaPrimeraPaginaSinRefrescar)
     EXPECT_EQ(Evaluar(QStringLiteral("getComputedStyle(divContenedor).backgroundColor")).toString().toStdString(),
               "rgb(255, 255, 255)");
     EXPECT_NE(sMesa.toStdString(), "rgb(255, 255, 255)");
+}
+
+TEST_F(DisenoRuntime, NuevoDelMenuDibujaSuPaginaVacia)
+{
+    // The menu's new study, the wizard answered: the old page's text goes.
+    ASSERT_FALSE(Caja(IdTexto(1, 1, 1)).isEmpty());
+    const QString sTexto = IdTexto(1, 1, 1);
+    DameEstudio()->fModificado = false;
+    gApp.EjecutarModal = [](QDialog& dlg) {
+        auto* a = qobject_cast<TFormAsisEst*>(&dlg);
+        if (!a) return int(QDialog::Accepted);
+        a->EditCodigo->setText(QStringLiteral("NUEV"));
+        a->btnAceptarClick();
+        return a->result();
+    };
+    p->omNuevoItemClick();
+    ASSERT_EQ(DameEstudio()->sCodigo, QStringLiteral("NUEV"));
+    EXPECT_TRUE(EsperarHasta([&] { return Caja(sTexto).isEmpty(); }, 15000));
+    EXPECT_EQ(Evaluar(QStringLiteral("document.querySelectorAll('.dz-comp, .dz-preg').length")).toInt(), 0);
 }
 
 TEST_F(DisenoRuntime, RecalculoDeDosPaginasLoGuardaGuardarecalc)
