@@ -370,6 +370,20 @@ TEST_F(DisenoRuntime, NuevoDelMenuDibujaSuPaginaVacia)
     EXPECT_EQ(Evaluar(QStringLiteral("document.querySelectorAll('.dz-comp, .dz-preg').length")).toInt(), 0);
 }
 
+TEST_F(DisenoRuntime, ClicDaElTecladoAlMarcoYLaFlechaMueve)
+{
+    // The outer page holds the focus; a click on the text gives it to the frame.
+    Evaluar(QStringLiteral("window.focus(); 1"), true);
+    ASSERT_TRUE(EsperarHasta([&] { return !Evaluar(QStringLiteral("document.hasFocus()")).toBool(); }, 5000));
+    TTexto* t = DameTexto(1, 1, 1);
+    const QRect c = Caja(IdTexto(1, 1, 1));
+    Clic(c.center());
+    ASSERT_TRUE(EsperarHasta([&] { return Evaluar(QStringLiteral("document.hasFocus()")).toBool(); }, 5000));
+    mensajes.clear();
+    QTest::keyClick(Lienzo(), Qt::Key_Right);
+    EXPECT_TRUE(EsperarHasta([&] { return t->PosX == 11; }, 5000)) << qPrintable(mensajes.join(QLatin1Char('|')));
+}
+
 TEST_F(DisenoRuntime, RecalculoDeDosPaginasLoGuardaGuardarecalc)
 {
     json::array paginas, flujos;
