@@ -56,6 +56,7 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
         w.fRotado = false;
         w.MostrarModoVisualizacion();
         w.FormdisPag->ParamsEstudio();
+        w.FormdisPag->ActPag(1);
         w.MostrarPag(1);
     };
     v.TrasAbrir = [&w] {
@@ -172,6 +173,7 @@ void MostrarEstudioDelAsistente(TFormPrinc& w, bool fVaciarCarpeta)
     w.FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
     w.FormdisPag->ParamsEstudio();
     w.MostrarModoVisualizacion();
+    w.FormdisPag->ActPag(1);
     w.MostrarPag(1);
     if (fVaciarCarpeta) PonCarpetaEstudio(QString());
     w.setWindowTitle(TituloNuevo(*DameEstudio()));

@@ -6,7 +6,9 @@
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "app/PendienteAsisEst.h"
 #include "browser/THiloWebServer.h"
+#include "common/Globales.h"
 #include "common/JsonUtil.h"
 #include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
@@ -25,11 +27,14 @@
 #include "model/TVariableQue.h"
 #include "platform/TNavegador.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
@@ -85,6 +90,7 @@ protected:
     }
     void TearDown() override
     {
+        gApp.EjecutarModal = nullptr;
         delete p;
         PonerServidorWeb(nullptr);
     }
@@ -316,6 +322,66 @@ TEST_F(DisenoRuntime, AltoDePreguntaDoblePideReescalarYRedibuja)
         10000))
         << qPrintable(QStringLiteral("%1 %2").arg(Caja(sPreg).height()).arg(Caja(IdTexto(1, 1, 1)).top()));
     EXPECT_EQ(Evaluar(QStringLiteral("String(objPagina.pregs[0].txts[0].y)")).toString(), QStringLiteral("15"));
+}
+
+TEST_F(DisenoRuntime, AbrirDibujaLaPrimeraPaginaSinRefrescar)
+{
+    // The study saved where the open looks for it, then opened by the main
+    // window over a design frame emptied beforehand.
+    const QString sCarpeta = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABC"));
+    ASSERT_TRUE(QDir().mkpath(sCarpeta));
+    const QString sFichero = sCarpeta + QStringLiteral("/ABC.KRM");
+    ASSERT_TRUE(DameEstudio()->Guardar(sFichero));
+    Evaluar(QStringLiteral("divContenedor.innerHTML = ''; objPagina = null; 1"));
+    ASSERT_TRUE(Caja(IdTexto(1, 1, 1)).isEmpty());
+    gApp.EjecutarModal = [](QDialog&) { return int(QDialog::Accepted); };
+    ASSERT_TRUE(p->AbrirKRM(sFichero));
+    // Page 1 as saved: the text at 10 %, 30 % of its 100 px question.
+    EXPECT_TRUE(EsperarHasta([&] { return Caja(IdTexto(1, 1, 1)) == QRect(40, 30, 160, 26); }, 15000))
+        << qPrintable(Evaluar(QStringLiteral("divContenedor.innerHTML.length")).toString());
+    EXPECT_EQ(Caja(QStringLiteral("divContenedor")).size(), QSize(400, 400));
+    // A white page stands out from the desk around it (a transparent body
+    // shows the view's white).
+    const QString sMesa = Evaluar(QStringLiteral(
+        "(function(){var c=getComputedStyle(document.body).backgroundColor;"
+        "if(c==='rgba(0, 0, 0, 0)') c=getComputedStyle(document.documentElement).backgroundColor;"
+        "return c==='rgba(0, 0, 0, 0)' ? 'rgb(255, 255, 255)' : c;})()")).toString();
+    EXPECT_EQ(Evaluar(QStringLiteral("getComputedStyle(divContenedor).backgroundColor")).toString().toStdString(),
+              "rgb(255, 255, 255)");
+    EXPECT_NE(sMesa.toStdString(), "rgb(255, 255, 255)");
+}
+
+TEST_F(DisenoRuntime, NuevoDelMenuDibujaSuPaginaVacia)
+{
+    // The menu's new study, the wizard answered: the old page's text goes.
+    ASSERT_FALSE(Caja(IdTexto(1, 1, 1)).isEmpty());
+    const QString sTexto = IdTexto(1, 1, 1);
+    DameEstudio()->fModificado = false;
+    gApp.EjecutarModal = [](QDialog& dlg) {
+        auto* a = qobject_cast<TFormAsisEst*>(&dlg);
+        if (!a) return int(QDialog::Accepted);
+        a->EditCodigo->setText(QStringLiteral("NUEV"));
+        a->btnAceptarClick();
+        return a->result();
+    };
+    p->omNuevoItemClick();
+    ASSERT_EQ(DameEstudio()->sCodigo, QStringLiteral("NUEV"));
+    EXPECT_TRUE(EsperarHasta([&] { return Caja(sTexto).isEmpty(); }, 15000));
+    EXPECT_EQ(Evaluar(QStringLiteral("document.querySelectorAll('.dz-comp, .dz-preg').length")).toInt(), 0);
+}
+
+TEST_F(DisenoRuntime, ClicDaElTecladoAlMarcoYLaFlechaMueve)
+{
+    // The outer page holds the focus; a click on the text gives it to the frame.
+    Evaluar(QStringLiteral("window.focus(); 1"), true);
+    ASSERT_TRUE(EsperarHasta([&] { return !Evaluar(QStringLiteral("document.hasFocus()")).toBool(); }, 5000));
+    TTexto* t = DameTexto(1, 1, 1);
+    const QRect c = Caja(IdTexto(1, 1, 1));
+    Clic(c.center());
+    ASSERT_TRUE(EsperarHasta([&] { return Evaluar(QStringLiteral("document.hasFocus()")).toBool(); }, 5000));
+    mensajes.clear();
+    QTest::keyClick(Lienzo(), Qt::Key_Right);
+    EXPECT_TRUE(EsperarHasta([&] { return t->PosX == 11; }, 5000)) << qPrintable(mensajes.join(QLatin1Char('|')));
 }
 
 TEST_F(DisenoRuntime, RecalculoDeDosPaginasLoGuardaGuardarecalc)

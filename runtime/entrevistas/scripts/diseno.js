@@ -472,7 +472,9 @@ var tecladoCapturado = false;
     cierraMenu();
     var el = componenteDe(e.target);
     if (!el) return;
+    // No text selection while dragging; the frame still takes the keys.
     e.preventDefault();
+    global.focus();
     var asa = e.target.getAttribute && e.target.getAttribute('data-asa');
     if (asa && e.target.parentNode !== el) asa = null;
     if (!asa) selecciona(el.id, e.ctrlKey);
