@@ -146,6 +146,8 @@ TFormini::TFormini(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
         rejilla->addWidget(labfic[k], k, 1);
         connect(labfic[k], &TEnlace::clicked, this, [this, k] { labficClick(k + 1); });
     }
+    // The names take the spare width, so each stands beside its icon.
+    rejilla->setColumnStretch(1, 1);
     der->addLayout(rejilla);
     der->addStretch(1);
     cols->addLayout(der, 3);

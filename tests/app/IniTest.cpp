@@ -11,6 +11,7 @@
 #include "model/TEstudioQue.h"
 
 #include <QDir>
+#include <QLayout>
 #include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -73,7 +74,16 @@ TEST_F(Ini, TresRecientes)
 {
     QStringList rutas = Recientes(ent, 3);
     p->CargarMenuRecientes();
-    Mostrar([](TFormini& ini) { ini.picloseClick(); });
+    int nHueco = -1;
+    Mostrar([&nHueco](TFormini& ini) {
+        ini.show();
+        ini.layout()->activate();
+        // The study's name stands right beside its icon.
+        nHueco = ini.labfic[0]->geometry().left() - ini.img[0]->geometry().left() - ini.img[0]->sizeHint().width();
+        ini.picloseClick();
+    });
+    EXPECT_GE(nHueco, 0);
+    EXPECT_LE(nHueco, 16) << "the name stands apart from its icon";
     EXPECT_EQ(nResultadoVisto, -5);
     EXPECT_EQ(vista.filas, QStringList({"E1", "E2", "E3"}));
     EXPECT_EQ(vista.ficheros.mid(0, 3), rutas);
