@@ -35,18 +35,8 @@ TTXTRefer& Referencia(TListaPropia<TTXTRefer>& l, const char* sCnd, const char* 
     return r;
 }
 
-class BloquesEstudio : public EntornoArchivo {
+class BloquesEstudio : public EntornoEstudio {
 protected:
-    void SetUp() override
-    {
-        EntornoArchivo::SetUp();
-        gEdicion.sDirEstudio = Carpeta();
-    }
-    void TearDown() override
-    {
-        ReiniciarListasColeccion();
-        EntornoArchivo::TearDown();
-    }
     static TVariableQue& Campo(const char* s, TTipoVar t)
     {
         const int n = NuevaVariable(U(s), t, true);

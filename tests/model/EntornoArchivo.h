@@ -2,6 +2,8 @@
 // A study folder inside the temporary program folder, and save and open as
 // the program runs them (the open frees the study and reads into a new one).
 #include "EntornoModelo.h"
+#include "checking/ListasColeccion.h"
+#include "editing/EstudioActual.h"
 #include "model/GlobalesArchivo.h"
 
 #include <QDir>
@@ -57,5 +59,21 @@ protected:
         QFile f(sFich);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(texto);
+    }
+};
+
+// The study folder is the current study's folder; the collection lists a save
+// fills are emptied afterwards.
+class EntornoEstudio : public EntornoArchivo {
+protected:
+    void SetUp() override
+    {
+        EntornoArchivo::SetUp();
+        gEdicion.sDirEstudio = Carpeta();
+    }
+    void TearDown() override
+    {
+        ReiniciarListasColeccion();
+        EntornoArchivo::TearDown();
     }
 };

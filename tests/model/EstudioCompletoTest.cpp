@@ -20,18 +20,12 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-class EstudioCompleto : public EntornoArchivo {
+class EstudioCompleto : public EntornoEstudio {
 protected:
     void SetUp() override
     {
-        EntornoArchivo::SetUp();
-        gEdicion.sDirEstudio = Carpeta();
+        EntornoEstudio::SetUp();
         CreaVariablesSistema();
-    }
-    void TearDown() override
-    {
-        ReiniciarListasColeccion();
-        EntornoArchivo::TearDown();
     }
 
     static int Campo(int nPag, int nPreg, const QString& sNombre, TTipoVar t)

@@ -13,18 +13,12 @@ namespace {
 
 const int aMetodos[] = {4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17};
 
-class EstudioWidgetsMacros : public EntornoArchivo {
+class EstudioWidgetsMacros : public EntornoEstudio {
 protected:
     void SetUp() override
     {
-        EntornoArchivo::SetUp();
-        gEdicion.sDirEstudio = Carpeta();
+        EntornoEstudio::SetUp();
         gEdicion.sDirEstudioAnt = Carpeta();
-    }
-    void TearDown() override
-    {
-        ReiniciarListasColeccion();
-        EntornoArchivo::TearDown();
     }
 
     void Construir()

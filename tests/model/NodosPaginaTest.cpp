@@ -15,18 +15,8 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-class NodosPagina : public EntornoArchivo {
+class NodosPagina : public EntornoEstudio {
 protected:
-    void SetUp() override
-    {
-        EntornoArchivo::SetUp();
-        gEdicion.sDirEstudio = Carpeta();
-    }
-    void TearDown() override
-    {
-        ReiniciarListasColeccion();
-        EntornoArchivo::TearDown();
-    }
     static json::object Nodo(TVariableQue& v)
     {
         json::object n;

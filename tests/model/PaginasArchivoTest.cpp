@@ -19,18 +19,12 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-class PaginasArchivo : public EntornoArchivo {
+class PaginasArchivo : public EntornoEstudio {
 protected:
     void SetUp() override
     {
-        EntornoArchivo::SetUp();
-        gEdicion.sDirEstudio = Carpeta();
+        EntornoEstudio::SetUp();
         CreaVariablesSistema();
-    }
-    void TearDown() override
-    {
-        ReiniciarListasColeccion();
-        EntornoArchivo::TearDown();
     }
 
     // As the save command does: the renumbering, then the study file.
