@@ -15,6 +15,7 @@
 #include "editing/Paginas.h"
 #include "editing/TamCampo.h"
 #include "editing/VariablesSistema.h"
+#include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
@@ -412,6 +413,8 @@ void LimpiarVersiones(const TVistasCiclo& v)
         e->fModificado = true;
         for (int i = 0; i < NumVariables(); ++i)
             if (TVariableQue* var = DameVariable(i)) var->nGenerador = i;
+        // The counter stays at the last number given, so the next field gets a free one.
+        if (NumVariables() > 0) gModelo.nMaxGenVar = NumVariables() - 1;
     }
     if (v.Version) v.Version(QString());
 }

@@ -173,6 +173,7 @@ void MostrarEstudioDelAsistente(TFormPrinc& w, bool fVaciarCarpeta)
     w.FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
     w.FormdisPag->ParamsEstudio();
     w.MostrarModoVisualizacion();
+    w.CargarListaIdiomas();
     w.FormdisPag->ActPag(1);
     w.MostrarPag(1);
     if (fVaciarCarpeta) PonCarpetaEstudio(QString());
@@ -199,6 +200,7 @@ bool TFormPrinc::Nuevo()
     nIndZoom = 6;
     FormdisPag->ParamsEstudio();
     MostrarModoVisualizacion();
+    CargarListaIdiomas();
     FormdisPag->ActPag(1);
     MostrarPag(1);
     setWindowTitle(TituloNuevo(*DameEstudio()));

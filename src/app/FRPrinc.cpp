@@ -456,6 +456,8 @@ void TFormPrinc::CrearCentro()
     connect(CmbIdioma, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbIdiomaChange(); });
     barra->addWidget(panbot);
     capa->addLayout(barra);
+    // The bar stays on top while the design view is hidden (start screen, loading).
+    capa->setAlignment(barra, Qt::AlignTop);
     FormdisPag = new TFormdisPag(PanNav);
     capa->addWidget(FormdisPag, 1);
 

@@ -314,6 +314,8 @@ public:
     void ActZoom();
     // 0 "Estándar", 1 "Mobile", 2 "RWD".
     void EstiloVisualizacion(int nEstilo);
+    // Checks the style's item; the button shows its name and image.
+    void MarcarEstiloVis(int nEstilo);
     void CargarListaIdiomas();
     void CmbIdiomaChange();
     void BtnAutoajustarClick();

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -30,8 +31,25 @@ void CargarIdiomaInterfaz()
                               QStringLiteral("br"), QStringLiteral("fr"), QStringLiteral("it")};
 }
 
+// Qt's catalogue of the interface language, so its own dialogs (the file
+// chooser, the standard buttons) speak it too.
+static void CargarTraduccionQt()
+{
+    if (gApp.TraductorQt) {
+        QCoreApplication::removeTranslator(gApp.TraductorQt.get());
+        gApp.TraductorQt.reset();
+    }
+    const QString sIdioma = gApp.sIdiomaInterfaz == QLatin1String("br") ? QStringLiteral("pt_BR") : gApp.sIdiomaInterfaz;
+    if (sIdioma.isEmpty() || sIdioma == QLatin1String("en")) return;
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(QStringLiteral("qt_") + sIdioma, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    QCoreApplication::installTranslator(t.get());
+    gApp.TraductorQt = std::move(t);
+}
+
 bool CargarTraduccionInterfaz()
 {
+    CargarTraduccionQt();
     if (gApp.Traductor) {
         QCoreApplication::removeTranslator(gApp.Traductor.get());
         gApp.Traductor.reset();

@@ -12,6 +12,7 @@ TEstadoApp gApp;
 void ReiniciarEstadoApp()
 {
     if (gApp.Traductor) QCoreApplication::removeTranslator(gApp.Traductor.get());
+    if (gApp.TraductorQt) QCoreApplication::removeTranslator(gApp.TraductorQt.get());
     gApp = TEstadoApp();
 }
 

@@ -28,6 +28,7 @@ struct TEstadoApp {
     QString sIdiomaInterfaz;
     QStringList slIdiomasInterfaz;
     std::unique_ptr<QTranslator> Traductor;   // translation of the interface language
+    std::unique_ptr<QTranslator> TraductorQt; // Qt's own dialogs in that language
     std::unique_ptr<TConexSulvane> ConexSulvane;
 
     // The forms that live for the whole run (owned by the start-up).

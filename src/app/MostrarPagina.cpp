@@ -221,6 +221,7 @@ void TFormPrinc::IrAPagina(int nPagina)
     FormdisPag->ActPag(nPagina);
     MostrarPag(nPagina);
     PageProps->setCurrentIndex(9);
+    LabSincronizarClick();
 }
 
 void TFormPrinc::btnPrimeraPagClick(int nBoton)
@@ -300,11 +301,9 @@ void TFormPrinc::EstiloVisualizacion(int nEstilo)
 {
     QAction* items[] = {visestandard, vismobile, visRWD};
     const char* estilos[] = {"ESTANDAR", "MOBILE", "RWD"};
-    QAction* a = items[qBound(0, nEstilo, 2)];
-    if (a->property("marcado").toBool()) return;
-    for (QAction* x : items) x->setProperty("marcado", x == a);
-    a->setChecked(true);
-    btnVis->setProperty("imagen", nEstilo);
+    nEstilo = qBound(0, nEstilo, 2);
+    if (items[nEstilo]->property("marcado").toBool()) return;
+    MarcarEstiloVis(nEstilo);
     FormdisPag->SelFrame(nEstilo == 2 ? 1 : 0);
     FormdisPag->SetItemNav(QStringLiteral("ESTILO"), nEstilo == 0 ? QStringLiteral("\"ESTANDAR\"")
                                                                   : QStringLiteral("\"MOBILE\""));
@@ -356,14 +355,18 @@ void TFormPrinc::MostrarModoVisualizacion()
 {
     TEstudioQue* e = DameEstudio();
     if (!e) return;
-    QAction* items[] = {visestandard, vismobile, visRWD};
     const char* estilos[] = {"ESTANDAR", "MOBILE", "RWD"};
-    for (int n = 0; n < 3; ++n) {
-        if (e->sVisEstilo != QLatin1String(estilos[n])) continue;
-        for (QAction* x : items) x->setProperty("marcado", x == items[n]);
-        items[n]->setChecked(true);
-        btnVis->setProperty("imagen", n);
-    }
+    for (int n = 0; n < 3; ++n)
+        if (e->sVisEstilo == QLatin1String(estilos[n])) MarcarEstiloVis(n);
+}
+
+void TFormPrinc::MarcarEstiloVis(int nEstilo)
+{
+    QAction* items[] = {visestandard, vismobile, visRWD};
+    for (QAction* x : items) x->setProperty("marcado", x == items[nEstilo]);
+    items[nEstilo]->setChecked(true);
+    btnVis->setProperty("imagen", nEstilo);
+    btnVis->setText(items[nEstilo]->text());
 }
 
 void TFormPrinc::ActAltoDiseno()

@@ -1,10 +1,13 @@
 #include "platform/TAdvNavBar.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,7 +41,27 @@ TAdvNavBar::TAdvNavBar(const QString& sCaption_, int nAncho_, QWidget* parent)
     desplazamiento->setWidget(contenido);
     capa->addWidget(desplazamiento, 1);
     setFixedWidth(nAncho);
+    contenido->installEventFilter(this);
+    desplazamiento->installEventFilter(this);
     connect(btnColapsar, &QToolButton::clicked, this, &TAdvNavBar::CollapsedClick);
+}
+
+bool TAdvNavBar::eventFilter(QObject* o, QEvent* e)
+{
+    if ((o == contenido && e->type() == QEvent::LayoutRequest) || (o == desplazamiento && e->type() == QEvent::Resize))
+        AjustarAncho();
+    return QWidget::eventFilter(o, e);
+}
+
+void TAdvNavBar::AjustarAncho()
+{
+    if (fColapsado) return;
+    const QScrollBar* barra = desplazamiento->verticalScrollBar();
+    const int nBarra = barra->isVisibleTo(desplazamiento) ? barra->sizeHint().width() : 0;
+    const int nNecesario = contenido->minimumSizeHint().width() + nBarra + 2 * desplazamiento->frameWidth();
+    const int n = std::max(nAncho, nNecesario);
+    if (n != width()) setFixedWidth(n);
+    desplazamiento->horizontalScrollBar()->setValue(0);
 }
 
 void TAdvNavBar::SetCollapsed(bool fColapsar)
@@ -48,6 +71,7 @@ void TAdvNavBar::SetCollapsed(bool fColapsar)
     labCaption->setVisible(!fColapsar);
     btnColapsar->setArrowType(fColapsar ? Qt::RightArrow : Qt::LeftArrow);
     setFixedWidth(fColapsar ? btnColapsar->sizeHint().width() + 6 : nAncho);
+    AjustarAncho();
 }
 
 bool TItemMenu::Checked() const { return check && check->isChecked(); }

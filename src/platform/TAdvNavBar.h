@@ -29,7 +29,14 @@ Q_SIGNALS:
     // The collapse button was pressed (the owner decides).
     void CollapsedClick();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    // The given width, or more when the content needs it: the content is
+    // never wider than its view, so it is neither cut nor scrolled sideways.
+    void AjustarAncho();
+
     QString sCaption;
     int nAncho;
     bool fColapsado = false;

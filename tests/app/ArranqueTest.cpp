@@ -9,6 +9,7 @@
 #include "browser/THiloWebServer.h"
 #include "common/Config.h"
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -119,6 +120,19 @@ TEST(Arranque, IdiomaInterfazAusenteSeEscribeEs)
     EXPECT_EQ(LeerConfig(QStringLiteral("idiomas"), QStringLiteral("idioma")), QStringLiteral("es"));
     EXPECT_EQ(gApp.slIdiomasInterfaz, QStringList({"es", "ca", "en", "pt", "br", "fr", "it"}));
     EXPECT_FALSE(CargarTraduccionInterfaz());
+}
+
+// Qt's own dialogs follow the interface language, Spanish included.
+TEST(Arranque, DialogosDeQtEnElIdiomaInterfaz)
+{
+    TEntornoApp ent;
+    CargarIdiomaInterfaz();
+    ASSERT_EQ(gApp.sIdiomaInterfaz, QStringLiteral("es"));
+    CargarTraduccionInterfaz();
+    ASSERT_TRUE(gApp.TraductorQt);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Abrir"));
+    ReiniciarEstadoApp();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Open"));
 }
 
 TEST(Arranque, TraduccionDelIdiomaInterfazAusenteSigueEnEspanol)

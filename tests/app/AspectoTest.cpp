@@ -8,7 +8,11 @@
 #include "app/GlobalesApp.h"
 #include "platform/TAdvNavBar.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include "app/FRDisPag.h"
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,4 +46,33 @@ TEST(Aspecto, VentanasSinTextosRecortados)
     TFormSplash splash;
     splash.show();
     EXPECT_TRUE(TextosRecortados(&splash).isEmpty()) << TextosRecortados(&splash).join(QLatin1Char('|')).toStdString();
+}
+
+// The design panel shows its whole content at the usual screen sizes, on
+// either side tab; the page bar stays on top while the design view is hidden.
+TEST(Aspecto, PanelDeDisenoEnteroYBarraArriba)
+{
+    for (const QSize tam : {QSize(1600, 1000), QSize(1280, 1024)}) {
+        SCOPED_TRACE(tam.width());
+        TEntornoApp ent;
+        TFormPrinc* p = ent.CrearPrinc();
+        p->resize(tam);
+        p->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+        QWidget* c = p->NavDisenyo->Contenido();
+        QWidget* vista = p->NavDisenyo->Desplazamiento()->viewport();
+        for (int nTab : {1, 0, 1}) {
+            p->ControlPag->setCurrentIndex(nTab);
+            p->ControlPag->currentWidget()->setFocus();
+            QApplication::processEvents();
+            EXPECT_LE(c->width(), vista->width()) << nTab;
+            EXPECT_EQ(c->x(), 0) << nTab;
+            const QRect r(p->NavDisenyo->mapTo(p, QPoint(0, 0)), p->NavDisenyo->size());
+            EXPECT_TRUE(p->rect().contains(r)) << r.x() << "+" << r.width() << " in " << p->width();
+        }
+        p->FormdisPag->hide();
+        QApplication::processEvents();
+        EXPECT_LE(p->panbot->mapTo(p->PanNav, QPoint(0, 0)).y(), 4);
+        delete p;
+    }
 }

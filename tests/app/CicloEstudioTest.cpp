@@ -8,7 +8,10 @@
 #include "common/Mensajes.h"
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
+#include "editing/Componentes.h"
+#include "editing/Preguntas.h"
 #include "editing/TamCampo.h"
+#include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 
 namespace {
 void Escribir(const QString& s, const QByteArray& b)
@@ -254,6 +258,31 @@ TEST_F(CicloEstudio, LimpiarVersiones)
         EXPECT_EQ(QDir(sEstudios + QStringLiteral("ABCD/BAK")).entryList(QDir::Files).size(), fSi ? 1 : 0);
         EXPECT_TRUE(sVersion.isEmpty());
     }
+}
+
+// After the clean-up the fields are numbered 0, 1, 2 … and the counter stands
+// at the last number given: a field added later takes a number nobody holds.
+TEST_F(CicloEstudio, LimpiarVersionesDejaElContador)
+{
+    Estudio(QStringLiteral("ABCD"));
+    NuevaPregunta(1, QStringLiteral("P1"));
+    auto campo = [](const QString& sNombre) { AnyadeVariablePreg(1, 1, NuevaVariable(sNombre, tvCatNom, true)); };
+    while (NumVariables() < 16) campo(QStringLiteral("P%1").arg(NumVariables()));
+    ASSERT_TRUE(Guardar());
+    gModelo.nMaxGenVar = 12;
+    r.cola = {nResSi};
+    LimpiarVersiones(vistas);
+    EXPECT_EQ(gModelo.nMaxGenVar + 1, 16);
+    campo(QStringLiteral("NUEVA"));
+    ASSERT_TRUE(Guardar());
+    ASSERT_TRUE(AbrirEstudioKRM(sEstudios + QStringLiteral("ABCD/ABCD.KRM"), vistas));
+    QSet<int> vistos;
+    for (int i = 0; i < NumVariables(); ++i) {
+        const int g = DameVariable(i)->nGenerador;
+        EXPECT_FALSE(vistos.contains(g)) << DameVariable(i)->sNombre.toStdString() << " " << g;
+        vistos.insert(g);
+    }
+    EXPECT_EQ(vistos.size(), 17);
 }
 
 TEST_F(CicloEstudio, AbrirReglaDeCarpeta)

@@ -153,7 +153,19 @@ TEST_F(CicloPrinc, AbrirPreparaLasVistas)
     ASSERT_TRUE(w->AbrirKRM(sFichero));
     EXPECT_TRUE(w->vismobile->isChecked());
     EXPECT_EQ(w->btnVis->property("imagen").toInt(), 1);
+    EXPECT_EQ(w->btnVis->text(), QStringLiteral("Mobile"));
     EXPECT_TRUE(w->sVisEstiloTemp.isEmpty());
     EXPECT_EQ(w->ControlPag->currentWidget(), w->advArbol);
     EXPECT_GT(w->CmbIdioma->count(), 0);
+    // The style menu: the button shows the chosen style's name.
+    const struct {
+        int nEstilo;
+        const char* sTexto;
+        const char* sEstudio;
+    } estilos[] = {{0, "Estándar", "ESTANDAR"}, {1, "Mobile", "MOBILE"}, {2, "RWD", "RWD"}, {1, "Mobile", "MOBILE"}};
+    for (const auto& c : estilos) {
+        w->EstiloVisualizacion(c.nEstilo);
+        EXPECT_EQ(w->btnVis->text(), QString::fromUtf8(c.sTexto));
+        EXPECT_EQ(DameEstudio()->sVisEstilo, QString::fromLatin1(c.sEstudio));
+    }
 }

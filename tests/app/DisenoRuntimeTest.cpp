@@ -37,6 +37,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QWebEngineView>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -610,3 +612,35 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
 }
 
 }   // namespace
+
+// A click on a tree node moves the page's selection frame to its component,
+// on the page shown and on another page.
+TEST_F(DisenoRuntime, ClicEnElArbolMueveLaSeleccion)
+{
+    p->CrearArbol(true, true);
+    auto clic = [&](const QString& sNodo) {
+        const auto l = p->ArbolVis->findItems(sNodo, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(l.isEmpty()) << sNodo.toStdString();
+        p->ArbolVis->setCurrentItem(l[0]);
+        p->ArbolVisClick();
+    };
+    auto marcado = [&](const QString& sId) {
+        return Evaluar(QStringLiteral("(function(){var e=document.getElementById('%1');"
+                                      " return !!e && e.classList.contains('dz-sel');})()").arg(sId)).toBool();
+    };
+    auto seleccionados = [&] {
+        return Evaluar(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.dz-sel'),"
+                                      " function(e){return e.id;}).join(',')")).toString();
+    };
+    // The field chosen in the page, then the text in the tree.
+    Clic(Caja(QStringLiteral("DIV_VAR_A")).center());
+    ASSERT_TRUE(EsperarHasta([&] { return marcado(QStringLiteral("DIV_VAR_A")); }, 5000)) << seleccionados().toStdString();
+    ASSERT_TRUE(EsperarHasta([&] { return p->CombListContr->currentText() == QStringLiteral("    A"); }, 5000));
+    clic(DameTexto(1, 1, 1)->sNombre);
+    EXPECT_TRUE(EsperarHasta([&] { return marcado(IdTexto(1, 1, 1)); }, 5000)) << seleccionados().toStdString();
+    EXPECT_FALSE(marcado(QStringLiteral("DIV_VAR_A")));
+    clic(DameTexto(2, 1, 2)->sNombre);
+    EXPECT_EQ(d->nPag, 2);
+    EXPECT_TRUE(EsperarHasta([&] { return marcado(IdTexto(2, 1, 2)); }, 5000)) << seleccionados().toStdString();
+    EXPECT_FALSE(marcado(IdTexto(2, 1, 1)));
+}

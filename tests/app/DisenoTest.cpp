@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -403,7 +404,9 @@ TEST(Diseno, ProcesaObjMueveYRedimensiona)
         EXPECT_EQ(q->ListText[0]->PosY, c.nPosY) << c.nNuevo << " " << c.nRespuesta;
         EXPECT_EQ(q->ListText[1]->LongY, c.nLongY);
         EXPECT_EQ(t.ent.men.mensajes.size(), c.fPregunta ? 1 : 0);
-        if (c.fPregunta) EXPECT_EQ(t.ent.men.mensajes.first().sCaption, QStringLiteral("Recalcular"));
+        if (c.fPregunta) {
+            EXPECT_EQ(t.ent.men.mensajes.first().sCaption, QStringLiteral("Recalcular"));
+        }
         EXPECT_TRUE(t.HayEmpieza(QStringLiteral("objPagina = ")));   // redrawn
         EXPECT_EQ(t.d->SelVC, nullptr);
     }
@@ -601,6 +604,25 @@ TEST(Diseno, CajaDePaginaYNavegador)
     t.p->EditPag->setText(QStringLiteral("2"));
     t.p->EditPagIntro();
     EXPECT_EQ(t.d->nPag, 2);
+}
+
+// Paging moves the tree's current node to the page shown.
+TEST(Diseno, NavegadorSincronizaElArbol)
+{
+    TDiseno t;
+    AnyadePagina(QStringLiteral("P2"));
+    AnyadePagina(QStringLiteral("P3"));
+    t.p->CrearArbol(true, true);
+    t.p->ControlPag->setCurrentWidget(t.p->advArbol);
+    t.d->ActPag(1);
+    auto actual = [&] { return t.p->ArbolVis->currentItem() ? t.p->ArbolVis->currentItem()->text(0) : QString(); };
+    t.p->btnPrimeraPagClick(2);
+    EXPECT_EQ(actual(), QStringLiteral("P2"));
+    t.p->btnPrimeraPagClick(3);
+    EXPECT_EQ(actual(), QStringLiteral("P3"));
+    t.p->EditPag->setText(QStringLiteral("1"));
+    t.p->EditPagIntro();
+    EXPECT_EQ(actual(), DamePagina(1)->sNombre);
 }
 
 TEST(Diseno, AtajosDeLaVentanaFueraDeLaEdicionDeTexto)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +78,11 @@ TEST_F(NuevoDuplicar, NuevoDesdeLaPantallaDeInicio)
     // OK: the start-up study under the wizard's code and name.
     sCodigo = QStringLiteral("NUEV");
     sNombre = QStringLiteral("Nuevo uno");
+    w->CmbIdioma->clear();
     EXPECT_TRUE(w->Nuevo());
+    // The language box shows the new study's language at once.
+    EXPECT_GT(w->CmbIdioma->count(), 0);
+    EXPECT_GE(w->CmbIdioma->currentIndex(), 0);
     TEstudioQue* e = DameEstudio();
     EXPECT_EQ(e->sCodigo, QStringLiteral("NUEV"));
     EXPECT_EQ(e->sNomEst, QStringLiteral("Nuevo uno"));
@@ -113,6 +118,7 @@ TEST_F(NuevoDuplicar, NuevoDelMenu)
         DameEstudio()->sCodigo = c.sCodigoActual;
         DameEstudio()->fModificado = c.fModificado;
         w->lversion->setVisible(true);
+        w->CmbIdioma->clear();
         r.cola = c.respuestas;
         nAsistentes = 0;
         sCodigo = c.sCodigoAsistente;
@@ -127,6 +133,7 @@ TEST_F(NuevoDuplicar, NuevoDelMenu)
         EXPECT_TRUE(w->lversion->isHidden());
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (NUEV.KRM  -  N)"));
         EXPECT_TRUE(gEdicion.sDirEstudio.isEmpty());
+        EXPECT_GE(w->CmbIdioma->currentIndex(), 0);
     }
 }
 

@@ -37,7 +37,9 @@ TEST(EntradaHostilComun, EnteroFueraDeRangoEsElDefectoConAviso)
         EXPECT_EQ(JLeeEntero(v.get_object(), "k", 7), c.n);
         const QStringList avisos = TomaAvisosEnteros();
         EXPECT_EQ(avisos.size(), c.fAviso ? 1 : 0);
-        if (c.fAviso) EXPECT_TRUE(avisos[0].contains(QStringLiteral("\"k\""))) << avisos[0].toStdString();
+        if (c.fAviso) {
+            EXPECT_TRUE(avisos[0].contains(QStringLiteral("\"k\""))) << avisos[0].toStdString();
+        }
     }
     json::value inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(JComoEntero(inf, 3), 3);

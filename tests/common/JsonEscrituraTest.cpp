@@ -127,8 +127,12 @@ TEST(JsonEscritura, IgualQueLaReferencia)
         for (bool bInd : {false, true}) {
             const QByteArray sRef = Referencia(v, bInd);
             ASSERT_EQ(JsonATextoAscii(v, bInd), sRef) << k << " " << bInd;
-            if (v.is_object()) ASSERT_EQ(JsonATextoAscii(v.get_object(), bInd), sRef) << k;
-            if (v.is_array()) ASSERT_EQ(JsonATextoAscii(v.get_array(), bInd), sRef) << k;
+            if (v.is_object()) {
+                ASSERT_EQ(JsonATextoAscii(v.get_object(), bInd), sRef) << k;
+            }
+            if (v.is_array()) {
+                ASSERT_EQ(JsonATextoAscii(v.get_array(), bInd), sRef) << k;
+            }
         }
     }
     // Special doubles and the integer extremes.
