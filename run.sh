@@ -16,7 +16,7 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target vorlith runtime_web
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target vorlith runtime_web
 
 program_dir="$build/src/app"
 settings="$program_dir/vorlith.json"

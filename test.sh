@@ -9,7 +9,7 @@ bash deps/install.sh
 export CCACHE_BASEDIR="$root"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_NOHASHDIR=1
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 if [ "${SANITIZE:-0}" = "1" ]; then
   build=${BUILD_DIR:-build-san}
