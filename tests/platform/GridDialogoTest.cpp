@@ -404,3 +404,130 @@ TEST_F(GridDialogo, TextsFitAndEscapeStillCancelsFromTheGrid)
     dlg.lista->setFocus();
     EXPECT_EQ(SalidasQueFallan(&dlg), QStringList());
 }
+
+namespace {
+
+// A third grid on the dialog: element grid, F = 2, three data rows.
+TAdvStringGrid* GridEdades(DialogoGrids& dlg, const TParamGrid& p)
+{
+    auto* g = new TAdvStringGrid(&dlg);
+    g->setObjectName(QStringLiteral("edades"));
+    g->setGeometry(420, 250, 270, 200);
+    g->SetColCount(4);
+    g->SetFixedCols(2);
+    g->SetRowCount(4);
+    g->show();
+    dlg.ed->AnadirGrid(g, p);
+    return g;
+}
+
+}   // namespace
+
+TEST_F(GridDialogo, AGridWhoseEditorIsLeftWithoutSaving)
+{
+    TParamGrid p;
+    p.tipo = TTipoGrid::Elementos;
+    p.F = 2;
+    p.fSalirGuarda = false;
+    TEditorColumna ed = TEditorColumna::Texto(512);
+    ed.fSoloDigitos = true;
+    p.editores[2] = ed;
+    p.editores[3] = ed;
+    TAdvStringGrid* g = GridEdades(dlg, p);
+    p.fnAlGuardar = [g](int c, int r) {   // a saved end of range starts the next row's range
+        if (c == 3 && r + 1 < g->RowCount()) g->SetCells(2, r + 1, QString::number(g->Cells(3, r).toInt() + 1));
+    };
+    *dlg.ed->Param(g) = p;
+    g->setFocus();
+    g->SetCelda(3, 1);
+    QTest::keyClick(g, Qt::Key_Return);
+    QLineEdit* e = Edit(g);
+    QTest::keyClicks(e, QStringLiteral("1a7"));
+    EXPECT_EQ(e->text(), QStringLiteral("17"));   // digits only
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(g->Cells(3, 1), QStringLiteral("17"));
+    EXPECT_EQ(g->Cells(2, 2), QStringLiteral("18"));
+    EXPECT_EQ((TCeldaGrid{g->Col(), g->Row()}), (TCeldaGrid{2, 2}));
+    QTest::keyClicks(e, QStringLiteral("5"));
+    QTest::keyClick(e, Qt::Key_Escape);            // Esc leaves the box without saving
+    EXPECT_EQ(g->Cells(2, 2), QStringLiteral("18"));
+    EXPECT_FALSE(e->isVisible());
+    g->SetCelda(2, 3);
+    QTest::keyClick(g, Qt::Key_Return);
+    QTest::keyClicks(e, QStringLiteral("9"));
+    QTest::mouseClick(dlg.boton, Qt::LeftButton);   // and so does any other way out
+    EXPECT_EQ(g->Cells(2, 3), QString());
+}
+
+TEST_F(GridDialogo, ACompanionStandsAtTheRightEndAndHidesWithTheEditor)
+{
+    auto* btn = new QPushButton(QStringLiteral("…"), &dlg);
+    btn->resize(20, 20);
+    btn->hide();
+    TParamGrid* p = dlg.ed->Param(dlg.lista);
+    p->editores[3] = TEditorColumna::Texto(2048, btn);
+    dlg.lista->SetColWidths(3, 150);
+    dlg.lista->SetCelda(3, 1);
+    dlg.ed->AbrirEditor(dlg.lista);
+    const QRect rc = dlg.lista->CellRectEn(&dlg, 3, 1);
+    QLineEdit* e = Edit(dlg.lista);
+    ASSERT_TRUE(btn->isVisible());
+    EXPECT_EQ(btn->geometry(), QRect(rc.left() + rc.width() - 20 - 2, rc.top(), 20, e->height()));
+    EXPECT_EQ(e->geometry().right() + 1, btn->x() - 1);
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(btn->isVisible());
+}
+
+TEST_F(GridDialogo, TheMultiLineBoxKeepsLineBreaksAsCRLF)
+{
+    TParamGrid* p = dlg.ed->Param(dlg.elementos);
+    p->editores[3] = TEditorColumna::Memo();
+    TAdvStringGrid* g = dlg.elementos;
+    g->SetCells(3, 1, QStringLiteral("uno\r\ndos"));
+    g->SetCelda(3, 1);
+    dlg.ed->AbrirEditor(g);
+    QPlainTextEdit* m = dlg.ed->Memo(g);
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_EQ(m->toPlainText(), QStringLiteral("uno\ndos"));
+    m->moveCursor(QTextCursor::End);
+    m->insertPlainText(QStringLiteral("\ntres"));
+    QTest::keyClick(m, Qt::Key_Down);
+    EXPECT_EQ(g->Cells(3, 1), QStringLiteral("uno\r\ndos\r\ntres"));
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(GridDialogo, CellsThatMoveOnAndGridsWithNothingToEdit)
+{
+    TAdvStringGrid* g = dlg.elementos;
+    TParamGrid* p = dlg.ed->Param(g);
+    p->fnAvanza = [g](int c, int r) { return c == 2 && g->Cells(2, r).isEmpty(); };
+    g->SetCells(2, 2, QStringLiteral("x"));
+    g->SetCelda(2, 1);
+    dlg.ed->AbrirEditor(g);   // moves on to column 3 of the same row
+    EXPECT_EQ((TCeldaGrid{g->Col(), g->Row()}), (TCeldaGrid{3, 1}));
+    ASSERT_TRUE(Edit(g)->isVisible());
+    QTest::keyClick(Edit(g), Qt::Key_Return);   // column 2 of row 2 holds a value: it opens
+    EXPECT_EQ((TCeldaGrid{g->Col(), g->Row()}), (TCeldaGrid{2, 2}));
+    dlg.ed->SalirEditor();
+
+    p->fnAvanza = [](int, int) { return true; };   // every cell moves on: nothing opens, no loop
+    g->SetCelda(2, 1);
+    dlg.ed->AbrirEditor(g);
+    EXPECT_FALSE(dlg.ed->EditorAbierto());
+
+    p->fnAvanza = {};
+    g->SetColCount(2);   // no editable column
+    dlg.ed->AbrirEditor(g);
+    dlg.ed->SigCelda(g, 1, 0);
+    EXPECT_FALSE(dlg.ed->EditorAbierto());
+    g->SetColCount(4);
+    g->SetRowCount(1);   // no data row
+    dlg.ed->AbrirEditor(g);
+    dlg.ed->SigCelda(g, 0, 1);
+    dlg.ed->Copiar(g);
+    dlg.ed->Pegar(g);
+    dlg.ed->Eliminar(g);
+    EXPECT_FALSE(dlg.ed->EditorAbierto());
+    EXPECT_EQ(g->RowCount(), 1);
+}
