@@ -53,7 +53,11 @@ void Caret(QWidget* w, bool& fInicio, bool& fFin)
 
 TEdicionGrid::TEdicionGrid(QWidget* dlg) : QObject(dlg), pDialogo(dlg) {}
 
-TEdicionGrid::~TEdicionGrid() = default;
+TEdicionGrid::~TEdicionGrid()
+{
+    for (const auto& g : grids)
+        if (g->grid) g->grid->fnMoverFila = nullptr;
+}
 
 void TEdicionGrid::Preparar(QWidget* editor)
 {
@@ -305,8 +309,9 @@ void TEdicionGrid::SigCelda(TAdvStringGrid* grid, int nIncCol, int nIncFil)
     if (!g->p.fnReabre || g->p.fnReabre(nueva.nCol)) AbrirEditor(grid);
 }
 
-bool TEdicionGrid::TeclaEditor(TGridEditado& g, QWidget* editor, int nTecla)
+bool TEdicionGrid::TeclaEditor(TGridEditado& g, QWidget* editor, const QKeyEvent& k)
 {
+    const int nTecla = k.key();
     bool fInicio, fFin;
     Caret(editor, fInicio, fFin);
     int dc = 0, df = 0;
@@ -316,6 +321,11 @@ bool TEdicionGrid::TeclaEditor(TGridEditado& g, QWidget* editor, int nTecla)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* m = qobject_cast<QPlainTextEdit*>(editor);
+            m && (k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            m->insertPlainText(QStringLiteral("\n"));   // a line break of the multi-line box
+            return true;
+        }
         dc = 1;
         break;
     case Qt::Key_Right:
@@ -347,7 +357,7 @@ bool TEdicionGrid::eventFilter(QObject* o, QEvent* e)
     if (!g) return QObject::eventFilter(o, e);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (TeclaEditor(*g, static_cast<QWidget*>(o), k->key())) {
+        if (TeclaEditor(*g, static_cast<QWidget*>(o), *k)) {
             e->accept();
             return true;
         }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -63,7 +64,7 @@ private:
     void Salir(TGridEditado& g);
     void GuardarEn(TGridEditado& g);
     void DarFocoAlGrid(TGridEditado& g);
-    bool TeclaEditor(TGridEditado& g, QWidget* editor, int nTecla);
+    bool TeclaEditor(TGridEditado& g, QWidget* editor, const QKeyEvent& k);
     QWidget* Editor(TGridEditado& g, const TEditorColumna& ed);
     void Preparar(QWidget* editor);
 

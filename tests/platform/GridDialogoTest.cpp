@@ -490,7 +490,9 @@ TEST_F(GridDialogo, TheMultiLineBoxKeepsLineBreaksAsCRLF)
     ASSERT_TRUE(m->isVisible());
     EXPECT_EQ(m->toPlainText(), QStringLiteral("uno\ndos"));
     m->moveCursor(QTextCursor::End);
-    m->insertPlainText(QStringLiteral("\ntres"));
+    QTest::keyClick(m, Qt::Key_Return, Qt::ShiftModifier);   // a line break, no commit
+    EXPECT_TRUE(m->isVisible());
+    QTest::keyClicks(m, QStringLiteral("tres"));
     QTest::keyClick(m, Qt::Key_Down);
     EXPECT_EQ(g->Cells(3, 1), QStringLiteral("uno\r\ndos\r\ntres"));
     EXPECT_EQ(g->Row(), 2);
