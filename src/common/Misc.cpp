@@ -77,6 +77,11 @@ QString TMisc::LeerTextoPort()
     return QGuiApplication::clipboard()->text();
 }
 
+void TMisc::EscribirTextoPort(const QString& sTexto)
+{
+    if (qGuiApp) QGuiApplication::clipboard()->setText(sTexto);
+}
+
 bool TMisc::EsDigito(QChar cCar) { return cCar >= QLatin1Char('0') && cCar <= QLatin1Char('9'); }
 
 bool TMisc::FechaCorrecta(uint16_t wDia, uint16_t wMes, uint16_t wAnyo)

@@ -22,6 +22,7 @@ public:
     static QString LeerSepDec();   // decimal separator of the program-wide format
     static QString LeerOrdFec();   // "DMA"
     static QString LeerTextoPort();
+    static void EscribirTextoPort(const QString& sTexto);   // replaces the clipboard's contents as Unicode text
 
     static bool EsDigito(QChar cCar);
     static bool FechaCorrecta(uint16_t wDia, uint16_t wMes, uint16_t wAnyo);

@@ -1,0 +1,157 @@
+#pragma once
+// The string grid of the dialogs: a table view over its own cell store
+// (CeldasGrid.h) with fixed rows and columns, the current cell and the
+// rectangular or whole-row selection, per-column painting (plain text, HTML,
+// colour swatch, check box), row heights fitted to their text, rows dragged by
+// their fixed cells and a row filter. Its own in-place editing is off: the
+// editors of a dialog come from TEdicionGrid (EdicionGrid.h).
+#include "platform/CeldasGrid.h"
+#include "platform/OperacionesGrid.h"
+
+#include <QRegularExpression>
+#include <QTableView>
+#include <functional>
+#include <map>
+#include <vector>
+
+class TModeloGrid;
+
+enum class TTipoColumnaGrid {
+    Texto,     // plain text, lines separated by CR (or CR LF)
+    Html,      // rendered HTML while VerHtml() is on, else its source as plain text
+    Color,     // a swatch of the colour whose Windows value (red in the low byte) is the cell's text
+    Casilla    // a check box, checked when the cell reads "1"
+};
+
+// A row filter condition on one column; a row is shown when all hold.
+struct TFiltroGrid {
+    enum TCondicion { Vacia, NoVacia, Patron };
+    int nCol = 0;
+    TCondicion cond = NoVacia;   // Vacia, NoVacia: the trimmed cell is (not) empty
+    QString sPatron;             // Patron: '*' stands for any run, letter case ignored
+};
+
+class TAdvStringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TAdvStringGrid(QWidget* AOwner = nullptr);
+    ~TAdvStringGrid() override;
+
+    // Cells: any column (hidden ones too) of a row below RowCount; outside
+    // they read as empty and a write is ignored.
+    QString Cells(int c, int r) const { return celdas.Cell(c, r); }
+    void SetCells(int c, int r, const QString& s);
+    // The store itself, for the plain functions of OperacionesGrid.h; call
+    // Actualizar() after changing it.
+    TCeldasGrid& Celdas() { return celdas; }
+    const TCeldasGrid& Celdas() const { return celdas; }
+    void Actualizar();
+    // Changes between the two are shown once, at EndUpdate (nested calls count).
+    void BeginUpdate() { ++nActualizando; }
+    void EndUpdate();
+
+    int ColCount() const { return celdas.ColCount(); }
+    int RowCount() const { return celdas.RowCount(); }
+    int FixedCols() const { return celdas.FixedCols(); }
+    int FixedRows() const { return celdas.FixedRows(); }
+    void SetColCount(int n);
+    void SetRowCount(int n);
+    void SetFixedCols(int n);
+    void SetFixedRows(int n);
+    bool EsFija(int c, int r) const { return c < FixedCols() || r < FixedRows(); }
+
+    // The current cell; setting it makes it the whole selection.
+    int Col() const;
+    int Row() const;
+    void SetCelda(int c, int r);
+    // The selected rectangle (the current cell when nothing is selected).
+    TRectGrid Selection() const;
+    void SetSelection(const TRectGrid& sel);
+    void SetSeleccionFilas(bool f);   // a click selects whole rows
+    bool RowSelected(int r) const;    // inside the selection's rows (the current row counts)
+
+    // A cell's rectangle in the grid's coordinates, or in those of another widget.
+    QRect CellRect(int c, int r) const;
+    QRect CellRectEn(const QWidget* destino, int c, int r) const;
+
+    int ColWidths(int c) const { return columnWidth(c); }
+    void SetColWidths(int c, int n) { setColumnWidth(c, n); }
+    void SetDefaultColWidth(int n);
+    int RowHeights(int r) const;
+    void SetRowHeights(int r, int n);
+    void SetDefaultRowHeight(int n);
+    void AutoSizeRow(int r);           // the row's height fitted to its tallest visible text
+    void AutoSizeRows();               // every row, the header row included
+    void SetColumnasRedimensionables(bool f);
+    void SetFilasRedimensionables(bool f);
+
+    // Rows dragged by their fixed cells: the drop calls MoverFila, which calls
+    // fnMoverFila (by default a move among the rows below the fixed ones); it
+    // returns the row where the moved row lands, -1 when nothing moves.
+    void SetMoverFilas(bool f) { fMoverFilas = f; }
+    int MoverFila(int nDesde, int nHasta);
+    std::function<int(TCeldasGrid&, int nDesde, int nHasta)> fnMoverFila;
+
+    void SetTipoColumna(int c, TTipoColumnaGrid t);
+    TTipoColumnaGrid TipoColumna(int c) const;
+    bool VerHtml() const { return fVerHtml; }
+    void SetVerHtml(bool f);           // HTML columns rendered, or their source shown
+    bool Casilla(int c, int r) const { return Cells(c, r) == QStringLiteral("1"); }
+    void SetCasilla(int c, int r, bool f);
+
+    // Row filter: the conditions are applied, or all rows shown again, as a whole.
+    void SetFiltro(const std::vector<TFiltroGrid>& filtro);
+    void SetFiltroActivo(bool f);
+    bool FiltroActivo() const { return fFiltroActivo; }
+    // Rows as shown: their count (fixed rows included), the real row of a
+    // shown row, and the shown row of a real one (-1 when hidden).
+    int FilasMostradas() const;
+    int FilaReal(int nMostrada) const;
+    int FilaMostrada(int nReal) const;
+
+    bool FilaCumpleFiltro(int r) const;
+
+Q_SIGNALS:
+    void TeclaEnter();                        // Enter typed in the grid
+    void DobleClic();                         // double-click on a cell that is not fixed
+    void CopiarPedido();                      // Ctrl+C
+    void PegarPedido();                       // Ctrl+V
+    void CasillaCambiada(int c, int r, bool fMarcada);
+    void CeldaCambiada(int c, int r);         // the current cell changed
+    void FilaMovida(int nDesde, int nHasta);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyboardSearch(const QString&) override {}
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers mods) override;
+    void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+
+private:
+    friend class TModeloGrid;
+    friend class TDelegadoGrid;
+    void Sincronizar();
+    void AjustarCabecera();
+    void ReconstruirMostradas();
+    int AltoTexto(int c, int r) const;
+    int FilaBordeEn(const QPoint& p) const;   // the row whose bottom edge is under p in a fixed column, or -1
+
+    TCeldasGrid celdas{5, 5};
+    TModeloGrid* modelo = nullptr;
+    int nActualizando = 0;
+    bool fMoverFilas = false;
+    bool fFilasRedimensionables = true;
+    int nFilaArrastre = -1;       // the row being dragged
+    int nFilaMedida = -1;         // the row whose height is being dragged
+    int nYMedida = 0;
+    int nAltoMedida = 0;
+    bool fVerHtml = true;
+    std::map<int, TTipoColumnaGrid> tiposColumna;
+    std::vector<TFiltroGrid> filtroGrid;
+    std::vector<QRegularExpression> patrones;   // one per condition of filtroGrid
+    bool fFiltroActivo = false;
+    std::vector<int> filasMostradas;   // the real data rows shown, while the filter is on
+};
