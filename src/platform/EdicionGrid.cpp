@@ -209,7 +209,7 @@ void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid)
     int nAncho = rc.width() - 1;
     if (auto* c = qobject_cast<QComboBox*>(editor)) {
         c->setGeometry(rc.left(), rc.top() - g.p.nSubidaLista, nAncho, c->sizeHint().height());
-        int i = 0;
+        int i = ed.fVaciaConserva ? c->currentIndex() : 0;
         if (!sCelda.isEmpty()) {
             i = -1;
             for (int k = 0; k < c->count() && i < 0; ++k)

@@ -85,7 +85,8 @@ public:
     void SetColumnasRedimensionables(bool f);
     void SetFilasRedimensionables(bool f);
 
-    // Rows dragged by their fixed cells: the drop calls MoverFila, which calls
+    // Rows dragged by their fixed cells (by any cell in a grid without fixed
+    // columns, which then selects ranges only with Shift and the arrows): the drop calls MoverFila, which calls
     // fnMoverFila (by default a move among the rows below the fixed ones); it
     // returns the row where the moved row lands, -1 when nothing moves.
     void SetMoverFilas(bool f) { fMoverFilas = f; }
