@@ -353,6 +353,16 @@ TEST_F(GridDialogo, RowsAreDraggedByTheirNumberAndTheTrailingRowStays)
     EXPECT_EQ(g->Cells(4, 3), QStringLiteral("ha"));
     EXPECT_EQ(g->Row(), 3);
 
+    // The bottom edge of a row's fixed cell sizes the row.
+    const int nAlto = g->RowHeights(2);
+    const QRect rc = g->CellRect(0, 2);
+    const QPoint borde = g->viewport()->mapFrom(g, QPoint(rc.center().x(), rc.bottom()));
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, borde);
+    QTest::mouseMove(g->viewport(), borde + QPoint(0, 15));
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, borde + QPoint(0, 15));
+    EXPECT_EQ(g->RowHeights(2), nAlto + 15);
+    EXPECT_EQ(g->Cells(1, 2), QStringLiteral("c"));   // nothing moved
+
     // Without a fixed column a row is dragged by any of its cells.
     auto* p = new TAdvStringGrid(&dlg);
     p->setGeometry(420, 10, 270, 200);
