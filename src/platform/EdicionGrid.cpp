@@ -17,6 +17,7 @@ struct TEdicionGrid::TGridEditado {
     QPointer<QWidget> padre;
     QPointer<QLineEdit> edit;
     QPointer<QPlainTextEdit> memo;
+    QPointer<QValidator> digitos;   // the text box's digits-only rule, made once
 };
 
 namespace {
@@ -176,6 +177,8 @@ void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid)
     TGridEditado* pg = Buscar(grid);
     if (!pg || !grid) return;
     TGridEditado& g = *pg;
+    // At most one editor is shown: the one open is left first.
+    if (EditorAbierto()) SalirEditor();
     const TCeldasGrid& celdas = grid->Celdas();
     TCeldaGrid celda{grid->Col(), grid->Row()};
     if (celdas.ColCount() - 1 < g.p.F || celdas.RowCount() < 2 || grid->EsFija(celda.nCol, celda.nFila)) return;
@@ -198,8 +201,6 @@ void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid)
     QWidget* editor = Editor(g, ed);
     if (!editor) return;
 
-    // At most one editor is shown: the one open is left first.
-    if (EditorAbierto()) SalirEditor();
     if (g.p.fnAlAbrir && !g.p.fnAlAbrir(celda.nCol, celda.nFila)) return;
     if (editor->parentWidget() != g.padre) editor->setParent(g.padre);
 
@@ -209,7 +210,7 @@ void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid)
     int nAncho = rc.width() - 1;
     if (auto* c = qobject_cast<QComboBox*>(editor)) {
         c->setGeometry(rc.left(), rc.top() - g.p.nSubidaLista, nAncho, c->sizeHint().height());
-        int i = 0;
+        int i = ed.fVaciaConserva ? c->currentIndex() : 0;
         if (!sCelda.isEmpty()) {
             i = -1;
             for (int k = 0; k < c->count() && i < 0; ++k)
@@ -230,8 +231,9 @@ void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid)
             // The limit holds for typing; a longer text of the cell is never cut.
             const int nMax = ed.nMaxLong > 0 ? std::max<int>(ed.nMaxLong, int(sCelda.size())) : std::numeric_limits<int>::max();
             e->setMaxLength(nMax);
-            e->setValidator(ed.fSoloDigitos ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e)
-                                            : nullptr);
+            if (ed.fSoloDigitos && !g.digitos)
+                g.digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e);
+            e->setValidator(ed.fSoloDigitos ? g.digitos.data() : nullptr);
             e->setReadOnly(ed.fSoloLectura);
             e->setText(sCelda);
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor)) {

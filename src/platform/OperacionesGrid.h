@@ -42,6 +42,7 @@ struct TEditorColumna {
     QString sLista;                   // drop-down: the name given to TEdicionGrid::AnadirLista
     bool fSoloDigitos = false;        // text box: only 0-9 can be typed
     bool fSoloLectura = false;        // text box or memo: the text cannot be typed over
+    bool fVaciaConserva = false;      // drop-down: on an empty cell it keeps the item it showed last
     QWidget* pCompanero = nullptr;    // a control laid at the editor's right end, hidden with it
 
     static TEditorColumna Texto(int nMax = 0, QWidget* pCompanero = nullptr)

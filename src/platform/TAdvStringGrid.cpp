@@ -531,6 +531,8 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* e)
         return;
     }
     QTableView::mousePressEvent(e);
+    if (fMoverFilas && FixedCols() == 0 && e->button() == Qt::LeftButton && i.isValid() && i.row() >= FixedRows())
+        nFilaArrastre = i.row();
     if (i.isValid() && e->button() == Qt::LeftButton && TipoColumna(i.column()) == TTipoColumnaGrid::Casilla)
         SetCasilla(i.column(), i.row(), !Casilla(i.column(), i.row()));
 }
@@ -568,7 +570,8 @@ void TAdvStringGrid::mouseReleaseEvent(QMouseEvent* e)
         const int y = e->position().toPoint().y();
         int nHasta = rowAt(y);
         if (nHasta < 0) nHasta = y < 0 ? FixedRows() : RowCount() - 1;
-        MoverFila(nDesde, nHasta);
+        if (nHasta != nDesde) MoverFila(nDesde, nHasta);
+        if (FixedCols() == 0) QTableView::mouseReleaseEvent(e);
         return;
     }
     QTableView::mouseReleaseEvent(e);

@@ -85,9 +85,9 @@ public:
     void SetColumnasRedimensionables(bool f);
     void SetFilasRedimensionables(bool f);
 
-    // Rows dragged by their fixed cells: the drop calls MoverFila, which calls
-    // fnMoverFila (by default a move among the rows below the fixed ones); it
-    // returns the row where the moved row lands, -1 when nothing moves.
+    // Rows dragged by their fixed cells, or by any cell in a grid without fixed
+    // columns. The drop calls MoverFila, which calls fnMoverFila (by default a
+    // move among the rows below the fixed ones): the row landed on, or -1.
     void SetMoverFilas(bool f) { fMoverFilas = f; }
     int MoverFila(int nDesde, int nHasta);
     std::function<int(TCeldasGrid&, int nDesde, int nHasta)> fnMoverFila;

@@ -213,6 +213,13 @@ TEST_F(GridDialogo, UpAndDownInADropDownMoveBetweenCellsAndCommitOnce)
     EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(c->currentText(), QStringLiteral("Sí"));
     EXPECT_EQ(g->Cells(2, 3), QStringLiteral("No"));
+    // A drop-down that keeps its item on an empty cell.
+    dlg.ed->Param(g)->editores[2].fVaciaConserva = true;
+    QTest::keyClick(c, Qt::Key_Escape);
+    g->SetCells(2, 3, QString());
+    g->SetCelda(2, 3);
+    dlg.ed->AbrirEditor(g);
+    EXPECT_EQ(c->currentText(), QStringLiteral("Sí"));
     // A click on another control commits the open editor; the grid holds the focus.
     QTest::mouseClick(dlg.boton, Qt::LeftButton);
     EXPECT_FALSE(c->isVisible());
@@ -345,6 +352,33 @@ TEST_F(GridDialogo, RowsAreDraggedByTheirNumberAndTheTrailingRowStays)
     EXPECT_EQ((QStringList{g->Cells(1, 1), g->Cells(1, 2), g->Cells(1, 3), g->Cells(1, 4)}), (QStringList{"b", "c", "a", ""}));
     EXPECT_EQ(g->Cells(4, 3), QStringLiteral("ha"));
     EXPECT_EQ(g->Row(), 3);
+
+    // The bottom edge of a row's fixed cell sizes the row.
+    const int nAlto = g->RowHeights(2);
+    const QRect rc = g->CellRect(0, 2);
+    const QPoint borde = g->viewport()->mapFrom(g, QPoint(rc.center().x(), rc.bottom()));
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, borde);
+    QTest::mouseMove(g->viewport(), borde + QPoint(0, 15));
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, borde + QPoint(0, 15));
+    EXPECT_EQ(g->RowHeights(2), nAlto + 15);
+    EXPECT_EQ(g->Cells(1, 2), QStringLiteral("c"));   // nothing moved
+
+    // Without a fixed column a row is dragged by any of its cells.
+    auto* p = new TAdvStringGrid(&dlg);
+    p->setGeometry(420, 10, 270, 200);
+    p->SetColCount(2);
+    p->SetFixedCols(0);
+    p->SetRowCount(4);
+    for (int r = 1; r < 4; ++r) p->SetCells(0, r, QStringLiteral("p%1").arg(r));
+    p->show();
+    p->SetMoverFilas(true);
+    QTest::mousePress(p->viewport(), Qt::LeftButton, {}, Centro(p, 1, 1));
+    QTest::mouseMove(p->viewport(), Centro(p, 1, 2));
+    QTest::mouseRelease(p->viewport(), Qt::LeftButton, {}, Centro(p, 1, 3));
+    EXPECT_EQ((QStringList{p->Cells(0, 1), p->Cells(0, 2), p->Cells(0, 3)}), (QStringList{"p2", "p3", "p1"}));
+    QTest::mouseClick(p->viewport(), Qt::LeftButton, {}, Centro(p, 1, 2));   // a click moves nothing
+    EXPECT_EQ(p->Cells(0, 2), QStringLiteral("p3"));
+    EXPECT_EQ((TCeldaGrid{p->Col(), p->Row()}), (TCeldaGrid{1, 2}));
 }
 
 TEST_F(GridDialogo, FilterCountsTheRowsAsShown)
