@@ -14,12 +14,7 @@ void ReiniciarEstadoApp()
     if (gApp.Traductor) QCoreApplication::removeTranslator(gApp.Traductor.get());
     if (gApp.TraductorQt) QCoreApplication::removeTranslator(gApp.TraductorQt.get());
     gApp = TEstadoApp();
-}
-
-int EjecutarModal(QDialog& dlg)
-{
-    if (gApp.EjecutarModal) return gApp.EjecutarModal(dlg);
-    return dlg.exec();
+    ReiniciarAbridores();
 }
 
 void ComandoPendiente(const QString& sCaption)

@@ -1,5 +1,6 @@
 #pragma once
 // Program-wide values of the start-up and the main window, gathered in one place.
+#include "common_ui/RegistroDialogos.h"   // EjecutarModal
 #include "remote/TConexSulvane.h"
 
 #include <QPointer>
@@ -43,14 +44,10 @@ struct TEstadoApp {
 
     // Ends the process; tests replace it to run the closing road.
     std::function<void()> Terminar;
-    // Shows a dialog modally and returns its result; tests script it.
-    std::function<int(QDialog&)> EjecutarModal;
 };
 
 extern TEstadoApp gApp;
 
 void ReiniciarEstadoApp();
-// Through gApp.EjecutarModal.
-int EjecutarModal(QDialog& dlg);
 // The information "<caption>: todavía no está disponible." titled with the caption.
 void ComandoPendiente(const QString& sCaption);

@@ -55,11 +55,10 @@ void EstablecerDialogoPendiente(std::function<void(const QString&)> pendiente)
 
 void EstablecerEjecutorModal(TEjecutorModal ejecutor) { Registro().ejecutor = std::move(ejecutor); }
 
-int EjecutarModal(QDialog* dlg)
+int EjecutarModal(QDialog& dlg)
 {
-    if (!dlg) return QDialog::Rejected;
     TEjecutorModal ejecutor = Registro().ejecutor;
-    return ejecutor ? ejecutor(dlg) : dlg->exec();
+    return ejecutor ? ejecutor(dlg) : dlg.exec();
 }
 
 void ReiniciarAbridores()

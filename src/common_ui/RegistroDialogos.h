@@ -31,9 +31,10 @@ int AbrirDialogo(const QString& sClase, QWidget* padre = nullptr);
 void EstablecerDialogoPendiente(std::function<void(const QString& sClase)> pendiente);
 
 // Runs a dialog modally: exec() in the program; tests script the close.
-using TEjecutorModal = std::function<int(QDialog* dlg)>;
+using TEjecutorModal = std::function<int(QDialog& dlg)>;
 void EstablecerEjecutorModal(TEjecutorModal ejecutor);
-int EjecutarModal(QDialog* dlg);
+int EjecutarModal(QDialog& dlg);
+inline int EjecutarModal(QDialog* dlg) { return dlg ? EjecutarModal(*dlg) : int(QDialog::Rejected); }
 
 // Forgets the replacements, the pending road and the modal runner (the
 // registrations stay); tests call it between cases.

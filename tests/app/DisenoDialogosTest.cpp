@@ -9,6 +9,7 @@
 #include "app/FREditorHTML.h"
 #include "app/FRFuenteEstilo.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "editing/Preguntas.h"
 #include "model/TEstilo.h"
 #include "model/TPagina.h"
@@ -180,20 +181,20 @@ TEST(DisenoDialogos, MuestraCSSDeUnEstiloMarcaElEstudioSoloSiCambia)
         TEstilo* s = NuevoEstiloPrueba("Tit");
         DameEstudio()->fModificado = false;
         QString sCaption;
-        gApp.EjecutarModal = [&](QDialog& d) {
+        EstablecerEjecutorModal([&](QDialog& d) {
             auto& f = dynamic_cast<TFormFuenteEstilo&>(d);
             sCaption = f.windowTitle();
             f.CargarControles();
             if (c.sNombreNuevo) f.EditNombre->setText(QString::fromLatin1(c.sNombreNuevo));
             if (c.fAceptar) f.btnAceptarClick();
             return f.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        };
+        });
         t.d->MuestraCSS(QStringLiteral("Tit"));
         EXPECT_EQ(sCaption, QStringLiteral("Modificar estilo"));
         EXPECT_EQ(s->Nombre, QString::fromLatin1(c.fAceptar && c.sNombreNuevo ? c.sNombreNuevo : "Tit"));
         EXPECT_EQ(s->Name, QStringLiteral("Georgia, Serif"));
         EXPECT_EQ(DameEstudio()->fModificado, c.fModificado);
-        gApp.EjecutarModal = nullptr;
+        EstablecerEjecutorModal(nullptr);
     }
 }
 
@@ -213,7 +214,7 @@ TEST(DisenoDialogos, MuestraCSSDeUnaClase)
         DameEstudio()->fModificado = false;
         QString sCaption, sCuerpo;
         bool fPanel = false, fEditable = false;
-        gApp.EjecutarModal = [&](QDialog& d) {
+        EstablecerEjecutorModal([&](QDialog& d) {
             auto& f = dynamic_cast<TFormCSS&>(d);
             sCaption = f.windowTitle();
             sCuerpo = f.Texto();
@@ -223,7 +224,7 @@ TEST(DisenoDialogos, MuestraCSSDeUnaClase)
             f.RichCSS->setPlainText(QString::fromLatin1(c.sTexto));
             f.btnAceptarClick();
             return f.result();
-        };
+        });
         t.d->MuestraCSS(QStringLiteral("a"));
         EXPECT_EQ(sCaption, QStringLiteral("CSS - .a"));
         EXPECT_EQ(sCuerpo, QStringLiteral("color:red;\nfont-size:2px;\n"));
@@ -233,16 +234,16 @@ TEST(DisenoDialogos, MuestraCSSDeUnaClase)
         EXPECT_EQ(DameEstudio()->fModificado, c.fModificado);
         // Accepting prepares the page again.
         EXPECT_EQ(t.HayEmpieza(QStringLiteral("cargaCSS(\"csspelda\"")), c.sTexto != nullptr);
-        gApp.EjecutarModal = nullptr;
+        EstablecerEjecutorModal(nullptr);
     }
     // A class whose body is empty opens nothing.
     TDiseno t;
     DameEstudio()->CSS = QStringLiteral(".v{}");
     bool fAbierto = false;
-    gApp.EjecutarModal = [&](QDialog&) { return fAbierto = true, 0; };
+    EstablecerEjecutorModal([&](QDialog&) { return fAbierto = true, 0; });
     t.d->MuestraCSS(QStringLiteral("v"));
     EXPECT_FALSE(fAbierto);
-    gApp.EjecutarModal = nullptr;
+    EstablecerEjecutorModal(nullptr);
     TFormCSS visor;
     visor.RichCSS->setPlainText(QStringLiteral(".a{color:red;}"));
     FitCheckPorPestanas(visor, nullptr);
@@ -332,17 +333,17 @@ TEST(DisenoDialogos, AutoajustarPantalla)
     DameEstudio()->fModificado = false;
     DameEstudio()->LongY = 777;
     int nDesde = 0, nHasta = 0;
-    gApp.EjecutarModal = [&](QDialog& d) {
+    EstablecerEjecutorModal([&](QDialog& d) {
         auto& a = dynamic_cast<TFormAutoPosicionar&>(d);
         nDesde = a.nDesdePag;
         nHasta = a.nHastaPag;
         EXPECT_EQ(t.p->FormAutoPosicionar, &a);
         a.procesar();   // switches to the mobile view
         return int(QDialog::Accepted);
-    };
+    });
     t.scripts.clear();
     t.p->BtnAutoajustarClick();
-    gApp.EjecutarModal = nullptr;
+    EstablecerEjecutorModal(nullptr);
     EXPECT_EQ(nDesde, 2);
     EXPECT_EQ(nHasta, 2);
     // The remembered RWD style is applied again; the study is prepared, marked and shown.

@@ -6,6 +6,7 @@
 #include "app/FRPrinc.h"
 #include "app/FREditorHTML.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
 #include "model/TExpComp.h"
@@ -295,13 +296,13 @@ TEST(DisenoPanel, EditorHTMLDeUnTexto)
     t.p->CombListContr->setCurrentIndex(nEntrada);
     for (const bool fCancelar : {true, false}) {
         QString sRecibido, sClase;
-        gApp.EjecutarModal = [&](QDialog&) {
+        EstablecerEjecutorModal([&](QDialog&) {
             sRecibido = ed.Texto;
             sClase = ed.Clase;
             ed.Texto = QStringLiteral("<p>nuevo</p>");
             ed.fcancelar = fCancelar;
             return 1;
-        };
+        });
         DameEstudio()->fModificado = false;
         t.p->BtnEditorhtmlClick();
         EXPECT_EQ(sRecibido, QStringLiteral("l1<br>l2<br>l3"));
@@ -312,7 +313,7 @@ TEST(DisenoPanel, EditorHTMLDeUnTexto)
             EXPECT_EQ(t.p->CombListContr->currentIndex(), nEntrada);
         }
     }
-    gApp.EjecutarModal = nullptr;
+    EstablecerEjecutorModal(nullptr);
     gApp.FormEditorHTML = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "app/PendienteAsisEst.h"
 #include "browser/THiloWebServer.h"
 #include "common/Globales.h"
@@ -92,7 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        gApp.EjecutarModal = nullptr;
+        EstablecerEjecutorModal(nullptr);
         delete p;
         PonerServidorWeb(nullptr);
     }
@@ -336,7 +337,7 @@ TEST_F(DisenoRuntime, AbrirDibujaLaPrimeraPaginaSinRefrescar)
     ASSERT_TRUE(DameEstudio()->Guardar(sFichero));
     Evaluar(QStringLiteral("divContenedor.innerHTML = ''; objPagina = null; 1"));
     ASSERT_TRUE(Caja(IdTexto(1, 1, 1)).isEmpty());
-    gApp.EjecutarModal = [](QDialog&) { return int(QDialog::Accepted); };
+    EstablecerEjecutorModal([](QDialog&) { return int(QDialog::Accepted); });
     ASSERT_TRUE(p->AbrirKRM(sFichero));
     // Page 1 as saved: the text at 10 %, 30 % of its 100 px question.
     EXPECT_TRUE(EsperarHasta([&] { return Caja(IdTexto(1, 1, 1)) == QRect(40, 30, 160, 26); }, 15000))
@@ -359,13 +360,13 @@ TEST_F(DisenoRuntime, NuevoDelMenuDibujaSuPaginaVacia)
     ASSERT_FALSE(Caja(IdTexto(1, 1, 1)).isEmpty());
     const QString sTexto = IdTexto(1, 1, 1);
     DameEstudio()->fModificado = false;
-    gApp.EjecutarModal = [](QDialog& dlg) {
+    EstablecerEjecutorModal([](QDialog& dlg) {
         auto* a = qobject_cast<TFormAsisEst*>(&dlg);
         if (!a) return int(QDialog::Accepted);
         a->EditCodigo->setText(QStringLiteral("NUEV"));
         a->btnAceptarClick();
         return a->result();
-    };
+    });
     p->omNuevoItemClick();
     ASSERT_EQ(DameEstudio()->sCodigo, QStringLiteral("NUEV"));
     EXPECT_TRUE(EsperarHasta([&] { return Caja(sTexto).isEmpty(); }, 15000));

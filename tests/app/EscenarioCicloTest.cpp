@@ -7,6 +7,7 @@
 #include "app/FRIni.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "app/PendienteAsisEst.h"
 #include "common/Globales.h"
 #include "common/JsonUtil.h"
@@ -93,7 +94,7 @@ TEST(EscenarioCiclo, NuevoEditadoGuardadoCerradoYReabierto)
     });
     auto guion = [&](bool fSegundo) {
         gApp.Terminar = [&] { ++nTerminado; };
-        gApp.EjecutarModal = [&, fSegundo](QDialog& d) {
+        EstablecerEjecutorModal([&, fSegundo](QDialog& d) {
             if (auto* asis = qobject_cast<TFormAsisEst*>(&d)) {
                 asis->EditCodigo->setText(QStringLiteral("ESCE"));
                 asis->EditNombre->setText(QStringLiteral("Escenario"));
@@ -108,7 +109,7 @@ TEST(EscenarioCiclo, NuevoEditadoGuardadoCerradoYReabierto)
             if (fSegundo) ini->labficClick(1);
             else ini->labNuevoClick();
             return ini->result();
-        };
+        });
     };
 
     // First run: a new study from the start screen.

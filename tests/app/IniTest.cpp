@@ -6,6 +6,7 @@
 #include "app/FRIni.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "common/Config.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
@@ -45,7 +46,7 @@ protected:
     int Mostrar(const std::function<void(TFormini&)>& guion)
     {
         int nVeces = 0;
-        gApp.EjecutarModal = [&, guion](QDialog& d) {
+        EstablecerEjecutorModal([&, guion](QDialog& d) {
             if (int r = AceptarAsistenteEstudio(d); r >= 0) return r;
             auto* ini = qobject_cast<TFormini*>(&d);
             if (!ini) return int(QDialog::Rejected);
@@ -60,7 +61,7 @@ protected:
             nResultadoVisto = ini->nResultado;
             guion(*ini);
             return ini->result();
-        };
+        });
         p->TiempoShowTimer();
         return nVeces;
     }

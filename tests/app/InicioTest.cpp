@@ -7,6 +7,7 @@
 #include "app/FRPrinc.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "editing/EstudioActual.h"
@@ -59,7 +60,7 @@ TEST(Inicio, EnProcesoHastaAbrirUnReciente)
 
     QStringList filasVistas;
     bool fCargadosAlMostrar = false;
-    gApp.EjecutarModal = [&](QDialog& d) {
+    EstablecerEjecutorModal([&](QDialog& d) {
         auto* ini = qobject_cast<TFormini*>(&d);
         if (!ini) return int(QDialog::Rejected);
         fCargadosAlMostrar = gApp.FormPrinc->FormdisPag->FCargado && gApp.FormSimula->FCargado;
@@ -67,7 +68,7 @@ TEST(Inicio, EnProcesoHastaAbrirUnReciente)
             if (!ini->labfic[k]->isHidden()) filasVistas.append(ini->labfic[k]->text());
         ini->labficClick(1);
         return ini->result();
-    };
+    });
     ASSERT_TRUE(IniciarPrograma({QStringLiteral("vorlith")}, inicio.op));
     EXPECT_EQ(LeerConfig(QStringLiteral("idiomas"), QStringLiteral("idioma")), QStringLiteral("es"));
     EXPECT_EQ(LeerConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")), QStringLiteral("1"));

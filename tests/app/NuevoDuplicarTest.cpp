@@ -5,6 +5,7 @@
 #include "app/CicloEstudio.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "app/PendienteAsisEst.h"
 #include "common/Config.h"
 #include "common/Globales.h"
@@ -37,7 +38,7 @@ protected:
         w->Guardar();
         ASSERT_TRUE(w->AbrirKRM(sOriginal));
         GuardarArchivosRecientes();
-        gApp.EjecutarModal = [this](QDialog& d) {
+        EstablecerEjecutorModal([this](QDialog& d) {
             auto* a = qobject_cast<TFormAsisEst*>(&d);
             if (!a) return int(QDialog::Rejected);
             ++nAsistentes;
@@ -47,7 +48,7 @@ protected:
             a->EditNombre->setText(sNombre);
             a->btnAceptarClick();
             return a->result();
-        };
+        });
         r.men.clear();
     }
     QString Ruta(const QString& sCod) const { return sEstudios + sCod + QLatin1Char('/') + sCod + QStringLiteral(".KRM"); }

@@ -10,6 +10,7 @@
 #include "app/FRPrinc.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "editing/Paginas.h"
 #include "platform/TNavegador.h"
 
@@ -157,14 +158,14 @@ TEST_P(CargaInicial, CualquierOrdenAbreLaPantallaDeInicio)
     TFormPrinc* p = ent.CrearPrinc();
     TSimulaGrabada g;
     int nInicio = 0;
-    gApp.EjecutarModal = [&](QDialog& d) {
+    EstablecerEjecutorModal([&](QDialog& d) {
         if (int r = AceptarAsistenteEstudio(d); r >= 0) return r;
         if (auto* ini = qobject_cast<TFormini*>(&d)) {
             ++nInicio;
             ini->labNuevoClick();
         }
         return d.result();
-    };
+    });
     p->TimerCargaNavTimer();
     QPointer<TFormLoadNav> carga = gApp.FormLoadNav;
     ASSERT_TRUE(carga);
