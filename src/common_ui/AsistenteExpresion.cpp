@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +62,34 @@ QListWidget* NuevaLista(QWidget* padre, const char* sNombre)
 }
 
 }   // namespace
+
+TBarraInferior NuevaBarraInferior(QDialog* dlg, int nTemaAyuda)
+{
+    TBarraInferior b;
+    b.Panel = new QWidget(dlg);
+    b.Panel->setObjectName(QStringLiteral("PanelInferior"));
+    b.btnAyuda = new TPngBitBtn(b.Panel);
+    b.btnAyuda->setObjectName(QStringLiteral("btnAyuda"));
+    b.btnAyuda->setToolTip(Tr("Ayuda"));
+    b.btnAyuda->setIcon(dlg->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    b.btnAyuda->setAutoDefault(false);
+    b.btnAyuda->setFixedSize(24, 24);
+    QObject::connect(b.btnAyuda, &QPushButton::clicked, dlg, [nTemaAyuda] { MostrarAyuda(nTemaAyuda); });
+    auto* l = new QHBoxLayout(b.Panel);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->addWidget(b.btnAyuda);
+    l->addStretch();
+    for (auto [pBoton, sNombre, sCaption] : {std::tuple{&b.btnAceptar, "btnAceptar", "&Aceptar"},
+                                             std::tuple{&b.btnCancelar, "btnCancelar", "&Cancelar"}}) {
+        *pBoton = new QPushButton(Tr(sCaption), b.Panel);
+        (*pBoton)->setObjectName(QLatin1String(sNombre));
+        (*pBoton)->setAutoDefault(false);
+        (*pBoton)->setMinimumSize(std::max(80, (*pBoton)->fontMetrics().horizontalAdvance((*pBoton)->text()) + 14), 24);
+        l->addWidget(*pBoton);
+    }
+    QObject::connect(b.btnCancelar, &QPushButton::clicked, dlg, &QDialog::reject);
+    return b;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -181,11 +210,13 @@ TAsistenteExpresion::TAsistenteExpresion(QWidget* padre, const QString& sTexto, 
     Memo->setObjectName(QLatin1String(d.sNombreMemo));
     Memo->PonMaximo(d.nMaximo);
     Memo->setMinimumHeight(90);
+    Memo->setMaximumHeight(120);
     gbExpresion = NuevoGrupo(this, "gbExpresion", Tr(d.sGrupoMemo), Memo);
 
     listboxVar = NuevaLista(this, "listboxVar");
     listboxCod = NuevaLista(this, "listboxCod");
     listboxFun = NuevaLista(this, "listboxFun");
+    listboxFun->setMinimumWidth(240);
     listboxCod->setSelectionMode(fCondicion ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     gbVariables = NuevoGrupo(this, "gbVariables", Tr("Variables"), listboxVar);
     gbCodigos = NuevoGrupo(this, "gbCodigos", Tr("Códigos"), listboxCod);
@@ -232,31 +263,12 @@ TAsistenteExpresion::TAsistenteExpresion(QWidget* padre, const QString& sTexto, 
     addAction(ACAyuda);
     connect(ACAyuda, &QAction::triggered, this, [] { MostrarAyuda(nAyudaAsistentes); });
 
-    PanelInferior = new QWidget(this);
-    PanelInferior->setObjectName(QStringLiteral("PanelInferior"));
-    btnAyuda = new TPngBitBtn(PanelInferior);
-    btnAyuda->setObjectName(QStringLiteral("btnAyuda"));
-    btnAyuda->setToolTip(Tr("Ayuda"));
-    btnAyuda->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    btnAyuda->setAutoDefault(false);
-    btnAyuda->setFixedSize(24, 24);
-    connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(nAyudaAsistentes); });
-    btnAceptar = new QPushButton(Tr("&Aceptar"), PanelInferior);
-    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
-    btnAceptar->setAutoDefault(false);
-    btnAceptar->setMinimumSize(80, 24);
+    const TBarraInferior barra = NuevaBarraInferior(this, nAyudaAsistentes);
+    PanelInferior = barra.Panel;
+    btnAyuda = barra.btnAyuda;
+    btnAceptar = barra.btnAceptar;
+    btnCancelar = barra.btnCancelar;
     connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
-    btnCancelar = new QPushButton(Tr("&Cancelar"), PanelInferior);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setAutoDefault(false);
-    btnCancelar->setMinimumSize(80, 24);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* lInf = new QHBoxLayout(PanelInferior);
-    lInf->setContentsMargins(4, 4, 4, 4);
-    lInf->addWidget(btnAyuda);
-    lInf->addStretch();
-    lInf->addWidget(btnAceptar);
-    lInf->addWidget(btnCancelar);
 
     auto* listas = new QHBoxLayout;
     listas->addWidget(gbVariables);

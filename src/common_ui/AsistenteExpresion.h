@@ -49,6 +49,16 @@ private:
     std::vector<QRgb> vColores;   // the colour of each character of the text
 };
 
+// The bottom bar of the expression dialogs: help (topic nTemaAyuda, hint
+// "Ayuda") on the left, "&Aceptar" and "&Cancelar" (which rejects) on the right.
+struct TBarraInferior {
+    QWidget* Panel;
+    TPngBitBtn* btnAyuda;
+    QPushButton* btnAceptar;
+    QPushButton* btnCancelar;
+};
+TBarraInferior NuevaBarraInferior(QDialog* dlg, int nTemaAyuda);
+
 // A keypad button: object name, caption (translated when fTraducir), place.
 struct TTeclaAsistente {
     const char* sNombre;

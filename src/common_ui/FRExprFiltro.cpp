@@ -1,6 +1,6 @@
 #include "common_ui/FRExprFiltro.h"
 
-#include "common_ui/Ayuda.h"
+#include "common_ui/AsistenteExpresion.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common/Traduccion.h"
 #include "platform/TPngBitBtn.h"
@@ -77,27 +77,11 @@ TFormExprFiltro::TFormExprFiltro(QWidget* parent) : QDialog(parent)
         lBotones->addWidget(b);
     lBotones->addStretch();
 
-    auto* panelInferior = new QWidget(this);
-    panelInferior->setObjectName(QStringLiteral("PanelInferior"));
-    btnAyuda = new TPngBitBtn(panelInferior);
-    btnAyuda->setObjectName(QStringLiteral("btnAyuda"));
-    btnAyuda->setToolTip(Tr("Ayuda"));
-    btnAyuda->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    btnAyuda->setAutoDefault(false);
-    btnAyuda->setFixedSize(24, 24);
-    connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(10207); });
-    btnAceptar = NuevoBoton(panelInferior, "btnAceptar", Tr("&Aceptar"));
-    btnCancelar = NuevoBoton(panelInferior, "btnCancelar", Tr("&Cancelar"));
-    btnAceptar->setMinimumWidth(80);
-    btnCancelar->setMinimumWidth(80);
+    const TBarraInferior barra = NuevaBarraInferior(this, 10207);
+    btnAyuda = barra.btnAyuda;
+    btnAceptar = barra.btnAceptar;
+    btnCancelar = barra.btnCancelar;
     connect(btnAceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* lInf = new QHBoxLayout(panelInferior);
-    lInf->setContentsMargins(4, 4, 4, 4);
-    lInf->addWidget(btnAyuda);
-    lInf->addStretch();
-    lInf->addWidget(btnAceptar);
-    lInf->addWidget(btnCancelar);
 
     auto* medio = new QHBoxLayout;
     medio->addWidget(gbVariables, 1);
@@ -107,7 +91,7 @@ TFormExprFiltro::TFormExprFiltro(QWidget* parent) : QDialog(parent)
     l->addWidget(Label1);
     l->addWidget(gbExpresion);
     l->addLayout(medio, 1);
-    l->addWidget(panelInferior);
+    l->addWidget(barra.Panel);
     resize(460, 420);
 }
 
