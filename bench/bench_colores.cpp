@@ -2,10 +2,12 @@
 // (fields, numbers, strings that name fields, truth constants), the pass
 // that runs on every key press in the condition assistant.
 #include "common/FormatoRegional.h"
+#include "common/Globales.h"
 #include "editing/EstudioActual.h"
 #include "expr/ColoresExpresion.h"
 #include "model/Tipos.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,6 +22,8 @@ QString Condicion4096()
 
 void BM_ColoresCondicion4096(benchmark::State& state)
 {
+    QTemporaryDir dir;   // whatever the study writes goes there
+    gComun.sCarpetaPrograma = dir.path() + u'/';
     EstablecerFormatoRegional(FormatoRegionalConDecimal(QLatin1Char(',')));
     NuevoEstudio(QStringLiteral("bench"));
     for (int i = 0; i < 50; ++i) NuevaVariable(QStringLiteral("P%1").arg(i), tvCatNom, true);
@@ -27,6 +31,7 @@ void BM_ColoresCondicion4096(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(ColoresExpresion(s));
     state.SetBytesProcessed(state.iterations() * s.size());
     ReiniciarEstadoEdicion();
+    ReiniciarEstadoComun();
 }
 BENCHMARK(BM_ColoresCondicion4096)->Unit(benchmark::kMicrosecond);
 

@@ -39,7 +39,7 @@ int CaracteresTecla(const QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 1;
     const QString s = e->text();
-    if (s.isEmpty() || !(s.at(0).isPrint() || s.at(0) == u'\t')) return 0;
+    if (s.isEmpty() || !(s.at(0).isPrint() || s.at(0).isSurrogate() || s.at(0) == u'\t')) return 0;
     return int(s.size());
 }
 

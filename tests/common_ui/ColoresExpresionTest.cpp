@@ -132,6 +132,8 @@ TEST_F(Colores, LaCajaNoPasaSuLimite)
     EXPECT_EQ(m.toPlainText(), "123456789A");
     QTest::keyClick(&m, Qt::Key_Return);
     EXPECT_EQ(m.toPlainText(), "123456789A");
+    QTest::sendKeyEvent(QTest::Click, &m, Qt::Key_unknown, QStringLiteral("\U0001F600"), Qt::NoModifier);
+    EXPECT_EQ(m.toPlainText(), "123456789A");
 
     // pasting: formatted text goes in as its plain text, and only when it fits
     QApplication::clipboard()->clear();
