@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -126,6 +127,16 @@ TEST_F(Asistentes, TeclasInsertanSuCaption)
     Tecla(ari, "(")->click();
     EXPECT_EQ(ari.MemoExpAri->toPlainText().size(), 1024);
     ari.reject();
+
+    // a longer text handed in (a 4,096-character cell) is shown whole and cannot grow
+    TformCalAri largo(nullptr, -1, QString(4096, u'1'));
+    largo.open();
+    EXPECT_EQ(largo.MemoExpAri->toPlainText().size(), 4096);
+    largo.MemoExpAri->moveCursor(QTextCursor::End);
+    Tecla(largo, "1")->click();
+    QTest::keyClick(largo.MemoExpAri, Qt::Key_2);
+    EXPECT_EQ(largo.MemoExpAri->toPlainText(), QString(4096, u'1'));
+    largo.reject();
 }
 
 TEST_F(Asistentes, ListasInsertanCamposFuncionesYCodigos)
