@@ -15,6 +15,7 @@
 #include "common/FormatoRegional.h"
 #include "common/Globales.h"
 #include "common/Traduccion.h"
+#include "common_ui/DialogosExpresiones.h"
 #include "common_ui/InstalarDialogos.h"
 #include "platform/TNavegador.h"
 
@@ -92,6 +93,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
     gComun.sCarpetaPrograma = sCarpeta;
     if (opciones.fDialogos) InstalarDialogosComunes();
+    RegistrarDialogosExpresiones();
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();
