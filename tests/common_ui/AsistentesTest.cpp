@@ -308,7 +308,8 @@ TEST_F(Asistentes, AbiertosPorSuClase)
     RegistrarDialogosExpresiones();
     for (const char* s : {"TformCalLog", "TformCalAri", "TFormExprFiltro"}) EXPECT_TRUE(DialogoRegistrado(s)) << s;
     QStringList slVistos;
-    EstablecerEjecutorModal([&](QDialog* dlg) {
+    EstablecerEjecutorModal([&](QDialog& d) {
+        QDialog* dlg = &d;
         auto* f = qobject_cast<TAsistenteExpresion*>(dlg);
         if (!f) return int(QDialog::Rejected);
         f->open();

@@ -74,7 +74,8 @@ TEST_F(ExprFiltro, TextosAyudaAjusteYSalidas)
 TEST_F(ExprFiltro, AbiertoPorSuClase)
 {
     RegistrarDialogosExpresiones();
-    EstablecerEjecutorModal([](QDialog* dlg) {
+    EstablecerEjecutorModal([](QDialog& d) {
+        QDialog* dlg = &d;
         auto* f = qobject_cast<TFormExprFiltro*>(dlg);
         if (!f || f->sLlamada != QLatin1String("FormCodVar")) return int(QDialog::Accepted);
         f->listboxVar->setCurrentRow(1);
