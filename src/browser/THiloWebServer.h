@@ -11,10 +11,10 @@
 #include <memory>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }
+class TServidorHttp;
 struct TCarpetasServidor;
 
 // Settings the server starts from.
@@ -22,10 +22,14 @@ struct TOpcionesServidor {
     int nPuerto = 7051;          // configured port (low 16 bits of database.portserver)
     QString sCarpetaHtml;        // runtime web folder, absolute, trailing '/'
     QString sCarpetaPrograma;    // program folder, trailing '/'
+    int nEsperaCabeceraMs = 5000;   // the longest a request's head may take to arrive
+    int nEsperaInactivaMs = 5000;   // the longest a kept-alive connection may wait idle
 };
 
 // database.portserver (low 16 bits; 7051 when absent), database.pathhtml
-// (".\" and empty: the program folder) and the program folder of gComun.
+// (".\" and empty: the program folder), the program folder of gComun, and
+// database.esperacabeceras / database.esperainactiva in seconds (5 when
+// absent; 1 to 600).
 TOpcionesServidor OpcionesServidorConfig();
 
 class THiloWebServer : public QObject {
@@ -69,7 +73,7 @@ private:
     TOpcionesServidor opciones_;
     int nPuerto_ = 0;
     bool fActivo_ = false;
-    std::unique_ptr<httplib::Server> servidor_;
+    std::unique_ptr<TServidorHttp> servidor_;
     struct THilo;
     std::unique_ptr<THilo> hilo_;
     mutable QMutex mutexEstado_;
