@@ -1,7 +1,8 @@
 #pragma once
 // The local web server that feeds every browser view: binds 127.0.0.1 on the
 // configured port (or one of the 50 above it) on the calling thread and
-// serves on worker threads. Requests are answered by AtenderPeticion
+// serves on worker threads, which only take requests whose head has arrived
+// (ConexionesServidor.h). Requests are answered by AtenderPeticion
 // (ServidorWeb.h); served-path lines reach the main thread through the
 // queued signal LineaDepuracion.
 #include <QByteArray>

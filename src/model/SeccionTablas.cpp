@@ -172,30 +172,36 @@ QString HuellaDeArchivo(const QString& sArchivo)
 
 bool HuellaTablasEnEstudio(const QString& sNomFich, QString& sHuella)
 {
-    QByteArray b;
-    try {
-        b = LeerArchivoBytes(sNomFich);
-    } catch (const EErrorArchivo&) {
-        return false;
-    }
-    // The key is the header's alone; inside a string its quotes are escaped.
+    QFile f(sNomFich);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    // The key is the header's alone (inside a string its quotes are
+    // escaped), and the header comes first: the file is read in pieces until
+    // the key and its value are found, keeping only what may start one.
     static const QByteArray sClave = QByteArrayLiteral("\"tablashuella\"");
-    auto saltar = [&](qsizetype j) {
-        while (j < b.size() && (b[j] == ' ' || b[j] == '\t' || b[j] == '\r' || b[j] == '\n')) ++j;
-        return j;
-    };
-    for (qsizetype i = b.indexOf(sClave); i >= 0; i = b.indexOf(sClave, i + 1)) {
-        if (i > 0 && b[i - 1] == '\\') continue;
-        qsizetype j = saltar(i + sClave.size());
-        if (j >= b.size() || b[j] != ':') continue;
-        j = saltar(j + 1);
-        if (j >= b.size() || b[j] != '"') continue;
-        const qsizetype k = b.indexOf('"', j + 1);
-        if (k < 0) return false;
-        sHuella = QString::fromLatin1(b.mid(j + 1, k - j - 1));
-        return true;
+    QByteArray b;
+    for (;;) {
+        b += f.read(1 << 20);
+        const bool fFin = f.atEnd();
+        auto saltar = [&](qsizetype j) {
+            while (j < b.size() && (b[j] == ' ' || b[j] == '\t' || b[j] == '\r' || b[j] == '\n')) ++j;
+            return j;
+        };
+        qsizetype nCortado = -1;   // a key whose value goes on in the next piece
+        for (qsizetype i = b.indexOf(sClave); i >= 0 && nCortado < 0; i = b.indexOf(sClave, i + 1)) {
+            if (i > 0 && b[i - 1] == '\\') continue;
+            qsizetype j = saltar(i + sClave.size());
+            if (j < b.size() && b[j] == ':') j = saltar(j + 1);
+            else if (j < b.size()) continue;
+            const qsizetype k = j < b.size() && b[j] == '"' ? b.indexOf('"', j + 1) : -1;
+            if (k >= 0) {
+                sHuella = QString::fromLatin1(b.mid(j + 1, k - j - 1));
+                return true;
+            }
+            if (j >= b.size() || b[j] == '"') nCortado = i;
+        }
+        if (fFin) return false;
+        b.remove(0, nCortado >= 0 ? nCortado : qMax<qsizetype>(0, b.size() - sClave.size()));
     }
-    return false;
 }
 
 QString ArchivoTablasDelEstudio(const QString& sNomFich, const QString* pHuella, QString* pAviso)
