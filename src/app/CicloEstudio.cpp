@@ -16,6 +16,7 @@
 #include "editing/TamCampo.h"
 #include "editing/VariablesSistema.h"
 #include "model/GlobalesModelo.h"
+#include "model/SeccionesEstudio.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
@@ -98,6 +99,29 @@ QString Apartar(const QString& sRuta)
         if (!QFileInfo::exists(s)) return QFile::rename(sRuta, s) ? s : QString();
     }
     return QString();
+}
+
+// A save of a new study over this file that did not end left only the file
+// it had moved aside: that file is put back.
+void RecuperarApartado(const QString& sFichero, const TVistasCiclo& v)
+{
+    const QString sApartado = sFichero + QStringLiteral(".anterior");
+    if (QFileInfo::exists(sFichero) || !QFileInfo(sApartado).isFile()) return;
+    if (QFile::rename(sApartado, sFichero))
+        MostrarMensajeAviso(Tr("El fichero %1 no se encontraba: un guardado que no terminó lo dejó como %2, y se ha "
+                               "recuperado.")
+                                .arg(sFichero, sApartado),
+                            Titulo(v));
+}
+
+// tablas.json.bak beside the study's .bak: the tables that belong to it
+// (none: no tablas.json.bak).
+void CopiaSeguridadTablas(const QString& sFichero)
+{
+    const QString sTablas = ArchivoTablasDelEstudio(sFichero);
+    const QString sDestino = QFileInfo(sFichero).absolutePath() + QStringLiteral("/tablas.json");
+    if (sTablas.isEmpty()) QFile::remove(sDestino + QStringLiteral(".bak"));
+    else if (sTablas != sDestino + QStringLiteral(".bak")) CopiaSeguridadFichero(sTablas, sDestino);
 }
 
 QString TituloEstudio(const TEstudioQue& e, const QString& sCodigo)
@@ -234,6 +258,13 @@ QString CopiaSeguridadVersion()
                                : -1;
         if (nIdx < 0 && src) zip_source_free(src);
         fOk = nIdx >= 0 && zip_set_file_compression(z, zip_uint64_t(nIdx), ZIP_CM_DEFLATE, 0) == 0;
+        // The study's own tables go beside it.
+        if (const QString sTablas = ArchivoTablasDelEstudio(sOrigen); fOk && !sTablas.isEmpty()) {
+            zip_source_t* t = zip_source_file(z, QFile::encodeName(sTablas).constData(), 0, -1);
+            const zip_int64_t nTablas = t ? zip_file_add(z, "tablas.json", t, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+            if (nTablas < 0 && t) zip_source_free(t);
+            fOk = nTablas >= 0 && zip_set_file_compression(z, zip_uint64_t(nTablas), ZIP_CM_DEFLATE, 0) == 0;
+        }
         if (fOk) fOk = zip_close(z) == 0;
         if (!fOk) zip_discard(z);
     }
@@ -286,6 +317,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
 {
     const QString sN = NombreBaseEstudio(sFichero);
     CargarConfigRutas();
+    RecuperarApartado(sFichero, v);
     const QString sEsperado = RutaEstudioExistente(gComun.sCarpetaEstudios, sN, QStringLiteral(".KRM"));
     if (sEsperado.isEmpty() ||
         QDir::cleanPath(QFileInfo(sEsperado).absoluteFilePath()).toUpper() !=
@@ -319,7 +351,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     if (v.Version) v.Version(TextoVersion(*e));
     ActualizarRecientes(sFichero, e->sNomEst);
     Llamar(v.RecientesCambiados);
-    CopiaSeguridadFichero(sEsperado, sEsperado);
+    if (CopiaSeguridadFichero(sEsperado, sEsperado)) CopiaSeguridadTablas(sEsperado);
     gApp.fEstudioNuevo = false;
     Llamar(v.TrasAbrir);
     Llamar(v.ActivarAutoguardado);

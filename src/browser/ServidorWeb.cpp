@@ -1,8 +1,11 @@
 #include "browser/ServidorWeb.h"
 
 #include "common/ArchivosSinMayusculas.h"
+#include "common/Imagenes.h"
 
 #include <QFileInfo>
+
+#include <limits>
 
 namespace {
 
@@ -26,6 +29,12 @@ constexpr TFilaMime aMime[] = {
     {".CSS", "text/css; charset=utf-8"},
     {".TTF", "font/opentype"},
     {".WOFF", "application/x-font-woff"},
+    {".HTML", "text/html"},
+    {".HTM", "text/html"},
+    {".JSON", "application/json"},
+    {".KRM", "application/json"},
+    {".JPG", "image/jpeg"},
+    {".JPEG", "image/jpeg"},
 };
 
 const QLatin1String sPaginaDis("/entrevistas/entrevista.html");
@@ -70,6 +79,19 @@ void Servir(TRespuestaServidor& r, const QString& sArchivo, TOrigenRespuesta ori
     r.sArchivo = sArchivo;
 }
 
+// A file of the study folder that may be served: inside it and none of its
+// backups or logs (judged on the path the file really has).
+QString ArchivoEstudioServible(const QString& sEstudio, const QString& sRelativa)
+{
+    const QString sArchivo = ArchivoDentroDe(sEstudio, sRelativa);
+    if (sArchivo.isEmpty()) return sArchivo;
+    const QString sBaseReal = ConBarra(QFileInfo(sEstudio).canonicalFilePath());
+    const QString sReal = QFileInfo(sArchivo).canonicalFilePath();
+    return EsArchivoReservadoEstudio(sReal.mid(sBaseReal.size())) || EsArchivoReservadoEstudio(sArchivo.mid(ConBarra(sEstudio).size()))
+               ? QString()
+               : sArchivo;
+}
+
 void Generar(TRespuestaServidor& r, TOrigenRespuesta origen)
 {
     r.nEstado = 200;
@@ -83,7 +105,100 @@ QByteArray TipoContenidoRuta(const QString& sRuta)
     const QString sExt = ExtensionMayus(sRuta);
     for (const TFilaMime& f : aMime)
         if (sExt == QLatin1String(f.sExt)) return QByteArray(f.sTipo);
-    return QByteArrayLiteral("text/html");
+    return QByteArrayLiteral("application/octet-stream");
+}
+
+bool EsArchivoReservadoEstudio(const QString& sRelativa)
+{
+    const QStringList segmentos = sRelativa.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segmentos.isEmpty()) return false;
+    for (qsizetype i = 0; i + 1 < segmentos.size(); ++i)
+        if (segmentos[i].compare(QLatin1String("BAK"), Qt::CaseInsensitive) == 0) return true;
+    const QString& sNombre = segmentos.last();
+    for (const char* sFin : {".bak", ".log", ".anterior"})
+        if (sNombre.endsWith(QLatin1String(sFin), Qt::CaseInsensitive)) return true;
+    return sNombre.compare(QLatin1String("longitudvars.txt"), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+// Decimal digits from i on; saturates at the largest qint64. False when
+// there is no digit.
+bool LeerNumero(const QByteArray& s, qsizetype& i, qint64& n)
+{
+    const qsizetype nIni = i;
+    n = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+        n = n > (std::numeric_limits<qint64>::max() - 9) / 10 ? std::numeric_limits<qint64>::max() : n * 10 + (s[i] - '0');
+    return i > nIni;
+}
+
+}  // namespace
+
+TRangoPedido RangoPedido(const QByteArray& sRango, qint64 nTam)
+{
+    TRangoPedido r;
+    const QByteArray s = sRango.trimmed();
+    if (!s.toLower().startsWith("bytes=") || nTam < 0) return r;
+    qsizetype i = 6;
+    auto saltarEspacios = [&] {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    };
+    saltarEspacios();
+    qint64 nPrimero = -1, nUltimo = -1;
+    const bool fPrimero = LeerNumero(s, i, nPrimero);
+    saltarEspacios();
+    if (i >= s.size() || s[i] != '-') return r;
+    ++i;
+    saltarEspacios();
+    const bool fUltimo = LeerNumero(s, i, nUltimo);
+    saltarEspacios();
+    if (i != s.size() || (!fPrimero && !fUltimo)) return r;   // several ranges or bad syntax
+    if (fPrimero && fUltimo && nUltimo < nPrimero) return r;
+    if (!fPrimero) {
+        // Suffix: the last nUltimo bytes.
+        if (nUltimo == 0 || nTam == 0) {
+            r.clase = TRangoPedido::Insatisfacible;
+            return r;
+        }
+        r.clase = TRangoPedido::Parcial;
+        r.nInicio = nUltimo >= nTam ? 0 : nTam - nUltimo;
+        r.nFin = nTam - 1;
+        return r;
+    }
+    if (nPrimero >= nTam) {
+        r.clase = TRangoPedido::Insatisfacible;
+        return r;
+    }
+    r.clase = TRangoPedido::Parcial;
+    r.nInicio = nPrimero;
+    r.nFin = fUltimo && nUltimo < nTam ? nUltimo : nTam - 1;
+    return r;
+}
+
+QList<QByteArray> ApartarCabeceras(QByteArray& sCabeza, const QByteArray& sNombre)
+{
+    QList<QByteArray> valores;
+    qsizetype nFinCabeza = sCabeza.indexOf("\r\n\r\n");
+    if (nFinCabeza < 0) return valores;
+    const QByteArray sBuscado = sNombre.toLower() + ':';
+    // The request line is never a header line.
+    qsizetype i = sCabeza.indexOf("\r\n");
+    while (i >= 0 && i < nFinCabeza) {
+        const qsizetype nIni = i + 2;
+        qsizetype nFin = sCabeza.indexOf("\r\n", nIni);
+        if (nFin < 0 || nFin > nFinCabeza) nFin = nFinCabeza;
+        const QByteArray sLinea = sCabeza.mid(nIni, nFin - nIni);
+        if (sLinea.size() >= sBuscado.size() && sLinea.left(sBuscado.size()).toLower() == sBuscado) {
+            valores.append(sLinea.mid(sBuscado.size()).trimmed());
+            sCabeza.remove(i, nFin - i);
+            nFinCabeza -= nFin - i;
+            continue;
+        }
+        i = nFin;
+        if (i >= nFinCabeza) break;
+    }
+    return valores;
 }
 
 QString RutaDentroDe(const QString& sCarpeta, const QString& sRelativa)
@@ -99,11 +214,7 @@ QString ArchivoDentroDe(const QString& sCarpeta, const QString& sRelativa)
     if (sCarpeta.isEmpty() || !Normalizar(sRelativa, segmentos) || segmentos.isEmpty()) return QString();
     const QString sBase = ConBarra(sCarpeta);
     const QString sArchivo = BuscarArchivoSinMayusculas(sBase, segmentos.join(QLatin1Char('/')));
-    if (sArchivo.isEmpty()) return QString();
-    const QString sBaseReal = QFileInfo(sBase).canonicalFilePath();
-    const QString sReal = QFileInfo(sArchivo).canonicalFilePath();
-    if (sBaseReal.isEmpty() || !sReal.startsWith(ConBarra(sBaseReal))) return QString();
-    return sArchivo;
+    return EsArchivoDentroDe(sArchivo, sBase) ? sArchivo : QString();
 }
 
 TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServidor& carpetas)
@@ -141,17 +252,19 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
         if (X == QLatin1String(".MP4")) {
             // The presence of a video is not checked: an open that fails answers 500.
             // Whatever exists but is refused (a link leading out, a folder) is missing.
-            QString sAbrir = ArchivoDentroDe(sEstudio, R);
+            QString sAbrir = ArchivoEstudioServible(sEstudio, R);
             if (sAbrir.isEmpty()) {
                 sAbrir = RutaDentroDe(sEstudio, R);
-                if (sAbrir.isEmpty() || QFileInfo(sAbrir).exists() || QFileInfo(sAbrir).isSymLink()) return r;
+                if (sAbrir.isEmpty() || QFileInfo(sAbrir).exists() || QFileInfo(sAbrir).isSymLink()
+                    || EsArchivoReservadoEstudio(sAbrir.mid(ConBarra(sEstudio).size())))
+                    return r;
             }
             Servir(r, sAbrir, TOrigenRespuesta::ArchivoCompartido);
             return r;
         }
         QString F;
         if (X == QLatin1String(".PNG")) F = ArchivoDentroDe(ConBarra(sEstudio) + QStringLiteral("original_files/"), R);
-        if (F.isEmpty()) F = ArchivoDentroDe(sEstudio, R);
+        if (F.isEmpty()) F = ArchivoEstudioServible(sEstudio, R);
         if (!F.isEmpty()) {
             Servir(r, F, TOrigenRespuesta::Archivo);
             registrar(F);
@@ -180,15 +293,16 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
     }
     const QString sRutaF = RutaDentroDe(sEstudio, R);
     registrar(sRutaF);
-    const QString F = sRutaF.isEmpty() ? QString() : ArchivoDentroDe(sEstudio, R);
+    const QString F = sRutaF.isEmpty() ? QString() : ArchivoEstudioServible(sEstudio, R);
     if (!F.isEmpty()) Servir(r, F, TOrigenRespuesta::Archivo);
     return r;
 }
 
-int ComprobarPeticion(const QByteArray& sMetodo, const QByteArray& sHost, int nPuerto)
+int ComprobarPeticion(const QByteArray& sMetodo, const QList<QByteArray>& aHosts, int nPuerto)
 {
     if (sMetodo != "GET" && sMetodo != "HEAD") return 405;
-    const QByteArray sHostMin = sHost.trimmed().toLower();
+    if (aHosts.size() > 1) return 400;
+    const QByteArray sHostMin = aHosts.isEmpty() ? QByteArray() : aHosts.first().trimmed().toLower();
     const QByteArray sPuerto = ':' + QByteArray::number(nPuerto);
     for (const char* sNombre : {"localhost", "127.0.0.1", "[::1]"})
         if (sHostMin == QByteArray(sNombre) + sPuerto) return 0;
@@ -200,9 +314,12 @@ QByteArray CuerpoEstado(int nEstado)
     const char* sRazon = "Error";
     switch (nEstado) {
     case 200: sRazon = "OK"; break;
+    case 400: sRazon = "Bad Request"; break;
     case 403: sRazon = "Forbidden"; break;
     case 404: sRazon = "Not Found"; break;
     case 405: sRazon = "Method Not Allowed"; break;
+    case 408: sRazon = "Request Timeout"; break;
+    case 416: sRazon = "Range Not Satisfiable"; break;
     case 500: sRazon = "Internal Server Error"; break;
     default: break;
     }

@@ -2,6 +2,7 @@
 // The local web server's answer to one request path, as a plain function of
 // the path and the folders it is answered from: no network, no state.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,9 +32,31 @@ struct TRespuestaServidor {
 // sRuta: the request's decoded path without its query (UTF-8 bytes).
 TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServidor& carpetas);
 
-// The content type of the MIME table for a path ("text/html" when its
-// extension has no row), with "; charset=utf-8" for .js and .css.
+// The content type of the MIME table for a path, with "; charset=utf-8" for
+// .js and .css; .html and .htm are "text/html", .json and .krm
+// "application/json", .jpg and .jpeg "image/jpeg" and any other extension
+// "application/octet-stream".
 QByteArray TipoContenidoRuta(const QString& sRuta);
+
+// True for the study folder's own files that are never served: backups
+// (*.bak, *.anterior, the BAK folder), logs (*.log) and longitudvars.txt.
+// sRelativa: the path under the study folder, '/' separated.
+bool EsArchivoReservadoEstudio(const QString& sRelativa);
+
+// The answer to a Range header over a file of nTam bytes: a single byte
+// range of the "bytes" unit. A header that is not one valid range (another
+// unit, several ranges, bad syntax) is ignored and the whole file served.
+struct TRangoPedido {
+    enum TClase { Completo, Parcial, Insatisfacible } clase = Completo;
+    qint64 nInicio = 0;   // Parcial: first and last byte, 0 <= nInicio <= nFin < nTam
+    qint64 nFin = -1;
+};
+TRangoPedido RangoPedido(const QByteArray& sRango, qint64 nTam);
+
+// Takes the header lines named sNombre (any letter case) out of the request
+// head at the start of sCabeza (up to its first empty line) and returns
+// their values; the rest of sCabeza is left as it was.
+QList<QByteArray> ApartarCabeceras(QByteArray& sCabeza, const QByteArray& sNombre);
 
 // The file sRelativa under sCarpeta when it lies inside it: '\' separates,
 // "." and ".." are resolved first (climbing above sCarpeta fails), a NUL
@@ -44,10 +67,11 @@ QString ArchivoDentroDe(const QString& sCarpeta, const QString& sRelativa);
 // have (empty when outside).
 QString RutaDentroDe(const QString& sCarpeta, const QString& sRelativa);
 
-// The HTTP method and Host header of a request: 0 when they may be answered,
+// The HTTP method and Host headers of a request: 0 when they may be answered,
 // otherwise the status to answer (405 for a method other than GET and HEAD,
-// 403 for a Host other than localhost, 127.0.0.1 or [::1] with nPuerto).
-int ComprobarPeticion(const QByteArray& sMetodo, const QByteArray& sHost, int nPuerto);
+// 400 for more than one Host, 403 for a Host other than localhost, 127.0.0.1
+// or [::1] with nPuerto, or none).
+int ComprobarPeticion(const QByteArray& sMetodo, const QList<QByteArray>& aHosts, int nPuerto);
 
 // The minimal HTML body that names a status ("404 Not Found").
 QByteArray CuerpoEstado(int nEstado);

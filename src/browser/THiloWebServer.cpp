@@ -1,5 +1,6 @@
 #include "browser/THiloWebServer.h"
 
+#include "browser/ConexionesServidor.h"
 #include "browser/GlobalesNavegador.h"
 #include "browser/ServidorWeb.h"
 #include "common/Config.h"
@@ -17,6 +18,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <httplib.h>
@@ -48,7 +50,9 @@ namespace {
 
 constexpr int nPuertoDefecto = 7051;
 constexpr int nPuertosMas = 50;
-constexpr size_t nHilosPeticion = 32;   // browsers keep several connections open per view
+constexpr int nSegundosEsperaDefecto = 5;
+constexpr size_t nHilosPeticion = 32;   // only requests whose head has arrived take one
+constexpr size_t nPeticionesPorConexion = 100;
 constexpr qint64 nTrozo = 64 * 1024;
 
 std::string Texto(const QByteArray& s)
@@ -69,17 +73,39 @@ void ResponderEstado(httplib::Response& res, int nEstado)
     res.set_content(Texto(CuerpoEstado(nEstado)), "text/html");
 }
 
-// The file streamed to the connection; false when it cannot be opened.
-bool ResponderArchivo(httplib::Response& res, const QString& sArchivo, const QByteArray& sTipo)
+// The file streamed to the connection, whole or the one byte range the
+// request asks for; false when it cannot be opened.
+bool ResponderArchivo(const httplib::Request& req, httplib::Response& res, const QString& sArchivo,
+                      const QByteArray& sTipo)
 {
     auto archivo = std::make_shared<QFile>(sArchivo);
     if (!archivo->open(QIODevice::ReadOnly)) return false;
     const qint64 nTam = archivo->size();
-    // Status left to the server: 200, or 206 for a range request (videos).
+    res.set_header("Accept-Ranges", "bytes");
+    TRangoPedido rango;
+    if (req.get_header_value_count("Range") == 1)
+        rango = RangoPedido(QByteArray::fromStdString(req.get_header_value("Range")), nTam);
+    qint64 nInicio = 0, nLongitud = nTam;
+    switch (rango.clase) {
+    case TRangoPedido::Insatisfacible:
+        res.set_header("Content-Range", "bytes */" + std::to_string(nTam));
+        ResponderEstado(res, 416);
+        return true;
+    case TRangoPedido::Parcial:
+        nInicio = rango.nInicio;
+        nLongitud = rango.nFin - rango.nInicio + 1;
+        res.status = 206;
+        res.set_header("Content-Range", "bytes " + std::to_string(rango.nInicio) + '-' + std::to_string(rango.nFin)
+                                            + '/' + std::to_string(nTam));
+        break;
+    case TRangoPedido::Completo:
+        res.status = 200;
+        break;
+    }
     res.set_content_provider(
-        size_t(nTam), Texto(sTipo),
-        [archivo](size_t offset, size_t length, httplib::DataSink& sink) {
-            if (!archivo->seek(qint64(offset))) return false;
+        size_t(nLongitud), Texto(sTipo),
+        [archivo, nInicio](size_t offset, size_t length, httplib::DataSink& sink) {
+            if (!archivo->seek(nInicio + qint64(offset))) return false;
             const QByteArray trozo = archivo->read(qMin<qint64>(qint64(length), nTrozo));
             if (trozo.isEmpty()) return false;
             return sink.write(trozo.constData(), size_t(trozo.size()));
@@ -102,6 +128,12 @@ TOpcionesServidor OpcionesServidorConfig()
             if (const json::value* v = ValorConfig(doc, "database", "portserver"))
                 o.nPuerto = int(quint32(JComoEntero(*v, nPuertoDefecto)) & 0xFFFFu);
             if (const json::value* v = ValorConfig(doc, "database", "pathhtml")) sHtml = JValorComoTexto(*v);
+            auto segundos = [&](const char* sClave, int& nMs) {
+                if (const json::value* v = ValorConfig(doc, "database", sClave))
+                    nMs = int(std::clamp<qint64>(JComoEntero(*v, nSegundosEsperaDefecto), 1, 600)) * 1000;
+            };
+            segundos("esperacabeceras", o.nEsperaCabeceraMs);
+            segundos("esperainactiva", o.nEsperaInactivaMs);
         }
     } catch (const std::exception&) {
         // An unreadable settings file leaves the defaults.
@@ -139,8 +171,14 @@ bool THiloWebServer::Iniciar()
         const int nPuerto = nBase + i;
         nPuerto_ = nPuerto;
         if (nPuerto > 0xFFFF) continue;
-        auto servidor = std::make_unique<httplib::Server>();
-        servidor->new_task_queue = [] { return new httplib::ThreadPool(nHilosPeticion); };
+        TLimitesConexion limites;
+        limites.nEsperaCabeceraMs = opciones_.nEsperaCabeceraMs;
+        limites.nEsperaInactivaMs = opciones_.nEsperaInactivaMs;
+        limites.nHilosPeticion = nHilosPeticion;
+        auto servidor = std::make_unique<TServidorHttp>(limites);
+        servidor->set_keep_alive_max_count(nPeticionesPorConexion);
+        // No answer may be sniffed into another type (a study file run as a page).
+        servidor->set_default_headers({{"X-Content-Type-Options", "nosniff"}});
         servidor->set_socket_options(OpcionesSocket);
         servidor->set_address_family(AF_INET);
         servidor->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
@@ -150,15 +188,9 @@ bool THiloWebServer::Iniciar()
         servidor->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
             ResponderEstado(res, 500);
         });
-        bool fEnlazado;
-        if (nPuerto == 0) {
-            const int nLibre = servidor->bind_to_any_port("127.0.0.1");
-            fEnlazado = nLibre > 0;
-            if (fEnlazado) nPuerto_ = nLibre;
-        } else {
-            fEnlazado = servidor->bind_to_port("127.0.0.1", nPuerto);
-        }
-        if (!fEnlazado) continue;
+        const int nEnlazado = servidor->EnlazarLocal(nPuerto);
+        if (nEnlazado == 0) continue;
+        nPuerto_ = nEnlazado;
 
         servidor_ = std::move(servidor);
         hilo_ = std::make_unique<THilo>();
@@ -194,6 +226,7 @@ void THiloWebServer::Detener()
         if (!hilo_->fTerminado) servidor_->stop();
         hilo_->hilo.join();
     }
+    servidor_->Parar();
     hilo_.reset();
     servidor_.reset();
     fActivo_ = false;
@@ -237,8 +270,10 @@ void THiloWebServer::EnviarDepuracion(const QString& sLinea)
 
 void THiloWebServer::Atender(const httplib::Request& req, httplib::Response& res)
 {
-    const QByteArray sHost = QByteArray::fromStdString(req.get_header_value("Host"));
-    const int nRechazo = ComprobarPeticion(QByteArray::fromStdString(req.method), sHost, nPuerto_);
+    QList<QByteArray> aHosts;
+    const auto [ini, fin] = req.headers.equal_range("Host");
+    for (auto it = ini; it != fin; ++it) aHosts.append(QByteArray::fromStdString(it->second));
+    const int nRechazo = ComprobarPeticion(QByteArray::fromStdString(req.method), aHosts, nPuerto_);
     if (nRechazo != 0) {
         if (nRechazo == 405) res.set_header("Allow", "GET, HEAD");
         res.set_header("Connection", "close");
@@ -257,10 +292,10 @@ void THiloWebServer::Atender(const httplib::Request& req, httplib::Response& res
         res.set_content(Texto(CrearStreamSim()), Texto(r.sTipoContenido));
         return;
     case TOrigenRespuesta::Archivo:
-        if (!ResponderArchivo(res, r.sArchivo, r.sTipoContenido)) ResponderEstado(res, 404);
+        if (!ResponderArchivo(req, res, r.sArchivo, r.sTipoContenido)) ResponderEstado(res, 404);
         return;
     case TOrigenRespuesta::ArchivoCompartido:
-        if (!ResponderArchivo(res, r.sArchivo, "video/mp4")) ResponderEstado(res, 500);
+        if (!ResponderArchivo(req, res, r.sArchivo, "video/mp4")) ResponderEstado(res, 500);
         return;
     case TOrigenRespuesta::Nada:
         break;

@@ -1,7 +1,8 @@
 #pragma once
 // The local web server that feeds every browser view: binds 127.0.0.1 on the
 // configured port (or one of the 50 above it) on the calling thread and
-// serves on worker threads. Requests are answered by AtenderPeticion
+// serves on worker threads, which only take requests whose head has arrived
+// (ConexionesServidor.h). Requests are answered by AtenderPeticion
 // (ServidorWeb.h); served-path lines reach the main thread through the
 // queued signal LineaDepuracion.
 #include <QByteArray>
@@ -11,10 +12,10 @@
 #include <memory>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }
+class TServidorHttp;
 struct TCarpetasServidor;
 
 // Settings the server starts from.
@@ -22,10 +23,14 @@ struct TOpcionesServidor {
     int nPuerto = 7051;          // configured port (low 16 bits of database.portserver)
     QString sCarpetaHtml;        // runtime web folder, absolute, trailing '/'
     QString sCarpetaPrograma;    // program folder, trailing '/'
+    int nEsperaCabeceraMs = 5000;   // the longest a request's head may take to arrive
+    int nEsperaInactivaMs = 5000;   // the longest a kept-alive connection may wait idle
 };
 
 // database.portserver (low 16 bits; 7051 when absent), database.pathhtml
-// (".\" and empty: the program folder) and the program folder of gComun.
+// (".\" and empty: the program folder), the program folder of gComun, and
+// database.esperacabeceras / database.esperainactiva in seconds (5 when
+// absent; 1 to 600).
 TOpcionesServidor OpcionesServidorConfig();
 
 class THiloWebServer : public QObject {
@@ -69,7 +74,7 @@ private:
     TOpcionesServidor opciones_;
     int nPuerto_ = 0;
     bool fActivo_ = false;
-    std::unique_ptr<httplib::Server> servidor_;
+    std::unique_ptr<TServidorHttp> servidor_;
     struct THilo;
     std::unique_ptr<THilo> hilo_;
     mutable QMutex mutexEstado_;

@@ -55,6 +55,17 @@ bool EsNombreArchivoPlano(const QString& sNombre)
            !TieneUnidad(sNombre) && sNombre != QLatin1String(".") && sNombre != QLatin1String("..");
 }
 
+bool EsArchivoDentroDe(const QString& sArchivo, const QString& sCarpeta)
+{
+    const QFileInfo archivo(sArchivo);
+    if (sCarpeta.isEmpty() || !archivo.isFile()) return false;
+    const QString sReal = archivo.canonicalFilePath();
+    QString sBase = QFileInfo(sCarpeta).canonicalFilePath();
+    if (sReal.isEmpty() || sBase.isEmpty()) return false;
+    if (!sBase.endsWith(QLatin1Char('/'))) sBase += QLatin1Char('/');
+    return sReal.startsWith(sBase);
+}
+
 int BuscarCodificadorImagen(const QString& sMime, QByteArray* pFormato)
 {
     const QByteArray mime = sMime.toLatin1();

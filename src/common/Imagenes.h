@@ -29,3 +29,7 @@ bool SaleDeCarpeta(const QString& sNombre);
 // True for a bare file name: not empty, not "." or "..", with no folder part
 // ('/', '\\' or a drive prefix such as "C:").
 bool EsNombreArchivoPlano(const QString& sNombre);
+// True when sArchivo is an existing file whose real path (every link
+// resolved) lies inside the real path of sCarpeta: a link that leads out of
+// the folder is no file of it.
+bool EsArchivoDentroDe(const QString& sArchivo, const QString& sCarpeta);

@@ -412,7 +412,7 @@ void CopiarArchivosExternos(const QString& sLista, const QString& sCarpeta, cons
         for (const QString& sOrigen : slOrigenes) {
             const QDir origen(ConBarrasNormales(sOrigen));
             if (origen == destino) continue;
-            if (const QString s = origen.filePath(sNombre); QFileInfo(s).isFile()) {
+            if (const QString s = origen.filePath(sNombre); EsArchivoDentroDe(s, origen.path())) {
                 CopiaExterno(s, destino);
                 break;
             }

@@ -362,17 +362,45 @@ void LeeVersiones(TEstudioQue& e, const json::object& doc)
     e.ListVersiones.Add(std::move(nueva));
 }
 
+// Writes the tables (none: no tablas.json) and then the study. The tables
+// of the study file being replaced are kept as tablas.json.anterior until the
+// study is written; a failure gives them back. Raises EErrorArchivo.
+void EscribirEstudioYTablas(const QString& sNomFich, const QByteArray& texto, const QByteArray& tablas)
+{
+    const QString sTablas = QFileInfo(sNomFich).absolutePath() + QStringLiteral("/tablas.json");
+    const QString sAnterior = sTablas + QStringLiteral(".anterior");
+    bool fApartadas = false;
+    if (QFile::exists(sTablas)) {
+        // A save that did not end may have left the study's own tables in
+        // tablas.json.anterior already: then tablas.json is not the study's.
+        QString sHuella;
+        const bool fSuyas = QFile::exists(sAnterior) && HuellaTablasEnEstudio(sNomFich, sHuella)
+                            && ArchivoTablasDelEstudio(sNomFich, &sHuella) == sAnterior;
+        if (!fSuyas) {
+            if ((QFile::exists(sAnterior) && !QFile::remove(sAnterior)) || !QFile::rename(sTablas, sAnterior))
+                throw EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sAnterior), sAnterior);
+            fApartadas = true;
+        } else if (tablas.isEmpty() && !QFile::remove(sTablas)) {
+            throw EErrorArchivo(Tr("No se ha podido borrar %s").replace(QLatin1String("%s"), sTablas), sTablas);
+        }
+    }
+    try {
+        if (!tablas.isEmpty()) EscribirArchivoBytes(tablas, sTablas);
+        EscribirArchivoBytes(texto, sNomFich);
+    } catch (const EErrorArchivo&) {
+        if (fApartadas) {
+            QFile::remove(sTablas);
+            QFile::rename(sAnterior, sTablas);
+        }
+        throw;
+    }
+    QFile::remove(sAnterior);
+}
+
 // The part of the load that may fail; the caller reports the failure.
 void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
 {
     const QString sCarpeta = gEdicion.sDirEstudio;
-    QString sHuellaTablas;
-    if (QFile::exists(sCarpeta + QStringLiteral("tablas.json"))) {
-        QString sError;
-        if (!CargarTablasAux(e, sCarpeta, sError, &sHuellaTablas))
-            throw EErrorCargaEstudio(QStringLiteral("%1tablas.json: %2").arg(sCarpeta, sError));
-    }
-
     TDocumentoJson documento;
     QString sError;
     QByteArray bytes = LeerArchivoBytes(sNomFich);
@@ -380,6 +408,19 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
     const json::value& raiz = documento.Raiz();
     if (!raiz.is_object()) throw EErrorCargaEstudio(QStringLiteral("no es un objeto JSON"));
     const json::object& doc = raiz.get_object();
+    static const json::object vacio;
+    const json::value* h = Seccion(doc, "estudio", json::kind::object);
+
+    // The tables whose stamp the header keeps: a save that did not end may
+    // have left later ones in tablas.json.
+    QString sAvisoTablas;
+    {
+        const json::value* v = h ? h->get_object().if_contains("tablashuella") : nullptr;
+        const QString sHuella = v && v->is_string() ? AQString(v->get_string()) : QString();
+        const QString sTablas = ArchivoTablasDelEstudio(sNomFich, v && v->is_string() ? &sHuella : nullptr, &sAvisoTablas);
+        if (!sTablas.isEmpty() && !CargarTablasAux(e, sCarpeta, sError, nullptr, sTablas))
+            throw EErrorCargaEstudio(QStringLiteral("%1: %2").arg(sTablas, sError));
+    }
     {
         const json::value* v = doc.if_contains("versiones");
         // One copy in an arena of its own: no allocation per entry, freed at once.
@@ -394,16 +435,8 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
     const int nExt = fi.suffix().isEmpty() ? -1 : sNombre.indexOf(u'.' + fi.suffix());
     e.sCodigo = nExt < 0 ? sNombre : sNombre.left(nExt);
 
-    static const json::object vacio;
-    const json::value* h = Seccion(doc, "estudio", json::kind::object);
     LeeCabecera(e, h ? h->get_object() : vacio);
-    // The save writes tablas.json first, then the study with its stamp: tables
-    // that do not match come from a later save that did not end.
-    if (const json::value* v = h ? h->get_object().if_contains("tablashuella") : nullptr;
-        v && v->is_string() && AQString(v->get_string()) != sHuellaTablas)
-        e.slErrores << Tr("El estudio %1 está desactualizado respecto a tablas.json: un guardado posterior no terminó "
-                          "y las tablas auxiliares son de ese guardado. Revise las tablas y guarde el estudio.")
-                           .arg(QFileInfo(sNomFich).fileName());
+    if (!sAvisoTablas.isEmpty()) e.slErrores << sAvisoTablas;
 
     LogEstudio(QStringLiteral("Carga config"));
     const json::value* cfg = Seccion(doc, "config", json::kind::object);
@@ -524,37 +557,24 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     colecciones.Liberar();
     LogEstudio(QStringLiteral("Fin guardado"));
 
-    // Each file is replaced whole or not at all: tablas.json first, then the
-    // study holding its stamp, so a load can tell a pair that a crash split.
+    // Each file is replaced whole or not at all. Both texts are made first;
+    // the tables of the study file on disk stay as tablas.json.anterior until
+    // the new study (holding the stamp of the new tables) is in place, so a
+    // load finds the tables of whichever study file a crash leaves.
     // A failure leaves the study as it was before this save's version entry.
     QString sError;
-    const QString sTablas = sCarpeta + QStringLiteral("tablas.json");
-    const bool fHabiaTablas = QFile::exists(sTablas);
-    QByteArray tablasAntes;
-    if (fHabiaTablas) {
-        try {
-            tablasAntes = LeerArchivoBytes(sTablas);
-        } catch (const EErrorArchivo&) {
-        }
-    }
-    QString sHuella;
-    if (!GuardarTablasAux(*this, sCarpeta, sError, &sHuella) && sError.isEmpty())
-        sError = Tr("No se puede escribir el archivo %1").arg(sTablas);
-    if (sError.isEmpty()) {
-        Cabecera(doc)["tablashuella"] = AJson(sHuella);
+    QByteArray tablas;
+    if (TextoTablasAux(*this, tablas, sError)) {
+        Cabecera(doc)["tablashuella"] = AJson(tablas.isEmpty() ? QString() : HuellaTablas(tablas));
         try {
             const QByteArray texto = JsonATextoAscii(doc, "versiones", versiones);
-            EscribirArchivoBytes(texto, sNomFich);
+            EscribirEstudioYTablas(sNomFich, texto, tablas);
             GuardaVersionesArchivo(sNomFich, texto, std::move(versiones));
         } catch (const EErrorArchivo& ex) {
             sError = ex.Mensaje();
-            // The old study stays: give it its tables back.
-            try {
-                if (fHabiaTablas) EscribirArchivoBytes(tablasAntes, sTablas);
-                else QFile::remove(sTablas);
-            } catch (const EErrorArchivo&) {
-            }
         }
+    } else if (sError.isEmpty()) {
+        sError = Tr("No se puede escribir el archivo %1").arg(sCarpeta + QStringLiteral("tablas.json"));
     }
     if (!sError.isEmpty()) {
         while (ListVersiones.Count() > nVersionesAntes) ListVersiones.Delete(ListVersiones.Count() - 1);

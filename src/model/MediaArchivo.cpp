@@ -41,7 +41,7 @@ void CopiaDeCarpetaAnterior(const QString& sFichero)
     if (sAnt.isEmpty() || sAct.isEmpty() || QDir::cleanPath(sAnt) == QDir::cleanPath(sAct)) return;
     if (!EsNombreArchivoSimple(sFichero)) return;
     const QString sOrigen = QDir(sAnt).filePath(sFichero);
-    if (!QFileInfo(sOrigen).isFile()) return;
+    if (!EsArchivoDentroDe(sOrigen, sAnt)) return;
     try {
         EscribirArchivoBytes(LeerArchivoBytes(sOrigen), QDir(sAct).filePath(sFichero));
     } catch (const EErrorArchivo&) {
@@ -52,7 +52,7 @@ QByteArray LeeArchivoEstudio(const QString& sFichero)
 {
     if (!EsNombreArchivoSimple(sFichero) || gEdicion.sDirEstudio.isEmpty()) return QByteArray();
     const QString sRuta = QDir(gEdicion.sDirEstudio).filePath(sFichero);
-    if (!QFileInfo(sRuta).isFile()) return QByteArray();
+    if (!EsArchivoDentroDe(sRuta, gEdicion.sDirEstudio)) return QByteArray();
     try {
         return LeerArchivoBytes(sRuta);
     } catch (const EErrorArchivo&) {

@@ -399,7 +399,7 @@ void TPagina::Cargar(const json::object& Nodo, QStringList& slVarOri, QStringLis
         p->nPag = nPagina;
         p->nPreg = int(i);
         p->sNombre = sNom;
-        Log(QStringLiteral("     Carga pregunta: ") + QString::number(i));
+        if (gComun.fLogActivo) Log(QStringLiteral("     Carga pregunta: ") + QString::number(i));
         p->Cargar(o, slVarOri, slVar, slVarDes, false, false, fEsMacro);
         if (e) ++e->nPre;
     }

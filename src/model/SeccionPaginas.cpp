@@ -3,6 +3,7 @@
 // numbers, the generator numbers, the rebuilt codes of ESTADO and IDIOMA, the
 // page renumbering and the header flags; on reading, the attaching of the
 // fields to their questions.
+#include "common/Config.h"
 #include "common/Globales.h"
 #include "common/Progreso.h"
 #include "common/TextoExpresion.h"
@@ -337,6 +338,21 @@ void GuardarSeccionPaginas(TEstudioQue& e, json::object& doc)
     doc["paginas"] = std::move(paginas);
 }
 
+namespace {
+
+constexpr int nMaxPreguntasPaginaDefecto = 10000;
+
+// The most questions a page may hold (cuestionario.maxpreguntaspagina): each
+// costs far more memory than its bytes in the file.
+int MaxPreguntasPagina()
+{
+    bool fOk = false;
+    const int n = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("maxpreguntaspagina")).toInt(&fOk);
+    return fOk && n > 0 ? n : nMaxPreguntasPaginaDefecto;
+}
+
+}   // namespace
+
 void CargarSeccionPaginas(TEstudioQue& e, const json::object& doc)
 {
     const json::value* val = doc.if_contains("paginas");
@@ -357,9 +373,16 @@ void CargarSeccionPaginas(TEstudioQue& e, const json::object& doc)
     }
 
     QStringList slVarOri, slVar, slVarDes;
+    const int nMaxPreguntas = MaxPreguntasPagina();
     for (size_t i = 1; i < paginas.size(); ++i) {
         if (!paginas[i].is_object()) ErrorCarga(QStringLiteral("La página %1 no es un objeto").arg(i));
         const json::object& n = paginas[i].get_object();
+        if (const json::array* pregs = JArray(n, "pregs"); pregs && pregs->size() > size_t(nMaxPreguntas))
+            ErrorCarga(Tr("La página %1 tiene %2 preguntas, más de las %3 que admite una página "
+                          "(cuestionario.maxpreguntaspagina).")
+                           .arg(i)
+                           .arg(pregs->size())
+                           .arg(nMaxPreguntas));
         Log(QStringLiteral("   Carga página: ") + QString::number(i));
         auto pagina = std::make_unique<TPagina>(int(i));
         TPagina* p = pagina.get();

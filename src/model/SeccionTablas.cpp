@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <stdexcept>
 
@@ -109,17 +110,10 @@ QString HuellaTablas(const QByteArray& bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
-bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, QString* pHuella)
+bool TextoTablasAux(TEstudioQue& e, QByteArray& bytes, QString& sError)
 {
-    const QString sFich = sCarpeta + QStringLiteral("tablas.json");
-    if (pHuella) pHuella->clear();
-    if (e.ListTablasXML.Count() == 0) {
-        if (QFile::exists(sFich) && !QFile::remove(sFich)) {
-            sError = Tr("No se ha podido borrar %s").replace(QLatin1String("%s"), sFich);
-            return false;
-        }
-        return true;
-    }
+    bytes.clear();
+    if (e.ListTablasXML.Count() == 0) return true;
     json::object o;
     qint64 nTam = 0;
     try {
@@ -128,12 +122,7 @@ bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, 
             nTam += JsonATextoAscii(v).size();
             o[Clave(t->sNombre)] = std::move(v);
         }
-        const QByteArray bytes = JsonATextoAscii(o);
-        EscribirArchivoBytes(bytes, sFich);
-        if (pHuella) *pHuella = HuellaTablas(bytes);
-    } catch (const EErrorArchivo& ex) {
-        sError = ex.Mensaje();
-        return false;
+        bytes = JsonATextoAscii(o);
     } catch (const std::exception& ex) {
         sError = QString::fromStdString(ex.what());
         return false;
@@ -145,9 +134,125 @@ bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, 
     return true;
 }
 
-bool CargarTablasAux(TEstudioQue&, const QString& sCarpeta, QString& sError, QString* pHuella)
+bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, QString* pHuella)
 {
     const QString sFich = sCarpeta + QStringLiteral("tablas.json");
+    if (pHuella) pHuella->clear();
+    QByteArray bytes;
+    if (!TextoTablasAux(e, bytes, sError)) return false;
+    if (bytes.isEmpty()) {
+        if (QFile::exists(sFich) && !QFile::remove(sFich)) {
+            sError = Tr("No se ha podido borrar %s").replace(QLatin1String("%s"), sFich);
+            return false;
+        }
+        return true;
+    }
+    try {
+        EscribirArchivoBytes(bytes, sFich);
+        if (pHuella) *pHuella = HuellaTablas(bytes);
+    } catch (const EErrorArchivo& ex) {
+        sError = ex.Mensaje();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+QString HuellaDeArchivo(const QString& sArchivo)
+{
+    try {
+        return HuellaTablas(LeerArchivoBytes(sArchivo));
+    } catch (const EErrorArchivo&) {
+        return QString();
+    }
+}
+
+}   // namespace
+
+bool HuellaTablasEnEstudio(const QString& sNomFich, QString& sHuella)
+{
+    QFile f(sNomFich);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    // The key is the header's alone (inside a string its quotes are
+    // escaped), and the header comes first: the file is read in pieces until
+    // the key and its value are found, keeping only what may start one.
+    static const QByteArray sClave = QByteArrayLiteral("\"tablashuella\"");
+    QByteArray b;
+    for (;;) {
+        b += f.read(1 << 20);
+        const bool fFin = f.atEnd();
+        auto saltar = [&](qsizetype j) {
+            while (j < b.size() && (b[j] == ' ' || b[j] == '\t' || b[j] == '\r' || b[j] == '\n')) ++j;
+            return j;
+        };
+        qsizetype nCortado = -1;   // a key whose value goes on in the next piece
+        for (qsizetype i = b.indexOf(sClave); i >= 0 && nCortado < 0; i = b.indexOf(sClave, i + 1)) {
+            if (i > 0 && b[i - 1] == '\\') continue;
+            qsizetype j = saltar(i + sClave.size());
+            if (j < b.size() && b[j] == ':') j = saltar(j + 1);
+            else if (j < b.size()) continue;
+            const qsizetype k = j < b.size() && b[j] == '"' ? b.indexOf('"', j + 1) : -1;
+            if (k >= 0) {
+                sHuella = QString::fromLatin1(b.mid(j + 1, k - j - 1));
+                return true;
+            }
+            if (j >= b.size() || b[j] == '"') nCortado = i;
+        }
+        if (fFin) return false;
+        b.remove(0, nCortado >= 0 ? nCortado : qMax<qsizetype>(0, b.size() - sClave.size()));
+    }
+}
+
+QString ArchivoTablasDelEstudio(const QString& sNomFich, const QString* pHuella, QString* pAviso)
+{
+    const QFileInfo fi(sNomFich);
+    const QString sTablas = fi.absolutePath() + QStringLiteral("/tablas.json");
+    const QString sAnterior = sTablas + QStringLiteral(".anterior");
+    const bool fTablas = QFile::exists(sTablas);
+    auto avisar = [&](const QString& sTomado) {
+        if (!pAviso) return;
+        *pAviso = sTomado.isEmpty()
+                      ? Tr("El estudio %1 se guardó sin tablas auxiliares: no se ha leído tablas.json, que es de un "
+                           "guardado posterior que no terminó.")
+                            .arg(fi.fileName())
+                      : Tr("Las tablas auxiliares del estudio %1 se han tomado de %2: las de tablas.json son de un "
+                           "guardado posterior que no terminó.")
+                            .arg(fi.fileName(), QFileInfo(sTomado).fileName());
+    };
+    if (!pHuella) {
+        if (fTablas && QFile::exists(sAnterior) && QFileInfo(sTablas).lastModified() > fi.lastModified()) {
+            avisar(sAnterior);
+            return sAnterior;
+        }
+        return fTablas ? sTablas : QString();
+    }
+    for (const QString& s : QStringList{sTablas, sAnterior, sTablas + QStringLiteral(".bak")}) {
+        if (!QFile::exists(s) || HuellaDeArchivo(s) != *pHuella) continue;
+        if (s != sTablas && fTablas) avisar(s);
+        return s;
+    }
+    if (pHuella->isEmpty()) {
+        if (fTablas) avisar(QString());
+        return QString();
+    }
+    if (pAviso)
+        *pAviso = Tr("El estudio %1 está desactualizado respecto a tablas.json: un guardado posterior no terminó "
+                     "y las tablas auxiliares son de ese guardado. Revise las tablas y guarde el estudio.")
+                      .arg(fi.fileName());
+    return fTablas ? sTablas : QString();
+}
+
+QString ArchivoTablasDelEstudio(const QString& sNomFich)
+{
+    QString sHuella;
+    const bool fHuella = HuellaTablasEnEstudio(sNomFich, sHuella);
+    return ArchivoTablasDelEstudio(sNomFich, fHuella ? &sHuella : nullptr);
+}
+
+bool CargarTablasAux(TEstudioQue&, const QString& sCarpeta, QString& sError, QString* pHuella, const QString& sArchivo)
+{
+    const QString sFich = sArchivo.isEmpty() ? sCarpeta + QStringLiteral("tablas.json") : sArchivo;
     if (pHuella) pHuella->clear();
     if (!QFile::exists(sFich)) return true;
     json::value doc;

@@ -26,10 +26,29 @@ void CargarCuotasCompletasYOcultas(TEstudioQue& e, const json::object& doc);
 // pHuella receives the stamp of the tablas.json written or read (HuellaTablas
 // of its bytes; empty when the study has none).
 bool GuardarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, QString* pHuella = nullptr);
-bool CargarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, QString* pHuella = nullptr);
+// sArchivo, when given, is read in place of sCarpeta's tablas.json.
+bool CargarTablasAux(TEstudioQue& e, const QString& sCarpeta, QString& sError, QString* pHuella = nullptr,
+                     const QString& sArchivo = QString());
+// The text of tablas.json for the study's tables, nothing written; empty
+// when the study has none. False, with the reason, when a table is no JSON.
+bool TextoTablasAux(TEstudioQue& e, QByteArray& bytes, QString& sError);
 // The stamp of a tablas.json that the study header keeps, so a study file and
 // the tables of another save are told apart.
 QString HuellaTablas(const QByteArray& bytes);
+
+// The tables that belong to a study file: of tablas.json, the previous one a
+// save keeps as tablas.json.anterior until the study is written, and the
+// tablas.json.bak beside a backup, the one whose stamp is the study's
+// (sHuella; empty for a study saved without tables: none is taken). Without
+// a stamp (pHuella null): tablas.json, or the previous one when tablas.json
+// is newer than the study. Empty when none is to be read. pAviso receives
+// one line for the load when tablas.json is passed over or matches nothing.
+QString ArchivoTablasDelEstudio(const QString& sNomFich, const QString* pHuella, QString* pAviso = nullptr);
+// The same with the stamp read from the study file itself.
+QString ArchivoTablasDelEstudio(const QString& sNomFich);
+// The "tablashuella" of a study file's header, read from its text; false
+// when the file is missing or has none.
+bool HuellaTablasEnEstudio(const QString& sNomFich, QString& sHuella);
 
 // "tabjerar" and "arboles", each when not empty.
 void GuardarJerarquias(TEstudioQue& e, json::object& doc);

@@ -2,6 +2,7 @@
 // question, "subtablas" inside it) and the clipboard text of one subtable.
 #include "checking/ListasColeccion.h"
 #include "checking/ValidaExpresion.h"
+#include "common/Imagenes.h"
 #include "common/Log.h"
 #include "common/TextoExpresion.h"
 #include "editing/EstudioActual.h"
@@ -191,7 +192,8 @@ void CopiaImagenCodigo(QString& sImagen)
     if (!EsNombreSimple(sNombre) || QFile::exists(sCarpeta + sNombre)) return;
     sImagen = sNombre;
     const QString& sAnterior = gEdicion.sDirEstudioAnt;
-    if (!sAnterior.isEmpty() && sAnterior != sCarpeta) QFile::copy(sAnterior + sNombre, sCarpeta + sNombre);
+    if (!sAnterior.isEmpty() && sAnterior != sCarpeta && EsArchivoDentroDe(sAnterior + sNombre, sAnterior))
+        QFile::copy(sAnterior + sNombre, sCarpeta + sNombre);
 }
 
 // The name of the table that holds the subtable; the subtable's own name

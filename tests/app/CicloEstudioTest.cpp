@@ -10,6 +10,7 @@
 #include "editing/Paginas.h"
 #include "editing/Componentes.h"
 #include "editing/Preguntas.h"
+#include "editing/TablasAux.h"
 #include "editing/TamCampo.h"
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
@@ -350,6 +351,103 @@ TEST_F(CicloEstudio, CopiaBakFallidaAvisa)
     r.men.clear();
     EXPECT_TRUE(AbrirEstudioKRM(sRuta, vistas));
     EXPECT_TRUE(r.Hay(QStringLiteral("No se puede realizar una copia de seguridad del archivo ") + sRuta));
+}
+
+namespace {
+// The generation g in the current study's one auxiliary table.
+void PonTablas(int g)
+{
+    TTablaXML* t = DameEstudio()->ListTablasXML.Count() ? DameEstudio()->ListTablasXML[0] : NuevaTablaXML();
+    t->sNombre = QStringLiteral("DATOS");
+    t->XML = QStringLiteral(R"({"campos":[{"n":10}],"gen":%1})").arg(g);
+    DameEstudio()->fModificado = true;
+}
+int GeneracionTablas()
+{
+    const TEstudioQue* e = DameEstudio();
+    if (!e || e->ListTablasXML.Count() == 0) return -1;
+    const QString& s = e->ListTablasXML[0]->XML;
+    const qsizetype i = s.indexOf(QStringLiteral("\"gen\":"));
+    return i < 0 ? -1 : s.mid(i + 6).section(QLatin1Char('}'), 0, 0).toInt();
+}
+bool Desfase()
+{
+    return DameEstudio()->slErrores.join(u'\n').contains(QStringLiteral("desactualizado"));
+}
+}   // namespace
+
+// The .bak written on opening and the version zip each keep the study's own
+// tables: a restored backup opens with them, not with the later ones.
+TEST_F(CicloEstudio, CopiasConSusTablas)
+{
+    const QString sDir = sEstudios + QStringLiteral("ABCD/");
+    const QString sRuta = sDir + QStringLiteral("ABCD.KRM");
+    Estudio(QStringLiteral("ABCD"));
+    PonTablas(1);
+    ASSERT_TRUE(Guardar());
+    ASSERT_TRUE(AbrirEstudioKRM(sRuta, vistas));
+    EXPECT_EQ(LeerBytes(sDir + QStringLiteral("tablas.json.bak")), LeerBytes(sDir + QStringLiteral("tablas.json")));
+    auto v = std::make_unique<TVersiones>();
+    v->version = 3;
+    DameEstudio()->ListVersiones.Add(std::move(v));
+    PonTablas(2);
+    ASSERT_TRUE(Guardar());   // backs up version 3 with the tables of 1
+    const QStringList zips = QDir(sDir + QStringLiteral("BAK")).entryList(QDir::Files);
+    ASSERT_EQ(zips.size(), 1);
+    ASSERT_TRUE(AbrirEstudioKRM(sRuta, vistas));
+    EXPECT_EQ(GeneracionTablas(), 2);
+    const QByteArray guardado2 = LeerBytes(sRuta);
+
+    // The .bak of this opening holds the study of 2; the one before, of 1.
+    QFile::remove(sRuta);
+    ASSERT_TRUE(QFile::copy(sRuta + QStringLiteral(".bak"), sRuta));
+    ASSERT_TRUE(AbrirEstudioKRM(sRuta, vistas));
+    EXPECT_EQ(GeneracionTablas(), 2);
+    EXPECT_FALSE(Desfase());
+
+    // The zip restored: its study and its tables.
+    for (const char* sEntrada : {static_cast<const char*>("tablas.json"), static_cast<const char*>(nullptr)}) {
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), sDir + QStringLiteral("BAK/") + zips[0],
+                                          sEntrada ? QString::fromLatin1(sEntrada) : QFileInfo(zips[0]).completeBaseName() + QStringLiteral(".bak")});
+        ASSERT_TRUE(p.waitForFinished());
+        Escribir(sEntrada ? sDir + QString::fromLatin1(sEntrada) : sRuta, p.readAllStandardOutput());
+    }
+    ASSERT_NE(LeerBytes(sRuta), guardado2);
+    ASSERT_TRUE(AbrirEstudioKRM(sRuta, vistas));
+    EXPECT_EQ(GeneracionTablas(), 1);
+    EXPECT_FALSE(Desfase());
+    EXPECT_FALSE(DameEstudio()->slErrores.join(u'\n').contains(QStringLiteral("tablas")));
+
+    // Only the study's .bak restored, tablas.json left as the later save
+    // wrote it: the tables come from tablas.json.bak.
+    PonTablas(5);
+    ASSERT_TRUE(Guardar());
+    QFile::remove(sRuta);
+    ASSERT_TRUE(QFile::copy(sRuta + QStringLiteral(".bak"), sRuta));
+    ASSERT_TRUE(AbrirEstudioKRM(sRuta, vistas));
+    EXPECT_EQ(GeneracionTablas(), 1);
+    EXPECT_FALSE(Desfase());
+}
+
+// A save of a new study over an existing file killed after that file was
+// moved aside: the next opening puts it back and says so.
+TEST_F(CicloEstudio, AbrirRecuperaElFicheroApartado)
+{
+    const QString sRuta = Guardado(QStringLiteral("ABCD"));
+    const QByteArray bytes = LeerBytes(sRuta);
+    ASSERT_TRUE(QFile::rename(sRuta, sRuta + QStringLiteral(".anterior")));
+    r.men.clear();
+    ASSERT_TRUE(AbrirEstudioKRM(sRuta, vistas));
+    EXPECT_TRUE(r.Hay(QStringLiteral("se ha recuperado")));
+    EXPECT_EQ(LeerBytes(sRuta), bytes);
+    EXPECT_FALSE(QFileInfo::exists(sRuta + QStringLiteral(".anterior")));
+    // With the file there, a leftover is left alone.
+    Escribir(sRuta + QStringLiteral(".anterior"), "otro");
+    r.men.clear();
+    ASSERT_TRUE(AbrirEstudioKRM(sRuta, vistas));
+    EXPECT_FALSE(r.Hay(QStringLiteral("se ha recuperado")));
+    EXPECT_EQ(LeerBytes(sRuta + QStringLiteral(".anterior")), QByteArray("otro"));
 }
 
 TEST_F(CicloEstudio, Recientes)

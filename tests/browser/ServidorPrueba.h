@@ -10,16 +10,22 @@
 #include <string>
 #include <vector>
 
+using TCabecerasHttp = std::vector<std::pair<std::string, std::string>>;
+
 struct TRespuestaHttp {
     int nEstado = 0;   // 0: no answer
     std::string sTipo;
     std::string sCuerpo;
+    TCabecerasHttp aCabeceras;
+    std::string Cabecera(const std::string& sNombre) const;   // the first of that name; empty when none
 };
 
 class TServidorPrueba {
 public:
-    // sCarpetaHtml empty: a temporary runtime folder.
-    explicit TServidorPrueba(const QString& sCarpetaHtml = QString());
+    // sCarpetaHtml empty: a temporary runtime folder. The waits of the
+    // connections: 0 keeps the defaults.
+    explicit TServidorPrueba(const QString& sCarpetaHtml = QString(), int nEsperaCabeceraMs = 0,
+                             int nEsperaInactivaMs = 0);
     ~TServidorPrueba();
 
     QString Raiz() const;            // holds programa/, html/, estudio/, fuera/
@@ -30,7 +36,10 @@ public:
 
     int Puerto() const { return servidor->PuertoWeb(); }
     TRespuestaHttp Pedir(const std::string& sRuta, const std::string& sMetodo = "GET",
-                         const std::string& sHost = std::string());
+                         const std::string& sHost = std::string(), const TCabecerasHttp& aMas = {});
+    // Sends sPeticion as it stands on a new connection and returns what
+    // comes back until the server closes it or nEsperaMs pass.
+    std::string PedirCrudo(const std::string& sPeticion, int nEsperaMs = 3000);
     std::string Direccion(const QString& sRuta) const;
 
     std::unique_ptr<THiloWebServer> servidor;
@@ -39,6 +48,9 @@ private:
     QTemporaryDir dir;
     QString sHtml;
 };
+
+// A blocking loopback connection to nPuerto (-1 when refused).
+int ConectarLocal(int nPuerto);
 
 // A free base port with the nMas ports above it free as well (loopback).
 int PuertosLibres(int nMas);

@@ -70,6 +70,7 @@ void ComprobarCasos(TServidorPrueba& s, std::initializer_list<TCaso> casos)
 }
 
 const char* const sJs = "application/x-javascript; charset=utf-8";
+const char* const sBinario = "application/octet-stream";
 
 TEST_F(ServidorTest, ClasesYRespaldos)
 {
@@ -84,14 +85,14 @@ TEST_F(ServidorTest, ClasesYRespaldos)
         {"/a/b/anim.swf", 200, "application/x-shockwave-flash", "ANIM"},
         {"/x/videoPlayer.swf", 200, "application/x-shockwave-flash", "VIDEOPLAYER"},
         {"/y/audioplayer.swf", 200, "application/x-shockwave-flash", "AUDIOPLAYER"},
-        {"/entrevistas/foto.jpg", 200, "text/html", "FOTO"},
-        {"/tarvik/t.txt", 200, "text/html", "TARVIK"},
-        {"/sulvane/rwd/r.txt", 200, "text/html", "RWD"},
+        {"/entrevistas/foto.jpg", 200, "image/jpeg", "FOTO"},
+        {"/tarvik/t.txt", 200, sBinario, "TARVIK"},
+        {"/sulvane/rwd/r.txt", 200, sBinario, "RWD"},
         // The study fall-back keeps "-min.js".
         {"/entrevistas/scripts/solo-min.js", 200, sJs, "SOLO-MIN"},
         // A missing exact name is looked up once more without letter case;
         // '\' separates.
-        {"/foto%20mayus.jpg", 200, "text/html", "FOTO-MAYUS"},
+        {"/foto%20mayus.jpg", 200, "image/jpeg", "FOTO-MAYUS"},
         {"/img\\logo.png", 200, "image/png", "LOGO-ORIGINAL"},
         {"/entrevistas\\scripts\\app.js", 200, sJs, "var app = 1;"},
         {"/nada.png", 404, "text/html", "<HTML><BODY><B>404 Not Found</B></BODY></HTML>"},
@@ -132,8 +133,10 @@ TEST_F(ServidorTest, TiposDeContenido)
         {"a.svg", "image/svg+xml"},      {"a.js", sJs},
         {"a.Css", "text/css; charset=utf-8"}, {"a.ttf", "font/opentype"},
         {"a.woff", "application/x-font-woff"}, {"a.html", "text/html"},
-        {"a.jpg", "text/html"},          {"a.json", "text/html"},
-        {"sin_extension", "text/html"},
+        {"a.HTM", "text/html"},          {"a.jpg", "image/jpeg"},
+        {"a.jpeg", "image/jpeg"},        {"a.json", "application/json"},
+        {"estudio.KRM", "application/json"}, {"a.txt", sBinario},
+        {"a.exe", sBinario},             {"sin_extension", sBinario},
     };
     for (const auto& fila : aFilas) {
         SCOPED_TRACE(fila[0]);
@@ -158,6 +161,113 @@ TEST_F(ServidorTest, Videos)
     ASSERT_TRUE(parcial);
     EXPECT_EQ(parcial->status, 206);
     EXPECT_EQ(parcial->body, std::string(10, 'v'));
+}
+
+// Byte ranges of a file of 1 MiB: cut to its end, 416 with the size when
+// nothing of it is left, ignored when they are not one valid range.
+TEST_F(ServidorTest, Rangos)
+{
+    const qint64 N = 1048576;
+    QByteArray datos(N, Qt::Uninitialized);
+    for (qint64 i = 0; i < N; ++i) datos[i] = char(i % 251);
+    TServidorPrueba::Escribir(s.Estudio() + "grande.mp4", datos);
+    TServidorPrueba::Escribir(s.Estudio() + "grande.png", datos);
+    TServidorPrueba::Escribir(s.Estudio() + "vacio.mp4", QByteArray());
+    const std::string sN = std::to_string(N);
+    struct {
+        const char* sRango;
+        int nEstado;
+        std::string sContentRange;   // empty: none
+        qint64 nInicio, nLongitud;   // the body expected (206 and 200)
+    } aCasos[] = {
+        {"bytes=0-9", 206, "bytes 0-9/" + sN, 0, 10},
+        {"bytes=10-19", 206, "bytes 10-19/" + sN, 10, 10},
+        {"bytes=1048570-2000000", 206, "bytes 1048570-1048575/" + sN, 1048570, 6},
+        {"bytes=1048575-", 206, "bytes 1048575-1048575/" + sN, 1048575, 1},
+        {"bytes=0-", 206, "bytes 0-1048575/" + sN, 0, N},
+        {"bytes=-10", 206, "bytes 1048566-1048575/" + sN, 1048566, 10},
+        {"bytes=-2000000", 206, "bytes 0-1048575/" + sN, 0, N},
+        {"bytes= 5-6", 206, "bytes 5-6/" + sN, 5, 2},
+        {"bytes=99999999999999999999999-", 416, "bytes */" + sN, 0, 0},
+        {"bytes=2000000-2000010", 416, "bytes */" + sN, 0, 0},
+        {"bytes=1048576-", 416, "bytes */" + sN, 0, 0},
+        {"bytes=1048576-1048577", 416, "bytes */" + sN, 0, 0},
+        {"bytes=-0", 416, "bytes */" + sN, 0, 0},
+        {"bytes=5-3", 200, "", 0, N},
+        {"bytes=0-1,5-6", 200, "", 0, N},
+        {"items=0-5", 200, "", 0, N},
+        {"bytes=abc", 200, "", 0, N},
+        {"bytes=-", 200, "", 0, N},
+    };
+    for (const char* sRuta : {"/grande.mp4", "/grande.png"})
+        for (const auto& c : aCasos) {
+            SCOPED_TRACE(std::string(sRuta) + " " + c.sRango);
+            const TRespuestaHttp r = s.Pedir(sRuta, "GET", std::string(), {{"Range", c.sRango}});
+            EXPECT_EQ(r.nEstado, c.nEstado);
+            EXPECT_EQ(r.Cabecera("Content-Range"), c.sContentRange);
+            if (c.nEstado == 416) continue;
+            EXPECT_EQ(r.Cabecera("Content-Length"), std::to_string(c.nLongitud));
+            EXPECT_TRUE(r.sCuerpo == datos.mid(c.nInicio, c.nLongitud).toStdString());
+        }
+    for (const char* sRango : {"bytes=0-", "bytes=-1", "bytes=0-0"}) {
+        SCOPED_TRACE(sRango);
+        const TRespuestaHttp r = s.Pedir("/vacio.mp4", "GET", std::string(), {{"Range", sRango}});
+        EXPECT_EQ(r.nEstado, 416);
+        EXPECT_EQ(r.Cabecera("Content-Range"), "bytes */0");
+    }
+    // Two Range headers are no single range; the generated pages are whole.
+    const std::string sDos = s.PedirCrudo("GET /grande.png HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(s.Puerto())
+                                          + "\r\nRange: bytes=0-1\r\nRange: bytes=2-3\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(sDos.rfind("HTTP/1.1 200", 0), 0u) << sDos.substr(0, 200);
+    EXPECT_EQ(s.Pedir("/entrevistas/entrevista.html", "GET", std::string(), {{"Range", "bytes=0-3"}}).nEstado, 200);
+}
+
+// Every answer forbids sniffing, the server's own 400 for a broken request
+// line included.
+TEST_F(ServidorTest, NingunaRespuestaSeOlfatea)
+{
+    TServidorPrueba::Escribir(s.Estudio() + "estudio.krm", "{}");
+    for (const char* sRuta : {"/img/otro.png", "/estudio.krm", "/nada.png", "/entrevistas/entrevista.html",
+                              "/entrevistas/simulacion.html", "/video.mp4", "/falta.mp4"}) {
+        SCOPED_TRACE(sRuta);
+        EXPECT_EQ(s.Pedir(sRuta).Cabecera("X-Content-Type-Options"), "nosniff");
+    }
+    EXPECT_EQ(s.Pedir("/img/otro.png", "POST").Cabecera("X-Content-Type-Options"), "nosniff");
+    EXPECT_EQ(s.Pedir("/img/otro.png", "GET", "ejemplo.com").Cabecera("X-Content-Type-Options"), "nosniff");
+    EXPECT_EQ(s.Pedir("/video.mp4", "GET", std::string(), {{"Range", "bytes=5000-"}}).Cabecera("X-Content-Type-Options"),
+              "nosniff");
+    const std::string sMala = s.PedirCrudo("BASURA\r\n\r\n");
+    EXPECT_EQ(sMala.rfind("HTTP/1.1 400", 0), 0u) << sMala;
+    EXPECT_NE(sMala.find("X-Content-Type-Options: nosniff"), std::string::npos) << sMala;
+}
+
+// The study folder's backups, logs and length reports are never served;
+// what is beside them is.
+TEST_F(ServidorTest, CopiasYRegistrosDelEstudioNoSeSirven)
+{
+    const QString e = s.Estudio();
+    for (const char* sNombre : {"estudio.bak", "Estudio.BAK", "vorlith.log", "longitudvars.txt", "BAK/v1.zip",
+                                "bak/v2.png", "tablas.json.anterior", "estudio.krm.anterior", "entrevistas/x.log",
+                                "img/BAK/v3.mp4", "copia.mp4.bak"})
+        TServidorPrueba::Escribir(e + sNombre, "RESERVADO");
+    QFile::link(e + "estudio.bak", e + "enlace-copia.png");
+    for (const char* sRuta : {"/estudio.bak", "/estudio.BAK", "/Estudio.bak", "/vorlith.log", "/longitudvars.txt",
+                              "/LongitudVars.txt", "/BAK/v1.zip", "/bak/v1.zip", "/bak/v2.png", "/img/../BAK/v1.zip",
+                              "/tablas.json.anterior", "/estudio.krm.anterior", "/entrevistas/x.log",
+                              "/img/BAK/v3.mp4", "/copia.mp4.bak", "/enlace-copia.png", "/BAK/falta.mp4"}) {
+        SCOPED_TRACE(sRuta);
+        const TRespuestaHttp r = s.Pedir(sRuta);
+        EXPECT_EQ(r.nEstado, 404);
+        EXPECT_EQ(r.sCuerpo.find("RESERVADO"), std::string::npos);
+    }
+    TServidorPrueba::Escribir(e + "estudio.krm", "{}");
+    TServidorPrueba::Escribir(e + "tablas.json", "{}");
+    for (const char* sRuta : {"/estudio.krm", "/tablas.json"}) {
+        SCOPED_TRACE(sRuta);
+        const TRespuestaHttp r = s.Pedir(sRuta);
+        EXPECT_EQ(r.nEstado, 200);
+        EXPECT_EQ(r.sTipo, "application/json");
+    }
 }
 
 TEST_F(ServidorTest, NadaSaleDeLasCarpetas)
@@ -207,6 +317,18 @@ TEST_F(ServidorTest, PeticionesRechazadas)
             EXPECT_EQ(r.sCuerpo, "<HTML><BODY><B>403 Forbidden</B></BODY></HTML>");
         }
     }
+
+    // More than one Host is refused, whichever comes first.
+    const std::string sBuena = "Host: 127.0.0.1:" + p + "\r\n";
+    for (const std::string& sHosts : {sBuena + "Host: ejemplo.com\r\n", "Host: ejemplo.com\r\n" + sBuena,
+                                      sBuena + sBuena, sBuena + "host: localhost:" + p + "\r\n"}) {
+        SCOPED_TRACE(sHosts);
+        const std::string r = s.PedirCrudo("GET /img/otro.png HTTP/1.1\r\n" + sHosts + "Connection: close\r\n\r\n");
+        EXPECT_EQ(r.rfind("HTTP/1.1 400", 0), 0u) << r.substr(0, 100);
+        EXPECT_EQ(r.find("OTRO"), std::string::npos);
+    }
+    const std::string r = s.PedirCrudo("GET /img/otro.png HTTP/1.1\r\n" + sBuena + "Connection: close\r\n\r\n");
+    EXPECT_EQ(r.rfind("HTTP/1.1 200", 0), 0u) << r.substr(0, 100);
 }
 
 TEST_F(ServidorTest, SoloEnLaInterfazLocal)
@@ -246,6 +368,47 @@ TEST_F(ServidorTest, LineasDeDepuracionSoloConElLog)
     EXPECT_EQ(espia[0][0].toString(), s.Estudio() + "img/otro.png");
     EXPECT_EQ(espia[1][0].toString(), s.Html() + "entrevistas/scripts/app.js");
     EXPECT_EQ(espia[2][0].toString(), s.Estudio() + "entrevistas/foto.jpg");
+}
+
+TEST(RangoPedidoTest, FormasDeRango)
+{
+    struct {
+        const char* sRango;
+        qint64 nTam;
+        TRangoPedido::TClase clase;
+        qint64 nInicio, nFin;
+    } aCasos[] = {
+        {"bytes=0-0", 1, TRangoPedido::Parcial, 0, 0},
+        {"BYTES=3-", 10, TRangoPedido::Parcial, 3, 9},
+        {"bytes=-3", 2, TRangoPedido::Parcial, 0, 1},
+        {"bytes=9-99999999999999999999999", 10, TRangoPedido::Parcial, 9, 9},
+        {"bytes=10-", 10, TRangoPedido::Insatisfacible, 0, -1},
+        {"bytes=-0", 0, TRangoPedido::Insatisfacible, 0, -1},
+        {"bytes=0-", 0, TRangoPedido::Insatisfacible, 0, -1},
+        {"bytes=", 10, TRangoPedido::Completo, 0, -1},
+        {"bytes=1-2,", 10, TRangoPedido::Completo, 0, -1},
+        {"bytes=+1-2", 10, TRangoPedido::Completo, 0, -1},
+        {"bytes=1-2x", 10, TRangoPedido::Completo, 0, -1},
+        {"", 10, TRangoPedido::Completo, 0, -1},
+    };
+    for (const auto& c : aCasos) {
+        SCOPED_TRACE(c.sRango);
+        const TRangoPedido r = RangoPedido(c.sRango, c.nTam);
+        EXPECT_EQ(r.clase, c.clase);
+        if (r.clase != TRangoPedido::Parcial) continue;
+        EXPECT_EQ(r.nInicio, c.nInicio);
+        EXPECT_EQ(r.nFin, c.nFin);
+    }
+}
+
+TEST(ApartarCabecerasTest, SoloLasDeEseNombreDeLaCabeza)
+{
+    QByteArray s = "GET /range: HTTP/1.1\r\nHost: a\r\nRange: bytes=1-2\r\nX-Range: 3\r\nrange:bytes=4-\r\n\r\n"
+                   "GET / HTTP/1.1\r\nRange: bytes=9-\r\n\r\n";
+    EXPECT_EQ(ApartarCabeceras(s, "Range"), (QList<QByteArray>{"bytes=1-2", "bytes=4-"}));
+    EXPECT_EQ(s, "GET /range: HTTP/1.1\r\nHost: a\r\nX-Range: 3\r\n\r\nGET / HTTP/1.1\r\nRange: bytes=9-\r\n\r\n");
+    QByteArray sIncompleta = "GET / HTTP/1.1\r\nRange: bytes=1-2\r\n";
+    EXPECT_TRUE(ApartarCabeceras(sIncompleta, "Range").isEmpty());
 }
 
 // The plain answer for paths no HTTP client sends.

@@ -317,6 +317,19 @@ TEST(TextoExpresion, CopiarArchivosExternosNuncaLeeFueraDeLasCarpetasDelEstudio)
     EXPECT_EQ(QDir(programa.Ruta() + u("d")).entryList(QDir::Files), QStringList({"bien.css"}));
 }
 
+TEST(TextoExpresion, CopiarArchivosExternosNoSigueEnlacesQueSalen)
+{
+    TCarpetaProgramaTemporal programa;
+    programa.Escribir(u("secreto.txt"), "SECRETO");
+    programa.Escribir(u("o/bien.css"), "BIEN");
+    QDir().mkpath(programa.Ruta() + u("d"));
+    QFile::link(programa.Ruta() + u("secreto.txt"), programa.Ruta() + u("o/enlace.css"));
+    QFile::link(programa.Ruta() + u("o/bien.css"), programa.Ruta() + u("o/otro.css"));
+    CopiarArchivosExternos(u("enlace.css*otro.css"), programa.Ruta() + u("d/"), {programa.Ruta() + u("o/")});
+    EXPECT_EQ(QDir(programa.Ruta() + u("d")).entryList(QDir::Files), QStringList({"otro.css"}));
+    EXPECT_EQ(programa.Leer(u("d/otro.css")), QByteArray("BIEN"));
+}
+
 TEST(TextoExpresion, CopiarArchivosExternosElegidosRechazaRutasRelativasOConPuntos)
 {
     TCarpetaProgramaTemporal programa;

@@ -192,6 +192,28 @@ TEST_F(CargaRobustez, NodoDeTextoConValoresDeOtroTipo)
 }
 
 // A new study takes its settings from vorlith.json, whatever that holds.
+// Each question costs far more memory than its bytes in the file: a page with
+// more than the setting allows is refused with a message, before any is built.
+TEST_F(CargaRobustez, PaginaConDemasiadasPreguntas)
+{
+    ASSERT_TRUE(EscribirConfig(U("cuestionario"), U("maxpreguntaspagina"), U("2")));
+    json::value doc = docKrm;
+    json::array& paginas = doc.at("paginas").as_array();
+    paginas.resize(1);
+    paginas.push_back(json::object{{"id", 1}, {"nom", "P1"}, {"pregs", json::array{json::object(), json::object()}}});
+    json::array& pregs = paginas[1].as_object()["pregs"].as_array();
+    EscribirTexto(Krm(), JsonATextoAscii(doc));
+    ASSERT_TRUE(Abrir(Krm()));
+    pregs.push_back(json::object());
+    EscribirTexto(Krm(), JsonATextoAscii(doc));
+    mensajes.mensajes.clear();
+    EXPECT_FALSE(Abrir(Krm()));
+    ASSERT_FALSE(mensajes.mensajes.isEmpty());
+    EXPECT_TRUE(mensajes.mensajes.last().sTexto.contains(
+        U("La página 1 tiene 3 preguntas, más de las 2 que admite una página (cuestionario.maxpreguntaspagina).")))
+        << mensajes.mensajes.last().sTexto.toStdString();
+}
+
 TEST_F(CargaRobustez, EstudioNuevoConAjustesDeOtroTipo)
 {
     QFile::remove(carpeta.Archivo(U("vorlith.json")));

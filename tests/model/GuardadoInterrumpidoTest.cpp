@@ -1,12 +1,13 @@
-// A save killed at any moment leaves a study file and auxiliary tables that
-// either belong together or are reported as out of step when opened.
-// VORLITH_GUARDADOS_MATADOS=300 runs the long version.
+// A save killed at any moment leaves a study file that opens with the
+// auxiliary tables it was saved with; tables that match no study file are
+// reported as out of step. VORLITH_GUARDADOS_MATADOS=300 runs the long version.
 #include "EntornoArchivo.h"
 #include "editing/TablasAux.h"
 #include "model/SeccionesEstudio.h"
 
 #include <QElapsedTimer>
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,75 @@ TEST_F(GuardadoInterrumpido, UnDesfaseSeDetectaYUnParCompletoNo)
     EXPECT_TRUE(Desfase(*DameEstudio()));
 }
 
+// The files a save that did not end leaves, each beside the study file it
+// left: the load takes the tables whose stamp is the study's.
+TEST_F(GuardadoInterrumpido, LaCargaTomaLasTablasDeSuEstudio)
+{
+    const QString sTablas = Carpeta() + QStringLiteral("tablas.json");
+    PonGeneracion(Est(), 1);
+    ASSERT_TRUE(Est().Guardar(Krm()));
+    const QByteArray krm1 = carpeta.Leer(QStringLiteral("estudios/PRU/PRU.krm"));
+    const QByteArray tablas1 = carpeta.Leer(QStringLiteral("estudios/PRU/tablas.json"));
+    PonGeneracion(Est(), 2);
+    ASSERT_TRUE(Est().Guardar(Krm()));
+    EXPECT_FALSE(QFile::exists(sTablas + QStringLiteral(".anterior")));
+    const QByteArray krm2 = carpeta.Leer(QStringLiteral("estudios/PRU/PRU.krm"));
+    const QByteArray tablas2 = carpeta.Leer(QStringLiteral("estudios/PRU/tablas.json"));
+    auto preparar = [&](const QByteArray& krm, const QByteArray& t, const QByteArray& anterior) {
+        QFile::remove(sTablas);
+        QFile::remove(sTablas + QStringLiteral(".anterior"));
+        EscribirTexto(Krm(), krm);
+        if (!t.isNull()) EscribirTexto(sTablas, t);
+        if (!anterior.isNull()) EscribirTexto(sTablas + QStringLiteral(".anterior"), anterior);
+    };
+    struct {
+        const char* sCaso;
+        QByteArray krm, tablas, anterior;
+        int gEsperada;
+        bool fAviso;
+    } aCasos[] = {
+        {"par completo", krm2, tablas2, QByteArray(), 2, false},
+        {"muerto tras escribir las tablas", krm1, tablas2, tablas1, 1, true},
+        {"muerto entre apartar y escribir", krm1, QByteArray(), tablas1, 1, false},
+        {"muerto tras escribir el estudio", krm2, tablas2, tablas1, 2, false},
+        {"tablas de otro guardado, sin anterior", krm1, tablas2, QByteArray(), 2, true},
+    };
+    for (const auto& c : aCasos) {
+        SCOPED_TRACE(c.sCaso);
+        preparar(c.krm, c.tablas, c.anterior);
+        ASSERT_TRUE(Abrir(Krm()));
+        EXPECT_EQ(GeneracionTablas(*DameEstudio()), c.gEsperada);
+        EXPECT_EQ(DameEstudio()->slErrores.size(), c.fAviso ? 1 : 0) << DameEstudio()->slErrores.join(u'\n').toStdString();
+    }
+    // Without a stamp: the previous tables when tablas.json is newer.
+    QByteArray sinHuella = krm1;
+    sinHuella.replace("\"tablashuella\"", "\"otraclave\"");
+    preparar(sinHuella, tablas2, tablas1);
+    auto fecha = [this](int nSegundos) {
+        QFile f(Krm());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(nSegundos), QFileDevice::FileModificationTime));
+    };
+    fecha(-60);
+    ASSERT_TRUE(Abrir(Krm()));
+    EXPECT_EQ(GeneracionTablas(*DameEstudio()), 1);
+    EXPECT_EQ(DameEstudio()->slErrores.size(), 1);
+    fecha(60);
+    ASSERT_TRUE(Abrir(Krm()));
+    EXPECT_EQ(GeneracionTablas(*DameEstudio()), 2);
+    // A study saved without tables opens without them.
+    Est().ListTablasXML.Clear();
+    ASSERT_TRUE(Est().Guardar(Krm()));
+    EXPECT_FALSE(QFile::exists(sTablas));
+    const QByteArray krmSin = carpeta.Leer(QStringLiteral("estudios/PRU/PRU.krm"));
+    preparar(krmSin, tablas2, QByteArray());
+    ASSERT_TRUE(Abrir(Krm()));
+    EXPECT_EQ(GeneracionTablas(*DameEstudio()), -1);
+    EXPECT_EQ(DameEstudio()->slErrores.size(), 1);
+}
+
+// Saves killed at random moments, one after another with no whole save
+// between them: every time the study opens with its own tables.
 TEST_F(GuardadoInterrumpido, UnProcesoMatadoDuranteElGuardado)
 {
     const int nVeces = qEnvironmentVariableIsSet("VORLITH_GUARDADOS_MATADOS")
@@ -70,7 +140,8 @@ TEST_F(GuardadoInterrumpido, UnProcesoMatadoDuranteElGuardado)
     ASSERT_TRUE(Est().Guardar(Krm()));
     const qint64 nMicros = qMax<qint64>(t.nsecsElapsed() / 1000, 1000);
     std::mt19937 rnd(4242);
-    int nDesfases = 0;
+    int nViejos = 0, nNuevos = 0, nAjenas = 0;
+    int gAnterior = 0;
     for (int k = 1; k <= nVeces; ++k) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(Abrir(Krm()));
@@ -89,17 +160,22 @@ TEST_F(GuardadoInterrumpido, UnProcesoMatadoDuranteElGuardado)
         const TEstudioQue& e = *DameEstudio();
         const int gEstudio = e.sNomEst.mid(1).toInt();
         const int gTablas = GeneracionTablas(e);
-        if (gEstudio == gTablas) {
-            EXPECT_FALSE(Desfase(e));
+        EXPECT_EQ(gTablas, gEstudio) << "study " << gEstudio << " opened with the tables of " << gTablas;
+        EXPECT_FALSE(Desfase(e));
+        if (gTablas != gEstudio) ++nAjenas;
+        if (gEstudio == k) {
+            ++nNuevos;
         } else {
-            EXPECT_TRUE(Desfase(e)) << "study " << gEstudio << " beside tables " << gTablas;
-            ++nDesfases;
-            DameEstudio()->slErrores.clear();
-            PonGeneracion(*DameEstudio(), k);
-            ASSERT_TRUE(DameEstudio()->Guardar(Krm()));   // saving again makes the pair whole
+            EXPECT_EQ(gEstudio, gAnterior);
+            ++nViejos;
         }
+        gAnterior = gEstudio;
     }
-    RecordProperty("desfases", nDesfases);
+    RecordProperty("viejos", nViejos);
+    RecordProperty("nuevos", nNuevos);
+    RecordProperty("ajenas", nAjenas);
+    std::printf("killed saves: %d, old pair %d, new pair %d, opened with other tables %d\n", nVeces, nViejos, nNuevos,
+                nAjenas);
 }
 
 }   // namespace

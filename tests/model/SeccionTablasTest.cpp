@@ -222,3 +222,41 @@ TEST_F(SeccionTablas, TextosAutoadministrados)
 }
 
 }   // namespace
+
+namespace {
+
+// The stamp read from a study file's text, wherever the pieces it is read
+// in cut it.
+TEST_F(SeccionTablas, HuellaEnElTextoDelEstudio)
+{
+    const QByteArray sRelleno(1048576 - 20, ' ');
+    struct {
+        const char* sCaso;
+        QByteArray texto;
+        bool fHay;
+        const char* sHuella;
+    } aCasos[] = {
+        {"cabecera", R"({"estudio":{"nom":"A","tablashuella":"0a1b"},"x":1})", true, "0a1b"},
+        {"espacios", "{\"estudio\":{\"tablashuella\" :\r\n \"\"}}", true, ""},
+        {"dentro de un texto", R"({"t":"\"tablashuella\":\"mal\"","estudio":{"tablashuella":"bien"}})", true, "bien"},
+        {"no es texto", R"({"estudio":{"tablashuella":5}})", false, ""},
+        {"sin huella", R"({"estudio":{"nom":"A"}})", false, ""},
+        {"cortada entre trozos", "{\"r\":\"" + sRelleno + "\",\"tablashuella\":\"cd34\"}", true, "cd34"},
+        {"clave cortada", "{\"r\":\"" + sRelleno + "123456\",\"tablashuella\":\"ef56\"}", true, "ef56"},
+        {"valor cortado", "{\"r\":\"" + QByteArray(1048576 - 32, ' ') + "\",\"tablashuella\":\"0123456789abcdef\"}", true,
+         "0123456789abcdef"},
+    };
+    for (const auto& c : aCasos) {
+        SCOPED_TRACE(c.sCaso);
+        EscribirTexto(Krm(), c.texto);
+        QString sHuella = U("previa");
+        EXPECT_EQ(HuellaTablasEnEstudio(Krm(), sHuella), c.fHay);
+        if (c.fHay) {
+            EXPECT_EQ(sHuella, U(c.sHuella));
+        }
+    }
+    QString sNada;
+    EXPECT_FALSE(HuellaTablasEnEstudio(Carpeta() + U("falta.krm"), sNada));
+}
+
+}   // namespace
