@@ -652,3 +652,21 @@ TEST_F(PropsVar, AjusteYSalidas)
         EXPECT_TRUE(SalidasQueFallan(&f).isEmpty()) << SalidasQueFallan(&f).join(u'\n').toStdString();
     }
 }
+
+TEST_F(PropsVar, CamposFijosYTipoSinEntrada)
+{
+    const int nRuta = Campo("ID_RUTA", tvAlf);
+    EXPECT_FALSE(Abrir(nRuta).fVarFija);
+    Est().fRutas = true;
+    EXPECT_TRUE(Abrir(nRuta).fVarFija);
+    V(nEdad).fVarID = true;
+    EXPECT_TRUE(Abrir(nEdad).fVarFija);
+    // An arithmetic expression has no entry in the type combo and keeps its type.
+    const int nExp = Campo("CALC", tvExpAri);
+    TFormPropsVar& f = Abrir(nExp, true);
+    EXPECT_EQ(f.ComboTipo->currentIndex(), -1);
+    EXPECT_FALSE(f.EdtValores->isVisibleTo(&f));
+    f.btnAceptarClick();
+    EXPECT_EQ(f.result(), QDialog::Accepted) << Textos().join(u'|').toStdString();
+    EXPECT_EQ(V(nExp).Tipo, tvExpAri);
+}
