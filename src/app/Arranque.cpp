@@ -126,9 +126,11 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     sCarpeta = QDir::fromNativeSeparators(sCarpeta);
     if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
     gComun.sCarpetaPrograma = sCarpeta;
-    if (opciones.fDialogos) InstalarDialogosComunes();
-    RegistrarDialogosCampos();
-    LlenarEnlacesApp();
+    if (opciones.fDialogos) {
+        InstalarDialogosComunes();
+        RegistrarDialogosCampos();
+        LlenarEnlacesApp();
+    }
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();

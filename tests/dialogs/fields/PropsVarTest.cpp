@@ -670,3 +670,43 @@ TEST_F(PropsVar, CamposFijosYTipoSinEntrada)
     EXPECT_EQ(f.result(), QDialog::Accepted) << Textos().join(u'|').toStdString();
     EXPECT_EQ(V(nExp).Tipo, tvExpAri);
 }
+
+TEST_F(PropsVar, CampoDeSistemaSeAplica)
+{
+    for (int n = 0; n < 13; ++n) {
+        SCOPED_TRACE(V(n).sNomVar.toStdString());
+        mensajes.mensajes.clear();
+        TFormPropsVar& f = Abrir(n, true);
+        f.btnAceptarClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted) << Textos().join(u'|').toStdString();
+    }
+}
+
+TEST_F(PropsVar, OpcionesDeCaptura)
+{
+    const int nAlf = Campo("FOTO", tvAlf);
+    V(nAlf).fGrabar = true;
+    V(nAlf).fGrabarimg = true;   // the later flag wins
+    V(nAlf).nTamXImg = 100;
+    V(nAlf).nCalidad = 70;
+    V(nAlf).sExtenfich = QStringLiteral("pdf");
+    TFormPropsVar& f = Abrir(nAlf, true);
+    EXPECT_EQ(f.ComboMultimedia->currentIndex(), 2);
+    EXPECT_TRUE(f.btnPropiedades->isVisibleTo(&f));
+    EXPECT_FALSE(f.ComboGuardado->isVisibleTo(&f));
+    EXPECT_FALSE(f.ChkProhibidas->isVisibleTo(&f));
+    f.btnAceptarClick();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    const TVariableQue& v = V(nAlf);
+    EXPECT_FALSE(v.fGrabar);
+    EXPECT_TRUE(v.fGrabarimg);
+    EXPECT_EQ(v.nTamXImg, 100);
+    EXPECT_EQ(v.nCalidad, 70);
+    EXPECT_TRUE(v.sExtenfich.isEmpty());   // uploads only
+    // A numeric field keeps no capture flag.
+    V(nEdad).fQR = true;
+    TFormPropsVar& g = Abrir(nEdad, true);
+    EXPECT_FALSE(g.ComboMultimedia->isVisibleTo(&g));
+    g.btnAceptarClick();
+    EXPECT_FALSE(V(nEdad).fQR);
+}
