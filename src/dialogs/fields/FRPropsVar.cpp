@@ -151,6 +151,18 @@ bool CondicionNombraCodigo(const QString& sCondicion, const QString& sNombre, co
     return false;
 }
 
+// The rows/columns layout of the codes, copied entry by entry.
+void CopiaPosiciones(const TListaPropia<TPosCodigos>& o, TListaPropia<TPosCodigos>& d)
+{
+    d.Clear();
+    for (const auto& p : o) {
+        auto c = std::make_unique<TPosCodigos>();
+        c->nCodigos = p->nCodigos;
+        c->nFilasCol = p->nFilasCol;
+        d.Add(std::move(c));
+    }
+}
+
 QPushButton* Boton(const QString& sCaption, const char* sNombre, QWidget* padre)
 {
     auto* b = new QPushButton(sCaption, padre);
@@ -691,13 +703,7 @@ void TFormPropsVar::MostrarVar(TVariableQue* V)
     ComboColumnas->setCurrentIndex(nCol);
     EdtNumDiv->setText(nCol == 1 ? QString::number(V->nNumdiv) : QString());
     // 18
-    iltemporal.Clear();
-    for (const auto& p : V->ilPosiciones) {
-        auto c = std::make_unique<TPosCodigos>();
-        c->nCodigos = p->nCodigos;
-        c->nFilasCol = p->nFilasCol;
-        iltemporal.Add(std::move(c));
-    }
+    CopiaPosiciones(V->ilPosiciones, iltemporal);
     // 19
     ilcuotas.clear();
     if (V->nCuotas != -1)
@@ -1385,13 +1391,7 @@ bool TFormPropsVar::GuardarVar()
             v->nNumdiv = fOk ? n : -1;
         } else if (ComboColumnas->currentIndex() == 2) {
             v->nNumdiv = -2;
-            v->ilPosiciones.Clear();
-            for (const auto& p : iltemporal) {
-                auto c = std::make_unique<TPosCodigos>();
-                c->nCodigos = p->nCodigos;
-                c->nFilasCol = p->nFilasCol;
-                v->ilPosiciones.Add(std::move(c));
-            }
+            CopiaPosiciones(iltemporal, v->ilPosiciones);
         }
     }
     // 10

@@ -51,7 +51,7 @@ const TOfrecido aOfrecidos[] = {
 // Stored pair -> caption. sCaption nullptr: the second caption offered;
 // kBotonesSegun: "Botones" with fBotones, else the class's own buttons.
 const char kBotonesSegun[] = "";
-enum TExtra { eNo, eSub1, eSub2, eSub3, eSub13, eSub23 };
+enum TExtra { eNo, eSub1, eSub2, eSub3, eSub23 };
 struct TFilaSeleccion {
     unsigned nClases;
     TRequisito req;
@@ -92,7 +92,6 @@ bool ExtraMarcado(TExtra e, int nSub)
     case eSub1: return nSub == 1;
     case eSub2: return nSub == 2;
     case eSub3: return nSub == 3;
-    case eSub13: return nSub == 1 || nSub == 3;
     case eSub23: return nSub == 2 || nSub == 3;
     default: return false;
     }
