@@ -1253,7 +1253,7 @@ void TFormPropsVar::GuardarCondicion(std::unique_ptr<TExpComp>& exp, const QStri
                                      const QString& sAviso)
 {
     exp.reset();
-    if (sTexto.isEmpty() || fCheck) return;
+    if (sTexto.trimmed().isEmpty() || fCheck) return;
     exp = std::make_unique<TExpComp>();
     exp->sCondicion = sTexto;
     if (EsIdentificadorMacro(sTexto)) return;
