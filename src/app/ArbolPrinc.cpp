@@ -8,6 +8,7 @@
 #include "checking/Comprobar.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
+#include "common_ui/RegistroDialogos.h"
 #include "editing/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
@@ -583,7 +584,9 @@ void TFormPrinc::ListVarDblClick()
         int nCaso = CasoDobleClicLista(v);
         if (nCaso == 0) continue;
         if (nCaso == 1) {
-            ComandoPendiente(Tr("Propiedades del campo de respuesta"));
+            QVariantMap par{{QStringLiteral("nVar"), sel[i]}};
+            if (DialogoRegistrado(QStringLiteral("TFormPropsVar"))) AbrirDialogo(QStringLiteral("TFormPropsVar"), this, par);
+            else ComandoPendiente(Tr("Propiedades del campo de respuesta"));
             btnRefreshClick();
             return;
         }

@@ -16,11 +16,16 @@
 #include "common/Globales.h"
 #include "common/Traduccion.h"
 #include "common_ui/DialogosExpresiones.h"
+#include "common_ui/EnlacesApp.h"
 #include "common_ui/InstalarDialogos.h"
+#include "dialogs/fields/RegistroCampos.h"
+#include "editing/EstudioActual.h"
+#include "model/TVariableQue.h"
 #include "platform/TNavegador.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QScreen>
 #include <QUrl>
 #include <QWebEngineProfile>
@@ -72,6 +77,36 @@ QStringList DireccionesInicio(int nPuerto)
 }
 
 namespace {
+// What the dialog folders reach of the main window.
+void LlenarEnlacesApp()
+{
+    gEnlacesApp.ComandoPendiente = ComandoPendiente;
+    gEnlacesApp.ChkFilCod = [] { return gApp.nChkFilCod; };
+    gEnlacesApp.IdiomaInterfaz = [] { return gApp.sIdiomaInterfaz; };
+    gEnlacesApp.EditarHTML = [](QString& sTexto, const QString& sClase) {
+        TFormEditorHTML* ed = gApp.FormEditorHTML;
+        if (!ed) return false;
+        ed->Texto = sTexto;
+        ed->Clase = sClase;
+        EjecutarModal(*ed);
+        if (ed->fcancelar) return false;
+        sTexto = ed->Texto;
+        return true;
+    };
+    gEnlacesApp.NombrarEnVistas = [](int, int nVar, const QString& sNombre) {
+        TFormPrinc* p = gApp.FormPrinc;
+        if (!p || nVar < 0 || nVar >= p->ListVar->count()) return;
+        QString s = sNombre;
+        if (gApp.fVerGenerador)
+            if (const TVariableQue* v = DameVariable(nVar))
+                s += QLatin1Char('\t') + QString::number(v->nGenerador) + QStringLiteral(" - Pag ") + QString::number(v->nPag);
+        p->ListVar->item(nVar)->setText(s);
+    };
+    gEnlacesApp.IconoEnVistas = [](int) {
+        if (TFormPrinc* p = gApp.FormPrinc) p->CrearArbol(true, true);
+    };
+}
+
 void CrearPerfil()
 {
     if (gApp.Perfil) return;
@@ -92,7 +127,11 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     sCarpeta = QDir::fromNativeSeparators(sCarpeta);
     if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
     gComun.sCarpetaPrograma = sCarpeta;
-    if (opciones.fDialogos) InstalarDialogosComunes();
+    if (opciones.fDialogos) {
+        InstalarDialogosComunes();
+        RegistrarDialogosCampos();
+        LlenarEnlacesApp();
+    }
     RegistrarDialogosExpresiones();
     CrearListaFuentes();
 

@@ -9,6 +9,7 @@
 #include "common/Mensajes.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
+#include "common_ui/RegistroDialogos.h"
 #include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
 #include "editing/FlujosModulos.h"
@@ -418,10 +419,15 @@ void TFormPrinc::ChkAnteriorClick()
     if (TPregunta* q = BuscaPregunta()) q->fAnterior = ChkAnterior->isChecked();
 }
 
-bool TFormPrinc::PedirCondicionOcultar(const QString& sCaption, const QString&, QString&)
+bool TFormPrinc::PedirCondicionOcultar(const QString& sCaption, const QString& sPrompt, QString& sCondicion)
 {
-    // The hide-condition dialog of the answer-field editors.
-    ComandoPendiente(sCaption);
+    QVariantMap par{{QStringLiteral("sCaption"), sCaption}, {QStringLiteral("sPrompt"), sPrompt},
+                    {QStringLiteral("sCondicion"), sCondicion}};
+    if (!DialogoRegistrado(QStringLiteral("TFormOcultar"))) ComandoPendiente(sCaption);
+    else if (AbrirDialogo(QStringLiteral("TFormOcultar"), this, par) == QDialog::Accepted) {
+        sCondicion = par.value(QStringLiteral("sCondicion")).toString();
+        return true;
+    }
     return false;
 }
 
@@ -555,8 +561,10 @@ void TFormPrinc::btnPropVarClick()
     if (i < 0 || i >= ilTipo.Count() || i >= ilElem.Count() || ilTipo[i] != 6) return;
     const TVariableQue* v = VariableSeleccionada();
     const bool fSemi = v && (!v->sVarAbiertas.isEmpty() || !v->sVarSemiabierta.isEmpty());
-    // The answer-field dialogs of the answer-field editors.
-    ComandoPendiente(fSemi ? Tr("Propiedades de la semiabierta") : Tr("Propiedades del campo"));
+    const QString sClase = fSemi ? QStringLiteral("TFormPropsSemiabierta") : QStringLiteral("TFormPropsVar");
+    QVariantMap par{{QStringLiteral("nVar"), IndiceRegistro(v)}, {QStringLiteral("sSegundatecla"), sSegundatecla}};
+    if (v && DialogoRegistrado(sClase)) AbrirDialogo(sClase, this, par);
+    else ComandoPendiente(fSemi ? Tr("Propiedades de la semiabierta") : Tr("Propiedades del campo"));
     btnRefreshClick();
 }
 

@@ -20,7 +20,9 @@ void ParaIdiomas(F f)
         for (const auto& i : e->ListIdiomas) f(i->nIdioma);
 }
 
-void CopiaPropiedades(const TVariableQue& v, TVariableQue& w)
+}   // namespace
+
+void CopiaPropiedadesVariable(const TVariableQue& v, TVariableQue& w)
 {
     const int l = gEdicion.nIdiomaEdicion;
     if (!v.RetornaTexExt(l).isEmpty()) w.GuardaTexExt(l, v.RetornaTexExt(l));
@@ -96,7 +98,7 @@ void CopiaPropiedades(const TVariableQue& v, TVariableQue& w)
     for (const auto& a : v.ilAyuda) w.GuardaAyuda(a->nIdioma, a->mhtml);
 }
 
-void CopiaCodigosYGrupos(const TVariableQue& v, TVariableQue& w)
+void CopiaCodigosVariable(const TVariableQue& v, TVariableQue& w)
 {
     const int l = gEdicion.nIdiomaEdicion;
     const bool fExcluyente = w.Tipo == tvMul || v.Tipo != tvMul;
@@ -112,6 +114,11 @@ void CopiaCodigosYGrupos(const TVariableQue& v, TVariableQue& w)
             if (k != l && !c.RetornaCodigo(k).isEmpty()) n.GuardaCodigo(k, c.RetornaCodigo(k));
         });
     }
+}
+
+void CopiaGruposYReferencias(const TVariableQue& v, TVariableQue& w)
+{
+    const int l = gEdicion.nIdiomaEdicion;
     for (const auto& g : v.GrupCod) {
         NuevoGrupoCodigos(-1, g->sCondicion, g->idgrupo, g->nFijo, g->Orden, g->RetornaTitulo(l), &w);
         TGrupoCodigos& n = *w.GrupCod.Last();
@@ -124,7 +131,7 @@ void CopiaCodigosYGrupos(const TVariableQue& v, TVariableQue& w)
     for (const auto& r : v.ilRefControles) w.ilRefControles.Add(CopiaReferencia(*r));
 }
 
-void CopiaTextos(const TVariableQue& v, TVariableQue& w)
+void CopiaTextosVariable(const TVariableQue& v, TVariableQue& w)
 {
     for (const auto& t : v.ilTextDeVar) {
         auto n = std::make_unique<TTXTDeVar>();
@@ -144,7 +151,7 @@ void CopiaTextos(const TVariableQue& v, TVariableQue& w)
     w.nfilTxtinf = v.nfilTxtinf;
 }
 
-void CopiaLogica(const TVariableQue& v, TVariableQue& w)
+void CopiaLogicaVariable(const TVariableQue& v, TVariableQue& w)
 {
     const int l = gEdicion.nIdiomaEdicion;
     const QString sVar = QStringLiteral("var");
@@ -174,6 +181,8 @@ void CopiaLogica(const TVariableQue& v, TVariableQue& w)
     }
 }
 
+namespace {
+
 // Every place of a question, header and footer included, that holds v.
 void ReemplazaEnPreguntas(const TVariableQue* v, TVariableQue* w)
 {
@@ -199,10 +208,11 @@ void CambiaTipoVariable(TVariableQue* v, TTipoVar t)
     const int nw = NuevaVariable(v->sNomVar, t, true);
     TVariableQue* w = DameVariable(nw);
     if (!w) return;
-    CopiaPropiedades(*v, *w);
-    CopiaCodigosYGrupos(*v, *w);
-    CopiaTextos(*v, *w);
-    CopiaLogica(*v, *w);
+    CopiaPropiedadesVariable(*v, *w);
+    CopiaCodigosVariable(*v, *w);
+    CopiaGruposYReferencias(*v, *w);
+    CopiaTextosVariable(*v, *w);
+    CopiaLogicaVariable(*v, *w);
     ReemplazaEnPreguntas(v, w);
     if (w->Tipo != tvAlf) {
         int nLon1 = v->nLon1, nLon2 = v->nLon2;

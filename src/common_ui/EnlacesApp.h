@@ -1,0 +1,39 @@
+#pragma once
+// What the dialog folders need of the main window besides the dialog
+// registry: the main window fills this record at start-up, tests fill their
+// own fakes. Every member has a harmless default, so a dialog works (without
+// the main window's views) when nothing was filled in.
+#include <QString>
+#include <functional>
+
+struct TEnlacesApp {
+    // The information "<caption>: todavía no está disponible." of a command
+    // that is not built yet.
+    std::function<void(const QString& sCaption)> ComandoPendiente;
+    // Setting cuestionario.chkfilcod as the program read it (0 or 1).
+    std::function<int()> ChkFilCod;
+    // Interface language code (setting idiomas.idioma); "es" when unset.
+    std::function<QString()> IdiomaInterfaz;
+    // Edits an HTML text with the HTML editor window, previewed with the CSS
+    // class; false when the user cancelled (sTexto is then unchanged).
+    std::function<bool(QString& sTexto, const QString& sClase)> EditarHTML;
+    // The main window's tree node at nEle (when above 0) and its field-list
+    // entry nVar show the name.
+    std::function<void(int nEle, int nVar, const QString& sNombre)> NombrarEnVistas;
+    // The tree node and list entry of field nVar take the icon and node kind
+    // of its type and hidden state; both views are repainted.
+    std::function<void(int nVar)> IconoEnVistas;
+};
+
+extern TEnlacesApp gEnlacesApp;
+
+// Back to the empty record; tests call it between cases.
+void ReiniciarEnlacesApp();
+
+// The members with their defaults: nothing shown, 0, "es", cancelled.
+void ComandoPendienteApp(const QString& sCaption);
+int ChkFilCodApp();
+QString IdiomaInterfazApp();
+bool EditarHTMLApp(QString& sTexto, const QString& sClase);
+void NombrarEnVistasApp(int nEle, int nVar, const QString& sNombre);
+void IconoEnVistasApp(int nVar);

@@ -1,0 +1,18 @@
+#pragma once
+// The openers of the answer-field dialogs, by class name.
+//
+// "TFormPropsVar": in "nVar" (registry number), "sSegundatecla", "fArbol"
+//   (default true), "fNoCambiar", "fNombreFijo"; out "nVar" (the field shown
+//   last) and "fCambiaASemi". Accepted: the field was stored and the study is
+//   marked modified.
+// "TFormOcultar": in "sCaption", "sPrompt" (both optional), "sCondicion";
+//   out "sCondicion" (stored form) when accepted.
+// "TFormDeshabilitar": in "sCondicion", "nNumVar"; out "sCondicion".
+//
+// The editors these dialogs open are reached the same way: "TformCodVar"
+// ("ilVar" list of registry numbers; out "fAcep"), "TformSalVar" and
+// "TformFilVar" ("ilVar", "Tipo" "var"), "TformConVar" ("ilVar", "Tipo" 0),
+// "TFormValDefVar" ("ilVar", "fExprAri", "Tipo"; out "fAcep"),
+// "TFormRefTabVar" ("ilVar"; out "fAcep"), "TFormTextosDeVar" ("nVar"),
+// "TFormOrdCod" ("Vari") and "TFormPropsSemiabierta" ("nVar").
+void RegistrarDialogosCampos();
