@@ -16,6 +16,7 @@
 #include "common/Globales.h"
 #include "common/Traduccion.h"
 #include "common_ui/InstalarDialogos.h"
+#include "dialogs/modules/RegistroModulos.h"
 #include "platform/TNavegador.h"
 
 #include <QApplication>
@@ -92,6 +93,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
     gComun.sCarpetaPrograma = sCarpeta;
     if (opciones.fDialogos) InstalarDialogosComunes();
+    RegistrarDialogosModulos();
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();
