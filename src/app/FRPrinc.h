@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -325,6 +327,47 @@ public:
     void splitdiseMoved();
     void FormdisPagnavSetFocus();
 
+    // Commands, launch table and search
+    // Runs the command behind a handler name (section items, drop-down
+    // entries, keyboard actions); false when the name has no command here.
+    bool EjecutarManejador(const QString& sManejador);
+    // The tool command of the launch table with that handler name: the
+    // precondition, the dialog by class name, the steps before and after;
+    // false when the table has no such row.
+    bool LanzarDialogo(const QString& sManejador);
+    // Search (Ctrl+B, "Buscar").
+    void BtnBuscarItemClick();
+    void BuscarExecute();
+    // Shows page nPag (question nPreg) and selects the entry of elem, or
+    // entry nEntrada when elem is null.
+    void MostrarElemento(int nPag, int nPreg, const void* elem, int nEntrada = -1);
+    // Small tools.
+    void BtnOrdenarItemClick();
+    void BtnRenombrarItemClick();
+    void BtnCompCoherenciasItemClick();
+    void BtnRepetidosClick();
+    void RecargarOpciones();
+    void DespuesPropiedades(bool fAceptado, bool fPintarArbol);
+    void RefrescoR();
+    void BtnPropsEntidadClick();
+    // The jump, filter and default-value buttons of the media tabs: sTipo
+    // "son", "vid" or "img"; sEditor "TformSalVar", "TformFilVar", "TFormValDefVar".
+    void LogicaMedio(const QString& sEditor, const QString& sTipo, TPngBitBtn* boton);
+    void BtnConversorItemClick();
+    void btnReloadDepClick();
+    void btnRefreshDepClick();
+    // Zoom of the designer browser by d (clamped to what the view takes).
+    void ZoomDepuracion(double d);
+    void btnEstilosDepClick();
+    void btnRotarClick();
+    void ImportarExecute();
+    // The executable "Convertir videos" starts, in the program folder.
+    static QString NombreConversorVideos();
+    // True for the names of the thirteen system variables (blanks trimmed, exact case).
+    static bool CompruebaVar(const TVariableQue* Variable);
+    // Starts a program without a shell (empty: QProcess); tests replace it.
+    std::function<bool(const QString& sPrograma)> ArrancarPrograma;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -351,3 +394,6 @@ void GuardaOcultaPregunta(TPregunta* q, const QString& sCondicion);
 
 // cuestionario.autoguardado minutes in milliseconds; 0 when missing.
 int IntervaloAutoguardado();
+
+// The pictures of the side views' marks (the field types' icons), one per index.
+const QIcon& Bola(int n);
