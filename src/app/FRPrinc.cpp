@@ -697,6 +697,30 @@ QAction* TFormPrinc::Accion(const QString& sNombre) const
     return nullptr;
 }
 
+int TFormPrinc::CodigoAtajo(const QKeySequence& tecla)
+{
+    if (tecla.isEmpty()) return 0;
+    const QKeyCombination c = tecla[0];
+    const int k = c.key();
+    int nVK = 0;
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        nVK = k;   // the same codes as the ASCII capitals and digits
+    else if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        nVK = 112 + (k - Qt::Key_F1);
+    else {
+        const std::pair<int, int> teclas[] = {{Qt::Key_Delete, 46}, {Qt::Key_Home, 36}, {Qt::Key_End, 35},
+                                              {Qt::Key_Left, 37},   {Qt::Key_Right, 39}, {Qt::Key_Up, 38},
+                                              {Qt::Key_Down, 40}};
+        for (const auto& [q, v] : teclas)
+            if (k == q) nVK = v;
+    }
+    if (!nVK) return 0;
+    if (c.keyboardModifiers() & Qt::KeypadModifier && k >= Qt::Key_0 && k <= Qt::Key_9) nVK = 96 + (k - Qt::Key_0);
+    const Qt::KeyboardModifiers m = c.keyboardModifiers();
+    return nVK + (m & Qt::ControlModifier ? 16384 : 0) + (m & Qt::AltModifier ? 32768 : 0) +
+           (m & Qt::ShiftModifier ? 8192 : 0);
+}
+
 TItemMenu* TFormPrinc::ItemMenu(const QString& sNombre) const { return MenuPrinc->Buscar(sNombre); }
 
 void TFormPrinc::FormCreate()

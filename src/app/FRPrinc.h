@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QIcon;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -365,6 +366,9 @@ public:
     static QString NombreConversorVideos();
     // True for the names of the thirteen system variables (blanks trimmed, exact case).
     static bool CompruebaVar(const TVariableQue* Variable);
+    // A shortcut as the form stores it: Ctrl 16384, Alt 32768 and Shift 8192
+    // added to the virtual key code (0 for a key without one).
+    static int CodigoAtajo(const QKeySequence& tecla);
     // Starts a program without a shell (empty: QProcess); tests replace it.
     std::function<bool(const QString& sPrograma)> ArrancarPrograma;
 
