@@ -37,6 +37,21 @@ class TPregunta;
 class TTexto;
 class TVariableQue;
 
+// The handlers of the launch table, each running its row.
+#define VORLITH_LANZADOR(X) \
+    X(btnHerraCSVItemClick) X(omPropPeldaItemClick) X(omValPrefItemClick) X(OmListPreg1Click) X(OmListGrupClick) \
+    X(BtnFlujosItemClick) X(LibreriaMacrosClick) X(Configurarejecuccin1Click) X(BtnArbolJerarItemClick) \
+    X(BtnInciItemClick) X(BtnModulosItemClick) X(BtnCuotasItemClick) X(BtnGruposcodiItemClick) \
+    X(BtnTablasItemClick) X(BtnJerarquiasItemClick) X(BtnInsControlesItemClick) X(BtnGrupoVariablesItemClick) \
+    X(BtnGrupoTextosItemClick) X(BtnTXTdeVarItemClick) X(btnHerrImgItemClick) X(btnAccFinItemClick) \
+    X(btnHerraPregItemClick) X(btnHerraGrpItemClick) X(btnRotaGrpItemClick) X(btnHerraTabItemItemClick) \
+    X(btnHerraPantallasItemClick) X(btnHerraGaleriaCSSItemClick) X(btnHerraArbolItemClick) \
+    X(BtnDefCompPagItemClick) X(BtnDefCompCuestItemClick) X(BtnValidarItemClick) X(ValidacionExecute) \
+    X(omIAPromptItemClick) X(btnIAItemClick) X(btnGestionIdiomasItemClick) X(BtnTraduccionEnt) \
+    X(BtnTxtAutoAplicacion) X(BtnTxtAutoPag) X(PopupIdiomasTextosMenuItems2Click) \
+    X(PopupIdiomasTextosMenuItems3Click) X(btnAcercadeItemClick) X(CrearFiltrosEntrevistasExecute) \
+    X(VariablesNRTExecute) X(omGuardaJsonItemClick) X(ScriptsExecute)
+
 class TFormPrinc : public QMainWindow {
     Q_OBJECT
 public:
@@ -336,6 +351,10 @@ public:
     // precondition, the dialog by class name, the steps before and after;
     // false when the table has no such row.
     bool LanzarDialogo(const QString& sManejador);
+#define X(n) \
+    void n() { LanzarDialogo(QStringLiteral(#n)); }
+    VORLITH_LANZADOR(X)
+#undef X
     // Search (Ctrl+B, "Buscar").
     void BtnBuscarItemClick();
     void BuscarExecute();

@@ -2,12 +2,14 @@
 #include "DialogosFalsos.h"
 #include "EntornoApp.h"
 
+#include "app/FRAutoPosicionar.h"
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common/Config.h"
 #include "common/JsonUtil.h"
 #include "common/Mensajes.h"
+#include "common_ui/SelectorArchivos.h"
 #include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
@@ -363,4 +365,52 @@ TEST(Herramientas, AyudaYConversorDeVideos)
     Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omConvertirVideos")));
     EXPECT_EQ(arrancados, QStringList({ent.prog.Archivo(TFormPrinc::NombreConversorVideos())}));
     EXPECT_EQ(ent.men.mensajes.size(), 1);
+}
+
+TEST(Herramientas, ImportarPaginasDeJSON)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    ent.prog.Escribir(QStringLiteral("imp.json"),
+                      R"({"importacion":{"preguntaimp":[{"vars":[{"nom":"E1","tip":5}]},{"vars":[{"nom":"E2","tip":3}]}]}})");
+    ent.prog.Escribir(QStringLiteral("mal.json"), "{\"importacion\":{}}");
+    QString sRuta;
+    TPeticionArchivo pedido;
+    EstablecerSelectorArchivos([&](const TPeticionArchivo& pet) {
+        pedido = pet;
+        TRespuestaArchivo r;
+        r.fCancelado = sRuta.isEmpty();
+        r.sRuta = sRuta;
+        return r;
+    });
+    int nDesde = 0, nHasta = 0, nModales = 0;
+    bool fCancelar = true;
+    gApp.EjecutarModal = [&](QDialog& d) {
+        ++nModales;
+        if (auto* a = qobject_cast<TFormAutoPosicionar*>(&d)) {
+            nDesde = a->nDesdePag;
+            nHasta = a->nHastaPag;
+            fCancelar = a->btnCancelar->isEnabled();
+        }
+        return int(QDialog::Rejected);
+    };
+    const int nPag = NumPaginas();
+    DameEstudio()->fModificado = false;
+    p->Accion(QStringLiteral("Importar"))->trigger();   // cancelled: nothing
+    EXPECT_EQ(pedido.slFiltros, QStringList({"*.json"}));
+    sRuta = ent.prog.Archivo(QStringLiteral("mal.json"));
+    p->Accion(QStringLiteral("Importar"))->trigger();   // not readable as an import: its message only
+    EXPECT_EQ(nModales, 0);
+    EXPECT_EQ(NumPaginas(), nPag);
+    EXPECT_FALSE(DameEstudio()->fModificado);
+    sRuta = ent.prog.Archivo(QStringLiteral("imp.json"));
+    p->Accion(QStringLiteral("Importar"))->trigger();
+    EXPECT_EQ(NumPaginas(), nPag + 2);
+    EXPECT_EQ(nModales, 1);
+    EXPECT_EQ(nDesde, nPag + 1);
+    EXPECT_EQ(nHasta, nPag + 2);
+    EXPECT_FALSE(fCancelar);
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    EXPECT_GE(BuscaVariable(QStringLiteral("E2")), 0);
+    EstablecerSelectorArchivos({});
 }

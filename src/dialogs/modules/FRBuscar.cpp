@@ -2,7 +2,7 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "common_ui/EstiloDialogos.h"
+#include "dialogs/modules/PanelBotones.h"
 #include "platform/TImageList.h"
 #include "platform/TImageListBox.h"
 #include "platform/TPngBitBtn.h"
@@ -28,26 +28,7 @@ TFormBuscar::TFormBuscar(QWidget* parent) : QDialog(parent)
     ImageListVarNum = new TImageListBox(this);
     ImageListVarNum->setObjectName(QStringLiteral("ImageListVarNum"));
 
-    auto* panel = new QWidget(this);
-    PonerFondoDialogo(panel);
-    btnAyuda = new TPngBitBtn(panel);
-    btnAyuda->setObjectName(QStringLiteral("btnAyuda"));
-    btnAyuda->setToolTip(Tr("Ayuda"));
-    btnAyuda->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    btnAyuda->setFixedSize(24, 24);
-    btnAyuda->setAutoDefault(false);
-    btnAceptar = new QPushButton(Tr("&Aceptar"), panel);
-    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
-    btnAceptar->setAutoDefault(false);
-    btnCancelar = new QPushButton(Tr("&Cancelar"), panel);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setAutoDefault(false);
-    auto* capaPanel = new QHBoxLayout(panel);
-    capaPanel->setContentsMargins(4, 4, 4, 4);
-    capaPanel->addWidget(btnAyuda);
-    capaPanel->addStretch(1);
-    capaPanel->addWidget(btnAceptar);
-    capaPanel->addWidget(btnCancelar);
+    QWidget* panel = PanelBotones(this, btnAyuda, btnAceptar, btnCancelar);
 
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 8, 0, 0);
@@ -59,7 +40,6 @@ TFormBuscar::TFormBuscar(QWidget* parent) : QDialog(parent)
     capa->addWidget(panel);
 
     connect(btnAceptar, &QPushButton::clicked, this, &TFormBuscar::btnAceptarClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(20210211); });
     connect(ImageListVarNum, &QListWidget::itemDoubleClicked, this, [this] { btnAceptarClick(); });
     FormCreate();

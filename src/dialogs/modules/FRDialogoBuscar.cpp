@@ -1,7 +1,7 @@
 #include "dialogs/modules/FRDialogoBuscar.h"
 
 #include "common/Traduccion.h"
-#include "common_ui/EstiloDialogos.h"
+#include "dialogs/modules/PanelBotones.h"
 #include "platform/TPngBitBtn.h"
 
 #include <QComboBox>
@@ -29,26 +29,7 @@ TFormDialogoBuscar::TFormDialogoBuscar(QWidget* parent) : QDialog(parent)
     Texto->setObjectName(QStringLiteral("Texto"));
     Texto->installEventFilter(this);
 
-    auto* panel = new QWidget(this);
-    PonerFondoDialogo(panel);
-    btnAyuda = new TPngBitBtn(panel);
-    btnAyuda->setObjectName(QStringLiteral("btnAyuda"));
-    btnAyuda->setToolTip(Tr("Ayuda"));
-    btnAyuda->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    btnAyuda->setFixedSize(24, 24);
-    btnAyuda->setAutoDefault(false);
-    btnAceptar = new QPushButton(Tr("&Aceptar"), panel);
-    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
-    btnAceptar->setAutoDefault(false);
-    btnCancelar = new QPushButton(Tr("&Cancelar"), panel);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setAutoDefault(false);
-    auto* capaPanel = new QHBoxLayout(panel);
-    capaPanel->setContentsMargins(4, 4, 4, 4);
-    capaPanel->addWidget(btnAyuda);
-    capaPanel->addStretch(1);
-    capaPanel->addWidget(btnAceptar);
-    capaPanel->addWidget(btnCancelar);
+    QWidget* panel = PanelBotones(this, btnAyuda, btnAceptar, btnCancelar);
 
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 8, 0, 0);
@@ -61,7 +42,6 @@ TFormDialogoBuscar::TFormDialogoBuscar(QWidget* parent) : QDialog(parent)
     capa->addWidget(panel);
 
     connect(btnAceptar, &QPushButton::clicked, this, &TFormDialogoBuscar::btnAceptarClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     Texto->setFocus();
 }
 
