@@ -3,6 +3,7 @@
 #include "EntornoApp.h"
 
 #include "app/FRAutoPosicionar.h"
+#include "app/FRDebug.h"
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
@@ -23,6 +24,7 @@
 #include "platform/TPngBitBtn.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QSignalBlocker>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -329,6 +332,16 @@ TEST(Herramientas, PanelDeDepuracionYRotacion)
     EXPECT_NEAR(v->zoomFactor(), 5.0, 1e-6);
     for (int i = 0; i < 80; ++i) p->btnMenosDep->click();
     EXPECT_NEAR(v->zoomFactor(), 0.25, 1e-6);
+    // The second "-": a window "estilos" with the server's styles page.
+    p->btnMenosDep2->click();
+    TFormDebug* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TFormDebug*>(w); f && f->windowTitle() == QLatin1String("estilos")) d = f;
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->DevTools->Vista()->page()->requestedUrl().path(), QStringLiteral("/entrevistas/estilos.html"));
+    EXPECT_EQ(d->DevTools->Vista()->page()->requestedUrl().host(), QStringLiteral("localhost"));
+    d->close();
     EXPECT_FALSE(p->fRotado);
     p->btnRotar->click();
     EXPECT_TRUE(p->fRotado);
