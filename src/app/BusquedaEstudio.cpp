@@ -187,33 +187,27 @@ TResultadoBusqueda BuscarNombreParcial(const TEstudioQue& e, const QString& sMay
                 b.Anyadir(sNombre, "T", el, nIcono);
                 continue;
             }
+            // A field, image, sound or video whose name holds the text.
+            auto anyadir = [&](const TVisualComp* c, const QString& sNombre, const char* sTipo, int nIcono) {
+                if (!c || !nombra(sNombre)) return;
+                el.sNombre = sNombre;
+                b.Anyadir(sNombre, sTipo, el, nIcono);
+            };
             for (const auto& c : q->ListCompo) {
                 const int n = c->nIndice - 1;
                 switch (c->Tipo) {
                 case TcVariable:
-                    if (const TVariableQue* v = n >= 0 && n < q->ListVar.Count() ? q->ListVar[n] : nullptr;
-                        v && nombra(v->sNomVar)) {
-                        el.sNombre = v->sNomVar;
-                        b.Anyadir(v->sNomVar, "V", el, int(v->Tipo) - 1);
-                    }
+                    if (const TVariableQue* v = n >= 0 && n < q->ListVar.Count() ? q->ListVar[n] : nullptr)
+                        anyadir(v, v->sNomVar, "V", int(v->Tipo) - 1);
                     break;
                 case TcImagen:
-                    if (const TImagen* m = q->ListImg.Dame(n); m && nombra(m->sNombre)) {
-                        el.sNombre = m->sNombre;
-                        b.Anyadir(m->sNombre, "I", el, 18);
-                    }
+                    if (const TImagen* m = q->ListImg.Dame(n)) anyadir(m, m->sNombre, "I", 18);
                     break;
                 case TcSonido:
-                    if (const TSonido* m = q->ListSon.Dame(n); m && nombra(m->sNombre)) {
-                        el.sNombre = m->sNombre;
-                        b.Anyadir(m->sNombre, "S", el, 17);
-                    }
+                    if (const TSonido* m = q->ListSon.Dame(n)) anyadir(m, m->sNombre, "S", 17);
                     break;
                 case TcVideo:
-                    if (const TVideo* m = q->ListVideo.Dame(n); m && nombra(m->sNombre)) {
-                        el.sNombre = m->sNombre;
-                        b.Anyadir(m->sNombre, "X", el, 19);
-                    }
+                    if (const TVideo* m = q->ListVideo.Dame(n)) anyadir(m, m->sNombre, "X", 19);
                     break;
                 default: break;
                 }
