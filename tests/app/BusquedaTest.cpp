@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QTabWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -245,7 +246,13 @@ TEST_F(BuscarComando, UnSoloAciertoSeMuestraSinLista)
 {
     TVariableQue* v = Campo(2, 1, "EDAD");
     GuardaTxt(v->ilTexExt, 1, QStringLiteral("Su edad"));
+    p->CrearArbol(false, true);
+    p->ControlPag->setCurrentWidget(p->AdvCampos);
+    p->ListVar->clearSelection();
     Buscar(QStringLiteral("su EDAD"), 1);
+    // The side views follow the page shown.
+    ASSERT_NE(p->ListVar->currentItem(), nullptr);
+    EXPECT_EQ(p->ListVar->currentRow(), BuscaVariable(QStringLiteral("EDAD")));
     EXPECT_EQ(falsos.abiertos, QStringList({"TFormDialogoBuscar"}));
     EXPECT_EQ(p->FormdisPag->nPag, 2);
     EXPECT_EQ(Seleccion(), p->ilElem.IndexOf(v));
