@@ -43,8 +43,8 @@
 
 namespace {
 enum { RolTipo = Qt::UserRole, RolPag, RolPre, RolEle, RolOrd, RolIcono };
+}   // namespace
 
-// The pictures of the side views' marks: one coloured ball per index.
 const QIcon& Bola(int n)
 {
     static QList<QIcon> iconos = [] {
@@ -64,6 +64,8 @@ const QIcon& Bola(int n)
     static const QIcon vacio;
     return n >= 0 && n < iconos.size() ? iconos[n] : vacio;
 }
+
+namespace {
 
 TInfoNodo Info(const QTreeWidgetItem* it)
 {
@@ -644,9 +646,7 @@ void TFormPrinc::Buscar3Click()
         MostrarMensajeInfo(Tr("Campo no visible"), Tr("Buscar"));
         return;
     }
-    const QString sNom = v->sNomVar;
-    IrAPagina(v->nPag);
-    if (const TVariableQue* w = DameVariable(BuscaVariable(sNom))) MostrarControl(w);
+    MostrarElemento(v->nPag, v->nPreg, v);
 }
 
 void TFormPrinc::LabSincronizarClick()

@@ -19,6 +19,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/InstalarDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
+#include "dialogs/modules/RegistroModulos.h"
 #include "editing/EstudioActual.h"
 #include "model/TVariableQue.h"
 #include "platform/TNavegador.h"
@@ -133,6 +134,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         LlenarEnlacesApp();
     }
     RegistrarDialogosExpresiones();
+    RegistrarDialogosModulos();
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();

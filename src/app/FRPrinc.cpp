@@ -17,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
+#include "common_ui/Ayuda.h"
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/VariablesSistema.h"
@@ -25,6 +26,7 @@
 #include "model/TPagina.h"
 #include "platform/TAdvNavBar.h"
 #include "platform/TNavegador.h"
+#include "platform/TPngBitBtn.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,6 +38,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +71,7 @@ struct TFilaMenu {
     const char* sNombre;
     const char* sCaption;
     int nNivel;
+    const char* sManejador = "";   // the command's handler (EjecutarManejador); empty: another road
 };
 
 // The items of MenuPrinc, top to bottom.
@@ -78,11 +82,11 @@ const TFilaMenu filasMenu[] = {
     {T::Comando, "omGuardar", "Guardar", nNivArchivo},
     {T::Comando, "omExportarWord", "Exportar a Word", nNivArchivo},
     {T::Comando, "omDuplicar", "Duplicar cuestionario", nNivArchivo},
-    {T::Comando, "omImportarCSV", "Importar por CSV", nNivArchivo},
-    {T::Comando, "omPropiedades", "Propiedades", nNivArchivo},
+    {T::Comando, "omImportarCSV", "Importar por CSV", nNivArchivo, "btnHerraCSVItemClick"},
+    {T::Comando, "omPropiedades", "Propiedades", nNivArchivo, "omPropPeldaItemClick"},
     {T::Comando, "omLimpiarVersiones", "Limpiar versiones", nNivArchivo},
     {T::ComandoBoton, "omRecientes", "Archivos recientes", nNivArchivo},
-    {T::Comando, "omOpciones", "Opciones", nNivArchivo},
+    {T::Comando, "omOpciones", "Opciones", nNivArchivo, "omValPrefItemClick"},
     {T::Seccion, "SecEdicion", "Edición", nNivEdicion},
     {T::Texto, "txtEdComponentes", "Componentes", nNivEdicion},
     {T::Comando, "omCopiar", "Copiar", nNivEdicion},
@@ -95,9 +99,9 @@ const TFilaMenu filasMenu[] = {
     {T::Comando, "omEliminarPag", "Eliminar", nNivEdicion},
     {T::Comando, "omEliminarPags", "Eliminar pantallas", nNivEdicion},
     {T::Texto, "txtEdBusqueda", "Búsqueda", nNivEdicion},
-    {T::Comando, "omBuscar", "Buscar", nNivEdicion},
+    {T::Comando, "omBuscar", "Buscar", nNivEdicion, "BtnBuscarItemClick"},
     {T::Texto, "txtEdGuias", "Guías de diseño", nNivEdicion},
-    {T::Check, "chkVerOrden", "Ver orden en pregunta", nNivEdicion},
+    {T::Check, "chkVerOrden", "Ver orden en pregunta", nNivEdicion, "chVerOrdenItemCheckChanged"},
     {T::Seccion, "SecInsertar", "Insertar", nNivInsertar},
     {T::Texto, "txtInsComponentes", "Componentes", nNivInsertar},
     {T::Comando, "omEncabezado", "Encabezado", nNivInsertar},
@@ -109,62 +113,62 @@ const TFilaMenu filasMenu[] = {
     {T::Comando, "omTablaItems", "Tabla items", nNivInsertar},
     {T::Comando, "omGaleria", "Galeria", nNivInsertar},
     {T::ComandoBoton, "omGruposPreg", "Grupos de preguntas", nNivInsertar},
-    {T::Comando, "omFlujos", "Flujos", nNivInsertar},
+    {T::Comando, "omFlujos", "Flujos", nNivInsertar, "BtnFlujosItemClick"},
     {T::ComandoBoton, "omMacros", "Macros", nNivInsertar},
-    {T::Comando, "omArbolesIns", "Árboles", nNivInsertar},
+    {T::Comando, "omArbolesIns", "Árboles", nNivInsertar, "BtnArbolJerarItemClick"},
     {T::Comando, "omBotonAccion", "Botón accion", nNivInsertar},
     {T::Texto, "txtInsMultimedia", "Multimedia", nNivInsertar},
     {T::ComandoBoton, "omMultimedia", "Multimedia", nNivInsertar},
     {T::Comando, "omHTML5", "HTML5", nNivInsertar},
     {T::Texto, "txtInsEspeciales", "Especiales", nNivInsertar},
-    {T::Comando, "omProtocolo", "Protocolo", nNivInsertar},
-    {T::Comando, "omInstrucciones", "Instrucciones", nNivInsertar},
-    {T::Comando, "omIncidencias", "Incidencias", nNivInsertar},
+    {T::Comando, "omProtocolo", "Protocolo", nNivInsertar, "BtnProtocoloItemClick"},
+    {T::Comando, "omInstrucciones", "Instrucciones", nNivInsertar, "BtnInstruccionesItemClick"},
+    {T::Comando, "omIncidencias", "Incidencias", nNivInsertar, "BtnInciItemClick"},
     {T::Comando, "omSelIndividuo", "Selector de individuo", nNivInsertar},
-    {T::Comando, "omEntidades", "Entidades", nNivInsertar},
-    {T::Comando, "omCuotas", "Cuotas", nNivInsertar},
-    {T::Comando, "omGruposCodif", "Grupos codificación", nNivInsertar},
-    {T::Comando, "omTablas", "Tablas", nNivInsertar},
-    {T::Comando, "omJerarquia", "Jerarquía", nNivInsertar},
+    {T::Comando, "omEntidades", "Entidades", nNivInsertar, "BtnModulosItemClick"},
+    {T::Comando, "omCuotas", "Cuotas", nNivInsertar, "BtnCuotasItemClick"},
+    {T::Comando, "omGruposCodif", "Grupos codificación", nNivInsertar, "BtnGruposcodiItemClick"},
+    {T::Comando, "omTablas", "Tablas", nNivInsertar, "BtnTablasItemClick"},
+    {T::Comando, "omJerarquia", "Jerarquía", nNivInsertar, "BtnJerarquiasItemClick"},
     {T::Seccion, "SecHerramientas", "Herramientas", nNivHerramientas},
-    {T::Comando, "omHerrFlujo", "Flujo", nNivHerramientas},
-    {T::Comando, "omHerrVariables", "Variables", nNivHerramientas},
-    {T::Comando, "omHerrTextos", "Textos", nNivHerramientas},
-    {T::Comando, "omHerrTextosVar", "Textos de variables", nNivHerramientas},
-    {T::Comando, "omHerrImagenes", "Imágenes", nNivHerramientas},
-    {T::Comando, "omHerrFinal", "Final", nNivHerramientas},
-    {T::Comando, "omHerrPreguntas", "Preguntas", nNivHerramientas},
+    {T::Comando, "omHerrFlujo", "Flujo", nNivHerramientas, "BtnInsControlesItemClick"},
+    {T::Comando, "omHerrVariables", "Variables", nNivHerramientas, "BtnGrupoVariablesItemClick"},
+    {T::Comando, "omHerrTextos", "Textos", nNivHerramientas, "BtnGrupoTextosItemClick"},
+    {T::Comando, "omHerrTextosVar", "Textos de variables", nNivHerramientas, "BtnTXTdeVarItemClick"},
+    {T::Comando, "omHerrImagenes", "Imágenes", nNivHerramientas, "btnHerrImgItemClick"},
+    {T::Comando, "omHerrFinal", "Final", nNivHerramientas, "btnAccFinItemClick"},
+    {T::Comando, "omHerrPreguntas", "Preguntas", nNivHerramientas, "btnHerraPregItemClick"},
     {T::ComandoBoton, "omHerrGrupos", "Grupos", nNivHerramientas},
-    {T::Comando, "omHerrTablasItems", "Tablas de  items", nNivHerramientas},
-    {T::Comando, "omHerrPaginas", "Paginas", nNivHerramientas},
-    {T::Comando, "omHerrGaleriaCSS", "Galeria CSS", nNivHerramientas},
-    {T::Comando, "omHerrArboles", "Árboles", nNivHerramientas},
+    {T::Comando, "omHerrTablasItems", "Tablas de  items", nNivHerramientas, "btnHerraTabItemItemClick"},
+    {T::Comando, "omHerrPaginas", "Paginas", nNivHerramientas, "btnHerraPantallasItemClick"},
+    {T::Comando, "omHerrGaleriaCSS", "Galeria CSS", nNivHerramientas, "btnHerraGaleriaCSSItemClick"},
+    {T::Comando, "omHerrArboles", "Árboles", nNivHerramientas, "btnHerraArbolItemClick"},
     {T::Texto, "txtHerrComponentes", "Componentes", nNivHerramientas},
-    {T::Comando, "omHerrCompPagina", "Página", nNivHerramientas},
-    {T::Comando, "omHerrCompCuest", "Cuestionario", nNivHerramientas},
+    {T::Comando, "omHerrCompPagina", "Página", nNivHerramientas, "BtnDefCompPagItemClick"},
+    {T::Comando, "omHerrCompCuest", "Cuestionario", nNivHerramientas, "BtnDefCompCuestItemClick"},
     {T::Texto, "txtHerrCuestionario", "Cuestionario", nNivHerramientas},
-    {T::Comando, "omComprobar", "Comprobar coherencias", nNivHerramientas},
-    {T::Comando, "omRenombrar", "Renombrar", nNivHerramientas},
-    {T::Comando, "omOrdenar", "Ordenar", nNivHerramientas},
-    {T::Comando, "omValidar", "Validar", nNivHerramientas},
+    {T::Comando, "omComprobar", "Comprobar coherencias", nNivHerramientas, "BtnCompCoherenciasItemClick"},
+    {T::Comando, "omRenombrar", "Renombrar", nNivHerramientas, "BtnRenombrarItemClick"},
+    {T::Comando, "omOrdenar", "Ordenar", nNivHerramientas, "BtnOrdenarItemClick"},
+    {T::Comando, "omValidar", "Validar", nNivHerramientas, "BtnValidarItemClick"},
     {T::Texto, "txtHerrConexion", "Conexión servidor", nNivHerramientas},
     {T::Comando, "omConfiguracion", "Configuracion", nNivHerramientas},
     {T::Comando, "omDescargar", "Descargar", nNivHerramientas},
     {T::Comando, "omSubirFicheros", "Subir ficheros", nNivHerramientas},
     {T::Texto, "txtHerrIA", "Inteligencia Artificial", nNivHerramientas},
-    {T::Comando, "omGenerarPrompt", "Generar con prompt", nNivHerramientas},
-    {T::Comando, "omImportarDocumento", "Importar documento", nNivHerramientas},
-    {T::Comando, "omGuardarJSON", "Guardar JSON", nNivHerramientas},
+    {T::Comando, "omGenerarPrompt", "Generar con prompt", nNivHerramientas, "omIAPromptItemClick"},
+    {T::Comando, "omImportarDocumento", "Importar documento", nNivHerramientas, "btnIAItemClick"},
+    {T::Comando, "omGuardarJSON", "Guardar JSON", nNivHerramientas, "omGuardaJsonItemClick"},
     {T::Texto, "txtHerrOtras", "Otras", nNivHerramientas},
-    {T::Comando, "omConvertirVideos", "Convertir videos", nNivHerramientas},
+    {T::Comando, "omConvertirVideos", "Convertir videos", nNivHerramientas, "BtnConversorItemClick"},
     {T::Seccion, "SecIdioma", "Personaliza/Idioma", nNivIdioma},
-    {T::Comando, "omGestionIdiomas", "Gestión", nNivIdioma},
+    {T::Comando, "omGestionIdiomas", "Gestión", nNivIdioma, "btnGestionIdiomasItemClick"},
     {T::ComandoBoton, "omTraduccion", "Traducción", nNivIdioma},
     {T::ComandoBoton, "omSeleccionIdioma", "Selección idioma", nNivIdioma},
     {T::Seccion, "SecAyuda", "Ayuda", nNivAyuda},
-    {T::Comando, "omAcercaDe", "Acerca de...", nNivAyuda},
-    {T::Comando, "omAyuda", "Ayuda", nNivAyuda},
-    {T::Comando, "omAtajos", "Atajos teclado", nNivAyuda},
+    {T::Comando, "omAcercaDe", "Acerca de...", nNivAyuda, "btnAcercadeItemClick"},
+    {T::Comando, "omAyuda", "Ayuda", nNivAyuda, "AyudaExecute"},
+    {T::Comando, "omAtajos", "Atajos teclado", nNivAyuda, "AtajosTecladoClick"},
     {T::Seccion, "SecInsertarEsp", "Insertar", nNivInsertarEsp},
     {T::Comando, "omTextoEsp", "Texto", nNivInsertarEsp},
     {T::Comando, "omImagenEsp", "Imagen", nNivInsertarEsp},
@@ -173,14 +177,14 @@ const TFilaMenu filasMenu[] = {
 
 const char* const secciones[] = {"SecArchivo", "SecEdicion", "SecInsertar", "SecHerramientas", "SecIdioma", "SecAyuda"};
 
-enum class TOrden { Pendiente, Digito, SegundaTecla, Propiedadesvar, CSS, DepurNav };
+enum class TOrden { Pendiente, Digito, SegundaTecla, Propiedadesvar, CSS, DepurNav, Manejador };
 
 struct TFilaAccion {
     const char* sNombre;
     const char* sCaption;
     QKeyCombination tecla;
     TOrden orden = TOrden::Pendiente;
-    const char* sArg = "";
+    const char* sArg = "";   // the second key, or the handler of TOrden::Manejador
 };
 
 constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
@@ -190,8 +194,8 @@ constexpr Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier
 
 // The keyboard actions of Hotkeys (the digit actions are added apart).
 const TFilaAccion filasAccion[] = {
-    {"ComonentesPagina", "Componentes de página", QKeyCombination(kAlt, Qt::Key_P)},
-    {"ComponentesCuestionario", "Componentes de cuestionario", QKeyCombination(kAlt, Qt::Key_O)},
+    {"ComonentesPagina", "Componentes de página", QKeyCombination(kAlt, Qt::Key_P), TOrden::Manejador, "BtnDefCompPagItemClick"},
+    {"ComponentesCuestionario", "Componentes de cuestionario", QKeyCombination(kAlt, Qt::Key_O), TOrden::Manejador, "BtnDefCompCuestItemClick"},
     {"PrimeraPagina", "Primera página", QKeyCombination(kAlt, Qt::Key_Home)},
     {"UltimaPagina", "Última página", QKeyCombination(kAlt, Qt::Key_End)},
     {"PaginaSig", "Página siguiente", QKeyCombination(kAlt, Qt::Key_Right)},
@@ -200,18 +204,18 @@ const TFilaAccion filasAccion[] = {
     {"Pegar", "Pegar", QKeyCombination(kCtrl, Qt::Key_V)},
     {"Cortar", "Cortar", QKeyCombination(kCtrl, Qt::Key_X)},
     {"Suprimir", "Suprimir", QKeyCombination(Qt::NoModifier, Qt::Key_Delete)},
-    {"Buscar", "Buscar", QKeyCombination(kCtrl, Qt::Key_B)},
+    {"Buscar", "Buscar", QKeyCombination(kCtrl, Qt::Key_B), TOrden::Manejador, "BuscarExecute"},
     {"Guardar", "Guardar", QKeyCombination(kCtrl, Qt::Key_G)},
     {"Propiedadesvar", "Propiedades", QKeyCombination(kAlt, Qt::Key_R), TOrden::Propiedadesvar},
-    {"Ayuda", "Ayuda", QKeyCombination(Qt::NoModifier, Qt::Key_F1)},
+    {"Ayuda", "Ayuda", QKeyCombination(Qt::NoModifier, Qt::Key_F1), TOrden::Manejador, "AyudaExecute"},
     {"DepurNav", "Consola depur.", QKeyCombination(kCtrl, Qt::Key_F12), TOrden::DepurNav},
-    {"ReloadNav", "Reload", QKeyCombination(kCtrl, Qt::Key_F5)},
+    {"ReloadNav", "Reload", QKeyCombination(kCtrl, Qt::Key_F5), TOrden::Manejador, "btnReloadDepClick"},
     {"ActivLogs", "Logs", QKeyCombination(kCtrl, Qt::Key_F10)},
     {"SubirFic", "Subir ficheros", QKeyCombination(kCtrl, Qt::Key_S)},
     {"DescargaFic", "Descargar", QKeyCombination(kCtrl, Qt::Key_D)},
-    {"Importar", "Importar", QKeyCombination(kCtrlShift, Qt::Key_I)},
-    {"CrearFiltrosEntrevistas", "Filtros de entrevistas", QKeyCombination(kCtrlShift, Qt::Key_F)},
-    {"VariablesNRT", "Variables", QKeyCombination(kCtrlShift, Qt::Key_V)},
+    {"Importar", "Importar", QKeyCombination(kCtrlShift, Qt::Key_I), TOrden::Manejador, "ImportarExecute"},
+    {"CrearFiltrosEntrevistas", "Filtros de entrevistas", QKeyCombination(kCtrlShift, Qt::Key_F), TOrden::Manejador, "CrearFiltrosEntrevistasExecute"},
+    {"VariablesNRT", "Variables", QKeyCombination(kCtrlShift, Qt::Key_V), TOrden::Manejador, "VariablesNRTExecute"},
     {"Codigos", "Códigos", QKeyCombination(kAlt, Qt::Key_D), TOrden::SegundaTecla, "D"},
     {"Saltos", "Saltos", QKeyCombination(kAlt, Qt::Key_S), TOrden::SegundaTecla, "S"},
     {"Filtros", "Filtros", QKeyCombination(kAlt, Qt::Key_F), TOrden::SegundaTecla, "F"},
@@ -222,14 +226,14 @@ const TFilaAccion filasAccion[] = {
     {"CSS", "CSS", QKeyCombination(kAlt, Qt::Key_C), TOrden::CSS},
     {"Autoajustar", "Autoajustar", QKeyCombination(kAlt, Qt::Key_J)},
     {"Ocultar", "Ocultar", QKeyCombination(kAlt, Qt::Key_L), TOrden::SegundaTecla, "L"},
-    {"Scripts", "Scripts", QKeyCombination(kCtrlAlt, Qt::Key_S)},
+    {"Scripts", "Scripts", QKeyCombination(kCtrlAlt, Qt::Key_S), TOrden::Manejador, "ScriptsExecute"},
     {"InsPag", "Insertar pag", QKeyCombination(kCtrlShift, Qt::Key_P)},
     {"InsText", "Insertar texto", QKeyCombination(kCtrlShift, Qt::Key_X)},
     {"InsPreg", "Insertar pregunta", QKeyCombination(kCtrlShift, Qt::Key_G)},
     {"InsVar", "Insertar campo", QKeyCombination(kCtrlShift, Qt::Key_C)},
     {"InsTab", "Insertar tabla items", QKeyCombination(kCtrlShift, Qt::Key_T)},
     {"InsVarSemi", "Insertar semiabierta", QKeyCombination(kCtrlShift, Qt::Key_S)},
-    {"Validacion", "Validación", QKeyCombination(kCtrlAlt, Qt::Key_K)},
+    {"Validacion", "Validación", QKeyCombination(kCtrlAlt, Qt::Key_K), TOrden::Manejador, "ValidacionExecute"},
 };
 
 QToolButton* Boton(const QString& sNombre, const QString& sTexto, QWidget* parent)
@@ -315,13 +319,29 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
                            this);
     PopupGruposHerr =
         Menu(QStringLiteral("PopupGruposHerr"), {Tr("Grupos, listas y flujos"), Tr("Rotaciones de grupos")}, this);
+    // The handlers of the drop-down entries, in entry order (the rest belong to other roads).
+    const QHash<QString, QStringList> manejadoresMenus{
+        {QStringLiteral("PopupGrupos"), {QStringLiteral("OmListPreg1Click"), QStringLiteral("OmListGrupClick")}},
+        {QStringLiteral("PopupMacros"),
+         {QStringLiteral("LibreriaMacrosClick"), QStringLiteral("Configurarejecuccin1Click")}},
+        {QStringLiteral("PopupTraduccion"),
+         {QStringLiteral("BtnTraduccionEnt"), QStringLiteral("BtnTxtAutoAplicacion"), QStringLiteral("BtnTxtAutoPag"),
+          QStringLiteral("PopupIdiomasTextosMenuItems2Click"), QStringLiteral("PopupIdiomasTextosMenuItems3Click")}},
+        {QStringLiteral("PopupGruposHerr"),
+         {QStringLiteral("PopupHerrGruposMenuItems0Click"), QStringLiteral("PopupHerrGruposMenuItems1Click")}},
+    };
     for (QMenu* m : {PopupArchRec, PopupGrupos, PopupMultimedia, PopupCampo, PopupMacros, popIdiomas, PopupFlash,
                      PopupTraduccion, PopupGruposHerr}) {
         connect(m, &QMenu::aboutToHide, this, &TFormPrinc::PopupArchRecMenuHide);
         if (m == PopupArchRec) continue;
-        for (QAction* a : m->actions()) {
-            QString sCaption = a->text();
-            connect(a, &QAction::triggered, this, [sCaption] { ComandoPendiente(sCaption); });
+        const QStringList manejadores = manejadoresMenus.value(m->objectName());
+        const QList<QAction*> acciones = m->actions();
+        for (int i = 0; i < acciones.size(); ++i) {
+            const QString sCaption = acciones.at(i)->text();
+            const QString sManejador = manejadores.value(i);
+            connect(acciones.at(i), &QAction::triggered, this, [this, sCaption, sManejador] {
+                if (sManejador.isEmpty() || !EjecutarManejador(sManejador)) ComandoPendiente(sCaption);
+            });
         }
     }
     OpenDialogQue = new QFileDialog(this);
@@ -330,6 +350,24 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
     SaveDialog = new QFileDialog(this);
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+
+    // The logic buttons of the media tabs and the entity button run their tool commands.
+    const struct {
+        TPngBitBtn* b;
+        const char *sEditor, *sTipo;
+    } logicaMedios[] = {{btnSaltosSon, "TformSalVar", "son"},    {btnFiltrosSon, "TformFilVar", "son"},
+                        {btnValDefSon, "TFormValDefVar", "son"}, {btnSaltosVid, "TformSalVar", "vid"},
+                        {btnFiltrosVid, "TformFilVar", "vid"},   {btnValDefVid, "TFormValDefVar", "vid"},
+                        {btnValDefImg, "TFormValDefVar", "img"}};
+    for (const auto& l : logicaMedios) {
+        disconnect(l.b, &QPushButton::clicked, this, nullptr);
+        const QString sEditor = QLatin1String(l.sEditor), sTipo = QLatin1String(l.sTipo);
+        TPngBitBtn* b = l.b;
+        connect(b, &QPushButton::clicked, this, [this, sEditor, sTipo, b] { LogicaMedio(sEditor, sTipo, b); });
+    }
+    connect(BtnRepetidos, &QPushButton::clicked, this, &TFormPrinc::BtnRepetidosClick);
+    disconnect(btnPropsEntidad, &QPushButton::clicked, this, nullptr);
+    connect(btnPropsEntidad, &QPushButton::clicked, this, &TFormPrinc::BtnPropsEntidadClick);
 
     CrearSecciones();
     CrearHotkeys();
@@ -439,7 +477,7 @@ void TFormPrinc::CrearCentro()
         QToolButton* b;
         const char* sCaption;
     };
-    for (const TBotonPend& p : {TBotonPend{btnSimul, "Simular"}, TBotonPend{btnRotar, "Rotar"}}) {
+    for (const TBotonPend& p : {TBotonPend{btnSimul, "Simular"}}) {
         QString sCaption = Tr(p.sCaption);
         connect(p.b, &QToolButton::clicked, this, [sCaption] { ComandoPendiente(sCaption); });
     }
@@ -489,10 +527,12 @@ void TFormPrinc::CrearCentro()
     for (QWidget* w : std::initializer_list<QWidget*>{chDepurGuarda, chVerOrden, btnlimpdep, btnReloadDep, btnRefreshDep,
                                                       btnConsola, btnMasDep, btnMenosDep, btnMenosDep2, chCalcAuto})
         botDep->addWidget(w);
-    for (QPushButton* b : {btnReloadDep, btnRefreshDep, btnMasDep, btnMenosDep, btnMenosDep2}) {
-        QString sCaption = b->text();
-        connect(b, &QPushButton::clicked, this, [sCaption] { ComandoPendiente(sCaption); });
-    }
+    connect(btnReloadDep, &QPushButton::clicked, this, &TFormPrinc::btnReloadDepClick);
+    connect(btnRefreshDep, &QPushButton::clicked, this, &TFormPrinc::btnRefreshDepClick);
+    connect(btnMasDep, &QPushButton::clicked, this, [this] { ZoomDepuracion(0.5); });
+    connect(btnMenosDep, &QPushButton::clicked, this, [this] { ZoomDepuracion(-0.5); });
+    connect(btnMenosDep2, &QPushButton::clicked, this, &TFormPrinc::btnEstilosDepClick);
+    connect(btnRotar, &QToolButton::clicked, this, &TFormPrinc::btnRotarClick);
     connect(btnConsola, &QPushButton::clicked, this,
             [this] { AbrirDevTools(FormdisPag->nav, Tr("Diseño"), FormdisPag->FDevToolLoaded); });
     botDep->addStretch(1);
@@ -600,7 +640,12 @@ void TFormPrinc::CrearHotkeys()
         QString sArg = QString::fromLatin1(f.sArg);
         switch (f.orden) {
         case TOrden::SegundaTecla:
-            connect(a, &QAction::triggered, this, [this, sArg] { EjecutarSegundaTecla(sArg); });
+            connect(a, &QAction::triggered, this, [this, sArg] {
+                try {
+                    EjecutarSegundaTecla(sArg);
+                } catch (...) {
+                }
+            });
             break;
         case TOrden::Propiedadesvar:
             connect(a, &QAction::triggered, this, &TFormPrinc::PropiedadesvarExecute);
@@ -611,6 +656,9 @@ void TFormPrinc::CrearHotkeys()
         case TOrden::DepurNav:
             connect(a, &QAction::triggered, this,
                     [this] { AbrirDevTools(FormdisPag->nav, Tr("Diseño"), FormdisPag->FDevToolLoaded); });
+            break;
+        case TOrden::Manejador:
+            connect(a, &QAction::triggered, this, [this, sArg] { EjecutarManejador(sArg); });
             break;
         default: {
             // The page navigator's actions.
@@ -649,6 +697,30 @@ QAction* TFormPrinc::Accion(const QString& sNombre) const
     for (QAction* a : Hotkeys)
         if (a->objectName() == sNombre) return a;
     return nullptr;
+}
+
+int TFormPrinc::CodigoAtajo(const QKeySequence& tecla)
+{
+    if (tecla.isEmpty()) return 0;
+    const QKeyCombination c = tecla[0];
+    const int k = c.key();
+    int nVK = 0;
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        nVK = k;   // the same codes as the ASCII capitals and digits
+    else if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        nVK = 112 + (k - Qt::Key_F1);
+    else {
+        const std::pair<int, int> teclas[] = {{Qt::Key_Delete, 46}, {Qt::Key_Home, 36}, {Qt::Key_End, 35},
+                                              {Qt::Key_Left, 37},   {Qt::Key_Right, 39}, {Qt::Key_Up, 38},
+                                              {Qt::Key_Down, 40}};
+        for (const auto& [q, v] : teclas)
+            if (k == q) nVK = v;
+    }
+    if (!nVK) return 0;
+    if (c.keyboardModifiers() & Qt::KeypadModifier && k >= Qt::Key_0 && k <= Qt::Key_9) nVK = 96 + (k - Qt::Key_0);
+    const Qt::KeyboardModifiers m = c.keyboardModifiers();
+    return nVK + (m & Qt::ControlModifier ? 16384 : 0) + (m & Qt::AltModifier ? 32768 : 0) +
+           (m & Qt::ShiftModifier ? 8192 : 0);
 }
 
 TItemMenu* TFormPrinc::ItemMenu(const QString& sNombre) const { return MenuPrinc->Buscar(sNombre); }
@@ -823,7 +895,39 @@ void TFormPrinc::EjecutarItem(TItemMenu* item)
 {
     if (!item || item->Tipo == TTipoItemMenu::Seccion || item->Tipo == TTipoItemMenu::Texto) return;
     if (EjecutarItemCiclo(item->sNombre)) return;
+    for (const TFilaMenu& f : filasMenu)
+        if (item->sNombre == QLatin1String(f.sNombre) && *f.sManejador &&
+            EjecutarManejador(QString::fromLatin1(f.sManejador)))
+            return;
     ComandoPendiente(item->sCaption);
+}
+
+bool TFormPrinc::EjecutarManejador(const QString& sManejador)
+{
+    if (LanzarDialogo(sManejador)) return true;
+    using TOrdenPrinc = void (*)(TFormPrinc*);
+    static const std::pair<const char*, TOrdenPrinc> ordenes[] = {
+        {"BtnBuscarItemClick", [](TFormPrinc* p) { p->BtnBuscarItemClick(); }},
+        {"BuscarExecute", [](TFormPrinc* p) { p->BuscarExecute(); }},
+        {"BtnOrdenarItemClick", [](TFormPrinc* p) { p->BtnOrdenarItemClick(); }},
+        {"BtnRenombrarItemClick", [](TFormPrinc* p) { p->BtnRenombrarItemClick(); }},
+        {"BtnCompCoherenciasItemClick", [](TFormPrinc* p) { p->BtnCompCoherenciasItemClick(); }},
+        {"BtnConversorItemClick", [](TFormPrinc* p) { p->BtnConversorItemClick(); }},
+        {"AyudaExecute", [](TFormPrinc*) { MostrarAyuda(10088); }},
+        {"AtajosTecladoClick", [](TFormPrinc*) { MostrarAyuda(440122); }},
+        {"btnReloadDepClick", [](TFormPrinc* p) { p->btnReloadDepClick(); }},
+        {"ImportarExecute", [](TFormPrinc* p) { p->ImportarExecute(); }},
+        {"PopupHerrGruposMenuItems0Click", [](TFormPrinc* p) { p->EjecutarManejador(QStringLiteral("btnHerraGrpItemClick")); }},
+        {"PopupHerrGruposMenuItems1Click", [](TFormPrinc* p) { p->EjecutarManejador(QStringLiteral("btnRotaGrpItemClick")); }},
+        {"chVerOrdenItemCheckChanged",
+         [](TFormPrinc* p) { p->chVerOrdenItemCheckChanged(p->ItemMenu(QStringLiteral("chkVerOrden"))->Checked()); }},
+    };
+    for (const auto& [sNombre, orden] : ordenes)
+        if (sManejador == QLatin1String(sNombre)) {
+            orden(this);
+            return true;
+        }
+    return false;
 }
 
 void TFormPrinc::BotonItem(TItemMenu* item) { dropItemPrinc(item); }
@@ -906,7 +1010,10 @@ void TFormPrinc::Componente1Execute(int nDigito)
     if (nDigito < 0 || nDigito >= ListaCmp.Count()) return;
     int nEntrada = ListaCmp[nDigito];
     if (nEntrada < 0 || nEntrada >= CombListContr->count()) return;
-    CombListContr->setCurrentIndex(nEntrada);
+    if (nEntrada == CombListContr->currentIndex())
+        CombListContrChange();
+    else
+        CombListContr->setCurrentIndex(nEntrada);
     if (nEntrada < ilTipo.Count() && ilTipo[nEntrada] == 9) BtnPropTabItemsClick();
 }
 
@@ -914,6 +1021,11 @@ void TFormPrinc::EjecutarSegundaTecla(const QString& sTecla)
 {
     int nTipo = TipoSeleccionado();
     bool fFlash = PageProps->currentWidget() == TabFlash;
+    // The letter is cleared on every way out, a throw included.
+    struct TLimpiar {
+        QString& s;
+        ~TLimpiar() { s.clear(); }
+    } limpiar{sSegundatecla};
     sSegundatecla = sTecla;
     if (sTecla == QLatin1String("D") || sTecla == QLatin1String("X")) {
         btnPropVarClick();
@@ -934,7 +1046,6 @@ void TFormPrinc::EjecutarSegundaTecla(const QString& sTecla)
                 BtnOcultarClick();
         }
     }
-    sSegundatecla.clear();
 }
 
 void TFormPrinc::PropiedadesvarExecute()

@@ -7,11 +7,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
+class QIcon;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -33,6 +36,21 @@ class TPngBitBtn;
 class TPregunta;
 class TTexto;
 class TVariableQue;
+
+// The handlers of the launch table, each running its row.
+#define VORLITH_LANZADOR(X) \
+    X(btnHerraCSVItemClick) X(omPropPeldaItemClick) X(omValPrefItemClick) X(OmListPreg1Click) X(OmListGrupClick) \
+    X(BtnFlujosItemClick) X(LibreriaMacrosClick) X(Configurarejecuccin1Click) X(BtnArbolJerarItemClick) \
+    X(BtnInciItemClick) X(BtnModulosItemClick) X(BtnCuotasItemClick) X(BtnGruposcodiItemClick) \
+    X(BtnTablasItemClick) X(BtnJerarquiasItemClick) X(BtnInsControlesItemClick) X(BtnGrupoVariablesItemClick) \
+    X(BtnGrupoTextosItemClick) X(BtnTXTdeVarItemClick) X(btnHerrImgItemClick) X(btnAccFinItemClick) \
+    X(btnHerraPregItemClick) X(btnHerraGrpItemClick) X(btnRotaGrpItemClick) X(btnHerraTabItemItemClick) \
+    X(btnHerraPantallasItemClick) X(btnHerraGaleriaCSSItemClick) X(btnHerraArbolItemClick) \
+    X(BtnDefCompPagItemClick) X(BtnDefCompCuestItemClick) X(BtnValidarItemClick) X(ValidacionExecute) \
+    X(omIAPromptItemClick) X(btnIAItemClick) X(btnGestionIdiomasItemClick) X(BtnTraduccionEnt) \
+    X(BtnTxtAutoAplicacion) X(BtnTxtAutoPag) X(PopupIdiomasTextosMenuItems2Click) \
+    X(PopupIdiomasTextosMenuItems3Click) X(btnAcercadeItemClick) X(CrearFiltrosEntrevistasExecute) \
+    X(VariablesNRTExecute) X(omGuardaJsonItemClick) X(ScriptsExecute)
 
 class TFormPrinc : public QMainWindow {
     Q_OBJECT
@@ -327,6 +345,54 @@ public:
     void splitdiseMoved();
     void FormdisPagnavSetFocus();
 
+    // Commands, launch table and search
+    // Runs the command behind a handler name (section items, drop-down
+    // entries, keyboard actions); false when the name has no command here.
+    bool EjecutarManejador(const QString& sManejador);
+    // The tool command of the launch table with that handler name: the
+    // precondition, the dialog by class name, the steps before and after;
+    // false when the table has no such row.
+    bool LanzarDialogo(const QString& sManejador);
+#define X(n) \
+    void n() { LanzarDialogo(QStringLiteral(#n)); }
+    VORLITH_LANZADOR(X)
+#undef X
+    // Search (Ctrl+B, "Buscar").
+    void BtnBuscarItemClick();
+    void BuscarExecute();
+    // Shows page nPag (question nPreg) and selects the entry of elem, or
+    // entry nEntrada when elem is null.
+    void MostrarElemento(int nPag, int nPreg, const void* elem, int nEntrada = -1);
+    // Small tools.
+    void BtnOrdenarItemClick();
+    void BtnRenombrarItemClick();
+    void BtnCompCoherenciasItemClick();
+    void BtnRepetidosClick();
+    void RecargarOpciones();
+    void DespuesPropiedades(bool fAceptado, bool fPintarArbol);
+    void RefrescoR();
+    void BtnPropsEntidadClick();
+    // The jump, filter and default-value buttons of the media tabs: sTipo
+    // "son", "vid" or "img"; sEditor "TformSalVar", "TformFilVar", "TFormValDefVar".
+    void LogicaMedio(const QString& sEditor, const QString& sTipo, TPngBitBtn* boton);
+    void BtnConversorItemClick();
+    void btnReloadDepClick();
+    void btnRefreshDepClick();
+    // Zoom of the designer browser by d (clamped to what the view takes).
+    void ZoomDepuracion(double d);
+    void btnEstilosDepClick();
+    void btnRotarClick();
+    void ImportarExecute();
+    // The executable "Convertir videos" starts, in the program folder.
+    static QString NombreConversorVideos();
+    // True for the names of the thirteen system variables (blanks trimmed, exact case).
+    static bool CompruebaVar(const TVariableQue* Variable);
+    // A shortcut as the form stores it: Ctrl 16384, Alt 32768 and Shift 8192
+    // added to the virtual key code (0 for a key without one).
+    static int CodigoAtajo(const QKeySequence& tecla);
+    // Starts a program without a shell (empty: QProcess); tests replace it.
+    std::function<bool(const QString& sPrograma)> ArrancarPrograma;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -353,3 +419,6 @@ void GuardaOcultaPregunta(TPregunta* q, const QString& sCondicion);
 
 // cuestionario.autoguardado minutes in milliseconds; 0 when missing.
 int IntervaloAutoguardado();
+
+// The pictures of the side views' marks (the field types' icons), one per index.
+const QIcon& Bola(int n);

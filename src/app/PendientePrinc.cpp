@@ -36,7 +36,6 @@ bool TFormPrinc::DescargarCuestionario()
     return false;
 }
 
-void TFormPrinc::BtnPropTabItemsClick() { ComandoPendiente(Tr("Propiedades de la tabla de items")); }
 void TFormPrinc::btnEstilosVarClick() { ComandoPendiente(Tr("Estilos")); }
 void TFormPrinc::btnEstilosClick() { ComandoPendiente(Tr("Estilos")); }
 

@@ -16,6 +16,13 @@
 #include "model/TEstudioQue.h"
 #include "model/TPagina.h"
 #include "platform/TAdvNavBar.h"
+#include "DialogosFalsos.h"
+#include "common/Mensajes.h"
+#include "editing/Componentes.h"
+#include "model/TVariableQue.h"
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <stdexcept>
 
 #include <QAction>
 #include <QCheckBox>
@@ -220,12 +227,12 @@ TEST(Princ, EntradaPendienteDiceQueNoEstaDisponible)
     TEntornoApp ent;
     TFormPrinc* p = ent.CrearPrinc();
     Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omExportarWord")));
-    p->Accion(QStringLiteral("Buscar"))->trigger();
+    p->Accion(QStringLiteral("ActivLogs"))->trigger();
     ASSERT_EQ(ent.men.mensajes.size(), 2);
     EXPECT_EQ(ent.men.mensajes[0].nTipo, unsigned(nMsgInfo));
     EXPECT_EQ(ent.men.mensajes[0].sTexto, QStringLiteral("Exportar a Word: todavía no está disponible."));
     EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Exportar a Word"));
-    EXPECT_EQ(ent.men.mensajes[1].sTexto, QStringLiteral("Buscar: todavía no está disponible."));
+    EXPECT_EQ(ent.men.mensajes[1].sTexto, QStringLiteral("Logs: todavía no está disponible."));
 }
 
 TEST(Princ, SegundaTeclaSegunElComponente)
@@ -353,4 +360,160 @@ TEST(Princ, LimpiarRecientesAlCerrarElMenu)
     EXPECT_EQ(p->PopupArchRec->actions().size(), 2);
     EXPECT_TRUE(LeerConfig(QStringLiteral("archivos"), QStringLiteral("archivo1")).isEmpty());
     EXPECT_EQ(p->slFich.size(), 12);
+}
+
+TEST(Princ, CodigosGuardadosDeLosAtajos)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    const struct {
+        const char* sAccion;
+        int nCodigo;
+    } casos[] = {{"ComonentesPagina", 32848}, {"InsPag", 24656}, {"Ayuda", 112},       {"DepurNav", 16507},
+                 {"Suprimir", 46},            {"Guardar", 16455}, {"Componente5", 32821}, {"Action5", 32869},
+                 {"Validacion", 49227},       {"PaginaAnt", 32805}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TFormPrinc::CodigoAtajo(p->Accion(QString::fromLatin1(c.sAccion))->shortcut()), c.nCodigo) << c.sAccion;
+}
+
+namespace {
+// A page whose first question holds a ruler widget, then texts and fields.
+void PaginaConRegla(int nCampos)
+{
+    NuevaPregunta(1, QStringLiteral("P1"));
+    const int n = NuevaVariable(QStringLiteral("REGLA"), tvAlf, true);
+    AnyadeVariablePreg(1, 1, n);
+    DameVariable(n)->Metodo = 5;
+    for (int i = 0; i < nCampos; ++i) AnyadeVariablePreg(1, 1, NuevaVariable(QStringLiteral("C%1").arg(i), tvCatNom, true));
+}
+}   // namespace
+
+TEST(Princ, DigitosSeleccionanLoListado)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    PaginaConRegla(3);
+    p->MostrarPag(1);
+    ASSERT_EQ(p->ListaCmp.Count(), 4);   // the question panel and three fields; the widget is not listed
+    // Alt+0: the question panel.
+    p->Componente1Execute(0);
+    EXPECT_EQ(p->CombListContr->currentIndex(), p->ListaCmp[0]);
+    EXPECT_EQ(p->ilTipo[p->CombListContr->currentIndex()], 2);
+    // Past the listed entries: nothing.
+    p->Componente1Execute(3);
+    const int nSel = p->CombListContr->currentIndex();
+    p->Componente1Execute(9);
+    p->Componente1Execute(4);
+    EXPECT_EQ(p->CombListContr->currentIndex(), nSel);
+    // Alt+5 and Alt+Numpad 5 are the same command.
+    QAction* a = p->Accion(QStringLiteral("Componente5"));
+    QAction* b = p->Accion(QStringLiteral("Action5"));
+    AnyadeVariablePreg(1, 1, NuevaVariable(QStringLiteral("C8"), tvCatNom, true));
+    AnyadeVariablePreg(1, 1, NuevaVariable(QStringLiteral("C9"), tvCatNom, true));
+    p->MostrarPag(1);
+    a->trigger();
+    const int nA = p->CombListContr->currentIndex();
+    p->MostrarPag(1);
+    b->trigger();
+    EXPECT_EQ(p->CombListContr->currentIndex(), nA);
+    EXPECT_EQ(nA, p->ListaCmp[5]);
+    EXPECT_TRUE(ent.men.mensajes.isEmpty());
+}
+
+TEST(Princ, DigitoSobreUnaTablaAbreSusPropiedades)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    NuevaPregunta(1, QStringLiteral("P1"));
+    const int n = NuevaVariable(QStringLiteral("T_1"), tvCatNom, true);
+    DameVariable(n)->nCuadro = 3;
+    p->CombListContr->addItem(QStringLiteral("tabla"));
+    p->ilElem.Add(DameVariable(n));
+    p->ilTipo.Add(9);
+    p->ListaCmp.Add(0);
+    TDialogosFalsos falsos({QStringLiteral("TFormCuadro")});
+    p->Componente1Execute(0);
+    ASSERT_EQ(falsos.abiertos, QStringList({"TFormCuadro"}));
+    EXPECT_EQ(falsos.recibidos[0].value(QStringLiteral("nCuadro")).toInt(), 3);
+    // Alt+R on the same entry: the same properties.
+    p->Accion(QStringLiteral("Propiedadesvar"))->trigger();
+    EXPECT_EQ(falsos.abiertos.size(), 2);
+}
+
+// Each second-key action on a field, a widget tab, a text and nothing: the
+// command run and the letter it saw; the letter empty afterwards.
+TEST(Princ, SegundaTeclaPorSeleccion)
+{
+    enum { Campo, Widget, Texto, Nada };
+    const char* const acciones[] = {"Codigos", "TextAuxi", "Saltos", "Filtros", "Valdef", "Controles", "RefTablas", "Ocultar"};
+    const char* const letras[] = {"D", "X", "S", "F", "V", "T", "E", "L"};
+    // Expected caption:letter per selection, in the order of acciones; "" nothing.
+    const QStringList esperado[] = {
+        {"Propiedades del campo:D", "Propiedades del campo:X", "Propiedades del campo:S", "Propiedades del campo:F",
+         "Propiedades del campo:V", "Propiedades del campo:T", "Propiedades del campo:E", "Propiedades del campo:L"},
+        {"Propiedades del campo:D", "Propiedades del campo:X", "Propiedades del widget:S", "Propiedades del widget:F",
+         "Propiedades del widget:V", "Propiedades del widget:T", "Propiedades del campo:E", "Propiedades del campo:L"},
+        {"", "", "", "", "", "", "Editor HTML:", "Ocultar texto:"},
+        {"", "", "", "", "", "", "", ""},
+    };
+    for (int nSel : {Campo, Widget, Texto, Nada}) {
+        TEntornoApp ent;
+        TFormPrinc* p = ent.CrearPrinc();
+        NuevaPregunta(1, QStringLiteral("P1"));
+        TVariableQue* v = DameVariable(NuevaVariable(QStringLiteral("V"), tvCatNom, true));
+        v->Metodo = 17;
+        TTexto texto;
+        QStringList vistos;
+        EstablecerRespondedorMensajes([&](const TMensaje& m) {
+            vistos << m.sCaption + QLatin1Char(':') + p->sSegundatecla;
+            return nResCancelar;
+        });
+        for (int i = 0; i < 8; ++i) {
+            p->CombListContr->clear();
+            p->ilElem.Clear();
+            p->ilTipo.Clear();
+            if (nSel != Nada) {
+                p->CombListContr->addItem(QStringLiteral("x"));
+                p->ilElem.Add(nSel == Texto ? static_cast<const void*>(&texto) : v);
+                p->ilTipo.Add(nSel == Texto ? 3 : 6);
+                const QSignalBlocker bloqueo(p->CombListContr);
+                p->CombListContr->setCurrentIndex(0);
+            }
+            p->PageProps->setCurrentWidget(nSel == Widget ? p->TabFlash : p->PageProps->widget(2));
+            vistos.clear();
+            p->Accion(QString::fromLatin1(acciones[i]))->trigger();
+            SCOPED_TRACE(testing::Message() << nSel << " " << letras[i]);
+            const QString e = esperado[nSel][i];
+            EXPECT_EQ(vistos.value(0), e);
+            EXPECT_TRUE(p->sSegundatecla.isEmpty());
+        }
+        EstablecerRespondedorMensajes({});
+    }
+}
+
+TEST(Princ, SegundaTeclaSeBorraTambienTrasUnaExcepcion)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    TVariableQue* v = DameVariable(NuevaVariable(QStringLiteral("V"), tvCatNom, true));
+    p->CombListContr->addItem(QStringLiteral("x"));
+    p->ilElem.Add(v);
+    p->ilTipo.Add(6);
+    {
+        const QSignalBlocker bloqueo(p->CombListContr);
+        p->CombListContr->setCurrentIndex(0);
+    }
+    QString sVisto;
+    EstablecerRespondedorMensajes([&](const TMensaje&) -> int {
+        sVisto = p->sSegundatecla;
+        throw std::runtime_error("fallo");
+    });
+    EXPECT_ANY_THROW(p->EjecutarSegundaTecla(QStringLiteral("D")));
+    EXPECT_EQ(sVisto, QStringLiteral("D"));
+    EXPECT_TRUE(p->sSegundatecla.isEmpty());
+    // Through the action the throw does not escape.
+    EXPECT_NO_THROW(p->Accion(QStringLiteral("Saltos"))->trigger());
+    EXPECT_EQ(sVisto, QStringLiteral("S"));
+    EXPECT_TRUE(p->sSegundatecla.isEmpty());
+    EstablecerRespondedorMensajes({});
 }

@@ -1,0 +1,36 @@
+#include "dialogs/modules/RegistroModulos.h"
+
+#include "common_ui/RegistroDialogos.h"
+#include "dialogs/modules/FRBuscar.h"
+#include "dialogs/modules/FRDialogoBuscar.h"
+#include "platform/TImageList.h"
+#include "platform/TImageListBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPixmap>
+
+void RegistrarDialogosModulos()
+{
+    RegistrarDialogo(QStringLiteral("TFormDialogoBuscar"), [](QWidget* padre, QVariantMap& p) {
+        TFormDialogoBuscar dlg(padre);
+        const int r = EjecutarModal(&dlg);
+        p.insert(QStringLiteral("Texto"), dlg.Texto->text());
+        p.insert(QStringLiteral("ComboTipo"), dlg.ComboTipo->currentIndex());
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormBuscar"), [](QWidget* padre, QVariantMap& p) {
+        TFormBuscar dlg(padre);
+        if (p.contains(QStringLiteral("Width"))) dlg.resize(p.value(QStringLiteral("Width")).toInt(), dlg.height());
+        for (const QVariant& v : p.value(QStringLiteral("Imagenes")).toList()) dlg.BolasNuevas->Add(v.value<QPixmap>());
+        const QStringList captions = p.value(QStringLiteral("Captions")).toStringList();
+        const QVariantList iconos = p.value(QStringLiteral("Iconos")).toList();
+        for (int i = 0; i < captions.size(); ++i) {
+            dlg.ImageListVarNum->addItem(captions.at(i));
+            dlg.ImageListVarNum->ImageItem(i, i < iconos.size() ? iconos.at(i).toInt() : -1);
+        }
+        const int r = EjecutarModal(&dlg);
+        p.insert(QStringLiteral("ItemIndex"), dlg.ImageListVarNum->currentRow());
+        return r;
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the openers of this family's dialogs by class name.
+//  "TFormDialogoBuscar": out "Texto" (QString), "ComboTipo" (int).
+//  "TFormBuscar": in "Width" (int), "Captions" (QStringList), "Iconos"
+//  (list of int, -1 none), "Imagenes" (list of QPixmap, the pictures the
+//  icons index); out "ItemIndex" (int).
+void RegistrarDialogosModulos();
