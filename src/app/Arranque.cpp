@@ -92,6 +92,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
     gComun.sCarpetaPrograma = sCarpeta;
     if (opciones.fDialogos) InstalarDialogosComunes();
+    RegistrarDialogosEditor();
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();

@@ -25,6 +25,7 @@
 #include "model/TPagina.h"
 #include "platform/TAdvNavBar.h"
 #include "platform/TNavegador.h"
+#include "remote/EstadoRemoto.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -363,6 +364,7 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
     connect(MenuPrinc, &TAdvPolyMenu::ItemClick, this, &TFormPrinc::EjecutarItem);
     connect(MenuPrinc, &TAdvPolyMenu::BotonClick, this, &TFormPrinc::BotonItem);
     connect(btnlimpdep, &QPushButton::clicked, this, &TFormPrinc::btnlimpdepClick);
+    ConectarComandosTransferencia();
     FormCreate();
 }
 
@@ -821,6 +823,7 @@ void TFormPrinc::EjecutarItem(TItemMenu* item)
 {
     if (!item || item->Tipo == TTipoItemMenu::Seccion || item->Tipo == TTipoItemMenu::Texto) return;
     if (EjecutarItemCiclo(item->sNombre)) return;
+    if (EjecutarItemTransferencia(item->sNombre)) return;
     ComandoPendiente(item->sCaption);
 }
 
@@ -1028,10 +1031,6 @@ void TFormPrinc::TiempoShowTimer()
     }
 }
 
-void TFormPrinc::TimerConexTimer() { TimerConex->stop(); }
-
-void TFormPrinc::TimerConexDesTimer() { TimerConexDes->stop(); }
-
 void TFormPrinc::btnlimpdepClick() { memdepur->clear(); }
 
 void TFormPrinc::PrepararDialogoAbrir()
@@ -1074,7 +1073,12 @@ void TFormPrinc::closeEvent(QCloseEvent* e)
     FormClose();
 }
 
-void TFormPrinc::FormClose() { DestroyNavegadores(); }
+void TFormPrinc::FormClose()
+{
+    OlvidarLogin(gRemoto.LoginSubida);
+    OlvidarLogin(gRemoto.LoginDescarga);
+    DestroyNavegadores();
+}
 
 void TFormPrinc::Esperar(int nMs)
 {
