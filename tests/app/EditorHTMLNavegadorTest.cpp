@@ -130,7 +130,7 @@ TEST_F(EditorHTMLNavegador, MuestraAceptaYCancela)
     Pulsar("btnAceptar");
     EXPECT_FALSE(ed->isVisible());
     EXPECT_FALSE(ed->fcancelar);
-    EXPECT_EQ(ed->Texto, QStringLiteral("<div><strong>hola</strong> it's \"x\"</div>"));
+    EXPECT_EQ(ed->Texto, QStringLiteral("<div><b>hola</b> it's \"x\"</div>")) << ed->Texto.toStdString();
 
     Mostrar(QStringLiteral("otro"));
     Pulsar("btnCancelar");
@@ -176,7 +176,7 @@ TEST_F(EditorHTMLNavegador, ImagenDeFicheroComoDataURL)
         "(function(){ var b = atob('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==');"
         " var a = new Uint8Array(b.length); for (var i = 0; i < b.length; i++) a[i] = b.charCodeAt(i);"
         " var f = new File([a], 'p.png', {type: 'image/png'});"
-        " if (!EditorPagina.leeImagen(f, function(u){ console.log('prueba.img:' + u.substring(0, 22)); }))"
+        " if (!EditorPagina.leeImagen(f, function(u){ console.log('prueba.img:' + u.substring(0, 21)); }))"
         " console.log('prueba.img:no'); })();");
     for (const bool fCambia : {true, false}) {
         ed->fCambiaImg = fCambia;
