@@ -128,12 +128,7 @@ void TFormAutoPosicionar::btnAceptarClick()
         MostrarMensajeAviso(sFallo + Tr(" - El valor introducido no es entero"), windowTitle());
         return;
     }
-    int nDesde = 0, nHasta = 0;
-    if (!Rango(nDesde, nHasta)) {
-        MostrarMensajeInfo(Tr("La primera página es posterior a la última. No se ha modificado ningún componente."),
-                           windowTitle());
-        return;
-    }
+    if (!RangoConAviso()) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     pbarra->show();
     if (!procesar()) {
@@ -174,6 +169,15 @@ bool TFormAutoPosicionar::Opciones(json::object& o, QString& sFallo) const
     return true;
 }
 
+bool TFormAutoPosicionar::RangoConAviso() const
+{
+    int nDesde = 0, nHasta = 0;
+    if (Rango(nDesde, nHasta)) return true;
+    MostrarMensajeInfo(Tr("La primera página es posterior a la última. No se ha modificado ningún componente."),
+                       windowTitle());
+    return false;
+}
+
 json::object TFormAutoPosicionar::Documento() const
 {
     json::object doc;
@@ -209,13 +213,7 @@ bool TFormAutoPosicionar::procesar()
     TFormPrinc* p = gApp.FormPrinc;
     json::object o;
     QString sFallo;
-    int nDesde = 0, nHasta = 0;
-    if (!e || !p || !Opciones(o, sFallo)) return false;
-    if (!Rango(nDesde, nHasta)) {
-        MostrarMensajeInfo(Tr("La primera página es posterior a la última. No se ha modificado ningún componente."),
-                           windowTitle());
-        return false;
-    }
+    if (!e || !p || !Opciones(o, sFallo) || !RangoConAviso()) return false;
     CreaListaVarEnlazadas();
     const json::object doc = Documento();
     const QString sVarEnlaz = JSONVarEnlazadas(nullptr);

@@ -37,6 +37,8 @@ public:
     // The pages of the run, after the bounds are resolved; false when the
     // first page comes after the last.
     bool Rango(int& nDesde, int& nHasta) const;
+    // Rango, with the information when the first page comes after the last.
+    bool RangoConAviso() const;
     // The page did not answer in time: nothing changes, the dialog closes as Cancel.
     void TimerEsperaTimer();
     // The wait in milliseconds.
