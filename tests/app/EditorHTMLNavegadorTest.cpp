@@ -2,6 +2,7 @@
 // local server: what the user sees, what "Aceptar" and "Cancelar" return,
 // scripts of a text kept but never run, no request leaving the local server.
 #include "EntornoApp.h"
+#include "SalidaDialogo.h"
 
 #include "app/FREditorHTML.h"
 #include "app/GlobalesApp.h"
@@ -144,6 +145,13 @@ TEST_F(EditorHTMLNavegador, MuestraAceptaYCancela)
     Pulsar("btnAceptar");
     EXPECT_FALSE(ed->fcancelar);
     EXPECT_EQ(ed->Texto, QStringLiteral("<div>") + sGrande + QStringLiteral("</div>"));
+
+    // With the page up and the keyboard in it, Escape and the close box are Cancel.
+    Mostrar(QStringLiteral("tercero"));
+    const QStringList salidas = SalidasQueFallan(ed.get());
+    EXPECT_TRUE(salidas.isEmpty()) << salidas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ed->fcancelar);
+    EXPECT_EQ(ed->Texto, QStringLiteral("tercero"));
 
     // Nothing left the local server.
     for (const QUrl& u : espia.Urls())

@@ -4,6 +4,7 @@
 #include "EntornoApp.h"
 #include "SalidaDialogo.h"
 
+#include "app/FRDebug.h"
 #include "app/FREditorHTML.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
@@ -12,6 +13,8 @@
 #include "model/TEstudioQue.h"
 #include "platform/TNavegador.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -203,4 +206,23 @@ TEST(EditorHTML, ProtocoloEInstrucciones)
     gApp.EjecutarModal = nullptr;
     RegistrarDialogo(QStringLiteral("TFormEditorHTML"), nullptr);
     gApp.FormEditorHTML = nullptr;
+}
+
+TEST(EditorHTML, ConsolaDosVecesUnaSolaVentana)
+{
+    TEditor t;
+    auto ventanas = [] {
+        QList<TFormDebug*> l;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TFormDebug*>(w); d && d->windowTitle() == QStringLiteral("Editor")) l << d;
+        return l;
+    };
+    t.ed.depurnav->trigger();
+    ASSERT_EQ(ventanas().size(), 1);
+    EXPECT_TRUE(t.ed.FDevToolLoaded);
+    ventanas().first()->close();
+    t.ed.depurnav->trigger();
+    ASSERT_EQ(ventanas().size(), 1);
+    EXPECT_TRUE(ventanas().first()->isVisible());
+    EXPECT_EQ(t.ed.depurnav->shortcut(), QKeySequence(QStringLiteral("Ctrl+F12")));
 }
