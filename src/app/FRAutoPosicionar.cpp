@@ -77,10 +77,13 @@ TFormAutoPosicionar::TFormAutoPosicionar(QWidget* parent) : QDialog(parent)
     // Closed in any way, the dialog is no longer the one "dise.finrecalc(" closes.
     connect(this, &QDialog::finished, this, [this] {
         TimerEspera->stop();
-        // Cancelled while the page computes: the cursor comes back now.
-        if (TFormPrinc* p = gApp.FormPrinc; p && p->FormdisPag->fRecalc && !pbarra->isHidden() &&
-                                             QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
+        // Cancelled while the page computes: the cursor comes back now and a
+        // late answer changes nothing.
+        if (TFormPrinc* p = gApp.FormPrinc; p && p->FormdisPag->fRecalc && !pbarra->isHidden()) {
+            p->FormdisPag->fRecalc = false;
+            pbarra->hide();
+            if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        }
         if (TFormPrinc* p = gApp.FormPrinc; p && p->FormAutoPosicionar == this) p->FormAutoPosicionar = nullptr;
     });
 }

@@ -430,6 +430,18 @@ TEST(DisenoDialogos, AutoPosicionarSinRespuestaYRespuestaTardia)
     EXPECT_EQ(dlg->result(), int(QDialog::Accepted));
     EXPECT_FALSE(dlg->TimerEspera->isActive());
     EXPECT_FALSE(QGuiApplication::overrideCursor());
+    // Cancelled while the page computes: the cursor comes back, a late answer changes nothing.
+    tx->PosX = 7;
+    dlg->open();
+    t.ent.men.Responder(nResSi);
+    dlg->btnAceptarClick();
+    ASSERT_TRUE(t.d->fRecalc);
+    dlg->btnCancelar->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(t.d->fRecalc);
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    t.d->navConsoleMessage(QStringLiteral("dise.finrecalc(") + sResultado + QLatin1Char(')'));
+    EXPECT_EQ(tx->PosX, 7);
     // The wait is a setting.
     EscribirConfig(QStringLiteral("cuestionario"), QStringLiteral("esperarecalc"), QStringLiteral("5"));
     EXPECT_EQ(TFormAutoPosicionar::EsperaRecalc(), 5000);
