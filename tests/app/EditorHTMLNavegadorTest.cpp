@@ -120,6 +120,12 @@ protected:
 
 TEST_F(EditorHTMLNavegador, MuestraAceptaYCancela)
 {
+    // Before the program hands a text in, "Aceptar" sends nothing.
+    mensajes.clear();
+    ed->nav->EjecutaJS(QStringLiteral("iniciarEdicion(); document.getElementById('btnAceptar').click();"
+                                      " console.log('prueba.pulsado');"));
+    ASSERT_TRUE(EsperarHasta([&] { return mensajes.contains(QStringLiteral("prueba.pulsado")); }, 10000));
+    EXPECT_TRUE(mensajes.filter(QStringLiteral("editor.ProcesaObj(")).isEmpty());
     Mostrar(QStringLiteral("<b>hola</b> it's \"x\""));
     EXPECT_EQ(Valor(QStringLiteral("tinymce.get('texto').getBody().textContent")), QStringLiteral("hola it's \"x\""));
     // The style menu holds the study's classes.
