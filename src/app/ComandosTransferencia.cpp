@@ -216,8 +216,8 @@ void TFormPrinc::ConectarComandosTransferencia()
         conectar(entradas[i], idiomasMenu[i].handler);
     }
     // The upload and download dialogs restart the timers with the keep-alive time.
-    gRemoto.ArrancarTimerConex = [this](bool fSubida) {
-        (fSubida ? TimerConex : TimerConexDes)->start(gRemoto.nTiempoConex);
+    gRemoto.ArrancarTimerConex = [](bool fSubida) {
+        if (TFormPrinc* p = gApp.FormPrinc) (fSubida ? p->TimerConex : p->TimerConexDes)->start(gRemoto.nTiempoConex);
     };
 }
 
