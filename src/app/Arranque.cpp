@@ -135,6 +135,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     }
     RegistrarDialogosExpresiones();
     RegistrarDialogosModulos();
+    RegistrarDialogosEditor();
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();

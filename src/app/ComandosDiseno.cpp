@@ -260,6 +260,8 @@ void TFormdisPag::navConsoleMessage(const QString& sMensaje)
             }
             if (p) p->btnRefreshClick();
         } else if (n == QLatin1String("dise.finrecalc(")) {
+            // A late answer, after the wait ran out, changes nothing.
+            if (!fRecalc) continue;
             guardarecalc(o.sArgumento);
             fRecalc = false;
             if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();

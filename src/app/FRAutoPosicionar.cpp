@@ -5,6 +5,7 @@
 #include "app/GlobalesApp.h"
 #include "checking/ListasColeccion.h"
 #include "checking/PiezasFlujo.h"
+#include "common/Config.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "editing/EstudioActual.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TFormAutoPosicionar::TFormAutoPosicionar(QWidget* parent) : QDialog(parent)
@@ -68,6 +70,40 @@ TFormAutoPosicionar::TFormAutoPosicionar(QWidget* parent) : QDialog(parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(btnAceptar, &QPushButton::clicked, this, &TFormAutoPosicionar::btnAceptarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    TimerEspera = new QTimer(this);
+    TimerEspera->setObjectName(QStringLiteral("TimerEspera"));
+    TimerEspera->setSingleShot(true);
+    connect(TimerEspera, &QTimer::timeout, this, &TFormAutoPosicionar::TimerEsperaTimer);
+    // Closed in any way, the dialog is no longer the one "dise.finrecalc(" closes.
+    connect(this, &QDialog::finished, this, [this] {
+        TimerEspera->stop();
+        // Cancelled while the page computes: the cursor comes back now and a
+        // late answer changes nothing.
+        if (TFormPrinc* p = gApp.FormPrinc; p && p->FormdisPag->fRecalc && !pbarra->isHidden()) {
+            p->FormdisPag->fRecalc = false;
+            pbarra->hide();
+            if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        }
+        if (TFormPrinc* p = gApp.FormPrinc; p && p->FormAutoPosicionar == this) p->FormAutoPosicionar = nullptr;
+    });
+}
+
+int TFormAutoPosicionar::EsperaRecalc()
+{
+    bool fOk = false;
+    const int nSeg = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("esperarecalc")).trimmed().toInt(&fOk);
+    return fOk && nSeg > 0 && nSeg <= 3600 ? nSeg * 1000 : 60000;
+}
+
+void TFormAutoPosicionar::TimerEsperaTimer()
+{
+    TFormPrinc* p = gApp.FormPrinc;
+    if (!p || !p->FormdisPag->fRecalc) return;
+    p->FormdisPag->fRecalc = false;
+    if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    pbarra->hide();
+    MostrarMensajeAviso(Tr("El diseñador no ha respondido. No se ha modificado ningún componente."), windowTitle());
+    if (isVisible()) reject();
 }
 
 void TFormAutoPosicionar::showEvent(QShowEvent* e)
@@ -95,16 +131,21 @@ void TFormAutoPosicionar::btnAceptarClick()
         MostrarMensajeAviso(sFallo + Tr(" - El valor introducido no es entero"), windowTitle());
         return;
     }
+    if (!RangoConAviso()) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     pbarra->show();
-    procesar();
+    if (!procesar()) {
+        QGuiApplication::restoreOverrideCursor();
+        pbarra->hide();
+    }
 }
 
-void TFormAutoPosicionar::Rango(int& nDesde, int& nHasta) const
+bool TFormAutoPosicionar::Rango(int& nDesde, int& nHasta) const
 {
     const int nPaginas = NumPaginas();
-    nDesde = nDesdePag == -1 ? 1 : nDesdePag;
+    nDesde = nDesdePag < 1 ? 1 : nDesdePag;
     nHasta = nHastaPag == -1 || nHastaPag > nPaginas ? nPaginas : nHastaPag;
+    return nDesde <= nHasta;
 }
 
 bool TFormAutoPosicionar::Opciones(json::object& o, QString& sFallo) const
@@ -129,6 +170,15 @@ bool TFormAutoPosicionar::Opciones(json::object& o, QString& sFallo) const
         o[c.k] = n;
     }
     return true;
+}
+
+bool TFormAutoPosicionar::RangoConAviso() const
+{
+    int nDesde = 0, nHasta = 0;
+    if (Rango(nDesde, nHasta)) return true;
+    MostrarMensajeInfo(Tr("La primera página es posterior a la última. No se ha modificado ningún componente."),
+                       windowTitle());
+    return false;
 }
 
 json::object TFormAutoPosicionar::Documento() const
@@ -166,7 +216,7 @@ bool TFormAutoPosicionar::procesar()
     TFormPrinc* p = gApp.FormPrinc;
     json::object o;
     QString sFallo;
-    if (!e || !p || !Opciones(o, sFallo)) return false;
+    if (!e || !p || !Opciones(o, sFallo) || !RangoConAviso()) return false;
     CreaListaVarEnlazadas();
     const json::object doc = Documento();
     const QString sVarEnlaz = JSONVarEnlazadas(nullptr);
@@ -184,5 +234,7 @@ bool TFormAutoPosicionar::procesar()
     d->EjecutaJS(QStringLiteral("setItem(\"objpelda\",") + QString::fromLatin1(JsonATextoAscii(doc)) +
                  QStringLiteral(");"));
     d->EjecutaJS(QStringLiteral("recalcPelda();"));
+    p->FormAutoPosicionar = this;
+    TimerEspera->start(EsperaRecalc());
     return true;
 }

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 class TFormAutoPosicionar : public QDialog {
     Q_OBJECT
@@ -25,14 +26,23 @@ public:
     QLabel* lnota;
     QProgressBar* pbarra;
     QPushButton *btnAceptar, *btnCancelar;
+    // Bounds the wait for the page's answer (cuestionario.esperarecalc seconds, 60 by default).
+    QTimer* TimerEspera;
 
     void FormShow();
     void btnAceptarClick();
     // Builds and sends the document and starts the computation in the page;
     // false (with a warning) when an option is not a whole number.
     bool procesar();
-    // The pages of the run, after the bounds are resolved.
-    void Rango(int& nDesde, int& nHasta) const;
+    // The pages of the run, after the bounds are resolved; false when the
+    // first page comes after the last.
+    bool Rango(int& nDesde, int& nHasta) const;
+    // Rango, with the information when the first page comes after the last.
+    bool RangoConAviso() const;
+    // The page did not answer in time: nothing changes, the dialog closes as Cancel.
+    void TimerEsperaTimer();
+    // The wait in milliseconds.
+    static int EsperaRecalc();
     // The "objpelda" document: paginas, flujos and opciones.
     json::object Documento() const;
     // The options; false with the caption of the first box that is not a whole number.

@@ -27,6 +27,7 @@
 #include "platform/TAdvNavBar.h"
 #include "platform/TNavegador.h"
 #include "platform/TPngBitBtn.h"
+#include "remote/EstadoRemoto.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -401,6 +402,7 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
     connect(MenuPrinc, &TAdvPolyMenu::ItemClick, this, &TFormPrinc::EjecutarItem);
     connect(MenuPrinc, &TAdvPolyMenu::BotonClick, this, &TFormPrinc::BotonItem);
     connect(btnlimpdep, &QPushButton::clicked, this, &TFormPrinc::btnlimpdepClick);
+    ConectarComandosTransferencia();
     FormCreate();
 }
 
@@ -899,6 +901,7 @@ void TFormPrinc::EjecutarItem(TItemMenu* item)
         if (item->sNombre == QLatin1String(f.sNombre) && *f.sManejador &&
             EjecutarManejador(QString::fromLatin1(f.sManejador)))
             return;
+    if (EjecutarItemTransferencia(item->sNombre)) return;
     ComandoPendiente(item->sCaption);
 }
 
@@ -1141,10 +1144,6 @@ void TFormPrinc::TiempoShowTimer()
     }
 }
 
-void TFormPrinc::TimerConexTimer() { TimerConex->stop(); }
-
-void TFormPrinc::TimerConexDesTimer() { TimerConexDes->stop(); }
-
 void TFormPrinc::btnlimpdepClick() { memdepur->clear(); }
 
 void TFormPrinc::PrepararDialogoAbrir()
@@ -1187,7 +1186,12 @@ void TFormPrinc::closeEvent(QCloseEvent* e)
     FormClose();
 }
 
-void TFormPrinc::FormClose() { DestroyNavegadores(); }
+void TFormPrinc::FormClose()
+{
+    OlvidarLogin(gRemoto.LoginSubida);
+    OlvidarLogin(gRemoto.LoginDescarga);
+    DestroyNavegadores();
+}
 
 void TFormPrinc::Esperar(int nMs)
 {

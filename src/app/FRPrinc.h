@@ -392,6 +392,30 @@ public:
     static int CodigoAtajo(const QKeySequence& tecla);
     // Starts a program without a shell (empty: QProcess); tests replace it.
     std::function<bool(const QString& sPrograma)> ArrancarPrograma;
+    // HTML editor, transfer and interface language
+    void BtnProtocoloItemClick();
+    void BtnInstruccionesItemClick();
+    // The protocol (true) or instructions text of the editing language in the HTML editor.
+    void EditarTextoEstudio(bool fProtocolo);
+    void btnSubirFicItemClick();
+    void btnDescargarItemClick();
+    // True when the download dialog ends with OK.
+    bool Descargar();
+    void btnConfigConexItemClick();
+    void ActivLogsExecute();
+    void omEsClick();
+    void omCaClick();
+    void omEnClick();
+    void omPtClick();
+    void omBRClick();
+    void omFrClick();
+    // Switches the interface to the language code; a file that does not load changes nothing.
+    void CambiarIdiomaInterfaz(const QString& sCodigo);
+    // The window's captions in the interface language.
+    void TraducirVentanaPrinc();
+    // The entries, keys and menu items of these commands; true when the item is one of them.
+    void ConectarComandosTransferencia();
+    bool EjecutarItemTransferencia(const QString& sNombre);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,6 +1,7 @@
 #include "app/FRSplash.h"
 
 #include "app/GlobalesApp.h"
+#include "app/TraduccionInterfaz.h"
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "common/Traduccion.h"
@@ -47,6 +48,11 @@ static void CargarTraduccionQt()
     gApp.TraductorQt = std::move(t);
 }
 
+QString ArchivoTraduccionInterfaz(const QString& sCodigo)
+{
+    return gComun.sCarpetaPrograma + QStringLiteral("vorlith_") + sCodigo + QStringLiteral(".qm");
+}
+
 bool CargarTraduccionInterfaz()
 {
     CargarTraduccionQt();
@@ -56,9 +62,9 @@ bool CargarTraduccionInterfaz()
     }
     if (gApp.sIdiomaInterfaz == QLatin1String("es") || !gApp.slIdiomasInterfaz.contains(gApp.sIdiomaInterfaz))
         return false;
-    QString sArchivo = gComun.sCarpetaPrograma + QStringLiteral("vorlith_") + gApp.sIdiomaInterfaz + QStringLiteral(".qm");
+    QString sArchivo = ArchivoTraduccionInterfaz(gApp.sIdiomaInterfaz);
     if (!QFileInfo::exists(sArchivo)) return false;
-    auto t = std::make_unique<QTranslator>();
+    auto t = std::make_unique<TTraductorInterfaz>();
     if (!t->load(sArchivo)) return false;
     QCoreApplication::installTranslator(t.get());
     gApp.Traductor = std::move(t);

@@ -29,3 +29,5 @@ void CargarIdiomaInterfaz();
 // Installs the translation file vorlith_<code>.qm of the program folder for
 // the interface language; none for "es" or when the file is missing.
 bool CargarTraduccionInterfaz();
+// The dictionary file of an interface language code.
+QString ArchivoTraduccionInterfaz(const QString& sCodigo);

@@ -28,14 +28,6 @@ void TFormPrinc::CargarEstilos() {}
 
 void TFormPrinc::OpcionesSistema() { ComandoPendiente(Tr("Opciones de sistema")); }
 
-void TFormPrinc::ConfigurarConexion() { ComandoPendiente(Tr("Configurar conexión")); }
-
-bool TFormPrinc::DescargarCuestionario()
-{
-    ComandoPendiente(Tr("Descargar cuestionario"));
-    return false;
-}
-
 void TFormPrinc::btnEstilosVarClick() { ComandoPendiente(Tr("Estilos")); }
 void TFormPrinc::btnEstilosClick() { ComandoPendiente(Tr("Estilos")); }
 

@@ -3,6 +3,7 @@
 // editor's initialisation.
 #include "AjusteTextos.h"
 #include "DisenoPrueba.h"
+#include "SalidaDialogo.h"
 
 #include "app/FRAutoPosicionar.h"
 #include "app/FRCSS.h"
@@ -10,6 +11,9 @@
 #include "app/FRFuenteEstilo.h"
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
+#include "common/Config.h"
+#include "editing/Componentes.h"
+#include "model/TTexto.h"
 #include "editing/Preguntas.h"
 #include "model/TEstilo.h"
 #include "model/TPagina.h"
@@ -18,12 +22,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -376,4 +382,104 @@ TEST(DisenoDialogos, InitEditorMenuDeEstilos)
                                      QStringLiteral("stylos_txt = ") + TFormEditorHTML::DameEstilosMenu(),
                                      QStringLiteral("console.log(\"Re-crear editor\")"), QStringLiteral("CreaEditor()")}));
     EXPECT_FALSE(ed.fCambiaImg);
+}
+
+TEST(DisenoDialogos, AutoPosicionarSinRespuestaYRespuestaTardia)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    NuevoTexto(1, 1, QStringLiteral("a"));
+    TTexto* tx = DameTexto(1, 1, 1);
+    tx->PosX = 7;
+    const QString sResultado = QStringLiteral("[{\"gnpag\":%1,\"pregs\":[{\"txts\":[{\"tex\":%2,\"x\":50,\"y\":50,"
+                                              "\"lx\":10,\"ly\":10}]}]}]")
+                                   .arg(DamePagina(1)->nGeneraPag)
+                                   .arg(tx->nTex);
+    auto dlg = std::make_unique<TFormAutoPosicionar>(t.p);
+    dlg->nDesdePag = dlg->nHastaPag = 1;
+    dlg->open();
+    t.ent.men.Responder(nResSi);
+    dlg->btnAceptarClick();
+    ASSERT_TRUE(t.d->fRecalc);
+    EXPECT_EQ(t.p->FormAutoPosicionar, dlg.get());
+    EXPECT_TRUE(dlg->TimerEspera->isActive());
+    EXPECT_EQ(dlg->TimerEspera->interval(), 60000);
+    EXPECT_TRUE(QGuiApplication::overrideCursor());
+    // The wait runs out: a warning, the cursor back, Cancel.
+    t.ent.men.mensajes.clear();
+    dlg->TimerEsperaTimer();
+    ASSERT_EQ(t.ent.men.mensajes.size(), 1);
+    EXPECT_EQ(t.ent.men.mensajes[0].sTexto,
+              QStringLiteral("El diseñador no ha respondido. No se ha modificado ningún componente."));
+    EXPECT_EQ(t.ent.men.mensajes[0].sCaption, dlg->windowTitle());
+    EXPECT_FALSE(t.d->fRecalc);
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), int(QDialog::Rejected));
+    EXPECT_FALSE(t.p->FormAutoPosicionar);
+    // The answer comes late: nothing changes.
+    DameEstudio()->fModificado = false;
+    t.d->navConsoleMessage(QStringLiteral("dise.finrecalc(") + sResultado + QLatin1Char(')'));
+    EXPECT_EQ(tx->PosX, 7);
+    EXPECT_FALSE(DameEstudio()->fModificado);
+    // In time, the same answer lays the page out and closes the dialog with OK.
+    dlg->open();
+    t.ent.men.Responder(nResSi);
+    dlg->btnAceptarClick();
+    t.d->navConsoleMessage(QStringLiteral("dise.finrecalc(") + sResultado + QLatin1Char(')'));
+    EXPECT_EQ(tx->PosX, 50);
+    EXPECT_EQ(dlg->result(), int(QDialog::Accepted));
+    EXPECT_FALSE(dlg->TimerEspera->isActive());
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    // Cancelled while the page computes: the cursor comes back, a late answer changes nothing.
+    tx->PosX = 7;
+    dlg->open();
+    t.ent.men.Responder(nResSi);
+    dlg->btnAceptarClick();
+    ASSERT_TRUE(t.d->fRecalc);
+    dlg->btnCancelar->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(t.d->fRecalc);
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    t.d->navConsoleMessage(QStringLiteral("dise.finrecalc(") + sResultado + QLatin1Char(')'));
+    EXPECT_EQ(tx->PosX, 7);
+    // The wait is a setting.
+    EscribirConfig(QStringLiteral("cuestionario"), QStringLiteral("esperarecalc"), QStringLiteral("5"));
+    EXPECT_EQ(TFormAutoPosicionar::EsperaRecalc(), 5000);
+    EscribirConfig(QStringLiteral("cuestionario"), QStringLiteral("esperarecalc"), QStringLiteral("0"));
+    EXPECT_EQ(TFormAutoPosicionar::EsperaRecalc(), 60000);
+}
+
+TEST(DisenoDialogos, AutoPosicionarLimitesDelRango)
+{
+    TDiseno t;
+    AnyadePagina(QStringLiteral("P2"));
+    AnyadePagina(QStringLiteral("P3"));
+    TFormAutoPosicionar dlg(t.p);
+    int nDesde = 0, nHasta = 0;
+    dlg.nDesdePag = 0;
+    dlg.nHastaPag = 2;
+    EXPECT_TRUE(dlg.Rango(nDesde, nHasta));
+    EXPECT_EQ(nDesde, 1);
+    EXPECT_EQ(nHasta, 2);
+    EXPECT_EQ(dlg.Documento().at("paginas").as_array().size(), 2u);
+    // First above last: information, nothing sent.
+    dlg.nDesdePag = 3;
+    dlg.nHastaPag = 2;
+    EXPECT_FALSE(dlg.Rango(nDesde, nHasta));
+    dlg.open();
+    t.scripts.clear();
+    t.ent.men.Responder(nResSi);
+    dlg.btnAceptarClick();
+    ASSERT_EQ(t.ent.men.mensajes.size(), 2);
+    EXPECT_EQ(t.ent.men.mensajes[1].sTexto,
+              QStringLiteral("La primera página es posterior a la última. No se ha modificado ningún componente."));
+    EXPECT_FALSE(t.HayEmpieza(QStringLiteral("setItem(\"objpelda\"")));
+    EXPECT_FALSE(t.d->fRecalc);
+    EXPECT_TRUE(dlg.pbarra->isHidden());
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.reject();
+    const QStringList salidas = SalidasQueFallan(&dlg);
+    EXPECT_TRUE(salidas.isEmpty()) << salidas.join(QLatin1Char('\n')).toStdString();
 }

@@ -3,6 +3,7 @@
 // and key events on the view, the messages as the web-view layer hands them on.
 #include "EntornoApp.h"
 
+#include "app/FRAutoPosicionar.h"
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
@@ -40,6 +41,7 @@
 #include <QTest>
 #include <QComboBox>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QWebEngineView>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -644,4 +646,21 @@ TEST_F(DisenoRuntime, ClicEnElArbolMueveLaSeleccion)
     EXPECT_EQ(d->nPag, 2);
     EXPECT_TRUE(EsperarHasta([&] { return marcado(IdTexto(2, 1, 2)); }, 5000)) << seleccionados().toStdString();
     EXPECT_FALSE(marcado(IdTexto(2, 1, 1)));
+}
+
+TEST_F(DisenoRuntime, AutoPosicionarConLaPaginaRealCierraConOK)
+{
+    TFormAutoPosicionar dlg(p);
+    dlg.nDesdePag = dlg.nHastaPag = 2;
+    dlg.open();
+    ent.men.Responder(nResSi);
+    dlg.btnAceptarClick();
+    ASSERT_TRUE(EsperarHasta([&] { return !dlg.isVisible(); }, 30000));
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_FALSE(d->fRecalc);
+    EXPECT_FALSE(dlg.TimerEspera->isActive());
+    // The options' defaults: 5 % from the left, 90 % wide.
+    TTexto* u = DameTexto(2, 1, 1);
+    EXPECT_EQ(u->PosX, 5);
+    EXPECT_EQ(u->LongX, 90);
 }

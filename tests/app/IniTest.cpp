@@ -143,14 +143,14 @@ TEST_F(Ini, CadaResultado)
 {
     struct {
         int nResultado;
-        const char* sMensaje;   // the pending command it runs; nullptr none
+        const char* sMensaje;   // the caption of the message it shows; nullptr none
         bool fVuelve;           // the start screen comes back
         int nTerminado;
     } casos[] = {
         {0, nullptr, false, 0},
         {-2, "Opciones de sistema", true, 0},
-        {-3, "Configurar conexión", true, 0},
-        {-4, "Descargar cuestionario", true, 0},
+        {-3, "Configuración de conexión remota a datos", true, 0},
+        {-4, "Conexión a servidor", true, 0},
         {-5, nullptr, false, 1},
     };
     for (const auto& c : casos) {

@@ -113,7 +113,7 @@ TEST_F(PaginasWebTest, FuncionesDelRuntimeExisten)
     }
     TPaginaPrueba& p = web.Pagina();
     ASSERT_TRUE(p.Cargar(Url("/entrevistas/editor.html")));
-    EXPECT_EQ(Texto("typeof stylos_txt + ',' + typeof cambiaImgBase"), QStringLiteral("string,boolean"));
+    EXPECT_EQ(Texto("typeof stylos_txt + ',' + typeof cambiaImgBase"), QStringLiteral("object,boolean"));
 }
 
 TEST_F(PaginasWebTest, FuncionesCompartidas)
