@@ -6,6 +6,7 @@
 #include "app/BusquedaEstudio.h"
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
+#include "common_ui/RegistroDialogos.h"
 #include "app/GlobalesApp.h"
 #include "common/Mensajes.h"
 #include "editing/Componentes.h"
@@ -286,9 +287,16 @@ TEST_F(BuscarComando, TextosDelEstudioVanASusComandos)
 {
     Campo(1, 1, "EDAD");
     DameEstudio()->GuardaProtocolo(1, QStringLiteral("proto"));
+    // The protocol opens in the HTML editor.
+    QString sEditado;
+    EstablecerAbridor(QStringLiteral("TFormEditorHTML"), [&](QWidget*, QVariantMap& par) {
+        sEditado = par.value(QStringLiteral("Texto")).toString();
+        return int(QDialog::Rejected);
+    });
     Buscar(QStringLiteral("proto"), 1);
-    ASSERT_EQ(ent.men.mensajes.size(), 1);
-    EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Protocolo"));
+    EstablecerAbridor(QStringLiteral("TFormEditorHTML"), nullptr);
+    EXPECT_EQ(sEditado, QStringLiteral("proto"));
+    EXPECT_TRUE(ent.men.mensajes.isEmpty());
     auto* a = new TTXTAuto();
     GuardaTxt(a->ilTxt, 1, QStringLiteral("pagina auto"));
     DameEstudio()->ilPagAuto.Add(a);

@@ -172,7 +172,7 @@ TEST(EditorHTML, ProtocoloEInstrucciones)
         for (const bool fCancelar : {true, false}) {
             QString sRecibido, sClase = QStringLiteral("sin tocar");
             bool fImgAlMostrar = false;
-            gApp.EjecutarModal = [&](QDialog& d) {
+            EstablecerEjecutorModal([&](QDialog& d) {
                 EXPECT_EQ(&d, &t.ed);
                 sRecibido = t.ed.Texto;
                 sClase = t.ed.Clase;
@@ -180,7 +180,7 @@ TEST(EditorHTML, ProtocoloEInstrucciones)
                 t.ed.Texto = QStringLiteral("<p>nuevo</p>");
                 t.ed.fcancelar = fCancelar;
                 return fCancelar ? int(QDialog::Rejected) : int(QDialog::Accepted);
-            };
+            });
             e->fModificado = false;
             const QString sAntes = fProtocolo ? e->RetornaProtocolo(2) : e->RetornaInstrucciones(2);
             if (fProtocolo)
@@ -201,9 +201,9 @@ TEST(EditorHTML, ProtocoloEInstrucciones)
     // Only the editing language's texts changed.
     EXPECT_TRUE(e->RetornaProtocolo(1).isEmpty());
     // The menu entries reach the same commands.
-    gApp.EjecutarModal = [&](QDialog&) { return int(QDialog::Rejected); };
+    EstablecerEjecutorModal([&](QDialog&) { return int(QDialog::Rejected); });
     EXPECT_TRUE(p->EjecutarItemTransferencia(QStringLiteral("omProtocolo")));
-    gApp.EjecutarModal = nullptr;
+    EstablecerEjecutorModal(nullptr);
     RegistrarDialogo(QStringLiteral("TFormEditorHTML"), nullptr);
     gApp.FormEditorHTML = nullptr;
 }

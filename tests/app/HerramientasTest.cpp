@@ -7,6 +7,7 @@
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "common/Config.h"
 #include "common/JsonUtil.h"
 #include "common/Mensajes.h"
@@ -398,7 +399,7 @@ TEST(Herramientas, ImportarPaginasDeJSON)
     });
     int nDesde = 0, nHasta = 0, nModales = 0;
     bool fCancelar = true;
-    gApp.EjecutarModal = [&](QDialog& d) {
+    EstablecerEjecutorModal([&](QDialog& d) {
         ++nModales;
         if (auto* a = qobject_cast<TFormAutoPosicionar*>(&d)) {
             nDesde = a->nDesdePag;
@@ -406,7 +407,7 @@ TEST(Herramientas, ImportarPaginasDeJSON)
             fCancelar = a->btnCancelar->isEnabled();
         }
         return int(QDialog::Rejected);
-    };
+    });
     const int nPag = NumPaginas();
     DameEstudio()->fModificado = false;
     p->Accion(QStringLiteral("Importar"))->trigger();   // cancelled: nothing

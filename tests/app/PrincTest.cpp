@@ -232,7 +232,7 @@ TEST(Princ, EntradaPendienteDiceQueNoEstaDisponible)
     EXPECT_EQ(ent.men.mensajes[0].nTipo, unsigned(nMsgInfo));
     EXPECT_EQ(ent.men.mensajes[0].sTexto, QStringLiteral("Exportar a Word: todavía no está disponible."));
     EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Exportar a Word"));
-    EXPECT_EQ(ent.men.mensajes[1].sTexto, QStringLiteral("Logs: todavía no está disponible."));
+    EXPECT_EQ(ent.men.mensajes[1].sTexto, QStringLiteral("Configurar logs: todavía no está disponible."));
 }
 
 TEST(Princ, SegundaTeclaSegunElComponente)

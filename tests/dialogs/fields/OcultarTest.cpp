@@ -86,7 +86,8 @@ TEST_F(CondicionesVar, AbridoresTraducenYDevuelvenLaFormaGuardada)
     RegistrarDialogosCampos();
     gEnlacesApp.IdiomaInterfaz = [] { return QStringLiteral("en"); };
     QString sCajaVista, sTitulo, sPrompt;
-    EstablecerEjecutorModal([&](QDialog* d) {
+    EstablecerEjecutorModal([&](QDialog& d_) {
+        QDialog* d = &d_;
         auto* f = static_cast<TFormCondicionVar*>(d);
         sCajaVista = d->findChild<QPlainTextEdit*>()->toPlainText();
         sTitulo = d->windowTitle();

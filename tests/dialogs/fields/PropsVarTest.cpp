@@ -619,7 +619,8 @@ TEST_F(PropsVar, AbridorPorNombreDeClase)
 {
     RegistrarDialogosCampos();
     const int nCat = Campo("CAT", tvCatNom, {"a"});
-    EstablecerEjecutorModal([](QDialog* d) {
+    EstablecerEjecutorModal([](QDialog& d_) {
+        QDialog* d = &d_;
         auto* f = qobject_cast<TFormPropsVar*>(d);
         f->EdtValores->setText(QStringLiteral("1_2"));
         f->open();

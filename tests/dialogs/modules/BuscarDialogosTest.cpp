@@ -86,7 +86,8 @@ TEST(RegistroModulos, AbridoresPasanLoQueElLlamadorLee)
     EXPECT_TRUE(DialogoRegistrado(QStringLiteral("TFormDialogoBuscar")));
     EXPECT_TRUE(DialogoRegistrado(QStringLiteral("TFormBuscar")));
     int nAncho = 0, nItems = 0, nIcono = -2;
-    EstablecerEjecutorModal([&](QDialog* d) {
+    EstablecerEjecutorModal([&](QDialog& d_) {
+        QDialog* d = &d_;
         if (auto* b = qobject_cast<TFormDialogoBuscar*>(d)) {
             b->Texto->setText(QStringLiteral("abc"));
             b->ComboTipo->setCurrentIndex(1);
