@@ -610,3 +610,154 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
 }
 
 }   // namespace
+
+namespace {
+
+class DisenoEdicionTexto : public DisenoRuntime {
+protected:
+    // Runs the expression in the named frame and waits for its value.
+    QVariant EvaluarEn(const QString& sMarco, const QString& sExpr)
+    {
+        return Evaluar(QStringLiteral("document.getElementById('") + sMarco + QStringLiteral("').contentWindow.eval(") +
+                           ComillasJS(sExpr) + QLatin1Char(')'),
+                       true);
+    }
+    QRect CajaEn(const QString& sMarco, const QString& sId)
+    {
+        const QStringList l =
+            EvaluarEn(sMarco, QStringLiteral("(function(){var e=document.getElementById('%1'); if(!e) return '';"
+                                             "var b=e.getBoundingClientRect(); return [b.left,b.top,b.width,b.height]"
+                                             ".map(Math.round).join(',');})()")
+                                  .arg(sId))
+                .toString()
+                .split(QLatin1Char(','));
+        return l.size() == 4 ? QRect(l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()) : QRect();
+    }
+    // Double-clicks the text's element in the frame, types over it and
+    // leaves it; true when the program stored the new text.
+    bool Edita(const QString& sMarco, const QString& sId, TTexto* t, const QString& sNuevo)
+    {
+        if (!EsperarHasta([&] { return !CajaEn(sMarco, sId).isEmpty(); }, 15000)) {
+            ADD_FAILURE() << "not drawn: " << sId.toStdString();
+            return false;
+        }
+        mensajes.clear();
+        DameEstudio()->fModificado = false;
+        DobleClic(CajaEn(sMarco, sId).center());
+        if (!Llega(QStringLiteral("dise.editando_texto()"))) {
+            ADD_FAILURE() << "no edit started: " << sId.toStdString();
+            return false;
+        }
+        EvaluarEn(sMarco, QStringLiteral("document.execCommand('selectAll'); 1"));
+        QTest::keyClicks(Lienzo(), sNuevo);
+        QTest::qWait(100);
+        Clic(QPoint(Vista()->width() - 10, Vista()->height() - 40));   // beside the page: the text is left
+        if (!Llega(QStringLiteral("dise.salir_editando_texto()"))) {
+            ADD_FAILURE() << "the edit did not end: " << sId.toStdString();
+            return false;
+        }
+        return EsperarHasta([&] { return t->RetornaTexto(gEdicion.nIdiomaEdicion).contains(sNuevo); }, 5000) &&
+               DameEstudio()->fModificado;
+    }
+};
+
+// An edit in place reaches its own text on every page, the header and the
+// footer, in the standard and the RWD views: the question travels by its
+// global number, which differs from its place on the page past page 1.
+TEST_F(DisenoEdicionTexto, LlegaASuTextoEnCualquierPagina)
+{
+    AnyadePagina(QStringLiteral("Pantalla 3"));
+    NuevaPregunta(3, QStringLiteral("P4"));
+    Pon(DamePregunta(3, 1), 0, 0, 100, 50);
+    NuevoTexto(3, 1, QStringLiteral("tres"));
+    Pon(DameTexto(3, 1, 1), 10, 10, 40, 20);
+    ASSERT_NE(DamePregunta(3, 1)->nPregunta, 1);
+    NuevoEncabezadoPie(-1, QStringLiteral("E"), 80);
+    NuevoTexto(-1, 1, QStringLiteral("cabecera"));
+    Pon(DameTexto(-1, 1, 1), 10, 10, 40, 40);
+    NuevoEncabezadoPie(-2, QStringLiteral("P"), 80);
+    NuevoTexto(-2, 1, QStringLiteral("pie"));
+    Pon(DameTexto(-2, 1, 1), 10, 10, 40, 40);
+    TTexto* t3 = DameTexto(3, 1, 1);
+    const QString sMarco = Marco(), sRwd = QStringLiteral("diserwd");
+
+    d->ActPag(1);
+    EXPECT_TRUE(Edita(sMarco, IdTexto(1, 1, 1), DameTexto(1, 1, 1), QStringLiteral("primera")));
+    d->ActPag(3);
+    EXPECT_TRUE(Edita(sMarco, IdTexto(3, 1, 1), t3, QStringLiteral("tercera")));
+    EXPECT_EQ(DameTexto(2, 1, 1)->RetornaTexto(gEdicion.nIdiomaEdicion), QStringLiteral("uno"));
+    d->ActPag(-1);
+    EXPECT_TRUE(Edita(sMarco, QStringLiteral("DIV_TEXTO_ENCABEZADO_1"), DameTexto(-1, 1, 1), QStringLiteral("arriba")));
+    d->ActPag(-2);
+    EXPECT_TRUE(Edita(sMarco, QStringLiteral("DIV_TEXTO_PIE_1"), DameTexto(-2, 1, 1), QStringLiteral("abajo")));
+
+    d->SelFrame(1);
+    ASSERT_TRUE(EsperarHasta(
+        [&] { return Evaluar(QStringLiteral("document.getElementById('diserwd').style.display"), true).toString() ==
+                     QLatin1String("block"); },
+        5000));
+    d->ActPag(3);
+    EXPECT_TRUE(Edita(sRwd, IdTexto(3, 1, 1), t3, QStringLiteral("fluida")));
+    EXPECT_EQ(Cuenta(QStringLiteral("dise.rwd.actTexto(")), 1);
+}
+
+// Each design frame keeps its own values: the RWD frame's own keys, and
+// only frame 1's view style, after the parameters and after a page change.
+TEST_F(DisenoEdicionTexto, CadaMarcoConSusValores)
+{
+    const QString sRwd = QStringLiteral("diserwd");
+    const QString sLee = QStringLiteral("JSON.stringify([getItem('OCULTABARRA'), getItem('AUTOHEIGHT'),"
+                                        " getItem('ESTILO'), getItem('CODESTUDIO'), getItemSession('CLASERADIO')])");
+    DameEstudio()->nAltoAuto = 7;
+    for (int nPaso = 0; nPaso < 2; ++nPaso) {
+        SCOPED_TRACE(nPaso == 0 ? "ParamsEstudio" : "ActPag");
+        if (nPaso == 0) d->ParamsEstudio();
+        else d->ActPag(2);
+        QString sUno, sDos;
+        EXPECT_TRUE(EsperarHasta(
+            [&] {
+                sUno = EvaluarEn(Marco(), sLee).toString();
+                sDos = EvaluarEn(sRwd, sLee).toString();
+                return sUno == QStringLiteral("[null,null,\"ESTANDAR\",\"ABC\",\"\"]") &&
+                       sDos == QStringLiteral("[\"1\",\"7\",null,\"ABC\",\"\"]");
+            },
+            5000))
+            << qPrintable(sUno + QLatin1Char(' ') + sDos);
+    }
+}
+
+// Every component keeps its one drawing: the same controls on the first
+// drawing, after a click on a field or a text and after a refresh.
+TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
+{
+    NuevoSonido(1, 2, QStringLiteral("s.mp3"));
+    Pon(DameSonido(1, 2, 1), 60, 10, 30, 30);
+    d->ActPag(1);
+    const QString sClases = QStringLiteral(
+        "Array.from(document.querySelectorAll('.dz-comp')).map(function(e){ return e.id + ':' +"
+        " Array.from(e.querySelectorAll('input,select,textarea,audio,video,button,img')).map(function(x){"
+        " return x.tagName + (x.type ? '/' + x.type : ''); }).join(','); }).join(' ')");
+    QString sPrimero;
+    ASSERT_TRUE(EsperarHasta(
+        [&] {
+            sPrimero = Evaluar(sClases).toString();
+            return sPrimero.contains(QStringLiteral("DIV_AUDIO_PREG_"));
+        },
+        15000));
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_A:INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral(":AUDIO"))) << qPrintable(sPrimero);
+    const auto igual = [&](const char* sPaso) {
+        QTest::qWait(500);
+        QString s;
+        EXPECT_TRUE(EsperarHasta([&] { return (s = Evaluar(sClases).toString()) == sPrimero; }, 3000))
+            << sPaso << "\n" << qPrintable(sPrimero) << "\n" << qPrintable(s);
+    };
+    Clic(Caja(QStringLiteral("DIV_VAR_A")).center());
+    igual("field clicked");
+    Clic(Caja(IdTexto(1, 1, 1)).center());
+    igual("text clicked");
+    p->btnRefreshClick();
+    igual("refresh");
+}
+
+}   // namespace

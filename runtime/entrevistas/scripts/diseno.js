@@ -591,7 +591,9 @@ var tecladoCapturado = false;
   // ---- texts in place -------------------------------------------------------------
   function datosTexto(id) {
     var r = nodos[id];
-    return { pag: DB.numero(r.nodo.pag), preg: DB.numero(r.nodo.pre), tex: DB.numero(r.nodo.tex) };
+    // The question by its global number (-1 the header, -2 the footer), as the
+    // program looks the text up; its position on the page is another number.
+    return { pag: DB.numero(r.nodo.pag), preg: DB.numero(r.preg.preg), tex: DB.numero(r.nodo.tex) };
   }
   function editaTexto(div) {
     if (div.getAttribute('data-codigo') === '1') { enviarDise(DB.mensaje('editTexto')); return; }
