@@ -732,7 +732,37 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
 {
     NuevoSonido(1, 2, QStringLiteral("s.mp3"));
     Pon(DameSonido(1, 2, 1), 60, 10, 30, 30);
-    d->ActPag(1);
+    struct TCampo {
+        const char* sNom;
+        TTipoVar tipo;
+        int nMetodo;
+        bool fCodigos;
+        int x;
+    } campos[] = {{"MU", tvMul, 2, true, 0}, {"LI", tvCatNom, 4, true, 20}, {"NU", tvNumMet, 0, false, 40},
+                  {"SC", tvCatNom, 1, true, 60}, {"EN", tvCatNom, 0, false, 80}};
+    for (const TCampo& c : campos) {
+        const int n = NuevaVariable(QString::fromLatin1(c.sNom), c.tipo, true);
+        AnyadeVariablePreg(1, 2, n);
+        TVariableQue* v = DameVariable(n);
+        v->Metodo = c.nMetodo;
+        if (c.fCodigos) {
+            v->NuevosCodigosPropios();
+            for (const char* k : {"1", "2"}) {
+                auto cod = std::make_unique<TCodigoQue>();
+                cod->DefCod = QString::fromLatin1(k);
+                v->Codigos->Add(std::move(cod));
+            }
+        } else if (c.sNom[0] == 'E') {
+            v->EnlazaCodigos(*DameVariable(BuscaVariable(QStringLiteral("A"))));
+        }
+        Pon(v, c.x, 60, 18, 30);
+    }
+    const QString sCarpeta = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABC"));
+    ASSERT_TRUE(QDir().mkpath(sCarpeta));
+    const QString sFichero = sCarpeta + QStringLiteral("/ABC.KRM");
+    ASSERT_TRUE(DameEstudio()->Guardar(sFichero));
+    gApp.EjecutarModal = [](QDialog&) { return int(QDialog::Accepted); };
+    ASSERT_TRUE(p->AbrirKRM(sFichero));
     const QString sClases = QStringLiteral(
         "Array.from(document.querySelectorAll('.dz-comp')).map(function(e){ return e.id + ':' +"
         " Array.from(e.querySelectorAll('input,select,textarea,audio,video,button,img')).map(function(x){"
@@ -746,14 +776,18 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
         15000));
     EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_A:INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
     EXPECT_TRUE(sPrimero.contains(QStringLiteral(":AUDIO"))) << qPrintable(sPrimero);
+    // A field showing another field's codes is drawn as that field is.
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_EN:INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
     const auto igual = [&](const char* sPaso) {
         QTest::qWait(500);
         QString s;
         EXPECT_TRUE(EsperarHasta([&] { return (s = Evaluar(sClases).toString()) == sPrimero; }, 3000))
             << sPaso << "\n" << qPrintable(sPrimero) << "\n" << qPrintable(s);
     };
-    Clic(Caja(QStringLiteral("DIV_VAR_A")).center());
-    igual("field clicked");
+    for (const char* sCampo : {"DIV_VAR_A", "DIV_VAR_MU", "DIV_VAR_LI", "DIV_VAR_SC", "DIV_VAR_EN"}) {
+        Clic(Caja(QLatin1String(sCampo)).center());
+        igual(sCampo);
+    }
     Clic(Caja(IdTexto(1, 1, 1)).center());
     igual("text clicked");
     p->btnRefreshClick();
