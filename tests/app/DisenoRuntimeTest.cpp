@@ -4,6 +4,7 @@
 #include "EntornoApp.h"
 
 #include "app/FRDisPag.h"
+#include "checking/Comprobar.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "app/PendienteAsisEst.h"
@@ -727,7 +728,8 @@ TEST_F(DisenoEdicionTexto, CadaMarcoConSusValores)
 }
 
 // Every component keeps its one drawing: the same controls on the first
-// drawing, after a click on a field or a text and after a refresh.
+// drawing of an opened study, after a click on a field or a text, and after
+// a refresh, a save and a check.
 TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
 {
     NuevoSonido(1, 2, QStringLiteral("s.mp3"));
@@ -757,6 +759,21 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
         }
         Pon(v, c.x, 60, 18, 30);
     }
+    {
+        const int nB = NuevaVariable(QStringLiteral("B2"), tvCatNom, true);
+        AnyadeVariablePreg(2, 1, nB);
+        TVariableQue* b = DameVariable(nB);
+        b->NuevosCodigosPropios();
+        for (const char* k : {"1", "2", "3"}) {
+            auto cod = std::make_unique<TCodigoQue>();
+            cod->DefCod = QString::fromLatin1(k);
+            b->Codigos->Add(std::move(cod));
+        }
+        const int nE = NuevaVariable(QStringLiteral("EB"), tvCatNom, true);
+        AnyadeVariablePreg(1, 2, nE);
+        DameVariable(nE)->EnlazaCodigos(*b);
+        Pon(DameVariable(nE), 0, 90, 18, 10);
+    }
     const QString sCarpeta = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABC"));
     ASSERT_TRUE(QDir().mkpath(sCarpeta));
     const QString sFichero = sCarpeta + QStringLiteral("/ABC.KRM");
@@ -776,15 +793,17 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
         15000));
     EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_A:INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
     EXPECT_TRUE(sPrimero.contains(QStringLiteral(":AUDIO"))) << qPrintable(sPrimero);
-    // A field showing another field's codes is drawn as that field is.
-    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_EN:INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
+    // A field showing another field's codes is drawn as that field is, also
+    // when that field comes later in the file.
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_EN:INPUT/radio,INPUT/radio "))) << qPrintable(sPrimero);
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_EB:INPUT/radio,INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
     const auto igual = [&](const char* sPaso) {
         QTest::qWait(500);
         QString s;
         EXPECT_TRUE(EsperarHasta([&] { return (s = Evaluar(sClases).toString()) == sPrimero; }, 3000))
             << sPaso << "\n" << qPrintable(sPrimero) << "\n" << qPrintable(s);
     };
-    for (const char* sCampo : {"DIV_VAR_A", "DIV_VAR_MU", "DIV_VAR_LI", "DIV_VAR_SC", "DIV_VAR_EN"}) {
+    for (const char* sCampo : {"DIV_VAR_A", "DIV_VAR_MU", "DIV_VAR_LI", "DIV_VAR_SC", "DIV_VAR_EN", "DIV_VAR_EB"}) {
         Clic(Caja(QLatin1String(sCampo)).center());
         igual(sCampo);
     }
@@ -792,6 +811,12 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
     igual("text clicked");
     p->btnRefreshClick();
     igual("refresh");
+    ASSERT_TRUE(DameEstudio()->Guardar(sFichero));
+    p->btnRefreshClick();
+    igual("save");
+    ComprobarTodo(true, true);
+    p->btnRefreshClick();
+    igual("check");
 }
 
 }   // namespace
