@@ -119,12 +119,7 @@ protected:
         const int n = NuevaVariable(QStringLiteral("A"), tvCatNom, true);
         AnyadeVariablePreg(1, 1, n);
         TVariableQue* v = DameVariable(n);
-        v->NuevosCodigosPropios();
-        for (const char* c : {"1", "2"}) {
-            auto cod = std::make_unique<TCodigoQue>();
-            cod->DefCod = QString::fromLatin1(c);
-            v->Codigos->Add(std::move(cod));
-        }
+        PonCodigos(v, {"1", "2"});
         Pon(v, 60, 10, 35, 80);
         QImage img(40, 20, QImage::Format_RGB32);
         img.fill(QColor(200, 30, 30));
@@ -137,6 +132,16 @@ protected:
         Pon(DameTexto(2, 1, 1), 50, 50, 20, 10);
         Pon(DameTexto(2, 1, 2), 50, 70, 20, 10);
         e->fModificado = false;
+    }
+    // The field gets codes of its own with these values.
+    static void PonCodigos(TVariableQue* v, std::initializer_list<const char*> valores)
+    {
+        v->NuevosCodigosPropios();
+        for (const char* c : valores) {
+            auto cod = std::make_unique<TCodigoQue>();
+            cod->DefCod = QString::fromLatin1(c);
+            v->Codigos->Add(std::move(cod));
+        }
     }
     static void Pon(TVisualComp* c, int x, int y, int lx, int ly)
     {
@@ -498,14 +503,7 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
         v->Metodo = c.nMetodo;
         v->fBotones = c.fBotones;
         v->fOculta = c.fOculto;
-        if (c.fCodigos) {
-            v->NuevosCodigosPropios();
-            for (const char* k : {"1", "2"}) {
-                auto cod = std::make_unique<TCodigoQue>();
-                cod->DefCod = QString::fromLatin1(k);
-                v->Codigos->Add(std::move(cod));
-            }
-        }
+        if (c.fCodigos) PonCodigos(v, {"1", "2"});
         Pon(v, c.x, c.y, 30, 15);
     }
     NuevoTexto(3, 1, QStringLiteral("<b>Texto</b> de la pregunta"));
@@ -747,28 +745,17 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
         AnyadeVariablePreg(1, 2, n);
         TVariableQue* v = DameVariable(n);
         v->Metodo = c.nMetodo;
-        if (c.fCodigos) {
-            v->NuevosCodigosPropios();
-            for (const char* k : {"1", "2"}) {
-                auto cod = std::make_unique<TCodigoQue>();
-                cod->DefCod = QString::fromLatin1(k);
-                v->Codigos->Add(std::move(cod));
-            }
-        } else if (c.sNom[0] == 'E') {
+        if (c.fCodigos)
+            PonCodigos(v, {"1", "2"});
+        else if (c.sNom[0] == 'E')
             v->EnlazaCodigos(*DameVariable(BuscaVariable(QStringLiteral("A"))));
-        }
         Pon(v, c.x, 60, 18, 30);
     }
     {
         const int nB = NuevaVariable(QStringLiteral("B2"), tvCatNom, true);
         AnyadeVariablePreg(2, 1, nB);
         TVariableQue* b = DameVariable(nB);
-        b->NuevosCodigosPropios();
-        for (const char* k : {"1", "2", "3"}) {
-            auto cod = std::make_unique<TCodigoQue>();
-            cod->DefCod = QString::fromLatin1(k);
-            b->Codigos->Add(std::move(cod));
-        }
+        PonCodigos(b, {"1", "2", "3"});
         const int nE = NuevaVariable(QStringLiteral("EB"), tvCatNom, true);
         AnyadeVariablePreg(1, 2, nE);
         DameVariable(nE)->EnlazaCodigos(*b);
