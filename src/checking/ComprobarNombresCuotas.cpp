@@ -12,6 +12,7 @@
 #include "model/Compilacion.h"
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
+#include "model/TExpComp.h"
 #include "model/TVariableQue.h"
 
 #include <QSet>
@@ -98,9 +99,15 @@ bool Compila(TExpComp& x, const QByteArray* pRef)
 void Cuotas(TComprobacion& c)
 {
     const QString sCuota = Tr("Cuota ");
+    const auto error = [&](const TExpComp& x, int nPos) {
+        c.slErr << sCuota + N(nPos) + QStringLiteral(": ") + x.sCondicion;
+    };
+    QSet<const TExpComp*> compiladas;
     const auto compila = [&](TExpComp& x, int nPos, const QByteArray* pRef) {
-        if (!x.sCondicion.isEmpty() && !Compila(x, pRef))
-            c.slErr << sCuota + N(nPos) + QStringLiteral(": ") + x.sCondicion;
+        if (x.sCondicion.isEmpty()) return;
+        const bool fPrimera = !compiladas.contains(&x);
+        compiladas.insert(&x);
+        if (!Compila(x, pRef) && fPrimera) error(x, nPos);
     };
     for (int v = 0; v < c.e.ListaCuotasCompletas.Count(); ++v) {
         TCuotas& k = *c.e.ListaCuotasCompletas[v];
@@ -111,6 +118,16 @@ void Cuotas(TComprobacion& c)
                 if (q.nGrp == k.nGrp) compila(q, p + 1, &k.mst);
             }
     }
+    // A quota of a group without a complete quota keeps its code, but a
+    // condition that does not compile is reported all the same.
+    for (const TListaPropia<TCuotas>* l : {&c.e.ListaCuotas, &c.e.ListaCuotasBorradas})
+        for (int p = 0; p < l->Count(); ++p) {
+            const TCuotas& q = *(*l)[p];
+            if (q.sCondicion.isEmpty() || compiladas.contains(&q)) continue;
+            TExpComp prueba;
+            prueba.sCondicion = q.sCondicion;
+            if (!CompilaCondicionDirecta(prueba)) error(q, p + 1);
+        }
 }
 
 void AccionesFinales(TComprobacion& c)

@@ -172,17 +172,61 @@ void escribirObjeto(QByteArray& out, const json::object& o, bool bIndentar, int 
     out.append('}');
 }
 
+// The reader's fault in the interface's words.
+QString MotivoError(const boost::system::error_code& ec)
+{
+    if (ec.category() != json::make_error_code(json::error::syntax).category()) return Tr("error de lectura");
+    switch (json::error(ec.value())) {
+    case json::error::syntax: return Tr("error de sintaxis");
+    case json::error::extra_data: return Tr("hay datos después del final");
+    case json::error::incomplete: return Tr("el JSON está incompleto");
+    case json::error::exponent_overflow: return Tr("exponente demasiado grande");
+    case json::error::too_deep: return Tr("demasiados niveles de anidamiento");
+    case json::error::illegal_leading_surrogate: return Tr("primera mitad de un par sustituto no válida");
+    case json::error::illegal_trailing_surrogate: return Tr("segunda mitad de un par sustituto no válida");
+    case json::error::expected_hex_digit: return Tr("se esperaba un dígito hexadecimal");
+    case json::error::expected_utf16_escape: return Tr("se esperaba una secuencia \\u");
+    case json::error::object_too_large: return Tr("objeto demasiado grande");
+    case json::error::array_too_large: return Tr("lista demasiado grande");
+    case json::error::key_too_large: return Tr("clave demasiado larga");
+    case json::error::string_too_large: return Tr("texto demasiado largo");
+    default: return Tr("error de lectura");
+    }
+}
+
+// "reason en la línea L, columna C" of the fault at byte nPos of the UTF-8
+// text; columns count characters.
+QString TextoError(const boost::system::error_code& ec, std::string_view texto, size_t nPos)
+{
+    nPos = std::min(nPos, texto.size());
+    int nLinea = 1, nColumna = 1;
+    for (size_t i = 0; i < nPos; ++i) {
+        const uchar c = uchar(texto[i]);
+        if (c == '\n') {
+            ++nLinea;
+            nColumna = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++nColumna;
+        }
+    }
+    return Tr("%1 en la línea %2, columna %3").arg(MotivoError(ec)).arg(nLinea).arg(nColumna);
+}
+
 bool parsear(std::string_view texto, json::value& out, QString* sError, json::storage_ptr sp = {})
 {
     boost::system::error_code ec;
     json::parse_options opt;
     opt.max_depth = 1000;
-    out = json::parse(texto, ec, std::move(sp), opt);
+    unsigned char temp[4096];
+    json::parser p(json::storage_ptr(), opt, temp, sizeof temp);
+    p.reset(std::move(sp));
+    const size_t nLeidos = p.write(texto.data(), texto.size(), ec);
     if (ec) {
-        if (sError) *sError = QString::fromStdString(ec.message());
+        if (sError) *sError = TextoError(ec, texto, nLeidos);
         out = nullptr;
         return false;
     }
+    out = p.release();
     return true;
 }
 

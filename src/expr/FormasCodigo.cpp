@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QtEndian>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -295,6 +296,31 @@ void anadeBloqueJson(std::string& b, const char* sApertura, const Tr& a)
 
 QString comillas(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
+// A pool entry inside a JSON string: its control characters escaped as JSON
+// requires; everything else as it stands.
+QString textoJson(const QString& s)
+{
+    const auto control = [](QChar c) { return c.unicode() < 0x20; };
+    if (std::none_of(s.cbegin(), s.cend(), control)) return s;
+    QString r;
+    r.reserve(s.size() + 16);
+    for (QChar c : s) {
+        if (!control(c)) {
+            r += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\b': r += QLatin1String("\\b"); break;
+        case '\t': r += QLatin1String("\\t"); break;
+        case '\n': r += QLatin1String("\\n"); break;
+        case '\f': r += QLatin1String("\\f"); break;
+        case '\r': r += QLatin1String("\\r"); break;
+        default: r += QStringLiteral("\\u%1").arg(uint(c.unicode()), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return r;
+}
+
 bool esSimboloEspecial(const QString& s)
 {
     return s == QLatin1String("|") || s == QLatin1String("+") || s == QLatin1String("&") || s == QLatin1String("-");
@@ -305,11 +331,12 @@ QString valorCompacto(const Tr& a, const QStringList& pool, bool fIntervalos)
 {
     auto entrada = [&pool](int k) { return k < pool.size() ? pool[k] : QString(); };
     switch (a.t) {
-    case cadenas: return comillas(entrada(0));
+    case cadenas: return comillas(textoJson(entrada(0)));
     case reales: return numeroGeneral(a.r);
     case enteros: return QString::number(a.i);
     case interval: return fIntervalos ? numeroGeneral(a.r1) + QLatin1Char(',') + numeroGeneral(a.r2) : QString();
-    case intervalcad: return fIntervalos ? comillas(entrada(0)) + QLatin1Char(',') + comillas(entrada(1)) : QString();
+    case intervalcad:
+        return fIntervalos ? comillas(textoJson(entrada(0))) + QLatin1Char(',') + comillas(textoJson(entrada(1))) : QString();
     default: return QString();
     }
 }
@@ -552,7 +579,7 @@ QString TCodComp::MostrarJSON()
     if (!slCadenas.isEmpty()) {
         s += QStringLiteral(" \"cad\" : {");
         for (int k = 0; k < slCadenas.size(); ++k)
-            s += QLatin1Char('"') + QString::number(k) + QStringLiteral("\" : \"") + slCadenas[k] + QStringLiteral("\",");
+            s += QLatin1Char('"') + QString::number(k) + QStringLiteral("\" : \"") + textoJson(slCadenas[k]) + QStringLiteral("\",");
         s.chop(1);
         s += QStringLiteral("},");
     }

@@ -194,13 +194,18 @@ void TCodComp::CompletaLans(int x, const Tr& arg)
     }
 }
 
-int TCodComp::InsCadena(const QString& sCad)
+QString TCodComp::CadenaDePool(const QString& sCad)
 {
     const QString sBarra(QLatin1Char('\\'));
     QString s = sCad;
     if (s.contains(QStringLiteral("\\\\"))) s.replace(QStringLiteral("\\\\"), QStringLiteral("\\\\\\\\"));
     else if (s.contains(sBarra)) s.replace(sBarra, QStringLiteral("\\\\"));
-    slCadenas.append(s);
+    return s;
+}
+
+int TCodComp::InsCadena(const QString& sCad)
+{
+    slCadenas.append(CadenaDePool(sCad));
     return int(slCadenas.size()) - 1;
 }
 

@@ -115,6 +115,8 @@ public:
     void CompletaLans(int x, const Tr& arg);
 
     int InsCadena(const QString& sCad);
+    // The pool entry a text becomes: its backslashes doubled.
+    static QString CadenaDePool(const QString& sCad);
     QString LeerCadena(int nI) const;
 
     const QStringList& ListaCadenas() const { return slCadenas; }

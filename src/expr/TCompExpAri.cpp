@@ -480,8 +480,9 @@ int TCompExpAri::InsTexto(const QString& sTexto)
         MenErrorTexto(Tr("El carácter '%1' (U+%2) no se puede guardar en la condición compilada")
                           .arg(sCar, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
         tipoRes = terror;
-    } else if (AWindows1252(sTexto).size() > nMaxLonCadena) {
-        // The stored form would cut it: the code read back would differ.
+    } else if (AWindows1252(TCodComp::CadenaDePool(sTexto)).size() > nMaxLonCadena) {
+        // The stored form (backslashes doubled) would cut it: the code read
+        // back would differ.
         MenErrorTexto(Tr("El texto tiene más de %1 caracteres y no se puede guardar en la condición compilada")
                           .arg(nMaxLonCadena));
         tipoRes = terror;

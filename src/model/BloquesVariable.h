@@ -18,5 +18,8 @@ void CargarClavesVisualCodigos(TVariableQue& v, const json::object& Nodo);      
 void CargarReferenciasTextosVar(TVariableQue& v, const json::object& Nodo, bool fComprobar); // "refcontrolesvar", "reftextosvar"
 void CargarEscalaSlider(TVariableQue& v, const json::object& Nodo);                          // slider scale keys
 void CargarBloquesCodigos(TVariableQue& v, const json::object& Nodo, bool fCreaImg, bool fComprobar);   // codes, groups, orders, linked codes, "refcod"
+// After all fields are read: the linked codes of fields read before the field
+// they name.
+void EnlazaCodigosPendientes();
 void CargarBloquesLogica(TVariableQue& v, const json::object& Nodo, bool fComprobar);
 void CargarBloquesWidget(TVariableQue& v, const json::object& Nodo, bool fComprobar);

@@ -5,6 +5,7 @@
 #include "common/Imagenes.h"
 #include "editing/EstudioActual.h"
 #include "common/Globales.h"
+#include "model/BloquesVariable.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
 #include "checking/ListasColeccion.h"
@@ -467,6 +468,7 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
     CargarSeccionEncabezado(e, doc);
     CargarSeccionPie(e, doc);
     CargarSeccionCamposId(e, doc);
+    EnlazaCodigosPendientes();
     LeeVersiones(e, doc);
 }
 

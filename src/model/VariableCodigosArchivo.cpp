@@ -246,18 +246,45 @@ void CargaOrdenes(TVariableQue& v, const json::array& a, bool fComprobar)
 
 }   // namespace
 
+namespace {
+
+// A field that named a linked field but has not taken its list yet.
+bool EnlacePendiente(const TVariableQue& v)
+{
+    return !v.sVarEnlaceCod.isEmpty() && v.Codigos->IsEmpty() && !v.CodigosEnlazados();
+}
+
+// Linked codes: a field that read no codes takes the list of the field it
+// names, once that field holds its final list (one still waiting for its own
+// link would free the list it has now).
+bool EnlazaCodigosLeidos(TVariableQue& v)
+{
+    if (!EnlacePendiente(v)) return false;
+    TVariableQue* pOrigen = DameVariable(BuscaVariable(v.sVarEnlaceCod));
+    if (!pOrigen || pOrigen == &v || EnlacePendiente(*pOrigen)) return false;
+    const QString sEnlace = v.sVarEnlaceCod;
+    v.EnlazaCodigos(*pOrigen);
+    v.sVarEnlaceCod = sEnlace;
+    return true;
+}
+
+}   // namespace
+
 void CargarBloquesCodigos(TVariableQue& v, const json::object& Nodo, bool fCreaImg, bool fComprobar)
 {
     if (const json::array* a = JArray(Nodo, "cods")) CargaCodigos(v, *a, fCreaImg, fComprobar);
     if (const json::array* a = JArray(Nodo, "grupcod")) CargaGrupos(v, *a);
     if (const json::array* a = JArray(Nodo, "ordcod")) CargaOrdenes(v, *a, fComprobar);
-    if (!v.sVarEnlaceCod.isEmpty() && v.Codigos->IsEmpty()) {
-        TVariableQue* pOrigen = DameVariable(BuscaVariable(v.sVarEnlaceCod));
-        if (pOrigen && pOrigen != &v) {
-            const QString sEnlace = v.sVarEnlaceCod;
-            v.EnlazaCodigos(*pOrigen);
-            v.sVarEnlaceCod = sEnlace;
-        }
-    }
+    EnlazaCodigosLeidos(v);
     if (const json::array* a = JArray(Nodo, "refcod")) CargaReferencias(v, *a, v.ilRefCod, trCodigos, fComprobar);
+}
+
+void EnlazaCodigosPendientes()
+{
+    // A chain of links read in the wrong order takes one pass per link.
+    for (bool fCambio = true; fCambio;) {
+        fCambio = false;
+        for (int i = 0; i < NumVariables(); ++i)
+            if (TVariableQue* v = DameVariable(i)) fCambio = EnlazaCodigosLeidos(*v) || fCambio;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "app/FRAutoPosicionar.h"
 #include "app/FRDisPag.h"
+#include "checking/Comprobar.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
@@ -123,12 +124,7 @@ protected:
         const int n = NuevaVariable(QStringLiteral("A"), tvCatNom, true);
         AnyadeVariablePreg(1, 1, n);
         TVariableQue* v = DameVariable(n);
-        v->NuevosCodigosPropios();
-        for (const char* c : {"1", "2"}) {
-            auto cod = std::make_unique<TCodigoQue>();
-            cod->DefCod = QString::fromLatin1(c);
-            v->Codigos->Add(std::move(cod));
-        }
+        PonCodigos(v, {"1", "2"});
         Pon(v, 60, 10, 35, 80);
         QImage img(40, 20, QImage::Format_RGB32);
         img.fill(QColor(200, 30, 30));
@@ -141,6 +137,16 @@ protected:
         Pon(DameTexto(2, 1, 1), 50, 50, 20, 10);
         Pon(DameTexto(2, 1, 2), 50, 70, 20, 10);
         e->fModificado = false;
+    }
+    // The field gets codes of its own with these values.
+    static void PonCodigos(TVariableQue* v, std::initializer_list<const char*> valores)
+    {
+        v->NuevosCodigosPropios();
+        for (const char* c : valores) {
+            auto cod = std::make_unique<TCodigoQue>();
+            cod->DefCod = QString::fromLatin1(c);
+            v->Codigos->Add(std::move(cod));
+        }
     }
     static void Pon(TVisualComp* c, int x, int y, int lx, int ly)
     {
@@ -502,14 +508,7 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
         v->Metodo = c.nMetodo;
         v->fBotones = c.fBotones;
         v->fOculta = c.fOculto;
-        if (c.fCodigos) {
-            v->NuevosCodigosPropios();
-            for (const char* k : {"1", "2"}) {
-                auto cod = std::make_unique<TCodigoQue>();
-                cod->DefCod = QString::fromLatin1(k);
-                v->Codigos->Add(std::move(cod));
-            }
-        }
+        if (c.fCodigos) PonCodigos(v, {"1", "2"});
         Pon(v, c.x, c.y, 30, 15);
     }
     NuevoTexto(3, 1, QStringLiteral("<b>Texto</b> de la pregunta"));
@@ -664,3 +663,201 @@ TEST_F(DisenoRuntime, AutoPosicionarConLaPaginaRealCierraConOK)
     EXPECT_EQ(u->PosX, 5);
     EXPECT_EQ(u->LongX, 90);
 }
+
+namespace {
+
+class DisenoEdicionTexto : public DisenoRuntime {
+protected:
+    // Runs the expression in the named frame and waits for its value.
+    QVariant EvaluarEn(const QString& sMarco, const QString& sExpr)
+    {
+        return Evaluar(QStringLiteral("document.getElementById('") + sMarco + QStringLiteral("').contentWindow.eval(") +
+                           ComillasJS(sExpr) + QLatin1Char(')'),
+                       true);
+    }
+    QRect CajaEn(const QString& sMarco, const QString& sId)
+    {
+        const QStringList l =
+            EvaluarEn(sMarco, QStringLiteral("(function(){var e=document.getElementById('%1'); if(!e) return '';"
+                                             "var b=e.getBoundingClientRect(); return [b.left,b.top,b.width,b.height]"
+                                             ".map(Math.round).join(',');})()")
+                                  .arg(sId))
+                .toString()
+                .split(QLatin1Char(','));
+        return l.size() == 4 ? QRect(l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()) : QRect();
+    }
+    // Double-clicks the text's element in the frame, types over it and
+    // leaves it; true when the program stored the new text.
+    bool Edita(const QString& sMarco, const QString& sId, TTexto* t, const QString& sNuevo)
+    {
+        if (!EsperarHasta([&] { return !CajaEn(sMarco, sId).isEmpty(); }, 15000)) {
+            ADD_FAILURE() << "not drawn: " << sId.toStdString();
+            return false;
+        }
+        mensajes.clear();
+        DameEstudio()->fModificado = false;
+        DobleClic(CajaEn(sMarco, sId).center());
+        if (!Llega(QStringLiteral("dise.editando_texto()"))) {
+            ADD_FAILURE() << "no edit started: " << sId.toStdString();
+            return false;
+        }
+        EvaluarEn(sMarco, QStringLiteral("document.execCommand('selectAll'); 1"));
+        QTest::keyClicks(Lienzo(), sNuevo);
+        QTest::qWait(100);
+        Clic(QPoint(Vista()->width() - 10, Vista()->height() - 40));   // beside the page: the text is left
+        if (!Llega(QStringLiteral("dise.salir_editando_texto()"))) {
+            ADD_FAILURE() << "the edit did not end: " << sId.toStdString();
+            return false;
+        }
+        return EsperarHasta([&] { return t->RetornaTexto(gEdicion.nIdiomaEdicion).contains(sNuevo); }, 5000) &&
+               DameEstudio()->fModificado;
+    }
+};
+
+// An edit in place reaches its own text on every page, the header and the
+// footer, in the standard and the RWD views: the question travels by its
+// global number, which differs from its place on the page past page 1.
+TEST_F(DisenoEdicionTexto, LlegaASuTextoEnCualquierPagina)
+{
+    AnyadePagina(QStringLiteral("Pantalla 3"));
+    NuevaPregunta(3, QStringLiteral("P4"));
+    Pon(DamePregunta(3, 1), 0, 0, 100, 50);
+    NuevoTexto(3, 1, QStringLiteral("tres"));
+    Pon(DameTexto(3, 1, 1), 10, 10, 40, 20);
+    ASSERT_NE(DamePregunta(3, 1)->nPregunta, 1);
+    NuevoEncabezadoPie(-1, QStringLiteral("E"), 80);
+    NuevoTexto(-1, 1, QStringLiteral("cabecera"));
+    Pon(DameTexto(-1, 1, 1), 10, 10, 40, 40);
+    NuevoEncabezadoPie(-2, QStringLiteral("P"), 80);
+    NuevoTexto(-2, 1, QStringLiteral("pie"));
+    Pon(DameTexto(-2, 1, 1), 10, 10, 40, 40);
+    TTexto* t3 = DameTexto(3, 1, 1);
+    const QString sMarco = Marco(), sRwd = QStringLiteral("diserwd");
+
+    d->ActPag(1);
+    EXPECT_TRUE(Edita(sMarco, IdTexto(1, 1, 1), DameTexto(1, 1, 1), QStringLiteral("primera")));
+    d->ActPag(3);
+    EXPECT_TRUE(Edita(sMarco, IdTexto(3, 1, 1), t3, QStringLiteral("tercera")));
+    EXPECT_EQ(DameTexto(2, 1, 1)->RetornaTexto(gEdicion.nIdiomaEdicion), QStringLiteral("uno"));
+    d->ActPag(-1);
+    EXPECT_TRUE(Edita(sMarco, QStringLiteral("DIV_TEXTO_ENCABEZADO_1"), DameTexto(-1, 1, 1), QStringLiteral("arriba")));
+    d->ActPag(-2);
+    EXPECT_TRUE(Edita(sMarco, QStringLiteral("DIV_TEXTO_PIE_1"), DameTexto(-2, 1, 1), QStringLiteral("abajo")));
+
+    d->SelFrame(1);
+    ASSERT_TRUE(EsperarHasta(
+        [&] { return Evaluar(QStringLiteral("document.getElementById('diserwd').style.display"), true).toString() ==
+                     QLatin1String("block"); },
+        5000));
+    d->ActPag(3);
+    EXPECT_TRUE(Edita(sRwd, IdTexto(3, 1, 1), t3, QStringLiteral("fluida")));
+    EXPECT_EQ(Cuenta(QStringLiteral("dise.rwd.actTexto(")), 1);
+}
+
+// Each design frame keeps its own values: the RWD frame's own keys, and
+// only frame 1's view style, after the parameters and after a page change.
+TEST_F(DisenoEdicionTexto, CadaMarcoConSusValores)
+{
+    const QString sRwd = QStringLiteral("diserwd");
+    const QString sLee = QStringLiteral("JSON.stringify([getItem('OCULTABARRA'), getItem('AUTOHEIGHT'),"
+                                        " getItem('ESTILO'), getItem('CODESTUDIO'), getItemSession('CLASERADIO')])");
+    DameEstudio()->nAltoAuto = 7;
+    for (int nPaso = 0; nPaso < 2; ++nPaso) {
+        SCOPED_TRACE(nPaso == 0 ? "ParamsEstudio" : "ActPag");
+        if (nPaso == 0) d->ParamsEstudio();
+        else d->ActPag(2);
+        QString sUno, sDos;
+        EXPECT_TRUE(EsperarHasta(
+            [&] {
+                sUno = EvaluarEn(Marco(), sLee).toString();
+                sDos = EvaluarEn(sRwd, sLee).toString();
+                return sUno == QStringLiteral("[null,null,\"ESTANDAR\",\"ABC\",\"\"]") &&
+                       sDos == QStringLiteral("[\"1\",\"7\",null,\"ABC\",\"\"]");
+            },
+            5000))
+            << qPrintable(sUno + QLatin1Char(' ') + sDos);
+    }
+}
+
+// Every component keeps its one drawing: the same controls on the first
+// drawing of an opened study, after a click on a field or a text, and after
+// a refresh, a save and a check.
+TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
+{
+    NuevoSonido(1, 2, QStringLiteral("s.mp3"));
+    Pon(DameSonido(1, 2, 1), 60, 10, 30, 30);
+    struct TCampo {
+        const char* sNom;
+        TTipoVar tipo;
+        int nMetodo;
+        bool fCodigos;
+        int x;
+    } campos[] = {{"MU", tvMul, 2, true, 0}, {"LI", tvCatNom, 4, true, 20}, {"NU", tvNumMet, 0, false, 40},
+                  {"SC", tvCatNom, 1, true, 60}, {"EN", tvCatNom, 0, false, 80}};
+    for (const TCampo& c : campos) {
+        const int n = NuevaVariable(QString::fromLatin1(c.sNom), c.tipo, true);
+        AnyadeVariablePreg(1, 2, n);
+        TVariableQue* v = DameVariable(n);
+        v->Metodo = c.nMetodo;
+        if (c.fCodigos)
+            PonCodigos(v, {"1", "2"});
+        else if (c.sNom[0] == 'E')
+            v->EnlazaCodigos(*DameVariable(BuscaVariable(QStringLiteral("A"))));
+        Pon(v, c.x, 60, 18, 30);
+    }
+    {
+        const int nB = NuevaVariable(QStringLiteral("B2"), tvCatNom, true);
+        AnyadeVariablePreg(2, 1, nB);
+        TVariableQue* b = DameVariable(nB);
+        PonCodigos(b, {"1", "2", "3"});
+        const int nE = NuevaVariable(QStringLiteral("EB"), tvCatNom, true);
+        AnyadeVariablePreg(1, 2, nE);
+        DameVariable(nE)->EnlazaCodigos(*b);
+        Pon(DameVariable(nE), 0, 90, 18, 10);
+    }
+    const QString sCarpeta = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABC"));
+    ASSERT_TRUE(QDir().mkpath(sCarpeta));
+    const QString sFichero = sCarpeta + QStringLiteral("/ABC.KRM");
+    ASSERT_TRUE(DameEstudio()->Guardar(sFichero));
+    gApp.EjecutarModal = [](QDialog&) { return int(QDialog::Accepted); };
+    ASSERT_TRUE(p->AbrirKRM(sFichero));
+    const QString sClases = QStringLiteral(
+        "Array.from(document.querySelectorAll('.dz-comp')).map(function(e){ return e.id + ':' +"
+        " Array.from(e.querySelectorAll('input,select,textarea,audio,video,button,img')).map(function(x){"
+        " return x.tagName + (x.type ? '/' + x.type : ''); }).join(','); }).join(' ')");
+    QString sPrimero;
+    ASSERT_TRUE(EsperarHasta(
+        [&] {
+            sPrimero = Evaluar(sClases).toString();
+            return sPrimero.contains(QStringLiteral("DIV_AUDIO_PREG_"));
+        },
+        15000));
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_A:INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral(":AUDIO"))) << qPrintable(sPrimero);
+    // A field showing another field's codes is drawn as that field is, also
+    // when that field comes later in the file.
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_EN:INPUT/radio,INPUT/radio "))) << qPrintable(sPrimero);
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_EB:INPUT/radio,INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
+    const auto igual = [&](const char* sPaso) {
+        QTest::qWait(500);
+        QString s;
+        EXPECT_TRUE(EsperarHasta([&] { return (s = Evaluar(sClases).toString()) == sPrimero; }, 3000))
+            << sPaso << "\n" << qPrintable(sPrimero) << "\n" << qPrintable(s);
+    };
+    for (const char* sCampo : {"DIV_VAR_A", "DIV_VAR_MU", "DIV_VAR_LI", "DIV_VAR_SC", "DIV_VAR_EN", "DIV_VAR_EB"}) {
+        Clic(Caja(QLatin1String(sCampo)).center());
+        igual(sCampo);
+    }
+    Clic(Caja(IdTexto(1, 1, 1)).center());
+    igual("text clicked");
+    p->btnRefreshClick();
+    igual("refresh");
+    ASSERT_TRUE(DameEstudio()->Guardar(sFichero));
+    p->btnRefreshClick();
+    igual("save");
+    ComprobarTodo(true, true);
+    p->btnRefreshClick();
+    igual("check");
+}
+
+}   // namespace

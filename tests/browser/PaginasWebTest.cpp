@@ -136,6 +136,14 @@ TEST_F(PaginasWebTest, FuncionesCompartidas)
         {"setItem('K', 'a'); setItemSession('K', 'b'); getItem('K')", "a"},
         {"setItem('L', 1); setItemSession('M', 2); limpiarLocalStorage(); getItem('L') + ',' + getItemSession('M')",
          "null,2"},
+        {"setItem('NUEVO', 1); setItem('L', 1); setItemSession('M', 2); limpiarLocalStorage('NUEVO', false);"
+         "getItem('NUEVO') + ',' + getItem('L') + ',' + getItemSession('M')",
+         "1,null,2"},
+        {"setItemSession('M', 2); limpiarLocalStorage('NUEVO', true); String(getItemSession('M'))", "null"},
+        // Each frame its own values: one frame's clearing leaves the other's.
+        {"var w2 = document.getElementById('diserwd').contentWindow; w2.setItem('Q', 'rwd'); setItem('Q', 'uno');"
+         "var a = w2.getItem('Q'); w2.limpiarLocalStorage('NUEVO', true); a + ',' + w2.getItem('Q') + ',' + getItem('Q')",
+         "rwd,null,uno"},
         {"setItem('L', 1); limpiarTodoLocalStorage(); getItem('L') + ',' + getItemSession('M')", "null,null"},
         {"[0, 255, 0xFF00, 0xFF0000, 0x123456, 0xFFFFFF, -1, 0x1000000, 'x'].map(getColorZelm).join(' ')",
          "#000000 #ff0000 #00ff00 #0000ff #563412 #ffffff #ffffff #ffffff #ffffff"},
@@ -152,14 +160,15 @@ TEST_F(PaginasWebTest, FuncionesCompartidas)
         EXPECT_EQ(Texto(QString::fromUtf8(c.sScript)), QString::fromUtf8(c.sResultado));
     }
 
-    // Session values beyond a full storage stay in memory on the top window.
+    // Session values beyond a full storage stay in memory on the top window,
+    // each frame's under its own key.
     EXPECT_EQ(Texto("var w = document.getElementById('diserwd').contentWindow;"
                     "var lleno = w.Storage.prototype.setItem;"
                     "w.Storage.prototype.setItem = function () { throw new Error('QuotaExceededError'); };"
                     "w.setItemSession('G', 'grande');"
                     "w.Storage.prototype.setItem = lleno;"
-                    "w.getItemSession('G') + ',' + getItemSession('G') + ',' + window.__memoriaSesion.G"),
-              QStringLiteral("grande,grande,grande"));
+                    "w.getItemSession('G') + ',' + getItemSession('G') + ',' + window.__memoriaSesion['diserwd|G']"),
+              QStringLiteral("grande,null,grande"));
 
     // A child frame's message reaches the program through the top window.
     p.Evaluar(QStringLiteral("document.getElementById('disetarvik').contentWindow.enviar('desde el marco'); 1"));

@@ -286,6 +286,20 @@ TEST_F(ComprobarSeccionesTest, CuotasRelativasASuCuotaCompleta)
     EXPECT_TRUE(completa.mst.isEmpty());
 }
 
+// A broken condition is reported once, wherever the grouping puts it.
+TEST_F(ComprobarSeccionesTest, CuotaQueNoCompilaSeAvisaUnaVez)
+{
+    Preguntas(3);
+    for (const char* s : {"P1=1 Y P2=1", "P1=2 Y P2=1", "P1= Y", "P3=", "P3=1"})
+        NuevaCuota(U(s), U(""), U(""), U(""), 0, 0, 0, 0, 0);
+    const QStringList sl = Errores();
+    EXPECT_HAS(sl, E("Cuota 3: P1= Y"));
+    EXPECT_HAS(sl, E("Cuota 4: P3="));
+    EXPECT_EQ(sl.filter(U("Cuota ")).size(), 2) << sl.join(u'\n').toStdString();
+    // Reported again on the next run, and still once.
+    EXPECT_EQ(Errores().filter(U("Cuota ")).size(), 2);
+}
+
 TEST_F(ComprobarSeccionesTest, AccionesFinalesYTextosAutoadministrados)
 {
     Preguntas(2);

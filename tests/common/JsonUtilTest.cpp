@@ -37,6 +37,35 @@ TEST(JsonUtil, ReadsBytesAsLatin1AndReportsErrors)
     EXPECT_FALSE(err.isEmpty());
 }
 
+// The reader's faults in Spanish, with the place: line and column (in
+// characters) where the reader stopped.
+TEST(JsonUtil, ErroresEnEspanolConLineaYColumna)
+{
+    const QByteArray sHondo = QByteArray(1001, '[') + QByteArray(1001, ']');
+    const struct {
+        QByteArray texto;
+        const char* sError;
+    } casos[] = {
+        {"{\"a\": 1,\n  \"b\": x}", "error de sintaxis en la línea 2, columna 8"},
+        {sHondo, "demasiados niveles de anidamiento en la línea 1, columna 1001"},
+        {"{\n\"s\": \"x\\udc00\\u0041\"}", "primera mitad de un par sustituto no válida en la línea 2, columna 9"},
+        {"{\n\"s\": \"\\ud800\\u0041\"}", "segunda mitad de un par sustituto no válida en la línea 2, columna 15"},
+        {"{\"a\": [1,\n2", "el JSON está incompleto en la línea 2, columna 2"},
+        {"{} {}", "hay datos después del final en la línea 1, columna 4"},
+        {"{\"\xf1\": x}", "error de sintaxis en la línea 1, columna 7"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sError);
+        json::value v;
+        QString sError;
+        EXPECT_FALSE(JsonDeBytes(c.texto, v, &sError));
+        EXPECT_EQ(sError.toStdString(), c.sError);
+        TDocumentoJson doc;
+        EXPECT_FALSE(JsonDeBytes(c.texto, doc, &sError));
+        EXPECT_EQ(sError.toStdString(), c.sError);
+    }
+}
+
 // A document with its own storage reads as the plain value does, and can be
 // parsed into again (long texts cross the block checks of the ASCII test).
 TEST(JsonUtil, DocumentoPropioIgualQueValor)

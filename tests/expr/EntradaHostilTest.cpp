@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <boost/json.hpp>
 
 
 namespace {
@@ -63,6 +64,66 @@ TEST_F(EntradaHostil, ConstanteFueraDeWindows1252NoCompila)
     EXPECT_TRUE(comp.slErrores.contains(QStringLiteral("255"))) << comp.slErrores.toStdString();
 }
 
+// A text with control characters keeps them in every stored form: the JSON
+// code escapes them as JSON requires, the binary code holds them to the end.
+TEST_F(EntradaHostil, ConstanteConControlesSeGuardaIgual)
+{
+    const QString casos[] = {
+        QStringLiteral("ab") + QChar(0),
+        QStringLiteral("a") + QChar(1) + QChar(6) + QStringLiteral("b") + QChar(0),
+        QStringLiteral("a\tb\r\n\b\f") + QChar(0x1F) + QChar(0x7F),
+        QStringLiteral("a\\b") + QChar(0),
+    };
+    for (const QString& sTexto : casos) {
+        SCOPED_TRACE(sTexto.toStdString());
+        for (const char* sForma : {"RESULT:=P5='%1';", "RESULT:=P5='%1' Y P1=1;", "RESULT:=P5='%1' O P5='x' O P1=2;"}) {
+            SCOPED_TRACE(sForma);
+            Compila(comp, QString::fromLatin1(sForma).arg(sTexto));
+            ASSERT_FALSE(comp.mal) << comp.slErrores.toStdString();
+            QString sJson = comp.MostrarJSON();
+            if (!sJson.startsWith(u'{') && !sJson.startsWith(u'(')) {
+                ASSERT_TRUE(DesempaquetaTexto(QString(sJson), sJson));
+            }
+            // The compact forms are JSON values between parentheses.
+            if (sJson.startsWith(u'(')) sJson = u'[' + sJson.mid(1, sJson.size() - 2) + u']';
+            boost::system::error_code ec;
+            const boost::json::value v = boost::json::parse(sJson.toStdString(), ec);
+            ASSERT_FALSE(ec) << sJson.toStdString();
+            const boost::json::string& leido =
+                v.is_array() ? v.as_array().back().as_string() : v.at("cad").at("0").as_string();
+            EXPECT_EQ(QString::fromUtf8(leido.data(), qsizetype(leido.size())), sTexto);
+            const QByteArray b = comp.Guardar();
+            QBuffer buf;
+            buf.setData(b);
+            buf.open(QIODevice::ReadOnly);
+            TCompExpAri otro;
+            ASSERT_TRUE(otro.Abrir(buf));
+            EXPECT_EQ(otro.Guardar(), b);
+        }
+    }
+}
+
+// Backslashes are doubled in the stored text, so they count twice towards
+// the length it may have.
+TEST_F(EntradaHostil, BarrasQueNoCabenEnElTextoGuardadoNoCompilan)
+{
+    const std::pair<QString, bool> casos[] = {
+        {QString(127, u'\\'), true},
+        {QString(128, u'\\'), false},
+        {QString(120, u'\\') + QString(20, u'a'), false},
+        {QStringLiteral("a\\b").repeated(63), true},
+        {QStringLiteral("a\\b").repeated(64), false},
+    };
+    for (const auto& [sTexto, fCompila] : casos) {
+        SCOPED_TRACE(sTexto.size());
+        Compila(comp, QStringLiteral("RESULT:=P5='") + sTexto + QStringLiteral("';"));
+        EXPECT_EQ(comp.mal, !fCompila) << comp.slErrores.toStdString();
+        if (!fCompila) {
+            EXPECT_TRUE(comp.slErrores.contains(QStringLiteral("255"))) << comp.slErrores.toStdString();
+        }
+    }
+}
+
 TEST_F(EntradaHostil, GuionesEnTiempoLineal)
 {
     for (int n : {1000, nGuionesPrueba}) {
@@ -80,7 +141,7 @@ namespace {
 // stored form as the same code.
 TEST_F(EntradaHostil, HallazgosDelFuzzingSeGuardanIgual)
 {
-    for (const char* sFichero : {"condicion-texto-largo"}) {
+    for (const char* sFichero : {"condicion-texto-largo", "condicion-texto-controles"}) {
         SCOPED_TRACE(sFichero);
         QFile f(QStringLiteral(VORLITH_TEST_DATA "/fuzz/") + QLatin1String(sFichero));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

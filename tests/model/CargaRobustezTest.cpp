@@ -139,6 +139,27 @@ TEST_F(CargaRobustez, ElEstudioIntactoSeLee)
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
 }
 
+// A file the JSON reader refuses: the load message gives the reader's fault
+// in Spanish and its place.
+TEST_F(CargaRobustez, ErrorDeLecturaEnEspanolConSuSitio)
+{
+    const struct {
+        QByteArray texto;
+        const char* sMotivo;
+    } casos[] = {
+        {"{\"cab\": {\n  \"v\": tru}}", "error de sintaxis en la línea 2, columna 8"},
+        {QByteArray(1001, '[') + QByteArray(1001, ']'), "demasiados niveles de anidamiento en la línea 1, columna 1001"},
+        {"{\"s\": \"x\\udc00\\u0041\"}", "primera mitad de un par sustituto no válida en la línea 1, columna 10"},
+        {"{\"cab\": {", "el JSON está incompleto en la línea 1, columna 10"},
+    };
+    for (const auto& c : casos) {
+        Cargar(c.texto, tablas, c.sMotivo, 0);
+        ASSERT_EQ(mensajes.mensajes.size(), 1);
+        const QString& s = mensajes.mensajes[0].sTexto;
+        EXPECT_TRUE(s.startsWith(U("Ha habido un error al cargar el estudio\r") + Krm() + U(": ") + U(c.sMotivo))) << qPrintable(s);
+    }
+}
+
 TEST_F(CargaRobustez, FicherosTruncados)
 {
     std::mt19937 rnd(1234);

@@ -1,6 +1,10 @@
 #include "EntornoArchivo.h"
 #include "common/Globales.h"
 #include "common/Log.h"
+#include "editing/Codigos.h"
+#include "editing/Componentes.h"
+#include "editing/Paginas.h"
+#include "editing/Preguntas.h"
 #include "model/GlobalesArchivo.h"
 #include "model/TVariableQue.h"
 
@@ -418,6 +422,40 @@ TEST_F(EstudioArchivo, ElSeparadorDecimalNoCambia)
         ASSERT_TRUE(Abrir(Krm()));
         EXPECT_EQ(FormatoRegional().DecimalSeparator, c);
     }
+}
+
+}   // namespace
+
+namespace {
+
+// A field may share the codes of one that comes later in the file, even
+// through another shared one: after the load each has that field's list.
+TEST_F(EstudioArchivo, CodigosEnlazadosAUnCampoQueSeLeeDespues)
+{
+    AnyadePagina(QStringLiteral("Pantalla 2"));
+    NuevaPregunta(1, QStringLiteral("Q1"));
+    NuevaPregunta(2, QStringLiteral("Q2"));
+    const int nX = NuevaVariable(QStringLiteral("X"), tvCatNom, true);
+    const int nY = NuevaVariable(QStringLiteral("Y"), tvCatNom, true);
+    const int nZ = NuevaVariable(QStringLiteral("Z"), tvCatNom, true);
+    AnyadeVariablePreg(1, 1, nX);
+    AnyadeVariablePreg(1, 1, nY);
+    AnyadeVariablePreg(2, 1, nZ);
+    for (const char* c : {"1", "2", "3"}) NuevoCodigo(nZ, QString::fromLatin1(c), QString::fromLatin1(c));
+    DameVariable(nY)->EnlazaCodigos(*DameVariable(nZ));
+    DameVariable(nX)->EnlazaCodigos(*DameVariable(nY));
+    DameVariable(nX)->sVarEnlaceCod = QStringLiteral("Y");
+    ASSERT_TRUE(Est().Guardar(Krm()));
+    ASSERT_TRUE(Abrir(Krm()));
+    TVariableQue* x = DameVariable(BuscaVariable(QStringLiteral("X")));
+    TVariableQue* y = DameVariable(BuscaVariable(QStringLiteral("Y")));
+    TVariableQue* z = DameVariable(BuscaVariable(QStringLiteral("Z")));
+    ASSERT_TRUE(x && y && z);
+    EXPECT_EQ(z->Codigos->Count(), 3);
+    EXPECT_EQ(y->Codigos, z->Codigos);
+    EXPECT_EQ(x->Codigos, z->Codigos);
+    EXPECT_EQ(x->sVarEnlaceCod, QStringLiteral("Y"));
+    EXPECT_EQ(y->sVarEnlaceCod, QStringLiteral("Z"));
 }
 
 }   // namespace

@@ -121,9 +121,21 @@ var tecladoCapturado = false;
     return DB.limpiaHtml(t).replace(/<[^>]*>/g, '') || String(c && (c.def !== undefined ? c.def : c.cod !== undefined ? c.cod : '') || '');
   }
 
+  // The codes of a field that shows another field's codes: from the linked
+  // fields the program stores with each page (read again once it has reset
+  // varenlaz), so that such a field is drawn as its origin is.
+  function codigosEnlazados(sOrigen) {
+    if (!sOrigen) return null;
+    if (!Array.isArray(varenlaz)) varenlaz = sesion('VARENLAZADAS');
+    var l = Array.isArray(varenlaz) ? varenlaz : [], s = String(sOrigen).toUpperCase();
+    for (var i = 0; i < l.length; i++)
+      if (l[i] && String(l[i].nomvar).toUpperCase() === s && Array.isArray(l[i].cods)) return l[i].cods;
+    return null;
+  }
+
   function dibujaCampo(div, n) {
     var tip = DB.numero(n.tip), met = DB.numero(n.met), sub = DB.numero(n.sbmet);
-    var cods = n.cods || n.codigos || [];
+    var cods = n.cods || n.codigos || codigosEnlazados(n.svarenlacecod) || [];
     var ph = textoLista(n.pholder);
     div.setAttribute('data-tip', tip); div.setAttribute('data-met', met); div.setAttribute('data-sbmet', sub);
     var caja = elemento('div', 'dz-control', div);
@@ -591,7 +603,9 @@ var tecladoCapturado = false;
   // ---- texts in place -------------------------------------------------------------
   function datosTexto(id) {
     var r = nodos[id];
-    return { pag: DB.numero(r.nodo.pag), preg: DB.numero(r.nodo.pre), tex: DB.numero(r.nodo.tex) };
+    // The question by its global number (-1 the header, -2 the footer), as the
+    // program looks the text up; its position on the page is another number.
+    return { pag: DB.numero(r.nodo.pag), preg: DB.numero(r.preg.preg), tex: DB.numero(r.nodo.tex) };
   }
   function editaTexto(div) {
     if (div.getAttribute('data-codigo') === '1') { enviarDise(DB.mensaje('editTexto')); return; }

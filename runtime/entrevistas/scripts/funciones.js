@@ -29,49 +29,77 @@
     return String(texto).split('@@0@@').join('"').split('@@1@@').join("'");
   }
 
-  // Stored values of the interview.
+  // Stored values. Both design frames live in one origin and would share
+  // one store: each page keeps its values under its own prefix, the id of
+  // the frame element that holds it ("disetarvik|ALTO"; a page of its own
+  // uses "|ALTO"). Values the program writes straight into localStorage
+  // (VistaActual …) belong to no page.
+  var SEP = '|';
+  function prefijo() {
+    var fe = null;
+    try { fe = global.frameElement; } catch (e) { fe = null; }
+    return (fe && fe.id ? String(fe.id) : '') + SEP;
+  }
+  function claves(almacen) {
+    var l = [];
+    for (var i = 0; i < almacen.length; i++) l.push(almacen.key(i));
+    return l;
+  }
 
   function setItem(clave, valor) {
-    global.localStorage.setItem(clave, textoGuardado(valor));
+    global.localStorage.setItem(prefijo() + clave, textoGuardado(valor));
   }
   // A value the program put in the session (FLUJO, ARBOLFLUJO …) is read
   // with getItem too when local storage has none.
   function getItem(clave) {
-    var valor = global.localStorage.getItem(clave);
+    var valor = global.localStorage.getItem(prefijo() + clave);
     return valor !== null ? valor : getItemSession(clave);
   }
 
   // Values of the session; when the session storage is full they are kept
-  // in memory on the top window, where every frame finds them.
+  // in memory on the top window, under the same prefixed keys.
   function memoriaSesion() {
     var top = global.top || global;
     if (!top.__memoriaSesion) top.__memoriaSesion = {};
     return top.__memoriaSesion;
   }
   function setItemSession(clave, valor) {
-    var texto = textoGuardado(valor);
+    var texto = textoGuardado(valor), k = prefijo() + clave;
     var memoria = memoriaSesion();
     try {
-      global.sessionStorage.setItem(clave, texto);
-      delete memoria[clave];
+      global.sessionStorage.setItem(k, texto);
+      delete memoria[k];
     } catch (e) {
-      memoria[clave] = texto;
+      memoria[k] = texto;
     }
   }
   function getItemSession(clave) {
-    var memoria = memoriaSesion();
-    if (Object.prototype.hasOwnProperty.call(memoria, clave)) return memoria[clave];
-    return global.sessionStorage.getItem(clave);
+    var memoria = memoriaSesion(), k = prefijo() + clave;
+    if (Object.prototype.hasOwnProperty.call(memoria, k)) return memoria[k];
+    return global.sessionStorage.getItem(k);
   }
 
   function removeItem(clave) {
-    global.localStorage.removeItem(clave);
-    global.sessionStorage.removeItem(clave);
-    delete memoriaSesion()[clave];
+    var k = prefijo() + clave;
+    global.localStorage.removeItem(k);
+    global.sessionStorage.removeItem(k);
+    delete memoriaSesion()[k];
   }
-  function limpiarLocalStorage() {
-    global.localStorage.clear();
+  // Clears this page's stored values but the key sConservar; the session
+  // values too only when fSesion is true (false keeps them).
+  function limpiarLocalStorage(sConservar, fSesion) {
+    var p = prefijo(), guardada = sConservar === undefined || sConservar === null ? null : p + sConservar;
+    var quitar = function (almacen) {
+      claves(almacen).forEach(function (k) { if (k.indexOf(p) === 0 && k !== guardada) almacen.removeItem(k); });
+    };
+    quitar(global.localStorage);
+    if (fSesion === true) {
+      quitar(global.sessionStorage);
+      var memoria = memoriaSesion();
+      for (var k in memoria) if (k.indexOf(p) === 0 && k !== guardada) delete memoria[k];
+    }
   }
+  // Every page's values, and what the program wrote straight into the stores.
   function limpiarTodoLocalStorage() {
     global.localStorage.clear();
     global.sessionStorage.clear();
