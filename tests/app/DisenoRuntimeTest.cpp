@@ -819,7 +819,7 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
     ASSERT_TRUE(QDir().mkpath(sCarpeta));
     const QString sFichero = sCarpeta + QStringLiteral("/ABC.KRM");
     ASSERT_TRUE(DameEstudio()->Guardar(sFichero));
-    gApp.EjecutarModal = [](QDialog&) { return int(QDialog::Accepted); };
+    EstablecerEjecutorModal([](QDialog&) { return int(QDialog::Accepted); });
     ASSERT_TRUE(p->AbrirKRM(sFichero));
     const QString sClases = QStringLiteral(
         "Array.from(document.querySelectorAll('.dz-comp')).map(function(e){ return e.id + ':' +"
