@@ -16,6 +16,7 @@
 #include "common/Globales.h"
 #include "common/Traduccion.h"
 #include "common_ui/InstalarDialogos.h"
+#include "common_ui/RegistroDialogos.h"
 #include "platform/TNavegador.h"
 
 #include <QApplication>
@@ -91,7 +92,11 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     sCarpeta = QDir::fromNativeSeparators(sCarpeta);
     if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
     gComun.sCarpetaPrograma = sCarpeta;
-    if (opciones.fDialogos) InstalarDialogosComunes();
+    if (opciones.fDialogos) {
+        InstalarDialogosComunes();
+        // A dialog nobody registered shows the pending-command message and answers Cancel.
+        EstablecerDialogoPendiente([](const QString& sClase) { ComandoPendiente(sClase); });
+    }
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();

@@ -333,6 +333,7 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
 
     CrearSecciones();
     CrearHotkeys();
+    ConectarEdicion();
     if (QAction* a = Accion(QStringLiteral("Autoajustar"))) {
         disconnect(a, &QAction::triggered, this, nullptr);
         connect(a, &QAction::triggered, this, &TFormPrinc::BtnAutoajustarClick);
@@ -821,6 +822,7 @@ void TFormPrinc::EjecutarItem(TItemMenu* item)
 {
     if (!item || item->Tipo == TTipoItemMenu::Seccion || item->Tipo == TTipoItemMenu::Texto) return;
     if (EjecutarItemCiclo(item->sNombre)) return;
+    if (EjecutarItemEdicion(item->sNombre)) return;
     ComandoPendiente(item->sCaption);
 }
 

@@ -33,6 +33,7 @@ class TPngBitBtn;
 class TPregunta;
 class TTexto;
 class TVariableQue;
+struct TInfoNodo;
 
 class TFormPrinc : public QMainWindow {
     Q_OBJECT
@@ -324,6 +325,85 @@ public:
     void ControlPagChange();
     void splitdiseMoved();
     void FormdisPagnavSetFocus();
+
+    // Insertion, deletion and clipboard
+    // Hidden style-name lists of the text and field tabs (CargarEstilos).
+    QComboBox *ComboEstilo = nullptr, *ComboEstiloVar = nullptr;
+    QPushButton *BtnImagen2 = nullptr, *BtnNomImg = nullptr, *btnEstilosImg = nullptr, *btnRestauraImg = nullptr;
+    QLineEdit* EditEstiloImg = nullptr;
+    QPushButton *btnFichSon = nullptr, *BtnNomSon = nullptr, *btnsonPlay = nullptr, *BtnSonStop = nullptr;
+    QPushButton *btnFichVid = nullptr, *BtnNomVid = nullptr, *btnvidplay = nullptr, *btnvidstop = nullptr;
+    bool fEstiloVarCambiado = false;   // the class box changed since last applied
+    // Commands of the "Edición" and "Insertar" sections, by item name; false for others.
+    bool EjecutarItemEdicion(const QString& sNombre);
+    // Connects the keyboard actions and drop-down entries of these commands.
+    void ConectarEdicion();
+    void Copiar1Click();
+    void Cortar1Click();
+    void Pegar1Click();
+    void CopiarExecute();
+    void CortarExecute();
+    void PegarExecute();
+    void Copiar3Click();
+    void Cortar3Click();
+    void Pegar3Click();
+    void Copiar2Click();
+    void Cortar2Click();
+    void Pegar2Click();
+    void MoverPagClick();
+    void CopiarPantItemClick();
+    void BorrarPag();
+    // nOrigen 1: a cut (the copy already ran).
+    void btnBorrarClick(int nOrigen = 0);
+    void Borrarvariable1Click();
+    void SuprimirExecute();
+    void Eliminar1Click();
+    void BtnBorrarPaginasItemClick();
+    // fAccion: called by the keyboard action (InsPag, InsPreg).
+    void btnNuevaPagItemClick(bool fAccion = false);
+    void btnPregItemClick(bool fAccion = false);
+    void BtnTextoClick();
+    void Abierta1Click();
+    void Semiabierta1Click();
+    // The seven fixed-type fields of the field list ("Añadir campo"); nTipo a TTipoVar.
+    void AnyadirCampoTipo(int nTipo);
+    void BtnImagenClick();
+    void BtnSonidoClick();
+    void BtnVideoClick();
+    void BtnTabItemsItemClick();
+    void BtnBotonAccionItemClick();
+    void btnHTML5ItemClick();
+    void BtnSelIndividuoItemClick();
+    void BtnEncabezadoItemClick();
+    void BtnPieItemClick();
+    void btnTextoEspItemClick();
+    void btnImagenEspItemClick();
+    void btnCerrarEncPieItemClick();
+    void HabilitaEdicionPaginas(bool Value);
+    // Media, style and background controls of the panel.
+    void CrearControlesMedios();
+    void BtnImagen2Click();
+    void btnFichSonClick();
+    void btnFichVidClick();
+    void btnsonPlayClick();
+    void BtnSonStopClick();
+    void btnvidplayClick();
+    void btnvidstopClick();
+    void btnRestauraImgClick();
+    void BtnNomImgClick();
+    void BtnNomSonClick();
+    void BtnNomVidClick();
+    void btnFiltrosSonClick();
+    void btnEstilosImgClick();
+    void btnEstilosVar2Click();
+    void EditEstiloVarExit();
+    void GuardarClaseVar();
+    void btnFondoPregClick();
+    void btnElimEncPieClick();
+    // The record of the tree node at (x, y); false when none lies there.
+    bool InfoNodoEn(int x, int y, TInfoNodo& n) const;
+    // Selects the tree's first node of page nPag.
+    void SeleccionaNodoPagina(int nPag);
 
 protected:
     void showEvent(QShowEvent* e) override;

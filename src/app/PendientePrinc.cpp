@@ -24,8 +24,6 @@
 
 void TFormPrinc::ConvertirKRX(const QString&) { ComandoPendiente(Tr("Abrir")); }
 
-void TFormPrinc::CargarEstilos() {}
-
 void TFormPrinc::OpcionesSistema() { ComandoPendiente(Tr("Opciones de sistema")); }
 
 void TFormPrinc::ConfigurarConexion() { ComandoPendiente(Tr("Configurar conexión")); }
@@ -37,8 +35,6 @@ bool TFormPrinc::DescargarCuestionario()
 }
 
 void TFormPrinc::BtnPropTabItemsClick() { ComandoPendiente(Tr("Propiedades de la tabla de items")); }
-void TFormPrinc::btnEstilosVarClick() { ComandoPendiente(Tr("Estilos")); }
-void TFormPrinc::btnEstilosClick() { ComandoPendiente(Tr("Estilos")); }
 
 void TFormSimula::ParamsEstudio() { ComandoPendiente(Tr("Simulación")); }
 void TFormSimula::ParamsEstudioRWD() { ComandoPendiente(Tr("Simulación")); }

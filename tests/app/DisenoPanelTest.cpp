@@ -6,6 +6,7 @@
 #include "app/FRPrinc.h"
 #include "app/FREditorHTML.h"
 #include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
 #include "model/TExpComp.h"
@@ -119,9 +120,17 @@ TEST(DisenoPanel, CondicionDeOcultarDeUnaPregunta)
     EXPECT_TRUE(t.ent.men.mensajes.isEmpty());
     t.p->CombListContr->setCurrentIndex(0);
     EXPECT_EQ(t.p->BtnOcultarPreg->Tag(), 2);
+    QStringList captions;
+    EstablecerAbridor(QStringLiteral("TFormOcultar"), [&](QWidget*, QVariantMap& par) {
+        captions << par.value(QStringLiteral("sCaption")).toString() << par.value(QStringLiteral("sPrompt")).toString();
+        par[QStringLiteral("sCondicion")] = QStringLiteral("A=3");
+        return int(QDialog::Accepted);
+    });
     t.p->BtnOcultarPregClick();
-    ASSERT_EQ(t.ent.men.mensajes.size(), 1);
-    EXPECT_EQ(t.ent.men.mensajes[0].sCaption, QStringLiteral("Ocultar panel"));
+    ReiniciarAbridores();
+    EXPECT_EQ(captions, QStringList({"Ocultar panel", "Condición para ocultar el panel"}));
+    EXPECT_EQ(Filtros(a, QStringLiteral("A=3")), 1);
+    EXPECT_EQ(t.p->BtnOcultarPreg->Tag(), 1);
 }
 
 TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)

@@ -1,0 +1,79 @@
+// Where the insertion, deletion and clipboard commands are reached: the
+// items of the navigation bar, the keyboard actions and the drop-down menus.
+#include "app/FRPrinc.h"
+
+#include "model/Tipos.h"
+
+#include <QAction>
+#include <QMenu>
+#include <functional>
+
+bool TFormPrinc::EjecutarItemEdicion(const QString& sNombre)
+{
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"omCopiar", [this] { Copiar1Click(); }},
+        {"omCortar", [this] { Cortar1Click(); }},
+        {"omPegar", [this] { Pegar1Click(); }},
+        {"omSuprimir", [this] { btnBorrarClick(); }},
+        {"omMoverPag", [this] { MoverPagClick(); }},
+        {"omCopiarPag", [this] { CopiarPantItemClick(); }},
+        {"omEliminarPag",
+         [this] {
+             BorrarPag();
+             LabSincronizarClick();
+         }},
+        {"omEliminarPags", [this] { BtnBorrarPaginasItemClick(); }},
+        {"omEncabezado", [this] { BtnEncabezadoItemClick(); }},
+        {"omPie", [this] { BtnPieItemClick(); }},
+        {"omPagina", [this] { btnNuevaPagItemClick(); }},
+        {"omPregunta", [this] { btnPregItemClick(); }},
+        {"omTexto", [this] { BtnTextoClick(); }},
+        {"omTablaItems", [this] { BtnTabItemsItemClick(); }},
+        {"omBotonAccion", [this] { BtnBotonAccionItemClick(); }},
+        {"omHTML5", [this] { btnHTML5ItemClick(); }},
+        {"omSelIndividuo", [this] { BtnSelIndividuoItemClick(); }},
+        {"omTextoEsp", [this] { btnTextoEspItemClick(); }},
+        {"omImagenEsp", [this] { btnImagenEspItemClick(); }},
+        {"omCerrarEdicion", [this] { btnCerrarEncPieItemClick(); }},
+    };
+    for (const auto& [sItem, f] : items)
+        if (sNombre == QLatin1String(sItem)) {
+            f();
+            return true;
+        }
+    return false;
+}
+
+void TFormPrinc::ConectarEdicion()
+{
+    const std::pair<const char*, std::function<void()>> acciones[] = {
+        {"Copiar", [this] { CopiarExecute(); }},
+        {"Cortar", [this] { CortarExecute(); }},
+        {"Pegar", [this] { PegarExecute(); }},
+        {"Suprimir", [this] { SuprimirExecute(); }},
+        {"InsPag", [this] { btnNuevaPagItemClick(true); }},
+        {"InsPreg", [this] { btnPregItemClick(true); }},
+        {"InsText", [this] { BtnTextoClick(); }},
+        {"InsVar", [this] { Abierta1Click(); }},
+        {"InsVarSemi", [this] { Semiabierta1Click(); }},
+        {"InsTab", [this] { BtnTabItemsItemClick(); }},
+    };
+    for (const auto& [sAccion, f] : acciones)
+        if (QAction* a = Accion(QString::fromLatin1(sAccion))) {
+            disconnect(a, &QAction::triggered, this, nullptr);
+            connect(a, &QAction::triggered, this, f);
+        }
+    // The drop-down entries, by position.
+    auto entrada = [this](QMenu* m, int i, std::function<void()> f) {
+        if (!m || i >= m->actions().size()) return;
+        QAction* a = m->actions().at(i);
+        disconnect(a, &QAction::triggered, this, nullptr);
+        connect(a, &QAction::triggered, this, f);
+    };
+    entrada(PopupCampo, 0, [this] { Abierta1Click(); });
+    entrada(PopupCampo, 1, [this] { Semiabierta1Click(); });
+    entrada(PopupMultimedia, 0, [this] { BtnImagenClick(); });
+    entrada(PopupMultimedia, 1, [this] { BtnSonidoClick(); });
+    entrada(PopupMultimedia, 2, [this] { BtnVideoClick(); });
+    entrada(PopupFlash, 7, [this] { btnHTML5ItemClick(); });
+}
