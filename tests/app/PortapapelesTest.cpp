@@ -135,7 +135,11 @@ TEST(Portapapeles, PaginaConSusListasDePreguntas)
     TDiseno t;
     PaginaEjemplo();
     NuevaPregunta(1, QStringLiteral("P2"));
-    NuevaListPreg(QStringLiteral("L"), 1, 2);
+    for (int i = 1; i <= 2; ++i) {
+        DamePregunta(1, i)->nListPreg = 0;
+        DamePregunta(1, i)->sNomListPreg = QStringLiteral("L");
+    }
+    NuevaListPreg(QStringLiteral("L"), OrdenPregunta(DamePregunta(1, 1)), OrdenPregunta(DamePregunta(1, 2)));
     const QString sDoc = DocumentoCopia(1, nullptr, 1);
     const json::object doc = Doc(sDoc);
     // The lists are written at the root, beside copiado.
@@ -275,7 +279,7 @@ TEST(Portapapeles, IdaYVueltaPorTipo)
         std::function<QString()> valor;   // of the last pasted
     } casos[] = {
         {3, DameTexto(1, 1, 1), [&] { return q2->ListText.Count(); },
-         [&] { return QString::number(q2->ListText.Last()->PosX) + q2->ListText.Last()->RetornaTexto(1); }},
+         [&]() -> QString { return QString::number(q2->ListText.Last()->PosX) + q2->ListText.Last()->RetornaTexto(1); }},
         {5, DameImagen(1, 1, 1), [&] { return q2->ListImg.Count(); }, [&] { return q2->ListImg.Last()->sFichero; }},
         {7, DameSonido(1, 1, 1), [&] { return q2->ListSon.Count(); }, [&] { return q2->ListSon.Last()->sFichero; }},
         {8, DameVideo(1, 1, 1), [&] { return q2->ListVideo.Count(); }, [&] { return q2->ListVideo.Last()->sFichero; }},
