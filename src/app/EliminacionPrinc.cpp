@@ -23,7 +23,6 @@
 #include "editing/Widgets.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
-#include "model/TListasPreg.h"
 #include "model/TPagina.h"
 #include "model/TPregunta.h"
 #include "model/TPropsWidget.h"
@@ -221,19 +220,7 @@ void TFormPrinc::BorrarPag()
     pag = DamePagina(nPag);
     for (int i = pag->ListPreg.Count() - 1; i >= 0; --i) BorraCamposPregunta(pag->ListPreg[i]);
     // The question lists lose the page's questions as BorraPregunta would.
-    for (int i = pag->ListPreg.Count() - 1; i >= 0; --i) {
-        const int c = OrdenPregunta(pag->ListPreg[i]);
-        for (const auto& l : e->ListPreg) {
-            if (l->nPregFin < c) continue;
-            if (c < l->nPregIni) {
-                --l->nPregIni;
-                --l->nPregFin;
-            } else {
-                --l->nPregFin;
-                --l->NumPreg;
-            }
-        }
-    }
+    for (int i = pag->ListPreg.Count() - 1; i >= 0; --i) QuitaDeListasPreg(OrdenPregunta(pag->ListPreg[i]));
     BorraPagina(nPag);
     if (FormdisPag->nPag > NumPaginas()) --FormdisPag->nPag;
     ComprobarTodo(false, false);

@@ -30,6 +30,7 @@
 #include "platform/TAdvNavBar.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -399,69 +400,66 @@ void TFormPrinc::AnyadirCampoTipo(int nTipo)
 }
 
 namespace {
-enum class TMedio { Imagen = 5, Sonido = 7, Video = 8 };
+// An image or a sound of the target question, made before its file is
+// brought in and removed when it cannot be; then named, sized, placed and
+// shown. fTraer brings the file in (it may rename it); fAjustar sets the rest.
+template <class M>
+void InsertaMedio(TFormPrinc* p, int nTipo, const QString& sCaption, const QString& sPalabra,
+                  TListaPropia<M> TPregunta::*lista, void (*fNuevo)(int, int, const QString&),
+                  void (*fBorra)(int, int, int), const std::function<bool(QString&, M*)>& fTraer,
+                  const std::function<void(M*, TPregunta*)>& fAjustar)
+{
+    TEstudioQue* e = DameEstudio();
+    const int nPag = p->FormdisPag->nPag;
+    if (!e) return;
+    const int nPreg = Destino(p, sCaption);
+    if (nPreg == 0) return;
+    QString sRuta = ElegirMedio(nTipo);
+    if (sRuta.isEmpty()) return;
+    fNuevo(nPag, nPreg, QString());
+    TPregunta* q = DamePregunta(nPag, nPreg);
+    M* m = q ? Ultimo(q->*lista) : nullptr;
+    if (!m) return;
+    if (!fTraer(sRuta, m)) {
+        // The component was made for the file: it goes with it.
+        fBorra(nPag, nPreg, (q->*lista).Count());
+        return;
+    }
+    m->sFichero = QFileInfo(sRuta).fileName();
+    m->sNombre = NombreMedio(sRuta, sPalabra);
+    fAjustar(m, q);
+    PosicionaComponenteNuevo(nPag, nPreg, m, 1);
+    e->fModificado = true;
+    p->CrearArbol(true, false);
+    p->MostrarPag(nPag);
+    p->FormdisPag->SelVC = nullptr;
+    p->FormdisPag->ActPag(nPag);
+    SeleccionaElemento(p, m);
+    m->fInsertado = false;
+}
 }   // namespace
 
 void TFormPrinc::BtnImagenClick()
 {
-    TEstudioQue* e = DameEstudio();
-    const int nPag = FormdisPag->nPag;
-    if (!e) return;
-    const int nPreg = Destino(this, Tr("Insertar imagen"));
-    if (nPreg == 0) return;
-    QString sRuta = ElegirMedio(5);
-    if (sRuta.isEmpty()) return;
-    NuevaImagen(nPag, nPreg, QString());
-    TPregunta* q = DamePregunta(nPag, nPreg);
-    TImagen* m = q ? Ultimo(q->ListImg) : nullptr;
-    if (!m) return;
-    if (!CopiaImagenEstudio(sRuta, m)) {
-        // The image was made for the file: it goes with it.
-        BorraImagen(nPag, nPreg, q->ListImg.Count());
-        return;
-    }
-    m->sFichero = QFileInfo(sRuta).fileName();
-    m->sNombre = NombreMedio(sRuta, QStringLiteral("IMAGEN"));
-    TamanoImagen(m, AnchoPregunta(q), AltoPregunta(q, nAltoDiseno));
-    PosicionaComponenteNuevo(nPag, nPreg, m, 1);
-    if (e->nAltoAuto == 1) m->fInsertado = true;
-    e->fModificado = true;
-    CrearArbol(true, false);
-    MostrarPag(nPag);
-    FormdisPag->SelVC = nullptr;
-    FormdisPag->ActPag(nPag);
-    SeleccionaElemento(this, m);
-    m->fInsertado = false;
+    InsertaMedio<TImagen>(
+        this, 5, Tr("Insertar imagen"), QStringLiteral("IMAGEN"), &TPregunta::ListImg, NuevaImagen, BorraImagen,
+        [](QString& sRuta, TImagen* m) { return CopiaImagenEstudio(sRuta, m); },
+        [this](TImagen* m, TPregunta* q) {
+            TamanoImagen(m, AnchoPregunta(q), AltoPregunta(q, nAltoDiseno));
+            if (DameEstudio()->nAltoAuto == 1) m->fInsertado = true;
+        });
 }
 
 void TFormPrinc::BtnSonidoClick()
 {
-    TEstudioQue* e = DameEstudio();
-    const int nPag = FormdisPag->nPag;
-    if (!e) return;
-    const int nPreg = Destino(this, Tr("Insertar sonido"));
-    if (nPreg == 0) return;
-    QString sRuta = ElegirMedio(7);
-    if (sRuta.isEmpty()) return;
-    NuevoSonido(nPag, nPreg, QString());
-    TPregunta* q = DamePregunta(nPag, nPreg);
-    TSonido* m = q ? Ultimo(q->ListSon) : nullptr;
-    if (!m) return;
-    if (!CopiaSonidoEstudio(sRuta)) {
-        BorraSonido(nPag, nPreg, q->ListSon.Count());
-        return;
-    }
-    m->sFichero = m->sDescrip = QFileInfo(sRuta).fileName();
-    m->sNombre = NombreMedio(sRuta, QStringLiteral("SONIDO"));
-    m->LongY = 50;
-    m->LongX = 5;
-    PosicionaComponenteNuevo(nPag, nPreg, m, 1);
-    e->fModificado = true;
-    CrearArbol(true, false);
-    MostrarPag(nPag);
-    FormdisPag->SelVC = nullptr;
-    FormdisPag->ActPag(nPag);
-    SeleccionaElemento(this, m);
+    InsertaMedio<TSonido>(
+        this, 7, Tr("Insertar sonido"), QStringLiteral("SONIDO"), &TPregunta::ListSon, NuevoSonido, BorraSonido,
+        [](QString& sRuta, TSonido*) { return CopiaSonidoEstudio(sRuta); },
+        [](TSonido* m, TPregunta*) {
+            m->sDescrip = m->sFichero;
+            m->LongY = 50;
+            m->LongX = 5;
+        });
 }
 
 void TFormPrinc::BtnVideoClick()

@@ -1,6 +1,7 @@
 // The main window's property panel, its dialogs of styles, CSS and
 // auto-positioning, the navigation-bar drop-downs and the side views.
 #include "AjusteTextos.h"
+#include "AbridoresPrueba.h"
 #include "DisenoPrueba.h"
 #include "RespuestasPrueba.h"
 
@@ -8,7 +9,6 @@
 #include "app/FREditorHTML.h"
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
-#include "common_ui/SelectorArchivos.h"
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
 #include "model/TExpComp.h"
@@ -490,25 +490,11 @@ TEST(DisenoPanel, CasillasDeImagenSonidoYVideo)
     EXPECT_EQ(t.ent.men.mensajes.size(), 1);
 }
 
-namespace {
-// Openers and file answers scripted for one test.
-struct TAbridores {
-    ~TAbridores()
-    {
-        ReiniciarAbridores();
-        EstablecerSelectorArchivos({});
-    }
-    void Abridor(const char* sClase, std::function<int(QVariantMap&)> f)
-    {
-        EstablecerAbridor(QString::fromLatin1(sClase), [f](QWidget*, QVariantMap& p) { return f(p); });
-    }
-};
-}   // namespace
 
 TEST(DisenoPanel, MediosPorSusDialogosYCadaCambioMarcaElEstudio)
 {
     TDiseno t;
-    TAbridores a;
+    TGuion a;
     TRespuestas r;
     QTemporaryDir carpeta, fuera;
     PonCarpetaEstudio(carpeta.path() + u'/');
@@ -537,12 +523,7 @@ TEST(DisenoPanel, MediosPorSusDialogosYCadaCambioMarcaElEstudio)
     im.fill(Qt::blue);
     const QString sJpeg = fuera.path() + QStringLiteral("/foto.jpg");
     ASSERT_TRUE(im.save(sJpeg, "JPEG"));
-    EstablecerSelectorArchivos([&](const TPeticionArchivo&) {
-        TRespuestaArchivo r;
-        r.fCancelado = false;
-        r.sRuta = sJpeg;
-        return r;
-    });
+    a.Fichero(sJpeg);
     selecciona(img);
     t.scripts.clear();
     marca("imagen", [&] { t.p->BtnImagen2Click(); });
@@ -673,7 +654,7 @@ TEST(DisenoPanel, CajaDeClaseDelCampo)
 TEST(DisenoPanel, ColorYBorradoDelEncabezadoYDelPie)
 {
     TDiseno t;
-    TAbridores a;
+    TGuion a;
     TRespuestas r;
     NuevaPregunta(1, QStringLiteral("P1"));
     NuevoEncabezadoPie(-1, QStringLiteral("Estilosulvane"), 25);

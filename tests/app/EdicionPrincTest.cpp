@@ -1,17 +1,17 @@
 // The main window's insertion, deletion and clipboard commands, with the
 // dialogs of other families and the file chooser scripted.
 #include "DisenoPrueba.h"
+#include "AbridoresPrueba.h"
 #include "RespuestasPrueba.h"
 
 #include "app/ArbolEstudio.h"
 #include "editing/DocumentoPortapapeles.h"
 #include "app/GlobalesApp.h"
 #include "app/Insercion.h"
-#include "common_ui/RegistroDialogos.h"
-#include "common_ui/SelectorArchivos.h"
 #include "editing/Componentes.h"
 #include "editing/ListasPreg.h"
 #include "editing/RegistroVariables.h"
+#include "editing/Renumeracion.h"
 #include "editing/Preguntas.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstilo.h"
@@ -35,29 +35,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Openers and file answers scripted for one test.
-struct TGuion {
-    ~TGuion()
-    {
-        ReiniciarAbridores();
-        EstablecerSelectorArchivos({});
-    }
-    void Abridor(const char* sClase, std::function<int(QVariantMap&)> f)
-    {
-        EstablecerAbridor(QString::fromLatin1(sClase), [f](QWidget*, QVariantMap& p) { return f(p); });
-    }
-    void Fichero(const QString& s)
-    {
-        EstablecerSelectorArchivos([s](const TPeticionArchivo&) {
-            TRespuestaArchivo r;
-            r.fCancelado = s.isEmpty();
-            r.sRuta = s;
-            r.nIndice = 1;
-            return r;
-        });
-    }
-};
 
 // A study folder of its own.
 struct TCarpeta {
@@ -810,4 +787,86 @@ TEST(PortapapelesPrinc, ListaCopiaConEstilosYCortaSin)
     t.p->ListVar->setCurrentRow(BuscaVariable(QStringLiteral("X")));
     t.p->Pegar2Click();
     EXPECT_EQ(DamePregunta(1, 1)->ListVar.Count(), 3);
+}
+
+namespace {
+void LineasNodo(const QTreeWidgetItem* n, int nNivel, QStringList& sl)
+{
+    sl << QString(nNivel * 2, QLatin1Char(' ')) + n->text(0);
+    for (int i = 0; i < n->childCount(); ++i) LineasNodo(n->child(i), nNivel + 1, sl);
+}
+
+QStringList LineasArbol(const TFormPrinc* p)
+{
+    QStringList sl;
+    for (int i = 0; i < p->ArbolVis->topLevelItemCount(); ++i) LineasNodo(p->ArbolVis->topLevelItem(i), 0, sl);
+    return sl;
+}
+}   // namespace
+
+TEST(EdicionFlujo, NuevoEstudioEditadoCopiadoGuardadoYReabierto)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    p->FormdisPag->FCargado = true;
+    TRespuestas r;
+    TGuion g;
+    CrearEstudioInicial();
+    DameEstudio()->sCodigo = QStringLiteral("FLUJ");
+    gApp.fEstudioNuevo = true;
+    ASSERT_TRUE(p->GuardarEstudioActual());
+    const QString sFichero = CarpetaEstudiosPrueba() + QStringLiteral("FLUJ/FLUJ.KRM");
+    ASSERT_TRUE(QFile::exists(sFichero));
+    if (gEdicion.sDirEstudio.isEmpty()) PonCarpetaEstudio(CarpetaEstudiosPrueba() + QStringLiteral("FLUJ/"));
+    // A page, a panel on page 1, a fixed-type field and a JPEG image.
+    p->FormdisPag->nPag = 1;
+    p->btnNuevaPagItemClick();
+    ASSERT_EQ(NumPaginas(), 2);
+    p->FormdisPag->nPag = 1;
+    p->MostrarPag(1);
+    p->btnPregItemClick();
+    ASSERT_EQ(NumPreguntas(1), 1);
+    g.Abridor("InputBox", [](QVariantMap& par) {
+        par[QStringLiteral("sValor")] = QStringLiteral("edad");
+        return int(QDialog::Accepted);
+    });
+    p->CrearArbol(true, true);
+    p->ListVar->clearSelection();
+    p->ListVar->item(0)->setSelected(true);
+    p->AnyadirCampoTipo(int(tvNumMet));
+    ASSERT_TRUE(DameVariable(BuscaVariable(QStringLiteral("EDAD"))));
+    EXPECT_EQ(DameVariable(BuscaVariable(QStringLiteral("EDAD")))->nPag, 1);
+    QTemporaryDir fuera;
+    g.Fichero(ImagenJPEG(fuera.path() + QStringLiteral("/logo.jpg"), 20, 10));
+    p->FormdisPag->nPag = 1;
+    p->MostrarPag(1);
+    p->FormdisPag->nPreAct = 1;
+    p->BtnImagenClick();
+    ASSERT_EQ(DamePregunta(1, 1)->ListImg.Count(), 1);
+    // The question copied, pasted on page 2, page 1 deleted.
+    p->MostrarPag(1);
+    Selecciona(p, DamePregunta(1, 1));
+    p->Copiar1Click();
+    p->FormdisPag->nPag = 2;
+    p->MostrarPag(2);
+    p->Pegar1Click();
+    ASSERT_EQ(NumPreguntas(2), 1);
+    EXPECT_EQ(DamePregunta(2, 1)->ListImg.Count(), 1);
+    EXPECT_EQ(DamePregunta(2, 1)->ListImg[0]->sFichero, QStringLiteral("logo.png"));
+    p->FormdisPag->nPag = 1;
+    r.cola = {nResSi};
+    p->BorrarPag();
+    ASSERT_EQ(NumPaginas(), 1);
+    ASSERT_EQ(NumPreguntas(1), 1);
+    EXPECT_EQ(DamePregunta(1, 1)->ListVar.Count(), 1);
+    // Saved and opened again: the same tree (the default names as the load
+    // gives them).
+    RenombraPorDefecto();
+    p->CrearArbol(true, true);
+    ASSERT_TRUE(p->GuardarEstudioActual());
+    const QStringList arbol = LineasArbol(p);
+    EXPECT_FALSE(arbol.isEmpty());
+    ASSERT_TRUE(p->AbrirKRM(sFichero));
+    EXPECT_EQ(LineasArbol(p), arbol);
+    EXPECT_EQ(DamePregunta(1, 1)->ListImg.Count(), 1);
 }
