@@ -260,15 +260,15 @@ void TFormPrinc::PrepararArbolYLista()
     const struct {
         const char* sCaption;
         const char* sNombre;
-        TTipoVar tipo;
-    } campos[] = {{"Respuesta única &nominal", "Categora1", tvCatNom}, {"Respuesta única métri&ca", "Numrica1", tvNumMet},
-                  {"Respuesta única &ordinal", "Respuestanicaordinal1", tvNumOrd}, {"Respuesta &múltiple", "Mltiple1", tvMul},
-                  {"Respuesta &texto", "Alfanumrica1", tvAlf}, {"Respuesta &fecha", "Fecha1", tvFec},
-                  {"Respuesta &hora", "Hora1", tvHor}};
-    for (const auto& c : campos) {
-        const int nTipo = int(c.tipo);
-        accion(PopupAnyadirCampo, Tr(c.sCaption), c.sNombre, [this, nTipo] { AnyadirCampoTipo(nTipo); });
-    }
+        void (TFormPrinc::*f)();
+    } campos[] = {{"Respuesta única &nominal", "Categora1", &TFormPrinc::Categora1Click},
+                  {"Respuesta única métri&ca", "Numrica1", &TFormPrinc::Numrica1Click},
+                  {"Respuesta única &ordinal", "Respuestanicaordinal1", &TFormPrinc::Respuestanicaordinal1Click},
+                  {"Respuesta &múltiple", "Mltiple1", &TFormPrinc::Mltiple1Click},
+                  {"Respuesta &texto", "Alfanumrica1", &TFormPrinc::Alfanumrica1Click},
+                  {"Respuesta &fecha", "Fecha1", &TFormPrinc::Fecha1Click},
+                  {"Respuesta &hora", "Hora1", &TFormPrinc::Hora1Click}};
+    for (const auto& c : campos) accion(PopupAnyadirCampo, Tr(c.sCaption), c.sNombre, c.f);
     accion(PopupVar, Tr("&Borrar campo"), "BorrarCampo", [this] { Borrarvariable1Click(); });
     PopupVar->addSeparator();
     accion(PopupVar, Tr("&Copiar"), "CopiarVar", [this] { Copiar2Click(); });

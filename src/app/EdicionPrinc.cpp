@@ -8,20 +8,36 @@
 #include <QMenu>
 #include <functional>
 
+void TFormPrinc::btnCopiarItemClick() { Copiar1Click(); }
+void TFormPrinc::btnCortarItemClick() { Cortar1Click(); }
+void TFormPrinc::btnPegarItemClick() { Pegar1Click(); }
+void TFormPrinc::MoverPagItemClick() { MoverPagClick(); }
+void TFormPrinc::btnSuprCompItemClick() { btnBorrarClick(); }
+
+void TFormPrinc::BtnBorrarPagItemClick()
+{
+    BorrarPag();
+    LabSincronizarClick();
+}
+
+void TFormPrinc::Categora1Click() { AnyadirCampoTipo(int(tvCatNom)); }
+void TFormPrinc::Numrica1Click() { AnyadirCampoTipo(int(tvNumMet)); }
+void TFormPrinc::Respuestanicaordinal1Click() { AnyadirCampoTipo(int(tvNumOrd)); }
+void TFormPrinc::Mltiple1Click() { AnyadirCampoTipo(int(tvMul)); }
+void TFormPrinc::Alfanumrica1Click() { AnyadirCampoTipo(int(tvAlf)); }
+void TFormPrinc::Fecha1Click() { AnyadirCampoTipo(int(tvFec)); }
+void TFormPrinc::Hora1Click() { AnyadirCampoTipo(int(tvHor)); }
+
 bool TFormPrinc::EjecutarItemEdicion(const QString& sNombre)
 {
     const std::pair<const char*, std::function<void()>> items[] = {
-        {"omCopiar", [this] { Copiar1Click(); }},
-        {"omCortar", [this] { Cortar1Click(); }},
-        {"omPegar", [this] { Pegar1Click(); }},
-        {"omSuprimir", [this] { btnBorrarClick(); }},
-        {"omMoverPag", [this] { MoverPagClick(); }},
+        {"omCopiar", [this] { btnCopiarItemClick(); }},
+        {"omCortar", [this] { btnCortarItemClick(); }},
+        {"omPegar", [this] { btnPegarItemClick(); }},
+        {"omSuprimir", [this] { btnSuprCompItemClick(); }},
+        {"omMoverPag", [this] { MoverPagItemClick(); }},
         {"omCopiarPag", [this] { CopiarPantItemClick(); }},
-        {"omEliminarPag",
-         [this] {
-             BorrarPag();
-             LabSincronizarClick();
-         }},
+        {"omEliminarPag", [this] { BtnBorrarPagItemClick(); }},
         {"omEliminarPags", [this] { BtnBorrarPaginasItemClick(); }},
         {"omEncabezado", [this] { BtnEncabezadoItemClick(); }},
         {"omPie", [this] { BtnPieItemClick(); }},

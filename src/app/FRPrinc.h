@@ -338,6 +338,12 @@ public:
     bool EjecutarItemEdicion(const QString& sNombre);
     // Connects the keyboard actions and drop-down entries of these commands.
     void ConectarEdicion();
+    void btnCopiarItemClick();
+    void btnCortarItemClick();
+    void btnPegarItemClick();
+    void MoverPagItemClick();
+    void BtnBorrarPagItemClick();
+    void btnSuprCompItemClick();
     void Copiar1Click();
     void Cortar1Click();
     void Pegar1Click();
@@ -367,6 +373,13 @@ public:
     void Semiabierta1Click();
     // The seven fixed-type fields of the field list ("Añadir campo"); nTipo a TTipoVar.
     void AnyadirCampoTipo(int nTipo);
+    void Categora1Click();
+    void Numrica1Click();
+    void Respuestanicaordinal1Click();
+    void Mltiple1Click();
+    void Alfanumrica1Click();
+    void Fecha1Click();
+    void Hora1Click();
     void BtnImagenClick();
     void BtnSonidoClick();
     void BtnVideoClick();

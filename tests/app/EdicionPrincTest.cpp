@@ -17,6 +17,7 @@
 #include "model/TEstilo.h"
 #include "model/TListasPreg.h"
 #include "model/TPagina.h"
+#include "model/TPropsWidget.h"
 #include "platform/TAdvNavBar.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -642,6 +644,19 @@ TEST(Borrado, ComponentesRenumeranYGruposSemiabiertos)
     EXPECT_EQ(Nombres(q), QStringList({"K"}));
     EXPECT_EQ(q->ListVar[0]->nVari, 1);
     EXPECT_EQ(t.p->CombListContr->count(), t.p->ilElem.Count());
+    // A ruler widget takes its auxiliary field along.
+    TVariableQue* regla = Campo(1, 1, "R", tvAlf);
+    regla->Metodo = 5;
+    regla->nRegla = std::make_unique<TPropsRegla>();
+    regla->nRegla->sNomVar = QStringLiteral("R");
+    Campo(1, 1, "R_POS", tvNumMet);
+    t.p->MostrarPag(1);
+    t.p->CombListContr->setCurrentIndex(-1);
+    Selecciona(t.p, regla);
+    r.cola = {nResSi};
+    t.p->btnBorrarClick();
+    EXPECT_EQ(Nombres(q), QStringList({"K"}));
+    EXPECT_FALSE(DameVariable(BuscaVariable(QStringLiteral("R_POS"))));
 }
 
 TEST(Borrado, BorrarCampoDeLaListaYTeclaSuprimir)
@@ -661,7 +676,7 @@ TEST(Borrado, BorrarCampoDeLaListaYTeclaSuprimir)
               QStringLiteral("No se puede eliminar: la variable C está enlazada en códigos de otra/s variable/s"));
     EXPECT_EQ(r.Preguntas(), 0);
     // The Delete key in the page box reaches the box.
-    t.p->show();
+    ASSERT_TRUE(MostrarActiva(t.p));
     t.p->MostrarPag(1);
     Selecciona(t.p, DameVariable(BuscaVariable(QStringLiteral("A"))));
     t.d->SelVC = DameVariable(BuscaVariable(QStringLiteral("A")));
@@ -669,11 +684,10 @@ TEST(Borrado, BorrarCampoDeLaListaYTeclaSuprimir)
     t.p->EditPag->setFocus();
     t.p->EditPag->setCursorPosition(0);
     QApplication::processEvents();
-    if (t.p->EditPag->hasFocus()) {
-        t.p->SuprimirExecute();
-        EXPECT_EQ(t.p->EditPag->text(), QStringLiteral("2"));
-        EXPECT_TRUE(DameVariable(BuscaVariable(QStringLiteral("A"))));
-    }
+    ASSERT_TRUE(t.p->EditPag->hasFocus());
+    t.p->SuprimirExecute();
+    EXPECT_EQ(t.p->EditPag->text(), QStringLiteral("2"));
+    EXPECT_TRUE(DameVariable(BuscaVariable(QStringLiteral("A"))));
     // Elsewhere it deletes the chosen component.
     t.p->CombListContr->setFocus();
     QApplication::processEvents();
