@@ -27,6 +27,7 @@
 #include "model/TPregunta.h"
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
+#include "platform/TNavegador.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,8 +37,6 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <vector>
-
-#include "platform/TNavegador.h"
 
 namespace {
 
@@ -136,6 +135,19 @@ void RenumeraTrasBorrar(TListaPropia<T>& l, TListComp& compo, TTipoComp tipo, in
     for (int k = 0; k < l.Count(); ++k) l[k]->*numero = k + 1;
     for (int k = 0; k < compo.Count(); ++k)
         if (compo[k]->Tipo == tipo && compo[k]->nIndice > nBorrado) --compo[k]->nIndice;
+}
+
+// A text or medium taken out of its question; the question's others of
+// that kind numbered 1..n again. False when it lies in no question.
+template <class M>
+bool BorraMedio(M* m, TListaPropia<M> TPregunta::*lista, TTipoComp tipo, int M::*numero, void (*fBorra)(int, int, int))
+{
+    TPregunta* q = PreguntaDeComponente(m);
+    if (!q) return false;
+    const int n = m->*numero;
+    fBorra(m->nPag, m->nPreg, (q->*lista).IndexOf(m) + 1);
+    RenumeraTrasBorrar(q->*lista, q->ListCompo, tipo, n, numero);
+    return true;
 }
 
 }   // namespace
@@ -286,42 +298,18 @@ void TFormPrinc::btnBorrarClick(int)
         FormdisPag->nPreAct = 0;
         break;
     }
-    case 3: {
-        auto* t = static_cast<TTexto*>(elem);
-        TPregunta* q = PreguntaDeComponente(t);
-        if (!q) return;
-        const int n = t->nTex;
-        BorraTexto(t->nPag, t->nPreg, q->ListText.IndexOf(t) + 1);
-        RenumeraTrasBorrar(q->ListText, q->ListCompo, Tctexto, n, &TTexto::nTex);
+    case 3:
+        if (!BorraMedio(static_cast<TTexto*>(elem), &TPregunta::ListText, Tctexto, &TTexto::nTex, BorraTexto)) return;
         break;
-    }
-    case 5: {
-        auto* m = static_cast<TImagen*>(elem);
-        TPregunta* q = PreguntaDeComponente(m);
-        if (!q) return;
-        const int n = m->nImg;
-        BorraImagen(m->nPag, m->nPreg, q->ListImg.IndexOf(m) + 1);
-        RenumeraTrasBorrar(q->ListImg, q->ListCompo, TcImagen, n, &TImagen::nImg);
+    case 5:
+        if (!BorraMedio(static_cast<TImagen*>(elem), &TPregunta::ListImg, TcImagen, &TImagen::nImg, BorraImagen)) return;
         break;
-    }
-    case 7: {
-        auto* m = static_cast<TSonido*>(elem);
-        TPregunta* q = PreguntaDeComponente(m);
-        if (!q) return;
-        const int n = m->nSon;
-        BorraSonido(m->nPag, m->nPreg, q->ListSon.IndexOf(m) + 1);
-        RenumeraTrasBorrar(q->ListSon, q->ListCompo, TcSonido, n, &TSonido::nSon);
+    case 7:
+        if (!BorraMedio(static_cast<TSonido*>(elem), &TPregunta::ListSon, TcSonido, &TSonido::nSon, BorraSonido)) return;
         break;
-    }
-    case 8: {
-        auto* m = static_cast<TVideo*>(elem);
-        TPregunta* q = PreguntaDeComponente(m);
-        if (!q) return;
-        const int n = m->nVid;
-        BorraVideo(m->nPag, m->nPreg, q->ListVideo.IndexOf(m) + 1);
-        RenumeraTrasBorrar(q->ListVideo, q->ListCompo, TcVideo, n, &TVideo::nVid);
+    case 8:
+        if (!BorraMedio(static_cast<TVideo*>(elem), &TPregunta::ListVideo, TcVideo, &TVideo::nVid, BorraVideo)) return;
         break;
-    }
     case 6: {
         auto* v = static_cast<TVariableQue*>(elem);
         for (TCheck c : {TCheck::Ruta, TCheck::Identificador, TCheck::Modulo, TCheck::Flujo, TCheck::Enlaces,

@@ -1,11 +1,11 @@
 #include "app/FRDisPag.h"
 
-#include "editing/DocumentoPortapapeles.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "browser/THiloWebServer.h"
 #include "common/Globales.h"
 #include "common/JsonUtil.h"
+#include "editing/DocumentoPortapapeles.h"
 #include "editing/Renumeracion.h"
 #include "platform/TNavegador.h"
 

@@ -4,7 +4,6 @@
 #include "app/FRPrinc.h"
 
 #include "app/ArbolEstudio.h"
-#include "editing/DocumentoPortapapeles.h"
 #include "app/FRDisPag.h"
 #include "app/GlobalesApp.h"
 #include "app/Insercion.h"
@@ -16,6 +15,7 @@
 #include "common_ui/SelectorArchivos.h"
 #include "editing/Componentes.h"
 #include "editing/DisposicionComponentes.h"
+#include "editing/DocumentoPortapapeles.h"
 #include "editing/EstudioActual.h"
 #include "editing/MediaEstudio.h"
 #include "editing/Nombres.h"

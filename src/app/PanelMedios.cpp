@@ -3,7 +3,6 @@
 // class pickers and box, the style-name lists and the question background.
 #include "app/FRPrinc.h"
 
-#include "editing/DocumentoPortapapeles.h"
 #include "app/FRDisPag.h"
 #include "app/Insercion.h"
 #include "browser/THiloWebServer.h"
@@ -13,14 +12,15 @@
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
+#include "editing/DocumentoPortapapeles.h"
 #include "editing/EstudioActual.h"
 #include "editing/MediaEstudio.h"
 #include "editing/Preguntas.h"
-#include "platform/TPngBitBtn.h"
 #include "model/TEstilo.h"
 #include "model/TEstudioQue.h"
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
+#include "platform/TPngBitBtn.h"
 
 #include <QComboBox>
 #include <QFileInfo>
