@@ -94,6 +94,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     gComun.sCarpetaPrograma = sCarpeta;
     if (opciones.fDialogos) {
         InstalarDialogosComunes();
+        RegistrarDialogosEdicion();
         // A dialog nobody registered shows the pending-command message and answers Cancel.
         EstablecerDialogoPendiente([](const QString& sClase) { ComandoPendiente(sClase); });
     }

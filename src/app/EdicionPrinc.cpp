@@ -2,11 +2,36 @@
 // items of the navigation bar, the keyboard actions and the drop-down menus.
 #include "app/FRPrinc.h"
 
+#include "common_ui/RegistroDialogos.h"
 #include "model/Tipos.h"
 
 #include <QAction>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <functional>
+
+void RegistrarDialogosEdicion()
+{
+    // "nColor": a TColor (blue in the high byte).
+    RegistrarDialogo(QStringLiteral("TColorDialog"), [](QWidget* padre, QVariantMap& p) {
+        const int c = p.value(QStringLiteral("nColor")).toInt();
+        const QColor nuevo = QColorDialog::getColor(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF), padre);
+        if (!nuevo.isValid()) return int(QDialog::Rejected);
+        p[QStringLiteral("nColor")] = nuevo.red() | (nuevo.green() << 8) | (nuevo.blue() << 16);
+        return int(QDialog::Accepted);
+    });
+    RegistrarDialogo(QStringLiteral("InputBox"), [](QWidget* padre, QVariantMap& p) {
+        bool fOk = false;
+        const QString s = QInputDialog::getText(padre, p.value(QStringLiteral("sCaption")).toString(),
+                                                p.value(QStringLiteral("sPrompt")).toString(), QLineEdit::Normal,
+                                                p.value(QStringLiteral("sValor")).toString(), &fOk);
+        if (!fOk) return int(QDialog::Rejected);
+        p[QStringLiteral("sValor")] = s;
+        return int(QDialog::Accepted);
+    });
+}
 
 void TFormPrinc::btnCopiarItemClick() { Copiar1Click(); }
 void TFormPrinc::btnCortarItemClick() { Cortar1Click(); }

@@ -442,5 +442,9 @@ private:
 // system filters of its fields that follow it; marks the study modified.
 void GuardaOcultaPregunta(TPregunta* q, const QString& sCondicion);
 
+// The colour dialog ("TColorDialog") and the input box ("InputBox") of the
+// main window's commands, registered by class name at start-up.
+void RegistrarDialogosEdicion();
+
 // cuestionario.autoguardado minutes in milliseconds; 0 when missing.
 int IntervaloAutoguardado();
