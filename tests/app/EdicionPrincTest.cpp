@@ -8,6 +8,7 @@
 #include "editing/DocumentoPortapapeles.h"
 #include "app/GlobalesApp.h"
 #include "app/Insercion.h"
+#include "common/Globales.h"
 #include "editing/Componentes.h"
 #include "editing/ListasPreg.h"
 #include "editing/RegistroVariables.h"
@@ -23,8 +24,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -883,4 +886,99 @@ TEST(EdicionFlujo, NuevoEstudioEditadoCopiadoGuardadoYReabierto)
     ASSERT_TRUE(p->AbrirKRM(sFichero));
     EXPECT_EQ(LineasArbol(p), arbol);
     EXPECT_EQ(DamePregunta(1, 1)->ListImg.Count(), 1);
+}
+
+TEST(PortapapelesPrinc, DisenadorCopiaCortaYPegaSeleccionandoLoPegado)
+{
+    TDiseno t;
+    TRespuestas r;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    NuevaPregunta(1, QStringLiteral("P2"));
+    Campo(1, 1, "A");
+    Campo(1, 1, "X")->sVarEnlaceCod = QStringLiteral("A");
+    t.d->nPag = 1;
+    t.p->MostrarPag(1);
+    // The debug copy beside the program.
+    t.p->chDepurGuarda->setChecked(true);
+    Selecciona(t.p, DameVariable(BuscaVariable(QStringLiteral("A"))));
+    t.p->Accion(QStringLiteral("Copiar"))->trigger();
+    EXPECT_EQ(ContenidoDocumento(QGuiApplication::clipboard()->text()), 6);
+    QFile f(gComun.sCarpetaPrograma + QStringLiteral("copiado.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\n"));
+    f.close();
+    // Pasted on the second question: renamed, listed and chosen.
+    t.d->nPreAct = 2;
+    t.p->Accion(QStringLiteral("Pegar"))->trigger();
+    ASSERT_EQ(DamePregunta(1, 2)->ListVar.Count(), 1);
+    const TVariableQue* v = DamePregunta(1, 2)->ListVar[0];
+    EXPECT_NE(v->sNomVar, QStringLiteral("A"));
+    EXPECT_EQ(t.p->CombListContr->currentText(), QStringLiteral("    ") + v->sNomVar);
+    // A cut whose deletion is refused has already replaced the clipboard.
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    t.p->MostrarPag(1);
+    Selecciona(t.p, DameVariable(BuscaVariable(QStringLiteral("A"))));
+    r.cola = {nResSi};
+    t.p->Accion(QStringLiteral("Cortar"))->trigger();
+    EXPECT_TRUE(DameVariable(BuscaVariable(QStringLiteral("A"))));
+    EXPECT_EQ(ContenidoDocumento(QGuiApplication::clipboard()->text()), 6);
+    // Without the link the cut deletes it.
+    DameVariable(BuscaVariable(QStringLiteral("X")))->sVarEnlaceCod.clear();
+    t.p->MostrarPag(1);
+    Selecciona(t.p, DameVariable(BuscaVariable(QStringLiteral("A"))));
+    r.cola = {nResSi};
+    t.p->Accion(QStringLiteral("Cortar"))->trigger();
+    EXPECT_FALSE(DameVariable(BuscaVariable(QStringLiteral("A"))));
+    // Nothing chosen: the cut does nothing.
+    t.p->MostrarPag(1);
+    const int nPreg = NumPreguntas(1);
+    t.p->Accion(QStringLiteral("Cortar"))->trigger();
+    EXPECT_EQ(NumPreguntas(1), nPreg);
+}
+
+TEST(Insercion, TextoYCampoTrasElComponenteElegido)
+{
+    TDiseno t;
+    TGuion g;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    Campo(1, 1, "A");
+    Campo(1, 1, "B");
+    Campo(1, 1, "C");
+    t.d->nPag = 1;
+    t.d->nPreAct = 0;
+    g.Abridor("TFormAsisText", [](QVariantMap& p) {
+        NuevoTexto(p.value(QStringLiteral("nPag")).toInt(), p.value(QStringLiteral("nPreg")).toInt(), QStringLiteral("n"));
+        return int(QDialog::Accepted);
+    });
+    g.Abridor("TFormAsisVar", [](QVariantMap& p) {
+        EXPECT_EQ(p.value(QStringLiteral("nPaso")).toInt(), 2);
+        NuevaVariable(QStringLiteral("NUEVA"), tvCatNom, true);
+        return int(QDialog::Accepted);
+    });
+    TPregunta* q = DamePregunta(1, 1);
+    t.p->MostrarPag(1);
+    Selecciona(t.p, DameVariable(BuscaVariable(QStringLiteral("A"))));
+    t.p->BtnTextoClick();
+    ASSERT_EQ(q->ListCompo.Count(), 4);
+    EXPECT_EQ(q->ListCompo[1]->Tipo, Tctexto);
+    EXPECT_FALSE(q->ListText[0]->fInsertado);
+    EXPECT_EQ(t.p->CombListContr->currentIndex(), Indice(t.p, q->ListText[0]));
+    t.p->MostrarPag(1);
+    Selecciona(t.p, DameVariable(BuscaVariable(QStringLiteral("B"))));
+    DameEstudio()->fModificado = false;
+    t.p->Abierta1Click();
+    EXPECT_EQ(Nombres(q), QStringList({"A", "B", "NUEVA", "C"}));
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    // Without a chosen component the field stays last.
+    t.p->MostrarPag(1);
+    g.Abridor("TFormAsisVar", [](QVariantMap&) {
+        NuevaVariable(QStringLiteral("ULTIMA"), tvCatNom, true);
+        return int(QDialog::Accepted);
+    });
+    t.p->Abierta1Click();
+    EXPECT_EQ(Nombres(q).last(), QStringLiteral("ULTIMA"));
+    // Cancelled: nothing placed.
+    g.Abridor("TFormAsisVar", [](QVariantMap&) { return int(QDialog::Rejected); });
+    t.p->Abierta1Click();
+    EXPECT_EQ(q->ListVar.Count(), 5);
 }
