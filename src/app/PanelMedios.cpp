@@ -103,27 +103,26 @@ void TFormPrinc::CrearControlesMedios()
     g3->setRowStretch(7, 0);
     g3->setRowStretch(10, 1);
 
-    btnFichVid = Boton(t4, "btnFichVid", QStringLiteral("..."));
-    BtnNomVid = Boton(t4, "BtnNomVid", QStringLiteral("..."));
-    btnvidplay = Boton(t4, "btnvidplay", Tr("Play"));
-    btnvidstop = Boton(t4, "btnvidstop", Tr("Stop"));
-    g4->addWidget(btnFichVid, 0, 3);
-    g4->addWidget(BtnNomVid, 1, 3);
-    g4->addWidget(btnvidplay, 11, 0, 1, 2);
-    g4->addWidget(btnvidstop, 11, 2, 1, 2);
-    g4->setRowStretch(10, 0);
-    g4->setRowStretch(12, 1);
-
-    btnFichSon = Boton(t5, "btnFichSon", QStringLiteral("..."));
-    BtnNomSon = Boton(t5, "BtnNomSon", QStringLiteral("..."));
-    btnsonPlay = Boton(t5, "btnsonPlay", Tr("Play"));
-    BtnSonStop = Boton(t5, "BtnSonStop", Tr("Stop"));
-    g5->addWidget(btnFichSon, 0, 3);
-    g5->addWidget(BtnNomSon, 1, 3);
-    g5->addWidget(btnsonPlay, 9, 0, 1, 2);
-    g5->addWidget(BtnSonStop, 9, 2, 1, 2);
-    g5->setRowStretch(8, 0);
-    g5->setRowStretch(10, 1);
+    // Sound and video: "..." beside the file and the name, play and stop below
+    // the tab's last row.
+    auto reproductor = [](QWidget* t, QGridLayout* g, int nFila, const char* sFich, const char* sNom,
+                          const char* sPlay, const char* sStop, QPushButton*& fich, QPushButton*& nom,
+                          QPushButton*& play, QPushButton*& stop) {
+        fich = Boton(t, sFich, QStringLiteral("..."));
+        nom = Boton(t, sNom, QStringLiteral("..."));
+        play = Boton(t, sPlay, Tr("Play"));
+        stop = Boton(t, sStop, Tr("Stop"));
+        g->addWidget(fich, 0, 3);
+        g->addWidget(nom, 1, 3);
+        g->addWidget(play, nFila, 0, 1, 2);
+        g->addWidget(stop, nFila, 2, 1, 2);
+        g->setRowStretch(nFila - 1, 0);
+        g->setRowStretch(nFila + 1, 1);
+    };
+    reproductor(t4, g4, 11, "btnFichVid", "BtnNomVid", "btnvidplay", "btnvidstop", btnFichVid, BtnNomVid, btnvidplay,
+                btnvidstop);
+    reproductor(t5, g5, 9, "btnFichSon", "BtnNomSon", "btnsonPlay", "BtnSonStop", btnFichSon, BtnNomSon, btnsonPlay,
+                BtnSonStop);
 
     // The style-name lists are never shown.
     ComboEstilo = new QComboBox(PageProps->widget(1));
