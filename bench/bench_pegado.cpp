@@ -1,9 +1,11 @@
-// Pasting 200 clipboard pages of 10 fields each into a study of 15,000
-// fields: the readers, the name clashes (every pasted name is taken) and the
-// renames of the pasted logic.
+// Pasting into a study of 15,000 fields: 200 clipboard pages of 10 fields
+// each through the readers, and a clipboard document of 500 fields copied
+// from the study through the document reader; every pasted name is taken,
+// so each paste renames and carries the renames into the pasted logic.
 #include "common/Globales.h"
 #include "common/JsonUtil.h"
 #include "editing/Componentes.h"
+#include "editing/DocumentoPortapapeles.h"
 #include "editing/EstudioActual.h"
 #include "editing/LectoresJSON.h"
 #include "editing/Paginas.h"
@@ -12,6 +14,7 @@
 #include "editing/VariablesSistema.h"
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -77,5 +80,23 @@ void BM_PegaPaginas(benchmark::State& st)
     ReiniciarEstadoEdicion();
 }
 BENCHMARK(BM_PegaPaginas)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_PegaCampos(benchmark::State& st)
+{
+    constexpr int nCamposPegados = 500;
+    QTemporaryDir dir;
+    for (auto _ : st) {
+        st.PauseTiming();
+        PreparaEstudio(dir);
+        QList<const TVariableQue*> campos;
+        for (int i = 1; i <= nCamposPegados; ++i) campos << DameVariable(BuscaVariable(QStringLiteral("V%1").arg(i)));
+        const QString sDoc = DocumentoVariables(campos, true);
+        st.ResumeTiming();
+        const TResultadoPegado r = PegaDocumento(sDoc, 1, 1, QString());
+        benchmark::DoNotOptimize(r.fPegado);
+    }
+    ReiniciarEstadoEdicion();
+}
+BENCHMARK(BM_PegaCampos)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }   // namespace

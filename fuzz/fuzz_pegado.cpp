@@ -1,8 +1,11 @@
 // Clipboard and import JSON: pages pasted when their shape holds, the logic
-// of what was pasted renamed, and the same bytes imported as a question file.
+// of what was pasted renamed, the same bytes pasted as a clipboard document
+// on an ordinary page and on the header, and imported as a question file.
 #include "EntornoFuzz.h"
+#include "editing/DocumentoPortapapeles.h"
 #include "editing/ImportaPreguntas.h"
 #include "editing/LectoresJSON.h"
+#include "editing/Preguntas.h"
 #include "editing/RenombraPegadas.h"
 
 #include <QFile>
@@ -21,6 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
                         NuevaPaginaDesdeJSON(p.get_object(), fCambiaNom, slVarOri, slVar, slVarDes);
                 RenombraVariablesPegadas(slVarDes, slVarOri, slVar);
             }
+    {
+        const QString sDoc = TextoDe(datos, n);
+        NuevaPregunta(1, QStringLiteral("P"));
+        PegaDocumento(sDoc, 1, 1, QString());
+        NuevoEncabezadoPie(-1, QStringLiteral("E"), 25);
+        PegaDocumento(sDoc, -1, -1, QString());
+        TomaCamposOmitidos();
+    }
     const QString sFichero = RutaFuzz() + QStringLiteral("importa.json");
     {
         QFile f(sFichero);

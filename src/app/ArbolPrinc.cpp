@@ -232,25 +232,18 @@ void TFormPrinc::PrepararArbolYLista()
 
     connect(LabSincronizar, &QToolButton::clicked, this, [this] { LabSincronizarClick(); });
 
-    auto pendiente = [this](QMenu* m, const QString& s) {
-        QAction* a = m->addAction(s);
-        QString sCaption = s;
-        sCaption.remove(QLatin1Char('&'));
-        connect(a, &QAction::triggered, this, [sCaption] { ComandoPendiente(sCaption); });
-        return a;
-    };
     PopupVis = new QMenu(this);
     PopupVis->setObjectName(QStringLiteral("PopupVis"));
-    pendiente(PopupVis, Tr("&Copiar"))->setObjectName(QStringLiteral("Copiar3"));
-    pendiente(PopupVis, Tr("Cor&tar"))->setObjectName(QStringLiteral("Cortar3"));
-    pendiente(PopupVis, Tr("&Pegar"))->setObjectName(QStringLiteral("Pegar3"));
-    PopupVis->addSeparator();
-    pendiente(PopupVis, Tr("Eliminar"))->setObjectName(QStringLiteral("Eliminar1"));
     auto accion = [this](QMenu* m, const QString& s, const char* sNombre, auto fn) {
         QAction* a = m->addAction(s);
         a->setObjectName(QString::fromLatin1(sNombre));
         connect(a, &QAction::triggered, this, fn);
     };
+    accion(PopupVis, Tr("&Copiar"), "Copiar3", [this] { Copiar3Click(); });
+    accion(PopupVis, Tr("Cor&tar"), "Cortar3", [this] { Cortar3Click(); });
+    accion(PopupVis, Tr("&Pegar"), "Pegar3", [this] { Pegar3Click(); });
+    PopupVis->addSeparator();
+    accion(PopupVis, Tr("Eliminar"), "Eliminar1", [this] { Eliminar1Click(); });
     accion(PopupVis, Tr("Editar"), "Editar1", [this] { ArbolVisDblClick(); });
     PopupVis->addSeparator();
     accion(PopupVis, Tr("&Expandir"), "omExpander", [this] { omExpanderClick(true); });
@@ -267,14 +260,23 @@ void TFormPrinc::PrepararArbolYLista()
     PopupVar->addSeparator();
     PopupAnyadirCampo = PopupVar->addMenu(Tr("&Añadir campo"));
     PopupAnyadirCampo->setObjectName(QStringLiteral("AnyadirCampo"));
-    for (const char* s : {"Respuesta única &nominal", "Respuesta única métri&ca", "Respuesta única &ordinal",
-                          "Respuesta &múltiple", "Respuesta &texto", "Respuesta &fecha", "Respuesta &hora"})
-        pendiente(PopupAnyadirCampo, Tr(s));
-    pendiente(PopupVar, Tr("&Borrar campo"))->setObjectName(QStringLiteral("BorrarCampo"));
+    const struct {
+        const char* sCaption;
+        const char* sNombre;
+        void (TFormPrinc::*f)();
+    } campos[] = {{"Respuesta única &nominal", "Categora1", &TFormPrinc::Categora1Click},
+                  {"Respuesta única métri&ca", "Numrica1", &TFormPrinc::Numrica1Click},
+                  {"Respuesta única &ordinal", "Respuestanicaordinal1", &TFormPrinc::Respuestanicaordinal1Click},
+                  {"Respuesta &múltiple", "Mltiple1", &TFormPrinc::Mltiple1Click},
+                  {"Respuesta &texto", "Alfanumrica1", &TFormPrinc::Alfanumrica1Click},
+                  {"Respuesta &fecha", "Fecha1", &TFormPrinc::Fecha1Click},
+                  {"Respuesta &hora", "Hora1", &TFormPrinc::Hora1Click}};
+    for (const auto& c : campos) accion(PopupAnyadirCampo, Tr(c.sCaption), c.sNombre, c.f);
+    accion(PopupVar, Tr("&Borrar campo"), "BorrarCampo", [this] { Borrarvariable1Click(); });
     PopupVar->addSeparator();
-    pendiente(PopupVar, Tr("&Copiar"))->setObjectName(QStringLiteral("CopiarVar"));
-    pendiente(PopupVar, Tr("Cor&tar"))->setObjectName(QStringLiteral("CortarVar"));
-    pendiente(PopupVar, Tr("&Pegar"))->setObjectName(QStringLiteral("PegarVar"));
+    accion(PopupVar, Tr("&Copiar"), "CopiarVar", [this] { Copiar2Click(); });
+    accion(PopupVar, Tr("Cor&tar"), "CortarVar", [this] { Cortar2Click(); });
+    accion(PopupVar, Tr("&Pegar"), "PegarVar", [this] { Pegar2Click(); });
 }
 
 void TFormPrinc::CrearArbol(bool fArbol, bool fLista)
@@ -673,5 +675,25 @@ void TFormPrinc::LabSincronizarClick()
                 ArbolVis->setFocus();
                 return;
             }
+    }
+}
+
+bool TFormPrinc::InfoNodoEn(int x, int y, TInfoNodo& n) const
+{
+    const QTreeWidgetItem* it = NodoEn(x, y);
+    if (!it) return false;
+    n = Info(it);
+    return true;
+}
+
+void TFormPrinc::SeleccionaNodoPagina(int nPag)
+{
+    for (QTreeWidgetItem* it : Todos(ArbolVis)) {
+        const TInfoNodo n = Info(it);
+        if (n.nTipo == 1 && n.nPag == nPag) {
+            const QSignalBlocker b(ArbolVis);
+            ArbolVis->setCurrentItem(it);
+            return;
+        }
     }
 }

@@ -22,6 +22,7 @@
 #include "dialogs/modules/RegistroModulos.h"
 #include "editing/EstudioActual.h"
 #include "model/TVariableQue.h"
+#include "common_ui/RegistroDialogos.h"
 #include "platform/TNavegador.h"
 
 #include <QApplication>
@@ -132,6 +133,9 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         InstalarDialogosComunes();
         RegistrarDialogosCampos();
         LlenarEnlacesApp();
+        RegistrarDialogosEdicion();
+        // A dialog nobody registered shows the pending-command message and answers Cancel.
+        EstablecerDialogoPendiente([](const QString& sClase) { ComandoPendiente(sClase); });
     }
     RegistrarDialogosExpresiones();
     RegistrarDialogosModulos();

@@ -3,10 +3,19 @@
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "browser/THiloWebServer.h"
+#include "common/Globales.h"
+#include "common/JsonUtil.h"
+#include "editing/DocumentoPortapapeles.h"
+#include "editing/Renumeracion.h"
 #include "platform/TNavegador.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QChildEvent>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QSaveFile>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -164,4 +173,71 @@ void TFormdisPag::DestroyNav()
         }
     } catch (...) {
     }
+}
+
+void TFormdisPag::Copiar()
+{
+    TFormPrinc* p = gApp.FormPrinc;
+    if (!p) return;
+    const int i = p->CombListContr->currentIndex();
+    int nTipo = 1;
+    const void* elem = nullptr;
+    if (i >= 0 && i < p->ilTipo.Count() && i < p->ilElem.Count()) {
+        nTipo = p->ilTipo[i];
+        elem = p->ilElem[i];
+    }
+    const QString sDoc = DocumentoCopia(nTipo, elem, nPag);
+    if (sDoc.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(sDoc);
+    if (p->chDepurGuarda && p->chDepurGuarda->isChecked()) {
+        json::value v;
+        if (!JsonDeTexto(sDoc, v)) return;
+        QSaveFile f(gComun.sCarpetaPrograma + QStringLiteral("copiado.json"));
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(JsonATextoAscii(v, true));
+            f.commit();
+        }
+    }
+}
+
+bool TFormdisPag::Pegar(bool fActualiza)
+{
+    TFormPrinc* p = gApp.FormPrinc;
+    if (!p) return false;
+    const TResultadoPegado r = PegaDocumento(QGuiApplication::clipboard()->text(), nPag, nPreAct, windowTitle());
+    if (!r.fDocumento || !r.fPegado) return false;
+    nPreAct = r.nPreAct;
+    if (r.fEstilos) {
+        ParamsEstudio();
+        p->CargarEstilos();
+        if (p->CombListContr->currentIndex() >= 0) p->CombListContrChange();
+    }
+    // After a refusal what was pasted before it is shown as well.
+    if (fActualiza) {
+        RenombraPorDefecto();
+        if (r.fComprobado) OrdenaVariables();
+        ActPag(nPag);
+        p->MostrarPag(nPag);
+        p->CrearArbol(true, true);
+        const int n = r.sSeleccion.isEmpty() ? -1 : p->CombListContr->findText(r.sSeleccion, Qt::MatchFixedString);
+        if (n >= 0) {
+            p->CombListContr->setCurrentIndex(n);
+            p->CombListContrChange();
+        }
+    }
+    return !r.fRechazado;
+}
+
+void TFormdisPag::Cortar()
+{
+    TFormPrinc* p = gApp.FormPrinc;
+    if (!p) return;
+    const int i = p->CombListContr->currentIndex();
+    if (i < 0 || i >= p->ilTipo.Count()) return;
+    const bool fPagina = p->ilTipo[i] == 1;
+    Copiar();
+    if (fPagina)
+        p->BorrarPag();
+    else
+        p->btnBorrarClick(1);
 }

@@ -82,6 +82,13 @@ public:
     void timeditTimer();
     void TimerPropsTimer();
 
+    // Clipboard: the component chosen in the main window's component list
+    // (the shown page when none is chosen). Pegar answers whether the paste
+    // ran to its end (false when nothing was pasted or a refusal stopped it).
+    void Copiar();
+    bool Pegar(bool fActualiza);
+    void Cortar();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -372,6 +372,7 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
 
     CrearSecciones();
     CrearHotkeys();
+    ConectarEdicion();
     if (QAction* a = Accion(QStringLiteral("Autoajustar"))) {
         disconnect(a, &QAction::triggered, this, nullptr);
         connect(a, &QAction::triggered, this, &TFormPrinc::BtnAutoajustarClick);
@@ -897,6 +898,7 @@ void TFormPrinc::EjecutarItem(TItemMenu* item)
 {
     if (!item || item->Tipo == TTipoItemMenu::Seccion || item->Tipo == TTipoItemMenu::Texto) return;
     if (EjecutarItemCiclo(item->sNombre)) return;
+    if (EjecutarItemEdicion(item->sNombre)) return;
     for (const TFilaMenu& f : filasMenu)
         if (item->sNombre == QLatin1String(f.sNombre) && *f.sManejador &&
             EjecutarManejador(QString::fromLatin1(f.sManejador)))

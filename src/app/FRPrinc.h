@@ -36,6 +36,7 @@ class TPngBitBtn;
 class TPregunta;
 class TTexto;
 class TVariableQue;
+struct TInfoNodo;
 
 // The handlers of the launch table, each running its row.
 #define VORLITH_LANZADOR(X) \
@@ -416,6 +417,97 @@ public:
     // The entries, keys and menu items of these commands; true when the item is one of them.
     void ConectarComandosTransferencia();
     bool EjecutarItemTransferencia(const QString& sNombre);
+    // Insertion, deletion and clipboard
+    // Hidden style-name lists of the text and field tabs (CargarEstilos).
+    QComboBox *ComboEstilo = nullptr, *ComboEstiloVar = nullptr;
+    QPushButton *BtnImagen2 = nullptr, *BtnNomImg = nullptr, *btnEstilosImg = nullptr, *btnRestauraImg = nullptr;
+    QLineEdit* EditEstiloImg = nullptr;
+    QPushButton *btnFichSon = nullptr, *BtnNomSon = nullptr, *btnsonPlay = nullptr, *BtnSonStop = nullptr;
+    QPushButton *btnFichVid = nullptr, *BtnNomVid = nullptr, *btnvidplay = nullptr, *btnvidstop = nullptr;
+    bool fEstiloVarCambiado = false;   // the class box changed since last applied
+    // Commands of the "Edición" and "Insertar" sections, by item name; false for others.
+    bool EjecutarItemEdicion(const QString& sNombre);
+    // Connects the keyboard actions and drop-down entries of these commands.
+    void ConectarEdicion();
+    void btnCopiarItemClick();
+    void btnCortarItemClick();
+    void btnPegarItemClick();
+    void MoverPagItemClick();
+    void BtnBorrarPagItemClick();
+    void btnSuprCompItemClick();
+    void Copiar1Click();
+    void Cortar1Click();
+    void Pegar1Click();
+    void CopiarExecute();
+    void CortarExecute();
+    void PegarExecute();
+    void Copiar3Click();
+    void Cortar3Click();
+    void Pegar3Click();
+    void Copiar2Click();
+    void Cortar2Click();
+    void Pegar2Click();
+    void MoverPagClick();
+    void CopiarPantItemClick();
+    void BorrarPag();
+    // nOrigen 1: a cut (the copy already ran).
+    void btnBorrarClick(int nOrigen = 0);
+    void Borrarvariable1Click();
+    void SuprimirExecute();
+    void Eliminar1Click();
+    void BtnBorrarPaginasItemClick();
+    // fAccion: called by the keyboard action (InsPag, InsPreg).
+    void btnNuevaPagItemClick(bool fAccion = false);
+    void btnPregItemClick(bool fAccion = false);
+    void BtnTextoClick();
+    void Abierta1Click();
+    void Semiabierta1Click();
+    // The seven fixed-type fields of the field list ("Añadir campo"); nTipo a TTipoVar.
+    void AnyadirCampoTipo(int nTipo);
+    void Categora1Click();
+    void Numrica1Click();
+    void Respuestanicaordinal1Click();
+    void Mltiple1Click();
+    void Alfanumrica1Click();
+    void Fecha1Click();
+    void Hora1Click();
+    void BtnImagenClick();
+    void BtnSonidoClick();
+    void BtnVideoClick();
+    void BtnTabItemsItemClick();
+    void BtnBotonAccionItemClick();
+    void btnHTML5ItemClick();
+    void BtnSelIndividuoItemClick();
+    void BtnEncabezadoItemClick();
+    void BtnPieItemClick();
+    void btnTextoEspItemClick();
+    void btnImagenEspItemClick();
+    void btnCerrarEncPieItemClick();
+    void HabilitaEdicionPaginas(bool Value);
+    // Media, style and background controls of the panel.
+    void CrearControlesMedios();
+    void BtnImagen2Click();
+    void btnFichSonClick();
+    void btnFichVidClick();
+    void btnsonPlayClick();
+    void BtnSonStopClick();
+    void btnvidplayClick();
+    void btnvidstopClick();
+    void btnRestauraImgClick();
+    void BtnNomImgClick();
+    void BtnNomSonClick();
+    void BtnNomVidClick();
+    void btnFiltrosSonClick();
+    void btnEstilosImgClick();
+    void btnEstilosVar2Click();
+    void EditEstiloVarExit();
+    void GuardarClaseVar();
+    void btnFondoPregClick();
+    void btnElimEncPieClick();
+    // The record of the tree node at (x, y); false when none lies there.
+    bool InfoNodoEn(int x, int y, TInfoNodo& n) const;
+    // Selects the tree's first node of page nPag.
+    void SeleccionaNodoPagina(int nPag);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -440,6 +532,10 @@ private:
 // The question's hide condition (compiled when it can) and the "Panel oculto"
 // system filters of its fields that follow it; marks the study modified.
 void GuardaOcultaPregunta(TPregunta* q, const QString& sCondicion);
+
+// The colour dialog ("TColorDialog") and the input box ("InputBox") of the
+// main window's commands, registered by class name at start-up.
+void RegistrarDialogosEdicion();
 
 // cuestionario.autoguardado minutes in milliseconds; 0 when missing.
 int IntervaloAutoguardado();

@@ -5,6 +5,7 @@
 
 #include "app/FRDisPag.h"
 #include "app/FREditorHTML.h"
+#include "app/ArbolEstudio.h"
 #include "app/GlobalesApp.h"
 #include "common/Mensajes.h"
 #include "common/TextoExpresion.h"
@@ -14,6 +15,7 @@
 #include "editing/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
+#include "editing/Renumeracion.h"
 #include "editing/SaltosFiltros.h"
 #include "model/Compilacion.h"
 #include "model/RegistrosMenores.h"
@@ -29,7 +31,6 @@
 #include "platform/TPngBitBtn.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -160,8 +161,7 @@ void CrearPestanasMedios(TFormPrinc* p)
     QObject::connect(p->cbtipo, QOverload<int>::of(&QComboBox::activated), p, [p](int) { p->cbtipoChange(); });
     // The editors of the lists and of the image's size belong to the tool commands.
     for (QPushButton* b : std::initializer_list<QPushButton*>{p->btnValDefImg, p->btnSaltosVid, p->btnFiltrosVid,
-                                                           p->btnValDefVid, p->btnSaltosSon, p->btnFiltrosSon,
-                                                           p->btnValDefSon})
+                                                           p->btnValDefVid, p->btnSaltosSon, p->btnValDefSon})
         QObject::connect(b, &QPushButton::clicked, p, [b] { ComandoPendiente(b->text().remove(QLatin1Char('&'))); });
 }
 
@@ -308,22 +308,21 @@ void TFormPrinc::CrearPanelPropiedades()
     connect(BtnPropTabItems, &QPushButton::clicked, this, &TFormPrinc::BtnPropTabItemsClick);
     connect(btnEstilos, &QPushButton::clicked, this, &TFormPrinc::btnEstilosClick);
     connect(btnEstilosVar, &QPushButton::clicked, this, &TFormPrinc::btnEstilosVarClick);
-    connect(btnEstilosVar2, &QPushButton::clicked, this, &TFormPrinc::btnEstilosVarClick);
+    connect(btnEstilosVar2, &QPushButton::clicked, this, &TFormPrinc::btnEstilosVar2Click);
     connect(EdtTamEncabezado, &QLineEdit::textEdited, this, &TFormPrinc::EdtTamEncabezadoChange);
-    connect(btnFondo, &QPushButton::clicked, this, [] { ComandoPendiente(Tr("Fondo")); });
-    connect(btnElimEncPie, &QPushButton::clicked, this, [this] { ComandoPendiente(btnElimEncPie->text()); });
     connect(btnPropsEntidad, &QPushButton::clicked, this, [] { ComandoPendiente(Tr("Entidad")); });
     connect(shColorEncPie, &QPushButton::clicked, this, [this] {
         TEstudioQue* e = DameEstudio();
         TPregunta* q = e ? (fEditaPie ? e->idPie.get() : e->idEncabezado.get()) : nullptr;
         if (!q) return;
-        const TColor c = TColor(shColorEncPie->property("color").toInt());
-        const QColor nuevo = QColorDialog::getColor(AColor(c), this);
-        if (!nuevo.isValid()) return;
-        q->color = TColor(nuevo.red() | (nuevo.green() << 8) | (nuevo.blue() << 16));
+        QVariantMap par{{QStringLiteral("nColor"), shColorEncPie->property("color").toInt()}};
+        if (AbrirDialogo(QStringLiteral("TColorDialog"), this, par) != QDialog::Accepted) return;
+        q->color = TColor(par.value(QStringLiteral("nColor")).toInt());
         PintaMuestra(shColorEncPie, q->color);
+        if (TEstudioQue* e2 = DameEstudio()) e2->fModificado = true;
         FormdisPag->ActPag(fEditaPie ? -2 : -1);
     });
+    CrearControlesMedios();
 }
 
 TTexto* TFormPrinc::TextoSeleccionado() const
@@ -380,6 +379,7 @@ void TFormPrinc::LlenarPestanaVariable(TVariableQue* v)
     for (QWidget* w : std::initializer_list<QWidget*>{LabEstiloVar, EditEstiloVar, btnEstilosVar}) w->setVisible(!fSemi);
     const QSignalBlocker b(EditEstiloVar);
     EditEstiloVar->setText(v->sClase);
+    fEstiloVarCambiado = false;
 }
 
 void TFormPrinc::LlenarPestanaFlash(TVariableQue* v)
@@ -409,14 +409,27 @@ void TFormPrinc::LlenarPestanaEncabezado(TPregunta* q)
     PintaMuestra(shColorEncPie, q->color);
 }
 
+namespace {
+void MarcaModificado()
+{
+    if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+}
+}   // namespace
+
 void TFormPrinc::ChkbloqueClick()
 {
-    if (TPregunta* q = BuscaPregunta()) q->fBloque = ChkBloque->isChecked();
+    if (TPregunta* q = BuscaPregunta()) {
+        q->fBloque = ChkBloque->isChecked();
+        MarcaModificado();
+    }
 }
 
 void TFormPrinc::ChkAnteriorClick()
 {
-    if (TPregunta* q = BuscaPregunta()) q->fAnterior = ChkAnterior->isChecked();
+    if (TPregunta* q = BuscaPregunta()) {
+        q->fAnterior = ChkAnterior->isChecked();
+        MarcaModificado();
+    }
 }
 
 bool TFormPrinc::PedirCondicionOcultar(const QString& sCaption, const QString& sPrompt, QString& sCondicion)
@@ -450,6 +463,7 @@ void TFormPrinc::BtnOcultarClick()
     if (!PedirCondicionOcultar(Tr("Ocultar texto"), Tr("Condición para ocultar el texto"), sCond)) return;
     PonOculta(t->Oculta, sCond.trimmed().isEmpty() ? QString() : sCond);
     BtnOcultar->SetTag(Marca(t->Oculta));
+    if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
 }
 
 void GuardaOcultaPregunta(TPregunta* q, const QString& sCondicion)
@@ -551,8 +565,10 @@ void TFormPrinc::CmbDestinoChange()
 
 void TFormPrinc::btnTexRefsClick()
 {
-    // The references editor of the answer-field editors.
-    if (TextoSeleccionado()) ComandoPendiente(Tr("Referencias"));
+    const TTexto* t = TextoSeleccionado();
+    if (!t) return;
+    QVariantMap par{{QStringLiteral("sTexto"), t->sNombre}};
+    AbrirDialogo(QStringLiteral("TFormRefs"), this, par);
 }
 
 void TFormPrinc::btnPropVarClick()
@@ -572,11 +588,18 @@ void TFormPrinc::btnPropsFlashClick()
 {
     const TVariableQue* v = VariableSeleccionada();
     if (!v || v->Metodo != 17) return;
-    // The HTML5 widget dialog of the answer-field editors.
-    ComandoPendiente(Tr("Propiedades del widget"));
+    QVariantMap par{{QStringLiteral("sVar"), v->sNomVar},
+                    {QStringLiteral("nPag"), 0},
+                    {QStringLiteral("nPreg"), 0},
+                    {QStringLiteral("sSegundatecla"), sSegundatecla}};
+    if (AbrirDialogo(QStringLiteral("TFormPropsVarHTML5"), this, par) != QDialog::Accepted) return;
+    OrdenaVariables();
+    CrearArbol(true, true);
+    NumeraRegistro();
+    btnRefreshClick();
 }
 
-void TFormPrinc::btnPropsSelClick() { ComandoPendiente(Tr("Selector de individuo")); }
+void TFormPrinc::btnPropsSelClick() { BtnSelIndividuoItemClick(); }
 
 void TFormPrinc::EdtTamEncabezadoChange()
 {
@@ -610,6 +633,7 @@ void TFormPrinc::LlenarPestanaMedio(int nTipo, void* elem)
         pon(CheckImgCenter, m->Central);
         pon(CheckImgProporcional, m->Proporcional);
         pon(ChkImgZoom, m->fZoom);
+        if (EditEstiloImg) EditEstiloImg->setText(m->sClase);
         btnValDefImg->SetTag(MarcaLista(m->ValDefs));
     } else if (nTipo == 8) {
         auto* v = static_cast<TVideo*>(elem);
@@ -652,13 +676,17 @@ void CajaImagen(TFormPrinc* p, bool TImagen::*campo, const QCheckBox* c)
     auto* m = static_cast<TImagen*>(Elemento(p, 5));
     if (!m) return;
     m->*campo = c->isChecked();
+    MarcaModificado();
     p->FormdisPag->ActImg(m);
 }
 
 template <class T>
 void CajaMedio(TFormPrinc* p, int nTipo, bool T::*campo, const QCheckBox* c)
 {
-    if (auto* m = static_cast<T*>(Elemento(p, nTipo))) m->*campo = c->isChecked();
+    if (auto* m = static_cast<T*>(Elemento(p, nTipo))) {
+        m->*campo = c->isChecked();
+        MarcaModificado();
+    }
 }
 }   // namespace
 
@@ -682,6 +710,7 @@ void TFormPrinc::CheckVidPlayClick()
         CheckVidPlay->setChecked(true);
     }
     v->fAutoPlay = CheckVidPlay->isChecked();
+    MarcaModificado();
 }
 
 void TFormPrinc::CheckVidHTML5Click()
@@ -689,6 +718,7 @@ void TFormPrinc::CheckVidHTML5Click()
     auto* v = static_cast<TVideo*>(Elemento(this, 8));
     if (!v) return;
     v->fHTML5 = CheckVidHTML5->isChecked();
+    MarcaModificado();
     if (v->fHTML5)
         MostrarMensajeInfo(Tr("Para utilizar mejor la opción de vídeos nativos, asegúrate tener los dos formatos (WEBM y MP4)"),
                            Tr("Aviso"));
@@ -696,5 +726,10 @@ void TFormPrinc::CheckVidHTML5Click()
 
 void TFormPrinc::cbtipoChange()
 {
-    if (auto* v = static_cast<TVideo*>(Elemento(this, 8))) v->nTipoVisual = cbtipo->currentIndex();
+    auto* v = static_cast<TVideo*>(Elemento(this, 8));
+    if (!v) return;
+    v->nTipoVisual = cbtipo->currentIndex();
+    if (v->nTipoVisual == 0) v->fAutoPlay = true;
+    MarcaModificado();
+    LlenarPestanaMedio(8, v);
 }

@@ -24,12 +24,7 @@
 
 void TFormPrinc::ConvertirKRX(const QString&) { ComandoPendiente(Tr("Abrir")); }
 
-void TFormPrinc::CargarEstilos() {}
-
 void TFormPrinc::OpcionesSistema() { ComandoPendiente(Tr("Opciones de sistema")); }
-
-void TFormPrinc::btnEstilosVarClick() { ComandoPendiente(Tr("Estilos")); }
-void TFormPrinc::btnEstilosClick() { ComandoPendiente(Tr("Estilos")); }
 
 void TFormSimula::ParamsEstudio() { ComandoPendiente(Tr("Simulación")); }
 void TFormSimula::ParamsEstudioRWD() { ComandoPendiente(Tr("Simulación")); }

@@ -112,6 +112,8 @@ bool Parsea(const QByteArray& bytes, json::value& doc, QString& sError)
     return true;
 }
 
+}   // namespace
+
 // Each imported open-text list names the fields by their new names.
 void ReenlazaAbiertas(const QStringList& slVarOri, const QStringList& slVar)
 {
@@ -128,8 +130,6 @@ void ReenlazaAbiertas(const QStringList& slVarOri, const QStringList& slVar)
         v->sVarAbiertas = sl.join(u';');
     }
 }
-
-}   // namespace
 
 bool ImportaPreguntasJSON(const QString& sFichero)
 {

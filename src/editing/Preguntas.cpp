@@ -166,9 +166,16 @@ void BorraPregunta(int nPag, int nPreg)
     for (int i = nPreg - 1; i < p->ListPreg.Count(); ++i) SubePregunta(*p->ListPreg[i]);
     --e->nMaxPre;
     e->fModificado = true;
+    QuitaDeListasPreg(c);
+}
+
+void QuitaDeListasPreg(int nOrden)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
     for (const auto& l : e->ListPreg) {
-        if (l->nPregFin < c) continue;
-        if (c < l->nPregIni) {
+        if (l->nPregFin < nOrden) continue;
+        if (nOrden < l->nPregIni) {
             --l->nPregIni;
             --l->nPregFin;
         } else {

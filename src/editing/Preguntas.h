@@ -21,6 +21,9 @@ int NumPreguntas(int nPag);
 int NumPreguntasTotal();
 int NumComponentesTotal();
 void BorraPregunta(int nPag, int nPreg);
+// The question lists as after removing the question at design-order
+// position nOrden: lists past it move down, the list holding it shrinks.
+void QuitaDeListasPreg(int nOrden);
 // Design-order position of the question with that global number, of the first
 // one named exactly so; -1 when none.
 int DameOrdenPregunta(int nPregunta);

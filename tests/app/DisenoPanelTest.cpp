@@ -1,7 +1,9 @@
 // The main window's property panel, its dialogs of styles, CSS and
 // auto-positioning, the navigation-bar drop-downs and the side views.
 #include "AjusteTextos.h"
+#include "AbridoresPrueba.h"
 #include "DisenoPrueba.h"
+#include "RespuestasPrueba.h"
 
 #include "app/FRPrinc.h"
 #include "app/FREditorHTML.h"
@@ -18,7 +20,12 @@
 #include "platform/TAdvNavBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,9 +127,17 @@ TEST(DisenoPanel, CondicionDeOcultarDeUnaPregunta)
     EXPECT_TRUE(t.ent.men.mensajes.isEmpty());
     t.p->CombListContr->setCurrentIndex(0);
     EXPECT_EQ(t.p->BtnOcultarPreg->Tag(), 2);
+    QStringList captions;
+    EstablecerAbridor(QStringLiteral("TFormOcultar"), [&](QWidget*, QVariantMap& par) {
+        captions << par.value(QStringLiteral("sCaption")).toString() << par.value(QStringLiteral("sPrompt")).toString();
+        par[QStringLiteral("sCondicion")] = QStringLiteral("A=3");
+        return int(QDialog::Accepted);
+    });
     t.p->BtnOcultarPregClick();
-    ASSERT_EQ(t.ent.men.mensajes.size(), 1);
-    EXPECT_EQ(t.ent.men.mensajes[0].sCaption, QStringLiteral("Ocultar panel"));
+    ReiniciarAbridores();
+    EXPECT_EQ(captions, QStringList({"Ocultar panel", "Condición para ocultar el panel"}));
+    EXPECT_EQ(Filtros(a, QStringLiteral("A=3")), 1);
+    EXPECT_EQ(t.p->BtnOcultarPreg->Tag(), 1);
 }
 
 TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)
@@ -210,9 +225,17 @@ TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)
     t.ent.men.mensajes.clear();
     t.p->btnPropsFlashClick();
     EXPECT_TRUE(t.ent.men.mensajes.isEmpty());
+    int nAbierto = 0;
+    EstablecerAbridor(QStringLiteral("TFormPropsVarHTML5"), [&](QWidget*, QVariantMap& par) {
+        EXPECT_EQ(par.value(QStringLiteral("sVar")).toString(), QStringLiteral("H"));
+        ++nAbierto;
+        return int(QDialog::Rejected);
+    });
+    t.p->btnPropsFlashClick();
     t.p->CombListContr->setCurrentIndex(indice(h5));
     t.p->btnPropsFlashClick();
-    EXPECT_EQ(t.ent.men.mensajes.size(), 1);
+    ReiniciarAbridores();
+    EXPECT_EQ(nAbierto, 1);
 }
 
 TEST(DisenoPanel, TextoEnlaceYAlturaDelEncabezado)
@@ -465,4 +488,208 @@ TEST(DisenoPanel, CasillasDeImagenSonidoYVideo)
     t.p->CheckVidHTML5->click();
     EXPECT_FALSE(vid->fHTML5);
     EXPECT_EQ(t.ent.men.mensajes.size(), 1);
+}
+
+
+TEST(DisenoPanel, MediosPorSusDialogosYCadaCambioMarcaElEstudio)
+{
+    TDiseno t;
+    TGuion a;
+    TRespuestas r;
+    QTemporaryDir carpeta, fuera;
+    PonCarpetaEstudio(carpeta.path() + u'/');
+    NuevaPregunta(1, QStringLiteral("P1"));
+    NuevaImagen(1, 1, QStringLiteral("a.png"));
+    NuevoSonido(1, 1, QStringLiteral("s.mp3"));
+    NuevoVideo(1, 1, QStringLiteral("v.mp4"));
+    TPregunta* q = DamePregunta(1, 1);
+    q->LongX = 100;
+    q->LongY = 50;
+    DameEstudio()->longX = 700;
+    t.p->nAltoDiseno = 400;
+    TImagen* img = q->ListImg[0];
+    TSonido* son = q->ListSon[0];
+    TVideo* vid = q->ListVideo[0];
+    t.p->MostrarPag(1);
+    const int nPreg = q->nPregunta;
+    auto selecciona = [&](const void* e) { t.p->CombListContr->setCurrentIndex(t.p->ilElem.IndexOf(e)); };
+    auto marca = [&](const char* sQue, const std::function<void()>& f) {
+        DameEstudio()->fModificado = false;
+        f();
+        EXPECT_TRUE(DameEstudio()->fModificado) << sQue;
+    };
+    // Image file: a JPEG arrives as a PNG and the picture is swapped in the page.
+    QImage im(70, 50, QImage::Format_RGB32);
+    im.fill(Qt::blue);
+    const QString sJpeg = fuera.path() + QStringLiteral("/foto.jpg");
+    ASSERT_TRUE(im.save(sJpeg, "JPEG"));
+    a.Fichero(sJpeg);
+    selecciona(img);
+    t.scripts.clear();
+    marca("imagen", [&] { t.p->BtnImagen2Click(); });
+    img = q->ListImg[0];
+    EXPECT_EQ(img->sFichero, QStringLiteral("foto.png"));
+    EXPECT_EQ(t.p->EdtFichImg->text(), QStringLiteral("foto.png"));
+    EXPECT_TRUE(t.Hay(QStringLiteral("actimg=getElement('IMG_PREG_%1_1');").arg(nPreg)));
+    EXPECT_TRUE(t.HayEmpieza(QStringLiteral("actimg.src='http://127.0.0.1:")));
+    EXPECT_FALSE(t.HayEmpieza(QStringLiteral("mostrarNuevaPagina(")));
+    // Natural size, with the unit in the script.
+    t.scripts.clear();
+    marca("tamaño", [&] { t.p->btnRestauraImgClick(); });
+    EXPECT_EQ(img->LongX, 10);
+    EXPECT_EQ(img->LongY, 25);
+    EXPECT_TRUE(t.Hay(QStringLiteral("var imag=getElement('DIV_IMG_PREG_%1_1'); imag.style.width=70px; imag.style.height=50px;")
+                          .arg(nPreg)));
+    // A question without a height keeps the sizes.
+    q->LongY = 0;
+    img->LongX = 33;
+    t.p->btnRestauraImgClick();
+    EXPECT_EQ(img->LongX, 33);
+    q->LongY = 50;
+    // The name dialog and the class picker.
+    int nTipoNombre = 0;
+    a.Abridor("TFormPropsMultim", [&](QVariantMap& p) {
+        nTipoNombre = p.value(QStringLiteral("nTipo")).toInt();
+        return int(QDialog::Accepted);
+    });
+    t.p->BtnNomImgClick();
+    EXPECT_EQ(nTipoNombre, 5);
+    a.Abridor("TFormSelEstilos", [](QVariantMap& p) {
+        p[QStringLiteral("sEstilSel")] = QStringLiteral("uno dos");
+        return int(QDialog::Accepted);
+    });
+    selecciona(q->ListImg[0]);
+    marca("clase", [&] { t.p->btnEstilosImgClick(); });
+    EXPECT_EQ(q->ListImg[0]->sClase, QStringLiteral("uno dos"));
+    // Check boxes of the media tabs mark the study.
+    selecciona(q->ListImg[0]);
+    marca("zoom", [&] { t.p->ChkImgZoom->click(); });
+    selecciona(son);
+    marca("autoplay", [&] { t.p->CheckSonPlay->click(); });
+    // Play and stop.
+    t.scripts.clear();
+    t.p->btnsonPlayClick();
+    t.p->BtnSonStopClick();
+    EXPECT_TRUE(t.Hay(QStringLiteral("playpelda('AUDIO_PREG_%1_1');").arg(nPreg)));
+    EXPECT_TRUE(t.Hay(QStringLiteral("stoppelda('AUDIO_PREG_%1_1');").arg(nPreg)));
+    // Sound filters: the editor is opened on the sound; the button follows.
+    a.Abridor("TformFilVar", [&](QVariantMap& p) {
+        EXPECT_EQ(p.value(QStringLiteral("sTipo")).toString(), QStringLiteral("son"));
+        son->Filtros.Add(std::make_unique<TFiltroQue>());
+        return int(QDialog::Accepted);
+    });
+    t.p->btnFiltrosSonClick();
+    EXPECT_EQ(t.p->btnFiltrosSon->Tag(), 1);
+    // "Sin controles" checks Autoplay, which then stays checked.
+    selecciona(vid);
+    vid->fAutoPlay = false;
+    t.p->cbtipo->setCurrentIndex(1);
+    t.p->cbtipoChange();
+    marca("sin controles", [&] {
+        t.p->cbtipo->setCurrentIndex(0);
+        t.p->cbtipoChange();
+    });
+    EXPECT_TRUE(vid->fAutoPlay);
+    EXPECT_TRUE(t.p->CheckVidPlay->isChecked());
+    t.p->CheckVidPlay->click();
+    EXPECT_TRUE(t.p->CheckVidPlay->isChecked());
+    EXPECT_TRUE(vid->fAutoPlay);
+    // The question's check boxes and background.
+    selecciona(q);
+    marca("bloque", [&] { t.p->ChkBloque->click(); });
+    a.Abridor("TFormPropsFondo", [](QVariantMap&) { return int(QDialog::Accepted); });
+    t.d->nPreAct = 1;
+    marca("fondo", [&] { t.p->btnFondoPregClick(); });
+    // The text's hide condition.
+    NuevoTexto(1, 1, QStringLiteral("t"));
+    t.p->MostrarPag(1);
+    selecciona(DameTexto(1, 1, 1));
+    a.Abridor("TFormOcultar", [](QVariantMap& p) {
+        p[QStringLiteral("sCondicion")] = QStringLiteral("1=1");
+        return int(QDialog::Accepted);
+    });
+    marca("ocultar texto", [&] { t.p->BtnOcultarClick(); });
+    EXPECT_EQ(t.p->BtnOcultar->Tag(), 1);
+}
+
+TEST(DisenoPanel, CajaDeClaseDelCampo)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    TVariableQue* v = Campo(1, 1, "A");
+    t.p->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.p));
+    t.p->MostrarPag(1);
+    t.p->CombListContr->setCurrentIndex(t.p->ilElem.IndexOf(v));
+    EXPECT_EQ(t.p->PageProps->currentIndex(), 2);
+    // Enter stores once; leaving the box afterwards stores nothing more.
+    t.p->EditEstiloVar->setFocus();
+    QTest::keyClicks(t.p->EditEstiloVar, QStringLiteral("roja"));
+    DameEstudio()->fModificado = false;
+    QTest::keyClick(t.p->EditEstiloVar, Qt::Key_Return);
+    EXPECT_EQ(DameVariable(BuscaVariable(QStringLiteral("A")))->sClase, QStringLiteral("roja"));
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    DameEstudio()->fModificado = false;
+    t.p->EditEstiloVarExit();
+    EXPECT_FALSE(DameEstudio()->fModificado);
+    // Ctrl+C and Delete act on the box's text, not on the component.
+    v = DameVariable(BuscaVariable(QStringLiteral("A")));
+    t.p->CombListContr->setCurrentIndex(t.p->ilElem.IndexOf(v));
+    t.d->SelVC = v;
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    t.p->EditEstiloVar->setFocus();
+    t.p->EditEstiloVar->selectAll();
+    QTest::keyClick(t.p->EditEstiloVar, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("roja"));
+    QTest::keyClick(t.p->EditEstiloVar, Qt::Key_Delete);
+    EXPECT_TRUE(t.p->EditEstiloVar->text().isEmpty());
+    EXPECT_TRUE(DameVariable(BuscaVariable(QStringLiteral("A"))));
+    // Leaving the changed box stores it.
+    t.p->CombListContr->setFocus();
+    QApplication::processEvents();
+    t.p->EditEstiloVarExit();
+    EXPECT_TRUE(DameVariable(BuscaVariable(QStringLiteral("A")))->sClase.isEmpty());
+}
+
+TEST(DisenoPanel, ColorYBorradoDelEncabezadoYDelPie)
+{
+    TDiseno t;
+    TGuion a;
+    TRespuestas r;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    NuevoEncabezadoPie(-1, QStringLiteral("Estilosulvane"), 25);
+    NuevoEncabezadoPie(-2, QStringLiteral("Pie"), 30);
+    t.d->nPag = 1;
+    t.p->BtnPieItemClick();
+    ASSERT_TRUE(t.p->fEditaPie);
+    a.Abridor("TColorDialog", [](QVariantMap& p) {
+        p[QStringLiteral("nColor")] = 0x0000FF;
+        return int(QDialog::Accepted);
+    });
+    DameEstudio()->fModificado = false;
+    t.p->shColorEncPie->click();
+    EXPECT_EQ(DameEstudio()->idPie->color, TColor(0x0000FF));
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    // No keeps the footer.
+    r.cola = {nResNo};
+    t.p->btnElimEncPieClick();
+    EXPECT_TRUE(DameEstudio()->idPie);
+    ASSERT_EQ(r.men.size(), 1);
+    EXPECT_EQ(r.men[0].sTexto, QStringLiteral("¿Esta seguro que quiere eliminar el pie?"));
+    EXPECT_EQ(r.men[0].sCaption, QStringLiteral("Eliminar"));
+    // Yes deletes it, marks the study and ends the editing.
+    DameEstudio()->fModificado = false;
+    r.cola = {nResSi};
+    t.p->btnElimEncPieClick();
+    EXPECT_FALSE(DameEstudio()->idPie);
+    EXPECT_TRUE(DameEstudio()->idEncabezado);
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    EXPECT_FALSE(t.p->fEditaPie);
+    EXPECT_EQ(t.d->nPag, 1);
+    // The header likewise.
+    t.p->BtnEncabezadoItemClick();
+    r.cola = {nResSi};
+    t.p->btnElimEncPieClick();
+    EXPECT_FALSE(DameEstudio()->idEncabezado);
+    EXPECT_EQ(r.men.last().sTexto, QStringLiteral("¿Esta seguro que quiere eliminar el encabezado?"));
 }

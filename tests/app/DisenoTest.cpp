@@ -30,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include "common_ui/RegistroDialogos.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -351,13 +353,17 @@ TEST(Diseno, OrdenesActuan)
     // dise.hotkey(-): the hide command after the event, once; sSegundatecla emptied.
     t.p->MostrarPag(1);
     t.p->CombListContr->setCurrentIndex(0);
-    t.ent.men.mensajes.clear();
+    QStringList captions;
+    EstablecerAbridor(QStringLiteral("TFormOcultar"), [&](QWidget*, QVariantMap& par) {
+        captions << par.value(QStringLiteral("sCaption")).toString();
+        return int(QDialog::Rejected);
+    });
     t.d->navConsoleMessage(QStringLiteral("dise.hotkey(-)"));
-    EXPECT_TRUE(t.ent.men.mensajes.isEmpty());
-    EXPECT_TRUE(EsperarHasta([&] { return !t.ent.men.mensajes.isEmpty(); }, 2000));
+    EXPECT_TRUE(captions.isEmpty());
+    EXPECT_TRUE(EsperarHasta([&] { return !captions.isEmpty(); }, 2000));
     EsperarHasta([] { return false; }, 50);
-    EXPECT_EQ(t.ent.men.mensajes.size(), 1);
-    EXPECT_TRUE(t.ent.men.mensajes.first().sCaption.contains(QStringLiteral("Ocultar panel")));
+    ReiniciarAbridores();
+    EXPECT_EQ(captions, QStringList({"Ocultar panel"}));
     EXPECT_TRUE(t.p->sSegundatecla.isEmpty());
 }
 

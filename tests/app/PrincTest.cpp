@@ -32,6 +32,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include "common_ui/RegistroDialogos.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,11 +248,17 @@ TEST(Princ, SegundaTeclaSegunElComponente)
     p->CombListContr->setCurrentIndex(0);
     p->Accion(QStringLiteral("Controles"))->trigger();   // a text: nothing
     EXPECT_TRUE(ent.men.mensajes.isEmpty());
+    QString sOcultar;
+    EstablecerAbridor(QStringLiteral("TFormOcultar"), [&](QWidget*, QVariantMap& par) {
+        sOcultar = par.value(QStringLiteral("sCaption")).toString();
+        return int(QDialog::Rejected);
+    });
     p->Accion(QStringLiteral("RefTablas"))->trigger();   // a text: its HTML editor
     p->Accion(QStringLiteral("Ocultar"))->trigger();     // a text: its hide condition
-    ASSERT_EQ(ent.men.mensajes.size(), 2);
+    ReiniciarAbridores();
+    ASSERT_EQ(ent.men.mensajes.size(), 1);
     EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Editor HTML"));
-    EXPECT_EQ(ent.men.mensajes[1].sCaption, QStringLiteral("Ocultar texto"));
+    EXPECT_EQ(sOcultar, QStringLiteral("Ocultar texto"));
     EXPECT_TRUE(p->sSegundatecla.isEmpty());
 }
 
