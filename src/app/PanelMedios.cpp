@@ -37,6 +37,8 @@ QPushButton* Boton(QWidget* p, const char* sNombre, const QString& sCaption)
 {
     auto* b = new QPushButton(sCaption, p);
     b->setObjectName(QString::fromLatin1(sNombre));
+    // A "..." button is as narrow as its text: the panel is only 220 px wide.
+    if (sCaption == QLatin1String("...")) b->setFixedWidth(b->fontMetrics().horizontalAdvance(sCaption) + 16);
     return b;
 }
 

@@ -89,12 +89,12 @@ void CrearPestanasMedios(TFormPrinc* p)
 {
     auto check = [](QGridLayout* g, int nFila, const char* sNombre, const char* sCaption, QWidget* w) {
         auto* c = Control(new QCheckBox(Tr(sCaption), w), sNombre);
-        g->addWidget(c, nFila, 0, 1, 3);
+        g->addWidget(c, nFila, 0, 1, -1);
         return c;
     };
     auto lista = [](QGridLayout* g, int nFila, const char* sNombre, const char* sCaption, QWidget* w) {
         auto* b = Control(new TPngBitBtn(Tr(sCaption), w), sNombre);
-        g->addWidget(b, nFila, 0, 1, 3);
+        g->addWidget(b, nFila, 0, 1, -1);
         return b;
     };
     auto cabecera = [](QGridLayout* g, const char* sFich, const char* sNom, QLineEdit*& fich, QLineEdit*& nom,
@@ -123,7 +123,7 @@ void CrearPestanasMedios(TFormPrinc* p)
     p->cbtipo = Control(new QComboBox(t4), "cbtipo");
     p->cbtipo->addItems({Tr("Sin controles"), Tr("Con controles")});
     g4->addWidget(new QLabel(Tr("Visualizar:"), t4), 3, 0);
-    g4->addWidget(p->cbtipo, 3, 1, 1, 2);
+    g4->addWidget(p->cbtipo, 3, 1, 1, -1);
     p->CheckVidControl = check(g4, 4, "CheckVidControl", "No continuar hasta finalizar", t4);
     p->CheckVidAutoavance = check(g4, 5, "CheckVidAutoavance", "Auto-avanzar al finalizar", t4);
     p->CheckVidHTML5 = check(g4, 6, "CheckVidHTML5", "HTML5", t4);
@@ -592,6 +592,10 @@ void TFormPrinc::btnPropsFlashClick()
                     {QStringLiteral("nPag"), 0},
                     {QStringLiteral("nPreg"), 0},
                     {QStringLiteral("sSegundatecla"), sSegundatecla}};
+    if (!DialogoRegistrado(QStringLiteral("TFormPropsVarHTML5"))) {
+        ComandoPendiente(Tr("Propiedades del widget"));
+        return;
+    }
     if (AbrirDialogo(QStringLiteral("TFormPropsVarHTML5"), this, par) != QDialog::Accepted) return;
     OrdenaVariables();
     CrearArbol(true, true);

@@ -23,7 +23,10 @@ void RegistrarDialogo(const QString& sClase, TAbridorDialogo abridor)
     else Registro().hRegistrados.remove(sClase);
 }
 
-bool DialogoRegistrado(const QString& sClase) { return Registro().hRegistrados.contains(sClase); }
+bool DialogoRegistrado(const QString& sClase)
+{
+    return Registro().hRegistrados.contains(sClase) || Registro().hSustitutos.contains(sClase);
+}
 
 void EstablecerAbridor(const QString& sClase, TAbridorDialogo abridor)
 {

@@ -15,6 +15,7 @@ using TAbridorDialogo = std::function<int(QWidget* padre, QVariantMap& parametro
 
 // The dialog's own opener, registered once at start-up by its family.
 void RegistrarDialogo(const QString& sClase, TAbridorDialogo abridor);
+// True when the class has an opener: its own or a replacement.
 bool DialogoRegistrado(const QString& sClase);
 
 // Puts a replacement in place of the registered opener of one class (tests,

@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QComboBox>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTimer>
 #include <QWebEngineView>
@@ -861,3 +862,17 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
 }
 
 }   // namespace
+
+// The style menu's "Mobile" changes what the page draws; "Estándar" takes it back.
+TEST_F(DisenoRuntime, EstiloMobileCambiaLaPagina)
+{
+    auto movil = [&] {
+        return Evaluar(QStringLiteral("document.getElementById('divContenedor').classList.contains('dz-mobile')")).toBool();
+    };
+    ASSERT_FALSE(movil());
+    p->EstiloVisualizacion(1);
+    EXPECT_EQ(p->btnVis->text(), QStringLiteral("Mobile"));
+    EXPECT_TRUE(EsperarHasta(movil, 10000));
+    p->EstiloVisualizacion(0);
+    EXPECT_TRUE(EsperarHasta([&] { return !movil(); }, 10000));
+}

@@ -336,6 +336,8 @@ var tecladoCapturado = false;
     global.dimensionarContenedor();
     if (!fRwd) divContenedor.style.height = nAlto + 'px';
     divContenedor.style.backgroundColor = getItem('COLORFONDO') || '';
+    // The mobile look of the standard frame: touch-sized answers, one a line.
+    divContenedor.classList.toggle('dz-mobile', !fRwd && String(getItem('ESTILO')) === 'MOBILE');
     var he = altoEncabezado(), hp = altoPie();
     if (he > 0) { var b1 = elemento('div', 'dz-banda dz-banda-enc', divContenedor); b1.style.height = he + 'px'; }
     var area = elemento('div', 'dz-area', divContenedor);
