@@ -2,6 +2,7 @@
 
 #include "app/FRDebug.h"
 #include "app/FRDisPag.h"
+#include "app/FRFuenteEstilo.h"
 #include "app/FREditorHTML.h"
 #include "app/FRLoadNav.h"
 #include "app/FRPrinc.h"
@@ -16,9 +17,13 @@
 #include "common/Globales.h"
 #include "common/Traduccion.h"
 #include "common_ui/InstalarDialogos.h"
+#include "common_ui/RegistroDialogos.h"
+#include "languages/DialogosIdiomas.h"
+#include "model/TEstilo.h"
 #include "platform/TNavegador.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QScreen>
 #include <QUrl>
@@ -71,6 +76,34 @@ QStringList DireccionesInicio(int nPuerto)
 }
 
 namespace {
+// Openers of the app's own dialogs and of the colour dialog for the dialog families.
+void RegistrarDialogosApp()
+{
+    EstablecerDialogoPendiente([](const QString& sClase) { ComandoPendiente(sClase); });
+    RegistrarDialogo(QStringLiteral("TFormFuenteEstilo"), [](QWidget* padre, QVariantMap& p) {
+        TFormFuenteEstilo f(padre);
+        TEstilo e;
+        if (p.contains(QStringLiteral("estilo"))) {
+            e = p.value(QStringLiteral("estilo")).value<TEstilo>();
+            f.Estilo = &e;
+        }
+        if (p.contains(QStringLiteral("sCaption"))) f.setWindowTitle(p.value(QStringLiteral("sCaption")).toString());
+        const int r = EjecutarModal(&f);
+        if (r == QDialog::Accepted) {
+            f.GuardaEnEstilo(e);
+            p[QStringLiteral("estilo")] = QVariant::fromValue(e);
+        }
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TColorDialog"), [](QWidget* padre, QVariantMap& p) {
+        const TColor c = TColor(p.value(QStringLiteral("nColor")).toInt());
+        const QColor q = QColorDialog::getColor(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF), padre);
+        if (!q.isValid()) return int(QDialog::Rejected);
+        p[QStringLiteral("nColor")] = int(q.red() | (q.green() << 8) | (q.blue() << 16));
+        return int(QDialog::Accepted);
+    });
+}
+
 void CrearPerfil()
 {
     if (gApp.Perfil) return;
@@ -92,6 +125,8 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
     gComun.sCarpetaPrograma = sCarpeta;
     if (opciones.fDialogos) InstalarDialogosComunes();
+    RegistrarDialogosApp();
+    RegistrarDialogosIdiomas();
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();
