@@ -19,6 +19,7 @@
 #include "common_ui/InstalarDialogos.h"
 #include "common_ui/RegistroDialogos.h"
 #include "languages/DialogosIdiomas.h"
+#include "languages/OpcionesSistema.h"   // TEstilo in a QVariant
 #include "model/TEstilo.h"
 #include "platform/TNavegador.h"
 

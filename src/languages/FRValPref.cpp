@@ -574,54 +574,48 @@ void TFormValPref::CrearTablasItems(QWidget* pag)
     auto* g = new QGridLayout(pag);
     auto* tipos = Grupo("GrupoTiposTablas", Tr("Tipos de tablas de items"), pag);
     auto* gt = new QGridLayout(tipos);
-    int col = 0;
     gt->addWidget(Etiqueta(Tr("Tipo campos"), tipos), 1, 0);
     gt->addWidget(Etiqueta(Tr("Método"), tipos), 2, 0);
     gt->addWidget(Etiqueta(Tr("Valor de intro"), tipos), 3, 0);
     gt->addWidget(Etiqueta(Tr("No sabe"), tipos), 4, 0);
     gt->addWidget(Etiqueta(Tr("No contesta"), tipos), 5, 0);
-    auto cabecera = [&](const QString& s) { gt->addWidget(Etiqueta(s, tipos), 0, ++col); };
-    cabecera(Tr("Tipo normal"));
-    ComboTipoTINormal = Combo("ComboTipoTINormal", {}, tipos);
-    ComboMetodoTINormal = Combo("ComboMetodoTINormal", {}, tipos);
-    EditValIntroNormal = Edit("EditValIntroNormal", tipos);
-    gt->addWidget(ComboTipoTINormal, 1, col);
-    gt->addWidget(ComboMetodoTINormal, 2, col);
-    gt->addWidget(EditValIntroNormal, 3, col);
-    cabecera(Tr("Tipo valoración"));
-    ComboTipoTIValoracion = Combo("ComboTipoTIValoracion", {}, tipos);
-    ComboMetodoTIValoracion = Combo("ComboMetodoTIValoracion", {}, tipos);
-    EditValIntroVal = Edit("EditValIntroVal", tipos);
-    EditNsValoracion = EditMayusculas("EditNsValoracion", tipos);
-    EditNcValoracion = EditMayusculas("EditNcValoracion", tipos);
-    gt->addWidget(ComboTipoTIValoracion, 1, col);
-    gt->addWidget(ComboMetodoTIValoracion, 2, col);
-    gt->addWidget(EditValIntroVal, 3, col);
-    gt->addWidget(EditNsValoracion, 4, col);
-    gt->addWidget(EditNcValoracion, 5, col);
-    cabecera(Tr("Tipo reparto"));
-    EditValIntroRep = Edit("EditValIntroRep", tipos);
-    EditNsReparto = EditMayusculas("EditNsReparto", tipos);
-    EditNcReparto = EditMayusculas("EditNcReparto", tipos);
-    gt->addWidget(EditValIntroRep, 3, col);
-    gt->addWidget(EditNsReparto, 4, col);
-    gt->addWidget(EditNcReparto, 5, col);
-    cabecera(Tr("Tipo ranking"));
-    EditValIntroRan = Edit("EditValIntroRan", tipos);
-    EditNsRanking = EditMayusculas("EditNsRanking", tipos);
-    EditNcRanking = EditMayusculas("EditNcRanking", tipos);
-    gt->addWidget(EditValIntroRan, 3, col);
-    gt->addWidget(EditNsRanking, 4, col);
-    gt->addWidget(EditNcRanking, 5, col);
-    cabecera(Tr("Tipo texto"));
-    ComboTipoTITexto = Combo("ComboTipoTITexto", {}, tipos);
-    EditValIntroTexto = Edit("EditValIntroTexto", tipos);
-    EditNsTexto = EditMayusculas("EditNsTexto", tipos);
-    EditNcTexto = EditMayusculas("EditNcTexto", tipos);
-    gt->addWidget(ComboTipoTITexto, 1, col);
-    gt->addWidget(EditValIntroTexto, 3, col);
-    gt->addWidget(EditNsTexto, 4, col);
-    gt->addWidget(EditNcTexto, 5, col);
+    // One column a table type: type and method drop-downs, "Valor de intro", "No sabe", "No contesta".
+    struct TColumnaTipo {
+        const char* sCaption;
+        QComboBox** tipo;
+        const char* sTipo;
+        QComboBox** metodo;
+        const char* sMetodo;
+        QLineEdit** intro;
+        const char* sIntro;
+        QLineEdit** ns;
+        const char* sNs;
+        QLineEdit** nc;
+        const char* sNc;
+    };
+    const TColumnaTipo columnas[] = {
+        {"Tipo normal", &ComboTipoTINormal, "ComboTipoTINormal", &ComboMetodoTINormal, "ComboMetodoTINormal",
+         &EditValIntroNormal, "EditValIntroNormal", nullptr, nullptr, nullptr, nullptr},
+        {"Tipo valoración", &ComboTipoTIValoracion, "ComboTipoTIValoracion", &ComboMetodoTIValoracion,
+         "ComboMetodoTIValoracion", &EditValIntroVal, "EditValIntroVal", &EditNsValoracion, "EditNsValoracion",
+         &EditNcValoracion, "EditNcValoracion"},
+        {"Tipo reparto", nullptr, nullptr, nullptr, nullptr, &EditValIntroRep, "EditValIntroRep", &EditNsReparto,
+         "EditNsReparto", &EditNcReparto, "EditNcReparto"},
+        {"Tipo ranking", nullptr, nullptr, nullptr, nullptr, &EditValIntroRan, "EditValIntroRan", &EditNsRanking,
+         "EditNsRanking", &EditNcRanking, "EditNcRanking"},
+        {"Tipo texto", &ComboTipoTITexto, "ComboTipoTITexto", nullptr, nullptr, &EditValIntroTexto, "EditValIntroTexto",
+         &EditNsTexto, "EditNsTexto", &EditNcTexto, "EditNcTexto"},
+    };
+    int col = 0;
+    for (const TColumnaTipo& c : columnas) {
+        ++col;
+        gt->addWidget(Etiqueta(Tr(c.sCaption), tipos), 0, col);
+        if (c.tipo) gt->addWidget(*c.tipo = Combo(c.sTipo, {}, tipos), 1, col);
+        if (c.metodo) gt->addWidget(*c.metodo = Combo(c.sMetodo, {}, tipos), 2, col);
+        gt->addWidget(*c.intro = Edit(c.sIntro, tipos), 3, col);
+        if (c.ns) gt->addWidget(*c.ns = EditMayusculas(c.sNs, tipos), 4, col);
+        if (c.nc) gt->addWidget(*c.nc = EditMayusculas(c.sNc, tipos), 5, col);
+    }
     PanelMulti = new QWidget(tipos);
     PanelMulti->setObjectName(QStringLiteral("PanelMulti"));
     auto* hm = new QHBoxLayout(PanelMulti);
@@ -952,13 +946,7 @@ void TFormValPref::CargarOpciones(const TOpcionesSistema& o)
     Chkmulti->setChecked(o.fTextoMulti);
     ChkmultiClick();
     SpinNLineas->setValue(o.sNLineasMulti.toInt());
-    const std::pair<QLineEdit*, const QString*> textos[] = {
-        {EditValIntroNormal, &o.sValIntroNormal}, {EditValIntroVal, &o.sValIntroVal}, {EditValIntroRep, &o.sValIntroRep},
-        {EditValIntroRan, &o.sValIntroRan},       {EditValIntroTexto, &o.sValIntroTexto},
-        {EditNsValoracion, &o.sNsValoracion},     {EditNsReparto, &o.sNsReparto},     {EditNsRanking, &o.sNsRanking},
-        {EditNsTexto, &o.sNsTexto},               {EditNcValoracion, &o.sNcValoracion}, {EditNcReparto, &o.sNcReparto},
-        {EditNcRanking, &o.sNcRanking},           {EditNcTexto, &o.sNcTexto}};
-    for (const auto& [e, s] : textos) e->setText(*s);
+    for (const auto& [e, s] : CajasTexto()) e->setText(o.*s);
     SpinInterlineado->setValue(o.nInterlineado);
     PonColorMuestra(ShapeInterlineado, o.nColorInterlineado);
     ChkNoOscuroTabla->setChecked(o.fNoOscuroTabla);
@@ -983,6 +971,18 @@ void TFormValPref::CargarOpciones(const TOpcionesSistema& o)
     eficCSSRWD->setText(o.sFicheroCssRwd);
     MemoExternos->setPlainText(o.slFicherosExternos.join(QLatin1Char('\n')));
     MemoPalabras->setPlainText(o.slPalabrasProhibidas.join(QLatin1Char('\n')));
+}
+
+std::vector<std::pair<QLineEdit*, QString TOpcionesSistema::*>> TFormValPref::CajasTexto() const
+{
+    using O = TOpcionesSistema;
+    return {{EditValIntroNormal, &O::sValIntroNormal}, {EditValIntroVal, &O::sValIntroVal},
+            {EditValIntroRep, &O::sValIntroRep},       {EditValIntroRan, &O::sValIntroRan},
+            {EditValIntroTexto, &O::sValIntroTexto},   {EditNsValoracion, &O::sNsValoracion},
+            {EditNsReparto, &O::sNsReparto},           {EditNsRanking, &O::sNsRanking},
+            {EditNsTexto, &O::sNsTexto},               {EditNcValoracion, &O::sNcValoracion},
+            {EditNcReparto, &O::sNcReparto},           {EditNcRanking, &O::sNcRanking},
+            {EditNcTexto, &O::sNcTexto}};
 }
 
 TOpcionesSistema TFormValPref::LeerControles() const
@@ -1052,13 +1052,7 @@ TOpcionesSistema TFormValPref::LeerControles() const
     o.nTipoTexto = qMax(0, ComboTipoTITexto->currentIndex());
     o.fTextoMulti = Chkmulti->isChecked();
     o.sNLineasMulti = SpinNLineas->cleanText();
-    const std::pair<QLineEdit*, QString*> textos[] = {
-        {EditValIntroNormal, &o.sValIntroNormal}, {EditValIntroVal, &o.sValIntroVal}, {EditValIntroRep, &o.sValIntroRep},
-        {EditValIntroRan, &o.sValIntroRan},       {EditValIntroTexto, &o.sValIntroTexto},
-        {EditNsValoracion, &o.sNsValoracion},     {EditNsReparto, &o.sNsReparto},     {EditNsRanking, &o.sNsRanking},
-        {EditNsTexto, &o.sNsTexto},               {EditNcValoracion, &o.sNcValoracion}, {EditNcReparto, &o.sNcReparto},
-        {EditNcRanking, &o.sNcRanking},           {EditNcTexto, &o.sNcTexto}};
-    for (const auto& [e, s] : textos) *s = e->text();
+    for (const auto& [e, s] : CajasTexto()) o.*s = e->text();
     o.nInterlineado = SpinInterlineado->value();
     o.nColorInterlineado = ColorMuestra(ShapeInterlineado);
     o.fNoOscuroTabla = ChkNoOscuroTabla->isChecked();

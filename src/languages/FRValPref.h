@@ -189,6 +189,8 @@ private:
     void CrearCamposID(QWidget* pag);
     void CrearCSS(QWidget* pag);
     void PaginaPendiente(const QString& sCaption);
+    // The item-table text boxes and the option each one shows.
+    std::vector<std::pair<QLineEdit*, QString TOpcionesSistema::*>> CajasTexto() const;
 
     json::object docConfig;   // the file as read: what OK does not write stays
     TOpcionesSistema leidas;
