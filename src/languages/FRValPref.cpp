@@ -1206,7 +1206,7 @@ bool TFormValPref::ComprobarOpciones()
             }
             const int nFin = sFichero.indexOf(QLatin1Char('\''));
             if (nFin >= 0) sFichero = sFichero.left(nFin);
-            if (!QFileInfo::exists(sTemplates + QLatin1Char('/') + sFichero))
+            if (sFichero.isEmpty() || !QFileInfo(sTemplates + QLatin1Char('/') + sFichero).isFile())
                 faltan << sFichero + QStringLiteral(" - ") + Tr("El fichero no existe") +
                               Tr(" en el directorio templates de la aplicación. ");
         }
