@@ -2,6 +2,7 @@
 
 #include "app/FRDebug.h"
 #include "app/FRDisPag.h"
+#include "app/FRFuenteEstilo.h"
 #include "app/FREditorHTML.h"
 #include "app/FRLoadNav.h"
 #include "app/FRPrinc.h"
@@ -23,6 +24,9 @@
 #include "editing/EstudioActual.h"
 #include "model/TVariableQue.h"
 #include "common_ui/RegistroDialogos.h"
+#include "languages/DialogosIdiomas.h"
+#include "languages/OpcionesSistema.h"   // TEstilo in a QVariant
+#include "model/TEstilo.h"
 #include "platform/TNavegador.h"
 
 #include <QApplication>
@@ -109,6 +113,27 @@ void LlenarEnlacesApp()
     };
 }
 
+// Openers of the app's own dialogs for the dialog families; the pending road.
+void RegistrarDialogosApp()
+{
+    EstablecerDialogoPendiente([](const QString& sClase) { ComandoPendiente(sClase); });
+    RegistrarDialogo(QStringLiteral("TFormFuenteEstilo"), [](QWidget* padre, QVariantMap& p) {
+        TFormFuenteEstilo f(padre);
+        TEstilo e;
+        if (p.contains(QStringLiteral("estilo"))) {
+            e = p.value(QStringLiteral("estilo")).value<TEstilo>();
+            f.Estilo = &e;
+        }
+        if (p.contains(QStringLiteral("sCaption"))) f.setWindowTitle(p.value(QStringLiteral("sCaption")).toString());
+        const int r = EjecutarModal(&f);
+        if (r == QDialog::Accepted) {
+            f.GuardaEnEstilo(e);
+            p[QStringLiteral("estilo")] = QVariant::fromValue(e);
+        }
+        return r;
+    });
+}
+
 void CrearPerfil()
 {
     if (gApp.Perfil) return;
@@ -134,12 +159,12 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         RegistrarDialogosCampos();
         LlenarEnlacesApp();
         RegistrarDialogosEdicion();
-        // A dialog nobody registered shows the pending-command message and answers Cancel.
-        EstablecerDialogoPendiente([](const QString& sClase) { ComandoPendiente(sClase); });
     }
     RegistrarDialogosExpresiones();
     RegistrarDialogosModulos();
     RegistrarDialogosEditor();
+    RegistrarDialogosApp();
+    RegistrarDialogosIdiomas();
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();

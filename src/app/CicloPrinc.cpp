@@ -150,6 +150,8 @@ bool TFormPrinc::EjecutarItemCiclo(const QString& sNombre)
         omDuplicarItemClick();
     } else if (sNombre == QLatin1String("omLimpiarVersiones")) {
         LimpiarversionesItemClick();
+    } else if (sNombre == QLatin1String("omOpciones")) {
+        OpcionesSistema();
     } else {
         return false;
     }

@@ -5,7 +5,9 @@
 #include "app/FRPrinc.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
+#include "common/Config.h"
 #include "common/Mensajes.h"
+#include "common_ui/RegistroDialogos.h"
 #include "common/Traduccion.h"
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
@@ -21,10 +23,24 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTimer>
 
 void TFormPrinc::ConvertirKRX(const QString&) { ComandoPendiente(Tr("Abrir")); }
 
-void TFormPrinc::OpcionesSistema() { ComandoPendiente(Tr("Opciones de sistema")); }
+void TFormPrinc::OpcionesSistema()
+{
+    QVariantMap p;
+    p[QStringLiteral("fGrupoImportacion")] =
+        gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() && !gApp.ConexSulvane->pld_fic_api.isEmpty();
+    AbrirDialogo(QStringLiteral("TFormValPref"), this, p);
+    if (p.contains(QStringLiteral("fOrdenarVariables"))) gApp.fOrdenarVariables = p.value(QStringLiteral("fOrdenarVariables")).toBool();
+    const int nIntervalo = IntervaloAutoguardado();
+    TimerAutoguardado->setInterval(nIntervalo);
+    if (nIntervalo > 0) TimerAutoguardado->start();
+    else TimerAutoguardado->stop();
+    const QString sFilCod = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("chkfilcod"));
+    gApp.nChkFilCod = sFilCod == u"true" || sFilCod.toInt() != 0 ? 1 : 0;
+}
 
 void TFormSimula::ParamsEstudio() { ComandoPendiente(Tr("Simulación")); }
 void TFormSimula::ParamsEstudioRWD() { ComandoPendiente(Tr("Simulación")); }

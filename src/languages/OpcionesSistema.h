@@ -8,6 +8,7 @@
 #include "common/JsonUtil.h"
 #include "model/TEstilo.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -148,3 +149,6 @@ TOpcionesSistema LeerOpcionesSistema(const json::object& doc);
 // of the options anew, database.pathestudios and url set, every other member
 // and database key as it was.
 void EscribirOpcionesSistema(const TOpcionesSistema& o, json::object& doc);
+
+// A style handed to and from the style editor through the dialog registry.
+Q_DECLARE_METATYPE(TEstilo)

@@ -148,11 +148,16 @@ TEST_F(Ini, CadaResultado)
         int nTerminado;
     } casos[] = {
         {0, nullptr, false, 0},
-        {-2, "Opciones de sistema", true, 0},
+        {-2, nullptr, true, 0},   // the options dialog (scripted below)
         {-3, "Configuración de conexión remota a datos", true, 0},
         {-4, "Conexión a servidor", true, 0},
         {-5, nullptr, false, 1},
     };
+    int nOpciones = 0;
+    EstablecerAbridor(QStringLiteral("TFormValPref"), [&](QWidget*, QVariantMap&) {
+        ++nOpciones;
+        return int(QDialog::Rejected);
+    });
     for (const auto& c : casos) {
         ent.men.mensajes.clear();
         ent.nTerminado = 0;
@@ -176,6 +181,37 @@ TEST_F(Ini, CadaResultado)
         EXPECT_EQ(ent.nTerminado, c.nTerminado);
     }
     EXPECT_EQ(p->TiempoShow->interval(), 100);
+    EXPECT_EQ(nOpciones, 1);
+    EstablecerAbridor(QStringLiteral("TFormValPref"), {});
+}
+
+// After the options dialog the auto-save timer and the code-filter switch
+// follow the settings file.
+TEST_F(Ini, OpcionesReleeAutoguardadoYFiltro)
+{
+    EstablecerAbridor(QStringLiteral("TFormValPref"), [](QWidget*, QVariantMap& prm) {
+        prm[QStringLiteral("fOrdenarVariables")] = false;
+        return int(QDialog::Accepted);
+    });
+    gApp.fOrdenarVariables = true;
+    EscribirConfigValor(QStringLiteral("cuestionario"), QStringLiteral("autoguardado"), 5);
+    EscribirConfigValor(QStringLiteral("cuestionario"), QStringLiteral("chkfilcod"), true);
+    p->OpcionesSistema();
+    EXPECT_EQ(p->TimerAutoguardado->interval(), 300000);
+    EXPECT_TRUE(p->TimerAutoguardado->isActive());
+    EXPECT_EQ(gApp.nChkFilCod, 1);
+    EXPECT_FALSE(gApp.fOrdenarVariables);
+
+    json::object doc = LeerDocumentoConfig();
+    doc["cuestionario"].as_object().erase("autoguardado");
+    doc["cuestionario"].as_object().erase("chkfilcod");
+    EscribirDocumentoConfig(doc);
+    p->OpcionesSistema();
+    EXPECT_EQ(p->TimerAutoguardado->interval(), 0);
+    EXPECT_FALSE(p->TimerAutoguardado->isActive());
+    EXPECT_EQ(gApp.nChkFilCod, 0);
+    EstablecerAbridor(QStringLiteral("TFormValPref"), {});
+    gApp.fOrdenarVariables = true;
 }
 
 TEST_F(Ini, NuevoDejaUnEstudioSinTitulo)
