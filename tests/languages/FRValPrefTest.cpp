@@ -54,7 +54,7 @@ protected:
         carpeta.Escribir(QStringLiteral("vorlith.json"), kConfig);
         for (const char* s : {"textos.json", "textosuser.json", "inci.json", "observaciones.json"})
             carpeta.Escribir(QLatin1String(s), QByteArray("{\"x\": \"") + s + "\"}");
-        EstablecerEjecutorModal([](QDialog*) { return int(QDialog::Rejected); });
+        EstablecerEjecutorModal([](QDialog&) { return int(QDialog::Rejected); });
     }
     void TearDown() override { ReiniciarAbridores(); }
 
@@ -515,7 +515,8 @@ TEST_F(ValPref, ANewStudyTakesWhatOkWrote)
 TEST_F(ValPref, RegisteredOpenerAnswersTheFieldOrder)
 {
     RegistrarDialogosIdiomas();
-    EstablecerEjecutorModal([](QDialog* d) {
+    EstablecerEjecutorModal([](QDialog& d_) {
+        QDialog* d = &d_;
         auto* f = static_cast<TFormValPref*>(d);
         f->FormShow();
         f->ChkOrdenar->setChecked(true);
