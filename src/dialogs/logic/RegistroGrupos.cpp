@@ -1,0 +1,41 @@
+#include "dialogs/logic/RegistroGrupos.h"
+
+#include "common_ui/RegistroDialogos.h"
+#include "dialogs/logic/FRDisFlujo.h"
+#include "dialogs/logic/FRListPreg.h"
+#include "platform/TImageList.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPixmap>
+
+TImageList* ListaBolasLisas(int nCuantos, QObject* padre)
+{
+    auto* l = new TImageList(16, 16, padre);
+    for (int i = 0; i < nCuantos; ++i) {
+        QPixmap px(16, 16);
+        px.fill(Qt::transparent);
+        QPainter p(&px);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(60, 60, 60));
+        p.setBrush(QColor::fromHsv((i * 47) % 360, 160, 220));
+        p.drawEllipse(2, 2, 12, 12);
+        p.end();
+        l->Add(px);
+    }
+    return l;
+}
+
+void RegistrarDialogosGrupos()
+{
+    RegistrarDialogo(QStringLiteral("TFormListPreg"), [](QWidget* padre, QVariantMap& p) {
+        TFormListPreg f(padre, p.value(QStringLiteral("nGrp"), -1).toInt());
+        const int r = EjecutarModal(&f);
+        // The study changes at once: a change counts as OK however the dialog closed.
+        return f.fCambiado ? int(QDialog::Accepted) : r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormDisFlujo"), [](QWidget* padre, QVariantMap&) {
+        TFormDisFlujo f(padre);
+        return EjecutarModal(&f);
+    });
+}
