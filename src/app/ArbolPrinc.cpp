@@ -406,7 +406,8 @@ void TFormPrinc::ArbolVisDblClick()
         break;
     case 10: {
         QVariantMap par{{QStringLiteral("nGrp"), n.nPag}};
-        if (AbrirDialogo(QStringLiteral("TFormListPreg"), this, par) == QDialog::Accepted) CrearArbol(true, false);
+        if (!DialogoRegistrado(QStringLiteral("TFormListPreg"))) ComandoPendiente(Tr("Agrupar preguntas"));
+        else if (AbrirDialogo(QStringLiteral("TFormListPreg"), this, par) == QDialog::Accepted) CrearArbol(true, false);
         break;
     }
     case 11: ComandoPendiente(Tr("Agrupar grupos de preguntas")); break;

@@ -22,8 +22,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QShortcut>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,16 +73,6 @@ TFormDisFlujo::TFormDisFlujo(QWidget* padre) : QDialog(padre)
     BolasNuevas = ListaBolasLisas(31, this);
     BolasNuevas->setObjectName(QStringLiteral("BolasNuevas"));
     auto nombrar = [](QWidget* w, const char* s) { w->setObjectName(QString::fromLatin1(s)); };
-    auto boton = [&](QWidget* padreBoton, const char* sNombre, const QString& sHint, QStyle::StandardPixmap icono) {
-        auto* b = new TPngBitBtn(padreBoton);
-        nombrar(b, sNombre);
-        b->setToolTip(sHint);
-        b->setIcon(style()->standardIcon(icono));
-        b->setFixedSize(28, 28);
-        b->setAutoDefault(false);
-        return b;
-    };
-
     auto* lay = new QVBoxLayout(this);
     auto* layArriba = new QHBoxLayout;
     auto* gbFlujos = new QGroupBox(Tr("Flujos"), this);
@@ -96,8 +84,8 @@ TFormDisFlujo::TFormDisFlujo(QWidget* padre) : QDialog(padre)
     ListBoxFlujo->setMinimumSize(150, 160);
     layFlujos->addWidget(ListBoxFlujo);
     auto* layBotFlujos = new QHBoxLayout;
-    btnNuevo = boton(gbFlujos, "btnNuevo", Tr("Nueva tabla de ítems"), QStyle::SP_FileIcon);
-    btnBorrar = boton(gbFlujos, "btnBorrar", Tr("Borrar tabla de ítems"), QStyle::SP_TrashIcon);
+    btnNuevo = BotonIcono(gbFlujos, "btnNuevo", Tr("Nueva tabla de ítems"), QStyle::SP_FileIcon);
+    btnBorrar = BotonIcono(gbFlujos, "btnBorrar", Tr("Borrar tabla de ítems"), QStyle::SP_TrashIcon);
     layBotFlujos->addWidget(btnNuevo);
     layBotFlujos->addWidget(btnBorrar);
     layBotFlujos->addStretch();
@@ -157,15 +145,7 @@ TFormDisFlujo::TFormDisFlujo(QWidget* padre) : QDialog(padre)
     layGrid->addLayout(layCrear);
     lay->addWidget(gbGrid, 1);
 
-    auto* layBot = new QHBoxLayout;
-    btnAyuda = boton(this, "btnAyuda", Tr("Ayuda"), QStyle::SP_DialogHelpButton);
-    btnAyuda->setFixedSize(24, 24);
-    btnSalir = new QPushButton(Tr("&Salir"), this);
-    nombrar(btnSalir, "btnSalir");
-    btnSalir->setAutoDefault(false);
-    layBot->addWidget(btnAyuda);
-    layBot->addStretch();
-    layBot->addWidget(btnSalir);
+    auto* layBot = BarraAyudaSalir(this, btnAyuda, btnSalir, [this] { btnAyudaClick(); });
     lay->addLayout(layBot);
 
     connect(ListBoxFlujo, &QListWidget::itemClicked, this, [this] { ListBoxFlujoClick(); });
@@ -174,11 +154,7 @@ TFormDisFlujo::TFormDisFlujo(QWidget* padre) : QDialog(padre)
     connect(btnVarAba, &QPushButton::clicked, this, &TFormDisFlujo::btnVarAbaClick);
     connect(btnSelVar, &QPushButton::clicked, this, &TFormDisFlujo::btnSelVarClick);
     connect(btnCrear, &QPushButton::clicked, this, &TFormDisFlujo::btnCrearClick);
-    connect(btnAyuda, &QPushButton::clicked, this, &TFormDisFlujo::btnAyudaClick);
     connect(btnSalir, &QPushButton::clicked, this, &QDialog::reject);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("ACAyuda"));
-    connect(f1, &QShortcut::activated, this, &TFormDisFlujo::btnAyudaClick);
 
     LlenaPrimarias(false);
     FormShow();

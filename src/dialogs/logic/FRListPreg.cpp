@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -70,19 +69,10 @@ TFormListPreg::TFormListPreg(QWidget* padre, int nGrp) : QDialog(padre), nGrupo(
     ListBoxGrupos->setMinimumSize(160, 220);
     layGrupos->addWidget(ListBoxGrupos);
     auto* layBotGrupos = new QHBoxLayout;
-    btnNuevo = new TPngBitBtn(gbGrupos);
-    nombrar(btnNuevo, "btnNuevo");
-    btnNuevo->setToolTip(Tr("Nuevo grupo de preguntas"));
-    btnNuevo->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    btnBorrar = new TPngBitBtn(gbGrupos);
-    nombrar(btnBorrar, "btnBorrar");
-    btnBorrar->setToolTip(Tr("Borrar grupo de preguntas"));
-    btnBorrar->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    for (QPushButton* b : {static_cast<QPushButton*>(btnNuevo), static_cast<QPushButton*>(btnBorrar)}) {
-        b->setFixedSize(28, 28);
-        b->setAutoDefault(false);
-        layBotGrupos->addWidget(b);
-    }
+    btnNuevo = BotonIcono(gbGrupos, "btnNuevo", Tr("Nuevo grupo de preguntas"), QStyle::SP_FileIcon);
+    btnBorrar = BotonIcono(gbGrupos, "btnBorrar", Tr("Borrar grupo de preguntas"), QStyle::SP_TrashIcon);
+    layBotGrupos->addWidget(btnNuevo);
+    layBotGrupos->addWidget(btnBorrar);
     layBotGrupos->addStretch();
     layGrupos->addLayout(layBotGrupos);
     lay->addWidget(gbGrupos);
@@ -174,19 +164,7 @@ TFormListPreg::TFormListPreg(QWidget* padre, int nGrp) : QDialog(padre), nGrupo(
     layDef->addWidget(gbProp);
     layDer->addWidget(gbDef);
 
-    auto* layBot = new QHBoxLayout;
-    btnAyuda = new TPngBitBtn(this);
-    nombrar(btnAyuda, "btnAyuda");
-    btnAyuda->setToolTip(Tr("Ayuda"));
-    btnAyuda->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    btnAyuda->setFixedSize(24, 24);
-    btnAyuda->setAutoDefault(false);
-    btnSalir = new QPushButton(Tr("&Salir"), this);
-    nombrar(btnSalir, "btnSalir");
-    btnSalir->setAutoDefault(false);
-    layBot->addWidget(btnAyuda);
-    layBot->addStretch();
-    layBot->addWidget(btnSalir);
+    auto* layBot = BarraAyudaSalir(this, btnAyuda, btnSalir, [this] { btnAyudaClick(); });
     layDer->addLayout(layBot);
     lay->addLayout(layDer, 1);
 
@@ -197,11 +175,7 @@ TFormListPreg::TFormListPreg(QWidget* padre, int nGrp) : QDialog(padre), nGrupo(
     connect(btnEliminar, &QPushButton::clicked, this, &TFormListPreg::btnEliminarClick);
     connect(SpinNumPreg, &QSpinBox::valueChanged, this, &TFormListPreg::SpinNumPregChange);
     connect(btnCrear, &QPushButton::clicked, this, &TFormListPreg::btnCrearClick);
-    connect(btnAyuda, &QPushButton::clicked, this, &TFormListPreg::btnAyudaClick);
     connect(btnSalir, &QPushButton::clicked, this, &QDialog::accept);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("ACAyuda"));
-    connect(f1, &QShortcut::activated, this, &TFormListPreg::btnAyudaClick);
 
     FormShow();
 }
