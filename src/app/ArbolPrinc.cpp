@@ -406,7 +406,12 @@ void TFormPrinc::ArbolVisDblClick()
         ComandoPendiente(Tr("Tablas de ítems"));
         LabSincronizarClick();
         break;
-    case 10: ComandoPendiente(Tr("Agrupar preguntas")); break;
+    case 10: {
+        QVariantMap par{{QStringLiteral("nGrp"), n.nPag}};
+        if (!DialogoRegistrado(QStringLiteral("TFormListPreg"))) ComandoPendiente(Tr("Agrupar preguntas"));
+        else if (AbrirDialogo(QStringLiteral("TFormListPreg"), this, par) == QDialog::Accepted) CrearArbol(true, false);
+        break;
+    }
     case 11: ComandoPendiente(Tr("Agrupar grupos de preguntas")); break;
     case 12: case 13: case 14: case 15:
         QApplication::setOverrideCursor(Qt::WaitCursor);

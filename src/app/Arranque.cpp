@@ -20,6 +20,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/InstalarDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
+#include "dialogs/logic/RegistroGrupos.h"
 #include "dialogs/modules/RegistroModulos.h"
 #include "editing/EstudioActual.h"
 #include "model/TVariableQue.h"
@@ -157,6 +158,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     if (opciones.fDialogos) {
         InstalarDialogosComunes();
         RegistrarDialogosCampos();
+        RegistrarDialogosGrupos();
         LlenarEnlacesApp();
         RegistrarDialogosEdicion();
     }

@@ -1,0 +1,23 @@
+#pragma once
+// The question-group and flow-design dialogs, opened by class name.
+#include <QObject>
+#include <QStyle>
+#include <functional>
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+class TImageList;
+class TPngBitBtn;
+
+void RegistrarDialogosGrupos();
+
+// An image list of nCuantos plain drawings (a coloured ball each), standing
+// for the main window's pictures in these dialogs.
+TImageList* ListaBolasLisas(int nCuantos, QObject* padre);
+
+// A small picture button with its hint.
+TPngBitBtn* BotonIcono(QWidget* padre, const char* sNombre, const QString& sHint, QStyle::StandardPixmap icono);
+// The bottom bar: help at the left (also F1, the action "ACAyuda"), "&Salir"
+// at the right.
+QHBoxLayout* BarraAyudaSalir(QDialog* dlg, TPngBitBtn*& btnAyuda, QPushButton*& btnSalir, std::function<void()> ayuda);
