@@ -1,0 +1,15 @@
+#include "dialogs/logic/RegistroLogica.h"
+
+#include "common_ui/RegistroDialogos.h"
+#include "dialogs/logic/FRFilVar.h"
+#include "dialogs/logic/FRSalVar.h"
+
+void RegistrarDialogosLogica()
+{
+    RegistrarDialogo(QStringLiteral("TformSalVar"), [](QWidget* padre, QVariantMap& p) {
+        return TformSalVar::Create(padre, TPropietariosLogica::DeParametros(p));
+    });
+    RegistrarDialogo(QStringLiteral("TformFilVar"), [](QWidget* padre, QVariantMap& p) {
+        return TformFilVar::Create(padre, TPropietariosLogica::DeParametros(p));
+    });
+}

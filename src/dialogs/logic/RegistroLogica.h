@@ -1,0 +1,8 @@
+#pragma once
+// The openers of the per-owner logic editors, by class name.
+//
+// "TformSalVar", "TformFilVar": "ilVar" (owner numbers; "ilNumeros" when
+//   absent), "Tipo" (or "sTipo": "var", "tab", "vid", "son", and for jumps
+//   "entirech", "entiapla", "entisalir", "entifin" with "Entidad", the
+//   TEntidad* as void*). Accepted: the single owner's list was rewritten.
+void RegistrarDialogosLogica();
