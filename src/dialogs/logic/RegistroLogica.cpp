@@ -1,6 +1,7 @@
 #include "dialogs/logic/RegistroLogica.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/logic/FRConVar.h"
 #include "dialogs/logic/FRFilVar.h"
 #include "dialogs/logic/FRSalVar.h"
 
@@ -11,5 +12,9 @@ void RegistrarDialogosLogica()
     });
     RegistrarDialogo(QStringLiteral("TformFilVar"), [](QWidget* padre, QVariantMap& p) {
         return TformFilVar::Create(padre, TPropietariosLogica::DeParametros(p));
+    });
+    RegistrarDialogo(QStringLiteral("TformConVar"), [](QWidget* padre, QVariantMap& p) {
+        const TPropietariosLogica o = TPropietariosLogica::DeParametros(p);
+        return TformConVar::Create(padre, o.ilVars, p.value(QStringLiteral("Tipo")).toInt());
     });
 }

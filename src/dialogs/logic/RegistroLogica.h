@@ -5,4 +5,5 @@
 //   absent), "Tipo" (or "sTipo": "var", "tab", "vid", "son", and for jumps
 //   "entirech", "entiapla", "entisalir", "entifin" with "Entidad", the
 //   TEntidad* as void*). Accepted: the single owner's list was rewritten.
+// "TformConVar": "ilVar", "Tipo" 0 for fields, another number for item tables.
 void RegistrarDialogosLogica();
