@@ -2,9 +2,12 @@
 // Before Traduccion.h: the expression headers use a type named Tr.
 #include "expr/ValoresTipados.h"
 
+#include "common/FormatoRegional.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 
+#include <QDate>
+#include <QTime>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -59,4 +62,46 @@ bool TformCodVar::ComprobarGrupos(const QList<int>& ilGrupos, bool fAvisar, cons
         return false;
     }
     return true;
+}
+
+bool TformCodVar::ValorCodigo(TTipoVar Tipo, const QString& sValor, QString& sGuardado)
+{
+    const TFormatoRegional& f = FormatoRegional();
+    sGuardado = sValor;
+    switch (Tipo) {
+    case tvCatNom:
+    case tvMul: {
+        if (Tipo == tvCatNom && sValor.size() > 8) return false;
+        bool fOk = false;
+        const qlonglong n = sValor.toLongLong(&fOk);
+        if (!fOk || n < 0 || sValor.startsWith(QLatin1Char('+')) || n > INT_MAX) return false;
+        sGuardado = QString::number(n);
+        return true;
+    }
+    case tvNumMet:
+    case tvNumOrd:
+    case tvExpAri: {
+        // Only the regional decimal separator is a decimal point.
+        if (sValor.trimmed() != sValor || sValor.isEmpty()) return false;
+        if (f.DecimalSeparator != QLatin1Char('.') && sValor.contains(QLatin1Char('.'))) return false;
+        bool fOk = false;
+        const double d = QString(sValor).replace(f.DecimalSeparator, QLatin1Char('.')).toDouble(&fOk);
+        if (!fOk) return false;
+        sGuardado = QString::number(d, 'g', 15).replace(QLatin1Char('.'), f.DecimalSeparator);
+        return true;
+    }
+    case tvAlf: {
+        const QChar q = QLatin1Char('"');
+        if (!sValor.startsWith(q) && !sValor.endsWith(q)) sGuardado = q + sValor + q;
+        // It must begin with a quoted string.
+        return sGuardado.size() >= 2 && sGuardado.startsWith(q) && sGuardado.indexOf(q, 1) > 0;
+    }
+    case tvFec:
+        return QDate::fromString(sValor, f.ShortDateFormat).isValid();
+    case tvHor:
+        return QTime::fromString(sValor, f.ShortTimeFormat).isValid() ||
+               QTime::fromString(sValor, f.LongTimeFormat).isValid();
+    default:
+        return true;
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The answer-code editor's rules that need no window: the value proposed for
 // a new code, the group numbers in use and their check.
+#include "model/Tipos.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,4 +19,6 @@ public:
     // The group check over those numbers; the message shown names the failure.
     // fAvisar: a list with no groups fails with its own message.
     static bool ComprobarGrupos(const QList<int>& ilGrupos, bool fAvisar, const QString& sCaption);
+    // Whether a value cell suits the field's type, and the text stored for it.
+    static bool ValorCodigo(TTipoVar Tipo, const QString& sValor, QString& sGuardado);
 };

@@ -55,3 +55,41 @@ TEST(CodVar, ComprobarGrupos)
     }
     EXPECT_EQ(TformCodVar::DameListaGrupos({"3", "1", "x", "3"}), (QList<int>{0, 1, 3}));
 }
+
+// The value rules by type, under both decimal separators.
+TEST(CodVar, ValorCodigo)
+{
+    struct {
+        char cDecimal;
+        TTipoVar Tipo;
+        const char* sValor;
+        bool fValido;
+        const char* sGuardado;
+    } casos[] = {
+        {',', tvCatNom, "00012", true, "12"},
+        {',', tvCatNom, "123456789", false, ""},
+        {',', tvCatNom, "-1", false, ""},
+        {',', tvCatNom, "1_3", false, ""},
+        {',', tvMul, "123456789", true, "123456789"},
+        {',', tvNumMet, "2,50", true, "2,5"},
+        {',', tvNumMet, "2.5", false, ""},
+        {'.', tvNumMet, "2.50", true, "2.5"},
+        {'.', tvNumOrd, "2,5", false, ""},
+        {',', tvAlf, "abc", true, "\"abc\""},
+        {',', tvAlf, "\"a\"", true, "\"a\""},
+        {',', tvAlf, "abc\"", false, ""},
+        {',', tvFec, "31/12/2024", true, "31/12/2024"},
+        {',', tvFec, "31/02/2024", false, ""},
+        {',', tvHor, "10:30", true, "10:30"},
+        {',', tvHor, "25:00", false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(1, c.cDecimal) + " " + c.sValor);
+        TFormatoTemporal formato{QLatin1Char(c.cDecimal)};
+        QString sGuardado;
+        EXPECT_EQ(TformCodVar::ValorCodigo(c.Tipo, QString::fromUtf8(c.sValor), sGuardado), c.fValido);
+        if (c.fValido) {
+            EXPECT_EQ(sGuardado, QString::fromUtf8(c.sGuardado));
+        }
+    }
+}
