@@ -102,6 +102,7 @@ bool TformConVar::Cargar()
     p.pegado.fCortar = false;
     p.copia.conBlanco = {1, 2};
     p.borrado.sConfirmacion = Tr("Se van a eliminar los controles") + QStringLiteral("\r\n") + Tr("¿Desea continuar?");
+    UsarCorreo(p, 3, [this](int r) { return AccionDeTexto(grid->Cells(2, r)) == nAccionEmail; });
     PrepararGrid({Tr("Condición del control"), Tr("Acción"), Tr("Mensaje")}, int(ilIdiomas.size()), p);
     for (int i = 0; i < ilIdiomas.size(); ++i) grid->SetCells(4 + i, 0, QString::number(ilIdiomas[i]));
 

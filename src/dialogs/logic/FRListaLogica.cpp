@@ -86,6 +86,14 @@ TFormListaLogica::TFormListaLogica(QWidget* formPadre, const QString& sNombreFor
     pie->addWidget(btnCancelar);
     raiz->addLayout(pie);
 
+    btnCorreo = new QPushButton(QStringLiteral("@"), this);
+    btnCorreo->setObjectName(QStringLiteral("btnCorreo"));
+    btnCorreo->setToolTip(Tr("Gestión de correo"));
+    btnCorreo->setFocusPolicy(Qt::NoFocus);
+    btnCorreo->setFixedWidth(22);
+    btnCorreo->hide();
+    connect(btnCorreo, &QPushButton::clicked, this, &TFormListaLogica::btnCorreoClick);
+
     edicion = new TEdicionGrid(this);
     connect(btnEliminar, &QPushButton::clicked, this, &TFormListaLogica::Eliminar);
     connect(btnCopiar, &QPushButton::clicked, this, &TFormListaLogica::Copiar);
@@ -180,6 +188,27 @@ void TFormListaLogica::Pegar()
     const TCeldaGrid nueva = PegarGrid(grid->Celdas(), param, sTexto, nFila);
     grid->EndUpdate();
     grid->SetCelda(nueva.nCol, nueva.nFila);
+}
+
+void TFormListaLogica::UsarCorreo(TParamGrid& p, int nCol, std::function<bool(int r)> fCorreo)
+{
+    // Runs before the editor is laid out: the button goes with the cell only on e-mail rows.
+    auto fnAvanza = p.fnAvanza;
+    p.fnAvanza = [this, nCol, fCorreo, fnAvanza](int c, int r) {
+        if (c == nCol)
+            if (TParamGrid* pg = edicion->Param(grid)) pg->editores[nCol].pCompanero = fCorreo(r) ? btnCorreo : nullptr;
+        return fnAvanza ? fnAvanza(c, r) : false;
+    };
+}
+
+void TFormListaLogica::btnCorreoClick()
+{
+    QLineEdit* e = EditorTexto();
+    if (!e || !edicion->EditorAbierto()) return;
+    QVariantMap p{{QStringLiteral("sTexto"), e->text()}};
+    if (AbrirDialogo(QStringLiteral("TFormGesCorreo"), this, p) == QDialog::Accepted)
+        PonerTextoEditor(e, p.value(QStringLiteral("sTexto")).toString());
+    e->setFocus();
 }
 
 void TFormListaLogica::PonerTextoEditor(QLineEdit* e, const QString& s)

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QList>
 #include <QVariantMap>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -43,6 +44,8 @@ public:
     QPushButton* btnAyuda = nullptr;
     QPushButton* btnAceptar = nullptr;
     QPushButton* btnCancelar = nullptr;
+    // Shown at the right end of the text cell of an e-mail row.
+    QPushButton* btnCorreo = nullptr;
 
     QList<int> ilVars;
     int nVariable = -1;
@@ -64,6 +67,8 @@ public:
     // Opens the in-place editor on a cell (after a failed check).
     void AbrirEn(int c, int r);
     QLineEdit* EditorTexto() const;
+    // The e-mail action editor on the open text box.
+    void btnCorreoClick();
 
 protected:
     // Columns: the header texts of the visible ones, then how many hidden.
@@ -74,6 +79,8 @@ protected:
     virtual bool ComprobarFila(int r) = 0;
     // Before the delete question; false stops the delete.
     virtual bool PuedeEliminar(int, int) { return true; }
+    // Column nCol shows the e-mail button on the rows fCorreo accepts.
+    void UsarCorreo(TParamGrid& p, int nCol, std::function<bool(int r)> fCorreo);
     // Puts text into the open editor whatever its typing limit.
     static void PonerTextoEditor(QLineEdit* e, const QString& s);
 

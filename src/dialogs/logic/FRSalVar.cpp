@@ -123,6 +123,7 @@ void TformSalVar::Preparar()
     p.copia.conBlanco = {1, 2};
     p.pegado.fCortar = true;
     p.borrado.sConfirmacion = Tr("Se van a eliminar los saltos") + QStringLiteral("\r\n") + Tr("¿Desea continuar?");
+    UsarCorreo(p, 3, [this](int r) { return grid->Cells(1, r) == sEmail; });
     PrepararGrid({Tr("Variable destino"), Tr("Condición"), Tr("Descripción")}, 2, p);
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -253,4 +254,31 @@ TEST_F(LogicaSaltos, DosPropietariosYRegistro)
     EXPECT_EQ(AbrirDialogo(U("TformFilVar"), nullptr, pm), QDialog::Accepted);
     ASSERT_EQ(DameVariable(nP[2])->Filtros.Count(), 1);
     EXPECT_EQ(DameVariable(nP[2])->Filtros[0]->sNomVar, QString());
+}
+
+// The e-mail button goes with the description cell of "@EMAIL@" rows and
+// puts the editor's composed text into the text box, whatever its length.
+TEST_F(LogicaSaltos, BotonCorreo)
+{
+    NuevoSalto(nP[0], U("@EMAIL@"), U("P1=1"), U("viejo"), U("var"), -1, false);
+    NuevoSalto(nP[0], U("P4"), U("P1=2"), U("d"), U("var"), -1, false);
+    TformSalVar f(nullptr, Var({nP[0]}));
+    ASSERT_TRUE(f.Cargar());
+    f.show();
+    const QString sLargo = U("#EMAIL#=a#ASUNTO#=s#CUERPO#=") + QString(5000, QLatin1Char('x'));
+    QString sRecibido;
+    EstablecerAbridor(U("TFormGesCorreo"), [&](QWidget*, QVariantMap& p) {
+        sRecibido = p.value(U("sTexto")).toString();
+        p[U("sTexto")] = sLargo;
+        return int(QDialog::Accepted);
+    });
+    f.AbrirEn(3, 1);
+    EXPECT_TRUE(f.btnCorreo->isVisible());
+    f.btnCorreo->click();
+    EXPECT_EQ(sRecibido, U("viejo"));
+    f.GuardarEdit();
+    EXPECT_EQ(f.grid->Cells(3, 1), sLargo);
+    f.AbrirEn(3, 2);
+    EXPECT_FALSE(f.btnCorreo->isVisible());
+    f.GuardarEdit();
 }
