@@ -195,9 +195,5 @@ void TformConVar::BtnRefTitClick()
 
 int TformConVar::Create(QWidget* formPadre, const QList<int>& ilVar, int nTipo)
 {
-    TformConVar f(formPadre, ilVar, nTipo);
-    if (!f.Cargar()) return QDialog::Rejected;
-    const int r = EjecutarModal(f);
-    if (r == QDialog::Accepted) f.Escribir();
-    return r;
+    return EjecutarListaLogica<TformConVar>(formPadre, ilVar, nTipo);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The e-mail action text: "#EMAIL#=" … "#ASUNTO#=" … "#CUERPO#=" … with the
 // optional copy, blind-copy, attachment and format tags between them.
+#include <QDialog>
 #include <QString>
+#include <QStringList>
 
 struct TDatosCorreo {
     QString sPara, sCC, sCCO, sAsunto, sDinamicos, sEstaticos, sCuerpo;
@@ -13,3 +15,33 @@ struct TDatosCorreo {
 bool LeerCorreo(const QString& sTexto, TDatosCorreo& d);
 // The text of the fields: the optional tags only where their value is not blank.
 QString ComponerCorreo(const TDatosCorreo& d);
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// The e-mail action editor: the text's fields one by one.
+class TFormGesCorreo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormGesCorreo(QWidget* formPadre);
+
+    void Leer(const QString& sTexto);
+    QString Componer() const;
+    // Appends a picked attachment after its extension check.
+    void AnadirAdjunto(QLineEdit* lista, const QString& sRuta, const QStringList& slExtensiones);
+    void btnDinamicosClick();
+    void btnEstaticosClick();
+    void btnEditorHtmlClick();
+    // Refuses a value holding a tag; copies the attachments that are not bare
+    // names into the study folder; false keeps the dialog open.
+    bool Aceptar();
+
+    QLineEdit *EdtPara, *EdtCC, *EdtCCO, *EdtAsunto, *Editdinamicos, *Editestaticos;
+    QRadioButton *rbDocx, *rbPdf;
+    QPlainTextEdit* Cuerpo;
+    QPushButton *btnDinamicos, *btnEstaticos, *btnEditorHtml, *btnAyuda, *btnAceptar, *btnCancelar;
+    // Entries picked in this dialog: the ones copied on OK.
+    QStringList slElegidos;
+};

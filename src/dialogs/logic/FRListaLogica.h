@@ -3,6 +3,7 @@
 // below a header, a trailing new row, in-place editors, delete, copy, paste,
 // the condition assistant and OK with per-row checks. Each editor adds its
 // columns, its checks and its write-back.
+#include "common_ui/RegistroDialogos.h"
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
 
@@ -93,3 +94,15 @@ protected:
 // The interface language's operator words to the Spanish ones and back.
 QString CondicionAEs(const QString& s);
 QString CondicionDeEs(const QString& s);
+
+// The editors' Create: loads the dialog F, runs it modally and writes it back
+// on OK; a dialog that cannot load shows nothing and answers Rejected.
+template <class F, class... A>
+int EjecutarListaLogica(QWidget* formPadre, const A&... args)
+{
+    F f(formPadre, args...);
+    if (!f.Cargar()) return QDialog::Rejected;
+    const int r = EjecutarModal(f);
+    if (r == QDialog::Accepted) f.Escribir();
+    return r;
+}

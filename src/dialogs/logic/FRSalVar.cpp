@@ -297,9 +297,5 @@ void TformSalVar::Escribir()
 
 int TformSalVar::Create(QWidget* formPadre, const TPropietariosLogica& o)
 {
-    TformSalVar f(formPadre, o);
-    if (!f.Cargar()) return QDialog::Rejected;
-    const int r = EjecutarModal(f);
-    if (r == QDialog::Accepted) f.Escribir();
-    return r;
+    return EjecutarListaLogica<TformSalVar>(formPadre, o);
 }

@@ -3,6 +3,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/logic/FRConVar.h"
 #include "dialogs/logic/FRFilVar.h"
+#include "dialogs/logic/FRGesCorreo.h"
 #include "dialogs/logic/FRSalVar.h"
 
 void RegistrarDialogosLogica()
@@ -16,5 +17,12 @@ void RegistrarDialogosLogica()
     RegistrarDialogo(QStringLiteral("TformConVar"), [](QWidget* padre, QVariantMap& p) {
         const TPropietariosLogica o = TPropietariosLogica::DeParametros(p);
         return TformConVar::Create(padre, o.ilVars, p.value(QStringLiteral("Tipo")).toInt());
+    });
+    RegistrarDialogo(QStringLiteral("TFormGesCorreo"), [](QWidget* padre, QVariantMap& p) {
+        TFormGesCorreo f(padre);
+        f.Leer(p.value(QStringLiteral("sTexto")).toString());
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) p.insert(QStringLiteral("sTexto"), f.Componer());
+        return r;
     });
 }

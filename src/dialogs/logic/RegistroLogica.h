@@ -6,4 +6,5 @@
 //   "entirech", "entiapla", "entisalir", "entifin" with "Entidad", the
 //   TEntidad* as void*). Accepted: the single owner's list was rewritten.
 // "TformConVar": "ilVar", "Tipo" 0 for fields, another number for item tables.
+// "TFormGesCorreo": in and out "sTexto", the e-mail action text (out only when accepted).
 void RegistrarDialogosLogica();

@@ -1,12 +1,20 @@
 // The e-mail action text: composing and reading.
 #include "dialogs/logic/FRGesCorreo.h"
 
+#include "../../editing/EntornoEdicion.h"
+#include "AjusteTextos.h"
+#include "SalidaDialogo.h"
+#include "common_ui/SelectorArchivos.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 // The optional fields compare blank as empty: a blank one is not written.
 bool Igual(const TDatosCorreo& a, const TDatosCorreo& b)
@@ -74,4 +82,51 @@ TEST(LogicaCorreo, IdaYVuelta)
         ASSERT_TRUE(LeerCorreo(s, l));
         EXPECT_EQ(ComponerCorreo(l), s);
     }
+}
+
+using LogicaGesCorreo = EntornoEdicion;
+
+TEST_F(LogicaGesCorreo, DialogoYAdjuntos)
+{
+    QDir().mkpath(carpeta.Ruta() + U("est"));
+    PonCarpetaEstudio(carpeta.Ruta() + U("est/"));
+    carpeta.Escribir(U("Otro.PDF"), "pdf");
+    TFormGesCorreo f(nullptr);
+    f.Leer(U("#EMAIL#=a#ASUNTO#=s#ADJUNTODIN#=x.docx#FORMATO#=pdf#ADJUNTOEST#=y.pdf#CUERPO#=m"));
+    EXPECT_TRUE(f.rbPdf->isChecked());
+    EXPECT_EQ(f.Editestaticos->text(), U("y.pdf"));
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
+    f.hide();
+    EXPECT_TRUE(SalidasQueFallan(&f).isEmpty());
+
+    // A picked file of a wrong extension is refused; a good one is copied on OK.
+    QStringList slRutas{carpeta.Ruta() + U("nota.txt"), carpeta.Ruta() + U("Otro.PDF")};
+    EstablecerSelectorArchivos([&](const TPeticionArchivo&) {
+        TRespuestaArchivo r;
+        r.fCancelado = false;
+        r.sRuta = slRutas.takeFirst();
+        return r;
+    });
+    f.btnEstaticosClick();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].sTexto, U("La extensión del fichero no es correcta."));
+    f.btnEstaticosClick();
+    EstablecerSelectorArchivos({});
+    EXPECT_EQ(f.Editestaticos->text(), U("y.pdf;") + carpeta.Ruta() + U("Otro.PDF"));
+    EXPECT_TRUE(f.Aceptar());
+    EXPECT_EQ(f.Editestaticos->text(), U("y.pdf;otro.pdf"));
+    EXPECT_TRUE(QFile::exists(carpeta.Ruta() + U("est/otro.pdf")));
+    EXPECT_EQ(f.Componer(), U("#EMAIL#=a#ASUNTO#=s#ADJUNTODIN#=x.docx#FORMATO#=pdf#ADJUNTOEST#=y.pdf;otro.pdf#CUERPO#=m"));
+
+    // A missing file warns and keeps the dialog open; a tag inside a value is refused.
+    mensajes.mensajes.clear();
+    f.Editestaticos->setText(carpeta.Ruta() + U("falta.pdf"));
+    EXPECT_FALSE(f.Aceptar());
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.contains(U("falta.pdf")));
+    f.Editestaticos->clear();
+    f.EdtAsunto->setText(U("x#CUERPO#y"));
+    EXPECT_FALSE(f.Aceptar());
 }
