@@ -206,6 +206,7 @@ void TFormGesCorreo::Leer(const QString& sTexto)
     Editdinamicos->setText(d.sDinamicos);
     Editestaticos->setText(d.sEstaticos);
     Cuerpo->setPlainText(d.sCuerpo);
+    slLeidos = d.sDinamicos.split(QLatin1Char(';')) + d.sEstaticos.split(QLatin1Char(';'));
     (d.nFormato == 1 ? rbPdf : rbDocx)->setChecked(true);
 }
 
@@ -285,6 +286,7 @@ bool TFormGesCorreo::Aceptar()
         QStringList sl = lista->text().split(QLatin1Char(';'));
         for (QString& sEntrada : sl) {
             if (sEntrada.isEmpty() || EsNombreArchivoPlano(sEntrada)) continue;
+            if (slLeidos.contains(sEntrada) && !slElegidos.contains(sEntrada)) continue;
             const QString sNombre = QFileInfo(sEntrada).fileName().toLower();
             if (!CopiarEntero(sEntrada, QDir(gEdicion.sDirEstudio).filePath(sNombre))) {
                 MostrarMensajeAviso(Tr("No se ha podido copiar el fichero %1.").arg(sEntrada), windowTitle());

@@ -42,6 +42,7 @@ public:
     QRadioButton *rbDocx, *rbPdf;
     QPlainTextEdit* Cuerpo;
     QPushButton *btnDinamicos, *btnEstaticos, *btnEditorHtml, *btnAyuda, *btnAceptar, *btnCancelar;
-    // Entries picked in this dialog: the ones copied on OK.
+    // Entries read from the text: they name no file to copy unless picked again here.
+    QStringList slLeidos;
     QStringList slElegidos;
 };

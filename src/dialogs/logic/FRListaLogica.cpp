@@ -201,15 +201,7 @@ void TFormListaLogica::UsarCorreo(TParamGrid& p, int nCol, std::function<bool(in
     };
 }
 
-void TFormListaLogica::btnCorreoClick()
-{
-    QLineEdit* e = EditorTexto();
-    if (!e || !edicion->EditorAbierto()) return;
-    QVariantMap p{{QStringLiteral("sTexto"), e->text()}};
-    if (AbrirDialogo(QStringLiteral("TFormGesCorreo"), this, p) == QDialog::Accepted)
-        PonerTextoEditor(e, p.value(QStringLiteral("sTexto")).toString());
-    e->setFocus();
-}
+void TFormListaLogica::btnCorreoClick() { EditarConDialogo(QStringLiteral("TFormGesCorreo"), QStringLiteral("sTexto")); }
 
 void TFormListaLogica::PonerTextoEditor(QLineEdit* e, const QString& s)
 {
@@ -219,13 +211,14 @@ void TFormListaLogica::PonerTextoEditor(QLineEdit* e, const QString& s)
     e->setCursorPosition(int(s.size()));
 }
 
-void TFormListaLogica::Calculadora()
+void TFormListaLogica::Calculadora() { EditarConDialogo(QStringLiteral("TformCalLog"), QStringLiteral("sTexEdi")); }
+
+void TFormListaLogica::EditarConDialogo(const QString& sClase, const QString& sClave)
 {
     QLineEdit* e = EditorTexto();
     if (!e || !edicion->EditorAbierto()) return;
-    QVariantMap p{{QStringLiteral("sTexEdi"), e->text()}};
-    if (AbrirDialogo(QStringLiteral("TformCalLog"), this, p) == QDialog::Accepted)
-        PonerTextoEditor(e, p.value(QStringLiteral("sTexEdi")).toString());
+    QVariantMap p{{sClave, e->text()}};
+    if (AbrirDialogo(sClase, this, p) == QDialog::Accepted) PonerTextoEditor(e, p.value(sClave).toString());
     e->setFocus();
 }
 

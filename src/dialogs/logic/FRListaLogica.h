@@ -82,6 +82,8 @@ protected:
     virtual bool PuedeEliminar(int, int) { return true; }
     // Column nCol shows the e-mail button on the rows fCorreo accepts.
     void UsarCorreo(TParamGrid& p, int nCol, std::function<bool(int r)> fCorreo);
+    // A dialog by class name on the open text box's text (in and out under sClave).
+    void EditarConDialogo(const QString& sClase, const QString& sClave);
     // Puts text into the open editor whatever its typing limit.
     static void PonerTextoEditor(QLineEdit* e, const QString& s);
 

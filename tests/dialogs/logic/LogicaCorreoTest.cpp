@@ -129,4 +129,13 @@ TEST_F(LogicaGesCorreo, DialogoYAdjuntos)
     f.Editestaticos->clear();
     f.EdtAsunto->setText(U("x#CUERPO#y"));
     EXPECT_FALSE(f.Aceptar());
+
+    // A folder path read from the text is kept as it is, never copied.
+    TFormGesCorreo g(nullptr);
+    const QString sRuta = carpeta.Ruta() + U("Otro.PDF");
+    g.Leer(U("#EMAIL#=a#ASUNTO#=s#ADJUNTOEST#=") + sRuta + U("#CUERPO#=m"));
+    QFile::remove(carpeta.Ruta() + U("est/otro.pdf"));
+    EXPECT_TRUE(g.Aceptar());
+    EXPECT_EQ(g.Editestaticos->text(), sRuta);
+    EXPECT_FALSE(QFile::exists(carpeta.Ruta() + U("est/otro.pdf")));
 }

@@ -280,5 +280,16 @@ TEST_F(LogicaSaltos, BotonCorreo)
     EXPECT_EQ(f.grid->Cells(3, 1), sLargo);
     f.AbrirEn(3, 2);
     EXPECT_FALSE(f.btnCorreo->isVisible());
+    EXPECT_FALSE(f.btnCalculadora->isEnabled());
+    // The calculator serves the condition cell only.
+    EstablecerAbridor(U("TformCalLog"), [&](QWidget*, QVariantMap& p) {
+        p[U("sTexEdi")] = U("P1=5");
+        return int(QDialog::Accepted);
+    });
+    f.AbrirEn(2, 2);
+    EXPECT_TRUE(f.btnCalculadora->isEnabled());
+    f.btnCalculadora->click();
     f.GuardarEdit();
+    EXPECT_EQ(f.grid->Cells(2, 2), U("P1=5"));
+    EXPECT_FALSE(f.btnCalculadora->isEnabled());
 }
