@@ -21,6 +21,7 @@
 #include "common_ui/InstalarDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
 #include "dialogs/logic/RegistroGrupos.h"
+#include "dialogs/logic/RegistroLogica.h"
 #include "dialogs/modules/RegistroModulos.h"
 #include "editing/EstudioActual.h"
 #include "model/TVariableQue.h"
@@ -159,6 +160,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         InstalarDialogosComunes();
         RegistrarDialogosCampos();
         RegistrarDialogosGrupos();
+        RegistrarDialogosLogica();
         LlenarEnlacesApp();
         RegistrarDialogosEdicion();
     }

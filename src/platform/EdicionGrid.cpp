@@ -190,7 +190,7 @@ void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid)
         int n = 0;
         while (g.p.fnAvanza(celda.nCol, celda.nFila)) {
             TCeldaGrid sig;
-            if (++n > nMax || !SigCeldaGrid(celdas, g.p.F, celda, 1, 0, sig)) return;
+            if (++n > nMax || !SigCeldaGrid(celdas, g.p.F, celda, 1, 0, sig, g.p.nUltimaColMovil)) return;
             celda = sig;
         }
         if (n > 0) grid->SetCelda(celda.nCol, celda.nFila);
@@ -306,7 +306,8 @@ void TEdicionGrid::SigCelda(TAdvStringGrid* grid, int nIncCol, int nIncFil)
     TGridEditado* g = Buscar(grid);
     if (!g || !grid) return;
     TCeldaGrid nueva;
-    if (!SigCeldaGrid(grid->Celdas(), g->p.F, {grid->Col(), grid->Row()}, nIncCol, nIncFil, nueva)) return;
+    if (!SigCeldaGrid(grid->Celdas(), g->p.F, {grid->Col(), grid->Row()}, nIncCol, nIncFil, nueva, g->p.nUltimaColMovil))
+        return;
     grid->SetCelda(nueva.nCol, nueva.nFila);
     if (!g->p.fnReabre || g->p.fnReabre(nueva.nCol)) AbrirEditor(grid);
 }

@@ -66,9 +66,11 @@ bool ProbarEntrada(TCeldasGrid& celdas, const TParamGrid& p, int c)
     return true;
 }
 
-bool SigCeldaGrid(const TCeldasGrid& celdas, int F, TCeldaGrid actual, int nIncCol, int nIncFil, TCeldaGrid& nueva)
+bool SigCeldaGrid(const TCeldasGrid& celdas, int F, TCeldaGrid actual, int nIncCol, int nIncFil, TCeldaGrid& nueva,
+                  int nUltima)
 {
-    const int C = celdas.ColCount(), R = celdas.RowCount();
+    const int R = celdas.RowCount();
+    const int C = nUltima >= 0 ? std::min(nUltima + 1, celdas.ColCount()) : celdas.ColCount();
     if (F < 0 || C - 1 < F || R < 2) return false;
     int c = actual.nCol + nIncCol;
     int d = nIncFil;

@@ -124,6 +124,7 @@ struct TParamGrid {
     bool fSalirGuarda = true;                   // leaving an editor (Esc included) writes its text
     bool fEnterAbre = true;                     // Enter typed in the grid opens the editor
     bool fAtajos = true;                        // Ctrl+C and Ctrl+V in the grid copy and paste
+    int nUltimaColMovil = -1;                   // last column the moves reach; -1: the grid's last
     // Hooks for what a grid's own Part adds; each may be left empty.
     std::function<bool(int c, int r)> fnAvanza;     // opening here moves on by (+1, 0) instead
     std::function<bool(int c, int r)> fnAlAbrir;    // before an editor opens (fill a list...); false opens nothing
@@ -145,7 +146,9 @@ bool ProbarEntrada(TCeldasGrid& celdas, const TParamGrid& p, int c);
 
 // The cell reached from (c, r) by the given steps, wrapping at the row ends and
 // clamped to the data rows; false when the grid has no editable cell.
-bool SigCeldaGrid(const TCeldasGrid& celdas, int F, TCeldaGrid actual, int nIncCol, int nIncFil, TCeldaGrid& nueva);
+// nUltima: the last column a move reaches (-1: the grid's last; hidden columns lie beyond it).
+bool SigCeldaGrid(const TCeldasGrid& celdas, int F, TCeldaGrid actual, int nIncCol, int nIncFil, TCeldaGrid& nueva,
+                  int nUltima = -1);
 
 // The clipboard text of the selected rows (whole rows, or the rectangle), each
 // line ended by CR LF. The cells are only read.

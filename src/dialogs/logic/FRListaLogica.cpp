@@ -1,0 +1,245 @@
+#include "dialogs/logic/FRListaLogica.h"
+
+#include "common/Misc.h"
+#include "common/TextoExpresion.h"
+#include "common/Traduccion.h"
+#include "common_ui/Ayuda.h"
+#include "common_ui/EnlacesApp.h"
+#include "common_ui/EstiloDialogos.h"
+#include "common_ui/RegistroDialogos.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+TPropietariosLogica TPropietariosLogica::DeParametros(const QVariantMap& p)
+{
+    TPropietariosLogica o;
+    const QVariant vLista = p.contains(QStringLiteral("ilVar")) ? p.value(QStringLiteral("ilVar"))
+                                                                 : p.value(QStringLiteral("ilNumeros"));
+    for (const QVariant& v : vLista.toList()) o.ilVars.append(v.toInt());
+    o.sTipo = p.contains(QStringLiteral("Tipo")) ? p.value(QStringLiteral("Tipo")).toString()
+                                                 : p.value(QStringLiteral("sTipo")).toString();
+    o.Entidad = static_cast<TEntidad*>(p.value(QStringLiteral("Entidad")).value<void*>());
+    return o;
+}
+
+QString CondicionAEs(const QString& s) { return TraducirOperadores(s, IdiomaInterfazApp(), QStringLiteral("es")); }
+QString CondicionDeEs(const QString& s) { return TraducirOperadores(s, QStringLiteral("es"), IdiomaInterfazApp()); }
+
+namespace {
+
+QPushButton* Boton(QWidget* padre, const char* sNombre, const QString& sTexto)
+{
+    auto* b = new QPushButton(sTexto, padre);
+    b->setObjectName(QLatin1String(sNombre));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}   // namespace
+
+TFormListaLogica::TFormListaLogica(QWidget* formPadre, const QString& sNombreForm) : QDialog(formPadre)
+{
+    setObjectName(sNombreForm);
+    PonerFondoDialogo(this);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
+    resize(760, 420);
+
+    auto* raiz = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    btnEliminar = Boton(this, "btnEliminar", Tr("Eliminar"));
+    btnCopiar = Boton(this, "btnCopiar", Tr("Copiar"));
+    btnPegar = Boton(this, "btnPegar", Tr("Pegar"));
+    btnCalculadora = Boton(this, "btnCalculadora", Tr("Calculadora"));
+    btnAyuda = Boton(this, "btnAyuda", Tr("Ayuda"));
+    // The tool buttons never take the focus from an open cell editor.
+    for (QPushButton* b : {btnEliminar, btnCopiar, btnPegar, btnCalculadora, btnAyuda}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        barra->addWidget(b);
+    }
+    barra->addStretch();
+    raiz->addLayout(barra);
+    btnCalculadora->setEnabled(false);
+
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* caja = new QVBoxLayout(GroupBox1);
+    grid = new TAdvStringGrid(GroupBox1);
+    grid->setObjectName(QStringLiteral("grid"));
+    caja->addWidget(grid);
+    lblAyuda = new QLabel(GroupBox1);
+    lblAyuda->setObjectName(QStringLiteral("lblAyuda"));
+    lblAyuda->setWordWrap(true);
+    caja->addWidget(lblAyuda);
+    raiz->addWidget(GroupBox1, 1);
+
+    auto* pie = new QHBoxLayout;
+    pie->addStretch();
+    btnAceptar = Boton(this, "btnAceptar", Tr("&Aceptar"));
+    btnCancelar = Boton(this, "btnCancelar", Tr("&Cancelar"));
+    pie->addWidget(btnAceptar);
+    pie->addWidget(btnCancelar);
+    raiz->addLayout(pie);
+
+    btnCorreo = new QPushButton(QStringLiteral("@"), this);
+    btnCorreo->setObjectName(QStringLiteral("btnCorreo"));
+    btnCorreo->setToolTip(Tr("Gestión de correo"));
+    btnCorreo->setFocusPolicy(Qt::NoFocus);
+    btnCorreo->setFixedWidth(22);
+    btnCorreo->hide();
+    connect(btnCorreo, &QPushButton::clicked, this, &TFormListaLogica::btnCorreoClick);
+
+    edicion = new TEdicionGrid(this);
+    connect(btnEliminar, &QPushButton::clicked, this, &TFormListaLogica::Eliminar);
+    connect(btnCopiar, &QPushButton::clicked, this, &TFormListaLogica::Copiar);
+    connect(btnPegar, &QPushButton::clicked, this, &TFormListaLogica::Pegar);
+    connect(btnCalculadora, &QPushButton::clicked, this, &TFormListaLogica::Calculadora);
+    connect(btnAyuda, &QPushButton::clicked, this, &TFormListaLogica::btnAyudaClick);
+    connect(btnAceptar, &QPushButton::clicked, this, &TFormListaLogica::btnAceptarClick);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &TFormListaLogica::btnAyudaClick);
+}
+
+TFormListaLogica::~TFormListaLogica() = default;
+
+void TFormListaLogica::PrepararGrid(const QStringList& cabeceras, int nOcultas, const TParamGrid& p)
+{
+    nVisibles = int(cabeceras.size());
+    param = p;
+    param.nUltimaColMovil = nVisibles;
+    param.copia.columnas.clear();
+    for (int c = 1; c <= nVisibles; ++c) param.copia.columnas.push_back(c);
+    param.pegado.nUltimaCol = nVisibles;
+    // A pasted lone blank is an empty cell again, so copy and paste give the same rows.
+    param.pegado.fBlancoVacio = true;
+    param.borrado.forma = TBorradoGrid::QuitarFilas;
+    // The calculator serves the condition column only.
+    auto fnAbrir = param.fnAlAbrir;
+    param.fnAlAbrir = [this, fnAbrir](int c, int r) {
+        if (fnAbrir && !fnAbrir(c, r)) return false;
+        btnCalculadora->setEnabled(c == nColCondicion);
+        return true;
+    };
+    auto fnGuardar = param.fnAlGuardar;
+    param.fnAlGuardar = [this, fnGuardar](int c, int r) {
+        btnCalculadora->setEnabled(false);
+        if (fnGuardar) fnGuardar(c, r);
+    };
+
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    grid->SetColCount(1 + nVisibles + nOcultas);
+    grid->SetRowCount(2);
+    for (int c = 0; c < nVisibles; ++c) grid->SetCells(c + 1, 0, cabeceras[c]);
+    for (int c = nVisibles + 1; c < grid->ColCount(); ++c) grid->setColumnHidden(c, true);
+    grid->SetColWidths(0, 30);
+    grid->SetMoverFilas(true);
+    grid->SetSeleccionFilas(true);
+    edicion->AnadirGrid(grid, param, this);
+}
+
+void TFormListaLogica::CargarFilas(const QList<QStringList>& filas)
+{
+    grid->BeginUpdate();
+    grid->SetRowCount(int(filas.size()) + 2);
+    for (int r = 1; r < grid->RowCount(); ++r)
+        for (int c = 0; c < grid->ColCount(); ++c) grid->SetCells(c, r, QString());
+    for (int i = 0; i < filas.size(); ++i) {
+        const int r = i + 1;
+        grid->SetCells(0, r, QString::number(r));
+        for (int c = 0; c < filas[i].size() && c + 1 < grid->ColCount(); ++c) grid->SetCells(c + 1, r, filas[i][c]);
+    }
+    grid->EndUpdate();
+    grid->SetCelda(1, 1);
+}
+
+QLineEdit* TFormListaLogica::EditorTexto() const { return edicion->EditTexto(grid); }
+
+void TFormListaLogica::GuardarEdit()
+{
+    if (edicion->EditorAbierto()) edicion->SalirEditor();
+}
+
+void TFormListaLogica::Eliminar()
+{
+    const TRectGrid sel = grid->Selection();
+    if (!PuedeEliminar(sel.Top, std::min(sel.Bottom, grid->RowCount() - 2))) return;
+    edicion->Eliminar(grid);
+}
+
+void TFormListaLogica::Copiar() { edicion->Copiar(grid); }
+
+void TFormListaLogica::Pegar()
+{
+    QString sTexto = TMisc::LeerTextoPort();
+    if (sTexto.isEmpty()) return;
+    // Other programs end lines with a lone LF: it ends a row like CR.
+    sTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    sTexto.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    GuardarEdit();
+    const int nFila = std::max(1, grid->Row());
+    grid->BeginUpdate();
+    const TCeldaGrid nueva = PegarGrid(grid->Celdas(), param, sTexto, nFila);
+    grid->EndUpdate();
+    grid->SetCelda(nueva.nCol, nueva.nFila);
+}
+
+void TFormListaLogica::UsarCorreo(TParamGrid& p, int nCol, std::function<bool(int r)> fCorreo)
+{
+    // Runs before the editor is laid out: the button goes with the cell only on e-mail rows.
+    auto fnAvanza = p.fnAvanza;
+    p.fnAvanza = [this, nCol, fCorreo, fnAvanza](int c, int r) {
+        if (c == nCol)
+            if (TParamGrid* pg = edicion->Param(grid)) pg->editores[nCol].pCompanero = fCorreo(r) ? btnCorreo : nullptr;
+        return fnAvanza ? fnAvanza(c, r) : false;
+    };
+}
+
+void TFormListaLogica::btnCorreoClick() { EditarConDialogo(QStringLiteral("TFormGesCorreo"), QStringLiteral("sTexto")); }
+
+void TFormListaLogica::PonerTextoEditor(QLineEdit* e, const QString& s)
+{
+    if (!e) return;
+    if (e->maxLength() < s.size()) e->setMaxLength(int(s.size()));
+    e->setText(s);
+    e->setCursorPosition(int(s.size()));
+}
+
+void TFormListaLogica::Calculadora() { EditarConDialogo(QStringLiteral("TformCalLog"), QStringLiteral("sTexEdi")); }
+
+void TFormListaLogica::EditarConDialogo(const QString& sClase, const QString& sClave)
+{
+    QLineEdit* e = EditorTexto();
+    if (!e || !edicion->EditorAbierto()) return;
+    QVariantMap p{{sClave, e->text()}};
+    if (AbrirDialogo(sClase, this, p) == QDialog::Accepted) PonerTextoEditor(e, p.value(sClave).toString());
+    e->setFocus();
+}
+
+void TFormListaLogica::AbrirEn(int c, int r)
+{
+    grid->SetCelda(c, r);
+    grid->setFocus();
+    edicion->AbrirEditor(grid);
+}
+
+bool TFormListaLogica::Comprobar()
+{
+    GuardarEdit();
+    for (int r = 1; r <= NumFilas(); ++r)
+        if (!ComprobarFila(r)) return false;
+    return true;
+}
+
+void TFormListaLogica::btnAceptarClick()
+{
+    if (Comprobar()) accept();
+}
+
+void TFormListaLogica::btnAyudaClick() { MostrarAyuda(nAyuda); }

@@ -1,0 +1,28 @@
+#include "dialogs/logic/RegistroLogica.h"
+
+#include "common_ui/RegistroDialogos.h"
+#include "dialogs/logic/FRConVar.h"
+#include "dialogs/logic/FRFilVar.h"
+#include "dialogs/logic/FRGesCorreo.h"
+#include "dialogs/logic/FRSalVar.h"
+
+void RegistrarDialogosLogica()
+{
+    RegistrarDialogo(QStringLiteral("TformSalVar"), [](QWidget* padre, QVariantMap& p) {
+        return TformSalVar::Create(padre, TPropietariosLogica::DeParametros(p));
+    });
+    RegistrarDialogo(QStringLiteral("TformFilVar"), [](QWidget* padre, QVariantMap& p) {
+        return TformFilVar::Create(padre, TPropietariosLogica::DeParametros(p));
+    });
+    RegistrarDialogo(QStringLiteral("TformConVar"), [](QWidget* padre, QVariantMap& p) {
+        const TPropietariosLogica o = TPropietariosLogica::DeParametros(p);
+        return TformConVar::Create(padre, o.ilVars, p.value(QStringLiteral("Tipo")).toInt());
+    });
+    RegistrarDialogo(QStringLiteral("TFormGesCorreo"), [](QWidget* padre, QVariantMap& p) {
+        TFormGesCorreo f(padre);
+        f.Leer(p.value(QStringLiteral("sTexto")).toString());
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) p.insert(QStringLiteral("sTexto"), f.Componer());
+        return r;
+    });
+}

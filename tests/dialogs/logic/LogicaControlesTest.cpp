@@ -1,0 +1,115 @@
+// The controls editor: grouping by action, hidden language columns, checks
+// and the base stream of the write-back.
+#include "dialogs/logic/FRConVar.h"
+
+#include "../../editing/EntornoEdicion.h"
+#include "common/Misc.h"
+#include "common_ui/EnlacesApp.h"
+#include "editing/Controles.h"
+#include "model/RegistrosMenores.h"
+#include "model/TVariableQue.h"
+
+#include <QApplication>
+#include "AjusteTextos.h"
+#include "SalidaDialogo.h"
+
+namespace {
+
+class LogicaControles : public EntornoEdicion {
+protected:
+    void SetUp() override
+    {
+        EntornoEdicion::SetUp();
+        ReiniciarEnlacesApp();
+        for (int n : {1, 2, 3}) {
+            auto i = std::make_unique<TIdiomas>();
+            i->nIdioma = n;
+            Est().ListIdiomas.Add(std::move(i));
+        }
+        gEdicion.nIdiomaEdicion = 1;
+        nVar = NuevaVariable(U("EDAD"), tvNumMet, true);
+    }
+    void TearDown() override
+    {
+        ReiniciarEnlacesApp();
+        EntornoEdicion::TearDown();
+    }
+    int nVar = -1;
+};
+
+}   // namespace
+
+TEST_F(LogicaControles, AgrupaPorAccionYLlevaIdiomas)
+{
+    NuevoControl(nVar, U("EDAD>1"), nAccionAdvertir, U("a1"), false);
+    DameVariable(nVar)->Controles[0]->GuardaControl(2, U("a2"));
+    DameVariable(nVar)->Controles[0]->GuardaControl(3, U("a3"));
+    TformConVar f(nullptr, {nVar}, 0);
+    ASSERT_TRUE(f.Cargar());
+    EXPECT_EQ(f.windowTitle(), U("EDAD - Controles de la variable"));
+    EXPECT_EQ(f.nIdiomas, 5);
+    EXPECT_EQ(f.grid->Cells(4, 0), U("2"));
+    EXPECT_EQ(f.grid->Cells(5, 1), U("a3"));
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
+    f.hide();
+    EXPECT_TRUE(SalidasQueFallan(&f).isEmpty());
+
+    // Pasted rows (LF lines): No admitir, an empty action (Advertir), then a plain one.
+    TMisc::EscribirTextoPort(U("edad>2\tNo admitir\tm2\nedad>3\t \tm3\n"));
+    f.grid->SetCelda(1, f.grid->RowCount() - 1);
+    f.Pegar();
+    ASSERT_EQ(f.NumFilas(), 3);
+    EXPECT_EQ(f.grid->Cells(2, 3), QString());
+    ASSERT_TRUE(f.Comprobar());
+    f.Escribir();
+    const auto& l = DameVariable(nVar)->Controles;
+    ASSERT_EQ(l.Count(), 3);
+    EXPECT_EQ(l[0]->sCondicion, U("EDAD>2"));
+    EXPECT_EQ(l[0]->Accion, nAccionNoAdmitir);
+    EXPECT_EQ(l[1]->sCondicion, U("EDAD>1"));
+    EXPECT_EQ(l[1]->RetornaControl(3), U("a3"));
+    EXPECT_EQ(l[2]->Accion, nAccionAdvertir);
+    // The first stored control keeps its full code; the later ones are relative to it.
+    EXPECT_FALSE(l[0]->sCodComp.isEmpty());
+    EXPECT_NE(l[1]->sCodComp, l[0]->sCodComp);
+}
+
+TEST_F(LogicaControles, Comprobaciones)
+{
+    struct {
+        const char *sCondicion, *sAccion, *sMensaje;
+        const char* sAviso;
+    } casos[] = {
+        {"", "Advertir", "m", "Condición del control errónea"},
+        {"EDAD>", "Advertir", "m", "Condición del control errónea"},
+        {"EDAD>1", "Otra", "m", "Acción del control errónea"},
+        {"EDAD>1", "Envío de e-mail", "sin", "Número de parámetros incorrecto en mensaje: #EMAIL#=---#ASUNTO#=---#CUERPO#=---"},
+        {"EDAD>1", "Envío de e-mail", "#EMAIL#=a#ASUNTO#=b#CUERPO#=VAR(NADA)", "Hay errores en las referencias a variable usadas en el mensaje."},
+        {"EDAD>1", "Envío de e-mail", "#EMAIL#=a#ASUNTO#=b#CUERPO#=c", ""},
+        {"__x__", "No admitir", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sAviso);
+        TformConVar f(nullptr, {nVar}, 0);
+        ASSERT_TRUE(f.Cargar());
+        f.grid->SetRowCount(3);
+        f.grid->SetCells(0, 1, U("1"));
+        f.grid->SetCells(1, 1, U(c.sCondicion));
+        f.grid->SetCells(2, 1, U(c.sAccion));
+        f.grid->SetCells(3, 1, U(c.sMensaje));
+        mensajes.mensajes.clear();
+        EXPECT_EQ(f.Comprobar(), !*c.sAviso);
+        if (*c.sAviso) {
+            ASSERT_EQ(mensajes.mensajes.size(), 1);
+            EXPECT_EQ(mensajes.mensajes[0].sTexto, U(c.sAviso));
+        }
+    }
+    // Several owners or a missing one write nothing.
+    EXPECT_FALSE(TformConVar(nullptr, {}, 0).Cargar());
+    EXPECT_FALSE(TformConVar(nullptr, {999}, 0).Cargar());
+    TformConVar f(nullptr, {nVar, nVar}, 0);
+    ASSERT_TRUE(f.Cargar());
+    EXPECT_EQ(f.windowTitle(), U("Selección múltiple - Controles de las variables"));
+}
