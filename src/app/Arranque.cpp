@@ -19,6 +19,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/InstalarDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
+#include "languages/RegistroLenguas.h"
 #include "dialogs/modules/RegistroModulos.h"
 #include "editing/EstudioActual.h"
 #include "model/TVariableQue.h"
@@ -131,6 +132,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     if (opciones.fDialogos) {
         InstalarDialogosComunes();
         RegistrarDialogosCampos();
+        RegistrarDialogosLenguas();
         LlenarEnlacesApp();
     }
     RegistrarDialogosExpresiones();
