@@ -67,6 +67,31 @@ bool PreguntaCompleta(const TPregunta& q, int n)
 }
 }   // namespace
 
+void LlenarIdiomasTextosAuto(QComboBox* cmb, TIntegerList& ilFuentes, const QString& sCaption)
+{
+    cmb->clear();
+    ilFuentes.Clear();
+    QStringList slFallos;
+    for (int nFuente : {nTextosBase, nTextosUsuario}) {
+        if (nFuente == nTextosUsuario && !QFileInfo::exists(RutaTextosAuto(nFuente))) continue;
+        try {
+            const json::object doc = LeerArchivoTextosAuto(nFuente);
+            if (const json::array* a = JArray(doc, "idiomas"))
+                for (const json::value& v : *a)
+                    if (const json::object* o = v.if_object()) {
+                        cmb->addItem(JLeeTexto(*o, "des"));
+                        ilFuentes.Add(nFuente);
+                    }
+        } catch (const std::exception&) {
+            slFallos << RutaTextosAuto(nFuente);
+        }
+    }
+    if (!slFallos.isEmpty())
+        MostrarMensajeAviso(Tr("No se han podido leer los idiomas de los textos automáticos:") + QStringLiteral("\r\n")
+                                + slFallos.join(QStringLiteral("\r\n")),
+                            sCaption);
+}
+
 int SiguienteNumeroIdioma()
 {
     int nMax = 0;
@@ -142,29 +167,9 @@ void TFormIdioma::showEvent(QShowEvent* ev)
 void TFormIdioma::FormShow()
 {
     fMostrado = true;
-    CmbIdiomas->clear();
-    ilIdiomas.Clear();
-    QStringList slFallos;
-    for (int nFuente : {nTextosBase, nTextosUsuario}) {
-        if (nFuente == nTextosUsuario && !QFileInfo::exists(RutaTextosAuto(nFuente))) continue;
-        try {
-            const json::object doc = LeerArchivoTextosAuto(nFuente);
-            if (const json::array* a = JArray(doc, "idiomas"))
-                for (const json::value& v : *a)
-                    if (const json::object* o = v.if_object()) {
-                        CmbIdiomas->addItem(JLeeTexto(*o, "des"));
-                        ilIdiomas.Add(nFuente);
-                    }
-        } catch (const std::exception&) {
-            slFallos << RutaTextosAuto(nFuente);
-        }
-    }
+    LlenarIdiomasTextosAuto(CmbIdiomas, ilIdiomas, sCaptionIdiomas());
     CmbIdiomas->addItem(Tr("Nuevo idioma"));
     ilIdiomas.Add(2);
-    if (!slFallos.isEmpty())
-        MostrarMensajeAviso(Tr("No se han podido leer los idiomas de los textos automáticos:") + QStringLiteral("\r\n")
-                                + slFallos.join(QStringLiteral("\r\n")),
-                            sCaptionIdiomas());
     if (fEditando && Cmbdefecto->currentIndex() == 1) Cmbdefecto->setEnabled(false);
     if (!fEditando) {
         Cmbdefecto->setCurrentIndex(0);

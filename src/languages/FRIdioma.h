@@ -47,6 +47,11 @@ private:
     bool fMostrado = false;
 };
 
+// The languages ("des") of textos.json and then textosuser.json into the
+// combo, with their source (0, 1) in ilFuentes; an unreadable file is named
+// in one warning.
+void LlenarIdiomasTextosAuto(QComboBox* cmb, TIntegerList& ilFuentes, const QString& sCaption);
+
 // Number a new language takes: above every IDIOMA value that is a number and
 // every language number of the study.
 int SiguienteNumeroIdioma();

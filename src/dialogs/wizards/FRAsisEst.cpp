@@ -16,6 +16,7 @@
 #include "editing/Preguntas.h"
 #include "editing/ReferenciasValDef.h"
 #include "editing/VariablesSistema.h"
+#include "languages/FRIdioma.h"
 #include "languages/TablaISO.h"
 #include "model/MediaArchivo.h"
 #include "model/TEstudioQue.h"
@@ -260,30 +261,10 @@ void TFormAsisEst::FormShow()
         EditTamX->setText(tam("longx", "700"));
         EditTamY->setText(tam("longy", "525"));
     }
-    CmbIdioma->clear();
-    ilIdiomas.Clear();
-    QStringList slFallos;
-    for (int nFuente : {nTextosBase, nTextosUsuario}) {
-        if (nFuente == nTextosUsuario && !QFileInfo::exists(RutaTextosAuto(nFuente))) continue;
-        try {
-            const json::object doc = LeerArchivoTextosAuto(nFuente);
-            if (const json::array* a = JArray(doc, "idiomas"))
-                for (const json::value& v : *a)
-                    if (const json::object* o = v.if_object()) {
-                        CmbIdioma->addItem(JLeeTexto(*o, "des"));
-                        ilIdiomas.Add(nFuente);
-                    }
-        } catch (const std::exception&) {
-            slFallos << RutaTextosAuto(nFuente);
-        }
-    }
+    LlenarIdiomasTextosAuto(CmbIdioma, ilIdiomas, windowTitle());
     CmbIdioma->setCurrentIndex(-1);
     if (!fCopia()) {
         Paneleliminar->hide();
-        if (!slFallos.isEmpty())
-            MostrarMensajeAviso(Tr("No se han podido leer los idiomas de los textos automáticos:") + QStringLiteral("\r\n")
-                                    + slFallos.join(QStringLiteral("\r\n")),
-                                windowTitle());
     } else if (e) {
         setWindowTitle(Tr("Duplicar estudio"));
         EditNom->setText(e->sNomEst);
