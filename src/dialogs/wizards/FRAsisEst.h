@@ -5,14 +5,10 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <boost/json.hpp>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "common/TIntegerList.h"
-#include "model/TEstilo.h"
-#include "model/Tipos.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +16,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-class TVariablesID;
 
 // What the checks of the OK button look at.
 struct TDatosAsisEst {
