@@ -96,6 +96,8 @@ TFormIdiomas::TFormIdiomas(QWidget* padre) : QDialog(padre)
     gridSaltoA->SetFixedCols(0);
     gridSaltoA->SetSeleccionFilas(true);
     gridSaltoA->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int aAnchos[] = {70, 220, 60, 100, 70};
+    for (int c = 0; c < 5; ++c) gridSaltoA->SetColWidths(c, aAnchos[c]);
     capa->addWidget(gridSaltoA);
     resize(560, 300);
     auto* ACAyuda = new QAction(this);

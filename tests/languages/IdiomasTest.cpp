@@ -229,10 +229,13 @@ TEST_F(Idiomas, SinArchivoDeTextosSoloNuevoIdioma)
 
 TEST_F(Idiomas, AjusteYSalidas)
 {
+    Anyadir(QStringLiteral("English"), QStringLiteral("English"), QStringLiteral("en"));
     TFormIdiomas g;
     g.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
     EXPECT_EQ(TextosQueNoCaben(&g), QStringList());
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        g.grab().save(sDir + QStringLiteral("/idiomas.png"));
     g.hide();
     EXPECT_EQ(SalidasQueFallan(&g), QStringList());
     TFormIdioma d;

@@ -344,6 +344,9 @@ TEST_F(AsisEst, TextosCabenYSalidas)
         a.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
         EXPECT_EQ(TextosQueNoCaben(&a), QStringList()) << sTipo;
+        // A picture of the dialog as a user sees it, when asked for.
+        if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+            a.grab().save(sDir + QStringLiteral("/asisest") + QString::fromLatin1(sTipo) + QStringLiteral(".png"));
         a.hide();
         EXPECT_EQ(SalidasQueFallan(&a), QStringList()) << sTipo;
     }
