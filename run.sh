@@ -19,6 +19,8 @@ cmake -S . -B "$build" -G Ninja \
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target vorlith runtime_web
 
 program_dir="$build/src/app"
+# The application texts of a new user; an existing file is kept.
+[ -f "$program_dir/textos.json" ] || cp "$root/src/languages/textos.json" "$program_dir/textos.json"
 settings="$program_dir/vorlith.json"
 if [ ! -f "$settings" ]; then
   studies="$HOME/vorlith-estudios"

@@ -22,6 +22,7 @@
 #include "dialogs/fields/RegistroCampos.h"
 #include "dialogs/logic/RegistroGrupos.h"
 #include "dialogs/logic/RegistroLogica.h"
+#include "languages/RegistroLenguas.h"
 #include "dialogs/modules/RegistroModulos.h"
 #include "editing/EstudioActual.h"
 #include "model/TVariableQue.h"
@@ -161,6 +162,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         RegistrarDialogosCampos();
         RegistrarDialogosGrupos();
         RegistrarDialogosLogica();
+        RegistrarDialogosLenguas();
         LlenarEnlacesApp();
         RegistrarDialogosEdicion();
     }

@@ -4,7 +4,7 @@
 #include "app/FREditorHTML.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
-#include "app/PendienteAsisEst.h"
+#include "dialogs/wizards/FRAsisEst.h"
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"

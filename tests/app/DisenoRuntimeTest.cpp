@@ -9,7 +9,8 @@
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
-#include "app/PendienteAsisEst.h"
+#include "RespuestasPrueba.h"
+#include "dialogs/wizards/FRAsisEst.h"
 #include "browser/THiloWebServer.h"
 #include "common/Globales.h"
 #include "common/JsonUtil.h"
@@ -372,6 +373,7 @@ TEST_F(DisenoRuntime, NuevoDelMenuDibujaSuPaginaVacia)
     EstablecerEjecutorModal([](QDialog& dlg) {
         auto* a = qobject_cast<TFormAsisEst*>(&dlg);
         if (!a) return int(QDialog::Accepted);
+        RellenarIdiomaAsistente(*a);
         a->EditCodigo->setText(QStringLiteral("NUEV"));
         a->btnAceptarClick();
         return a->result();

@@ -8,7 +8,7 @@
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
-#include "app/PendienteAsisEst.h"
+#include "dialogs/wizards/FRAsisEst.h"
 #include "common/Globales.h"
 #include "common/JsonUtil.h"
 #include "common_ui/SelectorArchivos.h"
@@ -96,6 +96,7 @@ TEST(EscenarioCiclo, NuevoEditadoGuardadoCerradoYReabierto)
         gApp.Terminar = [&] { ++nTerminado; };
         EstablecerEjecutorModal([&, fSegundo](QDialog& d) {
             if (auto* asis = qobject_cast<TFormAsisEst*>(&d)) {
+                RellenarIdiomaAsistente(*asis);
                 asis->EditCodigo->setText(QStringLiteral("ESCE"));
                 asis->EditNombre->setText(QStringLiteral("Escenario"));
                 asis->btnAceptarClick();

@@ -6,7 +6,7 @@
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
-#include "app/PendienteAsisEst.h"
+#include "dialogs/wizards/FRAsisEst.h"
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "editing/EstudioActual.h"
@@ -44,6 +44,7 @@ protected:
             ++nAsistentes;
             sTipoVisto = a->sTipo;
             if (sCodigo.isEmpty()) return int(QDialog::Rejected);
+            RellenarIdiomaAsistente(*a);
             a->EditCodigo->setText(sCodigo);
             a->EditNombre->setText(sNombre);
             a->btnAceptarClick();

@@ -2,12 +2,13 @@
 // A message responder and small helpers for the study life-cycle tests.
 #include "app/CicloEstudio.h"
 #include "app/GlobalesApp.h"
-#include "app/PendienteAsisEst.h"
+#include "dialogs/wizards/FRAsisEst.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QList>
@@ -27,11 +28,29 @@ inline QString CarpetaEstudiosPrueba()
     return s.endsWith(QLatin1Char('/')) ? s : s + QLatin1Char('/');
 }
 
+// A new study's wizard needs an automatic-texts language and a first
+// language: a small textos.json in the program folder and the first choice.
+inline void RellenarIdiomaAsistente(TFormAsisEst& a)
+{
+    const QString sRuta = gComun.sCarpetaPrograma + QStringLiteral("textos.json");
+    if (!QFile::exists(sRuta)) {
+        QFile f(sRuta);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"idiomas":[{"id":1,"des":"Espa\u00f1ol"}],"textos":[{"id":1,"txt":[{"id":1,"trad":"Siguiente"}]}],)"
+                    R"("pagaa":[{"id":1,"txt":[{"id":1,"trad":"Fin"}]}]})");
+    }
+    a.FormShow();
+    if (a.sTipo == QLatin1String("copia")) return;
+    if (a.CmbIdioma->count() > 0) a.CmbIdioma->setCurrentIndex(0);
+    if (a.EditIdioma->text().isEmpty()) a.EditIdioma->setText(QStringLiteral("Español"));
+}
+
 // When d is the study creation wizard: OK with that code; its result, else -1.
 inline int AceptarAsistenteEstudio(QDialog& d, const QString& sCodigo = QStringLiteral("NUEV"))
 {
     auto* a = qobject_cast<TFormAsisEst*>(&d);
     if (!a) return -1;
+    RellenarIdiomaAsistente(*a);
     a->EditCodigo->setText(sCodigo);
     a->btnAceptarClick();
     return a->result();

@@ -3,6 +3,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/modules/FRBuscar.h"
 #include "dialogs/modules/FRDialogoBuscar.h"
+#include "dialogs/modules/FRSelImprimir.h"
 #include "platform/TImageList.h"
 #include "platform/TImageListBox.h"
 
@@ -31,6 +32,14 @@ void RegistrarDialogosModulos()
         }
         const int r = EjecutarModal(&dlg);
         p.insert(QStringLiteral("ItemIndex"), dlg.ImageListVarNum->currentRow());
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormSelImprimir"), [](QWidget* padre, QVariantMap& p) {
+        TFormSelImprimir dlg(padre);
+        const int r = EjecutarModal(&dlg);
+        QVariantList flags;
+        for (bool f : dlg.Flags()) flags << f;
+        p.insert(QStringLiteral("Flags"), flags);
         return r;
     });
 }

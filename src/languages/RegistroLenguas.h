@@ -1,0 +1,3 @@
+#pragma once
+// Openers of the study-languages dialogs by class name.
+void RegistrarDialogosLenguas();
