@@ -31,7 +31,5 @@ void TFormPrinc::OpcionesSistema() { ComandoPendiente(Tr("Opciones de sistema"))
 void TFormPrinc::btnEstilosVarClick() { ComandoPendiente(Tr("Estilos")); }
 void TFormPrinc::btnEstilosClick() { ComandoPendiente(Tr("Estilos")); }
 
-void TFormSimula::ParamsEstudio() { ComandoPendiente(Tr("Simulación")); }
-void TFormSimula::ParamsEstudioRWD() { ComandoPendiente(Tr("Simulación")); }
 void TFormSimula::GuardarSimulacion(const QString&) { ComandoPendiente(Tr("Guardar simulación")); }
 void TFormSimula::VisualizarDatos(const QString&) { ComandoPendiente(Tr("Visualizar datos")); }
