@@ -6,6 +6,7 @@
 #include "app/FRDisPag.h"
 #include "app/GlobalesApp.h"
 #include "browser/ParamsSimulacion.h"
+#include "browser/PruebasSimulacion.h"
 #include "browser/THiloWebServer.h"
 #include "common/Mensajes.h"
 #include "common_ui/RegistroDialogos.h"
@@ -267,6 +268,15 @@ void TFormSimula::CargarNuevaPag(const QString& sPag, bool rwd)
     } else {
         EjecutaJSMarco(sMarco, QStringLiteral("mostrarNuevaPaginaDispositivo") + sActiva);
     }
+}
+
+void TFormSimula::GuardarSimulacion(const QString& sDatos)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    const QString sRuta = RutaPruebas(e->sCodigo);
+    const TResPruebas r = AnyadePrueba(sRuta, sDatos);
+    if (r != TResPruebas::Ok) MostrarMensajeAviso(MensajePruebas(r, sRuta));
 }
 
 void TFormSimula::DestroyNav() {}

@@ -31,5 +31,4 @@ void TFormPrinc::OpcionesSistema() { ComandoPendiente(Tr("Opciones de sistema"))
 void TFormPrinc::btnEstilosVarClick() { ComandoPendiente(Tr("Estilos")); }
 void TFormPrinc::btnEstilosClick() { ComandoPendiente(Tr("Estilos")); }
 
-void TFormSimula::GuardarSimulacion(const QString&) { ComandoPendiente(Tr("Guardar simulación")); }
 void TFormSimula::VisualizarDatos(const QString&) { ComandoPendiente(Tr("Visualizar datos")); }
