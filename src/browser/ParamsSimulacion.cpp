@@ -9,6 +9,8 @@
 #include "model/TPregunta.h"
 #include "model/TextosNodo.h"
 
+#include <array>
+
 namespace {
 const QString sMarcoSimular = QStringLiteral("divSimular");
 
@@ -56,6 +58,21 @@ QString NodoEncabezadoPie(TPregunta* q, const TEstudioQue& e, int nPuerto)
     QString s = Json(n);
     AjustarRutasJSON(s, nPuerto, e.sCodigo);
     return s;
+}
+
+// The background values: stored-value key (the object's member is the key
+// in lower case) and value.
+struct TFondo {
+    const char* sClave;
+    int n;
+};
+std::array<TFondo, 5> Fondo(const TEstudioQue& e)
+{
+    return {{{"FONDOSIZE", e.nFondoSize},
+             {"FONDOWIDTH", e.nFondoWidth},
+             {"FONDOHEIGHT", e.nFondoHeight},
+             {"FONDOPOSITION", e.nFondoPosition},
+             {"FONDOREPEAT", e.nFondoRepeat}}};
 }
 
 QString VersionEstudio(const TEstudioQue& e)
@@ -248,13 +265,8 @@ QList<TScriptSimul> ScriptsSimulacion(TEstudioQue& e, TCamposSimul& c, int nPuer
     if (!e.sFondoImagen.isEmpty()) {
         g.SetItem("FONDOIMG", LiteralJS(QStringLiteral("http://localhost:") + Num(nPuerto) + QLatin1Char('/') +
                                         e.sFondoImagen));
-        const std::pair<const char*, int> fondo[] = {{"FONDOSIZE", e.nFondoSize},
-                                                     {"FONDOWIDTH", e.nFondoWidth},
-                                                     {"FONDOHEIGHT", e.nFondoHeight},
-                                                     {"FONDOPOSITION", e.nFondoPosition},
-                                                     {"FONDOREPEAT", e.nFondoRepeat}};
-        for (const auto& [k, n] : fondo)
-            if (n >= 0) g.SetItem(k, Num(n));
+        for (const TFondo& f : Fondo(e))
+            if (f.n >= 0) g.SetItem(f.sClave, Num(f.n));
     }
     if (!e.sClaseFondo.isEmpty()) g.SetItem("CLASEFONDO", LiteralJS(e.sClaseFondo));
 
@@ -378,13 +390,8 @@ QList<TScriptSimul> ScriptsSimulacionRWD(TEstudioQue& e, const TCamposSimul& c, 
     est["colorfondo"] = ColorARGB(e.ColorFondo);
     if (!e.sFondoImagen.isEmpty()) {
         est["fondo"] = AJson(e.sFondoImagen);
-        const std::pair<const char*, int> fondo[] = {{"fondosize", e.nFondoSize},
-                                                     {"fondowidth", e.nFondoWidth},
-                                                     {"fondoheight", e.nFondoHeight},
-                                                     {"fondoposition", e.nFondoPosition},
-                                                     {"fondorepeat", e.nFondoRepeat}};
-        for (const auto& [k, n] : fondo)
-            if (n >= 0) est[k] = n;
+        for (const TFondo& f : Fondo(e))
+            if (f.n >= 0) est[QString::fromLatin1(f.sClave).toLower().toStdString()] = f.n;
     }
     if (!e.sClaseFondo.isEmpty()) est["clasefondo"] = AJson(e.sClaseFondo);
     est["numpags"] = e.ListPag.Count();

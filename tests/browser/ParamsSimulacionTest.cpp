@@ -214,3 +214,16 @@ TEST_F(ParamsSimulacionTest, ResponsivoIdiomaDeLaEntrevista)
         EXPECT_TRUE(l.last().contains(QStringLiteral("\"SQ\",0,%1,false").arg(k.N)));
     }
 }
+
+TEST_F(ParamsSimulacionTest, FondoSoloValoresDeCeroOMas)
+{
+    Est().sFondoImagen = QStringLiteral("f.jpg");
+    Est().nFondoSize = 0;
+    Est().nFondoRepeat = 2;
+    QStringList l = Scripts();
+    EXPECT_EQ(Con(l, QStringLiteral("setItem(\"FONDO")),
+              QStringList({"setItem(\"FONDOIMG\", \"http://localhost:7051/f.jpg\");", "setItem(\"FONDOSIZE\", 0);",
+                           "setItem(\"FONDOREPEAT\", 2);"}));
+    const QString s = ScriptsRWD().last();
+    EXPECT_TRUE(s.contains(QStringLiteral("\"fondo\":\"f.jpg\",\"fondosize\":0,\"fondorepeat\":2,")));
+}
