@@ -3,6 +3,8 @@
 #include "EntornoApp.h"
 #include "RespuestasPrueba.h"
 
+#include "app/FRDisPag.h"
+#include "app/FRPrinc.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
 #include "browser/PruebasSimulacion.h"
@@ -109,4 +111,48 @@ TEST(SimulaEstudio, GuardarSimulacion)
     EXPECT_EQ(t.ent.men.mensajes[0].nTipo, unsigned(nMsgAviso));
     EXPECT_TRUE(t.ent.men.mensajes[0].sTexto.contains(QDir::toNativeSeparators(sRuta)));
     EXPECT_EQ(LeerBytes(sRuta), QByteArray(R"([{"id":"uno"}])"));
+}
+
+TEST(SimulaEstudio, BotonSimularOpcionesDelEstudioYDisenadorDespues)
+{
+    TSimulaEstudio t;
+    TFormPrinc* p = t.ent.princ;
+    ASSERT_TRUE(p && p->FormdisPag);
+    QStringList dise;
+    p->FormdisPag->FCargado = true;
+    p->FormdisPag->Sumidero = [&](const QString&, const QString& s) { dise.append(s); };
+    TEstudioQue& e = *DameEstudio();
+    e.fVisSelSiempre = false;
+    e.sVisEstilo = QStringLiteral("MOBILE");
+    e.nVisResolucion = 2;
+    e.nAjustar = 2;
+    p->btnSimulClick();
+    ASSERT_EQ(t.nScriptsAlMostrar.size(), 1);
+    EXPECT_EQ(t.scripts.first(), QStringLiteral("limpiarTodoLocalStorage();"));
+    EXPECT_EQ(t.sim->nResH, 360);
+    EXPECT_EQ(t.sim->nResV, 640);
+    EXPECT_EQ(t.sim->sAjusteEscala, QStringLiteral("TAMQ"));
+    EXPECT_TRUE(t.sim->sJSonSimul.isEmpty());
+    EXPECT_TRUE(t.scripts.join(QLatin1Char('\n')).contains(QStringLiteral("e.style.width=\"360px\"")));
+    // The designer holds the study again.
+    ASSERT_FALSE(dise.isEmpty());
+    EXPECT_TRUE(dise.contains(QStringLiteral("limpiarTodoLocalStorage();")));
+    EXPECT_TRUE(dise.join(QLatin1Char('\n')).contains(QStringLiteral("\"CODESTUDIO\"")));
+
+    // The options dialog is required: no run while it is missing.
+    e.fVisSelSiempre = true;
+    t.nScriptsAlMostrar.clear();
+    p->btnSimulClick();
+    EXPECT_TRUE(t.nScriptsAlMostrar.isEmpty());
+}
+
+TEST(SimulaEstudio, SinPantallasNoSimula)
+{
+    TSimulaEstudio t;
+    NuevoEstudio(QStringLiteral("Vacío"));
+    t.ent.princ->btnSimulClick();
+    ASSERT_EQ(t.ent.men.mensajes.size(), 1);
+    EXPECT_EQ(t.ent.men.mensajes[0].sTexto, QStringLiteral("No existen pantallas definidas"));
+    EXPECT_TRUE(t.nScriptsAlMostrar.isEmpty());
+    EXPECT_TRUE(t.scripts.isEmpty());
 }
