@@ -75,39 +75,6 @@ bool PreguntaTiene(const TPregunta* q, const TVisualComp* c)
 }
 }   // namespace
 
-QString EscapaLiteralJS(const QString& s)
-{
-    QString r;
-    r.reserve(s.size() + 8);
-    for (QChar ch : s) {
-        const ushort u = ch.unicode();
-        switch (u) {
-        case '\\': r += QLatin1String("\\\\"); break;
-        case '"': r += QLatin1String("\\\""); break;
-        case '\n': r += QLatin1String("\\n"); break;
-        case '\r': r += QLatin1String("\\r"); break;
-        case '\t': r += QLatin1String("\\t"); break;
-        default:
-            if (u < 0x20 || u == 0x7F || u == 0x2028 || u == 0x2029)
-                r += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
-            else
-                r += ch;
-        }
-    }
-    return r;
-}
-
-QString EscapaCSS(const QString& sCss)
-{
-    QString s = sCss;
-    s.remove(QLatin1Char('\n'));
-    s.remove(QLatin1Char('\r'));
-    s.replace(QLatin1String("\\\\f"), QLatin1String("@@f@@"));
-    s.replace(QLatin1String("\\f"), QLatin1String("@@f@@"));
-    s.replace(QLatin1Char('"'), QLatin1String("@@0@@"));
-    return EscapaLiteralJS(s);
-}
-
 void PartesReglaCSS(const QString& sRegla, QString& sSelector, QString& sCuerpo)
 {
     const qsizetype a = sRegla.indexOf(QLatin1Char('{'));

@@ -1,6 +1,8 @@
 #pragma once
 // The page designer frame of the main window: its browser shows dis.html,
 // whose design frames take the scripts; the page reports dise.* messages.
+#include "browser/ParamsSimulacion.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -99,12 +101,6 @@ private:
     void Orientacion(int nOrientacion);
 };
 
-// A JavaScript double-quoted literal body: backslashes, line breaks, other
-// control characters, U+2028/2029 and double quotes escaped.
-QString EscapaLiteralJS(const QString& s);
-// CSS text for cargaCSS: line breaks removed, "\\f" and "\f" as "@@f@@",
-// double quotes as "@@0@@", then made safe inside a double-quoted literal.
-QString EscapaCSS(const QString& sCss);
 // The rule of a CSS class: from "." + name to the next closing brace; empty
 // when absent.
 // Selector and body of a rule; the body gets a line break after every ";".

@@ -476,14 +476,7 @@ void TFormPrinc::CrearCentro()
                                                       btnUltima, btnSimul, btnRefresh, CmbIdioma, btnVis, btnZoomMas,
                                                       labelzoom, btnZoomMenos, btnRotar})
         bot->addWidget(w);
-    struct TBotonPend {
-        QToolButton* b;
-        const char* sCaption;
-    };
-    for (const TBotonPend& p : {TBotonPend{btnSimul, "Simular"}}) {
-        QString sCaption = Tr(p.sCaption);
-        connect(p.b, &QToolButton::clicked, this, [sCaption] { ComandoPendiente(sCaption); });
-    }
+    connect(btnSimul, &QToolButton::clicked, this, &TFormPrinc::btnSimulClick);
     connect(btnPrimera, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(0); });
     connect(btnAnterior, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(1); });
     connect(btnSiguiente, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(2); });

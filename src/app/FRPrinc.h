@@ -509,6 +509,14 @@ public:
     // Selects the tree's first node of page nPag.
     void SeleccionaNodoPagina(int nPag);
 
+    // Simulation
+    void btnSimulClick();
+    // The run's options, from the study or the options dialog; false stops.
+    bool CargarOpcSimulacion();
+    // Runs the simulator with the test values (empty: a plain run), then
+    // prepares the designer for the study again.
+    void EjecutarSimulacion(const QString& sValores);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -5,7 +5,13 @@
 #include "app/FRPrinc.h"
 #include "app/FRDisPag.h"
 #include "app/GlobalesApp.h"
+#include "browser/ParamsSimulacion.h"
+#include "browser/PruebasSimulacion.h"
 #include "browser/THiloWebServer.h"
+#include "common/Mensajes.h"
+#include "common_ui/RegistroDialogos.h"
+#include "editing/EstudioActual.h"
+#include "model/TEstudioQue.h"
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "common/JsonUtil.h"
@@ -16,6 +22,7 @@
 #include "platform/TNavegador.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -26,6 +33,14 @@ const char* const ordenesSimul[] = {"simul.cargado()",      "simul.CargarNuevaPa
                                     "simul.IniciarSimul()", "simul.guardarSimul(",   "simul.visualizarDatos("};
 
 QString Comillas(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+int Puerto() { return ServidorWeb() ? ServidorWeb()->PuertoWeb() : gComun.nPuertoServidor; }
+
+QString IdentidadEstudio(const TEstudioQue* e)
+{
+    return gEdicion.sDirEstudio + QLatin1Char('\n') + e->sCodigo + QLatin1Char('\n') +
+           QString::number(quintptr(e), 16);
+}
 }   // namespace
 
 TFormSimula::TFormSimula(QWidget* parent) : QDialog(parent)
@@ -116,9 +131,75 @@ void TFormSimula::CargaTerminadaEspera()
     if (princ && princ->FormdisPag && princ->FormdisPag->FCargado && gApp.FormLoadNav) princ->CerrarCargaInicial();
 }
 
-void TFormSimula::EjecutaJS(const QString& sFun) { nav->EjecutaJS(sFun); }
+void TFormSimula::EjecutaJS(const QString& sFun)
+{
+    if (Sumidero) Sumidero(QString(), sFun);
+    nav->EjecutaJS(sFun);
+}
 
-void TFormSimula::EjecutaJSMarco(const QString& sMarco, const QString& sFun) { nav->EjecutaJSMarco(sMarco, sFun); }
+void TFormSimula::EjecutaJSMarco(const QString& sMarco, const QString& sFun)
+{
+    if (Sumidero) Sumidero(sMarco, sFun);
+    nav->EjecutaJSMarco(sMarco, sFun);
+}
+
+TCamposSimul TFormSimula::Campos() const
+{
+    TCamposSimul c;
+    c.sEstilo = sEstilo;
+    c.sTransiciones = sTransiciones;
+    c.sAjusteEscala = sAjusteEscala;
+    c.sEstiloConfig = sEstiloConfig;
+    c.nAjustar = nAjustar;
+    c.nCentrar = nCentrar;
+    c.fVerBarra = fVerBarra;
+    c.nResH = nResH;
+    c.nResV = nResV;
+    c.sJSonSimul = sJSonSimul;
+    if (gApp.FormPrinc && gApp.FormPrinc->CmbIdioma) c.sIdiomaVisible = gApp.FormPrinc->CmbIdioma->currentText();
+    return c;
+}
+
+void TFormSimula::EnviarScripts(const QList<TScriptSimul>& l)
+{
+    for (const TScriptSimul& s : l) {
+        if (s.sMarco.isEmpty())
+            EjecutaJS(s.sScript);
+        else
+            EjecutaJSMarco(s.sMarco, s.sScript);
+    }
+}
+
+void TFormSimula::ParamsEstudio()
+{
+    if (sEstilo == QLatin1String("RWD")) {
+        ParamsEstudioRWD();
+        return;
+    }
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    // A flow kept from another study would simulate that study.
+    const QString sDe = IdentidadEstudio(e);
+    if (sFlujoDe != sDe) NodoFlujo.clear();
+    if (!NodoFlujo.empty() && (!PreguntarRecalcularFlujo(NodoFlujo) ||
+                               MostrarMensajeSiNo(Tr("¿Recalcular flujo?"), Tr("Simular")) == nResSi))
+        NodoFlujo.clear();
+    TCamposSimul c = Campos();
+    const QList<TScriptSimul> l = ScriptsSimulacion(*e, c, Puerto(), NodoFlujo);
+    sFlujoDe = sDe;
+    sEstiloConfig = c.sEstiloConfig;
+    fRotado = false;
+    EnviarScripts(l);
+    EjecutarModal(*this);
+}
+
+void TFormSimula::ParamsEstudioRWD()
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    EnviarScripts(ScriptsSimulacionRWD(*e, Campos(), Puerto()));
+    EjecutarModal(*this);
+}
 
 void TFormSimula::ParamsIniciales()
 {
@@ -126,7 +207,7 @@ void TFormSimula::ParamsIniciales()
     if (QScreen* s = QGuiApplication::primaryScreen()) pantalla = s->size();
     QString sAlto = QString::number(pantalla.height());
     QString sAncho = QString::number(pantalla.width());
-    int nPuerto = ServidorWeb() ? ServidorWeb()->PuertoWeb() : gComun.nPuertoServidor;
+    int nPuerto = Puerto();
     EjecutaJS(QStringLiteral("window.localStorage.setItem('EstudioAct', \"NUEVO\");"));
     EjecutaJS(QStringLiteral("setItem(\"CODESTUDIO\", \"NUEVO\");"));
     EjecutaJS(QStringLiteral("setItem(\"PUERTOSOCKET\", ") + Comillas(QString::number(nPuerto)) + QStringLiteral(");"));
@@ -187,6 +268,15 @@ void TFormSimula::CargarNuevaPag(const QString& sPag, bool rwd)
     } else {
         EjecutaJSMarco(sMarco, QStringLiteral("mostrarNuevaPaginaDispositivo") + sActiva);
     }
+}
+
+void TFormSimula::GuardarSimulacion(const QString& sDatos)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    const QString sRuta = RutaPruebas(e->sCodigo);
+    const TResPruebas r = AnyadePrueba(sRuta, sDatos);
+    if (r != TResPruebas::Ok) MostrarMensajeAviso(MensajePruebas(r, sRuta));
 }
 
 void TFormSimula::DestroyNav() {}

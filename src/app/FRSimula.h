@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QList>
 #include <boost/json.hpp>
+#include <functional>
+
+#include "browser/ParamsSimulacion.h"
 
 class QAction;
 class TNavegador;
@@ -34,6 +37,8 @@ public:
     QString sJSonSimul;
     boost::json::object NodoFlujo;
     bool fRotado = false;
+    // Tests record every script sent (frame empty for the main frame).
+    std::function<void(const QString& sMarco, const QString& sScript)> Sumidero;
 
     // The commands of a message, in table order, with their arguments.
     static QList<TOrdenSimul> OrdenesSimul(const QString& sMensaje);
@@ -58,6 +63,10 @@ protected:
     void done(int r) override;
 
 private:
+    // The study the kept flow was built from: its folder, code and address.
+    QString sFlujoDe;
+    TCamposSimul Campos() const;
+    void EnviarScripts(const QList<TScriptSimul>& l);
     void CargaRecibida();
     void CargaTerminadaEspera();
 };

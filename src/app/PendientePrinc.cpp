@@ -42,7 +42,4 @@ void TFormPrinc::OpcionesSistema()
     gApp.nChkFilCod = sFilCod == u"true" || sFilCod.toInt() != 0 ? 1 : 0;
 }
 
-void TFormSimula::ParamsEstudio() { ComandoPendiente(Tr("Simulación")); }
-void TFormSimula::ParamsEstudioRWD() { ComandoPendiente(Tr("Simulación")); }
-void TFormSimula::GuardarSimulacion(const QString&) { ComandoPendiente(Tr("Guardar simulación")); }
 void TFormSimula::VisualizarDatos(const QString&) { ComandoPendiente(Tr("Visualizar datos")); }
