@@ -13,7 +13,52 @@
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
+#include "common/Log.h"
+#include "common/Progreso.h"
+#include "model/GlobalesArchivo.h"
+
 #include <QTemporaryDir>
+#include <stdexcept>
+#include <sys/resource.h>
+
+// Peak resident memory of the process, in bytes.
+inline double PicoMemoriaBytes()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) * 1024.0;   // kB on Linux
+}
+
+// A temporary program folder with fresh state, quiet messages and load
+// warnings; the state is reset again at the end.
+struct TCarpetaBench {
+    QTemporaryDir dir;
+    TCarpetaBench()
+    {
+        ReiniciarEstadoComun();
+        gComun.sCarpetaPrograma = dir.path() + u'/';
+        EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
+        EstablecerMostrarAvisosCarga([](const QStringList&) {});
+        ReiniciarEstadoEdicion();
+        ReiniciarEstadoModelo();
+        ReiniciarEstadoArchivo();
+    }
+    ~TCarpetaBench()
+    {
+        CerrarLog();
+        ReiniciarEstadoEdicion();
+        ReiniciarEstadoArchivo();
+        EstablecerRespondedorMensajes({});
+        EstablecerMostrarAvisosCarga(nullptr);
+    }
+    TCarpetaBench(const TCarpetaBench&) = delete;
+    TCarpetaBench& operator=(const TCarpetaBench&) = delete;
+    static void Cargar(const QString& sFich)
+    {
+        NuevoEstudio(QStringLiteral("Nuevo"));
+        if (!CargaEstudioKRM(sFich)) throw std::runtime_error("the study does not load");
+    }
+};
 
 inline void PreparaEstudio(int nCampos, const QTemporaryDir& dir)
 {

@@ -23,53 +23,19 @@ QString FicheroGrande()
     return s.isEmpty() ? QDir::currentPath() + QStringLiteral("/estudio_grande/GEN.krm") : s;
 }
 
-double PicoMemoriaMB()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return double(uso.ru_maxrss) / 1024.0;   // kB on Linux
-}
-
 void Contadores(benchmark::State& st, const QString& sFich)
 {
     st.counters["MB_fichero"] = double(QFileInfo(sFich).size()) / (1024.0 * 1024.0);
-    st.counters["MB_pico"] = PicoMemoriaMB();
+    st.counters["MB_pico"] = PicoMemoriaBytes() / (1024.0 * 1024.0);
     st.counters["campos"] = double(NumVariables());
 }
-
-struct TCarpetaGrande {
-    QTemporaryDir dir;
-    TCarpetaGrande()
-    {
-        ReiniciarEstadoComun();
-        gComun.sCarpetaPrograma = dir.path() + u'/';
-        EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
-        EstablecerMostrarAvisosCarga([](const QStringList&) {});
-        ReiniciarEstadoEdicion();
-        ReiniciarEstadoModelo();
-        ReiniciarEstadoArchivo();
-    }
-    ~TCarpetaGrande()
-    {
-        CerrarLog();
-        ReiniciarEstadoEdicion();
-        ReiniciarEstadoArchivo();
-        EstablecerRespondedorMensajes({});
-        EstablecerMostrarAvisosCarga(nullptr);
-    }
-    static void Cargar(const QString& sFich)
-    {
-        NuevoEstudio(QStringLiteral("Nuevo"));
-        if (!CargaEstudioKRM(sFich)) throw std::runtime_error("the large study does not load");
-    }
-};
 
 void BM_GenerarEstudioGrande(benchmark::State& st)
 {
     const QString sFich = FicheroGrande();
     for (auto _ : st) {
         if (QFileInfo::exists(sFich)) continue;
-        TCarpetaGrande c;
+        TCarpetaBench c;
         bool fOk = false;
         const int nCampos = qEnvironmentVariableIntValue("VORLITH_CAMPOS_GRANDE", &fOk);
         PreparaEstudio(fOk && nCampos > 0 ? nCampos : 130000, c.dir);
@@ -83,8 +49,8 @@ BENCHMARK(BM_GenerarEstudioGrande)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_CargarEstudioGrande(benchmark::State& st)
 {
     const QString sFich = FicheroGrande();
-    TCarpetaGrande c;
-    for (auto _ : st) TCarpetaGrande::Cargar(sFich);
+    TCarpetaBench c;
+    for (auto _ : st) TCarpetaBench::Cargar(sFich);
     Contadores(st, sFich);
 }
 BENCHMARK(BM_CargarEstudioGrande)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -93,14 +59,14 @@ BENCHMARK(BM_CargarEstudioGrande)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_CargarGuardarEstudioGrande(benchmark::State& st)
 {
     const QString sFich = FicheroGrande();
-    TCarpetaGrande c;
+    TCarpetaBench c;
     const QString sCopia = c.dir.path() + QStringLiteral("/estudios/GEN/GEN.krm");
     QDir().mkpath(QFileInfo(sCopia).path());
     double fCarga = 0, fGuardado = 0;
     for (auto _ : st) {
         QElapsedTimer t;
         t.start();
-        TCarpetaGrande::Cargar(sFich);
+        TCarpetaBench::Cargar(sFich);
         fCarga = double(t.restart()) / 1000.0;
         if (!DameEstudio()->Guardar(sCopia)) throw std::runtime_error("the large study was not saved");
         fGuardado = double(t.elapsed()) / 1000.0;

@@ -5,6 +5,7 @@
 // per question, and the process's peak per byte. VORLITH_PREGUNTAS_VACIAS sets
 // the number of questions (default 1,000,000). Run it alone so that the peak
 // it reports is its own.
+#include "EstudioGenerado.h"
 #include "common/Globales.h"
 #include "common/Log.h"
 #include "common/Mensajes.h"
@@ -28,13 +29,6 @@
 #include <stdexcept>
 
 namespace {
-
-double PicoMemoria()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return double(uso.ru_maxrss) * 1024.0;   // kB on Linux
-}
 
 // A saved one-page study whose page gets nPreguntas empty questions.
 QString EscribirEstudioDegenerado(const QTemporaryDir& dir, int nPreguntas)
@@ -66,14 +60,8 @@ QString EscribirEstudioDegenerado(const QTemporaryDir& dir, int nPreguntas)
 
 void BM_CargaPaginaDegenerada(benchmark::State& st)
 {
-    QTemporaryDir dir;
-    ReiniciarEstadoComun();
-    gComun.sCarpetaPrograma = dir.path() + u'/';
-    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
-    EstablecerMostrarAvisosCarga([](const QStringList&) {});
-    ReiniciarEstadoEdicion();
-    ReiniciarEstadoModelo();
-    ReiniciarEstadoArchivo();
+    TCarpetaBench carpeta;
+    const QTemporaryDir& dir = carpeta.dir;
     bool fOk = false;
     const int nPreguntas = qEnvironmentVariableIntValue("VORLITH_PREGUNTAS_VACIAS", &fOk);
     const int nVacias = fOk && nPreguntas > 0 ? nPreguntas : 1000000;
@@ -93,13 +81,8 @@ void BM_CargaPaginaDegenerada(benchmark::State& st)
     st.counters["cargado"] = fCargado ? 1 : 0;
     st.counters["retenido_por_byte"] = nRetenido / nBytes;
     st.counters["retenido_por_pregunta"] = nRetenido / nVacias;
-    st.counters["pico_por_byte"] = PicoMemoria() / nBytes;
+    st.counters["pico_por_byte"] = PicoMemoriaBytes() / nBytes;
     LiberaEstudio();
-    CerrarLog();
-    ReiniciarEstadoEdicion();
-    ReiniciarEstadoArchivo();
-    EstablecerRespondedorMensajes({});
-    EstablecerMostrarAvisosCarga(nullptr);
 }
 BENCHMARK(BM_CargaPaginaDegenerada)->Unit(benchmark::kMillisecond)->Iterations(1);
 

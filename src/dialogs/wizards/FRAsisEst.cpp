@@ -19,6 +19,7 @@
 #include "languages/FRIdioma.h"
 #include "languages/TablaISO.h"
 #include "model/MediaArchivo.h"
+#include "model/PendienteSecciones.h"
 #include "model/TEstudioQue.h"
 #include "model/TImagen.h"
 #include "model/TTexto.h"
@@ -473,34 +474,8 @@ void TFormAsisEst::copiapropiedades()
         c.TextosAuto = TextosIdioma(e->ilTextosAuto, l->nIdioma);
         c.PagAuto = TextosIdioma(e->ilPagAuto, l->nIdioma);
     }
-    const bool fOtraCarpeta = !gEdicion.sDirEstudioAnt.isEmpty() && gEdicion.sDirEstudioAnt != gEdicion.sDirEstudio;
-    for (int nTipo : {-1, -2}) {
-        TPregunta* q = DameEncabezadoPie(nTipo);
-        if (!q) continue;
-        json::object o;
-        o["ly"] = q->LongY;
-        o["color"] = qint64(q->color);
-        if (q->ListText.Count() > 0) {
-            json::array a;
-            for (const auto& t : q->ListText) {
-                json::object n;
-                t->Guardar(n);
-                a.push_back(std::move(n));
-            }
-            o["txts"] = std::move(a);
-        }
-        if (q->ListImg.Count() > 0) {
-            json::array a;
-            for (const auto& im : q->ListImg) {
-                json::object n;
-                im->Guardar(n, false);
-                a.push_back(std::move(n));
-                if (fOtraCarpeta) CopiaDeCarpetaAnterior(im->sFichero);
-            }
-            o["imgs"] = std::move(a);
-        }
-        c.JSonDoc1[nTipo == -1 ? "encabezado" : "pie"] = std::move(o);
-    }
+    // Header and footer in the study file's own form (their images copied from the old folder).
+    GuardarSeccionesEncabezadoPie(*e, c.JSonDoc1);
 }
 
 void TFormAsisEst::Pegapropiedades()
@@ -524,48 +499,7 @@ void TFormAsisEst::Pegapropiedades()
     for (auto& id : c.ilVarsID) e->ilVarsID.Add(std::move(id));
     c.ilVarsID.clear();
     PaginaIdentificacion();
-    for (int nTipo : {-1, -2}) {
-        const json::object* o = JObjeto(c.JSonDoc1, nTipo == -1 ? "encabezado" : "pie");
-        if (!o) continue;
-        NuevoEncabezadoPie(nTipo, nTipo == -1 ? QStringLiteral("encabezado") : QStringLiteral("pie"), 15);
-        TPregunta* q = DameEncabezadoPie(nTipo);
-        if (!q) continue;
-        q->nPregunta = nTipo;
-        q->nPag = nTipo;
-        q->sNomPre = q->sNombre = nTipo == -1 ? Tr("Encabezado") : Tr("Pie");
-        q->PosX = 0;
-        q->PosY = 0;
-        q->LongX = 100;
-        q->LongY = int(JLeeEntero(*o, "ly"));
-        q->color = TColor(JLeeEntero(*o, "color"));
-        if (const json::array* a = JArray(*o, "txts"))
-            for (const json::value& v : *a) {
-                const json::object* n = v.if_object();
-                if (!n) continue;
-                auto t = std::make_unique<TTexto>(q);
-                t->Cargar(*n);
-                auto comp = std::make_unique<TComp>();
-                comp->Tipo = Tctexto;
-                comp->nIndice = t->nTex;
-                q->ListText.Add(std::move(t));
-                q->ListCompo.Add(std::move(comp));
-            }
-        if (const json::array* a = JArray(*o, "imgs"))
-            for (const json::value& v : *a) {
-                const json::object* n = v.if_object();
-                if (!n) continue;
-                auto im = std::make_unique<TImagen>(q);
-                im->Cargar(*n, false, false);
-                im->nPreg = nTipo;
-                im->nPag = q->nPag;
-                auto comp = std::make_unique<TComp>();
-                comp->Tipo = TcImagen;
-                comp->nIndice = im->nImg;
-                TImagen* p = im.get();
-                q->ListImg.Add(std::move(im));
-                q->ListCompo.Add(std::move(comp));
-                RegistraImagen(p);
-            }
-    }
+    CargarSeccionEncabezado(*e, c.JSonDoc1);
+    CargarSeccionPie(*e, c.JSonDoc1);
     copia.reset();
 }
