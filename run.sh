@@ -25,15 +25,9 @@ settings="$program_dir/vorlith.json"
 if [ ! -f "$settings" ]; then
   studies="$HOME/vorlith-estudios"
   escaped=$(printf '%s' "$studies" | sed 's/\\/\\\\/g; s/"/\\"/g')
-  cat > "$settings" <<JSON
-{
-  "estilos": [],
-  "cuestionario": {"estilo": "ESTANDAR", "resolucion": 0, "transicion": ""},
-  "idiomas": {"idioma": "es"},
-  "database": {"pathestudios": "$escaped", "pathhtml": ".\\\\", "portsocket": 7000, "portserver": 7051},
-  "depurar": {"activado": "0", "activalogs": "0"}
-}
-JSON
+  # A new user's settings: the page size and styles every new questionnaire takes.
+  seed=$(cat "$root/src/languages/vorlith.inicial.json")
+  printf '%s\n' "${seed//@ESTUDIOS@/"$escaped"}" > "$settings"
   echo "Settings written to $settings (studies folder: $studies)."
 fi
 

@@ -546,3 +546,23 @@ TEST_F(ValPref, EveryTabFitsAndEscapeCancels)
     EXPECT_EQ(SalidasQueFallan(&dlg), QStringList());
     EXPECT_EQ(carpeta.Leer(QStringLiteral("vorlith.json")), antes);
 }
+
+// The settings a new user starts with pass OK untouched, and a new study takes their size and styles.
+TEST_F(ValPref, TheFirstRunSettingsPassOk)
+{
+    QFile f(QStringLiteral(VORLITH_CONFIG_INICIAL));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray semilla = f.readAll();
+    semilla.replace("@ESTUDIOS@", carpeta.Archivo(QStringLiteral("estudios")).toUtf8());
+    carpeta.Escribir(QStringLiteral("vorlith.json"), semilla);
+    Abrir();
+    EXPECT_EQ(dlg.EditLongX->text(), QStringLiteral("700"));
+    EXPECT_EQ(dlg.EditLongY->text(), QStringLiteral("525"));
+    dlg.btnAceptarClick();
+    EXPECT_TRUE(dlg.fGuardado) << Textos().join(u'|').toStdString();
+
+    TEstudioQue e;
+    EXPECT_EQ(e.longX, 700);
+    EXPECT_EQ(e.LongY, 525);
+    EXPECT_EQ(e.ListEstilos.Count(), 3);
+}
