@@ -8,11 +8,13 @@
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
+#include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "languages/TablaISO.h"
 #include "model/TEstudioQue.h"
 #include "model/TTXT.h"
+#include "model/TTablaItems.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
 #include "model/TextosAuto.h"
@@ -48,7 +50,25 @@ bool CampoCompleto(const TVariableQue& v, int n)
         if (Falta(c->RetornaControl(n))) return false;
     for (const auto& d : v.ValDefs)
         if (!d->ilValDef.IsEmpty() && Falta(d->RetornaValdef(n))) return false;
+    for (const auto& f : v.Flash) {
+        const QString& sProp = f->sPropiedad;
+        const bool fPorIdioma = sProp == u"texto_min" || sProp == u"texto_max" || sProp == u"texto_check" ||
+                                sProp.startsWith(QLatin1String("textos"));
+        if (fPorIdioma && Falta(f->RetornaProp(n))) return false;
+    }
     if (!v.ilAyuda.IsEmpty() && Falta(v.RetornaAyuda(n))) return false;
+    return true;
+}
+
+// The question text, every subtable's code texts and every row's left text.
+bool TablaCompleta(const TTablaitems& t, int n)
+{
+    if (Falta(t.RetornaTextoPreg(n))) return false;
+    for (const auto& sub : t.ilSubtablas)
+        for (const auto& c : sub->Codigos)
+            if (Falta(c->RetornaCodigoTI(n))) return false;
+    for (const auto& f : t.ilTextos)
+        if (Falta(f->RetornaTextoTI(n))) return false;
     return true;
 }
 
@@ -289,6 +309,13 @@ void TFormIdioma::Anyadir()
             if (!s.isEmpty()) d->GuardaValdef(nNum, s);
         }
     }
+    for (int i = 0; i < NumTablasItems(); ++i)
+        if (TTablaitems* t = DameTablaItems(i))
+            for (const auto& r : t->ListVarValdef)
+                for (const auto& d : r->ValDefs) {
+                    const QString s = d->RetornaValdef(nDefecto);
+                    if (!s.isEmpty()) d->GuardaValdef(nNum, s);
+                }
     for (const auto& pag : e->ListPag)
         for (const auto& q : pag->ListPreg)
             for (const auto& t : q->ListText)
@@ -318,7 +345,13 @@ int TFormIdioma::Textosidiomadef(int n) const
     for (int p = 1; p <= NumPaginas(); ++p)
         for (int k = 1; k <= NumPreguntas(p); ++k) {
             const TPregunta* q = DamePregunta(p, k);
-            if (q && q->Bloque != 1 && !PreguntaCompleta(*q, n)) return p;
+            if (!q) continue;
+            if (q->Bloque == 1) {
+                const TTablaitems* t = DameTablaItemsPreg(q);
+                if (t && !TablaCompleta(*t, n)) return p;
+            } else if (!PreguntaCompleta(*q, n)) {
+                return p;
+            }
         }
     return -3;
 }

@@ -12,6 +12,10 @@
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
 #include "languages/FRIdioma.h"
+#include "model/TPregunta.h"
+#include "model/TVariableQue.h"
+#include "model/TTablaItems.h"
+#include "editing/FlujosModulos.h"
 #include "languages/FRIdiomas.h"
 #include "languages/TablaISO.h"
 #include "model/TEstudioQue.h"
@@ -214,6 +218,65 @@ TEST_F(Idiomas, SiembraValoresYReferenciasDelPredeterminado)
     DameTexto(1, 1, 1)->ilReferencias.Add(std::move(r));
     const int n = Anyadir(QStringLiteral("Inglés"), QStringLiteral("English"));
     EXPECT_EQ(DameTexto(1, 1, 1)->ilReferencias[0]->RetornaRefer(n), QStringLiteral("ref uno"));
+}
+
+// Item tables and widget texts count for the default language; adding a
+// language seeds the tables' default values from the default one.
+TEST_F(Idiomas, TablasDeItemsYWidgets)
+{
+    AnyadePagina(QStringLiteral("P2"));
+    NuevaPregunta(2, QStringLiteral("Tabla"));
+    TPregunta* q = DamePregunta(2, 1);
+    TTablaitems* t = NuevaTablaItems();
+    q->Bloque = 1;
+    q->nTitems = t->nTablaitems;
+    t->GuardaTextoPreg(1, QStringLiteral("Valore"));
+    auto sub = std::make_unique<TSubTablaitems>();
+    auto c = std::make_unique<TTXTTICod>();
+    c->GuardaCodigoTI(1, QStringLiteral("Bien"));
+    TTXTTICod* pCod = c.get();
+    sub->Codigos.Add(std::move(c));
+    t->ilSubtablas.Add(std::move(sub));
+    auto f = std::make_unique<TTXTTITextos>();
+    GuardaTxt(f->ilTxtTextos, 1, QStringLiteral("Marca A"));
+    TTXTTITextos* pFila = f.get();
+    t->ilTextos.Add(std::move(f));
+    auto r = std::make_unique<TVarTabItems>();
+    auto dLlena = std::make_unique<TValDefQue>(), dVacia = std::make_unique<TValDefQue>();
+    dLlena->GuardaValdef(1, QStringLiteral("3"));
+    TValDefQue *pLlena = dLlena.get(), *pVacia = dVacia.get();
+    r->ValDefs.Add(std::move(dLlena));
+    r->ValDefs.Add(std::move(dVacia));
+    t->ListVarValdef.Add(std::move(r));
+
+    NuevaPregunta(1, QStringLiteral("Deslizador"));
+    const int nVar = NuevaVariable(QStringLiteral("P1"), tvCatNom, true);
+    AnyadeVariablePreg(1, 1, nVar);
+    TVariableQue* v = DameVariable(nVar);
+    for (const char* sProp : {"color", "texto_min"}) {
+        auto p = std::make_unique<TPropsFlash>();
+        p->sPropiedad = QLatin1String(sProp);
+        p->GuardaProp(1, QStringLiteral("x"));
+        v->Flash.Add(std::move(p));
+    }
+
+    const int n = Anyadir(QStringLiteral("Inglés"), QStringLiteral("English"));
+    EXPECT_EQ(pLlena->RetornaValdef(n), QStringLiteral("3"));
+    EXPECT_EQ(pVacia->RetornaValdef(n), QString());
+
+    // Each missing text in turn, in the walk's order; a language-free property never counts.
+    TFormIdioma d;
+    EXPECT_EQ(d.Textosidiomadef(n), 1);
+    v->Flash[1]->GuardaProp(n, QStringLiteral("min"));
+    EXPECT_EQ(d.Textosidiomadef(n), 2);
+    t->GuardaTextoPreg(n, QStringLiteral("Rate"));
+    EXPECT_EQ(d.Textosidiomadef(n), 2);
+    pCod->GuardaCodigoTI(n, QStringLiteral("Good"));
+    EXPECT_EQ(d.Textosidiomadef(n), 2);
+    GuardaTxt(pFila->ilTxtTextos, n, QStringLiteral("  "));
+    EXPECT_EQ(d.Textosidiomadef(n), 2);
+    GuardaTxt(pFila->ilTxtTextos, n, QStringLiteral("Brand A"));
+    EXPECT_EQ(d.Textosidiomadef(n), -3);
 }
 
 TEST_F(Idiomas, SinArchivoDeTextosSoloNuevoIdioma)
