@@ -94,6 +94,12 @@ TEST_F(NuevoDuplicar, NuevoDesdeLaPantallaDeInicio)
     EXPECT_TRUE(gApp.fEstudioNuevo);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (NUEV.KRM  -  Nuevo uno)"));
     EXPECT_TRUE(sTipoVisto.isEmpty());
+    // Its first save asks nothing about self-administered texts and lands in its folder.
+    r.men.clear();
+    w->Guardar();
+    EXPECT_FALSE(r.Hay(QStringLiteral("textos autoadministrados")));
+    EXPECT_TRUE(QFileInfo::exists(Ruta(QStringLiteral("NUEV"))));
+    EXPECT_FALSE(DameEstudio()->fModificado);
 }
 
 TEST_F(NuevoDuplicar, NuevoDelMenu)
