@@ -565,4 +565,6 @@ TEST_F(ValPref, TheFirstRunSettingsPassOk)
     EXPECT_EQ(e.longX, 700);
     EXPECT_EQ(e.LongY, 525);
     EXPECT_EQ(e.ListEstilos.Count(), 3);
+    EXPECT_EQ(e.ColorPre, TColor(0xC2D8BE));   // never a black question
+    EXPECT_EQ(e.ColorCmp, TColor(0xE1C7A2));
 }
