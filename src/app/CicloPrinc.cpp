@@ -184,6 +184,8 @@ void MostrarEstudioDelAsistente(TFormPrinc& w, bool fVaciarCarpeta)
     gApp.fEstudioNuevo = true;
     w.sVisEstiloTemp.clear();
     w.lversion->setVisible(false);
+    // The editor's style menu lists the new study's styles.
+    if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
 }
 }   // namespace
 
@@ -208,6 +210,7 @@ bool TFormPrinc::Nuevo()
     setWindowTitle(TituloNuevo(*DameEstudio()));
     CrearArbol(true, true);
     gApp.fEstudioNuevo = true;
+    if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
     return true;
 }
 

@@ -4,7 +4,9 @@
 #include "RespuestasPrueba.h"
 #include "app/CicloEstudio.h"
 #include "app/FRPrinc.h"
+#include "app/FREditorHTML.h"
 #include "app/GlobalesApp.h"
+#include "platform/TNavegador.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/wizards/FRAsisEst.h"
 #include "common/Config.h"
@@ -81,7 +83,15 @@ TEST_F(NuevoDuplicar, NuevoDesdeLaPantallaDeInicio)
     sCodigo = QStringLiteral("NUEV");
     sNombre = QStringLiteral("Nuevo uno");
     w->CmbIdioma->clear();
+    QStringList enviados;
+    TFormEditorHTML editor;
+    gApp.FormEditorHTML = &editor;
+    QObject::connect(editor.nav, &TNavegador::ScriptEnviado, [&](const QString& s) { enviados << s; });
     EXPECT_TRUE(w->Nuevo());
+    // The HTML editor's style menu is the new study's.
+    EXPECT_EQ(enviados.filter(QStringLiteral("stylos_txt = ")),
+              QStringList{QStringLiteral("stylos_txt = ") + TFormEditorHTML::DameEstilosMenu()});
+    gApp.FormEditorHTML = nullptr;
     // The language box shows the new study's language at once.
     EXPECT_GT(w->CmbIdioma->count(), 0);
     EXPECT_GE(w->CmbIdioma->currentIndex(), 0);
