@@ -411,32 +411,45 @@ constexpr qsizetype nMaxDesempaquetado = 64 * 1024 * 1024;
 
 // The packed forms of the texts packed last, by their text: an editor
 // compiles the same conditions again and again, and level 9 is most of the
-// cost of storing one. Emptied whole when it reaches its bound.
+// cost of storing one. Two generations: when the newer one is full it becomes
+// the older one, so a rollover keeps the forms used since the last one (a
+// form found in the older generation moves back into the newer).
 class TCacheEmpaquetado {
 public:
-    const QString* Busca(const QString& sTexto) const
+    const QString* Busca(const QString& sTexto)
     {
-        const auto it = formas.constFind(sTexto);
-        return it == formas.constEnd() ? nullptr : &*it;
+        if (const auto it = nueva.constFind(sTexto); it != nueva.constEnd()) return &*it;
+        const auto it = vieja.constFind(sTexto);
+        if (it == vieja.constEnd()) return nullptr;
+        const QString sEmpaquetado = *it;
+        Guarda(sTexto, sEmpaquetado);
+        const auto n = nueva.constFind(sTexto);
+        return n == nueva.constEnd() ? nullptr : &*n;
     }
     void Guarda(const QString& sTexto, const QString& sEmpaquetado)
     {
         const qsizetype n = sTexto.size() + sEmpaquetado.size();
         if (n > nMaxCaracteres / 16) return;
-        if (formas.size() >= nMaxEntradas || nCaracteres + n > nMaxCaracteres) Vacia();
-        formas.insert(sTexto, sEmpaquetado);
+        if (nueva.size() >= nMaxEntradas || nCaracteres + n > nMaxCaracteres) {
+            vieja = std::move(nueva);
+            nueva = QHash<QString, QString>();
+            nCaracteres = 0;
+        }
+        nueva.insert(sTexto, sEmpaquetado);
         nCaracteres += n;
     }
     void Vacia()
     {
-        formas.clear();
+        nueva.clear();
+        vieja.clear();
         nCaracteres = 0;
     }
 
 private:
-    static constexpr qsizetype nMaxEntradas = 4096;
-    static constexpr qsizetype nMaxCaracteres = 4 * 1024 * 1024;
-    QHash<QString, QString> formas;
+    // Per generation: enough for every distinct code of a 50,000-field study.
+    static constexpr qsizetype nMaxEntradas = 128 * 1024;
+    static constexpr qsizetype nMaxCaracteres = 16 * 1024 * 1024;
+    QHash<QString, QString> nueva, vieja;
     qsizetype nCaracteres = 0;
 };
 
