@@ -61,6 +61,8 @@ TAdvStringGrid* GridRotacion(QWidget* parent, const char* sNombre, const QString
     g->SetColWidths(0, 39);
     g->SetColWidths(1, 256);
     g->SetColWidths(2, 218);
+    // The three columns shown whole, with room for the frame and a scroll bar.
+    g->setMinimumSize(39 + 256 + 218 + 2 * g->frameWidth() + 24, 200);
     return g;
 }
 

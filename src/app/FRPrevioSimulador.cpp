@@ -251,8 +251,11 @@ void TFormPrevioSimulador::ComboVarIniChange()
 
 void TFormPrevioSimulador::AbrirEditor()
 {
-    const int c = gridVariables->Col(), r = gridVariables->Row();
+    const int r = gridVariables->Row();
     if (r < 1 || r >= gridVariables->RowCount()) return;
+    // Only the value column is edited.
+    const int c = 2;
+    if (gridVariables->Col() != c) gridVariables->SetCelda(c, r);
     gridVariables->scrollTo(gridVariables->model()->index(r, c));
     Edit->setGeometry(gridVariables->CellRectEn(gridVariables->viewport(), c, r));
     Edit->setText(gridVariables->Cells(c, r));
@@ -340,6 +343,8 @@ bool TFormPrevioSimulador::eventFilter(QObject* o, QEvent* e)
                 MoverCelda(0, 1);
                 return true;
             case Qt::Key_Escape:
+                // Leaving the editor keeps its text, as a loss of focus does.
+                EditExit();
                 gridVariables->setFocus();
                 return true;
             default: break;

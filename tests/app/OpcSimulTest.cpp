@@ -304,6 +304,8 @@ TEST(OpcSimul, TextosYSalidas)
         QTest::qWait(10);
         const QStringList fallos = TextosQueNoCaben(&d);
         EXPECT_TRUE(fallos.isEmpty()) << i << "\n" << fallos.join(QLatin1Char('\n')).toStdString();
+        if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+            d.grab().save(sDir + QStringLiteral("/opcsimul%1.png").arg(i));
     }
     d.hide();
     const QStringList salidas = SalidasQueFallan(&d);

@@ -336,6 +336,8 @@ TEST(PrevioSimulador, TextosYSalidas)
     QTest::qWait(10);
     const QStringList fallos = TextosQueNoCaben(&d);
     EXPECT_TRUE(fallos.isEmpty()) << fallos.join(QLatin1Char('\n')).toStdString();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        d.grab().save(sDir + QStringLiteral("/previosimulador.png"));
     d.hide();
     const QStringList salidas = SalidasQueFallan(&d);
     EXPECT_TRUE(salidas.isEmpty()) << salidas.join(QLatin1Char('\n')).toStdString();

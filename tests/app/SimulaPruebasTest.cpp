@@ -298,6 +298,8 @@ TEST(MosDatRegAct, AnchoDelTextoExtraYDialogo)
     QTest::qWait(10);
     const QStringList fallos = TextosQueNoCaben(&d2);
     EXPECT_TRUE(fallos.isEmpty()) << fallos.join(QLatin1Char('\n')).toStdString();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        d2.grab().save(sDir + QStringLiteral("/mosdatregact.png"));
     d2.hide();
     const QStringList salidas = SalidasQueFallan(&d2);
     EXPECT_TRUE(salidas.isEmpty()) << salidas.join(QLatin1Char('\n')).toStdString();
