@@ -40,7 +40,8 @@ TFormMosDatRegAct::TFormMosDatRegAct(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormMosDatRegAct"));
     setWindowTitle(Tr("Datos grabados del registro actual"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(640, 480);
+    // A single-line border: the window keeps its size.
+    setFixedSize(640, 480);
     auto* capa = new QVBoxLayout(this);
     GridDatos = Nombrado(new TAdvStringGrid(this), "GridDatos");
     GridDatos->SetColCount(3);
