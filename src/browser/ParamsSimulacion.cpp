@@ -5,6 +5,7 @@
 #include "common/FormatoRegional.h"
 #include "common/Traduccion.h"
 #include "expr/CompiladorCompartido.h"
+#include "expr/FormasCodigo.h"
 #include "model/Compilacion.h"
 #include "model/TVariableQue.h"
 #include "editing/EstudioActual.h"
@@ -186,7 +187,8 @@ void ReconstruyeCodigosSimulacion(json::object& flujo, TEstudioQue& e)
     const json::array& cond = pCond->get_array();
     for (size_t i = 0; i < cod.size(); ++i) {
         if (!cod[i].is_string()) continue;
-        const QString s = AQString(cod[i].get_string());
+        QString s = AQString(cod[i].get_string());
+        if (EsFormaEmpaquetada(s) && !DesempaquetaTexto(QString(s), s)) continue;
         if (!s.startsWith(QLatin1String("{\"dif\"")) && !s.startsWith(QLatin1String("{\"igual\""))) continue;
         const QString sTexto = i < cond.size() && cond[i].is_string() ? AQString(cond[i].get_string()) : QString();
         QString sNuevo;

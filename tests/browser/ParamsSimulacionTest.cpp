@@ -3,6 +3,7 @@
 #include "browser/ParamsSimulacion.h"
 #include "checking/ListasColeccion.h"
 #include "expr/CompiladorCompartido.h"
+#include "expr/FormasCodigo.h"
 #include "model/RegistrosMenores.h"
 #include "model/TExpComp.h"
 
@@ -260,15 +261,20 @@ TEST_F(ParamsSimulacionTest, CodigosDiferencialesSeCompilanEnteros)
     QByteArray mst;
     ASSERT_TRUE(CompilaCondicionTexto(QStringLiteral("P1=1"), sCompleto, mst));
     ASSERT_TRUE(CompilaCondicionTexto(QStringLiteral("P1=2 Y P1<>3"), sCompleto2, mst));
+    // A difference text may also come packed.
+    QString sDifEmpaquetado;
+    ASSERT_TRUE(EmpaquetaTexto(QStringLiteral("{\"dif\":[{\"l\":0,\"a2\":{\"i\":1}}]}"), sDifEmpaquetado));
+    ASSERT_TRUE(EsFormaEmpaquetada(sDifEmpaquetado));
     json::object flujo{{"codcomp", json::array{"{\"dif\":[{\"l\":0,\"a2\":{\"i\":1}}]}", "{\"igual\":1}",
-                                               AJson(sCompleto), "{\"dif\":[]}"}},
-                       {"condiciones", json::array{"P1=1", "P1=2 Y P1<>3", "P1=1", "P1=("}}};
+                                               AJson(sCompleto), "{\"dif\":[]}", AJson(sDifEmpaquetado)}},
+                       {"condiciones", json::array{"P1=1", "P1=2 Y P1<>3", "P1=1", "P1=(", "P1=1"}}};
     const int nErrores = int(Est().slErrores.size());
     ReconstruyeCodigosSimulacion(flujo, Est());
     const json::array& cod = flujo["codcomp"].get_array();
     EXPECT_EQ(AQString(cod[0].get_string()), sCompleto);
     EXPECT_EQ(AQString(cod[1].get_string()), sCompleto2);
     EXPECT_EQ(AQString(cod[2].get_string()), sCompleto);
+    EXPECT_EQ(AQString(cod[4].get_string()), sCompleto);
     // The one that does not compile stays, with a line that names it.
     EXPECT_EQ(AQString(cod[3].get_string()), QStringLiteral("{\"dif\":[]}"));
     ASSERT_EQ(int(Est().slErrores.size()), nErrores + 1);
@@ -281,7 +287,14 @@ TEST_F(ParamsSimulacionTest, CodigosDiferencialesSeCompilanEnteros)
     f->sCondicion = QStringLiteral("P1=1");
     ASSERT_TRUE(CompilaCondicionTexto(f->sCondicion, f->sCodComp, f->mst));
     DameVariable(BuscaVariable(QStringLiteral("P1")))->Filtros.Add(std::move(f));
-    const QString sCod = Scripts().filter(QStringLiteral("arrayCodComp = ")).value(0);
-    EXPECT_FALSE(sCod.contains(QStringLiteral("dif\\\"")));
-    EXPECT_FALSE(sCod.contains(QStringLiteral("igual\\\"")));
+    json::object nodo;
+    ScriptsSimulacion(Est(), c, 7051, nodo);
+    ASSERT_FALSE(nodo["codcomp"].get_array().empty());
+    for (const json::value& v : nodo["codcomp"].get_array()) {
+        QString s = AQString(v.get_string());
+        if (EsFormaEmpaquetada(s)) {
+            ASSERT_TRUE(DesempaquetaTexto(QString(s), s));
+        }
+        EXPECT_FALSE(s.startsWith(QStringLiteral("{\"dif\"")) || s.startsWith(QStringLiteral("{\"igual\""))) << s.toStdString();
+    }
 }
