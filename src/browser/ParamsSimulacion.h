@@ -56,7 +56,7 @@ QList<TScriptSimul> ScriptsSimulacionRWD(TEstudioQue& e, const TCamposSimul& c, 
 json::object RegistroVarsSimulacion();
 
 // "codcomp" entries written as differences against a stored code ({"dif"…,
-// {"igual"…) cannot run without that code: each is compiled again in full from
+// {"igual"…, plain or packed) cannot run without that code: each is compiled again in full from
 // its "condiciones" text. An entry that cannot be rebuilt stays, and a line
 // naming it goes to the study's slErrores. Only the flow object changes.
 void ReconstruyeCodigosSimulacion(json::object& flujo, TEstudioQue& e);
