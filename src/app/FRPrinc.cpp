@@ -466,6 +466,7 @@ void TFormPrinc::CrearCentro()
     }
     visestandard->setChecked(true);
     btnVis->setMenu(PopupVisualiza);
+    PrepararPopupPruebas();
     btnVis->setPopupMode(QToolButton::InstantPopup);
     btnZoomMas = Boton(QStringLiteral("btnZoomMas"), QStringLiteral("+"), panbot);
     labelzoom = new QLabel(QStringLiteral("100%"), panbot);

@@ -516,6 +516,13 @@ public:
     // Runs the simulator with the test values (empty: a plain run), then
     // prepares the designer for the study again.
     void EjecutarSimulacion(const QString& sValores);
+    // The test list of PopupPruebas, rebuilt from proofs.json.
+    void PopupPruebasPopup();
+    void Nuevaprueba1Click();
+    // The stored test of the menu entry item (its position minus 2).
+    void AbrirPrueba(QAction* item);
+    // The separator and the handlers of PopupPruebas.
+    void PrepararPopupPruebas();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include "app/FRDebug.h"
 #include "app/FRLoadNav.h"
+#include "app/FRMosDatRegAct.h"
 #include "app/FRPrinc.h"
 #include "app/FRDisPag.h"
 #include "app/GlobalesApp.h"
@@ -277,6 +278,21 @@ void TFormSimula::GuardarSimulacion(const QString& sDatos)
     const QString sRuta = RutaPruebas(e->sCodigo);
     const TResPruebas r = AnyadePrueba(sRuta, sDatos);
     if (r != TResPruebas::Ok) MostrarMensajeAviso(MensajePruebas(r, sRuta));
+}
+
+void TFormSimula::VisualizarDatos(const QString& sDatos)
+{
+    json::value v;
+    const json::object* o = JsonDeTexto(sDatos, v) ? v.if_object() : nullptr;
+    if (!o) {
+        MostrarMensajeAviso(Tr("Los datos grabados del registro actual no se pueden leer."), windowTitle());
+        return;
+    }
+    nav->hide();
+    TFormMosDatRegAct dlg(this);
+    if (const json::array* a = JArray(*o, "valores")) dlg.JsonDoc = *a;
+    EjecutarModal(dlg);
+    nav->show();
 }
 
 void TFormSimula::DestroyNav() {}

@@ -41,5 +41,3 @@ void TFormPrinc::OpcionesSistema()
     const QString sFilCod = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("chkfilcod"));
     gApp.nChkFilCod = sFilCod == u"true" || sFilCod.toInt() != 0 ? 1 : 0;
 }
-
-void TFormSimula::VisualizarDatos(const QString&) { ComandoPendiente(Tr("Visualizar datos")); }

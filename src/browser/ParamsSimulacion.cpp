@@ -2,6 +2,12 @@
 
 #include "browser/THiloWebServer.h"
 #include "checking/ListasColeccion.h"
+#include "common/FormatoRegional.h"
+#include "common/Traduccion.h"
+#include "expr/CompiladorCompartido.h"
+#include "expr/FormasCodigo.h"
+#include "model/Compilacion.h"
+#include "model/TVariableQue.h"
 #include "editing/EstudioActual.h"
 #include "editing/Preguntas.h"
 #include "model/GlobalesArchivo.h"
@@ -161,6 +167,43 @@ QString LimpiaCSS(const QString& sCss)
 
 QString EscapaCSS(const QString& sCss) { return EscapaLiteralJS(LimpiaCSS(sCss)); }
 
+json::object RegistroVarsSimulacion()
+{
+    json::array vars;
+    for (int i = 0; i < NumVariables(); ++i) {
+        const TVariableQue* v = DameVariable(i);
+        if (!v) continue;
+        vars.push_back(json::object{{"n", i}, {"nom", AJson(v->sNomVar)}, {"tip", int(v->Tipo)}});
+    }
+    return json::object{{"sepdec", AJson(QString(FormatoRegional().DecimalSeparator))}, {"vars", std::move(vars)}};
+}
+
+void ReconstruyeCodigosSimulacion(json::object& flujo, TEstudioQue& e)
+{
+    json::value* pCod = flujo.if_contains("codcomp");
+    const json::value* pCond = flujo.if_contains("condiciones");
+    if (!pCod || !pCod->is_array() || !pCond || !pCond->is_array()) return;
+    json::array& cod = pCod->get_array();
+    const json::array& cond = pCond->get_array();
+    for (size_t i = 0; i < cod.size(); ++i) {
+        if (!cod[i].is_string()) continue;
+        QString s = AQString(cod[i].get_string());
+        if (EsFormaEmpaquetada(s) && !DesempaquetaTexto(QString(s), s)) continue;
+        if (!s.startsWith(QLatin1String("{\"dif\"")) && !s.startsWith(QLatin1String("{\"igual\""))) continue;
+        const QString sTexto = i < cond.size() && cond[i].is_string() ? AQString(cond[i].get_string()) : QString();
+        QString sNuevo;
+        QByteArray mst;
+        bool fOk = !sTexto.isEmpty() && CompilaCondicionTexto(sTexto, sNuevo, mst);
+        // Values of references compile as their owner does.
+        if (!fOk && !sTexto.isEmpty()) fOk = CompilaExpReferencia(sTexto, nullptr, sNuevo).has_value() && !sNuevo.isEmpty();
+        if (fOk)
+            cod[i] = AJson(sNuevo);
+        else
+            e.slErrores << Tr("Simulación: no se puede reconstruir el código de la condición") + QStringLiteral(" ") +
+                               QString::number(i) + QStringLiteral(": ") + sTexto;
+    }
+}
+
 bool PreguntarRecalcularFlujo(const json::object& NodoFlujo)
 {
     const json::value* f = NodoFlujo.if_contains("flujo");
@@ -207,7 +250,10 @@ QList<TScriptSimul> ScriptsSimulacion(TEstudioQue& e, TCamposSimul& c, int nPuer
     }
 
     gListas.fUsaCuotas = false;
-    if (NodoFlujo.empty()) e.CrearFlujo(NodoFlujo, false);
+    if (NodoFlujo.empty()) {
+        e.CrearFlujo(NodoFlujo, false);
+        ReconstruyeCodigosSimulacion(NodoFlujo, e);
+    }
     const json::object& f = NodoFlujo;
     auto miembro = [&](const char* k) { return f.if_contains(k); };
     auto sesion = [&](const char* k, const char* sClave) {
@@ -328,6 +374,7 @@ QList<TScriptSimul> ScriptsSimulacion(TEstudioQue& e, TCamposSimul& c, int nPuer
     }
     g.Marco(QStringLiteral("cargarVariablesCompilador(flujo);"));
     g.JS(QStringLiteral("console.log(\"========2======\");"));
+    g.SetItemSession("REGISTROVARS", Json(RegistroVarsSimulacion()));
     Rotaciones(e, f, g);
     g.Marco(QStringLiteral("dijit.byId(\"DialogoMensajeAceptar\").hide();"));
     g.Marco(QStringLiteral("dijit.byId(\"DialogoConfirm\").hide();"));
@@ -345,6 +392,8 @@ QList<TScriptSimul> ScriptsSimulacionRWD(TEstudioQue& e, const TCamposSimul& c, 
     CreaListaDestinosBotones();
     json::object todo;
     e.CrearFlujo(todo, false);
+    ReconstruyeCodigosSimulacion(todo, e);
+    todo["registro"] = RegistroVarsSimulacion();
 
     const QString sVersion = VersionEstudio(e);
     json::object conf;

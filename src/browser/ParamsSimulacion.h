@@ -50,3 +50,13 @@ QList<TScriptSimul> ScriptsSimulacion(TEstudioQue& e, TCamposSimul& c, int nPuer
 
 // The responsive set-up, in order; the flow is always built afresh.
 QList<TScriptSimul> ScriptsSimulacionRWD(TEstudioQue& e, const TCamposSimul& c, int nPuerto);
+
+// The registry in order, system fields included, for the page's register
+// numbers: {"sepdec": decimal separator, "vars": [{"n", "nom", "tip"}…]}.
+json::object RegistroVarsSimulacion();
+
+// "codcomp" entries written as differences against a stored code ({"dif"…,
+// {"igual"…, plain or packed) cannot run without that code: each is compiled again in full from
+// its "condiciones" text. An entry that cannot be rebuilt stays, and a line
+// naming it goes to the study's slErrores. Only the flow object changes.
+void ReconstruyeCodigosSimulacion(json::object& flujo, TEstudioQue& e);

@@ -50,12 +50,14 @@ TResPruebas GuardaPrueba(const QString& sRuta, const json::object& prueba)
 {
     json::array a;
     if (TResPruebas r = LeePruebas(sRuta, a); r != TResPruebas::Ok) return r;
-    const json::value* id = prueba.if_contains("id");
-    for (json::value& x : a)
-        if (id && x.is_object() && x.get_object().if_contains("id") && *x.get_object().if_contains("id") == *id) {
-            x = prueba;
-            return Escribe(sRuta, a);
+    if (const json::value* id = prueba.if_contains("id")) {
+        json::array quedan;
+        for (json::value& x : a) {
+            const json::value* xid = x.is_object() ? x.get_object().if_contains("id") : nullptr;
+            if (!xid || *xid != *id) quedan.push_back(std::move(x));
         }
+        a = std::move(quedan);
+    }
     a.push_back(prueba);
     return Escribe(sRuta, a);
 }

@@ -16,7 +16,7 @@ TResPruebas LeePruebas(const QString& sRuta, json::array& a);
 // sDatos (a JSON object) added at the end; the file is left as it was when
 // it is unreadable or sDatos is not an object.
 TResPruebas AnyadePrueba(const QString& sRuta, const QString& sDatos);
-// The record written in place of the first one with its "id", or at the end.
+// The records with its "id" removed and the record appended at the end.
 TResPruebas GuardaPrueba(const QString& sRuta, const json::object& prueba);
 // The warning for a refused save, naming the file; empty for Ok.
 QString MensajePruebas(TResPruebas r, const QString& sRuta);

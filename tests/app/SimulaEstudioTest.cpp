@@ -33,7 +33,8 @@ struct TSimulaEstudio {
         };
         EstablecerEjecutorModal([this](QDialog& d) {
             if (&d == sim) nScriptsAlMostrar.append(scripts.size());
-            return int(QDialog::Accepted);
+            // The options dialog is cancelled.
+            return &d == sim ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
     }
     ~TSimulaEstudio()
@@ -139,7 +140,7 @@ TEST(SimulaEstudio, BotonSimularOpcionesDelEstudioYDisenadorDespues)
     EXPECT_TRUE(dise.contains(QStringLiteral("limpiarTodoLocalStorage();")));
     EXPECT_TRUE(dise.join(QLatin1Char('\n')).contains(QStringLiteral("\"CODESTUDIO\"")));
 
-    // The options dialog is required: no run while it is missing.
+    // The options dialog is required: cancelled, no run.
     e.fVisSelSiempre = true;
     t.nScriptsAlMostrar.clear();
     p->btnSimulClick();

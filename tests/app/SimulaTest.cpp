@@ -10,9 +10,20 @@
 #include "app/FRPrinc.h"
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
+#include "browser/THiloWebServer.h"
 #include "common_ui/RegistroDialogos.h"
+#include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
+#include "editing/VariablesSistema.h"
+#include "model/TEstudioQue.h"
 #include "platform/TNavegador.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <QAction>
 #include <QApplication>
@@ -226,4 +237,137 @@ TEST(Simula, ConsolaActivaSuspendeLosAtajosDeLaVentanaPrincipal)
     p->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(p));
     EXPECT_TRUE(p->Accion(QStringLiteral("Copiar"))->isEnabled());
+}
+
+namespace {
+// The value of an expression in the view's main frame (invalid on time-out).
+QVariant Evaluar(TNavegador& nav, const QString& sExpr)
+{
+    QVariant resultado;
+    bool fListo = false;
+    nav.Pagina()->runJavaScript(sExpr, [&](const QVariant& v) {
+        resultado = v;
+        fListo = true;
+    });
+    EsperarHasta([&] { return fListo; }, 10000);
+    return resultado;
+}
+
+QStringList Registro(TNavegador& nav)
+{
+    return Evaluar(nav, QStringLiteral("registro")).toStringList();
+}
+}   // namespace
+
+// A whole run in a real view, against stand-in pages of the study folder
+// that note every call: the set-up reaches the page in order, a script that
+// throws does not stop the next, and the designer is prepared again after.
+TEST(Simula, EjecucionEnNavegadorConPaginasDePrueba)
+{
+    TEntornoApp ent;
+    QTemporaryDir carpeta;
+    THiloWebServer servidor;
+    ASSERT_TRUE(servidor.Iniciar());
+    PonerServidorWeb(&servidor);
+    TFormPrinc* p = ent.CrearPrinc();
+    gEdicion.sDirEstudio = carpeta.path() + QLatin1Char('/');
+    servidor.PonerCarpetaEstudio(gEdicion.sDirEstudio);
+    for (const char* f : {"simulador.html", "marco.html"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORLITH_TEST_DATA "/simulador/") + QLatin1String(f),
+                                carpeta.filePath(QLatin1String(f))));
+    NuevoEstudio(QStringLiteral("Prueba"));
+    TEstudioQue& e = *DameEstudio();
+    // A code the scripts must hand over exactly as stored.
+    e.sCodigo = QStringLiteral("A\"B\\\u2028C");
+    e.fVisSelSiempre = false;
+    e.sVisEstilo = QStringLiteral("ESTANDAR");
+    AnyadePagina(QStringLiteral("Pantalla 1"));
+    CreaRegistros();
+    CreaVariablesSistema();
+    NuevaVariable(QStringLiteral("P1"), tvCatNom, true);
+
+    QStringList dise;
+    p->FormdisPag->FCargado = true;
+    p->FormdisPag->Sumidero = [&](const QString&, const QString& s) { dise << s; };
+    auto* sim = new TFormSimula();
+    gApp.FormSimula = sim;
+    QStringList enviados;
+    sim->Sumidero = [&](const QString& m, const QString& s) { enviados << (m.isEmpty() ? s : m + QLatin1Char('|') + s); };
+    bool fCargada = false;
+    QObject::connect(sim->nav, &TNavegador::CargaTerminada, [&](bool f) { fCargada = f; });
+    sim->nav->Cargar(QUrl(QStringLiteral("http://127.0.0.1:%1/simulador.html").arg(servidor.PuertoWeb())));
+    ASSERT_TRUE(EsperarHasta([&] { return fCargada; }, 30000));
+    ASSERT_TRUE(EsperarHasta([&] {
+        return Evaluar(*sim->nav, QStringLiteral("!!(getElement('divSimular').contentWindow.listo && "
+                                                 "getElement('divSimularwd').contentWindow.listo)"))
+            .toBool();
+    }, 10000));
+
+    QStringList alCerrar;
+    int nMostrado = 0;
+    EstablecerEjecutorModal([&](QDialog& d) {
+        if (&d != sim) return int(QDialog::Rejected);
+        ++nMostrado;
+        d.open();
+        // The scripts reach the page while the window is up.
+        EsperarHasta([&] { return Registro(*sim->nav).contains(QStringLiteral("divSimular:iniciarEntrevistaSimulador")); },
+                     20000);
+        alCerrar = Registro(*sim->nav);
+        d.accept();
+        return d.result();
+    });
+    p->btnSimulClick();
+    ASSERT_EQ(nMostrado, 1);
+
+    // Every stored-value call of the main frame arrived, in the order sent.
+    static const QRegularExpression llamada(QStringLiteral("^(setItem|setItemSession|removeItem)\\(\"([^\"]+)\""));
+    QStringList esperadas;
+    for (const QString& s : enviados)
+        if (const auto m = llamada.match(s); m.hasMatch()) esperadas << m.captured(1) + QLatin1Char(':') + m.captured(2);
+    ASSERT_FALSE(esperadas.isEmpty());
+    QStringList llegadas;
+    for (const QString& s : alCerrar)
+        if (s.startsWith(QLatin1String("set")) || s.startsWith(QLatin1String("remove"))) llegadas << s;
+    EXPECT_EQ(llegadas, esperadas);
+    EXPECT_EQ(alCerrar.first(), QStringLiteral("limpiarTodoLocalStorage"));
+    // The frame calls in order; the two dialog scripts threw (no dialog
+    // library in the frame) and the interview still started.
+    QStringList marco = alCerrar.filter(QRegularExpression(QStringLiteral("^divSimular:")));
+    EXPECT_EQ(marco, QStringList({"divSimular:cargarVariablesCompilador:" +
+                                      QString::number(Evaluar(*sim->nav, QStringLiteral(
+                                          "getElement('divSimular').contentWindow.flujo.length")).toInt()),
+                                  "divSimular:iniciarEntrevista:false", "divSimular:iniciarEntrevistaSimulador"}));
+    EXPECT_TRUE(enviados.contains(QStringLiteral("divSimular|dijit.byId(\"DialogoConfirm\").hide();")));
+
+    // The page reads the study's values as stored.
+    EXPECT_EQ(Evaluar(*sim->nav, QStringLiteral("localStorage.getItem('EstudioAct')")).toString(), e.sCodigo);
+    EXPECT_EQ(Evaluar(*sim->nav, QStringLiteral("getItem('CODESTUDIO')")).toString(), e.sCodigo);
+    const QJsonObject reg =
+        QJsonDocument::fromJson(Evaluar(*sim->nav, QStringLiteral("getItemSession('REGISTROVARS')")).toString().toUtf8())
+            .object();
+    ASSERT_EQ(reg.value(QStringLiteral("vars")).toArray().size(), NumVariables());
+    EXPECT_EQ(reg.value(QStringLiteral("vars")).toArray().last().toObject().value(QStringLiteral("nom")).toString(),
+              QStringLiteral("P1"));
+    EXPECT_EQ(Evaluar(*sim->nav, QStringLiteral("JSON.stringify(getElement('divSimular').contentWindow.arrayCodComp)"))
+                  .toString()
+                  .left(1),
+              QStringLiteral("["));
+    // Closing the window ends the interview in the frame.
+    EXPECT_TRUE(EsperarHasta([&] {
+        return Registro(*sim->nav).contains(QStringLiteral("divSimular:finalizarEntrevistaSimulador"));
+    }, 10000));
+
+    // The designer holds the study again.
+    ASSERT_TRUE(dise.contains(QStringLiteral("limpiarTodoLocalStorage();")));
+    const qsizetype nLimpia = dise.indexOf(QStringLiteral("limpiarTodoLocalStorage();"));
+    bool fCodigo = false;
+    for (qsizetype i = nLimpia; i < dise.size(); ++i)
+        fCodigo = fCodigo || (dise[i].contains(QStringLiteral("CODESTUDIO")) && dise[i].contains(QStringLiteral("A\\\"B")));
+    EXPECT_TRUE(fCodigo);
+    EXPECT_TRUE(ent.men.mensajes.isEmpty());
+
+    EstablecerEjecutorModal({});
+    gApp.FormSimula = nullptr;
+    delete sim;
+    PonerServidorWeb(nullptr);
 }

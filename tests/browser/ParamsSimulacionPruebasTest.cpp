@@ -39,11 +39,11 @@ TEST_F(PruebasSimulacionTest, AnyadeAlFinalSinMezclar)
 
 TEST_F(PruebasSimulacionTest, GuardaReemplazaPorId)
 {
-    Escribe(R"([{"id":"a","n":1},{"id":"b","n":2}])");
+    Escribe(R"([{"id":"a","n":1},{"id":"b","n":2},{"id":"a","n":0}])");
     EXPECT_EQ(GuardaPrueba(sRuta, json::object{{"id", "a"}, {"n", 3}}), TResPruebas::Ok);
     EXPECT_EQ(GuardaPrueba(sRuta, json::object{{"id", "c"}, {"n", 4}}), TResPruebas::Ok);
     EXPECT_EQ(GuardaPrueba(sRuta, json::object{{"id", "c"}, {"n", 5}}), TResPruebas::Ok);
-    EXPECT_EQ(Fichero(), QByteArray(R"([{"id":"a","n":3},{"id":"b","n":2},{"id":"c","n":5}])"));
+    EXPECT_EQ(Fichero(), QByteArray(R"([{"id":"b","n":2},{"id":"a","n":3},{"id":"c","n":5}])"));
     json::array a;
     EXPECT_EQ(LeePruebas(sRuta, a), TResPruebas::Ok);
     EXPECT_EQ(a.size(), 3u);

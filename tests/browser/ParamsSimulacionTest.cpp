@@ -2,7 +2,10 @@
 #include "../editing/EntornoEdicion.h"
 #include "browser/ParamsSimulacion.h"
 #include "checking/ListasColeccion.h"
+#include "expr/CompiladorCompartido.h"
+#include "expr/FormasCodigo.h"
 #include "model/RegistrosMenores.h"
+#include "model/TExpComp.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -226,4 +229,72 @@ TEST_F(ParamsSimulacionTest, FondoSoloValoresDeCeroOMas)
                            "setItem(\"FONDOREPEAT\", 2);"}));
     const QString s = ScriptsRWD().last();
     EXPECT_TRUE(s.contains(QStringLiteral("\"fondo\":\"f.jpg\",\"fondosize\":0,\"fondorepeat\":2,")));
+}
+
+TEST_F(ParamsSimulacionTest, RegistroDeVariablesTrasElPaso31)
+{
+    NuevaVariable(QStringLiteral("P1"), tvMul, true);
+    for (QChar cSep : {QLatin1Char(','), QLatin1Char('.')}) {
+        SCOPED_TRACE(cSep.toLatin1());
+        TFormatoTemporal formato(cSep);
+        const QStringList l = Scripts();
+        const qsizetype i = l.indexOf(QStringLiteral("console.log(\"========2======\");"));
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(l[i - 1], QStringLiteral("divSimular: cargarVariablesCompilador(flujo);"));
+        ASSERT_EQ(l.filter(QStringLiteral("REGISTROVARS")).size(), 1);
+        const QString s = l[i + 1];
+        ASSERT_TRUE(s.startsWith(QStringLiteral("setItemSession(\"REGISTROVARS\", {\"sepdec\":\"") + cSep +
+                                 QStringLiteral("\",\"vars\":[{\"n\":0,\"nom\":\"")));
+        EXPECT_TRUE(s.endsWith(QStringLiteral(",{\"n\":%1,\"nom\":\"P1\",\"tip\":%2}]});")
+                                   .arg(NumVariables() - 1)
+                                   .arg(int(tvMul))));
+        // Responsive: the same object as member "registro".
+        const QString r = ScriptsRWD().last();
+        EXPECT_TRUE(r.contains(QStringLiteral("\"registro\":{\"sepdec\":\"") + cSep + QLatin1Char('"')));
+    }
+}
+
+TEST_F(ParamsSimulacionTest, CodigosDiferencialesSeCompilanEnteros)
+{
+    NuevaVariable(QStringLiteral("P1"), tvCatNom, true);
+    QString sCompleto, sCompleto2;
+    QByteArray mst;
+    ASSERT_TRUE(CompilaCondicionTexto(QStringLiteral("P1=1"), sCompleto, mst));
+    ASSERT_TRUE(CompilaCondicionTexto(QStringLiteral("P1=2 Y P1<>3"), sCompleto2, mst));
+    // A difference text may also come packed.
+    QString sDifEmpaquetado;
+    ASSERT_TRUE(EmpaquetaTexto(QStringLiteral("{\"dif\":[{\"l\":0,\"a2\":{\"i\":1}}]}"), sDifEmpaquetado));
+    ASSERT_TRUE(EsFormaEmpaquetada(sDifEmpaquetado));
+    json::object flujo{{"codcomp", json::array{"{\"dif\":[{\"l\":0,\"a2\":{\"i\":1}}]}", "{\"igual\":1}",
+                                               AJson(sCompleto), "{\"dif\":[]}", AJson(sDifEmpaquetado)}},
+                       {"condiciones", json::array{"P1=1", "P1=2 Y P1<>3", "P1=1", "P1=(", "P1=1"}}};
+    const int nErrores = int(Est().slErrores.size());
+    ReconstruyeCodigosSimulacion(flujo, Est());
+    const json::array& cod = flujo["codcomp"].get_array();
+    EXPECT_EQ(AQString(cod[0].get_string()), sCompleto);
+    EXPECT_EQ(AQString(cod[1].get_string()), sCompleto2);
+    EXPECT_EQ(AQString(cod[2].get_string()), sCompleto);
+    EXPECT_EQ(AQString(cod[4].get_string()), sCompleto);
+    // The one that does not compile stays, with a line that names it.
+    EXPECT_EQ(AQString(cod[3].get_string()), QStringLiteral("{\"dif\":[]}"));
+    ASSERT_EQ(int(Est().slErrores.size()), nErrores + 1);
+    EXPECT_TRUE(Est().slErrores.last().contains(QStringLiteral("P1=(")));
+
+    // A condition stored with its code: the simulation's copy has it whole.
+    NuevaPregunta(1, QStringLiteral("Q"));
+    AnyadeVariablePreg(1, 1, BuscaVariable(QStringLiteral("P1")));
+    auto f = std::make_unique<TFiltroQue>();
+    f->sCondicion = QStringLiteral("P1=1");
+    ASSERT_TRUE(CompilaCondicionTexto(f->sCondicion, f->sCodComp, f->mst));
+    DameVariable(BuscaVariable(QStringLiteral("P1")))->Filtros.Add(std::move(f));
+    json::object nodo;
+    ScriptsSimulacion(Est(), c, 7051, nodo);
+    ASSERT_FALSE(nodo["codcomp"].get_array().empty());
+    for (const json::value& v : nodo["codcomp"].get_array()) {
+        QString s = AQString(v.get_string());
+        if (EsFormaEmpaquetada(s)) {
+            ASSERT_TRUE(DesempaquetaTexto(QString(s), s));
+        }
+        EXPECT_FALSE(s.startsWith(QStringLiteral("{\"dif\"")) || s.startsWith(QStringLiteral("{\"igual\""))) << s.toStdString();
+    }
 }
