@@ -91,6 +91,26 @@ protected:
         }
         return true;
     }
+    // The responsive set-up: one script with the whole study.
+    bool ArrancaRWD()
+    {
+        servidor = std::make_unique<TServidorPrueba>(QStringLiteral(VORLITH_RUNTIME_DIR "/"));
+        if (!servidor->servidor->Activo()) return false;
+        if (!P().Cargar(QUrl(QString::fromStdString(servidor->Direccion("/entrevistas/simulacion.html"))))) return false;
+        if (!P().EsperarMensaje("simul.cargado()")) return false;
+        P().Evaluar("limpiarTodoLocalStorage();");
+        TCamposSimul c;
+        c.sEstilo = "RWD";
+        c.nResH = 360;
+        c.nResV = 640;
+        const QList<TScriptSimul> scripts = ScriptsSimulacionRWD(Est(), c, servidor->Puerto());
+        bool fRegistro = false;
+        for (const TScriptSimul& s : scripts) fRegistro = fRegistro || s.sScript.contains("registro");
+        if (!fRegistro) P().Evaluar("setItemSession(\"REGISTROVARS\", " + RegistroVars() + ");");
+        for (const TScriptSimul& s : scripts) P().Evaluar(s.sMarco.isEmpty() ? s.sScript : EnMarco(s.sMarco, s.sScript));
+        sMarco = "divSimularwd";
+        return true;
+    }
     // The registry as the program hands it to the page.
     static QString RegistroVars()
     {
@@ -111,7 +131,7 @@ protected:
                 if (m.startsWith("simul.CargarNuevaPag(")) {
                     const QString sArg = m.mid(21).chopped(1);
                     pedidas << sArg;
-                    CargarNuevaPag(sArg.section(',', 0, 0).toInt());
+                    CargarNuevaPag(sArg.section(',', 0, 0).toInt(), sArg.contains(','));
                 }
                 if (m == sHasta) {
                     ++nVistos;
@@ -122,7 +142,7 @@ protected:
         }
         return false;
     }
-    void CargarNuevaPag(int nPag)
+    void CargarNuevaPag(int nPag, bool fRwd = false)
     {
         TPagina* pagina = DamePagina(nPag);
         ASSERT_NE(pagina, nullptr);
@@ -130,9 +150,13 @@ protected:
         pagina->Guardar(nodo, false);
         nodo["id"] = nPag;
         const QString sJson = QString::fromLatin1(JsonATextoAscii(nodo));
+        const QString sActiva = "(getItem(\"PAGACTIVA\"), getItem(\"PREGACTIVA\"), getItem(\"VARACTIVA\"));";
+        if (fRwd) {
+            P().Evaluar(EnMarco("divSimularwd", "objPagina = " + sJson + ";mostrarNuevaPagina" + sActiva));
+            return;
+        }
         P().Evaluar(EnMarco("divSimular", "objPagina = " + sJson + ";"));
-        P().Evaluar(EnMarco("divSimular", "mostrarNuevaPaginaDispositivo(getItem(\"PAGACTIVA\"), getItem(\"PREGACTIVA\"), "
-                                          "getItem(\"VARACTIVA\"));"));
+        P().Evaluar(EnMarco("divSimular", "mostrarNuevaPaginaDispositivo" + sActiva));
     }
     // Types the answers into the frame and presses Siguiente.
     bool Responde(const QStringList& aPares, const QString& sHasta)
@@ -141,7 +165,7 @@ protected:
         for (const QString& par : aPares)
             s += "document.getElementById(" + Comillas("INP_" + par.section('=', 0, 0)) + ").value=" +
                  Comillas(par.section('=', 1)) + ";";
-        P().Evaluar(EnMarco("divSimular", s + "document.getElementById('btnSiguiente').click();"));
+        P().Evaluar(EnMarco(sMarco, s + "document.getElementById('btnSiguiente').click();"));
         return Atiende(sHasta);
     }
     void Pulsa(const char* sBoton) { P().Evaluar(EnMarco("divSimular", QString("document.getElementById('") + sBoton + "').click();")); }
@@ -157,6 +181,7 @@ protected:
     std::unique_ptr<TEntornoWeb> web;
     qsizetype nVistos = 0;
     QStringList pedidas;
+    QString sMarco = "divSimular";
 };
 
 TEST_F(SimuladorPaginas, TresPaginasYLaPantallaFinal)
@@ -253,6 +278,15 @@ TEST_F(SimuladorPaginas, GiroYCapturaDeLaPrimeraPagina)
                                 "var q=document.getElementById('SIM_PREG_1').getBoundingClientRect();"
                                 "(r.top>=q.top&&r.bottom<=q.bottom+1&&r.width>0)+''");
     EXPECT_EQ(sCaja, "true") << Marco("document.getElementById('divContenedor').innerHTML").toStdString();
+}
+
+TEST_F(SimuladorPaginas, ResponsivoPidePaginasConComa)
+{
+    ASSERT_TRUE(ArrancaRWD());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Responde({"P1=1"}, "simul: pantalla 3"));
+    EXPECT_EQ(pedidas, QStringList({"1,1", "3,1"}));
+    EXPECT_EQ(P().Evaluar("getElement('divSimularwd').style.width").toString(), "360px");
 }
 
 }   // namespace

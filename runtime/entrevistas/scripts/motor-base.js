@@ -274,7 +274,7 @@ var MB = (function () {
         if (f !== undefined) {
           var d = this.destino(f);
           if (d === -1) { siguiente = -1; break; }
-          if (d > j && this.flujo[d].pag === p) { j = d; continue; }
+          if (d === -2 || (d > j && this.flujo[d].pag === p)) { j = d === -2 ? j + 1 : d; continue; }
           siguiente = d > j ? d : j + 1;
           break;
         }

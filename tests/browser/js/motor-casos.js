@@ -92,3 +92,10 @@ caso('motor: anterior y destinos especiales', function () {
     { pag: 2, preg: 2, tipo: 'V', nom: 'P2', tip: 1 }], codcomp: CODM, registro: REGM });
   igual(paginas(m, [{ P1: '1' }]), [1, 'fin']);
 });
+
+caso('motor: filtro hacia un destino que no existe: solo salta su elemento', function () {
+  var m = new MB.Motor({ flujo: [
+    { pag: 1, preg: 1, tipo: 'V', nom: 'P1', tip: 1, filtros: [{ nomvar: 'NADIE', codcomp: 5 }] },
+    { pag: 1, preg: 2, tipo: 'V', nom: 'P2', tip: 1 }], codcomp: CODM.concat(['(1)']), registro: REGM });
+  igual(m.Empezar(0).elementos.map(function (x) { return x.elemento.nom; }), ['P2']);
+});
