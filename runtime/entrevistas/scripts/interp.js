@@ -727,7 +727,10 @@ var Interp = (function () {
     if (s !== undefined) { if (nOp === 1) this.s1 = s; else this.s2 = s; }
   };
 
-  function esComparacion(c) { return c >= N.RIGUAL && c <= N.RMAYEQ; }
+  var C_RSUM = N.RSUM, C_RDIF = N.RDIF, C_RMULT = N.RMULT, C_RDIVI = N.RDIVI, C_RASIG = N.RASIG, C_RIGUAL = N.RIGUAL,
+    C_RDIST = N.RDIST, C_RMEN = N.RMEN, C_RMENEQ = N.RMENEQ, C_RMAY = N.RMAY, C_RMAYEQ = N.RMAYEQ,
+    C_NADA = N.NADA, C_FIN = N.FIN, C_GOTOS = N.GOTOS;
+  function esComparacion(c) { return c >= C_RIGUAL && c <= C_RMAYEQ; }
 
   Codigo.prototype.numerica = function (k, fuente, nReg) {
     var b = 3 * k, cod = this.cod[k];
@@ -741,7 +744,15 @@ var Interp = (function () {
       this.guardaReal(b + 2, PERDIDO);
       return false;
     }
-    var c = this.calcula(k, cod, fuente);
+    var c, x = this.d1, y = this.d2;
+    // The plain arithmetic and comparisons first: most of what conditions run.
+    if (cod <= C_RDIVI || cod === C_RASIG) {
+      c = cod === C_RSUM ? x + y : cod === C_RDIF ? x - y : cod === C_RMULT ? x * y : cod === C_RDIVI ? x / y : x;
+    } else if (fComp) {
+      this.fSalta = cod === C_RIGUAL ? igualReal(x, y) : cod === C_RDIST ? !igualReal(x, y) : cod === C_RMEN ? x < y
+        : cod === C_RMENEQ ? x <= y : cod === C_RMAY ? x > y : x >= y;
+      c = this.d3;
+    } else c = this.calcula(k, cod, fuente);
     this.d3 = c === null ? PERDIDO : c;
     if (this.fSalta) { this.fSalta = false; return this.salta(k); }
     if (!fComp) this.guardaReal(b + 2, this.d3);
@@ -1021,7 +1032,7 @@ var Interp = (function () {
   };
 
   Codigo.prototype.corre = function (F, nReg) {
-    var pasos = 0, n = this.n;
+    var pasos = 0, n = this.n, H = Interp.histograma;
     this.nCod = 0;
     this.fSalta = false;
     for (;;) {
@@ -1029,13 +1040,13 @@ var Interp = (function () {
       if (k < 0 || k >= n) return 'el código salta fuera de sus instrucciones';
       if (++pasos > MAX_PASOS) return 'el código superó el límite de pasos';
       var cod = this.cod[k];
-      if (Interp.histograma) Interp.histograma[cod]++;
-      if (cod === N.NADA) { this.nCod = k + 1; continue; }
-      if (cod === N.FIN) return '';
+      if (H) H[cod]++;
+      if (cod === C_NADA) { this.nCod = k + 1; continue; }
+      if (cod === C_FIN) return '';
       var br = 3 * k + 2;
       if (this.t[br] === ETIQUETA) {
         this.nSalto = this.i[br] > 0 ? this.i[br] - 1 : -1;
-        if (cod === N.GOTOS) { this.nCod = this.nSalto; continue; }
+        if (cod === C_GOTOS) { this.nCod = this.nSalto; continue; }
       }
       var fSalto = false;
       switch (this.cls[k]) {
