@@ -119,7 +119,9 @@ var Simul = (function () {
     c.style.height = d.h + 'px';
     c.style.overflow = 'auto';
     c.setAttribute('data-orientacion', orientacion);
-    if (!motor || !motor.actual) { pantallaFinal(); return; }
+    // Priming before any interview draws nothing.
+    if (!motor) return;
+    if (!motor.actual) { pantallaFinal(); return; }
     var pregs = objPagina && Array.isArray(objPagina.pregs) ? objPagina.pregs : [];
     // The k-th question of the page holds the flow's k-th question number of that page.
     var numeros = [];
@@ -294,3 +296,11 @@ function visSimul() {
   if (f && ResH > 0 && ResV > 0) { f.style.width = ResH + 'px'; f.style.height = ResV + 'px'; }
 }
 function desactivarTeclado(captura) { tecladoCapturado = !!captura; }
+// Enter answers the screen, as Siguiente does.
+document.onkeydown = function (e) {
+  if (!tecladoCapturado && e && e.key === 'Enter' && !(e.target && e.target.tagName === 'TEXTAREA')) {
+    Simul.siguiente();
+    return false;
+  }
+  return true;
+};
