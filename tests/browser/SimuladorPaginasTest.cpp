@@ -7,7 +7,10 @@
 #include "browser/ParamsSimulacion.h"
 #include "editing/Paginas.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QSet>
+#include <QTest>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,6 +56,7 @@ protected:
     }
     void TearDown() override
     {
+        vista.reset();
         web.reset();
         servidor.reset();
         EntornoFlujo::TearDown();
@@ -179,6 +183,7 @@ protected:
 
     std::unique_ptr<TServidorPrueba> servidor;
     std::unique_ptr<TEntornoWeb> web;
+    std::unique_ptr<QWebEngineView> vista;
     qsizetype nVistos = 0;
     QStringList pedidas;
     QString sMarco = "divSimular";
@@ -278,6 +283,44 @@ TEST_F(SimuladorPaginas, GiroYCapturaDeLaPrimeraPagina)
                                 "var q=document.getElementById('SIM_PREG_1').getBoundingClientRect();"
                                 "(r.top>=q.top&&r.bottom<=q.bottom+1&&r.width>0)+''");
     EXPECT_EQ(sCaja, "true") << Marco("document.getElementById('divContenedor').innerHTML").toStdString();
+}
+
+// Keys typed into the view's render widget answer the screen; under a
+// display server the picture of page 1 holds the field's box.
+TEST_F(SimuladorPaginas, TeclasDeVerdadYCaptura)
+{
+    vista = std::make_unique<QWebEngineView>();
+    vista->setPage(&P());
+    vista->resize(900, 700);
+    vista->show();
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    QWidget* lienzo = vista->focusProxy() ? vista->focusProxy() : vista.get();
+    vista->activateWindow();
+    lienzo->setFocus();
+    P().Evaluar("getElement('divSimular').focus();");
+    P().Evaluar(EnMarco("divSimular", "document.getElementById('INP_P1').focus();"));
+    QTest::qWait(200);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QImage img = lienzo->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        if (!qEnvironmentVariableIsEmpty("VORLITH_CAPTURAS")) img.save(qEnvironmentVariable("VORLITH_CAPTURAS") + "/simulador-p1.png");
+        const QStringList l = P().Evaluar("(function(){var f=getElement('divSimular').getBoundingClientRect();"
+                                          "var r=getElement('divSimular').contentWindow.document.getElementById('INP_P1')"
+                                          ".getBoundingClientRect();return [f.left+r.left,f.top+r.top,r.width,r.height]"
+                                          ".map(Math.round).join(',');})()").toString().split(',');
+        ASSERT_EQ(l.size(), 4);
+        const QRect caja(l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt());
+        QSet<QRgb> colores;
+        for (int y = caja.top(); y <= caja.bottom(); ++y)
+            for (int x = caja.left(); x <= caja.right(); ++x) colores.insert(img.pixel(x * img.width() / lienzo->width(), y * img.height() / lienzo->height()));
+        EXPECT_GE(colores.size(), 2);   // the border and the inside
+    }
+    QTest::keyClicks(lienzo, "3");
+    QTest::qWait(100);
+    QTest::keyClick(lienzo, Qt::Key_Return);
+    ASSERT_TRUE(Atiende("simul: pantalla 2"));
+    EXPECT_EQ(Marco("String(Simul.motor().valores.P1)"), "3");
 }
 
 TEST_F(SimuladorPaginas, ResponsivoPidePaginasConComa)
