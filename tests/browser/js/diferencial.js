@@ -81,6 +81,29 @@ function correrDiferencial(sArchivo) {
         });
       });
     });
+    // Damaged texts: read and run without an exception (at worst no code).
+    var semilla = 12345, nDanados = 0;
+    function azar(n) { semilla = (semilla * 1103515245 + 12345) % 2147483648; return semilla % n; }
+    var CARS = '{}[]":,()!0123456789-.eE+/=ANRrtcpi\\ ';
+    Interp.histograma = null;
+    casos.juegos[0].programas.slice(0, 1500).forEach(function (p) {
+      p.formas.forEach(function (sForma) {
+        var s = sForma;
+        for (var k = 1 + azar(3); k > 0; --k) {
+          var i = azar(s.length + 1);
+          s = s.slice(0, i) + CARS.charAt(azar(CARS.length)) + s.slice(i + azar(2));
+        }
+        try {
+          var l = Interp.Leer(s, new Interp.Registro(casos.juegos[0].registro));
+          if (l.codigo) l.codigo.Ejecutar({});
+          else if (!l.error) fallo('texto dañado sin motivo: ' + s);
+          ++nDanados;
+        } catch (e) {
+          fallo('texto dañado: ' + s + ': ' + e);
+        }
+      });
+    });
+    if (nDanados < 1000) fallo('pocos textos dañados: ' + nDanados);
     var partes = [];
     histo.forEach(function (n, k) { if (n) partes.push(OPCODES[k][0] + ':' + n); });
     console.log('HISTO ' + partes.join(','));
