@@ -5,11 +5,13 @@
 #include "PaginaPrueba.h"
 #include "ServidorPrueba.h"
 #include "browser/ParamsSimulacion.h"
+#include "browser/PruebasSimulacion.h"
 #include "editing/Paginas.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -231,7 +233,7 @@ TEST_F(SimuladorPaginas, SaltoFiltroYControl)
     EXPECT_EQ(P().Contar("simul: pantalla 3"), 2);
 }
 
-TEST_F(SimuladorPaginas, PruebaGuardarReiniciarSalir)
+TEST_F(SimuladorPaginas, PruebaGuardadaYRepetida)
 {
     // The test record presets P1 and starts at P2; the answer typed into P3
     // is a command and reaches the program only as data.
@@ -250,6 +252,34 @@ TEST_F(SimuladorPaginas, PruebaGuardarReiniciarSalir)
     EXPECT_EQ(QJsonDocument(r["valores"].toArray()).toJson(QJsonDocument::Compact),
               "[{\"P1\":\"3\"},{\"P2\":\"1\"},{\"P3\":\"simul.SalirSimul()\"}]");
     EXPECT_EQ(P().Contar("simul.SalirSimul()"), 0);
+    // Stored as the program stores it, then replayed: it starts at P2 with its values.
+    QTemporaryDir dir;
+    const QString sRuta = dir.filePath("proofs.json");
+    ASSERT_EQ(AnyadePrueba(sRuta, m.mid(19).chopped(1)), TResPruebas::Ok);
+    json::array pruebas;
+    ASSERT_EQ(LeePruebas(sRuta, pruebas), TResPruebas::Ok);
+    ASSERT_EQ(pruebas.size(), 1u);
+    const QString sPrueba = QString::fromLatin1(JsonATextoAscii(pruebas[0]));
+    Pulsa("btnReiniciar");
+    EXPECT_TRUE(P().EsperarMensaje("simul.IniciarSimul()"));
+    Pulsa("btnSalir");
+    EXPECT_TRUE(P().EsperarMensaje("simul.SalirSimul()"));
+    pedidas.clear();
+    ASSERT_TRUE(Arranca(sPrueba));
+    nVistos = 0;
+    ASSERT_TRUE(Atiende("simul: pantalla 2"));
+    EXPECT_EQ(pedidas, QStringList({"2"}));
+    EXPECT_EQ(Marco("document.getElementById('INP_P2').value"), "1");
+    ASSERT_TRUE(Responde({}, "simul: pantalla 3"));
+    EXPECT_EQ(Marco("document.getElementById('INP_P3').value"), "simul.SalirSimul()");
+}
+
+TEST_F(SimuladorPaginas, ReiniciarYSalir)
+{
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Responde({"P1=1"}, "simul: pantalla 3"));
+    ASSERT_TRUE(Responde({"P3=x"}, "simul: fin"));
     Pulsa("btnReiniciar");
     EXPECT_TRUE(P().EsperarMensaje("simul.IniciarSimul()"));
     Pulsa("btnSalir");
