@@ -1002,7 +1002,8 @@ var Interp = (function () {
   };
 
   // One run against the record of fuente (the 15 data callbacks; missing ones
-  // answer as for an empty record). {ok, resultado, error, pasos}.
+  // answer as for an empty record). {ok, resultado, texto (the result
+  // register's text), error}.
   Codigo.prototype.Ejecutar = function (fuente) {
     var F = {}, nReg = -1, k;
     for (k in FUENTE_VACIA) F[k] = fuente && typeof fuente[k] === 'function' ? fuente[k].bind(fuente) : FUENTE_VACIA[k];
@@ -1028,7 +1029,7 @@ var Interp = (function () {
       return { ok: false, resultado: PERDIDO, error: error };
     }
     this.devuelve(F, nReg);
-    return { ok: true, resultado: this.Resultado, error: '' };
+    return { ok: true, resultado: this.Resultado, texto: this.resultado ? this.resultado.s : '', error: '' };
   };
 
   Codigo.prototype.corre = function (F, nReg) {

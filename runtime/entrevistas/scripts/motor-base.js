@@ -237,7 +237,11 @@ var MB = (function () {
       if (d.xpr_codcomp !== undefined && d.xpr_codcomp !== '') {
         var antes = this.valores[sNom];
         var x = this.corre(clave, d.xpr_codcomp, n);
-        if (x && this.valores[sNom] === antes && isFinite(x.resultado) && x.resultado > Interp.PERDIDO) this.valores[sNom] = x.resultado;
+        // A code that hands nothing back (its result is RESULT) leaves its value.
+        if (x && this.valores[sNom] === antes) {
+          if (c.tip === TV.ALF) this.valores[sNom] = x.texto;
+          else if (isFinite(x.resultado) && x.resultado > Interp.PERDIDO) this.valores[sNom] = x.resultado;
+        }
         return;
       }
       var m = /^\s*VALOR\((.*)\)\s*$/i.exec(String(d.xpr || ''));

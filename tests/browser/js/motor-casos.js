@@ -99,3 +99,12 @@ caso('motor: filtro hacia un destino que no existe: solo salta su elemento', fun
     { pag: 1, preg: 2, tipo: 'V', nom: 'P2', tip: 1 }], codcomp: CODM.concat(['(1)']), registro: REGM });
   igual(m.Empezar(0).elementos.map(function (x) { return x.elemento.nom; }), ['P2']);
 });
+
+caso('motor: valor por defecto de un texto calculado en RESULT', function () {
+  var cod = forma(['hola'], [['RASIG', cad(0), null, RES, 'A'], ['FIN']]);
+  var m = new MB.Motor({ flujo: [
+    { pag: 1, preg: 1, tipo: 'V', nom: 'T1', tip: 5, oculta: 1, valdefs: [{ xpr: "'hola'", xpr_codcomp: 0 }] },
+    { pag: 1, preg: 2, tipo: 'V', nom: 'P1', tip: 1 }], codcomp: [cod], registro: REGM });
+  m.Empezar(0);
+  igual(m.valores.T1, 'hola');
+});
