@@ -1,6 +1,7 @@
 // The expression compiler: outcomes and message numbers, the emitted code and
 // its forms, the stored form, the shared compiler and running compiled code.
 #include "CompiladorPrueba.h"
+#include "GeneradorProgramas.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -399,17 +400,12 @@ TEST_F(CompExpAri, EjecucionDelCodigo)
 // has every jump patched, ends in FIN and runs to its end.
 TEST_F(CompExpAri, SecuenciasArbitrariasDeFichas)
 {
-    const char* const aFichas[] = {
-        "RESULT", ":=", "P1", "P3", "N1", "P5", "B", "ALEA", "ZZ", "=", "==", "!=", "<>", ">", "(", ")", ";", ",",
-        "[", "]", "1", "2.5", "1_5", "_3", "\"a\"_\"b\"", "'x'", "\"1/2/2020\"", "&", "-", "+", "*", "/", " DIV ",
-        " Y ", " O ", "NO ", "@", "|", "\"\"", "MAX", "ABS", "SUBSTR", "CUOTA", "EXECNUM", "COND.MEDIA", "MENCIONES",
-        "SUBCADENA", "TRUE", "FALSE", "{c}", "?", " "};
     entorno.cuotas = {{"P1=1", {}}};
     std::mt19937 rng(7);
     int nCompilados = 0;
     for (int k = 0; k < 20000; ++k) {
         QString s = k % 2 ? QStringLiteral("RESULT:=") : QString();
-        for (int j = 1 + int(rng() % 8); j > 0; --j) s += QString::fromUtf8(aFichas[rng() % std::size(aFichas)]);
+        s += SecuenciaFichas(rng);
         comp.NuevaExpresion(s);
         comp.OpeExpAri();
         if (comp.mal) continue;

@@ -2,6 +2,7 @@
 // random programs of the compiler run against random records: the same
 // result (bit for bit), the same values handed back, the same errors.
 #include "CompiladorPrueba.h"
+#include "GeneradorProgramas.h"
 #include "expr/RutinasEjecucion.h"
 #include "expr/TEjeCodComp.h"
 
@@ -59,55 +60,6 @@ public:
         guardados << QString("R %1 %2").arg(v).arg(bits, 16, 16);
     }
     void GuardaDatoActivo(int, bool f) override { guardados << QString("A %1").arg(f); }
-};
-
-// A random expression over the test fields.
-class TGenerador {
-public:
-    explicit TGenerador(std::mt19937& r) : rnd(r) {}
-
-    QString Numerica(int nProf)
-    {
-        static const char* const aHojas[] = {"N1", "N2", "N3", "1", "2.5", "0", "7", "-3", "1000000"};
-        if (nProf <= 0 || rnd() % 3 == 0) return aHojas[rnd() % std::size(aHojas)];
-        static const char* const aOps[] = {"+", "-", "*", "/", " DIV "};
-        switch (rnd() % 4) {
-        case 0: return "(" + Numerica(nProf - 1) + ")";
-        case 1: return "-" + Numerica(nProf - 1);
-        default: return Numerica(nProf - 1) + aOps[rnd() % std::size(aOps)] + Numerica(nProf - 1);
-        }
-    }
-    QString Logica(int nProf)
-    {
-        static const char* const aComp[] = {"=", "<>", "<", "<=", ">", ">="};
-        if (nProf <= 0 || rnd() % 3 == 0) {
-            switch (rnd() % 6) {
-            case 0: return "P1=" + QString::number(rnd() % 4);
-            case 1: return "P3=(1;2)";
-            case 2: return "P1=1_3";
-            case 3: return "P5='abc'";
-            case 4: return "B";
-            default: return Numerica(2) + aComp[rnd() % std::size(aComp)] + Numerica(2);
-            }
-        }
-        switch (rnd() % 3) {
-        case 0: return "NO " + Logica(nProf - 1);
-        case 1: return "(" + Logica(nProf - 1) + " Y " + Logica(nProf - 1) + ")";
-        default: return "(" + Logica(nProf - 1) + " O " + Logica(nProf - 1) + ")";
-        }
-    }
-    QString Programa()
-    {
-        switch (rnd() % 4) {
-        case 0: return "RESULT:=" + Numerica(4) + ";";
-        case 1: return "N2:=" + Numerica(3) + ";";
-        case 2: return "REG_ACT:=" + Logica(3) + ";";
-        default: return "RESULT:=" + Logica(3) + ";";
-        }
-    }
-
-private:
-    std::mt19937& rnd;
 };
 
 class InterpreteDecodificado : public TPruebaCompilador {

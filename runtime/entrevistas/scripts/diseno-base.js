@@ -113,7 +113,7 @@
     return JSON.stringify(v).replace(/\(/g, '\\u0028').replace(/\)/g, '\\u0029')
       .replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
   };
-  // The one writer of every designer message.
+  // The one writer of every message of the designer and the simulator.
   DB.mensaje = function (sOrden, v) {
     switch (sOrden) {
       case 'procesaObj': return 'dise.procesaObj(' + DB.json(v) + ')';
@@ -123,10 +123,16 @@
       case 'visCSS': return 'dise.visCSS(' + String(v).replace(/[()]/g, '') + ')';
       case 'hotkey': return 'dise.hotkey(' + String(v).replace(/[()]/g, '') + ')';
       case 'actvis': return 'actvis(' + (String(v).replace(/[^123]/g, '').charAt(0) || '1') + ')';
+      // The simulator's: v is [page, responsive] for CargarNuevaPag, a record otherwise.
+      case 'simul.CargarNuevaPag':
+        return 'simul.CargarNuevaPag(' + Math.max(1, Math.floor(DB.numero(v && v[0], 1))) + (v && v[1] ? ',1' : '') + ')';
+      case 'simul.guardarSimul': return 'simul.guardarSimul(' + DB.json(v) + ')';
+      case 'simul.visualizarDatos': return 'simul.visualizarDatos(' + DB.json(v) + ')';
     }
     return { editando: 'dise.editando_texto()', saliendo: 'dise.salir_editando_texto()',
       editTexto: 'dise.editTexto()', editRefer: 'dise.editRefer()', cargado: 'dise.cargado()',
-      recarga: 'diserwd.recarga()', foco: 'recuperarfoco()' }[sOrden] || '';
+      recarga: 'diserwd.recarga()', foco: 'recuperarfoco()', 'simul.cargado': 'simul.cargado()',
+      'simul.SalirSimul': 'simul.SalirSimul()', 'simul.IniciarSimul': 'simul.IniciarSimul()' }[sOrden] || '';
   };
   // A component report with integers only; null when a value is not finite.
   DB.informe = function (sNom, sTipo, x, y, w, h) {

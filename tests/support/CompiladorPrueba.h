@@ -29,12 +29,15 @@ inline QHash<QString, TCampoPrueba> CamposPrueba()
 }
 
 // Plugs the fields and quotas into the compiler's lookups for its lifetime;
-// numbers written with "." as the decimal separator.
+// numbers written with "." as the decimal separator unless told otherwise.
 class TEntornoCompilador {
 public:
-    TEntornoCompilador() : formato(QLatin1Char('.'))
+    // aMas: fields besides those of CamposPrueba; cSep: the decimal separator.
+    explicit TEntornoCompilador(const QHash<QString, TCampoPrueba>& aMas = {}, QChar cSep = QLatin1Char('.'))
+        : formato(cSep)
     {
-        const QHash<QString, TCampoPrueba> campos = CamposPrueba();
+        QHash<QString, TCampoPrueba> campos = CamposPrueba();
+        campos.insert(aMas);
         gCompilador.BuscaIdentificador = [campos](const QString& s, int& nNumero, int& nTipo) {
             const QString m = s.toUpper();
             if (m == "RESULT" || m == "REG_ACT") {

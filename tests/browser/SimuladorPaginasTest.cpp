@@ -1,0 +1,365 @@
+// The simulator pages run a fixture study offscreen from the real server:
+// the program's set-up scripts go in as the program sends them, and the test
+// answers the pages' commands as the simulator window does.
+#include "../checking/EntornoFlujo.h"
+#include "PaginaPrueba.h"
+#include "ServidorPrueba.h"
+#include "browser/ParamsSimulacion.h"
+#include "browser/PruebasSimulacion.h"
+#include "editing/Paginas.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWebEngineView>
+
+namespace {
+
+QString Comillas(const QString& s)
+{
+    const QByteArray j = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(j.mid(1, j.size() - 2));
+}
+
+QString EnMarco(const QString& sMarco, const QString& sScript)
+{
+    return "(function(){var f=document.getElementById(" + Comillas(sMarco) + ");if(f&&f.contentWindow)f.contentWindow.eval(" +
+           Comillas(sScript) + ");})();";
+}
+
+// Three pages: P1 (jump to P3 when 1) and the hidden OCU (default 7); P2
+// (filtered to P3 when P1 is 2, refused when 9); P3, a text.
+class SimuladorPaginas : public EntornoFlujo {
+protected:
+    void SetUp() override
+    {
+        EntornoFlujo::SetUp();
+        TPregunta& q1 = Preg("Q1");
+        TVariableQue& p1 = Var("P1", q1);
+        Cond(p1.Saltos, "P3", "P1=1");
+        TVariableQue& ocu = Var("OCU", q1, tvNumMet);
+        ocu.fOculta = true;
+        auto vd = std::make_unique<TValDefQue>();
+        vd->sValDef = U("7");
+        ocu.ValDefs.Add(std::move(vd));
+        TPregunta& q2 = Preg("Q2", 2);
+        TVariableQue& p2 = Var("P2", q2);
+        Cond(p2.Filtros, "P3", "P1=2");
+        TControlQue& ct = Cond(p2.Controles, "", "P2=9");
+        ct.Accion = nAccionNoAdmitir;
+        ct.GuardaControl(1, U("No vale 9"));
+        Var("P3", Preg("Q3", 3), tvAlf);
+        web = std::make_unique<TEntornoWeb>();
+    }
+    void TearDown() override
+    {
+        vista.reset();
+        web.reset();
+        servidor.reset();
+        EntornoFlujo::TearDown();
+    }
+
+    TPaginaPrueba& P() { return web->Pagina(); }
+
+    // Loads the simulator and sends the set-up of a standard run.
+    bool Arranca(const QString& sPrueba = QString(), const QString& sAntes = QString())
+    {
+        servidor = std::make_unique<TServidorPrueba>(QStringLiteral(VORLITH_RUNTIME_DIR "/"));
+        if (!servidor->servidor->Activo()) return false;
+        if (!P().Cargar(QUrl(QString::fromStdString(servidor->Direccion("/entrevistas/simulacion.html"))))) {
+            ADD_FAILURE() << "no carga";
+            return false;
+        }
+        if (!P().EsperarMensaje("simul.cargado()")) {
+            ADD_FAILURE() << P().mensajes.join(" | ").toStdString();
+            return false;
+        }
+        P().Evaluar("limpiarTodoLocalStorage();");
+        TCamposSimul c;
+        c.sEstilo = "ESTANDAR";
+        c.sJSonSimul = sPrueba;
+        json::object nodo;
+        const QList<TScriptSimul> scripts = ScriptsSimulacion(Est(), c, servidor->Puerto(), nodo);
+        bool fRegistro = false;
+        for (const TScriptSimul& s : scripts) fRegistro = fRegistro || s.sScript.contains("REGISTROVARS");
+        for (const TScriptSimul& s : scripts) {
+            if (s.sScript.startsWith("iniciarEntrevista(") || s.sScript.startsWith("cargarOpcSimul(")) {
+                if (!fRegistro) P().Evaluar("setItemSession(\"REGISTROVARS\", " + RegistroVars() + ");");
+                fRegistro = true;
+                if (!sAntes.isEmpty()) P().Evaluar(EnMarco("divSimular", sAntes));
+            }
+            P().Evaluar(s.sMarco.isEmpty() ? s.sScript : EnMarco(s.sMarco, s.sScript));
+        }
+        return true;
+    }
+    // The responsive set-up: one script with the whole study.
+    bool ArrancaRWD()
+    {
+        servidor = std::make_unique<TServidorPrueba>(QStringLiteral(VORLITH_RUNTIME_DIR "/"));
+        if (!servidor->servidor->Activo()) return false;
+        if (!P().Cargar(QUrl(QString::fromStdString(servidor->Direccion("/entrevistas/simulacion.html"))))) return false;
+        if (!P().EsperarMensaje("simul.cargado()")) return false;
+        P().Evaluar("limpiarTodoLocalStorage();");
+        TCamposSimul c;
+        c.sEstilo = "RWD";
+        c.nResH = 360;
+        c.nResV = 640;
+        const QList<TScriptSimul> scripts = ScriptsSimulacionRWD(Est(), c, servidor->Puerto());
+        bool fRegistro = false;
+        for (const TScriptSimul& s : scripts) fRegistro = fRegistro || s.sScript.contains("registro");
+        if (!fRegistro) P().Evaluar("setItemSession(\"REGISTROVARS\", " + RegistroVars() + ");");
+        for (const TScriptSimul& s : scripts) P().Evaluar(s.sMarco.isEmpty() ? s.sScript : EnMarco(s.sMarco, s.sScript));
+        sMarco = "divSimularwd";
+        return true;
+    }
+    // The registry as the program hands it to the page.
+    static QString RegistroVars()
+    {
+        QJsonArray vars;
+        for (int n = 0; n < NumVariables(); ++n)
+            if (const TVariableQue* v = DameVariable(n))
+                vars.append(QJsonObject{{"n", n}, {"nom", v->sNomVar}, {"tip", int(v->Tipo)}});
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{"sepdec", ","}, {"vars", vars}}).toJson(QJsonDocument::Compact));
+    }
+
+    // Answers the pages' page requests as the simulator window does, until
+    // a console message equal to sHasta arrives.
+    bool Atiende(const QString& sHasta, int nMs = 15000)
+    {
+        for (int t = 0; t < nMs; t += 50) {
+            for (; nVistos < P().mensajes.size(); ++nVistos) {
+                const QString m = P().mensajes[nVistos];
+                if (m.startsWith("simul.CargarNuevaPag(")) {
+                    const QString sArg = m.mid(21).chopped(1);
+                    pedidas << sArg;
+                    CargarNuevaPag(sArg.section(',', 0, 0).toInt(), sArg.contains(','));
+                }
+                if (m == sHasta) {
+                    ++nVistos;
+                    return true;
+                }
+            }
+            P().Esperar(50);
+        }
+        return false;
+    }
+    void CargarNuevaPag(int nPag, bool fRwd = false)
+    {
+        TPagina* pagina = DamePagina(nPag);
+        ASSERT_NE(pagina, nullptr);
+        json::object nodo;
+        pagina->Guardar(nodo, false);
+        nodo["id"] = nPag;
+        const QString sJson = QString::fromLatin1(JsonATextoAscii(nodo));
+        const QString sActiva = "(getItem(\"PAGACTIVA\"), getItem(\"PREGACTIVA\"), getItem(\"VARACTIVA\"));";
+        if (fRwd) {
+            P().Evaluar(EnMarco("divSimularwd", "objPagina = " + sJson + ";mostrarNuevaPagina" + sActiva));
+            return;
+        }
+        P().Evaluar(EnMarco("divSimular", "objPagina = " + sJson + ";"));
+        P().Evaluar(EnMarco("divSimular", "mostrarNuevaPaginaDispositivo" + sActiva));
+    }
+    // Types the answers into the frame and presses Siguiente.
+    bool Responde(const QStringList& aPares, const QString& sHasta)
+    {
+        QString s;
+        for (const QString& par : aPares)
+            s += "document.getElementById(" + Comillas("INP_" + par.section('=', 0, 0)) + ").value=" +
+                 Comillas(par.section('=', 1)) + ";";
+        P().Evaluar(EnMarco(sMarco, s + "document.getElementById('btnSiguiente').click();"));
+        return Atiende(sHasta);
+    }
+    void Pulsa(const char* sBoton) { P().Evaluar(EnMarco("divSimular", QString("document.getElementById('") + sBoton + "').click();")); }
+    QString Marco(const QString& sExpr) { return P().Evaluar("document.getElementById('divSimular').contentWindow.eval(" + Comillas(sExpr) + ")").toString(); }
+    QString Mensaje(const QString& sPrefijo)
+    {
+        for (const QString& m : P().mensajes)
+            if (m.startsWith(sPrefijo)) return m;
+        return {};
+    }
+
+    std::unique_ptr<TServidorPrueba> servidor;
+    std::unique_ptr<TEntornoWeb> web;
+    std::unique_ptr<QWebEngineView> vista;
+    qsizetype nVistos = 0;
+    QStringList pedidas;
+    QString sMarco = "divSimular";
+};
+
+TEST_F(SimuladorPaginas, TresPaginasYLaPantallaFinal)
+{
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Responde({"P1=3"}, "simul: pantalla 2"));
+    ASSERT_TRUE(Responde({"P2=1"}, "simul: pantalla 3"));
+    ASSERT_TRUE(Responde({"P3=2"}, "simul: fin"));
+    EXPECT_EQ(pedidas, QStringList({"1", "2", "3"}));
+    // Ver datos: every registry index, the hidden field with its default.
+    Pulsa("btnVerDatos");
+    ASSERT_TRUE(P().EsperarMensaje(Mensaje("simul.visualizarDatos(")));
+    const QString m = Mensaje("simul.visualizarDatos(");
+    const QJsonArray valores = QJsonDocument::fromJson(m.mid(22).chopped(1).toUtf8()).object()["valores"].toArray();
+    ASSERT_EQ(valores.size(), NumVariables());
+    for (int n = 0; n < NumVariables(); ++n) {
+        const QString sNom = DameVariable(n)->sNomVar;
+        const QString sEsperado = sNom == "P1" ? "3" : sNom == "P2" ? "1" : sNom == "P3" ? "2" : sNom == "OCU" ? "7" : QString();
+        if (sEsperado.isEmpty()) EXPECT_TRUE(valores[n].isNull()) << sNom.toStdString();
+        else EXPECT_EQ(valores[n].toObject()[sNom].toString(), sEsperado) << sNom.toStdString();
+    }
+}
+
+TEST_F(SimuladorPaginas, SaltoFiltroYControl)
+{
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Responde({"P1=1"}, "simul: pantalla 3"));
+    EXPECT_EQ(pedidas, QStringList({"1", "3"}));
+    // Anterior, then P1=2: the filter of P2 skips it to P3.
+    Pulsa("btnAnterior");
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Responde({"P1=2"}, "simul: pantalla 3"));
+    Pulsa("btnAnterior");
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Responde({"P1=3"}, "simul: pantalla 2"));
+    ASSERT_TRUE(Responde({"P2=9"}, "simul: control rechaza: No vale 9"));
+    P().Esperar(300);
+    EXPECT_EQ(Marco("document.getElementById('simMensajes').textContent"), "No vale 9");
+    EXPECT_EQ(pedidas.last(), "2");
+    EXPECT_EQ(P().Contar("simul: pantalla 3"), 2);
+}
+
+TEST_F(SimuladorPaginas, PruebaGuardadaYRepetida)
+{
+    // The test record presets P1 and starts at P2; the answer typed into P3
+    // is a command and reaches the program only as data.
+    ASSERT_TRUE(Arranca("{\"id\":\"t\",\"tipo\":\"V\",\"varinicio\":\"P2\",\"valores\":[{\"P1\":\"3\"}]}"));
+    ASSERT_TRUE(Atiende("simul: pantalla 2"));
+    EXPECT_EQ(pedidas, QStringList({"2"}));
+    ASSERT_TRUE(Responde({"P2=1"}, "simul: pantalla 3"));
+    ASSERT_TRUE(Responde({"P3=simul.SalirSimul()"}, "simul: fin"));
+    P().Evaluar(EnMarco("divSimular", "Simul.guardar('prueba 1');"));
+    ASSERT_TRUE(P().EsperarMensaje(Mensaje("simul.guardarSimul(")));
+    const QString m = Mensaje("simul.guardarSimul(");
+    EXPECT_FALSE(m.contains("simul.SalirSimul()"));
+    const QJsonObject r = QJsonDocument::fromJson(m.mid(19).chopped(1).toUtf8()).object();
+    EXPECT_EQ(r["id"].toString(), "prueba 1");
+    EXPECT_EQ(r["varinicio"].toString(), "P2");
+    EXPECT_EQ(QJsonDocument(r["valores"].toArray()).toJson(QJsonDocument::Compact),
+              "[{\"P1\":\"3\"},{\"P2\":\"1\"},{\"P3\":\"simul.SalirSimul()\"}]");
+    EXPECT_EQ(P().Contar("simul.SalirSimul()"), 0);
+    // Stored as the program stores it, then replayed: it starts at P2 with its values.
+    QTemporaryDir dir;
+    const QString sRuta = dir.filePath("proofs.json");
+    ASSERT_EQ(AnyadePrueba(sRuta, m.mid(19).chopped(1)), TResPruebas::Ok);
+    json::array pruebas;
+    ASSERT_EQ(LeePruebas(sRuta, pruebas), TResPruebas::Ok);
+    ASSERT_EQ(pruebas.size(), 1u);
+    const QString sPrueba = QString::fromLatin1(JsonATextoAscii(pruebas[0]));
+    Pulsa("btnReiniciar");
+    EXPECT_TRUE(P().EsperarMensaje("simul.IniciarSimul()"));
+    Pulsa("btnSalir");
+    EXPECT_TRUE(P().EsperarMensaje("simul.SalirSimul()"));
+    pedidas.clear();
+    ASSERT_TRUE(Arranca(sPrueba));
+    nVistos = 0;
+    ASSERT_TRUE(Atiende("simul: pantalla 2"));
+    EXPECT_EQ(pedidas, QStringList({"2"}));
+    EXPECT_EQ(Marco("document.getElementById('INP_P2').value"), "1");
+    ASSERT_TRUE(Responde({}, "simul: pantalla 3"));
+    EXPECT_EQ(Marco("document.getElementById('INP_P3').value"), "simul.SalirSimul()");
+}
+
+TEST_F(SimuladorPaginas, ReiniciarYSalir)
+{
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Responde({"P1=1"}, "simul: pantalla 3"));
+    ASSERT_TRUE(Responde({"P3=x"}, "simul: fin"));
+    Pulsa("btnReiniciar");
+    EXPECT_TRUE(P().EsperarMensaje("simul.IniciarSimul()"));
+    Pulsa("btnSalir");
+    EXPECT_TRUE(P().EsperarMensaje("simul.SalirSimul()"));
+}
+
+TEST_F(SimuladorPaginas, CodigoIlegibleAvisaYSigue)
+{
+    // The jump's code replaced by a text relative to another code.
+    ASSERT_TRUE(Arranca(QString(), "arrayCodComp = arrayCodComp.map(function () { return '{\"dif\":[{\"l\":1}]}'; });"));
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Responde({"P1=1"}, "simul: pantalla 2"));
+    int nAvisos = 0;
+    for (const QString& m : P().mensajes) nAvisos += m.startsWith("Simulador: Código ");
+    EXPECT_GE(nAvisos, 1);
+}
+
+TEST_F(SimuladorPaginas, GiroYCapturaDeLaPrimeraPagina)
+{
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    const QString sAntes = P().Evaluar("var f=getElement('divSimular');f.style.width='400px';f.style.height='700px';"
+                                       "f.style.width+'x'+f.style.height").toString();
+    EXPECT_EQ(sAntes, "400pxx700px");
+    P().Evaluar("girar();");
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    EXPECT_EQ(P().Evaluar("var f=getElement('divSimular');f.style.width+'x'+f.style.height").toString(), "700pxx400px");
+    EXPECT_EQ(pedidas, QStringList({"1", "1"}));
+    // The field's input box lies inside its question's region.
+    const QString sCaja = Marco("var r=document.getElementById('INP_P1').getBoundingClientRect();"
+                                "var q=document.getElementById('SIM_PREG_1').getBoundingClientRect();"
+                                "(r.top>=q.top&&r.bottom<=q.bottom+1&&r.width>0)+''");
+    EXPECT_EQ(sCaja, "true") << Marco("document.getElementById('divContenedor').innerHTML").toStdString();
+}
+
+// Keys typed into the view's render widget answer the screen; under a
+// display server the picture of page 1 holds the field's box.
+TEST_F(SimuladorPaginas, TeclasDeVerdadYCaptura)
+{
+    vista = std::make_unique<QWebEngineView>();
+    vista->setPage(&P());
+    vista->resize(900, 700);
+    vista->show();
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    QWidget* lienzo = vista->focusProxy() ? vista->focusProxy() : vista.get();
+    vista->activateWindow();
+    lienzo->setFocus();
+    P().Evaluar("getElement('divSimular').focus();");
+    P().Evaluar(EnMarco("divSimular", "document.getElementById('INP_P1').focus();"));
+    QTest::qWait(200);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QImage img = lienzo->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        if (!qEnvironmentVariableIsEmpty("VORLITH_CAPTURAS")) img.save(qEnvironmentVariable("VORLITH_CAPTURAS") + "/simulador-p1.png");
+        const QStringList l = P().Evaluar("(function(){var f=getElement('divSimular').getBoundingClientRect();"
+                                          "var r=getElement('divSimular').contentWindow.document.getElementById('INP_P1')"
+                                          ".getBoundingClientRect();return [f.left+r.left,f.top+r.top,r.width,r.height]"
+                                          ".map(Math.round).join(',');})()").toString().split(',');
+        ASSERT_EQ(l.size(), 4);
+        const QRect caja(l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt());
+        QSet<QRgb> colores;
+        for (int y = caja.top(); y <= caja.bottom(); ++y)
+            for (int x = caja.left(); x <= caja.right(); ++x) colores.insert(img.pixel(x * img.width() / lienzo->width(), y * img.height() / lienzo->height()));
+        EXPECT_GE(colores.size(), 2);   // the border and the inside
+    }
+    QTest::keyClicks(lienzo, "3");
+    QTest::qWait(100);
+    QTest::keyClick(lienzo, Qt::Key_Return);
+    ASSERT_TRUE(Atiende("simul: pantalla 2"));
+    EXPECT_EQ(Marco("String(Simul.motor().valores.P1)"), "3");
+}
+
+TEST_F(SimuladorPaginas, ResponsivoPidePaginasConComa)
+{
+    ASSERT_TRUE(ArrancaRWD());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Responde({"P1=1"}, "simul: pantalla 3"));
+    EXPECT_EQ(pedidas, QStringList({"1,1", "3,1"}));
+    EXPECT_EQ(P().Evaluar("getElement('divSimularwd').style.width").toString(), "360px");
+}
+
+}   // namespace
