@@ -242,7 +242,7 @@ void TFormSimula::CargarNuevaPag(const QString& sPag, bool rwd)
     TPagina* pagina = DamePagina(nPag);
     if (!pagina) return;
     json::object nodo;
-    pagina->Guardar(nodo);
+    pagina->Guardar(nodo, false);   // the page with its questions
     nodo["id"] = nPag;
     QString sJson = QString::fromLatin1(JsonATextoAscii(nodo));
     AjustarRutasJSON(sJson);

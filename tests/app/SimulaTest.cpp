@@ -14,6 +14,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
+#include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
 #include "model/TEstudioQue.h"
 #include "platform/TNavegador.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,9 +78,12 @@ TEST(Simula, CargarNuevaPagEnSuMarco)
     ent.CrearPrinc();
     AnyadePagina(QStringLiteral("Pantalla 2"));
     AnyadePagina(QStringLiteral("Pantalla 3"));
+    NuevaPregunta(3, QStringLiteral("Pregunta de la 3"));
     TSimulaGrabada g;
     g.sim->navConsoleMessage(QStringLiteral("simul.CargarNuevaPag(3)"));
     ASSERT_FALSE(g.scripts.isEmpty());
+    // The page goes with its questions.
+    EXPECT_TRUE(g.scripts.first().contains(QStringLiteral("\\\"pregs\\\":[{\\\"preg\\\":1")));
     EXPECT_TRUE(g.scripts.first().contains(QStringLiteral("getElementById(\"divSimular\")")));
     EXPECT_TRUE(g.scripts.first().contains(QStringLiteral("\\\"id\\\":3")));
     EXPECT_TRUE(g.scripts.last().contains(QStringLiteral("mostrarNuevaPaginaDispositivo(getItem(")));
