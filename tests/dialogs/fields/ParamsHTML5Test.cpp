@@ -1,6 +1,7 @@
 #include "dialogs/fields/ParamsHTML5.h"
 
 #include "../../editing/EntornoEdicion.h"
+#include "ImprimeParams.h"
 #include "editing/Codigos.h"
 #include "model/TVariableQue.h"
 
