@@ -26,7 +26,12 @@ TFormNav::TFormNav(QWidget* parent) : QDialog(parent)
     Reload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
     Zoom = new QAction(QStringLiteral("zoom+1"), this);
     Zoom->setObjectName(QStringLiteral("Zoom"));
-    addActions({Depurar, Reload, Zoom});
+    // Escape closes as Cancel also while the page has the keyboard.
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, &QDialog::reject);
+    addActions({Depurar, Reload, Zoom, escape});
     connect(Depurar, &QAction::triggered, this, [this] { DepurarExecute(); });
     connect(nav, &TNavegador::CargaTerminada, this, [this](bool) { CargaTerminada(nav->Direccion()); });
     connect(nav, &TNavegador::MensajeConsola, this, [this](const QString& s) { MensajeConsola(s); });
