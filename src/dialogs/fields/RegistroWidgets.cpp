@@ -61,7 +61,10 @@ void RegistrarDialogosWidgets()
         f.Mostrar();
         const int r = EjecutarModal(f);
         if (r == QDialog::Accepted)
-            if (const TVariableQue* v = DameVariable(f.NumVariable())) p.insert(QStringLiteral("sVar"), v->sNomVar);
+            if (const TVariableQue* v = DameVariable(f.NumVariable())) {
+                p.insert(QStringLiteral("sVar"), v->sNomVar);
+                p.insert(QStringLiteral("EditNomVar"), v->sNomVar);
+            }
         return r;
     });
     RegistrarDialogo(QStringLiteral("TFormNav"), [](QWidget* padre, QVariantMap& p) {
