@@ -94,12 +94,38 @@ void Situa(TVariableQue* v)
     v->LongY = 90;
 }
 
+// The field into question nPre of page nPag, at its end, unless it is there.
 void Coloca(int nPag, int nPre, TVariableQue* v)
 {
+    if (!v || (v->nPag == nPag && v->nPreg == nPre && v->nVari > 0)) return;
+    const TPregunta* d = DamePregunta(nPag, nPre);
+    if (!d) return;
+    const int s = v->nVari > 0 ? BuscaIndiceCompo(v->nPag, v->nPreg, v->nVari, TcVariable) : -1;
+    if (s >= 0) MueveVariable(v->nPag, v->nPreg, s, nPag, nPre, d->ListCompo.Count() - 1, false);
+    else AnyadeVariablePreg(nPag, nPre, IndiceRegistro(v));
+}
+
+// BorraVariable on the field itself: out of its question (the later fields
+// move up one), out of the registry, freed. No name lookup, so a run of
+// deletions does not rebuild the name index each time.
+void BorraCampo(TVariableQue* v)
+{
     if (!v) return;
-    if (v->nPag == nPag && v->nPreg == nPre && v->nVari > 0) return;
-    if (v->nPag != 0 && v->nVari > 0) QuitaVariablePreg(v->nPag, v->nPreg, v->nVari);
-    AnyadeVariablePreg(nPag, nPre, IndiceRegistro(v));
+    if (TPregunta* q = DamePregunta(v->nPag, v->nPreg)) {
+        const int k = q->ListVar.IndexOf(v);
+        if (k >= 0) {
+            const int e = BuscaIndiceCompo(v->nPag, v->nPreg, k + 1, TcVariable);
+            if (e >= 0) q->ListCompo.Delete(e);
+            q->ListVar.Delete(k);
+            for (int j = k; j < q->ListVar.Count(); ++j) {
+                const int f = BuscaIndiceCompo(v->nPag, v->nPreg, j + 2, TcVariable);
+                if (f >= 0) q->ListCompo[f]->nIndice = j + 1;
+                q->ListVar[j]->nVari = j + 1;
+            }
+        }
+    }
+    v->nVari = v->nPreg = v->nPag = 0;
+    BorraVariableRegistro(IndiceRegistro(v));
 }
 
 }   // namespace
@@ -423,14 +449,11 @@ void TFormPropsVarHTML5::AplicarSiSegunda()
 
 void TFormPropsVarHTML5::BorraCreadas()
 {
-    for (const TVariableQue* c : creadas)
-        for (int i = NumVariables() - 1; i >= 0; --i)
-            if (DameVariable(i) == c) {
-                TVariableQue* v = DameVariable(i);
-                if (v->nPag != 0 && v->nVari > 0) QuitaVariablePreg(v->nPag, v->nPreg, v->nVari);
-                BorraVariableRegistro(i);
-                break;
-            }
+    // By identity: only the objects this dialog registered.
+    for (const TVariableQue* c : creadas) {
+        const int i = IndiceRegistro(c);
+        if (i >= 0) BorraCampo(DameVariable(i));
+    }
     creadas.clear();
     fCreadaVar = false;
     sVariable.clear();
@@ -866,41 +889,37 @@ bool TFormPropsVarHTML5::Aceptar()
                     const TVariableQue* g = PorNombre(s + QStringLiteral("_T"));
                     ilT << (g ? g->nGenerador : -1);
                 }
+            // Found first, then deleted, from the last name to the first.
+            QList<TVariableQue*> borrar;
             for (int i = sVars.size() - 1; i >= 0; --i) {
-                if (pc.fTiempo && BuscaVariable(sVars[i] + QStringLiteral("_T")) >= 0)
-                    BorraVariable(sVars[i] + QStringLiteral("_T"));
-                if (BuscaVariable(sVars[i]) >= 0) BorraVariable(sVars[i]);
+                if (pc.fTiempo) borrar << PorNombre(sVars[i] + QStringLiteral("_T"));
+                borrar << PorNombre(sVars[i]);
             }
+            for (TVariableQue* b : borrar) BorraCampo(b);
         }
         for (int i = 0; i < pc.slCampos.size(); ++i) {
             const QString& sCampo = pc.slCampos[i];
-            const int k = NuevaVariable(sCampo, tvCatNom, true);
-            TVariableQue* c = DameVariable(k);
-            if (!c) continue;
+            std::unique_ptr<TVariableQue> n = NuevaVariableSinRegistro(sCampo, tvCatNom);
             if (fPlantilla) {
-                c->Cargar(plantilla, false, false, false);
-                c->nHTML5.reset();
+                n->Cargar(plantilla, false, false, false);
+                n->nHTML5.reset();
             }
-            c->sNomVar = sCampo;
-            c->sNombre = sCampo;
-            InvalidaIndiceVariables();
-            c->fOculta = true;
-            AnyadeVariablePreg(nPag, nPre, k);
-            OrdenarTodo();
-            c = PorNombre(sCampo);
-            c->nCarrusel = sW;
-            if (i < ilgeneradores.size()) c->nGenerador = ilgeneradores[i];
+            n->sNomVar = sCampo;
+            n->sNombre = sCampo;
+            n->fOculta = true;
+            n->nCarrusel = sW;
+            if (i < ilgeneradores.size()) n->nGenerador = ilgeneradores[i];
+            AnyadeVariablePreg(nPag, nPre, RegistraVariable(std::move(n)));
             if (pc.fTiempo) {
-                const QString sT = sCampo + QStringLiteral("_T");
-                const int kt = NuevaVariable(sT, tvNumOrd, true);
-                TVariableQue* ct = DameVariable(kt);
-                if (!ct) continue;
-                ct->fOculta = true;
-                AnyadeVariablePreg(nPag, nPre, kt);
-                ct->nCarrusel = sW;
-                if (i < ilT.size()) ct->nGenerador = ilT[i];
+                std::unique_ptr<TVariableQue> t = NuevaVariableSinRegistro(sCampo + QStringLiteral("_T"), tvNumOrd);
+                t->fOculta = true;
+                t->nCarrusel = sW;
+                if (i < ilT.size()) t->nGenerador = ilT[i];
+                AnyadeVariablePreg(nPag, nPre, RegistraVariable(std::move(t)));
             }
         }
+        // One renumbering after the fields are placed gives what one per field would.
+        OrdenarTodo();
         sVars = pc.slCampos;
     }
     creadas.clear();
