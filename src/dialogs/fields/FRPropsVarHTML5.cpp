@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -283,6 +284,7 @@ void TFormPropsVarHTML5::Construir()
     p.fnAlGuardar = [this](int, int r) {
         Grid->AutoSizeRow(r);
         FilaFinal();
+        ActualizaBotones();
     };
     p.copia.columnas = {0, 1};
     p.pegado.nColInicio = 0;
@@ -292,6 +294,10 @@ void TFormPropsVarHTML5::Construir()
     p.fAtajos = false;
     Edicion->AnadirGrid(Grid, p);
 
+    // The buttons laid over cells follow the cells.
+    connect(Grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ActualizaBotones(); });
+    connect(Grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ActualizaBotones(); });
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { ActualizaBotones(); });
     connect(btnEliminar, &QPushButton::clicked, this, [this] { btnEliminarClick(); });
     connect(btnCopiar, &QPushButton::clicked, this, [this] { btnCopiarClick(); });
     connect(btnPegar, &QPushButton::clicked, this, [this] { btnPegarClick(); });
@@ -368,9 +374,9 @@ void TFormPropsVarHTML5::PonBotonSobre(QPushButton* b, const QString& sParam)
 {
     for (int r = 1; r < Grid->RowCount(); ++r)
         if (Grid->Cells(0, r) == sParam) {
-            const QRect rc = Grid->CellRectEn(Grid->viewport(), 1, r);
-            b->setGeometry(rc.left(), rc.top(), std::max(rc.width(), b->sizeHint().width()),
-                           std::max(rc.height(), b->sizeHint().height()));
+            // The button covers its cell exactly; a low row grows to the button.
+            if (Grid->RowHeights(r) < b->sizeHint().height()) Grid->SetRowHeights(r, b->sizeHint().height());
+            b->setGeometry(Grid->CellRectEn(Grid->viewport(), 1, r).adjusted(0, 0, -1, -1));
             b->show();
             b->raise();
             return;

@@ -137,6 +137,22 @@ TEST_F(PropsHTML5, ControlesAjusteYSalidas)
     Elegir(thZonasImagen);
     EXPECT_TRUE(f.btnGenerarMapa->isVisible());
     EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
+    // Long values: rows fit their lines, the buttons laid over cells stay on them.
+    Elegir(thCarrusel);
+    const QString sLargo = QStringLiteral("font-weight: bold; font-size: 12px;padding: 8px 11px;color: #555;").repeated(5);
+    TListaParamsHTML5 l = f.ParamsGrid();
+    l[0].sValor = sLargo;
+    l[1].sValor = QStringLiteral("una\rdos\rtres\rcuatro");
+    l[7].sValor = sLargo + QStringLiteral("\r") + sLargo;
+    f.PonParamsGrid(l);
+    QApplication::processEvents();
+    const int r = 2;   // "respuestas"
+    EXPECT_GE(f.Grid->RowHeights(r), 4 * f.Grid->fontMetrics().height());
+    EXPECT_TRUE(f.btnPreguntas->isVisible());
+    EXPECT_TRUE(f.Grid->CellRectEn(f.Grid->viewport(), 1, 1).contains(f.btnPreguntas->geometry().center()));
+    EXPECT_TRUE(f.Grid->CellRectEn(f.Grid->viewport(), 1, 2).contains(f.btnRespuestas->geometry()));
+    EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
+    if (const QByteArray s = qgetenv("HTML5_CAPTURAS"); !s.isEmpty()) f.grab().save(QString::fromLocal8Bit(s) + QStringLiteral("/html5.png"));
     f.hide();
     EXPECT_EQ(SalidasQueFallan(&f), QStringList());
 }
