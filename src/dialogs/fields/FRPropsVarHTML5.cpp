@@ -721,9 +721,10 @@ bool TFormPropsVarHTML5::Aceptar()
     QStringList slValores;
     if (t == thDragDrop) {
         QString s;
-        QStringList propios = sVars;
-        propios << sNombre;
-        if (!PlanDragDrop(lista, sVars, propios, planDD, s)) return avisa(s, sError);
+        if (!PlanDragDrop(lista, sVars, sVars, planDD, s)) return avisa(s, sError);
+        // The widget's own field is no destination.
+        for (const QString& d : planDD.sNomVars)
+            if (MismoNombre(d, sNombre)) return avisa(MayusculasAscii(d) + QLatin1String(": ") + Tr(" Ya existe"), sError);
         sNomVarOri = planDD.sOrigen;
         sNomVars = planDD.sNomVars;
     }

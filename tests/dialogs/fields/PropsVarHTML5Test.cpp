@@ -10,6 +10,7 @@
 #include "editing/Codigos.h"
 #include "editing/SaltosFiltros.h"
 #include "model/TPropsWidget.h"
+#include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
 
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -488,4 +490,94 @@ TEST_F(PropsHTML5, SegundaTeclaAplica)
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.btnSaltos->Tag(), 1);
+}
+
+// The picture button beside the editor of "texto": line breaks as "<br>",
+// quotes as they are; the edited text comes back unless cancelled.
+TEST_F(PropsHTML5, TextoAlEditorHTML)
+{
+    Widget("MT", tvMul, "marcadortxt", QStringLiteral("[{\"texto\":\"a\"},{\"color\":\"b\"}]"));
+    QStringList recibidos;
+    bool fAcepta = true;
+    gEnlacesApp.EditarHTML = [&](QString& s, const QString&) {
+        recibidos << s;
+        s = QStringLiteral("<p>nuevo</p>");
+        return fAcepta;
+    };
+    TFormPropsVarHTML5& f = Abrir(QStringLiteral("MT"));
+    f.show();
+    QApplication::processEvents();
+    f.Grid->SetCelda(1, 2);
+    f.Edicion->AbrirEditor(f.Grid);
+    EXPECT_FALSE(f.btnTexto->isVisible());   // not for other parameters
+    f.Edicion->SalirEditor();
+    f.Grid->SetCelda(1, 1);
+    f.Edicion->AbrirEditor(f.Grid);
+    ASSERT_TRUE(f.btnTexto->isVisible());
+    QPlainTextEdit* m = f.Edicion->Memo(f.Grid);
+    ASSERT_TRUE(m);
+    m->setPlainText(QStringLiteral("di \"hola\"\nya"));
+    f.btnTextoClick();
+    EXPECT_EQ(recibidos, QStringList{QStringLiteral("di \"hola\"<br>ya")});
+    EXPECT_EQ(m->toPlainText(), QStringLiteral("<p>nuevo</p>"));
+    fAcepta = false;
+    m->setPlainText(QStringLiteral("queda"));
+    f.btnTextoClick();
+    EXPECT_EQ(m->toPlainText(), QStringLiteral("queda"));
+    f.Edicion->Guardar(f.Grid);
+    EXPECT_EQ(f.Grid->Cells(1, 1), QStringLiteral("queda"));
+    f.hide();
+}
+
+// "Preguntas" opens the codes editor with the per-question fields as
+// generators; "Variable para respuestas" the answer-field dialog on the
+// answers field, its name fixed.
+TEST_F(PropsHTML5, BotonesDelCarrusel)
+{
+    const int w = Widget("P9", tvCatNom, "carrusel",
+                         QStringLiteral("[{\"preguntas\":\"\"},{\"varsdestino\":\"P9_1#P9_2\"},{\"respuestas\":\"\"}]"));
+    NuevoCodigo(w, QStringLiteral("a"), QStringLiteral("1"));
+    NuevoCodigo(w, QStringLiteral("b"), QStringLiteral("2"));
+    const int g1 = Campo("P9_1", tvCatNom), g2 = Campo("P9_2", tvCatNom);
+    const int r = Campo("P9_RES", tvCatNom);
+    DameVariable(g1)->nGenerador = 3;
+    QVariantList enviado;
+    EstablecerAbridor(QStringLiteral("TformCodVar"), [&](QWidget*, QVariantMap& p) {
+        enviado = p.value(QStringLiteral("ilVar")).toList();
+        p[QStringLiteral("ilVar")] = QVariantList{5, 6};
+        p[QStringLiteral("fAcep")] = true;
+        return int(QDialog::Accepted);
+    });
+    QVariantMap abierto;
+    EstablecerAbridor(QStringLiteral("TFormPropsVar"), [&](QWidget*, QVariantMap& p) {
+        abierto = p;
+        return int(QDialog::Accepted);
+    });
+    TFormPropsVarHTML5& f = Abrir(QStringLiteral("P9"));
+    EXPECT_EQ(f.Generadores(), (QList<int>{3, -1}));
+    f.btnPreguntasClick();
+    EXPECT_EQ(enviado, (QVariantList{w, g1, g2}));
+    EXPECT_EQ(f.Generadores(), (QList<int>{5, 6}));
+    f.btnRespuestasClick();
+    EXPECT_EQ(abierto.value(QStringLiteral("nVar")).toInt(), r);
+    EXPECT_TRUE(abierto.value(QStringLiteral("fNombreFijo")).toBool());
+    EXPECT_TRUE(abierto.value(QStringLiteral("fNoCambiar")).toBool());
+    EXPECT_FALSE(abierto.value(QStringLiteral("fArbol")).toBool());
+    ASSERT_TRUE(f.Aceptar()) << Textos().join(u'|').toStdString();
+    EXPECT_EQ(V(QStringLiteral("P9_1"))->nGenerador, 5);
+    EXPECT_EQ(V(QStringLiteral("P9_2"))->nGenerador, 6);
+}
+
+TEST_F(PropsHTML5, DragDropSinElPropioCampo)
+{
+    Campo("ORIGEN", tvCatNom, 2);
+    TFormPropsVarHTML5& f = Abrir();
+    Elegir(thDragDrop);
+    f.EditNomVar->setText(QStringLiteral("DD"));
+    Param(QStringLiteral("varorigen"), QStringLiteral("ORIGEN"));
+    Param(QStringLiteral("varsdestino"), QStringLiteral("D1#dd"));
+    const int nAntes = NumVariables();
+    EXPECT_FALSE(f.Aceptar());
+    EXPECT_EQ(mensajes.mensajes.last().sTexto, QStringLiteral("DD:  Ya existe"));
+    EXPECT_EQ(NumVariables(), nAntes);
 }
