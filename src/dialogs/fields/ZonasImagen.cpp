@@ -1,7 +1,7 @@
 #include "dialogs/fields/ZonasImagen.h"
 
-#include "browser/ParamsSimulacion.h"
 #include "common/JsonUtil.h"
+#include "common/LiteralJS.h"
 
 QStringList SentenciasMapa(int nPuerto, const TZonasImagen& z)
 {
