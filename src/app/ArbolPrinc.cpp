@@ -611,7 +611,15 @@ void TFormPrinc::ListVarDblClick()
         }
         if (nCaso == 4) {
             const TVariableQue* w = v->nCarrusel.isEmpty() ? v : DameVariable(BuscaVariable(v->nCarrusel));
-            if (w && w->nHTML5) ComandoPendiente(Tr("Propiedades"));
+            if (!w || !w->nHTML5) return;
+            QVariantMap par{{QStringLiteral("sVar"), w->sNomVar}};
+            if (!DialogoRegistrado(QStringLiteral("TFormPropsVarHTML5"))) ComandoPendiente(Tr("Propiedades"));
+            else if (AbrirDialogo(QStringLiteral("TFormPropsVarHTML5"), this, par) == QDialog::Accepted) {
+                OrdenaVariables();
+                CrearArbol(true, true);
+                NumeraRegistro();
+                btnRefreshClick();
+            }
             return;
         }
         if (nCaso == 5) {

@@ -102,6 +102,7 @@ void LlenarEnlacesApp()
         sTexto = ed->Texto;
         return true;
     };
+    gEnlacesApp.AbrirDevTools = AbrirDevTools;
     gEnlacesApp.NombrarEnVistas = [](int, int nVar, const QString& sNombre) {
         TFormPrinc* p = gApp.FormPrinc;
         if (!p || nVar < 0 || nVar >= p->ListVar->count()) return;

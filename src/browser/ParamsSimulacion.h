@@ -4,6 +4,7 @@
 // variables of the frame "divSimular", the responsive one as one object for
 // "divSimularwd".
 #include "common/JsonUtil.h"
+#include "common/LiteralJS.h"
 
 #include <QList>
 #include <QString>
@@ -28,11 +29,6 @@ struct TScriptSimul {
     QString sScript;
 };
 
-// A JavaScript double-quoted literal body: backslashes, line breaks, other
-// control characters, U+2028/2029 and double quotes escaped.
-QString EscapaLiteralJS(const QString& s);
-// s as a quoted literal that the page reads back exactly as stored.
-QString LiteralJS(const QString& s);
 // A style sheet as the runtime takes it: line breaks removed, "\\f" and "\f"
 // as "@@f@@", double quotes as "@@0@@".
 QString LimpiaCSS(const QString& sCss);

@@ -31,3 +31,8 @@ void IconoEnVistasApp(int nVar)
 {
     if (gEnlacesApp.IconoEnVistas) gEnlacesApp.IconoEnVistas(nVar);
 }
+
+void AbrirDevToolsApp(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded)
+{
+    if (gEnlacesApp.AbrirDevTools) gEnlacesApp.AbrirDevTools(nav, sCaption, fDevToolLoaded);
+}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class TNavegador;
+
 struct TEnlacesApp {
     // The information "<caption>: todavía no está disponible." of a command
     // that is not built yet.
@@ -23,6 +25,9 @@ struct TEnlacesApp {
     // The tree node and list entry of field nVar take the icon and node kind
     // of its type and hidden state; both views are repainted.
     std::function<void(int nVar)> IconoEnVistas;
+    // The developer tools of a browser in a window with that caption: created
+    // the first time (fDevToolLoaded is then set), shown again later.
+    std::function<void(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded)> AbrirDevTools;
 };
 
 extern TEnlacesApp gEnlacesApp;
@@ -37,3 +42,4 @@ QString IdiomaInterfazApp();
 bool EditarHTMLApp(QString& sTexto, const QString& sClase);
 void NombrarEnVistasApp(int nEle, int nVar, const QString& sNombre);
 void IconoEnVistasApp(int nVar);
+void AbrirDevToolsApp(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded);

@@ -4,6 +4,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/FROcultar.h"
 #include "dialogs/fields/FRPropsVar.h"
+#include "dialogs/fields/RegistroWidgets.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -57,6 +58,7 @@ int AbrirCondicion(TFormCondicionVar& f, QVariantMap& p)
 void RegistrarDialogosCampos()
 {
     RegistrarDialogo(QStringLiteral("TFormPropsVar"), AbrirPropsVar);
+    RegistrarDialogosWidgets();
     RegistrarDialogo(QStringLiteral("TFormOcultar"), [](QWidget* padre, QVariantMap& p) {
         TFormOcultar f(padre);
         if (p.contains(QStringLiteral("sCaption"))) f.setWindowTitle(p.value(QStringLiteral("sCaption")).toString());
