@@ -4,6 +4,7 @@
 #include "dialogs/logic/FRConVar.h"
 #include "dialogs/logic/FRFilVar.h"
 #include "dialogs/logic/FRGesCorreo.h"
+#include "dialogs/logic/FRSalFilCon.h"
 #include "dialogs/logic/FRSalVar.h"
 
 void RegistrarDialogosLogica()
@@ -24,5 +25,10 @@ void RegistrarDialogosLogica()
         const int r = EjecutarModal(f);
         if (r == QDialog::Accepted) p.insert(QStringLiteral("sTexto"), f.Componer());
         return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormSalFilCon"), [](QWidget* padre, QVariantMap&) {
+        TFormSalFilCon f(padre);
+        f.FormShow();
+        return EjecutarModal(f);
     });
 }
