@@ -6,6 +6,7 @@
 #include "dialogs/logic/FRGesCorreo.h"
 #include "dialogs/logic/FRSalFilCon.h"
 #include "dialogs/logic/FRSalVar.h"
+#include "dialogs/logic/quotas/FRDefCuotas.h"
 
 void RegistrarDialogosLogica()
 {
@@ -28,6 +29,11 @@ void RegistrarDialogosLogica()
     });
     RegistrarDialogo(QStringLiteral("TFormSalFilCon"), [](QWidget* padre, QVariantMap&) {
         TFormSalFilCon f(padre);
+        f.FormShow();
+        return EjecutarModal(f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormDefCuotas"), [](QWidget* padre, QVariantMap&) {
+        TFormDefCuotas f(padre);
         f.FormShow();
         return EjecutarModal(f);
     });
