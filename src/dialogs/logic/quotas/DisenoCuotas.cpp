@@ -9,6 +9,7 @@
 #include "common/Traduccion.h"
 #include "editing/Codigos.h"
 #include "editing/EstudioActual.h"
+#include "editing/ReferenciasValDef.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -42,6 +43,19 @@ std::vector<int> NumerarPorClave(const std::vector<std::unique_ptr<TRegCuota>>& 
         n.push_back(it.value());
     }
     return n;
+}
+
+// The field's auxiliary-table field: its first default value without a
+// condition that begins with "TABAUX(".
+bool TieneCampoTablaAux(int nVar)
+{
+    for (int i = 0; i < NumValDefs(nVar, QStringLiteral("var")); ++i) {
+        QString sValor, sCond;
+        DameValDef(nVar, i, QStringLiteral("var"), sValor);
+        DameCondicionValDef(nVar, i, QStringLiteral("var"), sCond);
+        if (sCond.isEmpty() && sValor.startsWith(QLatin1String("TABAUX("))) return true;
+    }
+    return false;
 }
 
 QString NombreEnCondicion(const QString& s) { return s.contains(u' ') ? u'"' + s + u'"' : s; }
@@ -164,15 +178,22 @@ int TDisenoCuotas::GenerarCuotas(const QStringList& slSeleccion, bool fCombinada
     for (const auto& f : ListaRegCuotas) existentes.insert(f->sCond);
     QList<int> ilVars;
     for (const QString& s : slVars) ilVars << BuscaVariable(s);
+    // The auxiliary form only when every field has its table field.
+    bool fTablaAux = true;
+    for (int n : ilVars) fTablaAux = fTablaAux && n >= 0 && TieneCampoTablaAux(n);
     int nNuevas = 0;
-    const auto anadir = [&](const QString& sCond, const QString& sDesc) {
+    const auto anadir = [&](const QString& sCond, const QString& sDesc, bool fAux, bool fRecortar) {
         if (existentes.contains(sCond)) return;
         existentes.insert(sCond);
         auto r = std::make_unique<TRegCuota>();
         r->sCond = sCond;
         r->sDesc = sDesc;
         r->sSQLCuota = SqlCondicionCuota(sCond);
-        r->sSQLTabAux = SqlTabAuxCondicionCuota(sCond);
+        r->sSQLTabAux = fAux ? SqlTabAuxCondicionCuota(sCond) : QString();
+        if (fRecortar) {
+            r->sSQLCuota = r->sSQLCuota.trimmed();
+            r->sSQLTabAux = r->sSQLTabAux.trimmed();
+        }
         r->nTipo = nTipo;
         r->nSistema = nSistema;
         ListaRegCuotas.push_back(std::move(r));
@@ -189,7 +210,7 @@ int TDisenoCuotas::GenerarCuotas(const QStringList& slSeleccion, bool fCombinada
                 slCond << sNombre + u'=' + sValor;
                 slDesc << sNombre + u'=' + RetornaTextoCodigoCitado(ilVars[i], comb[i]);
             }
-            anadir(slCond.join(QStringLiteral(" Y ")), slDesc.join(QStringLiteral(" Y ")));
+            anadir(slCond.join(QStringLiteral(" Y ")), slDesc.join(QStringLiteral(" Y ")), fTablaAux, true);
         }
     } else {
         for (int nVar : ilVars) {
@@ -199,7 +220,8 @@ int TDisenoCuotas::GenerarCuotas(const QStringList& slSeleccion, bool fCombinada
                 QString sValor;
                 DameValorCodigo(nVar, k, sValor);
                 anadir(QString(v->sNomVar + u'=' + sValor).trimmed(),
-                       QString(v->sNomVar + u'=' + RetornaTextoCodigoCitado(nVar, k)).trimmed());
+                       QString(v->sNomVar + u'=' + RetornaTextoCodigoCitado(nVar, k)).trimmed(), TieneCampoTablaAux(nVar),
+                       false);
             }
         }
     }
