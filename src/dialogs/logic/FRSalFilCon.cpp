@@ -201,9 +201,8 @@ void TFormSalFilCon::FormShow()
     PageControl1->setCurrentIndex(0);
 }
 
-void TFormSalFilCon::btnAceptarClick()
+bool TFormSalFilCon::ValidarYGuardarLogica()
 {
-    edicion->SalirEditor();
     QStringList slNoEscritos;
     const bool fOk = logica->ValidarYGuardarLogica(gEdicion.sDirEstudio, windowTitle(), slNoEscritos);
     Refrescar(gfValdef);
@@ -212,8 +211,16 @@ void TFormSalFilCon::btnAceptarClick()
         f.AnyadirLineas(slNoEscritos);
         EjecutarModal(f);
     }
-    if (!fOk) return;
+    return fOk;
+}
+
+void TFormSalFilCon::btnAceptarClick()
+{
+    edicion->SalirEditor();
+    if (!ValidarYGuardarLogica()) return;
     logica->Escribir();
+    Refrescar(gfValdef);
+    Refrescar(gfRef);
     accept();
 }
 

@@ -54,6 +54,9 @@ public:
 
     // Headers and the five grids from the study (once; showing the dialog calls it).
     void FormShow();
+    // The check with its report files and messages; reports that cannot be
+    // written are listed in the errors window. True when every grid passed.
+    bool ValidarYGuardarLogica();
     void btnAceptarClick();
     void btnCopiarClick();
     void btnPegarClick();

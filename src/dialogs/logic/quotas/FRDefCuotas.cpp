@@ -276,9 +276,7 @@ void TFormDefCuotas::MuestraRegCuotas()
     llenar(GridInfo, int(l.size()), [&](int i) { return QStringList{l[size_t(i)]->sDesc}; });
     const auto& b = diseno.ListaRegCuotasElim;
     llenar(Gridborradas, int(b.size()), [&](int i) { return QStringList{b[size_t(i)]->sCond}; });
-    diseno.AgrupaRegCuotas();
-    ImageListSeleccionadas->clear();
-    ImageListSeleccionadas->addItems(diseno.Combinaciones());
+    AgrupaRegCuotas();
 }
 
 QStringList TFormDefCuotas::Seleccionadas() const
@@ -295,13 +293,28 @@ void TFormDefCuotas::SeleccionarVariables(const QStringList& slNombres)
         ImageListVar->item(i)->setSelected(slNombres.contains(ImageListVar->item(i)->text()));
 }
 
-void TFormDefCuotas::btnAnaVarClick()
+void TFormDefCuotas::AgrupaRegCuotas()
+{
+    diseno.AgrupaRegCuotas();
+    ImageListSeleccionadas->clear();
+    ImageListSeleccionadas->addItems(diseno.Combinaciones());
+}
+
+void TFormDefCuotas::DepuraCuotasBorradas()
+{
+    diseno.DepuraCuotasBorradas();
+    MuestraRegCuotas();
+}
+
+void TFormDefCuotas::GenerarCuotas(bool fPreguntar)
 {
     const QStringList sl = Seleccionadas();
     if (sl.isEmpty()) return;
-    diseno.GenerarCuotas(sl, ItemSel() == 1, ItemTipo(), ItemSistema(), true);
+    diseno.GenerarCuotas(sl, ItemSel() == 1, ItemTipo(), ItemSistema(), fPreguntar);
     MuestraRegCuotas();
 }
+
+void TFormDefCuotas::btnAnaVarClick() { GenerarCuotas(true); }
 
 void TFormDefCuotas::btnEliminarClick()
 {
@@ -399,18 +412,21 @@ void TFormDefCuotas::btnProcesarClick()
     btnProcesar->hide();
 }
 
-void TFormDefCuotas::btnAceptarClick()
+bool TFormDefCuotas::AplicarCuotas()
 {
     int nMala = -1;
-    if (diseno.AplicarCuotas(nMala)) {
-        accept();
-        return;
-    }
+    if (diseno.AplicarCuotas(nMala)) return true;
     if (nMala >= 0) {
         PageControl1->setCurrentIndex(0);
         gridCuotas->SetCelda(1, nMala + 1);
         gridCuotas->setFocus();
     }
+    return false;
+}
+
+void TFormDefCuotas::btnAceptarClick()
+{
+    if (AplicarCuotas()) accept();
 }
 
 void TFormDefCuotas::PaginaCambiada()

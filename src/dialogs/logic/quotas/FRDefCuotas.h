@@ -66,7 +66,14 @@ public:
     void SetItemSistema(int n);
 
     void FormShow();
+    // The working copy's operations on the dialog's selection and radio groups.
+    void CargaRegCuotas() { diseno.CargaRegCuotas(); }
+    void AgrupaRegCuotas();
     void MuestraRegCuotas();
+    void GenerarCuotas(bool fPreguntar);
+    int NumCombinaciones() const { return TDisenoCuotas::NumCombinaciones(Seleccionadas()); }
+    bool AplicarCuotas();
+    void DepuraCuotasBorradas();
     void btnAnaVarClick();
     void btnEliminarClick();
     void btnComodinesClick();
