@@ -472,6 +472,9 @@ TEST_F(DisenoCuotasTest, Dialogo)
     EXPECT_EQ(f.ImageListVar->count(), 2);
     EXPECT_EQ(f.ImageListSeleccionadas->count(), 1);
     EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
+    // A picture of the dialog as a user sees it, when asked for.
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        f.grab().save(sDir + QStringLiteral("/defcuotas.png"));
 
     // The toolbar follows the page.
     EXPECT_FALSE(f.btnRevertir->isVisible());

@@ -641,6 +641,9 @@ TEST_F(FlujoEstudioTest, Dialogo)
     EXPECT_EQ(f.GridRef->ColWidths(7), 137);
     EXPECT_EQ(f.editSaltos->objectName(), U("editSaltos"));
     EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
+    // A picture of the dialog as a user sees it, when asked for.
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        f.grab().save(sDir + QStringLiteral("/salfilcon.png"));
 
     // A system row opens no editor; the trailing row's target makes it an entry.
     f.GridSaltos->setFocus();

@@ -6,10 +6,12 @@
 #include "common_ui/Ayuda.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/logic/RegistroGrupos.h"
 #include "dialogs/logic/quotas/FRBorraCuotas.h"
 #include "editing/EstudioActual.h"
 #include "model/TVariableQue.h"
 #include "platform/OperacionesGrid.h"
+#include "platform/TImageList.h"
 #include "platform/TAdvStringGrid.h"
 
 #include <QAction>
@@ -122,6 +124,8 @@ TFormDefCuotas::TFormDefCuotas(QWidget* parent) : QDialog(parent)
     ImageListVar = new QListWidget(this);
     ImageListVar->setObjectName(QStringLiteral("ImageListVar"));
     ImageListVar->setSelectionMode(QAbstractItemView::MultiSelection);
+    BolasNuevas = ListaBolasLisas(nNumTiposVar, this);
+    BolasNuevas->setObjectName(QStringLiteral("BolasNuevas"));
     izq->addWidget(ImageListVar, 1);
     btnAnaVar = Boton(this, "btnAnaVar", Tr("Añadir"));
     izq->addWidget(btnAnaVar);
@@ -251,7 +255,10 @@ void TFormDefCuotas::FormShow()
     diseno.CargaRegCuotas();
     MuestraRegCuotas();
     ImageListVar->clear();
-    for (int n : TDisenoCuotas::VariablesElegibles()) ImageListVar->addItem(DameVariable(n)->sNomVar);
+    for (int n : TDisenoCuotas::VariablesElegibles()) {
+        const TVariableQue* v = DameVariable(n);
+        ImageListVar->addItem(new QListWidgetItem(QIcon(BolasNuevas->Imagen(int(v->Tipo) - 1)), v->sNomVar));
+    }
 }
 
 void TFormDefCuotas::MuestraRegCuotas()

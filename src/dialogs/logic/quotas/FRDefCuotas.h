@@ -16,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TAdvStringGrid;
+class TImageList;
 
 class TFormDefCuotas : public QDialog {
     Q_OBJECT
@@ -56,6 +57,7 @@ public:
     QAction* mnCopiarBor = nullptr;
     QAction* mnPegarBor = nullptr;
     QAction* ACAyuda = nullptr;
+    TImageList* BolasNuevas = nullptr;   // the answer types' pictures (index = type - 1)
 
     TDisenoCuotas& Diseno() { return diseno; }
     // The radio groups' item indexes.
