@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -97,7 +98,7 @@ TFormDefCuotas::TFormDefCuotas(QWidget* parent) : QDialog(parent)
     diseno.sCaption = windowTitle();
     PonerFondoDialogo(this);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    resize(1100, 640);
+    resize(1240, 640);
 
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
@@ -135,6 +136,7 @@ TFormDefCuotas::TFormDefCuotas(QWidget* parent) : QDialog(parent)
     izq->addWidget(RadioSel);
     izq->addWidget(Radiotipo);
     izq->addWidget(RadioSistema);
+    for (QWidget* w : {static_cast<QWidget*>(ImageListVar), static_cast<QWidget*>(RadioSel)}) w->setFixedWidth(230);
     cuerpo->addLayout(izq);
 
     auto* der = new QVBoxLayout;
@@ -171,6 +173,7 @@ TFormDefCuotas::TFormDefCuotas(QWidget* parent) : QDialog(parent)
     comb->addWidget(btnProcesar);
     btnRegenerar->hide();
     btnProcesar->hide();
+    GroupBox2->setFixedWidth(240);
     cuerpo->addWidget(GroupBox2);
     raiz->addLayout(cuerpo, 1);
 
@@ -274,6 +277,7 @@ void TFormDefCuotas::MuestraRegCuotas()
             for (int c = 0; c < sl.size(); ++c) g->SetCells(c + 1, i + 1, sl[c]);
         }
         g->EndUpdate();
+        g->horizontalScrollBar()->setValue(0);
     };
     const auto& l = diseno.ListaRegCuotas;
     llenar(gridCuotas, int(l.size()), [&](int i) {
