@@ -145,7 +145,7 @@ TEST_F(DisenoCuotasTest, GeneracionCombinadaYUnitaria)
     const TRegCuota& r = *d.ListaRegCuotas[5];
     EXPECT_EQ(r.sDesc, U("SEXO=\"sexo 2\" Y EDAD=\"edad 3\""));
     EXPECT_EQ(r.sSQLCuota, U("SEXO=2 AND EDAD=3"));
-    EXPECT_EQ(r.sSQLTabAux, QString());
+    EXPECT_EQ(r.sSQLTabAux, QString()) << r.sSQLTabAux.toStdString();
     EXPECT_EQ(r.nTipo, 1);
     EXPECT_EQ(d.Combinaciones(), QStringList{U("SEXO,EDAD")});
 
@@ -187,8 +187,10 @@ TEST_F(DisenoCuotasTest, PreguntaDeTamanoYFormasSQL)
     EXPECT_EQ(e.GenerarCuotas({U("MI SEXO"), U("ZONA")}, true, 0, 0, true), 1);
     const TRegCuota& r = *e.ListaRegCuotas[0];
     EXPECT_EQ(r.sCond, U("\"MI SEXO\"=1 Y ZONA=1;2"));
-    EXPECT_EQ(r.sSQLCuota, SqlCondicionCuota(r.sCond));
-    EXPECT_FALSE(r.sSQLTabAux.isEmpty());
+    EXPECT_EQ(r.sDesc, U("\"MI SEXO\"=\"sexo 1\" Y ZONA=\"Norte \"N\"\""));
+    // A name with a blank is no SQL field: that form stays empty; the table fields serve.
+    EXPECT_EQ(r.sSQLCuota, QString());
+    EXPECT_EQ(r.sSQLTabAux, U("sexo_t=1 AND  zona_t in (1,2)"));
     // A conditioned TABAUX( default value gives no table field: no auxiliary form.
     TDisenoCuotas f;
     DameVariable(z)->ValDefs.Clear();
@@ -203,8 +205,16 @@ TEST_F(DisenoCuotasTest, SexoPorZonaEnSQL)
     Campo("SEXO", 1);
     const int z = Campo("ZONA", 0);
     NuevoCodigo(z, U("n"), U("1;2"));
+    NuevoValDef(z, U("TABAUX(zona_t)"), QString(), U("var"));
+    NuevoValDef(BuscaVariable(U("SEXO")), U("TABAUX(sexo_t)"), QString(), U("var"));
+    NuevoCodigo(z, U("s"), U("abc"));
     d.GenerarCuotas({U("SEXO"), U("ZONA")}, true, 0, 0, true);
     EXPECT_EQ(d.ListaRegCuotas[0]->sSQLCuota, U("SEXO=1 AND  ZONA in (1,2)"));
+    EXPECT_EQ(d.ListaRegCuotas[0]->sSQLTabAux, U("sexo_t=1 AND  zona_t in (1,2)"));
+    // An alphanumeric code is quoted, never written as typed.
+    EXPECT_EQ(d.ListaRegCuotas[1]->sCond, U("SEXO=1 Y ZONA=abc"));
+    EXPECT_EQ(d.ListaRegCuotas[1]->sSQLCuota, U("SEXO=1 AND ZONA='abc'"));
+    EXPECT_EQ(d.ListaRegCuotas[1]->sSQLTabAux, U("sexo_t=1 AND zona_t='abc'"));
 }
 
 TEST_F(DisenoCuotasTest, DescripcionDeCondicion)
