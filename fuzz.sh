@@ -21,7 +21,7 @@ solo=()
 # The core, and the later folders whose inputs are fuzzed (the web server, grid
 # pastes, widget parameter lists).
 if [ -f src/browser/CMakeLists.txt ]; then
-  solo=(-DVORLITH_CORE_ONLY=OFF "-DVORLITH_ONLY=platform;browser;common_ui;dialogs/fields")
+  solo=(-DVORLITH_CORE_ONLY=OFF "-DVORLITH_ONLY=platform;browser;common_ui;dialogs/fields;dialogs/logic")
 else
   solo=(-DVORLITH_CORE_ONLY=ON -DVORLITH_ONLY=)
 fi

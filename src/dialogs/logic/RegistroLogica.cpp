@@ -4,7 +4,9 @@
 #include "dialogs/logic/FRConVar.h"
 #include "dialogs/logic/FRFilVar.h"
 #include "dialogs/logic/FRGesCorreo.h"
+#include "dialogs/logic/FRSalFilCon.h"
 #include "dialogs/logic/FRSalVar.h"
+#include "dialogs/logic/quotas/FRDefCuotas.h"
 
 void RegistrarDialogosLogica()
 {
@@ -24,5 +26,15 @@ void RegistrarDialogosLogica()
         const int r = EjecutarModal(f);
         if (r == QDialog::Accepted) p.insert(QStringLiteral("sTexto"), f.Componer());
         return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormSalFilCon"), [](QWidget* padre, QVariantMap&) {
+        TFormSalFilCon f(padre);
+        f.FormShow();
+        return EjecutarModal(f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormDefCuotas"), [](QWidget* padre, QVariantMap&) {
+        TFormDefCuotas f(padre);
+        f.FormShow();
+        return EjecutarModal(f);
     });
 }
