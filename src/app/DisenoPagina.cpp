@@ -4,7 +4,7 @@
 #include "app/FRCSS.h"
 #include "app/FRFuenteEstilo.h"
 #include "app/FRPrinc.h"
-#include "app/FRPropsPelda.h"
+#include "dialogs/properties/FRPropsPelda.h"
 #include "app/GlobalesApp.h"
 #include "editing/BusquedasNumero.h"
 #include "browser/THiloWebServer.h"
