@@ -350,7 +350,7 @@ QString TFormPropsPelda::SiguienteNumIncidencia() const
     for (int r = 1; r < GridInci->RowCount() - 1; ++r) {
         const QString s = GridInci->Cells(2, r);
         if (s.isEmpty()) continue;
-        int nPos = 0, nNum = 255;
+        int nPos = 1, nNum = 255;
         QList<TIntervalo> l;
         TLectorValores::LisIntervalEnteros(s, nPos, nNum, l);
         for (int i = 0; i < nNum && i < l.size(); ++i)
