@@ -18,9 +18,9 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 export CCACHE_NOHASHDIR=1
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 solo=()
-# The core, and the later folders whose inputs are fuzzed (the web server, grid pastes).
+# The core, and the later folders whose inputs are fuzzed (the web server, grid pastes, properties).
 if [ -f src/browser/CMakeLists.txt ]; then
-  solo=(-DVORLITH_CORE_ONLY=OFF "-DVORLITH_ONLY=platform;browser")
+  solo=(-DVORLITH_CORE_ONLY=OFF "-DVORLITH_ONLY=platform;browser;common_ui;remote;dialogs/properties")
 else
   solo=(-DVORLITH_CORE_ONLY=ON -DVORLITH_ONLY=)
 fi

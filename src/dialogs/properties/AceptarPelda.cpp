@@ -6,6 +6,7 @@
 #include "common/Misc.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
+#include "dialogs/properties/EntradasPropiedades.h"
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/MuestraColor.h"
 #include "editing/Componentes.h"
@@ -66,11 +67,7 @@ QStringList TFormPropsPelda::TiposIncidencia()
     return {Tr("Rechazo"), Tr("No contesta"), Tr("Comunica / Ocupado"), Tr("Averiado"), Tr("Contestador"), Tr("Fax"), Tr("Aplazada")};
 }
 
-QString TFormPropsPelda::NombreTipoIncidencia(int nTipo)
-{
-    static const char* const nombres[7] = {"Rechazo", "No contesta", "Comunica / Ocupado", "Aplazada", "Averiado", "Contestador", "Fax"};
-    return nTipo >= 0 && nTipo < 7 ? Tr(nombres[nTipo]) : QString();
-}
+QString TFormPropsPelda::NombreTipoIncidencia(int nTipo) { return ::NombreTipoIncidencia(nTipo); }
 
 int TFormPropsPelda::TipoIncidenciaDeNombre(const QString& s, bool fSinMayusculas)
 {

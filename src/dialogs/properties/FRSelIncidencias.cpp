@@ -1,21 +1,16 @@
 #include "dialogs/properties/FRSelIncidencias.h"
 
 #include "common/Globales.h"
-#include "common/JsonUtil.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "dialogs/properties/FRPropsPelda.h"
+#include "dialogs/properties/EntradasPropiedades.h"
 #include "platform/TAdvStringGrid.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QString SiNo(bool f) { return f ? Tr("Sí") : Tr("No"); }
-}   // namespace
 
 TFormSelSistema::TFormSelSistema(bool fIncidencias, QWidget* parent) : QDialog(parent), fInci(fIncidencias)
 {
@@ -71,31 +66,17 @@ void TFormSelSistema::Cargar()
     const QString sNombre = fInci ? QStringLiteral("inci.json") : QStringLiteral("observaciones.json");
     QFile f(gComun.sCarpetaPrograma + sNombre);
     if (!f.exists()) return;
-    json::value doc;
-    if (!f.open(QIODevice::ReadOnly) || !JsonDeBytes(f.readAll(), doc) || !doc.is_object()) {
+    QList<QStringList> filas;
+    if (!f.open(QIODevice::ReadOnly) || !LeerListaSistema(f.readAll(), fInci, filas)) {
         MostrarMensajeAviso(Tr("No se ha podido leer el fichero %1").arg(sNombre), windowTitle());
         return;
     }
-    const json::array* a = JArray(doc.as_object(), fInci ? "incidencias" : "observaciones");
-    if (!a) return;
-    int r = 0;
-    grid->SetRowCount(int(a->size()) + 1);
-    for (const json::value& el : *a) {
-        ++r;
+    grid->SetRowCount(int(filas.size()) + 1);
+    for (int r = 1; r <= filas.size(); ++r) {
         grid->SetCells(0, r, QString::number(r));
-        if (!el.is_object()) continue;
-        const json::object& o = el.as_object();
-        grid->SetCells(1, r, JLeeTexto(o, "des"));
-        int c = 2;
-        if (fInci) grid->SetCells(c++, r, TFormPropsPelda::NombreTipoIncidencia(int(JLeeEntero(o, "tip", -1))));
-        grid->SetCells(c++, r, SiNo(JLeeBool(o, "capi", true)));
-        grid->SetCells(c++, r, SiNo(JLeeBool(o, "cati", true)));
-        grid->SetCells(c++, r, SiNo(JLeeBool(o, "cawi", false)));
-        if (fInci) {
-            grid->SetCells(c++, r, SiNo(JLeeBool(o, "fue", false)));
-            grid->SetCells(c++, r, SiNo(JLeeBool(o, "den", false)));
-        }
+        for (int c = 0; c < filas[r - 1].size(); ++c) grid->SetCells(c + 1, r, filas[r - 1][c]);
     }
+    if (filas.isEmpty()) return;
     grid->SetCelda(1, 1);
 }
 

@@ -169,6 +169,10 @@ void TFormPropsPelda::CrearGrids()
         }
     };
     edicion->AnadirGrid(GridInci, pi, TabSheet2);
+    // Dragged rows stay above the empty last row.
+    GridInci->fnMoverFila = [this](TCeldasGrid& c, int nDesde, int nHasta) {
+        return MoverFilaGrid(c, *edicion->Param(GridInci), nDesde, nHasta);
+    };
 
     // Observations
     auto* vo = new QVBoxLayout(TabSheet3);
@@ -567,6 +571,10 @@ void TFormPropsPelda::EscribirCamposID()
     bool fNuevaPag = false;
     if (!fExisteFin && fAlgunSi) {
         fNuevaPag = true;
+        // The question lists end up one question further, whatever the page
+        // operations below already moved.
+        QList<std::pair<int, int>> limites;
+        for (const auto& l : e->ListPreg) limites.append({l->nPregIni, l->nPregFin});
         AnyadePagina(QStringLiteral("Pantalla 1"));
         const int n = e->ListPag.Count();
         RegistraPaginaEjeMacros(e->ListPag[n - 1]->nGeneraPag);
@@ -574,9 +582,9 @@ void TFormPropsPelda::EscribirCamposID()
         MuevePagina(n, 1);
         MuevePagina(1, 2);
         if (TPregunta* q = DamePregunta(1, 1)) q->fVarid = true;
-        for (const auto& l : e->ListPreg) {
-            ++l->nPregIni;
-            ++l->nPregFin;
+        for (int i = 0; i < e->ListPreg.Count() && i < limites.size(); ++i) {
+            e->ListPreg[i]->nPregIni = limites[i].first + 1;
+            e->ListPreg[i]->nPregFin = limites[i].second + 1;
         }
     }
     // 4: one entry per row

@@ -3,6 +3,7 @@
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "common_ui/EnlacesApp.h"
+#include "dialogs/properties/EntradasPropiedades.h"
 #include "dialogs/properties/FRPropsPelda.h"
 #include "editing/EstudioActual.h"
 #include "editing/TamCampo.h"
@@ -195,30 +196,8 @@ void TFormPropsPelda::BtnPegarPAAClick()
     const int c = sel.Left;
     int r = GridPagAA->Row();
     GridPagAA->SetCelda(c, r);
-    // Only CR LF ends a line; a last line without it is not pasted.
-    qsizetype nIni = 0;
-    while (true) {
-        const qsizetype nFin = sTexto.indexOf(QLatin1String("\r\n"), nIni);
-        if (nFin < 0) break;
-        const QString sLinea = sTexto.mid(nIni, nFin - nIni);
-        nIni = nFin + 2;
-        QString s;
-        for (qsizetype i = 0; i < sLinea.size(); ++i) {
-            const QChar ch = sLinea[i];
-            if (ch == QLatin1Char('\n')) {
-                s += QLatin1String("<br>");
-            } else if (ch == QLatin1Char('"')) {
-                if (i + 1 < sLinea.size() && sLinea[i + 1] == QLatin1Char('"')) {
-                    s += QLatin1Char('"');
-                    ++i;
-                }
-            } else {
-                s += ch;
-            }
-        }
-        s.replace(QLatin1String("chr(10)"), QLatin1String("<br>"));
-        const qsizetype nTab = s.indexOf(QLatin1Char('\t'));
-        GridPagAA->SetCells(c, r, nTab >= 0 ? s.mid(nTab + 1) : s);
+    for (const QString& sCelda : LineasPegadoPaginas(sTexto)) {
+        GridPagAA->SetCells(c, r, sCelda);
         if (r < GridPagAA->RowCount() - 1) ++r;
     }
 }

@@ -6,9 +6,13 @@
 #include "common/Misc.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/properties/FRSelIncidencias.h"
 #include "dialogs/properties/MuestraColor.h"
+#include "editing/FlujosModulos.h"
+#include "model/TTablaItems.h"
 #include "editing/Codigos.h"
 #include "editing/SaltosFiltros.h"
+#include "model/TSonido.h"
 #include "model/TVariableQue.h"
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
@@ -219,11 +223,16 @@ TEST_F(PropsPelda, CadaComprobacionFallaSola)
         SCOPED_TRACE(c.sMensaje ? c.sMensaje : "passes");
         mensajes.mensajes.clear();
         TFormPropsPelda& f = Abrir();
-        for (const auto& x : Est().ListInci) (void)x;
         for (int r = 1; r <= 2; ++r)
             for (int k = 4; k <= 8; ++k) f.GridInci->SetCells(k, r, QStringLiteral("No"));
+        json::object antes, despues;
+        Est().GuardarConfig(antes);
+        Est().GuardarIdiomas(antes);
         c.preparar(f);
         EXPECT_EQ(f.ComprobarTodo(), c.sMensaje == nullptr);
+        Est().GuardarConfig(despues);
+        Est().GuardarIdiomas(despues);
+        EXPECT_EQ(JsonATextoAscii(antes), JsonATextoAscii(despues));
         EXPECT_EQ(Textos(), c.sMensaje ? QStringList{U(c.sMensaje)} : QStringList{});
         EXPECT_FALSE(Est().fModificado);
     }
@@ -284,6 +293,10 @@ TEST_F(PropsPelda, RutasYEstiloRenombrado)
     DamePregunta(1, 1)->ListText[0]->sClase = QStringLiteral("estilo2");
     const int nA = NuevaVariable(QStringLiteral("A"), tvAlf, true);
     AnyadeVariablePreg(1, 1, nA);
+    NuevoSonido(1, 1, QStringLiteral("s.mp3"));
+    TSonido* son = DameSonido(1, 1, 1);
+    ASSERT_TRUE(son);
+    son->sNombre = QStringLiteral("ID_RUTA");
     TFormPropsPelda& f = Abrir();
     f.Chkrutas->setChecked(true);
     f.ilEstilo[1]->Nombre = QStringLiteral("nuevo");
@@ -296,6 +309,7 @@ TEST_F(PropsPelda, RutasYEstiloRenombrado)
     EXPECT_TRUE(v->fOculta);
     EXPECT_FALSE(v->fNecesarea);
     EXPECT_EQ(DameVariablePreg(1, 1, 1), v);
+    EXPECT_EQ(son->sNombre, QStringLiteral("ID_RUTA_1"));
     EXPECT_EQ(DamePregunta(1, 1)->ListText[0]->sClase, QStringLiteral("nuevo"));
     // Unticked: the message, and the variable stays.
     mensajes.mensajes.clear();
@@ -308,6 +322,9 @@ TEST_F(PropsPelda, RutasYEstiloRenombrado)
 
 TEST_F(PropsPelda, PaginaID)
 {
+    auto lista = std::make_unique<TListPreg>(QStringLiteral("L"));
+    lista->nPregIni = lista->nPregFin = 1;
+    Est().ListPreg.Add(std::move(lista));
     TFormPropsPelda& f = Abrir();
     f.GridFijas->SetCells(3, 1, U("Sí"));
     f.btnAceptarClick();
@@ -328,6 +345,9 @@ TEST_F(PropsPelda, PaginaID)
     EXPECT_EQ(QList<int>({t->PosX, t->PosY, t->LongX, t->LongY}), QList<int>({5, 5, 90, 35}));
     EXPECT_EQ(t->nEstilo, 1);
     EXPECT_EQ(Est().CuentaVariablesID(), 1);
+    EXPECT_EQ(Est().ListPreg[0]->nPregIni, 2);
+    EXPECT_EQ(Est().ListPreg[0]->nPregFin, 2);
+    EXPECT_EQ(Est().ListPag[1]->ListPreg[0]->sNombre, QStringLiteral("Q1"));
 
     // Renamed: the same variable takes the name.
     Abrir().GridFijas->SetCells(2, 1, QStringLiteral("COORD2"));
@@ -580,4 +600,80 @@ TEST_F(PropsPelda, TextosCabenYSalidas)
     }
     dlg->hide();
     EXPECT_EQ(SalidasQueFallan(dlg.get()), QStringList());
+}
+
+TEST_F(PropsPelda, TamanosDeGrabacion)
+{
+    TTablaitems* t = NuevaTablaItems();
+    t->sNomTabla = QStringLiteral("TAB");
+    for (int i = 0; i < 2; ++i) t->ilTextos.Add(std::make_unique<TTXTTITextos>());
+    for (int k = 0; k < 2; ++k) {
+        auto s = std::make_unique<TSubTablaitems>();
+        s->sNombre = k == 0 ? QStringLiteral("VAL") : QStringLiteral("NOR");
+        s->Tipotabla = k == 0 ? nTablaValoracion : nTablaNormal;
+        s->sRango = QStringLiteral("1_10");
+        t->ilSubtablas.Add(std::move(s));
+    }
+    QList<int> vars;
+    for (const char* s : {"TAB_VAL_1", "TAB_VAL_2", "TAB_NOR_1", "TAB_NOR_2"}) {
+        const int n = NuevaVariable(QLatin1String(s), tvNumMet, true);
+        DameVariable(n)->nCuadro = t->nTablaitems;
+        DameVariable(n)->sValores = QStringLiteral("1_99999");
+        vars << n;
+    }
+    DameVariable(vars[3])->nLon1 = 9;
+    DameVariable(vars[3])->nTamCamGra = 9;
+    const int nSuelta = NuevaVariable(QStringLiteral("SUELTA"), tvNumMet, true);
+    DameVariable(nSuelta)->nLon2 = 3;
+    NuevoCodigo(nSuelta, QStringLiteral("a"), QStringLiteral("1"));
+    Est().fModificado = false;
+    Abrir().btnTamGraClick();
+    EXPECT_TRUE(Est().fModificado);
+    EXPECT_EQ(DameVariable(vars[0])->sValores, QStringLiteral("1_10"));
+    EXPECT_EQ(DameVariable(vars[1])->sValores, QStringLiteral("1_10"));
+    EXPECT_EQ(DameVariable(vars[0])->nCuadro, t->nTablaitems);
+    const TVariableQue* a = DameVariable(vars[2]);
+    const TVariableQue* b = DameVariable(vars[3]);
+    EXPECT_EQ(QList<int>({b->nTamCamGra, b->nLon1, b->nLon2}), QList<int>({a->nTamCamGra, a->nLon1, a->nLon2}));
+    EXPECT_EQ(DameVariable(nSuelta)->nLon2, 0);
+}
+
+TEST_F(PropsPelda, EditorHTMLEImportacion)
+{
+    TFormPropsPelda& f = Abrir();
+    QStringList recibidos;
+    f.EditorHTML = [&recibidos](QString& s, const QString& sClase) {
+        recibidos << s + QLatin1Char('|') + sClase;
+        s = QStringLiteral("<p>nuevo</p>");
+        return true;
+    };
+    f.gridInfo->SetRowCount(3);
+    f.gridInfo->SetCells(1, 2, QStringLiteral("a\"b\r\nc"));
+    f.gridInfo->SetCelda(1, 2);
+    f.EditarCeldaHTML(f.gridInfo);
+    EXPECT_EQ(recibidos, QStringList{QStringLiteral("a\"b<br>c|")});
+    EXPECT_EQ(f.gridInfo->Cells(1, 2), QStringLiteral("<p>nuevo</p>"));
+
+    carpeta.Escribir(QStringLiteral("inci.json"), R"({"incidencias":[{"des":"uno","tip":0},{"des":"dos","tip":4,"den":true}]})");
+    EstablecerEjecutorModal([](QDialog& d) {
+        auto* s = qobject_cast<TFormSelSistema*>(&d);
+        if (!s) return int(QDialog::Rejected);
+        s->Cargar();
+        s->grid->SetSelection({1, 1, 7, 2});
+        return int(QDialog::Accepted);
+    });
+    f.ImportarSistema(f.GridInci);
+    ASSERT_EQ(f.GridInci->RowCount(), 4);
+    EXPECT_EQ(f.GridInci->Cells(1, 1), QStringLiteral("uno"));
+    EXPECT_EQ(f.GridInci->Cells(2, 1), QStringLiteral("501"));
+    EXPECT_EQ(f.GridInci->Cells(2, 2), QStringLiteral("502"));
+    EXPECT_EQ(f.GridInci->Cells(3, 2), QStringLiteral("Averiado"));
+    EXPECT_EQ(f.GridInci->Cells(8, 2), U("Sí"));
+    EXPECT_EQ(f.GridInci->Cells(0, 2), QStringLiteral("2"));
+    EXPECT_TRUE(f.GridInci->Cells(9, 2).isEmpty());
+    EXPECT_TRUE(f.Comprobar());
+    f.GuardaIncidencias();
+    ASSERT_EQ(Est().ListInci.Count(), 2);
+    EXPECT_EQ(Est().ListInci[1]->Tipo, 4);
+    EXPECT_TRUE(Est().ListInci[1]->dentro);
 }
