@@ -132,7 +132,13 @@ TEST_F(PropsPelda, CargaDeListasYCampos)
     o7->nObs = 7;
     o7->GuardaTexto(1, QStringLiteral("siete"));
     Est().ListObs.Add(std::move(o7));
+    Est().CSS = QStringLiteral("a{x:\"q\"}\r\n.b\\f{}");
     TFormPropsPelda& f = Abrir();
+    EXPECT_EQ(scripts, QStringList({QStringLiteral("editorcss|limpiar();"),
+                                    QStringLiteral("editorcss|cargacss(\"a{x:@@0@@q@@0@@}  .b@@f@@{}\")"),
+                                    QStringLiteral("editorcss|ocultadialogo();")}));
+    EXPECT_EQ(f.CSS, Est().CSS);
+    EXPECT_TRUE(f.fCSSComprobado);
     f.CargarDesdeEstudio();   // a second show
     EXPECT_EQ(f.ComboTipoTIValoracion->count(), 1);
     EXPECT_EQ(f.ComboTipoTIValoracion->itemText(0), U("Numérica métrica"));
@@ -147,8 +153,6 @@ TEST_F(PropsPelda, CargaDeListasYCampos)
     EXPECT_EQ(f.GridObs->Cells(0, 1), QStringLiteral("7"));
     EXPECT_EQ(f.GridObs->Cells(1, 1), QStringLiteral("siete"));
     EXPECT_EQ(f.GridObs->Cells(5, 1), QStringLiteral("7"));
-    // The CSS editor page gets its sheet encoded for a script literal.
-    EXPECT_TRUE(scripts.contains(QStringLiteral("editorcss|limpiar();")));
 }
 
 TEST_F(PropsPelda, CamposID)
@@ -676,4 +680,25 @@ TEST_F(PropsPelda, EditorHTMLEImportacion)
     ASSERT_EQ(Est().ListInci.Count(), 2);
     EXPECT_EQ(Est().ListInci[1]->Tipo, 4);
     EXPECT_TRUE(Est().ListInci[1]->dentro);
+}
+
+TEST_F(PropsPelda, ColoresPorElSelector)
+{
+    TFormPropsPelda& f = Abrir();
+    int nLlamadas = 0;
+    f.SelectorColor = [&nLlamadas](TColor& c) {
+        ++nLlamadas;
+        c = 0x123456;
+        return true;
+    };
+    QTest::mousePress(f.ShapePreguntaActiva, Qt::RightButton);
+    QTest::mousePress(f.ColorInterlineado, Qt::LeftButton);
+    EXPECT_EQ(nLlamadas, 2);
+    f.SelectorColor = [](TColor&) { return false; };
+    QTest::mousePress(f.ShapeCampoActivo, Qt::LeftButton);
+    const TColor cCampo = Est().ColorCmp;
+    f.btnAceptarClick();
+    EXPECT_EQ(Est().ColorPre, 0x123456);
+    EXPECT_EQ(Est().ColorInterlineado, 0x123456);
+    EXPECT_EQ(Est().ColorCmp, cCampo);
 }
