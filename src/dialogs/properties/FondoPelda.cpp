@@ -40,6 +40,7 @@ void TFormPropsPelda::ElegirEstilo(QLineEdit* edit)
 {
     QVariantMap m;
     m.insert(QStringLiteral("sEstilSel"), edit->text());
+    m.insert(QStringLiteral("ilLisEstilos"), QVariant::fromValue(static_cast<void*>(&ilEstilo)));
     if (AbrirDialogo(QStringLiteral("TFormSelEstilos"), this, m) == QDialog::Accepted)
         edit->setText(m.value(QStringLiteral("sEstilSel")).toString());
 }
@@ -50,6 +51,7 @@ void TFormPropsPelda::ElegirEstiloTabla()
     if (r < 1 || r > 6) return;
     QVariantMap m;
     m.insert(QStringLiteral("sEstilSel"), gridEstilTab->Cells(2, r));
+    m.insert(QStringLiteral("ilLisEstilos"), QVariant::fromValue(static_cast<void*>(&ilEstilo)));
     if (AbrirDialogo(QStringLiteral("TFormSelEstilos"), this, m) == QDialog::Accepted)
         gridEstilTab->SetCells(2, r, m.value(QStringLiteral("sEstilSel")).toString());
 }
