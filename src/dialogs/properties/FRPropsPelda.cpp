@@ -181,7 +181,7 @@ TFormPropsPelda::TFormPropsPelda(QWidget* parent, QWebEngineProfile* perfil, boo
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(10125); });
     connect(btnAbrir, &QPushButton::clicked, this, [this] { Pendiente(btnAbrir->text()); });
     connect(PngSpeedButton1, &QPushButton::clicked, this, [this] { Pendiente(PngSpeedButton1->text()); });
-    connect(BtnCambioEstilos, &QPushButton::clicked, this, [this] { Pendiente(BtnCambioEstilos->text()); });
+    connect(BtnCambioEstilos, &QPushButton::clicked, this, &TFormPropsPelda::BtnCambioEstilosClick);
     connect(btnAceptar, &QPushButton::clicked, this, &TFormPropsPelda::btnAceptarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     auto* ayuda = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -128,6 +128,10 @@ public:
     // The style picker on a style edit or on a row of the item-table styles.
     void ElegirEstilo(QLineEdit* edit);
     void ElegirEstiloTabla();
+    // "Cambiar estilos": the pairs of the replacement dialog applied to the
+    // study at once and to the roles shown.
+    void BtnCambioEstilosClick();
+    QList<QLineEdit*> EditsDeEstilo() const;
     void Pendiente(const QString& sCaption);
 
     // Controls: top panel
