@@ -91,7 +91,9 @@ QWidget* FilaEstilo(QWidget* padre, QLineEdit*& e, QPushButton*& b, const char* 
     e = Edit(w, sEdit);
     e->setReadOnly(true);
     b = Boton(w, sBoton, "...");
-    h->addWidget(e);
+    b->setFixedWidth(36);
+    e->setMinimumWidth(120);
+    h->addWidget(e, 1);
     h->addWidget(b);
     return w;
 }

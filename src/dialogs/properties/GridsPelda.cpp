@@ -128,9 +128,8 @@ void TFormPropsPelda::CrearGrids()
     GridInci->SetRowCount(2);
     GridInci->setColumnHidden(9, true);
     GridInci->SetMoverFilas(true);
-    GridInci->SetColWidths(0, 30);
-    GridInci->SetColWidths(1, 260);
-    GridInci->SetColWidths(3, 130);
+    const int anchos[9] = {30, 220, 50, 130, 50, 50, 50, 105, 105};
+    for (int c = 0; c < 9; ++c) GridInci->SetColWidths(c, anchos[c]);
     vi->addWidget(GridInci);
     TParamGrid pi;
     pi.F = 1;
