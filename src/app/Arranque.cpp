@@ -2,7 +2,7 @@
 
 #include "app/FRDebug.h"
 #include "app/FRDisPag.h"
-#include "app/FRFuenteEstilo.h"
+#include "dialogs/properties/FRFuenteEstilo.h"
 #include "app/FREditorHTML.h"
 #include "app/FRLoadNav.h"
 #include "app/FRPrinc.h"

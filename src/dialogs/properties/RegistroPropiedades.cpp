@@ -1,6 +1,7 @@
 #include "dialogs/properties/RegistroPropiedades.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/properties/FRCSS.h"
 #include "dialogs/properties/FRPropsFondo.h"
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/FRSelEstilos.h"
@@ -79,6 +80,14 @@ void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
         m.insert(QStringLiteral("fActualizar"), f.fActualizar);
         m.insert(QStringLiteral("fActEditor"), f.fActEditor);
         m.insert(QStringLiteral("sCSSGaleria"), f.sCSSGaleria);
+        return r;
+    });
+    // Parameters: "sTexto" (in and out), "sCaption"; the CSS text editor.
+    RegistrarDialogo(QStringLiteral("TFormCSS"), [](QWidget* padre, QVariantMap& m) {
+        TFormCSS f(padre);
+        f.PrepararEditor(m.value(QStringLiteral("sCaption")).toString(), m.value(QStringLiteral("sTexto")).toString());
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) m.insert(QStringLiteral("sTexto"), f.Texto());
         return r;
     });
 }
