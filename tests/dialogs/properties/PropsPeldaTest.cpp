@@ -702,3 +702,51 @@ TEST_F(PropsPelda, ColoresPorElSelector)
     EXPECT_EQ(Est().ColorInterlineado, 0x123456);
     EXPECT_EQ(Est().ColorCmp, cCampo);
 }
+
+TEST_F(PropsPelda, EdicionEnLasRejillas)
+{
+    Est().nMaxObs = 4;
+    TFormPropsPelda& f = Abrir();
+    f.show();
+    f.Paginas->setCurrentIndex(7);
+    QApplication::processEvents();
+    auto escribir = [&f](TAdvStringGrid* g, int c, int r, const QString& s) {
+        g->SetCelda(c, r);
+        f.edicion->AbrirEditor(g);
+        if (QLineEdit* e = qobject_cast<QLineEdit*>(f.edicion->EditorAbierto()))
+            e->setText(s);
+        else if (QComboBox* l = qobject_cast<QComboBox*>(f.edicion->EditorAbierto()))
+            l->setCurrentIndex(l->findText(s));
+        f.edicion->Guardar(g);
+        f.edicion->SalirEditor();
+    };
+    // A description in the empty row takes the next number.
+    escribir(f.GridInci, 1, 1, QStringLiteral("nueva"));
+    EXPECT_EQ(f.GridInci->Cells(2, 1), QStringLiteral("501"));
+    escribir(f.GridInci, 3, 1, QStringLiteral("No contesta"));
+    for (int c = 4; c <= 7; ++c) escribir(f.GridInci, c, 1, U("Sí"));
+    EXPECT_EQ(f.GridInci->RowCount(), 2);
+    // "Mostrar dentro" offers only "No" for this type; writing it makes the row an entry.
+    f.GridInci->SetCelda(8, 1);
+    f.edicion->AbrirEditor(f.GridInci);
+    auto* l = qobject_cast<QComboBox*>(f.edicion->EditorAbierto());
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->count(), 1);
+    f.edicion->Guardar(f.GridInci);
+    f.edicion->SalirEditor();
+    ASSERT_EQ(f.GridInci->RowCount(), 3);
+    EXPECT_EQ(f.GridInci->Cells(0, 1), QStringLiteral("1"));
+    // An observation text in the empty row numbers it from the counter.
+    f.Paginas->setCurrentIndex(8);
+    QApplication::processEvents();
+    escribir(f.GridObs, 1, f.GridObs->RowCount() - 1, QStringLiteral("obs"));
+    EXPECT_EQ(f.GridObs->Cells(0, 1), QStringLiteral("5"));
+    EXPECT_EQ(f.GridObs->RowCount(), 3);
+    f.btnAceptarClick();
+    ASSERT_EQ(Est().ListInci.Count(), 1);
+    EXPECT_EQ(Est().ListInci[0]->Tipo, 1);
+    EXPECT_TRUE(Est().ListInci[0]->fCapi);
+    ASSERT_EQ(Est().ListObs.Count(), 1);
+    EXPECT_EQ(Est().ListObs[0]->nObs, 5);
+    EXPECT_EQ(Est().nMaxObs, 5);
+}
