@@ -172,7 +172,8 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
                                       [](QWidget* padre) {
                                           TFormAutoPosicionar dlg(padre);
                                           EjecutarModal(dlg);
-                                      }});
+                                      },
+                                      AbrirDevTools});
         LlenarEnlacesApp();
         RegistrarDialogosEdicion();
     }

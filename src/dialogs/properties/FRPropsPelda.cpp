@@ -190,8 +190,8 @@ TFormPropsPelda::TFormPropsPelda(QWidget* parent, QWebEngineProfile* perfil, boo
     connect(ayuda, &QShortcut::activated, this, [] { MostrarAyuda(10125); });
     auto* depura = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12), this);
     connect(depura, &QShortcut::activated, this, [this] {
-        // The developer tools of the CSS browser belong to the styles work.
-        Pendiente(QStringLiteral("debug"));
+        // The developer tools of the CSS browser, made once and shown again later.
+        if (DevTools && editorcss) DevTools(editorcss, Tr("Estilos"), FDevToolLoaded);
     });
 }
 

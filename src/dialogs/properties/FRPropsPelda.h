@@ -64,6 +64,7 @@ public:
     std::function<bool(TColor& c)> SelectorColor;   // empty: the colour dialog
     std::function<void()> MarcarEstudioNuevo;       // the next save treats the study as new
     std::function<void(QWidget* padre)> AutoPosicionar;
+    std::function<void(TNavegador* nav, const QString& sCaption, bool& fCargado)> DevTools;
     bool fClavesIA = false;   // both AI service keys are set: show the import styles
 
     // State

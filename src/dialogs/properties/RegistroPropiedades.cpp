@@ -22,6 +22,7 @@ void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
         f->fClavesIA = enlaces.ClavesIA && enlaces.ClavesIA();
         f->MarcarEstudioNuevo = enlaces.MarcarEstudioNuevo;
         f->AutoPosicionar = enlaces.AutoPosicionar;
+        f->DevTools = enlaces.DevTools;
         f->Mostrar();
         const int r = EjecutarModal(*f);
         m.insert(QStringLiteral("fPintarArbol"), f->fPintarArbol);
