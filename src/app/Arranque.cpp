@@ -2,11 +2,11 @@
 
 #include "app/FRDebug.h"
 #include "app/FRDisPag.h"
-#include "app/FRFuenteEstilo.h"
+#include "dialogs/properties/FRFuenteEstilo.h"
 #include "app/FREditorHTML.h"
 #include "app/FRLoadNav.h"
 #include "app/FRPrinc.h"
-#include "app/FRPropsPelda.h"
+#include "dialogs/properties/FRPropsPelda.h"
 #include "app/FRSimula.h"
 #include "app/FRSplash.h"
 #include "app/GlobalesApp.h"
@@ -24,6 +24,8 @@
 #include "dialogs/logic/RegistroLogica.h"
 #include "languages/RegistroLenguas.h"
 #include "dialogs/modules/RegistroModulos.h"
+#include "dialogs/properties/RegistroPropiedades.h"
+#include "app/FRAutoPosicionar.h"
 #include "editing/EstudioActual.h"
 #include "model/TVariableQue.h"
 #include "common_ui/RegistroDialogos.h"
@@ -164,6 +166,15 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         RegistrarDialogosGrupos();
         RegistrarDialogosLogica();
         RegistrarDialogosLenguas();
+        RegistrarDialogosPropiedades({[] { return gApp.FormPropsPelda.data(); },
+                                      [] { return gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() &&
+                                                  !gApp.ConexSulvane->pld_fic_api.isEmpty(); },
+                                      [] { gApp.fEstudioNuevo = true; },
+                                      [](QWidget* padre) {
+                                          TFormAutoPosicionar dlg(padre);
+                                          EjecutarModal(dlg);
+                                      },
+                                      AbrirDevTools});
         LlenarEnlacesApp();
         RegistrarDialogosEdicion();
     }
@@ -213,7 +224,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
 
     CrearPerfil();
     gApp.FormPrinc = new TFormPrinc();
-    gApp.FormPropsPelda = new TFormPropsPelda(gApp.FormPrinc);
+    gApp.FormPropsPelda = new TFormPropsPelda(gApp.FormPrinc, gApp.Perfil, true);
     gApp.FormSimula = new TFormSimula(gApp.FormPrinc);
     gApp.FormEditorHTML = new TFormEditorHTML(gApp.FormPrinc);
 

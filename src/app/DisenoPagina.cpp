@@ -1,10 +1,10 @@
 // Study parameters and page display of the page designer.
 #include "app/FRDisPag.h"
 
-#include "app/FRCSS.h"
-#include "app/FRFuenteEstilo.h"
+#include "dialogs/properties/FRCSS.h"
+#include "dialogs/properties/FRFuenteEstilo.h"
 #include "app/FRPrinc.h"
-#include "app/FRPropsPelda.h"
+#include "dialogs/properties/FRPropsPelda.h"
 #include "app/GlobalesApp.h"
 #include "editing/BusquedasNumero.h"
 #include "browser/THiloWebServer.h"

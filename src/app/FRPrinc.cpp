@@ -5,7 +5,7 @@
 #include "app/FREditorHTML.h"
 #include "app/FRIni.h"
 #include "app/FRLoadNav.h"
-#include "app/FRPropsPelda.h"
+#include "dialogs/properties/FRPropsPelda.h"
 #include "app/FRSimula.h"
 #include "app/FRSplash.h"
 #include "app/GlobalesApp.h"

@@ -6,9 +6,9 @@
 #include "SalidaDialogo.h"
 
 #include "app/FRAutoPosicionar.h"
-#include "app/FRCSS.h"
+#include "dialogs/properties/FRCSS.h"
 #include "app/FREditorHTML.h"
-#include "app/FRFuenteEstilo.h"
+#include "dialogs/properties/FRFuenteEstilo.h"
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common/Config.h"

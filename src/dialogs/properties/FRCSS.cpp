@@ -1,4 +1,4 @@
-#include "app/FRCSS.h"
+#include "dialogs/properties/FRCSS.h"
 
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"

@@ -1,4 +1,4 @@
-#include "app/FRFuenteEstilo.h"
+#include "dialogs/properties/FRFuenteEstilo.h"
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"

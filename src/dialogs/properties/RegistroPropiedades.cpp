@@ -1,0 +1,94 @@
+#include "dialogs/properties/RegistroPropiedades.h"
+
+#include "common_ui/RegistroDialogos.h"
+#include "dialogs/properties/FRCSS.h"
+#include "dialogs/properties/FRPropsFondo.h"
+#include "dialogs/properties/FRPropsPelda.h"
+#include "dialogs/properties/FRSelEstilos.h"
+#include "model/TPregunta.h"
+
+#include <memory>
+
+void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
+{
+    // Parameters: "fPintarArbol" (out).
+    RegistrarDialogo(QStringLiteral("TFormPropsPelda"), [enlaces](QWidget* padre, QVariantMap& m) {
+        std::unique_ptr<TFormPropsPelda> propio;
+        TFormPropsPelda* f = enlaces.Instancia ? enlaces.Instancia() : nullptr;
+        if (!f) {
+            propio = std::make_unique<TFormPropsPelda>(padre);
+            f = propio.get();
+        }
+        f->fClavesIA = enlaces.ClavesIA && enlaces.ClavesIA();
+        f->MarcarEstudioNuevo = enlaces.MarcarEstudioNuevo;
+        f->AutoPosicionar = enlaces.AutoPosicionar;
+        f->DevTools = enlaces.DevTools;
+        f->Mostrar();
+        const int r = EjecutarModal(*f);
+        m.insert(QStringLiteral("fPintarArbol"), f->fPintarArbol);
+        return r;
+    });
+    // Parameters: "Preg" (a TPregunta* as void*, edited on OK) or, without
+    // it, the background as values ("sFondoImagen", "nFondoSize",
+    // "nFondoWidth", "nFondoHeight", "nFondoPosition", "nFondoRepeat",
+    // "sClaseFondo"), written back on OK; "OpcSistema" (the program options,
+    // no style option) and "SinEstilo".
+    RegistrarDialogo(QStringLiteral("TFormPropsFondo"), [](QWidget* padre, QVariantMap& m) {
+        static const char* const enteros[5] = {"nFondoSize", "nFondoWidth", "nFondoHeight", "nFondoPosition", "nFondoRepeat"};
+        auto* preg = static_cast<TPregunta*>(m.value(QStringLiteral("Preg")).value<void*>());
+        TPregunta temporal(QStringLiteral("prop"), -1);
+        const bool fValores = !preg;
+        if (fValores) {
+            preg = &temporal;
+            preg->sFondoImagen = m.value(QStringLiteral("sFondoImagen")).toString();
+            preg->sClaseFondo = m.value(QStringLiteral("sClaseFondo")).toString();
+            int* campos[5] = {&preg->nFondoSize, &preg->nFondoWidth, &preg->nFondoHeight, &preg->nFondoPosition, &preg->nFondoRepeat};
+            for (int i = 0; i < 5; ++i) *campos[i] = m.value(QLatin1String(enteros[i]), -1).toInt();
+        }
+        TFormPropsFondo f(padre);
+        f.Preg = preg;
+        f.OpcSistema = m.value(QStringLiteral("OpcSistema")).toBool();
+        if (f.OpcSistema || m.value(QStringLiteral("SinEstilo")).toBool()) f.SinEstilo();
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted && fValores) {
+            m.insert(QStringLiteral("sFondoImagen"), preg->sFondoImagen);
+            m.insert(QStringLiteral("sClaseFondo"), preg->sClaseFondo);
+            const int valores[5] = {preg->nFondoSize, preg->nFondoWidth, preg->nFondoHeight, preg->nFondoPosition, preg->nFondoRepeat};
+            for (int i = 0; i < 5; ++i) m.insert(QLatin1String(enteros[i]), valores[i]);
+        }
+        return r;
+    });
+    // Parameters: "sEstilSel" (in and out), "ilLisEstilos" (a
+    // TListaPropia<TEstilo>* as void*; absent: the study's styles); out:
+    // "fActualizar", "fActEditor", "sCSSGaleria".
+    RegistrarDialogo(QStringLiteral("TFormSelEstilos"), [](QWidget* padre, QVariantMap& m) {
+        auto* lista = static_cast<TListaPropia<TEstilo>*>(m.value(QStringLiteral("ilLisEstilos")).value<void*>());
+        // "slEstilos": the caller's working styles given by their names.
+        TListaPropia<TEstilo> porNombre;
+        if (!lista && m.contains(QStringLiteral("slEstilos"))) {
+            for (const QString& s : m.value(QStringLiteral("slEstilos")).toStringList()) {
+                auto e = std::make_unique<TEstilo>();
+                e->Nombre = s;
+                porNombre.Add(std::move(e));
+            }
+            lista = &porNombre;
+        }
+        TFormSelEstilos f(padre, lista);
+        f.sEstilSel = m.value(QStringLiteral("sEstilSel")).toString();
+        f.FormShow();   // scripted runners may not show it
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) m.insert(QStringLiteral("sEstilSel"), f.sEstilSel);
+        m.insert(QStringLiteral("fActualizar"), f.fActualizar);
+        m.insert(QStringLiteral("fActEditor"), f.fActEditor);
+        m.insert(QStringLiteral("sCSSGaleria"), f.sCSSGaleria);
+        return r;
+    });
+    // Parameters: "sTexto" (in and out), "sCaption"; the CSS text editor.
+    RegistrarDialogo(QStringLiteral("TFormCSS"), [](QWidget* padre, QVariantMap& m) {
+        TFormCSS f(padre);
+        f.PrepararEditor(m.value(QStringLiteral("sCaption")).toString(), m.value(QStringLiteral("sTexto")).toString());
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) m.insert(QStringLiteral("sTexto"), f.Texto());
+        return r;
+    });
+}
