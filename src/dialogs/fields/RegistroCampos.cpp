@@ -2,6 +2,7 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/fields/FRCodVar.h"
 #include "dialogs/fields/FROcultar.h"
 #include "dialogs/fields/FRPropsVar.h"
 #include "editing/EstudioActual.h"
@@ -62,6 +63,20 @@ void RegistrarDialogosCampos()
         if (p.contains(QStringLiteral("sCaption"))) f.setWindowTitle(p.value(QStringLiteral("sCaption")).toString());
         if (p.contains(QStringLiteral("sPrompt"))) f.Label1->setText(p.value(QStringLiteral("sPrompt")).toString());
         return AbrirCondicion(f, p);
+    });
+    RegistrarDialogo(QStringLiteral("TformCodVar"), [](QWidget* padre, QVariantMap& p) {
+        QList<int> ilVar;
+        for (const QVariant& n : p.value(QStringLiteral("ilVar")).toList()) ilVar << n.toInt();
+        const bool fGeneradores = ilVar.size() > 1;
+        bool fAcep = false;
+        const int r = TformCodVar::Create(padre, ilVar, fAcep);
+        p.insert(QStringLiteral("fAcep"), fAcep);
+        if (fAcep && fGeneradores) {
+            QVariantList l;
+            for (int n : ilVar) l << n;
+            p.insert(QStringLiteral("ilVar"), l);
+        }
+        return r;
     });
     RegistrarDialogo(QStringLiteral("TFormDeshabilitar"), [](QWidget* padre, QVariantMap& p) {
         TFormDeshabilitar f(padre);

@@ -8,6 +8,9 @@
 // "TFormOcultar": in "sCaption", "sPrompt" (both optional), "sCondicion";
 //   out "sCondicion" (stored form) when accepted.
 // "TFormDeshabilitar": in "sCondicion", "nNumVar"; out "sCondicion".
+// "TformCodVar": in "ilVar" (registry number, then one field per code whose
+//   generator is shown); out "fAcep", and with generators "ilVar" the final
+//   generator of every code (-1 none).
 //
 // The editors these dialogs open are reached the same way: "TformCodVar"
 // ("ilVar" list of registry numbers; out "fAcep"), "TformSalVar" and
