@@ -3,6 +3,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/FRCodVar.h"
+#include "dialogs/fields/FRGrupCod.h"
 #include "dialogs/fields/FROcultar.h"
 #include "dialogs/fields/FRPropsVar.h"
 #include "editing/EstudioActual.h"
@@ -77,6 +78,12 @@ void RegistrarDialogosCampos()
             p.insert(QStringLiteral("ilVar"), l);
         }
         return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormGrupCod"), [](QWidget* padre, QVariantMap& p) {
+        QList<int> il;
+        for (const QVariant& n : p.value(QStringLiteral("ilGrupos")).toList()) il << n.toInt();
+        TFormGrupCod f(padre, p.value(QStringLiteral("nNumVar"), -1).toInt(), p.value(QStringLiteral("nTabla"), -1).toInt(), il);
+        return EjecutarModal(f);
     });
     RegistrarDialogo(QStringLiteral("TFormDeshabilitar"), [](QWidget* padre, QVariantMap& p) {
         TFormDeshabilitar f(padre);

@@ -11,6 +11,9 @@
 // "TformCodVar": in "ilVar" (registry number, then one field per code whose
 //   generator is shown); out "fAcep", and with generators "ilVar" the final
 //   generator of every code (-1 none).
+// "TFormGrupCod": in "nNumVar" (a field) or "nTabla" (an item table's
+//   nTablaitems), "ilGrupos" (the group numbers shown); accepted: the owner's
+//   groups were rewritten.
 //
 // The editors these dialogs open are reached the same way: "TformCodVar"
 // ("ilVar" list of registry numbers; out "fAcep"), "TformSalVar" and
