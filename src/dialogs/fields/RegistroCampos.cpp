@@ -3,9 +3,13 @@
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/FRCodVar.h"
+#include "dialogs/fields/FRCodVarImg.h"
+#include "dialogs/fields/FRCodVarOcultar.h"
 #include "dialogs/fields/FRGrupCod.h"
 #include "dialogs/fields/FROcultar.h"
 #include "dialogs/fields/FRPropsVar.h"
+#include "dialogs/fields/FRRepCod.h"
+#include "dialogs/fields/FRSelListaVars.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -84,6 +88,63 @@ void RegistrarDialogosCampos()
         for (const QVariant& n : p.value(QStringLiteral("ilGrupos")).toList()) il << n.toInt();
         TFormGrupCod f(padre, p.value(QStringLiteral("nNumVar"), -1).toInt(), p.value(QStringLiteral("nTabla"), -1).toInt(), il);
         return EjecutarModal(f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormCodVarOcultar"), [](QWidget* padre, QVariantMap& p) {
+        TFormCodVarOcultar f(padre);
+        if (p.contains(QStringLiteral("sCaption"))) f.setWindowTitle(p.value(QStringLiteral("sCaption")).toString());
+        QList<int> il;
+        for (const QVariant& n : p.value(QStringLiteral("ilMarcas")).toList()) il << n.toInt();
+        f.Cargar(p.value(QStringLiteral("slTextos")).toStringList(), il);
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) {
+            QVariantList l;
+            for (int n : f.Marcas()) l << n;
+            p.insert(QStringLiteral("ilMarcas"), l);
+        }
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormRepCod"), [](QWidget* padre, QVariantMap& p) {
+        TFormRepCod f(padre, static_cast<TTipoVar>(p.value(QStringLiteral("Tipo")).toInt()));
+        const int r = EjecutarModal(f);
+        p.insert(QStringLiteral("nVar"), f.nVarAct);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormCodVarImg"), [](QWidget* padre, QVariantMap& p) {
+        TFormCodVarImg f(padre);
+        const auto lista = [&p](const char* s) { return p.value(QLatin1String(s)).toStringList(); };
+        f.Cargar(lista("slNumeros"), lista("slTextos"), lista("slValores"), lista("slImagenes"));
+        f.nTam = p.value(QStringLiteral("nTam")).toInt();
+        f.fMostrarCod = p.value(QStringLiteral("fMostrarCod")).toBool();
+        f.nPosMostrarCod = p.value(QStringLiteral("nPosMostrarCod"), -1).toInt();
+        f.nTamText = p.value(QStringLiteral("nTamMosText"), -1).toInt();
+        f.fCentrarCod = p.value(QStringLiteral("fCentrarCod")).toBool();
+        f.fMostrarZoom = p.value(QStringLiteral("fMostrarZoom")).toBool();
+        const int r = EjecutarModal(f);
+        if (r != QDialog::Accepted) return r;
+        QStringList slImagenes, slTamX, slTamY;
+        for (int i = 1; i <= f.NumFilas(); ++i) {
+            slImagenes << f.gridcod->Cells(3, i);
+            slTamX << f.gridcod->Cells(4, i);
+            slTamY << f.gridcod->Cells(5, i);
+        }
+        p.insert(QStringLiteral("slImagenes"), slImagenes);
+        p.insert(QStringLiteral("slTamX"), slTamX);
+        p.insert(QStringLiteral("slTamY"), slTamY);
+        p.insert(QStringLiteral("nTam"), f.nTam);
+        p.insert(QStringLiteral("fMostrarCod"), f.fMostrarCod);
+        p.insert(QStringLiteral("nPosMostrarCod"), f.nPosMostrarCod);
+        p.insert(QStringLiteral("nTamMosText"), f.nTamText);
+        p.insert(QStringLiteral("fCentrarCod"), f.fCentrarCod);
+        p.insert(QStringLiteral("fMostrarZoom"), f.fMostrarZoom);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormSelListaVars"), [](QWidget* padre, QVariantMap& p) {
+        TFormSelListaVars f(padre, p.value(QStringLiteral("sTexto")).toString(),
+                            static_cast<TTipoVar>(p.value(QStringLiteral("tipo")).toInt()),
+                            p.value(QStringLiteral("tipoacum")).toString());
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) p.insert(QStringLiteral("sTexto"), f.sTexto);
+        return r;
     });
     RegistrarDialogo(QStringLiteral("TFormDeshabilitar"), [](QWidget* padre, QVariantMap& p) {
         TFormDeshabilitar f(padre);

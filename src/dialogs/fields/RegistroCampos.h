@@ -14,6 +14,15 @@
 // "TFormGrupCod": in "nNumVar" (a field) or "nTabla" (an item table's
 //   nTablaitems), "ilGrupos" (the group numbers shown); accepted: the owner's
 //   groups were rewritten.
+// "TFormCodVarOcultar": in "sCaption", "slTextos" (one label per code row),
+//   "ilMarcas" (1 hidden, 0 visible, by row); out "ilMarcas".
+// "TFormRepCod": in "Tipo" (the receiving type); out "nVar" (the chosen
+//   field, -1 after Cancelar, -2 when none qualifies).
+// "TFormCodVarImg": in "slNumeros", "slTextos", "slValores", "slImagenes" and
+//   the settings "nTam", "fMostrarCod", "nPosMostrarCod", "nTamMosText",
+//   "fCentrarCod", "fMostrarZoom"; out "slImagenes", "slTamX", "slTamY" and
+//   the settings.
+// "TFormSelListaVars": in "sTexto", "tipo", "tipoacum"; out "sTexto".
 //
 // The editors these dialogs open are reached the same way: "TformCodVar"
 // ("ilVar" list of registry numbers; out "fAcep"), "TformSalVar" and
