@@ -10,6 +10,7 @@
 #include "dialogs/fields/FRPropsVar.h"
 #include "dialogs/fields/FRRepCod.h"
 #include "dialogs/fields/FRSelListaVars.h"
+#include "dialogs/fields/FRSelRef.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -144,6 +145,12 @@ void RegistrarDialogosCampos()
                             p.value(QStringLiteral("tipoacum")).toString());
         const int r = EjecutarModal(f);
         if (r == QDialog::Accepted) p.insert(QStringLiteral("sTexto"), f.sTexto);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormSelRef"), [](QWidget* padre, QVariantMap& p) {
+        TFormSelRef f(padre, p.value(QStringLiteral("sRef")).toString(), p.value(QStringLiteral("nNumVar"), -1).toInt());
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) p.insert(QStringLiteral("sRef"), f.EditRef->text());
         return r;
     });
     RegistrarDialogo(QStringLiteral("TFormDeshabilitar"), [](QWidget* padre, QVariantMap& p) {

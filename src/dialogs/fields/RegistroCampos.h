@@ -23,6 +23,7 @@
 //   "fCentrarCod", "fMostrarZoom"; out "slImagenes", "slTamX", "slTamY" and
 //   the settings.
 // "TFormSelListaVars": in "sTexto", "tipo", "tipoacum"; out "sTexto".
+// "TFormSelRef": in "sRef", "nNumVar" (-1 none); out "sRef" when accepted.
 //
 // The editors these dialogs open are reached the same way: "TformCodVar"
 // ("ilVar" list of registry numbers; out "fAcep"), "TformSalVar" and
