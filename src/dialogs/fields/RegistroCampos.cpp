@@ -8,9 +8,11 @@
 #include "dialogs/fields/FRGrupCod.h"
 #include "dialogs/fields/FROcultar.h"
 #include "dialogs/fields/FRPropsVar.h"
+#include "dialogs/fields/FRRefs.h"
 #include "dialogs/fields/FRRepCod.h"
 #include "dialogs/fields/FRSelListaVars.h"
 #include "dialogs/fields/FRSelRef.h"
+#include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -152,6 +154,23 @@ void RegistrarDialogosCampos()
         const int r = EjecutarModal(f);
         if (r == QDialog::Accepted) p.insert(QStringLiteral("sRef"), f.EditRef->text());
         return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormRefs"), [](QWidget* padre, QVariantMap& p) {
+        const auto puntero = [&p](const char* s) { return p.value(QLatin1String(s)).value<void*>(); };
+        TTexto* Text = static_cast<TTexto*>(puntero("Texto"));
+        if (!Text && p.contains(QStringLiteral("sTexto"))) Text = DameTextoNom(p.value(QStringLiteral("sTexto")).toString());
+        TVariableQue* Vari = nullptr;
+        TTablaitems* TabItems = nullptr;
+        if (p.contains(QStringLiteral("nNumVar"))) {
+            const int n = p.value(QStringLiteral("nNumVar")).toInt();
+            if (p.value(QStringLiteral("fTabla")).toBool())
+                TabItems = DameTablaItemsNum(n);
+            else
+                Vari = DameVariable(n);
+        }
+        return TFormRefs::Create(padre, Text, TabItems, Vari, p.value(QStringLiteral("sTipo")).toString(),
+                                 static_cast<TSubTablaitems*>(puntero("SubTabla")), static_cast<TModulos*>(puntero("Modulo")),
+                                 static_cast<TEntidad*>(puntero("Entidad")));
     });
     RegistrarDialogo(QStringLiteral("TFormDeshabilitar"), [](QWidget* padre, QVariantMap& p) {
         TFormDeshabilitar f(padre);

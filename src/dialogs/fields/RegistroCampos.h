@@ -24,6 +24,10 @@
 //   the settings.
 // "TFormSelListaVars": in "sTexto", "tipo", "tipoacum"; out "sTexto".
 // "TFormSelRef": in "sRef", "nNumVar" (-1 none); out "sRef" when accepted.
+// "TFormRefs": the owner as "Texto" (TTexto*) or "sTexto" (its name), or
+//   "nNumVar" with "fTabla" (an item table's nTablaitems, else a field), or
+//   "SubTabla", "Modulo", "Entidad" (pointers as void*); the kind "sTipo".
+//   Accepted: the owner's references were rewritten.
 //
 // The editors these dialogs open are reached the same way: "TformCodVar"
 // ("ilVar" list of registry numbers; out "fAcep"), "TformSalVar" and
