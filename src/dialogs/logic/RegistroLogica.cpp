@@ -5,6 +5,7 @@
 #include "dialogs/logic/FRFilVar.h"
 #include "dialogs/logic/FRGesCorreo.h"
 #include "dialogs/logic/FRSalVar.h"
+#include "dialogs/logic/FRValDefVar.h"
 
 void RegistrarDialogosLogica()
 {
@@ -23,6 +24,14 @@ void RegistrarDialogosLogica()
         f.Leer(p.value(QStringLiteral("sTexto")).toString());
         const int r = EjecutarModal(f);
         if (r == QDialog::Accepted) p.insert(QStringLiteral("sTexto"), f.Componer());
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormValDefVar"), [](QWidget* padre, QVariantMap& p) {
+        const TPropietariosLogica o = TPropietariosLogica::DeParametros(p);
+        const bool fExprAri = p.value(QStringLiteral("fExprAri"), p.value(QStringLiteral("fExpAri"))).toBool();
+        bool fAcep = false;
+        const int r = TFormValDefVar::Create(padre, o.ilVars, fAcep, fExprAri, o.sTipo.isEmpty() ? QStringLiteral("var") : o.sTipo);
+        p.insert(QStringLiteral("fAcep"), fAcep);
         return r;
     });
 }
