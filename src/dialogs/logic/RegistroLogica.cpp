@@ -4,6 +4,7 @@
 #include "dialogs/logic/FRConVar.h"
 #include "dialogs/logic/FRFilVar.h"
 #include "dialogs/logic/FRGesCorreo.h"
+#include "dialogs/logic/FRRefTabVar.h"
 #include "dialogs/logic/FRSalVar.h"
 #include "dialogs/logic/FRValDefVar.h"
 
@@ -31,6 +32,12 @@ void RegistrarDialogosLogica()
         const bool fExprAri = p.value(QStringLiteral("fExprAri"), p.value(QStringLiteral("fExpAri"))).toBool();
         bool fAcep = false;
         const int r = TFormValDefVar::Create(padre, o.ilVars, fAcep, fExprAri, o.sTipo.isEmpty() ? QStringLiteral("var") : o.sTipo);
+        p.insert(QStringLiteral("fAcep"), fAcep);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormRefTabVar"), [](QWidget* padre, QVariantMap& p) {
+        bool fAcep = false;
+        const int r = TFormRefTabVar::Create(padre, TPropietariosLogica::DeParametros(p).ilVars, fAcep);
         p.insert(QStringLiteral("fAcep"), fAcep);
         return r;
     });
