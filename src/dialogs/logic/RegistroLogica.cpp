@@ -4,6 +4,7 @@
 #include "dialogs/logic/FRConVar.h"
 #include "dialogs/logic/FRFilVar.h"
 #include "dialogs/logic/FRGesCorreo.h"
+#include "dialogs/logic/FROrdCod.h"
 #include "dialogs/logic/FRRefTabVar.h"
 #include "dialogs/logic/FRSalVar.h"
 #include "dialogs/logic/FRValDefVar.h"
@@ -40,5 +41,10 @@ void RegistrarDialogosLogica()
         const int r = TFormRefTabVar::Create(padre, TPropietariosLogica::DeParametros(p).ilVars, fAcep);
         p.insert(QStringLiteral("fAcep"), fAcep);
         return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormOrdCod"), [](QWidget* padre, QVariantMap& p) {
+        TFormOrdCod f(padre, p.value(QStringLiteral("Vari"), -1).toInt());
+        if (!f.Cargado()) return int(QDialog::Rejected);
+        return EjecutarModal(f);
     });
 }
