@@ -119,6 +119,8 @@ TEST_F(CodVarDialogo, CargaColumnasYAjuste)
         f->show();
         QApplication::processEvents();
         EXPECT_EQ(TextosQueNoCaben(f.get()), QStringList());
+        if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+            f->grab().save(sDir + QStringLiteral("/codvar_%1.png").arg(int(t)));
         f->hide();
         EXPECT_TRUE(SalidasQueFallan(f.get()).isEmpty());
     }
