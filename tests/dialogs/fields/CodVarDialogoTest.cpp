@@ -647,3 +647,39 @@ TEST_F(CodVarDialogo, GeneradoresYRegistro)
     EXPECT_FALSE(q.value(QStringLiteral("fAcep")).toBool());
     RegistrarDialogo(QStringLiteral("TformCodVar"), nullptr);
 }
+
+TEST_F(CodVarDialogo, EditorHtmlYCalculadora)
+{
+    const int n = Campo("P", tvCatNom, {U("a")});
+    DameVariable(n)->sClase = U("claseP");
+    auto f = Abrir(n);
+    f->show();
+    QString sRecibido, sClase;
+    const QString sLarga = U("<b>") + QString(3000, u'x') + U("</b>");
+    gEnlacesApp.EditarHTML = [&](QString& s, const QString& c) {
+        sRecibido = s;
+        sClase = c;
+        s = sLarga;
+        return true;
+    };
+    f->AbrirEn(1, 1);
+    EXPECT_FALSE(f->btnCalculadora->isEnabled());
+    f->EditorTexto()->setText(U("di \"hola\"\r\nadiós\nfin"));
+    f->btnHTML->click();
+    EXPECT_EQ(sRecibido, U("di \\\"hola\\\"<br>adiós<br>fin"));
+    EXPECT_EQ(sClase, U("claseP"));
+    EXPECT_EQ(f->EditorTexto()->text(), sLarga);   // never cut to the typing limit
+    f->GuardarEdit();
+    EXPECT_EQ(f->gridcod->Cells(1, 1), sLarga);
+    // The assistant serves the condition cell only.
+    f->AbrirEn(3, 1);
+    EXPECT_TRUE(f->btnCalculadora->isEnabled());
+    EstablecerAbridor(QStringLiteral("TformCalLog"), [](QWidget*, QVariantMap& p) {
+        p.insert(QStringLiteral("sTexEdi"), U("P=1"));
+        return int(QDialog::Accepted);
+    });
+    f->btnCalculadora->click();
+    EXPECT_EQ(f->EditorTexto()->text(), U("P=1"));
+    f->GuardarEdit();
+    EXPECT_FALSE(f->btnCalculadora->isEnabled());
+}
