@@ -31,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
             !EnteroRef(r.valores[2], c) || a >= b || b - a + 1 < c)
             std::abort();
     }
-    if (r.opcion == TOpcionRef::EvalSel && r.fValida && r.valores.value(0) != QLatin1String("M")) std::abort();
+    if (r.opcion == TOpcionRef::EvalSel && r.fValida) {
+        const TVariableQue* v = DameVariable(BuscaVariable(r.valores.value(0)));
+        if (!v || v->Tipo != tvMul || r.valores.size() != 2) std::abort();
+    }
     if (r.opcion == TOpcionRef::Otra && !sTexto.isEmpty() && sTexto.startsWith(QLatin1String("VAR("))) std::abort();
     return 0;
 }
