@@ -78,6 +78,15 @@ TEST_F(RefTabVar, ComprobacionesDeFila)
         {{"otra", "cod", "x", "y", "P="}, {sCond, sTabla}},
         {{"provincias", "nada1;nada2", "x", "cod"}, {sCampo, sCampo, sCampo}},
     };
+    {
+        // No auxiliary table in the study: every row fails.
+        TFormRefTabVar f(nullptr, {nP});
+        ASSERT_TRUE(f.Cargar());
+        Fila(f, 1, {"provincias", "*", "*", "*"});
+        mensajes.mensajes.clear();
+        EXPECT_FALSE(f.Comprobar());
+        EXPECT_EQ(Textos(), QStringList{sTabla});
+    }
     Tabla();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fila.join(u'|').toStdString());
