@@ -2,6 +2,7 @@
 // row check (values, conditions evaluated) and the commit that rebuilds and
 // compiles every code against the first one's code.
 #include "AplicacionBench.h"
+#include "EstudioGenerado.h"
 
 #include "dialogs/fields/FRCodVar.h"
 #include "editing/Codigos.h"
@@ -15,7 +16,7 @@
 static void BM_AceptarCodigos5000(benchmark::State& state)
 {
     AplicacionBench();
-    ReiniciarEstadoEdicion();
+    TCarpetaBench carpeta;
     NuevoEstudio(QStringLiteral("bench"));
     AnyadePagina(QStringLiteral("Pantalla 1"));
     CreaRegistros();
@@ -36,6 +37,5 @@ static void BM_AceptarCodigos5000(benchmark::State& state)
         f.reset();
         state.ResumeTiming();
     }
-    ReiniciarEstadoEdicion();
 }
 BENCHMARK(BM_AceptarCodigos5000)->Unit(benchmark::kMillisecond);
