@@ -2,9 +2,18 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/fields/FRCodVar.h"
+#include "dialogs/fields/FRCodVarImg.h"
+#include "dialogs/fields/FRCodVarOcultar.h"
+#include "dialogs/fields/FRGrupCod.h"
 #include "dialogs/fields/FROcultar.h"
 #include "dialogs/fields/FRPropsVar.h"
 #include "dialogs/fields/RegistroWidgets.h"
+#include "dialogs/fields/FRRefs.h"
+#include "dialogs/fields/FRRepCod.h"
+#include "dialogs/fields/FRSelListaVars.h"
+#include "dialogs/fields/FRSelRef.h"
+#include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -64,6 +73,106 @@ void RegistrarDialogosCampos()
         if (p.contains(QStringLiteral("sCaption"))) f.setWindowTitle(p.value(QStringLiteral("sCaption")).toString());
         if (p.contains(QStringLiteral("sPrompt"))) f.Label1->setText(p.value(QStringLiteral("sPrompt")).toString());
         return AbrirCondicion(f, p);
+    });
+    RegistrarDialogo(QStringLiteral("TformCodVar"), [](QWidget* padre, QVariantMap& p) {
+        QList<int> ilVar;
+        for (const QVariant& n : p.value(QStringLiteral("ilVar")).toList()) ilVar << n.toInt();
+        const bool fGeneradores = ilVar.size() > 1;
+        bool fAcep = false;
+        const int r = TformCodVar::Create(padre, ilVar, fAcep);
+        p.insert(QStringLiteral("fAcep"), fAcep);
+        if (fAcep && fGeneradores) {
+            QVariantList l;
+            for (int n : ilVar) l << n;
+            p.insert(QStringLiteral("ilVar"), l);
+        }
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormGrupCod"), [](QWidget* padre, QVariantMap& p) {
+        QList<int> il;
+        for (const QVariant& n : p.value(QStringLiteral("ilGrupos")).toList()) il << n.toInt();
+        TFormGrupCod f(padre, p.value(QStringLiteral("nNumVar"), -1).toInt(), p.value(QStringLiteral("nTabla"), -1).toInt(), il);
+        return EjecutarModal(f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormCodVarOcultar"), [](QWidget* padre, QVariantMap& p) {
+        TFormCodVarOcultar f(padre);
+        if (p.contains(QStringLiteral("sCaption"))) f.setWindowTitle(p.value(QStringLiteral("sCaption")).toString());
+        QList<int> il;
+        for (const QVariant& n : p.value(QStringLiteral("ilMarcas")).toList()) il << n.toInt();
+        f.Cargar(p.value(QStringLiteral("slTextos")).toStringList(), il);
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) {
+            QVariantList l;
+            for (int n : f.Marcas()) l << n;
+            p.insert(QStringLiteral("ilMarcas"), l);
+        }
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormRepCod"), [](QWidget* padre, QVariantMap& p) {
+        TFormRepCod f(padre, static_cast<TTipoVar>(p.value(QStringLiteral("Tipo")).toInt()));
+        const int r = EjecutarModal(f);
+        p.insert(QStringLiteral("nVar"), f.nVarAct);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormCodVarImg"), [](QWidget* padre, QVariantMap& p) {
+        TFormCodVarImg f(padre);
+        const auto lista = [&p](const char* s) { return p.value(QLatin1String(s)).toStringList(); };
+        f.Cargar(lista("slNumeros"), lista("slTextos"), lista("slValores"), lista("slImagenes"));
+        f.nTam = p.value(QStringLiteral("nTam")).toInt();
+        f.fMostrarCod = p.value(QStringLiteral("fMostrarCod")).toBool();
+        f.nPosMostrarCod = p.value(QStringLiteral("nPosMostrarCod"), -1).toInt();
+        f.nTamText = p.value(QStringLiteral("nTamMosText"), -1).toInt();
+        f.fCentrarCod = p.value(QStringLiteral("fCentrarCod")).toBool();
+        f.fMostrarZoom = p.value(QStringLiteral("fMostrarZoom")).toBool();
+        const int r = EjecutarModal(f);
+        if (r != QDialog::Accepted) return r;
+        QStringList slImagenes, slTamX, slTamY;
+        for (int i = 1; i <= f.NumFilas(); ++i) {
+            slImagenes << f.gridcod->Cells(3, i);
+            slTamX << f.gridcod->Cells(4, i);
+            slTamY << f.gridcod->Cells(5, i);
+        }
+        p.insert(QStringLiteral("slImagenes"), slImagenes);
+        p.insert(QStringLiteral("slTamX"), slTamX);
+        p.insert(QStringLiteral("slTamY"), slTamY);
+        p.insert(QStringLiteral("nTam"), f.nTam);
+        p.insert(QStringLiteral("fMostrarCod"), f.fMostrarCod);
+        p.insert(QStringLiteral("nPosMostrarCod"), f.nPosMostrarCod);
+        p.insert(QStringLiteral("nTamMosText"), f.nTamText);
+        p.insert(QStringLiteral("fCentrarCod"), f.fCentrarCod);
+        p.insert(QStringLiteral("fMostrarZoom"), f.fMostrarZoom);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormSelListaVars"), [](QWidget* padre, QVariantMap& p) {
+        TFormSelListaVars f(padre, p.value(QStringLiteral("sTexto")).toString(),
+                            static_cast<TTipoVar>(p.value(QStringLiteral("tipo")).toInt()),
+                            p.value(QStringLiteral("tipoacum")).toString());
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) p.insert(QStringLiteral("sTexto"), f.sTexto);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormSelRef"), [](QWidget* padre, QVariantMap& p) {
+        TFormSelRef f(padre, p.value(QStringLiteral("sRef")).toString(), p.value(QStringLiteral("nNumVar"), -1).toInt());
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) p.insert(QStringLiteral("sRef"), f.EditRef->text());
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormRefs"), [](QWidget* padre, QVariantMap& p) {
+        const auto puntero = [&p](const char* s) { return p.value(QLatin1String(s)).value<void*>(); };
+        TTexto* Text = static_cast<TTexto*>(puntero("Texto"));
+        if (!Text && p.contains(QStringLiteral("sTexto"))) Text = DameTextoNom(p.value(QStringLiteral("sTexto")).toString());
+        TVariableQue* Vari = nullptr;
+        TTablaitems* TabItems = nullptr;
+        if (p.contains(QStringLiteral("nNumVar"))) {
+            const int n = p.value(QStringLiteral("nNumVar")).toInt();
+            if (p.value(QStringLiteral("fTabla")).toBool())
+                TabItems = DameTablaItemsNum(n);
+            else
+                Vari = DameVariable(n);
+        }
+        return TFormRefs::Create(padre, Text, TabItems, Vari, p.value(QStringLiteral("sTipo")).toString(),
+                                 static_cast<TSubTablaitems*>(puntero("SubTabla")), static_cast<TModulos*>(puntero("Modulo")),
+                                 static_cast<TEntidad*>(puntero("Entidad")));
     });
     RegistrarDialogo(QStringLiteral("TFormDeshabilitar"), [](QWidget* padre, QVariantMap& p) {
         TFormDeshabilitar f(padre);

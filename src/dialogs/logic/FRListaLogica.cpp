@@ -142,6 +142,10 @@ void TFormListaLogica::PrepararGrid(const QStringList& cabeceras, int nOcultas, 
     grid->SetMoverFilas(true);
     grid->SetSeleccionFilas(true);
     edicion->AnadirGrid(grid, param, this);
+    // A dragged row keeps its hidden cells; the entries are numbered again.
+    connect(grid, &TAdvStringGrid::FilaMovida, this, [this] {
+        for (int r = 1; r <= NumFilas(); ++r) grid->SetCells(0, r, QString::number(r));
+    });
 }
 
 void TFormListaLogica::CargarFilas(const QList<QStringList>& filas)

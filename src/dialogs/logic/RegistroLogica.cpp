@@ -4,8 +4,11 @@
 #include "dialogs/logic/FRConVar.h"
 #include "dialogs/logic/FRFilVar.h"
 #include "dialogs/logic/FRGesCorreo.h"
+#include "dialogs/logic/FROrdCod.h"
+#include "dialogs/logic/FRRefTabVar.h"
 #include "dialogs/logic/FRSalFilCon.h"
 #include "dialogs/logic/FRSalVar.h"
+#include "dialogs/logic/FRValDefVar.h"
 #include "dialogs/logic/quotas/FRDefCuotas.h"
 
 void RegistrarDialogosLogica()
@@ -35,6 +38,25 @@ void RegistrarDialogosLogica()
     RegistrarDialogo(QStringLiteral("TFormDefCuotas"), [](QWidget* padre, QVariantMap&) {
         TFormDefCuotas f(padre);
         f.FormShow();
+        return EjecutarModal(f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormValDefVar"), [](QWidget* padre, QVariantMap& p) {
+        const TPropietariosLogica o = TPropietariosLogica::DeParametros(p);
+        const bool fExprAri = p.value(QStringLiteral("fExprAri"), p.value(QStringLiteral("fExpAri"))).toBool();
+        bool fAcep = false;
+        const int r = TFormValDefVar::Create(padre, o.ilVars, fAcep, fExprAri, o.sTipo.isEmpty() ? QStringLiteral("var") : o.sTipo);
+        p.insert(QStringLiteral("fAcep"), fAcep);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormRefTabVar"), [](QWidget* padre, QVariantMap& p) {
+        bool fAcep = false;
+        const int r = TFormRefTabVar::Create(padre, TPropietariosLogica::DeParametros(p).ilVars, fAcep);
+        p.insert(QStringLiteral("fAcep"), fAcep);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormOrdCod"), [](QWidget* padre, QVariantMap& p) {
+        TFormOrdCod f(padre, p.value(QStringLiteral("Vari"), -1).toInt());
+        if (!f.Cargado()) return int(QDialog::Rejected);
         return EjecutarModal(f);
     });
 }

@@ -113,3 +113,30 @@ TEST_F(LogicaControles, Comprobaciones)
     ASSERT_TRUE(f.Cargar());
     EXPECT_EQ(f.windowTitle(), U("Selección múltiple - Controles de las variables"));
 }
+
+// A dragged row is written in its new place with its other languages; two
+// TABs in a pasted line are one separator.
+TEST_F(LogicaControles, ArrastreYDosTabuladores)
+{
+    NuevoControl(nVar, U("EDAD>1"), nAccionAdvertir, U("a"), false);
+    NuevoControl(nVar, U("EDAD>2"), nAccionAdvertir, U("b"), false);
+    DameVariable(nVar)->Controles[0]->GuardaControl(2, U("a2"));
+    TformConVar f(nullptr, {nVar}, 0);
+    ASSERT_TRUE(f.Cargar());
+    EXPECT_EQ(f.grid->MoverFila(1, 2), 2);
+    EXPECT_EQ(f.grid->Cells(4, 2), U("a2"));
+    EXPECT_EQ(f.grid->Cells(0, 2), U("2"));
+    TMisc::EscribirTextoPort(U("EDAD>3\t\tAdvertir\t\tc\n"));
+    f.grid->SetCelda(1, f.grid->RowCount() - 1);
+    f.Pegar();
+    ASSERT_EQ(f.NumFilas(), 3);
+    EXPECT_EQ(f.grid->Cells(3, 3), U("c"));
+    ASSERT_TRUE(f.Comprobar());
+    f.Escribir();
+    const auto& l = DameVariable(nVar)->Controles;
+    ASSERT_EQ(l.Count(), 3);
+    EXPECT_EQ(l[0]->sCondicion, U("EDAD>2"));
+    EXPECT_EQ(l[1]->sCondicion, U("EDAD>1"));
+    EXPECT_EQ(l[1]->RetornaControl(2), U("a2"));
+    EXPECT_EQ(l[2]->RetornaControl(1), U("c"));
+}

@@ -224,6 +224,48 @@ TEST_F(LogicaSaltos, CopiarPegar)
     EXPECT_EQ(f.grid->Cells(1, 5).size(), 40);
 }
 
+// Jumps and filters: a dragged row carries its hidden cells and is written in
+// its new place; two TABs in a pasted line are one separator.
+TEST_F(LogicaSaltos, ArrastreYDosTabuladores)
+{
+    for (bool fFiltros : {false, true}) {
+        SCOPED_TRACE(fFiltros);
+        const QString sTipo = U("var");
+        std::unique_ptr<TformSalVar> f;
+        if (fFiltros) {
+            NuevoFiltro(nP[1], U("P3"), U("P1=1"), U("uno"), sTipo, 4);
+            NuevoFiltro(nP[1], U("P4"), U("P1=2"), U("dos"), sTipo, -1);
+            f = std::make_unique<TformFilVar>(nullptr, Var({nP[1]}));
+        } else {
+            NuevoSalto(nP[1], U("P3"), U("P1=1"), U("uno"), sTipo, 4, false);
+            NuevoSalto(nP[1], U("P4"), U("P1=2"), U("dos"), sTipo, -1, false);
+            f = std::make_unique<TformSalVar>(nullptr, Var({nP[1]}));
+        }
+        ASSERT_TRUE(f->Cargar());
+        EXPECT_EQ(f->grid->MoverFila(1, 5), 2);   // never onto the new row
+        EXPECT_EQ(f->grid->Cells(1, 1), U("P4"));
+        EXPECT_EQ(f->grid->Cells(5, 2), U("4"));
+        EXPECT_EQ(f->grid->Cells(0, 1), U("1"));
+        EXPECT_EQ(f->grid->Cells(0, 2), U("2"));
+        EXPECT_EQ(f->grid->Cells(0, 3), QString());
+        TMisc::EscribirTextoPort(U("P3\t\tP1=3\t\td\r\n"));
+        f->grid->SetCelda(1, f->grid->RowCount() - 1);
+        f->Pegar();
+        ASSERT_EQ(f->NumFilas(), 3);
+        EXPECT_EQ(f->grid->Cells(2, 3), U("P1=3"));
+        EXPECT_EQ(f->grid->Cells(3, 3), U("d"));
+        ASSERT_TRUE(f->Comprobar());
+        f->Escribir();
+        TVariableQue* v = DameVariable(nP[1]);
+        QStringList sl;
+        if (fFiltros)
+            for (const auto& x : v->Filtros) sl << x->sNomVar + u':' + QString::number(x->nIncidencia);
+        else
+            for (const auto& x : v->Saltos) sl << x->sNomVar + u':' + QString::number(x->nIncidencia);
+        EXPECT_EQ(sl, (QStringList{U("P4:-1"), U("P3:4"), U("P3:-1")}));
+    }
+}
+
 // Several owners: OK writes nothing; the registry opener shows and writes one.
 TEST_F(LogicaSaltos, DosPropietariosYRegistro)
 {
