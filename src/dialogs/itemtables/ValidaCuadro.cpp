@@ -194,7 +194,8 @@ bool LeeRealCuadro(const QString& s, double& d)
 
 bool CondicionCuadroValida(const QString& sCondicion, const QString& sIdiomaInterfaz)
 {
-    return EsCondicionValida(TraducirOperadores(sCondicion, sIdiomaInterfaz, QStringLiteral("es")));
+    // Typed conditions are compiled as they are stored: upper-cased outside double quotes.
+    return EsCondicionValida(MayusculasFueraDeComillas(TraducirOperadores(sCondicion, sIdiomaInterfaz, QStringLiteral("es"))));
 }
 
 TAvisoCuadro ValidaRejillaCodigos(std::vector<TFilaCodigos>& filas, int nTipoCampo, const TContextoCuadro& c)
