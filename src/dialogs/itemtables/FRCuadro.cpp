@@ -88,7 +88,9 @@ int IndiceFijo(const char* const* aTextos, const QString& s)
 QString DeHtml(const QString& s)
 {
     QString r = s;
-    r.replace(QRegularExpression(QStringLiteral("<br>"), QRegularExpression::CaseInsensitiveOption), QStringLiteral("\r\n"));
+    // The model writes "<br />" for the line breaks of a header.
+    r.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption),
+              QStringLiteral("\r\n"));
     return r;
 }
 
@@ -223,7 +225,8 @@ TTablaitems* TFormCuadro::Tablaitems() const
 bool TFormCuadro::Visible(const QWidget* w) const
 {
     for (const QWidget* p = w; p && p != this; p = p->parentWidget()) {
-        if (qobject_cast<const QStackedWidget*>(p)) break;
+        // A tab page counts as shown: only what the program hid matters.
+        if (qobject_cast<const QStackedWidget*>(p->parentWidget())) return true;
         if (p->isHidden()) return false;
     }
     return true;
