@@ -6,6 +6,7 @@
 #include "SalidaDialogo.h"
 #include "common/Mensajes.h"
 #include "dialogs/itemtables/CajaLimitada.h"
+#include "dialogs/itemtables/RegistroCuadro.h"
 #include "model/TPagina.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -553,9 +556,122 @@ TEST_F(Cuadro, TextosCabenYSalidas)
                 f->PageControl->setCurrentIndex(p);
                 QApplication::processEvents();
                 EXPECT_EQ(TextosQueNoCaben(f.get()), QStringList()) << nCuadro << " type " << nTipo << " tab " << p;
+                if (!qEnvironmentVariableIsEmpty("VORLITH_CAPTURAS"))
+                    f->grab().save(qEnvironmentVariable("VORLITH_CAPTURAS") +
+                                   QStringLiteral("/cuadro_%1_%2_%3.png").arg(nCuadro).arg(nTipo).arg(p));
             }
         }
         f->hide();
         EXPECT_EQ(SalidasQueFallan(f.get()), QStringList());
     }
+}
+
+TEST_F(Cuadro, GuardaCodigosConImagenesYOtrosIdiomas)
+{
+    Idiomas({2});
+    QTemporaryDir dir;
+    QImage(7, 5, QImage::Format_RGB32).save(dir.filePath(U("Logo.png")));
+    PonCarpetaEstudio(dir.path() + u'/');
+    TTablaitems* x = Tabla(U("M"), {U("A"), U("B")}, 1);
+    x->ilSubtablas[0]->Tipo = tvCatNom;
+    x->ilSubtablas[1]->Tipo = tvCatNom;
+    auto f = Abrir(1);
+    TAdvStringGrid* g = f->gridCod;
+    ASSERT_EQ(g->ColCount(), 9);
+    g->SetRowCount(5);
+    const QStringList filas[] = {{U("1"), U("Sí"), U("07"), U("logo.PNG"), U("P_1 = 1"), U("Fijo a la izquierda"), U("No"), U("Sí"), U("Yes")},
+                                 {U("2"), {}, {}, {}, {}, {}, {}, {}, {}},
+                                 {U("3"), U("No"), U("2"), {}, {}, {}, U("Sí"), {}, U("No")}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 9; ++c) g->SetCells(c, r + 1, filas[r].value(c));
+    NuevaVariable(U("P_1"), tvCatNom, true);
+    ASSERT_TRUE(f->GuardaCodigosSubtabla());
+    const TSubTablaitems* s = f->estado.SubTablaAux();
+    ASSERT_EQ(s->Codigos.Count(), 2);
+    EXPECT_EQ(s->Codigos[0]->DefCod, U("7"));
+    EXPECT_EQ(g->Cells(2, 1), U("7"));
+    EXPECT_EQ(s->Codigos[0]->nFijo, 2);
+    EXPECT_EQ(s->Codigos[0]->nExcluyente, 1);
+    EXPECT_EQ(s->Codigos[0]->RetornaCodigoTI(1), U("Sí"));
+    EXPECT_EQ(s->Codigos[0]->RetornaCodigoTI(2), U("Yes"));
+    EXPECT_EQ(s->Codigos[1]->nOculta, 1);
+    EXPECT_EQ(s->Codigos[1]->RetornaCodigoTI(2), U("No"));
+    EXPECT_EQ(s->Imagenes, QStringList({"logo.PNG", ""}));
+    EXPECT_EQ(s->tamx[0], 7);
+    EXPECT_EQ(s->tamy[0], 5);
+    EXPECT_EQ(s->tamx[1], 0);
+    // A failed check keeps the copy's codes.
+    g->SetCells(2, 3, U("1,5"));
+    EXPECT_FALSE(f->GuardaCodigosSubtabla());
+    EXPECT_EQ(mensajes.mensajes.last().sTexto, U("El código de la línea 3 no es correcto."));
+    EXPECT_EQ(f->estado.SubTablaAux()->Codigos.Count(), 2);
+    EXPECT_EQ(f->estado.SubTablaAux()->Codigos[1]->DefCod, U("2"));
+}
+
+TEST_F(Cuadro, ColoresBordeYAyudaDeLaTabla)
+{
+    Estudio();
+    auto f = Abrir(1);
+    EstablecerAbridor(QStringLiteral("TColorDialog"), [](QWidget*, QVariantMap& p) {
+        p[QStringLiteral("nColor")] = 0x0000FF;
+        return int(QDialog::Accepted);
+    });
+    f->Shape1->click();
+    EXPECT_EQ(f->Shape1->property("nColor").toInt(), 0x0000FF);
+    f->ComboTipoBorde->setCurrentIndex(-1);
+    f->ChkBorde->click();
+    EXPECT_EQ(f->ComboTipoBorde->currentText(), U("solid"));
+    // The table's help: the editor's text stored in the editing language; empty removes every language.
+    QString sRecibido;
+    gEnlacesApp.EditarHTML = [&](QString& s, const QString&) {
+        sRecibido = s;
+        s = U("<p>ayuda</p>");
+        return true;
+    };
+    t->GuardaAyuda(1, U("di \"hola\"\r\nya"));
+    t->GuardaAyuda(2, U("di \"hola\"\r\nya"));
+    f->BtnAyudaTablaClick();
+    EXPECT_EQ(sRecibido, U("di \\\"hola\\\"<br>ya"));
+    EXPECT_EQ(t->RetornaAyuda(2), U("<p>ayuda</p>"));
+    EXPECT_EQ(f->BtnAyudaTabla->Tag(), 1);
+    gEnlacesApp.EditarHTML = [](QString& s, const QString&) {
+        s.clear();
+        return true;
+    };
+    f->BtnAyudaTablaClick();
+    EXPECT_EQ(t->ilAyuda.Count(), 0);
+    EXPECT_EQ(f->BtnAyudaTabla->Tag(), 2);
+    // Header HTML: quotes escaped, line breaks as <br>, class of "Encabezado".
+    f->GridEstilos->SetCells(2, 1, U("cab"));
+    f->MemoPreg->setPlainText(U("a \"b\"\nc"));
+    QString sClase;
+    gEnlacesApp.EditarHTML = [&](QString& s, const QString& c) {
+        sRecibido = s;
+        sClase = c;
+        return false;
+    };
+    f->BtnEditorhtmlClick();
+    EXPECT_EQ(sRecibido, U("a \\\"b\\\"<br>c"));
+    EXPECT_EQ(sClase, U("cab"));
+    EXPECT_EQ(f->MemoPreg->toPlainText(), U("a \"b\"\nc"));   // cancelled
+}
+
+TEST_F(Cuadro, RegistroPorNombreDeClase)
+{
+    Estudio();
+    RegistrarDialogosCuadro();
+    ASSERT_TRUE(DialogoRegistrado(QStringLiteral("TFormCuadro")));
+    int nCargada = -1;
+    EstablecerEjecutorModal([&](QDialog& d) {
+        auto* f = qobject_cast<TFormCuadro*>(&d);
+        f->FormShow();
+        nCargada = f->ListBoxTablas->currentRow();
+        f->sUltimaVar = U("M_A_1");
+        return int(QDialog::Rejected);
+    });
+    QVariantMap p{{QStringLiteral("nCuadro"), 2}};
+    EXPECT_EQ(AbrirDialogo(QStringLiteral("TFormCuadro"), nullptr, p), int(QDialog::Rejected));
+    EXPECT_EQ(nCargada, 1);
+    EXPECT_EQ(p.value(QStringLiteral("sUltimaVar")).toString(), U("M_A_1"));
+    RegistrarDialogo(QStringLiteral("TFormCuadro"), {});
 }
