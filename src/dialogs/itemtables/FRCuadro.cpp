@@ -485,6 +485,8 @@ QWidget* TFormCuadro::CrearFilas()
     pag->setObjectName(QStringLiteral("TabFilas"));
     auto* v = new QVBoxLayout(pag);
     Gridtextos = Rejilla("Gridtextos", 9, pag);
+    for (int c : {1, 6}) Gridtextos->SetColWidths(c, 220);
+    for (int c : {2, 3}) Gridtextos->SetColWidths(c, 130);
     v->addWidget(Gridtextos, 1);
     auto* b = new QHBoxLayout;
     BtnEliminarTxt = Boton(Tr("Eliminar"), "BtnEliminarTxt", pag);
@@ -520,6 +522,11 @@ QWidget* TFormCuadro::CrearCodigos()
     auto* izq = new QVBoxLayout;
     GridSubtablas = Rejilla("GridSubtablas", 5, PanelSubtablas);
     GridSubtablas->SetSeleccionFilas(true);
+    GridSubtablas->SetColWidths(0, 30);
+    GridSubtablas->SetColWidths(1, 90);
+    GridSubtablas->SetColWidths(2, 100);
+    GridSubtablas->SetColWidths(3, 140);
+    GridSubtablas->SetColWidths(4, 70);
     GridSubtablas->setMouseTracking(true);
     izq->addWidget(GridSubtablas, 1);
     LblTotal = Nombrado(new QLabel(PanelSubtablas), "LblTotal");
@@ -618,7 +625,9 @@ QWidget* TFormCuadro::CrearCodigos()
     pe->addWidget(BtnBotonesSubtabla, 12, 1);
     BtnAceptarSubtabla = Boton(Tr("Actuali&zar"), "BtnAceptarSubtabla", p);
     BtnAceptarSubtabla->setAutoDefault(false);
+    BtnAceptarSubtabla->setVisible(false);
     pe->addWidget(BtnAceptarSubtabla, 13, 1);
+    pe->setRowStretch(14, 1);
     ps->addWidget(PanelEdicionSub, 1);
     v->addWidget(PanelSubtablas, 1);
 
@@ -627,6 +636,9 @@ QWidget* TFormCuadro::CrearCodigos()
     pc->setContentsMargins(0, 0, 0, 0);
     auto* vc = new QVBoxLayout;
     gridCod = Rejilla("gridCod", 8, PanelCodigos);
+    gridCod->SetColWidths(1, 200);
+    gridCod->SetColWidths(4, 160);
+    for (int c : {3, 5}) gridCod->SetColWidths(c, 110);
     vc->addWidget(gridCod, 1);
     auto* bc = new QHBoxLayout;
     BtnEliminarCod = Boton(Tr("Eliminar"), "BtnEliminarCod", PanelCodigos);
@@ -730,6 +742,9 @@ QWidget* TFormCuadro::CrearVisual()
     GridEstilos = Rejilla("GridEstilos", 3, est);
     GridEstilos->SetRowCount(6);
     GridEstilos->SetFixedCols(2);
+    GridEstilos->SetColWidths(0, 30);
+    GridEstilos->SetColWidths(1, 110);
+    GridEstilos->SetColWidths(2, 200);
     ve->addWidget(GridEstilos);
     g->addWidget(est, 2, 0);
 
@@ -941,6 +956,8 @@ void TFormCuadro::CargaTabla()
 
     estado.CargaCopias(*t);
     estado.VaciaListas();
+    BtnAceptarSubtabla->setVisible(false);
+    PonBotonesSubtablas(true);
 
     // Language columns.
     const QList<int> otros = OtrosIdiomas();

@@ -161,6 +161,8 @@ TEST_F(Cuadro, CargaTresSubtablas)
     EXPECT_EQ(f->GridSubtablas->Cells(4, 3), U("30%"));
     EXPECT_EQ(f->LblTotal->text(), U("Total: 90%"));
     EXPECT_EQ(f->EdtNombre->text(), U("A"));
+    EXPECT_TRUE(f->BtnAceptarSubtabla->isHidden());
+    EXPECT_TRUE(f->AnadirSubtabla->isEnabled());
     EXPECT_EQ(f->SpinPorFilas->value(), 40);
     const int nClave = TEstadoCuadro::ClaveDeCelda(f->Gridtextos->Cells(f->nTotalIdiomas + 1, 1));
     EXPECT_EQ(*f->estado.Lista(nClave), QStringList({"M_A_1", "M_B_1", "M_C_1"}));
