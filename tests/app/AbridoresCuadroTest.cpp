@@ -5,6 +5,11 @@
 
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
+#include "dialogs/itemtables/CajaLimitada.h"
+#include "dialogs/itemtables/FRCuadro.h"
+#include "dialogs/itemtables/RegistroCuadro.h"
+#include "editing/FlujosModulos.h"
+#include "model/TTablaItems.h"
 #include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
@@ -13,7 +18,9 @@
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -89,4 +96,55 @@ TEST(AbridoresCuadro, NavegacionYPropiedades)
     p->BtnPropTabItemsClick();
     ASSERT_EQ(falsos.recibidos.size(), 2);
     EXPECT_EQ(falsos.recibidos[1].value(QStringLiteral("nCuadro")).toInt(), 2);
+}
+
+// As a user would: the tree's table opens the real editor, which loads it,
+// switches to several subtables, accepts the taken-over one, adds a second
+// and goes back to one subtable; closing changed nothing in the study.
+TEST(AbridoresCuadro, EditorRealDesdeElArbol)
+{
+    TCuadroPrinc a;
+    TFormPrinc* p = a.princ;
+    TTablaitems* u = NuevaTablaItems();   // table 1, without fields
+    u->sNomTabla = QStringLiteral("U");
+    u->ilSubtablas.Add(std::make_unique<TSubTablaitems>());
+    TTablaitems* t = NuevaTablaItems();   // table 2: the field T_1
+    t->sNomTabla = QStringLiteral("T");
+    t->ilSubtablas.Add(std::make_unique<TSubTablaitems>());
+    t->ilSubtablas[0]->Tipo = tvCatNom;
+    NuevoTextoTI(t, QStringLiteral("fila 1"), QString(), QString(), 1, 0, false, 0, false);
+    DamePregunta(1, 1)->Bloque = 1;
+    DamePregunta(1, 1)->nTitems = 2;
+    p->CrearArbol(true, true);
+    RegistrarDialogosCuadro();
+    QStringList pasos;
+    EstablecerEjecutorModal([&](QDialog& d) {
+        auto* f = qobject_cast<TFormCuadro*>(&d);
+        if (!f) return int(QDialog::Rejected);
+        f->FormShow();
+        pasos << f->ListBoxTablas->currentItem()->text();
+        f->ChkMultiple->click();
+        f->EdtNombre->setText(QStringLiteral("A"));
+        if (f->BtnAceptarSubtablaClick()) pasos << QStringLiteral("A");
+        f->AnadirSubtablaClick();
+        f->EdtNombre->setText(QStringLiteral("B"));
+        f->ComboTipoCampoSubtabla->setCurrentIndex(0);
+        f->CmbMetodoSubtabla->setCurrentIndex(0);
+        if (f->BtnAceptarSubtablaClick()) pasos << QStringLiteral("B");
+        pasos << QString::number(f->estado.NumCopias());
+        f->ChkMultiple->click();
+        pasos << QString::number(f->estado.NumCopias());
+        f->btnCancelarClick();
+        return f->result();
+    });
+    const QList<QTreeWidgetItem*> l =
+        p->ArbolVis->findItems(QStringLiteral("Tabla T"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(l.size(), 1);
+    p->ArbolVis->setCurrentItem(l[0]);
+    p->ArbolVisDblClick();
+    EXPECT_EQ(pasos, QStringList({"T", "A", "B", "2", "1"}));
+    EXPECT_EQ(t->ilSubtablas.Count(), 1);
+    EXPECT_EQ(t->ilSubtablas[0]->sNombre, QString());
+    RegistrarDialogo(QStringLiteral("TFormCuadro"), {});
+    ReiniciarAbridores();
 }
