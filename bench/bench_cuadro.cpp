@@ -1,6 +1,7 @@
 // Loading a 300-row item table of four subtables in three languages into the
 // item-table editor, in a study of 15,000 answer fields.
 #include "AplicacionBench.h"
+#include "EstudioGenerado.h"
 
 #include "dialogs/itemtables/EstadoCuadro.h"
 #include "dialogs/itemtables/FRCuadro.h"
@@ -21,7 +22,7 @@
 static void BM_CargarTabla300Filas4Subtablas(benchmark::State& state)
 {
     AplicacionBench();
-    ReiniciarEstadoEdicion();
+    TCarpetaBench carpeta;
     NuevoEstudio(QStringLiteral("bench"));
     AnyadePagina(QStringLiteral("Pantalla 1"));
     CreaRegistros();
@@ -69,6 +70,5 @@ static void BM_CargarTabla300Filas4Subtablas(benchmark::State& state)
         f.CargaTabla();
         benchmark::DoNotOptimize(f.estado.NumCopias());
     }
-    ReiniciarEstadoEdicion();
 }
 BENCHMARK(BM_CargarTabla300Filas4Subtablas)->Unit(benchmark::kMillisecond);
