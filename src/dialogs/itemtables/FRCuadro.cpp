@@ -207,6 +207,22 @@ void SeleccionaTexto(QComboBox* c, const QString& s)
     c->setCurrentIndex(c->findText(s));
 }
 
+// A sub-dialog by class name; one nobody registered shows the pending
+// message under the caption of the button that asked for it.
+int AbrirSubdialogo(const QString& sClase, const QString& sCaption, QWidget* padre, QVariantMap& p)
+{
+    if (!DialogoRegistrado(sClase)) {
+        if (gEnlacesApp.ComandoPendiente) gEnlacesApp.ComandoPendiente(sCaption);
+        return QDialog::Rejected;
+    }
+    return AbrirDialogo(sClase, padre, p);
+}
+int AbrirSubdialogo(const QString& sClase, const QString& sCaption, QWidget* padre)
+{
+    QVariantMap p;
+    return AbrirSubdialogo(sClase, sCaption, padre, p);
+}
+
 }   // namespace
 
 TFormCuadro::TFormCuadro(QWidget* AOwner) : QDialog(AOwner)
@@ -504,9 +520,9 @@ QWidget* TFormCuadro::CrearFilas()
     connect(BtnGruposCod, &QPushButton::clicked, this, [this] {
         QVariantMap p{{QStringLiteral("nVar"), -1}};
         if (const TTablaitems* t = Tablaitems()) p.insert(QStringLiteral("nCuadro"), t->nTablaitems);
-        AbrirDialogo(QStringLiteral("TFormGrupCod"), this, p);
+        AbrirSubdialogo(QStringLiteral("TFormGrupCod"), Tr("Grupos de códigos"), this, p);
     });
-    connect(BtnRepetirTxt, &QPushButton::clicked, this, [this] { AbrirDialogo(QStringLiteral("TFormRepTextosTab"), this); });
+    connect(BtnRepetirTxt, &QPushButton::clicked, this, [this] { AbrirSubdialogo(QStringLiteral("TFormRepTextosTab"), Tr("Repetir textos"), this); });
     return pag;
 }
 
@@ -683,10 +699,10 @@ QWidget* TFormCuadro::CrearCodigos()
     connect(BtnRefSub, &QPushButton::clicked, this, [this] { BtnRefClick(QStringLiteral("tip")); });
     connect(BtnEstiloSub, &QPushButton::clicked, this, [this] {
         QVariantMap m{{QStringLiteral("sEstilSel"), EditEstiloSub->text()}};
-        if (AbrirDialogo(QStringLiteral("TFormSelEstilos"), this, m) == QDialog::Accepted)
+        if (AbrirSubdialogo(QStringLiteral("TFormSelEstilos"), Tr("Seleccionar estilos"), this, m) == QDialog::Accepted)
             EditEstiloSub->setText(m.value(QStringLiteral("sEstilSel")).toString());
     });
-    connect(BtnRepetirCod, &QPushButton::clicked, this, [this] { AbrirDialogo(QStringLiteral("TFormRepCod"), this); });
+    connect(BtnRepetirCod, &QPushButton::clicked, this, [this] { AbrirSubdialogo(QStringLiteral("TFormRepCod"), Tr("Repetir códigos"), this); });
     connect(chkmultisubtabla, &QCheckBox::clicked, this, [this] { Ver(Spinmultisubtabla, chkmultisubtabla->isChecked()); });
     for (QLineEdit* e : PanelEdicionSub->findChildren<QLineEdit*>())
         connect(e, &QLineEdit::textEdited, this, &TFormCuadro::PanelModificado);
@@ -804,7 +820,7 @@ int TFormCuadro::ColorDe(const QPushButton* muestra) const
 void TFormCuadro::ElegirColor(QPushButton* muestra)
 {
     QVariantMap p{{QStringLiteral("nColor"), ColorDe(muestra)}};
-    if (AbrirDialogo(QStringLiteral("TColorDialog"), this, p) == QDialog::Accepted)
+    if (AbrirSubdialogo(QStringLiteral("TColorDialog"), Tr("Color"), this, p) == QDialog::Accepted)
         PonColor(muestra, p.value(QStringLiteral("nColor")).toInt());
 }
 
@@ -1732,7 +1748,7 @@ void TFormCuadro::BtnBotonesClick()
     TSubTablaitems* s = estado.Copia(0);
     if (!s) return;
     QVariantMap p{{QStringLiteral("Subtabla"), QVariant::fromValue(static_cast<void*>(s))}};
-    AbrirDialogo(QStringLiteral("TFormTxtBtnTabItems"), this, p);
+    AbrirSubdialogo(QStringLiteral("TFormTxtBtnTabItems"), Tr("Botones acción"), this, p);
     BtnBotones->SetTag(s->ilTextoBotones.Count() > 0 ? 1 : 2);
 }
 
@@ -1741,7 +1757,7 @@ void TFormCuadro::BtnBotonesSubtablaClick()
     TSubTablaitems* s = estado.SubTablaAux();
     if (!s) return;
     QVariantMap p{{QStringLiteral("Subtabla"), QVariant::fromValue(static_cast<void*>(s))}};
-    AbrirDialogo(QStringLiteral("TFormTxtBtnTabItems"), this, p);
+    AbrirSubdialogo(QStringLiteral("TFormTxtBtnTabItems"), Tr("Botones acción"), this, p);
     BtnBotonesSubtabla->SetTag(s->ilTextoBotones.Count() > 0 ? 1 : 2);
 }
 
@@ -1752,7 +1768,10 @@ void TFormCuadro::LogicaClick(const QString& sClase)
     const int nNum = t->nTablaitems;
     QVariantMap p{{QStringLiteral("ilVar"), QVariantList{nNum}}};
     p.insert(QStringLiteral("Tipo"), sClase == QLatin1String("TformConVar") ? QVariant(1) : QVariant(QStringLiteral("tab")));
-    AbrirDialogo(sClase, this, p);
+    const QString sCaption = sClase == QLatin1String("TformSalVar")   ? Tr("Gestión de saltos")
+                             : sClase == QLatin1String("TformFilVar") ? Tr("Gestión de filtros")
+                                                                      : Tr("Gestión de controles");
+    AbrirSubdialogo(sClase, sCaption, this, p);
     t = DameTablaItemsNum(nNum);
     if (!t) return;
     if (sClase == QLatin1String("TformSalVar")) btnSaltos->SetTag(t->Saltos.Count() > 0 ? 1 : 2);
@@ -1770,7 +1789,7 @@ void TFormCuadro::BtnValDefClick()
         for (const auto& v : q->ListVar) sl << v->sNomVar;
     QVariantMap p{{QStringLiteral("nCuadro"), nNum}, {QStringLiteral("slVariables"), sl},
                   {QStringLiteral("sTipo"), QStringLiteral("tab")}, {QStringLiteral("fExpAri"), false}};
-    if (AbrirDialogo(QStringLiteral("TFormValDefTabItems"), this, p) == QDialog::Accepted)
+    if (AbrirSubdialogo(QStringLiteral("TFormValDefTabItems"), Tr("Valores por defecto"), this, p) == QDialog::Accepted)
         if (const TTablaitems* u = DameTablaItemsNum(nNum)) btnValDef->SetTag(u->ListVarValdef.Count() > 0 ? 1 : 2);
 }
 
@@ -1781,7 +1800,7 @@ void TFormCuadro::BtnOrdenClick(bool fFilas)
     const int nNum = t->nTablaitems;
     QVariantMap p{{QStringLiteral("nCuadro"), nNum}, {QStringLiteral("fFilas"), fFilas}};
     if (!fFilas) p.insert(QStringLiteral("Subtabla"), QVariant::fromValue(static_cast<void*>(estado.SubTablaAux())));
-    AbrirDialogo(QStringLiteral("TFormOrdTabitems"), this, p);
+    AbrirSubdialogo(QStringLiteral("TFormOrdTabitems"), fFilas ? Tr("Asignar orden filas tabla de items") : Tr("Asignar orden códigos tabla de items"), this, p);
     t = DameTablaItemsNum(nNum);
     if (fFilas && t) BtnOrdenTxt->SetTag(t->OrdenCods.Count() > 0 ? 1 : 2);
     if (!fFilas)
@@ -1795,7 +1814,7 @@ void TFormCuadro::BtnRefClick(const QString& sTipo)
     QVariantMap p{{QStringLiteral("nCuadro"), t->nTablaitems}, {QStringLiteral("sTipo"), sTipo}};
     if (sTipo == QLatin1String("tic"))
         p.insert(QStringLiteral("Subtabla"), QVariant::fromValue(static_cast<void*>(estado.SubTablaAux())));
-    AbrirDialogo(QStringLiteral("TFormRefs"), this, p);
+    AbrirSubdialogo(QStringLiteral("TFormRefs"), Tr("Gestión de referencias"), this, p);
 }
 
 // ---------------------------------------------------------------- subtables grid and panel

@@ -540,7 +540,7 @@ TEST_F(Cuadro, TeclasAyudaYCrearActualizar)
     f.btnSaltos->click();
     f.BtnRefTip->click();
     f.BtnOrdenTxt->click();
-    EXPECT_EQ(pendientes, QStringList({"TformSalVar", "TFormRefs", "TFormOrdTabitems"}));
+    EXPECT_EQ(pendientes, QStringList({U("Gestión de saltos"), U("Gestión de referencias"), U("Asignar orden filas tabla de items")}));
     EXPECT_EQ(f.btnSaltos->Tag(), 2);
     f.close();
 }
