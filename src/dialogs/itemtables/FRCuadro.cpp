@@ -8,6 +8,7 @@
 #include "common_ui/FRBarPro.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/itemtables/CajaLimitada.h"
+#include "dialogs/itemtables/RejillasCuadro.h"
 #include "dialogs/itemtables/TiposTabla.h"
 #include "editing/EstudioActual.h"
 #include "editing/FlujosModulos.h"
@@ -517,11 +518,7 @@ QWidget* TFormCuadro::CrearFilas()
         b->addWidget(w);
     v->addLayout(b);
     connect(BtnRefTit, &QPushButton::clicked, this, [this] { BtnRefClick(QStringLiteral("tit")); });
-    connect(BtnGruposCod, &QPushButton::clicked, this, [this] {
-        QVariantMap p{{QStringLiteral("nVar"), -1}};
-        if (const TTablaitems* t = Tablaitems()) p.insert(QStringLiteral("nCuadro"), t->nTablaitems);
-        AbrirSubdialogo(QStringLiteral("TFormGrupCod"), Tr("Grupos de códigos"), this, p);
-    });
+    connect(BtnGruposCod, &QPushButton::clicked, this, &TFormCuadro::BtnGruposCodClick);
     connect(BtnRepetirTxt, &QPushButton::clicked, this, [this] { AbrirSubdialogo(QStringLiteral("TFormRepTextosTab"), Tr("Repetir textos"), this); });
     return pag;
 }
@@ -702,6 +699,7 @@ QWidget* TFormCuadro::CrearCodigos()
         if (AbrirSubdialogo(QStringLiteral("TFormSelEstilos"), Tr("Seleccionar estilos"), this, m) == QDialog::Accepted)
             EditEstiloSub->setText(m.value(QStringLiteral("sEstilSel")).toString());
     });
+    connect(BtnOrdenarCod, &QPushButton::clicked, this, &TFormCuadro::BtnOrdenarCodClick);
     connect(BtnRepetirCod, &QPushButton::clicked, this, [this] { AbrirSubdialogo(QStringLiteral("TFormRepCod"), Tr("Repetir códigos"), this); });
     connect(chkmultisubtabla, &QCheckBox::clicked, this, [this] { Ver(Spinmultisubtabla, chkmultisubtabla->isChecked()); });
     for (QLineEdit* e : PanelEdicionSub->findChildren<QLineEdit*>())
@@ -2290,4 +2288,33 @@ bool TFormCuadro::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return QDialog::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- grid buttons
+
+void TFormCuadro::BtnOrdenarCodClick()
+{
+    QStringList sl;
+    for (int r = 1; r < gridCod->RowCount(); ++r) sl << gridCod->Cells(1, r);
+    const QStringList defs = DefinicionesAlfabeticas(sl);
+    for (int r = 1; r < gridCod->RowCount(); ++r) gridCod->SetCells(2, r, defs[r - 1]);
+}
+
+void TFormCuadro::BtnGruposCodClick()
+{
+    QStringList sl;
+    for (int r = 1; r < Gridtextos->RowCount(); ++r)
+        if (!Gridtextos->Cells(0, r).isEmpty()) sl << Gridtextos->Cells(4, r);
+    const QList<int> grupos = DameGruposFilas(sl);
+    TAvisoCuadro a;
+    if (!ValidaGrupos(grupos, true, windowTitle(), a)) {
+        if (a.Falla()) MostrarMensajeAviso(a.sMensaje, a.sTitulo);
+        return;
+    }
+    const TTablaitems* t = Tablaitems();
+    if (!t || !Cargada()) return;
+    QVariantList il;
+    for (int n : grupos) il << n;
+    QVariantMap p{{QStringLiteral("nVar"), -1}, {QStringLiteral("nCuadro"), t->nTablaitems}, {QStringLiteral("ilGrupos"), il}};
+    AbrirSubdialogo(QStringLiteral("TFormGrupCod"), Tr("Grupos de códigos"), this, p);
 }

@@ -89,6 +89,8 @@ public:
     void BtnRefClick(const QString& sTipo);
     void BtnOrdenClick(bool fFilas);
     void BtnValDefClick();
+    void BtnOrdenarCodClick();
+    void BtnGruposCodClick();
     // The user picks a type in a combo box (the handler runs as on a change).
     void ElegirTipoTabla(int i);
     void ElegirTipoSubtabla(int i);

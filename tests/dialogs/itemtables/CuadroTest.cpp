@@ -677,3 +677,38 @@ TEST_F(Cuadro, RegistroPorNombreDeClase)
     EXPECT_EQ(p.value(QStringLiteral("sUltimaVar")).toString(), U("M_A_1"));
     RegistrarDialogo(QStringLiteral("TFormCuadro"), {});
 }
+
+TEST_F(Cuadro, OrdenarCodigosYGruposDeFilas)
+{
+    Estudio();
+    auto f = Abrir(1);
+    TAdvStringGrid* g = f->gridCod;
+    g->SetRowCount(5);
+    const char* nombres[] = {"C", "A", "", "B"};
+    for (int r = 1; r <= 4; ++r) {
+        g->SetCells(1, r, U(nombres[r - 1]));
+        g->SetCells(2, r, U("9"));
+    }
+    f->BtnOrdenarCodClick();
+    const QStringList defs = {g->Cells(2, 1), g->Cells(2, 2), g->Cells(2, 3), g->Cells(2, 4)};
+    EXPECT_EQ(defs, QStringList({"1", "2", "", "3"}));
+    EXPECT_EQ(g->Cells(1, 1), U("C"));   // the rows stay where they are
+    // Ungrouped rows: the warning, and no dialog.
+    f->BtnGruposCodClick();
+    ASSERT_FALSE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(mensajes.mensajes.last().sTexto, U("No se han definido grupos para los códigos."));
+    EXPECT_EQ(mensajes.mensajes.last().sCaption, U("Tablas de ítems"));
+    EXPECT_TRUE(pendientes.isEmpty());
+    // Groups 1 and 2: the code-groups dialog of this table.
+    f->Gridtextos->SetCells(4, 1, U("1"));
+    f->Gridtextos->SetCells(4, 2, U("2"));
+    QVariantMap recibido;
+    EstablecerAbridor(QStringLiteral("TFormGrupCod"), [&](QWidget*, QVariantMap& p) {
+        recibido = p;
+        return int(QDialog::Accepted);
+    });
+    f->BtnGruposCodClick();
+    EXPECT_EQ(recibido.value(QStringLiteral("nCuadro")).toInt(), 1);
+    EXPECT_EQ(recibido.value(QStringLiteral("nVar")).toInt(), -1);
+    EXPECT_EQ(recibido.value(QStringLiteral("ilGrupos")).toList(), QVariantList({1, 2}));
+}
