@@ -270,3 +270,27 @@ void TEstadoCuadro::GeneradoresTabla(TTablaitems& t)
         t.slVarsGenera.append(v->sNomVar);
     }
 }
+
+namespace {
+
+void QuitaGenerador(QStringList& slNombres, TIntegerList& ilGen, const QString& sNombre)
+{
+    const qsizetype i = slNombres.indexOf(sNombre);
+    if (i < 0) return;
+    slNombres.removeAt(i);
+    if (i < ilGen.Count()) ilGen.Delete(int(i));
+}
+
+}   // namespace
+
+void TEstadoCuadro::QuitaGeneradoresFila(int nClave, const QString& sCampoCod, TTablaitems* t)
+{
+    if (const QStringList* l = Lista(nClave))
+        for (const auto& s : ilSubtablasAux)
+            for (const QString& sNombre : *l)
+                if (s->slVarsGenera.contains(sNombre)) {
+                    QuitaGenerador(s->slVarsGenera, s->ilGeneradores, sNombre);
+                    break;
+                }
+    if (t && !sCampoCod.isEmpty()) QuitaGenerador(t->slVarsGenera, t->ilGeneradores, sCampoCod);
+}

@@ -64,6 +64,10 @@ public:
     // The live table's own lists: the code fields of its rows flagged
     // "Variable" that exist.
     static void GeneradoresTabla(TTablaitems& t);
+    // A loaded row removed from the rows grid: for every copy, the first of the
+    // row's names found in its slVarsGenera goes with its generator entry; the
+    // row's code field likewise from the live table's lists (t may be null).
+    void QuitaGeneradoresFila(int nClave, const QString& sCampoCod, TTablaitems* t);
 
     // The loaded table's type, and whether the user changed it since the load:
     // the update frees the table's controls when it stores another type.

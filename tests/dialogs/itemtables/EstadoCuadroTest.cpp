@@ -136,3 +136,28 @@ TEST_F(EstadoCuadroT, GeneradoresDeUnaTablaCargada)
     EXPECT_EQ(t->ilGeneradores[0], 77);
     EXPECT_EQ(e.NombresFila(U("T"), 2), QStringList({"T_A_2", "T_B_2"}));
 }
+
+TEST_F(EstadoCuadroT, FilasBorradasQuitanSusGeneradores)
+{
+    TTablaitems* t = Tabla(U("T"), {U("A"), U("B")}, 3);
+    t->ilTextos[0]->fVariable = true;
+    DameVariable(NuevaVariable(U("T_1_COD"), tvAlf, true))->nGenerador = 55;
+    TEstadoCuadro e;
+    e.CargaCopias(*t);
+    e.GeneradoresCopias(U("T"), 3);
+    TEstadoCuadro::GeneradoresTabla(*t);
+    const int k1 = e.NuevaLista(e.NombresFila(U("T"), 1));
+    const int k2 = e.NuevaLista(e.NombresFila(U("T"), 2));
+    // The first two rows deleted.
+    e.QuitaGeneradoresFila(k1, NombreCampoCodFila(U("T"), 1), t);
+    e.QuitaGeneradoresFila(k2, QString(), t);
+    EXPECT_EQ(e.Copia(0)->slVarsGenera, QStringList({"T_A_3"}));
+    EXPECT_EQ(e.Copia(1)->slVarsGenera, QStringList({"T_B_3"}));
+    ASSERT_EQ(e.Copia(1)->ilGeneradores.Count(), 1);
+    EXPECT_EQ(e.Copia(1)->ilGeneradores[0], 103);
+    EXPECT_TRUE(t->slVarsGenera.isEmpty());
+    EXPECT_EQ(t->ilGeneradores.Count(), 0);
+    // A row added in the dialog (no key) removes nothing.
+    e.QuitaGeneradoresFila(0, QString(), t);
+    EXPECT_EQ(e.Copia(0)->slVarsGenera.size(), 1);
+}
