@@ -9,6 +9,7 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
+#include "editing/Componentes.h"
 #include "editing/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
@@ -402,10 +403,14 @@ void TFormPrinc::ArbolVisDblClick()
         }
         break;
     }
-    case 9:
-        ComandoPendiente(Tr("Tablas de ítems"));
-        LabSincronizarClick();
+    case 9: {
+        const TPregunta* q = DamePregunta(n.nPag, n.nPre);
+        const TComp* c = q ? q->ListCompo.Dame(n.nEle) : nullptr;
+        const TVariableQue* v = c && c->Tipo == TcVariable ? DameVariablePreg(n.nPag, n.nPre, c->nIndice) : nullptr;
+        if (v && v->nCuadro >= 1) AbrirTablaItems(v->nCuadro);
+        else LabSincronizarClick();
         break;
+    }
     case 10: {
         QVariantMap par{{QStringLiteral("nGrp"), n.nPag}};
         if (!DialogoRegistrado(QStringLiteral("TFormListPreg"))) ComandoPendiente(Tr("Agrupar preguntas"));
@@ -600,8 +605,7 @@ void TFormPrinc::ListVarDblClick()
             return;
         }
         if (nCaso == 2) {
-            ComandoPendiente(Tr("Tablas de ítems"));
-            LabSincronizarClick();
+            AbrirTablaItems(v->nCuadro);
             return;
         }
         if (nCaso == 3) {

@@ -22,6 +22,7 @@
 #include "dialogs/fields/RegistroCampos.h"
 #include "dialogs/logic/RegistroGrupos.h"
 #include "dialogs/logic/RegistroLogica.h"
+#include "dialogs/itemtables/RegistroCuadro.h"
 #include "languages/RegistroLenguas.h"
 #include "dialogs/modules/RegistroModulos.h"
 #include "dialogs/properties/RegistroPropiedades.h"
@@ -165,6 +166,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         RegistrarDialogosCampos();
         RegistrarDialogosGrupos();
         RegistrarDialogosLogica();
+        RegistrarDialogosCuadro();
         RegistrarDialogosLenguas();
         RegistrarDialogosPropiedades({[] { return gApp.FormPropsPelda.data(); },
                                       [] { return gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() &&

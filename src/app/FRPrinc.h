@@ -245,6 +245,8 @@ public:
     void BtnOcultarClick();
     void btnTexRefsClick();
     void BtnPropTabItemsClick();
+    // The item-table editor on table nCuadro (1-based), and what follows its OK.
+    void AbrirTablaItems(int nCuadro);
     void btnEstilosVarClick();
     void btnEstilosClick();
     void BtnOcultarPregClick();

@@ -218,7 +218,17 @@ void TFormPrinc::BtnPropTabItemsClick()
         ComandoPendiente(Tr("Propiedades de la tabla de items"));
         return;
     }
-    QVariantMap p{{QStringLiteral("nCuadro"), v->nCuadro}};
+    AbrirTablaItems(v->nCuadro);
+}
+
+void TFormPrinc::AbrirTablaItems(int nCuadro)
+{
+    if (!DialogoRegistrado(QStringLiteral("TFormCuadro"))) {
+        ComandoPendiente(Tr("Tablas de ítems"));
+        LabSincronizarClick();
+        return;
+    }
+    QVariantMap p{{QStringLiteral("nCuadro"), nCuadro}};
     if (AbrirDialogo(QStringLiteral("TFormCuadro"), this, p) == QDialog::Accepted) {
         OrdenaVariables();
         CrearArbol(true, true);
