@@ -108,6 +108,10 @@ bool TFormPropsVar::CambiarTipo()
     CambiaTipoVariable(v, t);
     v = Variable();
     if (!v) return true;
+    // The new object copied the codes it shared: it shares them again.
+    if (!v->sVarEnlaceCod.isEmpty())
+        if (TVariableQue* o = DameVariable(BuscaVariable(v->sVarEnlaceCod)); o && o != v && o->Codigos != v->Codigos)
+            v->EnlazaCodigos(*o);
     // 6
     const QString sCaptionAnt = CaptionElegido();
     // 7
