@@ -4,6 +4,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/FROcultar.h"
 #include "dialogs/fields/FRPropsVar.h"
+#include "dialogs/fields/FRTextosDeVar.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -62,6 +63,13 @@ void RegistrarDialogosCampos()
         if (p.contains(QStringLiteral("sCaption"))) f.setWindowTitle(p.value(QStringLiteral("sCaption")).toString());
         if (p.contains(QStringLiteral("sPrompt"))) f.Label1->setText(p.value(QStringLiteral("sPrompt")).toString());
         return AbrirCondicion(f, p);
+    });
+    RegistrarDialogo(QStringLiteral("TFormTextosDeVar"), [](QWidget* padre, QVariantMap& p) {
+        TFormTextosDeVar f(padre);
+        f.nVar = p.value(QStringLiteral("nVar"), -1).toInt();
+        if (!f.Variable()) return int(QDialog::Rejected);
+        f.Mostrar();
+        return EjecutarModal(&f);
     });
     RegistrarDialogo(QStringLiteral("TFormDeshabilitar"), [](QWidget* padre, QVariantMap& p) {
         TFormDeshabilitar f(padre);
