@@ -4,6 +4,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/FROcultar.h"
 #include "dialogs/fields/FRPropsVar.h"
+#include "dialogs/fields/FRSelIndividuo.h"
 #include "dialogs/fields/FRTextosDeVar.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
@@ -68,6 +69,11 @@ void RegistrarDialogosCampos()
         TFormTextosDeVar f(padre);
         f.nVar = p.value(QStringLiteral("nVar"), -1).toInt();
         if (!f.Variable()) return int(QDialog::Rejected);
+        f.Mostrar();
+        return EjecutarModal(&f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormSelIndividuo"), [](QWidget* padre, QVariantMap&) {
+        TFormSelIndividuo f(padre);
         f.Mostrar();
         return EjecutarModal(&f);
     });
