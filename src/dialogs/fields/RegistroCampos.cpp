@@ -3,15 +3,19 @@
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/FROcultar.h"
+#include "dialogs/fields/FRPropsSemiabierta.h"
 #include "dialogs/fields/FRPropsVar.h"
 #include "dialogs/fields/FRSelIndividuo.h"
 #include "dialogs/fields/FRTextosDeVar.h"
 #include "editing/EstudioActual.h"
+#include "editing/RegistroVariables.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -76,6 +80,26 @@ void RegistrarDialogosCampos()
         TFormSelIndividuo f(padre);
         f.Mostrar();
         return EjecutarModal(&f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormPropsSemiabierta"), [](QWidget* padre, QVariantMap& p) {
+        TVariableQue* v = DameVariable(p.value(QStringLiteral("nVar"), -1).toInt());
+        if (v && (v->Tipo == tvNumMet || v->Tipo == tvAlf) && !v->sVarSemiabierta.isEmpty())
+            if (TVariableQue* c = DameVariable(BuscaVariable(v->sVarSemiabierta))) v = c;
+        if (!v) return int(QDialog::Rejected);
+        TFormPropsSemiabierta f(padre);
+        f.VDes = std::make_unique<TVariableQue>(QStringLiteral("%copia%"), v->Tipo);
+        f.MostrarVar(v);
+        f.CargarControles();
+        TFormPropsSemiabierta::Crearcopiavar(f.Variable(), f.VDes.get());
+        f.sSegundatecla = p.value(QStringLiteral("sSegundatecla")).toString();
+        if (const TVariableQue* c = f.Variable(); c && c->sVarAbiertas == QLatin1String(" ")) {
+            f.btnCancelar->setEnabled(false);
+            f.ChkIntegrada->setChecked(true);
+        }
+        const int r = EjecutarModal(&f);
+        if (r == QDialog::Accepted)
+            if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+        return r;
     });
     RegistrarDialogo(QStringLiteral("TFormDeshabilitar"), [](QWidget* padre, QVariantMap& p) {
         TFormDeshabilitar f(padre);
