@@ -12,6 +12,7 @@
 #include "dialogs/fields/FRFilasColumnas.h"
 #include "dialogs/fields/FRPropsVar.h"
 #include "dialogs/fields/GeneradosSemiabierta.h"
+#include "dialogs/fields/PegadoSemiabierta.h"
 #include "editing/AlmacenCuotas.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
@@ -1519,42 +1520,7 @@ void TFormPropsSemiabierta::btnPegarClick()
 void TFormPropsSemiabierta::PegarTexto(const QString& s)
 {
     edicion->SalirEditor();
-    int r = std::max(1, grid->Row());
-    int c = colNombre;
-    auto vuelta = [&] {
-        c = colNombre;
-        if (EsFilaFinal(r)) {
-            NuevaFilaFinal();
-            r = grid->RowCount() - 1;
-        } else {
-            ++r;
-        }
-    };
-    qsizetype i = 0;
-    while (i < s.size()) {
-        const QChar ch = s[i];
-        if (ch == u'\r') {
-            ++i;
-            vuelta();
-            continue;
-        }
-        if (ch.unicode() < 32) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < s.size() && s[j].unicode() >= 32) ++j;
-        grid->SetCells(c, r, s.mid(i, j - i).trimmed());
-        i = j;
-        if (i < s.size() && s[i] == u'\r') {
-            ++i;
-            vuelta();
-        } else if (c == colDescriptor) {
-            vuelta();
-        } else {
-            ++c;
-        }
-    }
+    const int r = PegarFilasAbiertas(grid->Celdas(), s, grid->Row(), colDescriptor);
     grid->Actualizar();
     grid->SetCelda(colNombre, r);
 }
