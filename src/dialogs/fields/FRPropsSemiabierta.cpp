@@ -340,6 +340,7 @@ void TFormPropsSemiabierta::Construir()
     EdtEstiloAbierta = new QLineEdit(abierta);
     EdtEstiloAbierta->setObjectName(QStringLiteral("EdtEstiloAbierta"));
     EdtEstiloAbierta->setReadOnly(true);
+    EdtEstiloAbierta->setMinimumWidth(100);
     btnEstiloAbierta = Boton(QStringLiteral("..."), "btnEstiloAbierta", abierta);
     lea->addWidget(EdtEstiloAbierta);
     lea->addWidget(btnEstiloAbierta);

@@ -33,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -109,6 +111,21 @@ void PonTextosCodigo(TCodigoQue& c, const QMap<int, QString>& m)
 
 TVariableQue* Campo(const QString& s) { return DameVariable(BuscaVariable(s)); }
 
+// A coloured ball per answer type, as the field pickers draw them.
+QIcon IconoTipo(int nTipo)
+{
+    static const QColor colores[] = {Qt::gray,     QColor(0, 120, 215), QColor(0, 160, 80), QColor(230, 120, 0),
+                                     Qt::darkCyan, QColor(160, 0, 160), Qt::darkYellow,     Qt::darkRed};
+    QPixmap p(14, 14);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(colores[std::clamp(nTipo, 0, 7)]);
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(1, 1, 12, 12);
+    return QIcon(p);
+}
+
 // Questions of the selector blocks.
 bool EsBloqueSelector(const TPregunta* q) { return q && (q->Bloque == 2 || q->Bloque == 3); }
 
@@ -157,10 +174,12 @@ TFormSelIndividuo::TFormSelIndividuo(QWidget* parent) : QDialog(parent)
                     QLineEdit*& t, const char* st) {
         b = Boton(sCaption, sb, gv);
         e = Caja(se, gv, true);
+        e->setMinimumWidth(140);
         lv->addWidget(b, r, 1);
         lv->addWidget(e, r, 2);
         lv->addWidget(Etiqueta(Tr("Texto a mostrar"), gv), r + 1, 1);
         t = Caja(st, gv);
+        t->setMinimumWidth(140);
         lv->addWidget(t, r + 1, 2);
     };
     fila(0, Tr("Variable SEXO"), btnSexo, "btnSexo", EdtSexo, "EdtSexo", EdtTxtSexo, "EdtTxtSexo");
@@ -170,6 +189,7 @@ TFormSelIndividuo::TFormSelIndividuo(QWidget* parent) : QDialog(parent)
     lv->addWidget(btnQuitarOtra, 4, 3);
     lv->addWidget(Etiqueta(Tr("Estilo:"), gv), 6, 1);
     EdtClaseCab = Caja("EdtClaseCab", gv, true);
+    EdtClaseCab->setMinimumWidth(140);
     lv->addWidget(EdtClaseCab, 6, 2);
     btnClaseCab = Boton(QStringLiteral("..."), "btnClaseCab", gv);
     lv->addWidget(btnClaseCab, 6, 3);
@@ -294,7 +314,8 @@ void TFormSelIndividuo::Mostrar()
     // 1
     ListaVars->clear();
     for (int n = 0; n < NumVariables(); ++n)
-        if (const TVariableQue* v = DameVariable(n); v && v->nCuotas != -1) ListaVars->addItem(v->sNomVar);
+        if (const TVariableQue* v = DameVariable(n); v && v->nCuotas != -1)
+            ListaVars->addItem(new QListWidgetItem(IconoTipo(v->Tipo), v->sNomVar));
     auto enLista = [this](const QString& s) { return !ListaVars->findItems(s, Qt::MatchFixedString).isEmpty(); };
     const TSelIndividuos* sel = e->nSelIndividuo.get();
     if (!sel) {
