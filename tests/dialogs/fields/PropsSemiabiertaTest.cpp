@@ -8,6 +8,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/GeneradosSemiabierta.h"
 #include "dialogs/fields/RegistroCampos.h"
+#include "checking/Comprobar.h"
 #include "editing/Codigos.h"
 #include "editing/Controles.h"
 #include "editing/FlujosModulos.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,11 +123,36 @@ protected:
     }
     QString Guardado(const char* sNombre)
     {
-        const QString a = carpeta.Archivo(U(sNombre));
+        QDir().mkpath(carpeta.Ruta() + U("estudios/PRU"));
+        const QString a = carpeta.Ruta() + U("estudios/PRU/") + U(sNombre).toLower();
         EXPECT_TRUE(Est().Guardar(a));
         QFile f(a);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return QString::fromLatin1(f.readAll()).replace(QRegularExpression(U("\"guid\":\"[^\"]*\"")), QString());
+    }
+    // Saved, read back and saved again: the same file and the same check.
+    void IdaYVuelta()
+    {
+        dlg.reset();
+        ComprobarTodo(true, true);
+        const QStringList errores = Est().slErrores;
+        Est().slErrores.clear();
+        Est().slWarnings.clear();
+        const QString a = Guardado("ida.KRM");
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(U("Nuevo"));
+        ASSERT_TRUE(DameEstudio()->CargarKRM(carpeta.Ruta() + U("estudios/PRU/ida.krm")));
+        ComprobarTodo(true, true);
+        const QStringList errores2 = Est().slErrores;
+        Est().slErrores.clear();
+        Est().slWarnings.clear();
+        const QString b = Guardado("vuelta.KRM");
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        EXPECT_EQ(i, a.size()) << a.mid(std::max<qsizetype>(0, i - 150), 300).toStdString() << "\n---\n"
+                               << b.mid(std::max<qsizetype>(0, i - 150), 300).toStdString();
+        EXPECT_EQ(errores2.join(u'\n').toStdString(), errores.join(u'\n').toStdString());
     }
     std::unique_ptr<TFormPropsSemiabierta> dlg;
     int nEdad = -1, nP5 = -1, nDespues = -1;
@@ -188,6 +215,7 @@ TEST_F(Semiabierta, EjemploDeDosFilasAlfanumericas)
     EXPECT_EQ(f.grid->Cells(6, 1), U("3"));
     EXPECT_EQ(f.grid->Cells(1, 2), U("OTRO2"));
     EXPECT_EQ(f.btnControles->Tag(), 2);
+    IdaYVuelta();
 }
 
 TEST_F(Semiabierta, AceptarSinCambiosDejaElEstudioIgual)
@@ -241,6 +269,7 @@ TEST_F(Semiabierta, FilaNumericaEnMinusculasYRenombre)
     EXPECT_EQ(V("NUEVO")->PosX, 33);
     EXPECT_EQ(V("EDAD")->Filtros[0]->sCondicion, U("NUEVO=2"));
     EXPECT_EQ(CondControles("NUEVO"), QStringList{U("P5=8 Y NO NUEVO=(1_5)")});
+    IdaYVuelta();
 }
 
 TEST_F(Semiabierta, QuitarFilaYCondicionesDeCodigos)

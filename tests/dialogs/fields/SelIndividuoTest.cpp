@@ -3,11 +3,13 @@
 #include "../../editing/EntornoEdicion.h"
 #include "AjusteTextos.h"
 #include "SalidaDialogo.h"
+#include "checking/Comprobar.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
 #include "editing/AlmacenCuotas.h"
 #include "editing/Codigos.h"
+#include "editing/Renumeracion.h"
 #include "editing/RegistroVariables.h"
 #include "model/GlobalesModelo.h"
 #include "model/TExpComp.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,7 +100,8 @@ protected:
     }
     QString Guardado(const char* sNombre)
     {
-        const QString a = carpeta.Archivo(U(sNombre));
+        QDir().mkpath(carpeta.Ruta() + U("estudios/PRU"));
+        const QString a = carpeta.Ruta() + U("estudios/PRU/") + U(sNombre).toLower();
         EXPECT_TRUE(Est().Guardar(a));
         QFile f(a);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -249,6 +253,38 @@ TEST_F(SelIndividuo, AceptarEnEstudioNuevoYRegenerar)
     EXPECT_EQ(V("SIND_SELECCIONADO2")->Codigos->Count(), 5);
     EXPECT_NE(V("SIND_SELECCIONADO2")->Codigos->GetItems(0)->RetornaCodigo(2), U("first"));
     EXPECT_TRUE(V("SIND_SEXO_4"));
+    // Saved, read back and saved again: the same check, and from the first read
+    // on the same file (the reader gives the generated linked fields their
+    // code-position default, so the first read adds that key).
+    dlg.reset();
+    RenombraPorDefecto();
+    OrdenaVariables();
+    for (int n = 0; n < NumVariables(); ++n) DameVariable(n)->nNumVar = n;
+    AgrupaCuotas();
+    GeneraCuotasCompletas();
+    ComprobarTodo(true, true);
+    const QStringList errores = Est().slErrores;
+    auto idaYVuelta = [&](const char* sDe, const char* sA) {
+        Est().slErrores.clear();
+        Est().slWarnings.clear();
+        Guardado(sDe);
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(U("Nuevo"));
+        EXPECT_TRUE(DameEstudio()->CargarKRM(carpeta.Ruta() + U("estudios/PRU/") + U(sDe).toLower()));
+        ComprobarTodo(true, true);
+        EXPECT_EQ(Est().slErrores, errores);
+        Est().slErrores.clear();
+        Est().slWarnings.clear();
+        return Guardado(sA);
+    };
+    idaYVuelta("ida.KRM", "vuelta.KRM");
+    const QString a = Guardado("vuelta2.KRM");
+    const QString b = idaYVuelta("vuelta2.KRM", "vuelta3.KRM");
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    EXPECT_EQ(i, a.size()) << a.mid(std::max<qsizetype>(0, i - 200), 400).toStdString() << "\n---\n"
+                           << b.mid(std::max<qsizetype>(0, i - 200), 400).toStdString();
 }
 
 TEST_F(SelIndividuo, NombreRechazadoDejaElEstudio)
