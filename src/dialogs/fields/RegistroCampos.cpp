@@ -2,7 +2,11 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/fields/FRFilasColumnas.h"
 #include "dialogs/fields/FROcultar.h"
+#include "dialogs/fields/FROpcSlider.h"
+#include "dialogs/fields/FRPropsCapturaFich.h"
+#include "dialogs/fields/FRPropsCapturaImg.h"
 #include "dialogs/fields/FRPropsSemiabierta.h"
 #include "dialogs/fields/FRPropsVar.h"
 #include "dialogs/fields/FRSelIndividuo.h"
@@ -11,6 +15,7 @@
 #include "editing/RegistroVariables.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "platform/TAdvStringGrid.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -99,6 +104,65 @@ void RegistrarDialogosCampos()
         const int r = EjecutarModal(&f);
         if (r == QDialog::Accepted)
             if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+        return r;
+    });
+    // The option dialogs of special fields, for openers other than the field dialog.
+    RegistrarDialogo(QStringLiteral("TFormOpcSlider"), [](QWidget* padre, QVariantMap& p) {
+        TVariableQue* v = DameVariable(p.value(QStringLiteral("nVar"), -1).toInt());
+        if (!v) return int(QDialog::Rejected);
+        TFormOpcSlider f(padre);
+        f.Variable = v;
+        f.Mostrar();
+        const int r = EjecutarModal(&f);
+        if (r == QDialog::Accepted)
+            if (TVariableQue* w = DameVariable(p.value(QStringLiteral("nVar"), -1).toInt())) f.GuardarEn(*w);
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormPropsCapturaImg"), [](QWidget* padre, QVariantMap& p) {
+        TFormPropsCapturaImg f(padre, p.value(QStringLiteral("nTamXImg")).toInt(), p.value(QStringLiteral("nTamYImg")).toInt(),
+                               p.value(QStringLiteral("nCalidad"), 80).toInt(), p.value(QStringLiteral("Tip")).toString());
+        const int r = EjecutarModal(&f);
+        if (r == QDialog::Accepted) {
+            p[QStringLiteral("nTamXImg")] = f.nTamXImg;
+            p[QStringLiteral("nTamYImg")] = f.nTamYImg;
+            p[QStringLiteral("nCalidad")] = f.nCalidad;
+        }
+        return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormPropsCapturaFich"), [](QWidget* padre, QVariantMap& p) {
+        TFormPropsCapturaFich f(padre);
+        f.sExt = p.value(QStringLiteral("sExt")).toString();
+        f.nTamXImg = p.value(QStringLiteral("nTamXImg")).toInt();
+        f.nTamYImg = p.value(QStringLiteral("nTamYImg")).toInt();
+        f.nLimiteMegas = p.value(QStringLiteral("nLimiteMegas")).toInt();
+        f.Mostrar();
+        const int r = EjecutarModal(&f);
+        if (r == QDialog::Accepted) {
+            p[QStringLiteral("sExt")] = f.sExt;
+            p[QStringLiteral("nTamXImg")] = f.nTamXImg;
+            p[QStringLiteral("nTamYImg")] = f.nTamYImg;
+            p[QStringLiteral("nLimiteMegas")] = f.nLimiteMegas;
+        }
+        return r;
+    });
+    // "ilPosiciones": a list of [codes, count] pairs, in and out; "sCabecera" the third header.
+    RegistrarDialogo(QStringLiteral("TFormFilasColumnas"), [](QWidget* padre, QVariantMap& p) {
+        TListaPropia<TPosCodigos> il;
+        for (const QVariant& x : p.value(QStringLiteral("ilPosiciones")).toList()) {
+            auto c = std::make_unique<TPosCodigos>();
+            c->nCodigos = x.toList().value(0).toString();
+            c->nFilasCol = x.toList().value(1).toInt();
+            il.Add(std::move(c));
+        }
+        TFormFilasColumnas f(padre, il);
+        f.grid->SetCells(2, 0, p.value(QStringLiteral("sCabecera")).toString());
+        const int r = EjecutarModal(&f);
+        if (r == QDialog::Accepted) {
+            f.LeerPosiciones(il);
+            QVariantList l;
+            for (const auto& c : il) l << QVariant(QVariantList{c->nCodigos, c->nFilasCol});
+            p[QStringLiteral("ilPosiciones")] = l;
+        }
         return r;
     });
     RegistrarDialogo(QStringLiteral("TFormDeshabilitar"), [](QWidget* padre, QVariantMap& p) {

@@ -10,6 +10,7 @@
 #include "SalidaDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/fields/RegistroCampos.h"
 #include "editing/Codigos.h"
 #include "editing/RegistroVariables.h"
 #include "model/TExpComp.h"
@@ -474,4 +475,30 @@ TEST_F(OpcionesCampo, PanelDeColumnasYSuRejilla)
     EXPECT_EQ(V(n).nNumdiv, -2);
     ASSERT_EQ(V(n).ilPosiciones.Count(), 1);
     EXPECT_EQ(V(n).ilPosiciones[0]->nFilasCol, 2);
+}
+
+TEST_F(OpcionesCampo, AbridoresPorNombreDeClase)
+{
+    RegistrarDialogosCampos();
+    EstablecerEjecutorModal([](QDialog& d) {
+        if (auto* i = qobject_cast<TFormPropsCapturaImg*>(&d)) i->btnAceptarClick();
+        if (auto* f = qobject_cast<TFormPropsCapturaFich*>(&d)) f->btnAceptarClick();
+        if (auto* g = qobject_cast<TFormFilasColumnas*>(&d)) {
+            EXPECT_EQ(g->grid->Cells(2, 0), U("Filas"));
+            g->grid->SetCells(2, 1, U("4"));
+            g->btnAceptarClick();
+        }
+        return d.result();
+    });
+    QVariantMap img{{U("nTamXImg"), 480}, {U("nTamYImg"), 640}, {U("nCalidad"), 70}, {U("Tip"), U("Vid")}};
+    EXPECT_EQ(AbrirDialogo(U("TFormPropsCapturaImg"), nullptr, img), QDialog::Accepted);
+    EXPECT_EQ(img.value(U("nTamXImg")).toInt(), 640);
+    QVariantMap fich{{U("sExt"), U(".pdf")}, {U("nLimiteMegas"), 2}};
+    EXPECT_EQ(AbrirDialogo(U("TFormPropsCapturaFich"), nullptr, fich), QDialog::Accepted);
+    EXPECT_EQ(fich.value(U("sExt")).toString(), U(".pdf"));
+    EXPECT_EQ(fich.value(U("nLimiteMegas")).toInt(), 2);
+    QVariantMap pos{{U("ilPosiciones"), QVariantList{QVariant(QVariantList{U("1_3"), 2})}}, {U("sCabecera"), U("Filas")}};
+    EXPECT_EQ(AbrirDialogo(U("TFormFilasColumnas"), nullptr, pos), QDialog::Accepted);
+    ASSERT_EQ(pos.value(U("ilPosiciones")).toList().size(), 1);
+    EXPECT_EQ(pos.value(U("ilPosiciones")).toList()[0].toList().value(1).toInt(), 4);
 }
