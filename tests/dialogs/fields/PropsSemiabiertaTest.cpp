@@ -541,3 +541,32 @@ TEST_F(Semiabierta, CambioDeTipoYCancelar)
     EXPECT_EQ(V("P5")->Tipo, tvCatNom);
     EXPECT_EQ(V("P5")->Codigos->Count(), 9);
 }
+
+TEST_F(Semiabierta, ConvertirDesdeElDialogoDelCampo)
+{
+    V("P5")->sVarAbiertas.clear();
+    mensajes.Responder(nResSi);
+    bool fSemi = false;
+    EstablecerEjecutorModal([&](QDialog& d) {
+        d.open();
+        if (auto* b = d.findChild<QPushButton*>(U("btnSemiabierta"))) b->click();
+        return d.result();
+    });
+    // The semi-open dialog is reached through its opener, after the field dialog closed.
+    EstablecerAbridor(U("TFormPropsSemiabierta"), [&](QWidget* padre, QVariantMap& p) {
+        ReiniciarAbridores();
+        EstablecerEjecutorModal([&](QDialog& d) {
+            auto* s = qobject_cast<TFormPropsSemiabierta*>(&d);
+            if (!s) return int(QDialog::Rejected);
+            fSemi = true;
+            EXPECT_EQ(V("P5")->sVarAbiertas, U(" "));
+            EXPECT_FALSE(s->btnCancelar->isEnabled());
+            EXPECT_TRUE(s->ChkIntegrada->isChecked());
+            return int(QDialog::Rejected);
+        });
+        return AbrirDialogo(U("TFormPropsSemiabierta"), padre, p);
+    });
+    QVariantMap p{{U("nVar"), nP5}};
+    AbrirDialogo(U("TFormPropsVar"), nullptr, p);
+    EXPECT_TRUE(fSemi);
+}
