@@ -1382,7 +1382,6 @@ void TFormPropsSemiabierta::btnCancelarClick() { reject(); }
 
 void TFormPropsSemiabierta::reject()
 {
-    if (fCerrado) return;
     edicion->SalirEditor();
     TVariableQue* v = Variable();
     if (v && VDes && !fDesagrupar) Crearcopiavar(VDes.get(), v);

@@ -450,7 +450,8 @@ TEST_F(Semiabierta, DesagruparYRecienConvertida)
         EXPECT_TRUE(TextosQueNoCaben(f).isEmpty()) << TextosQueNoCaben(f).join(u'\n').toStdString();
         if (!qEnvironmentVariableIsEmpty("VORLITH_CAPTURAS"))
             f->grab().save(qEnvironmentVariable("VORLITH_CAPTURAS") + U("/semiabierta.png"));
-        f->reject();
+        f->hide();
+        EXPECT_TRUE(SalidasQueFallan(f).isEmpty()) << SalidasQueFallan(f).join(u'\n').toStdString();
         return f->result();
     });
     QVariantMap p{{U("nVar"), nP5}};
