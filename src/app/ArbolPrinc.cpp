@@ -378,7 +378,8 @@ void TFormPrinc::ArbolVisDblClick()
         const int nTipoEntrada = ilTipo[n.nOrd];
         const auto* v = nTipoEntrada == 6 ? static_cast<const TVariableQue*>(ilElem[n.nOrd]) : nullptr;
         if (nTipoEntrada == 10 || (v && v->sNomVar.startsWith(QLatin1String("SIND_")))) {
-            ComandoPendiente(Tr("Selección aleatoria del individuo"));
+            if (DialogoRegistrado(QStringLiteral("TFormSelIndividuo"))) AbrirDialogo(QStringLiteral("TFormSelIndividuo"), this);
+            else ComandoPendiente(Tr("Selección aleatoria del individuo"));
             RenombraPorDefecto();
             RenumerarVar(false);
             MostrarPag(FormdisPag->nPag);
@@ -609,7 +610,11 @@ void TFormPrinc::ListVarDblClick()
             return;
         }
         if (nCaso == 3) {
-            ComandoPendiente(Tr("Propiedades variable semiabierta"));
+            QVariantMap par{{QStringLiteral("nVar"), sel[i]}};
+            if (!DialogoRegistrado(QStringLiteral("TFormPropsSemiabierta")))
+                ComandoPendiente(Tr("Propiedades variable semiabierta"));
+            else if (AbrirDialogo(QStringLiteral("TFormPropsSemiabierta"), this, par) == QDialog::Accepted)
+                CrearArbol(true, true);
             btnRefreshClick();
             return;
         }
@@ -628,7 +633,8 @@ void TFormPrinc::ListVarDblClick()
         }
         if (nCaso == 5) {
             const QString sNom = v->sNomVar;
-            ComandoPendiente(Tr("Selección aleatoria del individuo"));
+            if (DialogoRegistrado(QStringLiteral("TFormSelIndividuo"))) AbrirDialogo(QStringLiteral("TFormSelIndividuo"), this);
+            else ComandoPendiente(Tr("Selección aleatoria del individuo"));
             RenombraPorDefecto();
             RenumerarVar(false);
             MostrarPag(FormdisPag->nPag);

@@ -20,6 +20,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/InstalarDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
+#include "dialogs/wizards/RegistroAsistentes.h"
 #include "dialogs/logic/RegistroGrupos.h"
 #include "dialogs/logic/RegistroLogica.h"
 #include "dialogs/itemtables/RegistroCuadro.h"
@@ -164,6 +165,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     if (opciones.fDialogos) {
         InstalarDialogosComunes();
         RegistrarDialogosCampos();
+        RegistrarDialogosAsistentes();
         RegistrarDialogosGrupos();
         RegistrarDialogosLogica();
         RegistrarDialogosCuadro();

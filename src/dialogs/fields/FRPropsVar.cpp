@@ -1,4 +1,5 @@
 #include "dialogs/fields/FRPropsVar.h"
+#include "dialogs/fields/OpcionesPropsVar.h"
 
 // Before Traduccion.h: its Tr() hides a struct of the compiler.
 #include "expr/TEvaluador.h"
@@ -490,11 +491,7 @@ void TFormPropsVar::ConstruirControles()
         else ComboMetodoChange();
     };
     for (QCheckBox* c : {ChkTextoExtra, ChkEstandar, ChkIdentificativa}) connect(c, &QCheckBox::clicked, this, textoExtra);
-    connect(ComboColumnas, &QComboBox::currentIndexChanged, this, [this](int i) {
-        EdtNumDiv->setEnabled(i != 0);
-        EdtNumDiv->setVisible(i != 2);
-        btnPosiciones->setVisible(i == 2);
-    });
+    connect(ComboColumnas, &QComboBox::currentIndexChanged, this, [this] { ComboColumnasChange(*this); });
     connect(EdtLon1, &QSpinBox::valueChanged, this, &TFormPropsVar::LongitudesChange);
     connect(EdtLon2, &QSpinBox::valueChanged, this, &TFormPropsVar::LongitudesChange);
     connect(btnCalcular, &QPushButton::clicked, this, &TFormPropsVar::btnCalcularClick);
@@ -520,11 +517,11 @@ void TFormPropsVar::ConstruirControles()
     connect(btnAyudaVar, &QPushButton::clicked, this, &TFormPropsVar::btnAyudaVarClick);
     connect(btnSemiabierta, &QPushButton::clicked, this, &TFormPropsVar::btnSemiabiertaClick);
     // The option dialogs of special fields.
-    connect(btnPropiedades, &QPushButton::clicked, this, [] { ComandoPendienteApp(Tr("Propiedades")); });
-    connect(btnOpciones, &QPushButton::clicked, this, [] { ComandoPendienteApp(Tr("Opciones")); });
-    connect(btnPosiciones, &QPushButton::clicked, this, [] { ComandoPendienteApp(QStringLiteral("...")); });
+    connect(btnPropiedades, &QPushButton::clicked, this, [this] { AbrirPropiedadesCaptura(*this); });
+    connect(btnOpciones, &QPushButton::clicked, this, [this] { AbrirOpcionesSlider(*this); });
+    connect(btnPosiciones, &QPushButton::clicked, this, [this] { AbrirFilasColumnas(*this); });
     connect(ComboMultimedia, &QComboBox::currentIndexChanged, this, [this] {
-        if (!fMostrando) ComandoPendienteApp(Tr("Multimedia"));
+        if (!fMostrando) ComboMultimediaChange(*this);
     });
 }
 
@@ -1112,24 +1109,7 @@ void TFormPropsVar::showEvent(QShowEvent* e)
     if (!sSegundatecla.isEmpty()) QTimer::singleShot(0, this, [this] { AbrirSegundaTecla(); });
 }
 
-// ---- Type change (pending: the full type-change rules) ----
-
-bool TFormPropsVar::CambiarTipo()
-{
-    TVariableQue* v = Variable();
-    const int i = ComboTipo->currentIndex();
-    if (!v || i < 0 || TTipoVar(i + 1) == v->Tipo) return true;
-    const QString sNombre = v->sNomVar;
-    CambiaTipoVariable(v, TTipoVar(i + 1));
-    nVar = BuscaVariable(sNombre);
-    Activarcomponentes();
-    return true;
-}
-
-void TFormPropsVar::Activarcomponentes()
-{
-    if (TVariableQue* v = Variable()) MostrarVar(v);
-}
+// The type change and Activarcomponentes: CambioTipoCampo.cpp
 
 // ---- Checks and storing ----
 

@@ -183,7 +183,7 @@ public:
     bool AbrirSegundaTecla();
     void Timer1Timer();
 
-    // Pending: the type change, its controls and the option dialogs.
+    // The type change (CambioTipoCampo.cpp).
     bool CambiarTipo();
     void Activarcomponentes();
 
