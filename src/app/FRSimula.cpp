@@ -191,7 +191,7 @@ void TFormSimula::ParamsEstudio()
     sEstiloConfig = c.sEstiloConfig;
     fRotado = false;
     EnviarScripts(l);
-    EjecutarModal(*this);
+    MostrarMaximizada();
 }
 
 void TFormSimula::ParamsEstudioRWD()
@@ -199,6 +199,17 @@ void TFormSimula::ParamsEstudioRWD()
     TEstudioQue* e = DameEstudio();
     if (!e) return;
     EnviarScripts(ScriptsSimulacionRWD(*e, Campos(), Puerto()));
+    MostrarMaximizada();
+}
+
+// Maximised on the main window's screen; sized to its free area even where
+// no window manager maximises it.
+void TFormSimula::MostrarMaximizada()
+{
+    const QWidget* w = parentWidget() ? parentWidget()->window() : nullptr;
+    if (const QScreen* pantalla = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+        setGeometry(pantalla->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
     EjecutarModal(*this);
 }
 

@@ -49,6 +49,8 @@ public:
     void CargarNuevaPag(const QString& sPag, bool rwd);
     void ParamsEstudio();
     void ParamsEstudioRWD();
+    // Shows the window modally, maximised.
+    void MostrarMaximizada();
     void GuardarSimulacion(const QString& sDatos);
     void VisualizarDatos(const QString& sDatos);
     void DestroyNav();

@@ -30,6 +30,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -375,4 +377,28 @@ TEST(Simula, EjecucionEnNavegadorConPaginasDePrueba)
     gApp.FormSimula = nullptr;
     delete sim;
     PonerServidorWeb(nullptr);
+}
+
+// The simulator opens maximised over the screen's free area, in both set-ups.
+TEST(Simula, SeAbreMaximizada)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    TSimulaGrabada g;
+    g.sim->setParent(p, g.sim->windowFlags());
+    QList<std::pair<bool, QRect>> vistos;
+    EstablecerEjecutorModal([&](QDialog& d) {
+        if (&d == g.sim) vistos.append({d.windowState().testFlag(Qt::WindowMaximized), d.geometry()});
+        return int(QDialog::Rejected);
+    });
+    g.sim->ParamsEstudio();
+    g.sim->ParamsEstudioRWD();
+    EstablecerEjecutorModal({});
+    g.sim->setParent(nullptr);
+    ASSERT_EQ(vistos.size(), 2);
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& [fMax, r] : vistos) {
+        EXPECT_TRUE(fMax);
+        EXPECT_EQ(r, libre);
+    }
 }
