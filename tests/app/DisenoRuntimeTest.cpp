@@ -18,6 +18,7 @@
 #include "editing/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
+#include "model/TEstilo.h"
 #include "model/TEstudioQue.h"
 #include "model/TImagen.h"
 #include "model/TPagina.h"
@@ -433,6 +434,75 @@ TEST_F(DisenoRuntime, RecalculoDeDosPaginasLoGuardaGuardarecalc)
     d->EjecutaJS(QStringLiteral("setItem('objpelda', '{roto'); recalcPelda();"));
     EXPECT_TRUE(Llega(QStringLiteral("dise.finrecalc([])")));
     EXPECT_EQ(v->PosY, 16);
+}
+
+// The automatic layout measures each text and field as the page draws it:
+// with the study's style of the text and in the Mobile look, where codes are
+// stacked; afterwards no text or field is cut by its box or by the next one.
+TEST_F(DisenoRuntime, AutoajusteMideComoSeDibuja)
+{
+    TEstudioQue* e = DameEstudio();
+    auto estilo = std::make_unique<TEstilo>();
+    estilo->ID = 1;
+    estilo->Nombre = QStringLiteral("Grande");
+    estilo->Name = QStringLiteral("Arial");
+    estilo->Size = 16;
+    estilo->bNegrita = true;
+    e->ListEstilos.Add(std::move(estilo));
+    TTexto* t = DameTexto(1, 1, 1);
+    t->sClase = QStringLiteral("Grande");
+    t->GuardaTexto(gEdicion.nIdiomaEdicion,
+                   QStringLiteral("¿Con qué frecuencia utiliza usted el transporte público para ir a su trabajo, "
+                                  "teniendo en cuenta <b>todos</b> los desplazamientos de la semana pasada?"));
+    TVariableQue* v = DameVariablePreg(1, 1, 1);
+    for (const char* c : {"3", "4"}) {
+        auto cod = std::make_unique<TCodigoQue>();
+        cod->DefCod = QString::fromLatin1(c);
+        v->Codigos->Add(std::move(cod));
+    }
+    Pon(DamePregunta(1, 1), 0, 0, 100, 75);
+    d->ParamsEstudio();
+    const QString sTexto = IdTexto(1, 1, 1);
+    // Standard, Mobile, and standard again with a header band above the questions.
+    for (const int nPaso : {0, 1, 2}) {
+        const bool fMobile = nPaso == 1;
+        SCOPED_TRACE(nPaso);
+        if (nPaso == 2) {
+            NuevoEncabezadoPie(-1, QStringLiteral("Encabezado"), 100);
+            Pon(v, 5, 60, 40, 10);
+        }
+        Pon(t, 5, 2, 40, 10);   // the run below widens it to 60 %
+        p->EstiloVisualizacion(fMobile ? 1 : 0);
+        d->ActPag(1);
+        ASSERT_TRUE(EsperarHasta(
+            [&] {
+                return Evaluar(QStringLiteral("document.getElementById('divContenedor').classList.contains('dz-mobile')"))
+                           .toBool() == fMobile &&
+                       !Caja(sTexto).isEmpty();
+            },
+            10000));
+        json::object o;
+        json::array a;
+        DamePagina(1)->Guardar(o, false);
+        DamePagina(1)->GuardarArbolFlujo(a);
+        json::object doc{{"paginas", json::array{o}}, {"flujos", json::array{a}},
+                         {"opciones", json::object{{"alto", 1}, {"ancho", 60}, {"sep", 1}, {"x", 5}, {"y", 2}}}};
+        mensajes.clear();
+        d->fRecalc = true;
+        d->EjecutaJS(QStringLiteral("setItem('objpelda', ") + QString::fromLatin1(JsonATextoAscii(doc)) +
+                     QStringLiteral("); recalcPelda();"));
+        ASSERT_TRUE(EsperarHasta([&] { return Cuenta(QStringLiteral("dise.finrecalc(")) == 1; }, 15000));
+        ASSERT_TRUE(EsperarHasta([&] { return !d->fRecalc && t->LongX == 60; }, 5000));
+        d->ActPag(1);
+        ASSERT_TRUE(EsperarHasta([&] { return Caja(sTexto).width() == 240; }, 10000));
+        // Content that does not fit its box overflows it (the box hides it).
+        const QString sCorte = QStringLiteral(
+            "(function(){var e=document.getElementById('%1'); return e.scrollHeight - e.clientHeight;})()");
+        EXPECT_LE(Evaluar(sCorte.arg(sTexto)).toInt(), 1);
+        EXPECT_LE(Evaluar(sCorte.arg(QStringLiteral("DIV_VAR_A"))).toInt(), 1);
+        const QRect rTexto = Caja(sTexto), rCampo = Caja(QStringLiteral("DIV_VAR_A"));
+        EXPECT_LE(rTexto.bottom(), rCampo.top()) << rTexto.bottom() << " " << rCampo.top();
+    }
 }
 
 TEST_F(DisenoRuntime, TextoEImagenDesdeElProgramaYSeleccionSilenciosa)

@@ -684,13 +684,17 @@ var tecladoCapturado = false;
 
   // ---- automatic layout -----------------------------------------------------------
   // Every height is measured in one layout pass: all pieces are laid out in
-  // a hidden box first, then read.
+  // a hidden box first, then read. The box lies in the page container and each
+  // piece carries its drawing's classes, so that the container's type, the
+  // study's styles and the Mobile look measure as they are drawn.
   function mideTodo(doc, W) {
     var medidas = { T: new Map(), V: new Map(), txtti: new Map(), pieti: new Map() };
     var nAncho = DB.numero(doc.opciones && doc.opciones.ancho, -1);
-    var medidor = elemento('div', 'dz-medidor', document.body), piezas = [];
-    var pon = function (tipo, nodo, nLx, fDibuja) {
-      var d = elemento('div', '', medidor);
+    var medidor = elemento('div', 'dz-medidor', divContenedor || document.body), piezas = [];
+    var pon = function (tipo, nodo, nLx, sClase, fDibuja) {
+      var d = elemento('div', 'dz-comp ' + sClase, medidor);
+      d.style.position = 'relative';
+      d.style.height = 'auto';
       d.style.width = DB.aPixeles(nAncho !== -1 ? nAncho : nLx, W) + 'px';
       fDibuja(d);
       piezas.push([tipo, nodo, d]);
@@ -699,13 +703,13 @@ var tecladoCapturado = false;
       (pag && pag.pregs || []).forEach(function (q) {
         if (!q) return;
         (q.txts || []).forEach(function (n) {
-          pon('T', n, n.lx, function (d) { d.innerHTML = DB.limpiaHtml(desTexto(DB.textoIdioma(n.txts, idioma(), idiomaDefecto()).texto)); });
+          pon('T', n, n.lx, 'dz-T' + claseDe(n), function (d) { d.innerHTML = DB.limpiaHtml(desTexto(DB.textoIdioma(n.txts, idioma(), idiomaDefecto()).texto)); });
         });
-        (q.vars || []).forEach(function (n) { pon('V', n, n.lx, function (d) { dibujaCampo(d, n); }); });
+        (q.vars || []).forEach(function (n) { pon('V', n, n.lx, 'dz-V' + claseDe(n), function (d) { dibujaCampo(d, n); }); });
         var t = q.tabitems;
         if (t) {
-          pon('txtti', t, t.plongx, function (d) { d.innerHTML = DB.limpiaHtml(textoLista(t.txt)); });
-          if (t.txtpie) pon('pieti', t, t.pielongx, function (d) { d.innerHTML = DB.limpiaHtml(textoLista(t.txtpie)); });
+          pon('txtti', t, t.plongx, 'dz-txtti', function (d) { d.innerHTML = DB.limpiaHtml(textoLista(t.txt)); });
+          if (t.txtpie) pon('pieti', t, t.pielongx, 'dz-pieti', function (d) { d.innerHTML = DB.limpiaHtml(textoLista(t.txtpie)); });
         }
       });
     });
@@ -719,7 +723,9 @@ var tecladoCapturado = false;
     try {
       var doc = jsonGuardado(getItem('objpelda'));
       if (!doc || !Array.isArray(doc.paginas)) throw new Error('objpelda');
-      var W = num('ANCHO'), H = num('ALTO');
+      // Questions are drawn in the page less its header and footer bands.
+      var W = num('ANCHO'), H = num('ALTO') - Math.max(0, num('ALTOENCABEZADOQ')) - Math.max(0, num('ALTOPIEQ'));
+      if (!(H > 0)) H = num('ALTO');
       var medidas = DB.numero(doc.opciones && doc.opciones.alto) === 1 ? mideTodo(doc, W) : null;
       aRes = DB.autoPosiciona(doc, function (tipo, nodo, nAncho, preg) {
         var hPreg = DB.aPixeles(preg.ly, H), m = medidas && medidas[tipo];
