@@ -569,7 +569,9 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     if (TextoTablasAux(*this, tablas, sError)) {
         Cabecera(doc)["tablashuella"] = AJson(tablas.isEmpty() ? QString() : HuellaTablas(tablas));
         try {
-            const QByteArray texto = JsonATextoAscii(doc, "versiones", versiones);
+            // The earlier file, and a margin, is the size to expect.
+            const qsizetype nAnterior = fExistia ? qsizetype(QFileInfo(sNomFich).size()) : 0;
+            const QByteArray texto = JsonATextoAscii(doc, "versiones", versiones, nAnterior + nAnterior / 8 + 4096);
             EscribirEstudioYTablas(sNomFich, texto, tablas);
             GuardaVersionesArchivo(sNomFich, texto, std::move(versiones));
         } catch (const EErrorArchivo& ex) {
