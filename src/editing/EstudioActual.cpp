@@ -1,4 +1,5 @@
 #include "editing/EstudioActual.h"
+#include "expr/MemoCompilacion.h"
 
 #include "common/Globales.h"
 
@@ -101,6 +102,7 @@ void LiberaRegistros()
     }
     gEdicion.Variables.Clear();
     gEdicion.IndiceVariables.Invalida();
+    OlvidaCompilaciones();
     gEdicion.Videos.Clear();
     gEdicion.Sonidos.Clear();
     gEdicion.Imagenes.Clear();
@@ -133,6 +135,7 @@ int RegistraVariable(std::unique_ptr<TVariableQue> v)
     const int n = gEdicion.Variables.Add(std::move(v));
     p->nNumVar = n;
     gEdicion.IndiceVariables.Anyadido(n);
+    OlvidaCompilaciones();   // a kept compile may have missed the new name
     return n;
 }
 
@@ -140,9 +143,14 @@ void QuitaVariableRegistro(int nNum)
 {
     if (nNum >= 0 && nNum < gEdicion.Variables.Count()) static_cast<void>(gEdicion.Variables.Extraer(nNum).release());
     gEdicion.IndiceVariables.Invalida();
+    OlvidaCompilaciones();
 }
 
-void InvalidaIndiceVariables() { gEdicion.IndiceVariables.Invalida(); }
+void InvalidaIndiceVariables()
+{
+    gEdicion.IndiceVariables.Invalida();
+    OlvidaCompilaciones();
+}
 
 namespace {
 

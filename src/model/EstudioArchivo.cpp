@@ -19,6 +19,7 @@
 #include "model/TVariableQue.h"
 #include "common/Traduccion.h"
 #include "model/VersionPrograma.h"
+#include "expr/MemoCompilacion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -497,6 +498,8 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     int nVersion = 1;
     if (!flimpversiones && fExistia && !ListVersiones.IsEmpty()) nVersion = ListVersiones.Last()->version + 1;
 
+    // The blocks and the flow share one compile of each condition.
+    const TSesionCompilacion sesion;
     json::object doc;
     EscribeCabecera(*this, doc, nVersion, VersionPrograma());
     if (!slErrores.isEmpty()) {
