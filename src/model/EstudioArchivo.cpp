@@ -611,6 +611,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
 
     QString sError;
     TomaAvisosEnteros();   // only this load's
+    const TSesionIndiceMedios indiceMedios;
     try {
         ProgresoMostrar(sCaptionCarga, 0);
         ProgresoActivarMen(Tr("Abriendo fichero"));
