@@ -5,6 +5,7 @@
 
 #include "expr/CodigoOptimizado.h"
 #include "expr/CompiladorCompartido.h"
+#include "expr/MemoCompilacion.h"
 #include "checking/Dependencias.h"
 #include "editing/EstudioActual.h"
 #include "expr/TCompExpAri.h"
@@ -15,14 +16,6 @@
 #include "common/TextoExpresion.h"
 
 namespace {
-
-TCompExpAri& Compila(const QString& sExpresion)
-{
-    TCompExpAri& comp = CompiladorCompartido();
-    comp.NuevaExpresion(QStringLiteral("RESULT:=") + sExpresion + u';');
-    comp.OpeExpAri();
-    return comp;
-}
 
 bool EsEntero(const QString& s)
 {
@@ -37,16 +30,20 @@ bool CompilaCondicion(TExpComp* pExp, const QString& sContexto, bool fGuardar, c
 {
     if (!pExp || pExp->sCondicion.isEmpty()) return true;
     if (EsIdentificadorMacro(pExp->sCondicion)) return false;
-    TCompExpAri& comp = Compila(pExp->sCondicion);
+    const TCompilado& r = CompilaExpresion(pExp->sCondicion, fGuardar && !pRef);
     pExp->sCodComp.clear();
-    if (comp.mal) {
+    if (r.fMal) {
         if (TEstudioQue* e = DameEstudio()) e->slErrores << sContexto + QStringLiteral(": ") + pExp->sCondicion;
         return false;
     }
     if (!fGuardar) return false;
-    // The code is taken from the compiler before anything else can compile.
-    pExp->sCodComp = pRef ? MostrarJSONOptimizado(comp, pRef) : comp.Mostrar();
-    pExp->mst = pRef ? QByteArray() : comp.Guardar();
+    if (pRef) {
+        pExp->sCodComp = CompiladoOptimizado(pExp->sCondicion, *pRef);
+        pExp->mst = QByteArray();
+    } else {
+        pExp->sCodComp = r.sCodigo;
+        pExp->mst = r.mst;
+    }
     const QString& s = pExp->sCondicion;
     if (s.contains(QLatin1String("EXECNUM")) || s.contains(QLatin1String("EXECTXT")) ||
         s.contains(QLatin1String("EXECMUL")))
@@ -56,14 +53,14 @@ bool CompilaCondicion(TExpComp* pExp, const QString& sContexto, bool fGuardar, c
 
 bool CompilaCondicionDirecta(TExpComp& exp)
 {
-    TCompExpAri& comp = Compila(exp.sCondicion);
-    if (comp.mal) {
+    const TCompilado& r = CompilaExpresion(exp.sCondicion, true);
+    if (r.fMal) {
         exp.sCodComp.clear();
         exp.mst.clear();
         return false;
     }
-    exp.sCodComp = comp.Mostrar();
-    exp.mst = comp.Guardar();
+    exp.sCodComp = r.sCodigo;
+    exp.mst = r.mst;
     return true;
 }
 
@@ -92,14 +89,15 @@ std::optional<QByteArray> CompilaExpReferencia(const QString& sTexto, const QByt
         s.clear();
     }
     if (!s.contains(QLatin1String("EXP("))) return res;
-    TCompExpAri& comp = Compila(s.mid(4, s.size() - 5));
-    if (comp.mal) return res;
+    const QString sExpresion = s.mid(4, s.size() - 5);
+    const TCompilado& r = CompilaExpresion(sExpresion, !pRef);
+    if (r.fMal) return res;
     if (pRef) {
-        sCodigo = MostrarJSONOptimizado(comp, pRef);
+        sCodigo = CompiladoOptimizado(sExpresion, *pRef);
         return std::nullopt;
     }
-    sCodigo = comp.Mostrar();
-    return comp.Guardar();
+    sCodigo = r.sCodigo;
+    return r.mst;
 }
 
 bool EvaluaCondicionCodigo(int nVar, int nCod)

@@ -15,6 +15,7 @@
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/Compilacion.h"
+#include "expr/MemoCompilacion.h"
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -211,6 +212,9 @@ bool ComprobarTodo(bool fGuardando, bool fCompilar)
         ProgresoInc();
     }
     ProgresoCerrar();
+    // Once numbered, each condition is compiled once for the whole check; a
+    // check before a save keeps the code the save writes.
+    const TSesionCompilacion sesion(fGuardando);
     if (NumVariables() > 15495)
         c.slErr << QStringLiteral("El número de variables es superior a 15495. Esto supondrá problemas en la descarga de ficheros.");
     VariablesSistema(c);

@@ -9,6 +9,7 @@
 #include "editing/Preguntas.h"
 #include "expr/CodigoOptimizado.h"
 #include "expr/CompiladorCompartido.h"
+#include "expr/MemoCompilacion.h"
 #include "model/Compilacion.h"
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
@@ -92,7 +93,7 @@ void Selector(TComprobacion& c)
 bool Compila(TExpComp& x, const QByteArray* pRef)
 {
     if (!CompilaCondicionDirecta(x)) return false;
-    if (pRef && !pRef->isEmpty()) x.sCodComp = MostrarJSONOptimizado(CompiladorCompartido(), pRef);
+    if (pRef && !pRef->isEmpty()) x.sCodComp = CompiladoOptimizado(x.sCondicion, *pRef, true);
     return true;
 }
 

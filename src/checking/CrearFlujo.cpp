@@ -14,6 +14,7 @@
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/Compilacion.h"
+#include "expr/MemoCompilacion.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
@@ -393,6 +394,7 @@ void TConstructorFlujo::Construye(json::object& doc)
 
 void TEstudioQue::CrearFlujo(json::object& ResFlujo, bool fGuardando)
 {
+    const TSesionCompilacion sesion;   // each condition compiled once for the whole flow
     try {
         TConstructorFlujo(*this, fGuardando).Construye(ResFlujo);
     } catch (const std::exception& ex) {

@@ -3,6 +3,7 @@
 // The compiler's headers come before the translation function that hides
 // the name of its argument type.
 #include "expr/CompiladorCompartido.h"
+#include "expr/MemoCompilacion.h"
 #include "expr/TCompExpAri.h"
 
 #include "checking/EstadoFlujo.h"
@@ -66,7 +67,7 @@ json::object Rotacion(TEstudioQue& e, TRotListPreg& r, const QString& sLista, in
     double x = 0;
     if (!sTexto.isEmpty() && (!EsNumero(sTexto, x) || x == -1)) {
         if (CompilaCondicionDirecta(cond)) {
-            for (const QString& s : CompiladorCompartido().ListaVarUtil())
+            for (const QString& s : CompilaExpresion(cond.sCondicion, false).slVarUtil)
                 if (MayusculasAscii(s) != QLatin1String("RESULT")) AnyadeUnaVez(e.slListaVarsRota, s);
             o["pcent_codcomp"] = AJson(cond.sCodComp);
         } else {

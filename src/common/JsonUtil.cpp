@@ -258,9 +258,11 @@ QByteArray JsonATextoAscii(const json::array& a, bool bIndentar)
     return out;
 }
 
-QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor)
+QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor,
+                           qsizetype nReserva)
 {
     QByteArray out;
+    if (nReserva > 0) out.reserve(nReserva);
     escribirObjeto(out, o, false, 0, sClave, &valor);
     return out;
 }

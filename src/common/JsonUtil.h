@@ -18,8 +18,10 @@ QByteArray JsonATextoAscii(const json::value& v, bool bIndentar = false);
 QByteArray JsonATextoAscii(const json::object& o, bool bIndentar = false);
 QByteArray JsonATextoAscii(const json::array& a, bool bIndentar = false);
 // One line, with the member sClave of o written from valor (which may live in
-// another storage than o; o holds any value in its place).
-QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor);
+// another storage than o; o holds any value in its place). nReserva: the
+// expected size, reserved at once.
+QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor,
+                           qsizetype nReserva = 0);
 
 // Parses bytes taken one byte per character. Returns false (and the reason)
 // when the text is not valid JSON.

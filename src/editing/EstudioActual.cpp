@@ -1,4 +1,5 @@
 #include "editing/EstudioActual.h"
+#include "expr/MemoCompilacion.h"
 
 #include "common/Globales.h"
 
@@ -101,9 +102,11 @@ void LiberaRegistros()
     }
     gEdicion.Variables.Clear();
     gEdicion.IndiceVariables.Invalida();
+    OlvidaCompilaciones();
     gEdicion.Videos.Clear();
     gEdicion.Sonidos.Clear();
     gEdicion.Imagenes.Clear();
+    InvalidaIndicesMedios();
 }
 
 int NumVariables() { return gEdicion.Variables.Count(); }
@@ -133,6 +136,7 @@ int RegistraVariable(std::unique_ptr<TVariableQue> v)
     const int n = gEdicion.Variables.Add(std::move(v));
     p->nNumVar = n;
     gEdicion.IndiceVariables.Anyadido(n);
+    OlvidaCompilaciones();   // a kept compile may have missed the new name
     return n;
 }
 
@@ -140,9 +144,14 @@ void QuitaVariableRegistro(int nNum)
 {
     if (nNum >= 0 && nNum < gEdicion.Variables.Count()) static_cast<void>(gEdicion.Variables.Extraer(nNum).release());
     gEdicion.IndiceVariables.Invalida();
+    OlvidaCompilaciones();
 }
 
-void InvalidaIndiceVariables() { gEdicion.IndiceVariables.Invalida(); }
+void InvalidaIndiceVariables()
+{
+    gEdicion.IndiceVariables.Invalida();
+    OlvidaCompilaciones();
+}
 
 namespace {
 
@@ -175,11 +184,68 @@ int BuscaNombreDe(const TListaRef<T>& l, const QString& sNombre)
     return -1;
 }
 
+template <typename T>
+TIndiceNombres IndiceDeLista(const TListaRef<T>& l)
+{
+    TIndiceNombres x({[&l] { return l.Count(); }, [&l](int n) -> const QString& { return l[n]->sNombre; },
+                      [&l](int n) -> const void* { return l[n]; }});
+    x.IndexaCola();
+    return x;
+}
+
+struct TIndicesMedios {
+    TIndiceNombres Imagenes = IndiceDeLista(gEdicion.Imagenes);
+    TIndiceNombres Sonidos = IndiceDeLista(gEdicion.Sonidos);
+    TIndiceNombres Videos = IndiceDeLista(gEdicion.Videos);
+};
+int nSesionesMedios = 0;
+std::unique_ptr<TIndicesMedios> pIndicesMedios;
+
+// Through the index while a session lives; a hit whose name changed since
+// it was indexed is looked up again in full.
+template <typename T>
+int BuscaMedio(const TListaRef<T>& l, TIndiceNombres TIndicesMedios::*pIndice, const QString& sNombre)
+{
+    if (!pIndicesMedios) return BuscaNombreDe(l, sNombre);
+    TIndiceNombres& x = (*pIndicesMedios).*pIndice;
+    const int n = x.Busca(sNombre);
+    if (n < 0 || MismoNombre(l[n]->sNombre, sNombre)) return n;
+    x.Invalida();
+    return x.Busca(sNombre);
+}
+
 }   // namespace
 
-int BuscaImagenRegistro(const QString& sNombre) { return BuscaNombreDe(gEdicion.Imagenes, sNombre); }
-int BuscaSonidoRegistro(const QString& sNombre) { return BuscaNombreDe(gEdicion.Sonidos, sNombre); }
-int BuscaVideoRegistro(const QString& sNombre) { return BuscaNombreDe(gEdicion.Videos, sNombre); }
+TSesionIndiceMedios::TSesionIndiceMedios()
+{
+    if (nSesionesMedios++ == 0) pIndicesMedios = std::make_unique<TIndicesMedios>();
+}
+
+TSesionIndiceMedios::~TSesionIndiceMedios()
+{
+    if (--nSesionesMedios == 0) pIndicesMedios.reset();
+}
+
+void InvalidaIndicesMedios()
+{
+    if (!pIndicesMedios) return;
+    pIndicesMedios->Imagenes.Invalida();
+    pIndicesMedios->Sonidos.Invalida();
+    pIndicesMedios->Videos.Invalida();
+}
+
+void NombradoUltimoMedio(char cTipo)
+{
+    if (!pIndicesMedios) return;
+    if (cTipo == 'I') pIndicesMedios->Imagenes.RenombradoUltimo();
+    else if (cTipo == 'S') pIndicesMedios->Sonidos.RenombradoUltimo();
+    else if (cTipo == 'V') pIndicesMedios->Videos.RenombradoUltimo();
+    else InvalidaIndicesMedios();
+}
+
+int BuscaImagenRegistro(const QString& sNombre) { return BuscaMedio(gEdicion.Imagenes, &TIndicesMedios::Imagenes, sNombre); }
+int BuscaSonidoRegistro(const QString& sNombre) { return BuscaMedio(gEdicion.Sonidos, &TIndicesMedios::Sonidos, sNombre); }
+int BuscaVideoRegistro(const QString& sNombre) { return BuscaMedio(gEdicion.Videos, &TIndicesMedios::Videos, sNombre); }
 
 int BuscaElemento(const QString& sNombre, QString& sTipo)
 {
@@ -204,9 +270,21 @@ TVideo* DameVideoRegistro(int nNum) { return DameDe(gEdicion.Videos, nNum); }
 int RegistraImagen(TImagen* p) { return gEdicion.Imagenes.Add(p); }
 int RegistraSonido(TSonido* p) { return gEdicion.Sonidos.Add(p); }
 int RegistraVideo(TVideo* p) { return gEdicion.Videos.Add(p); }
-void QuitaImagenRegistro(int nNum) { QuitaDe(gEdicion.Imagenes, nNum); }
-void QuitaSonidoRegistro(int nNum) { QuitaDe(gEdicion.Sonidos, nNum); }
-void QuitaVideoRegistro(int nNum) { QuitaDe(gEdicion.Videos, nNum); }
+void QuitaImagenRegistro(int nNum)
+{
+    QuitaDe(gEdicion.Imagenes, nNum);
+    InvalidaIndicesMedios();
+}
+void QuitaSonidoRegistro(int nNum)
+{
+    QuitaDe(gEdicion.Sonidos, nNum);
+    InvalidaIndicesMedios();
+}
+void QuitaVideoRegistro(int nNum)
+{
+    QuitaDe(gEdicion.Videos, nNum);
+    InvalidaIndicesMedios();
+}
 
 int IndiceRegistro(const TVariableQue* p)
 {

@@ -75,6 +75,21 @@ void QuitaVariableRegistro(int nNum);
 // reorders the registry by hand, calls this before the next lookup.
 void InvalidaIndiceVariables();
 
+// While one lives (a load), the media registries are looked up by name
+// through an index; media are renamed then only as they are read
+// (InvalidaIndicesMedios after a repaired name).
+class TSesionIndiceMedios {
+public:
+    TSesionIndiceMedios();
+    ~TSesionIndiceMedios();
+    TSesionIndiceMedios(const TSesionIndiceMedios&) = delete;
+    TSesionIndiceMedios& operator=(const TSesionIndiceMedios&) = delete;
+};
+void InvalidaIndicesMedios();
+// The newest medium of the kind ('I'mage, 'S'ound, 'V'ideo) was named after
+// it was registered.
+void NombradoUltimoMedio(char cTipo);
+
 int NumImagenesRegistro();
 int NumSonidosRegistro();
 int NumVideosRegistro();

@@ -2,9 +2,10 @@
 // Index from a name, folded as registry lookups fold it (ASCII letters only),
 // to the lowest registry number that bears it. Appends are indexed as they
 // come; any other change of the registry (removal, move, insertion, rename)
-// marks the index stale and the next lookup rebuilds it. A registry whose size
-// or last entry changed behind the index's back, or whose entry at a hit is
-// another object, is re-read; a rename is seen only when it is reported.
+// marks the index stale and the next lookup rebuilds it. Entries appended
+// behind the index's back are indexed at the next lookup; a registry whose
+// last indexed entry changed, or whose entry at a hit is another object, is
+// re-read; a rename is seen only when it is reported.
 #include <QHash>
 #include <QString>
 
@@ -28,10 +29,19 @@ public:
     void Anyadido(int n);
     // Entries were removed, moved, inserted or renamed.
     void Invalida() { fValido = false; }
+    // Entries appended unreported are indexed at the next lookup instead of
+    // re-reading the whole registry (for registries whose names change only
+    // when reported).
+    void IndexaCola() { fCola = true; }
+    // The registry's last entry, when indexed, was renamed.
+    void RenombradoUltimo();
 
 private:
     void Reconstruye();
     bool AlDia() const;
+    // Indexes the entries appended since the last lookup; false when the
+    // indexed part itself changed.
+    bool AlcanzaCola();
 
     TFuente fuente;
     struct TEntrada {
@@ -41,5 +51,7 @@ private:
     QHash<QString, TEntrada> hNombres;
     int nIndexados = 0;
     const void* pUltimo = nullptr;
+    QString sClaveUltimo;   // the key the last indexed entry was indexed by
     bool fValido = false;
+    bool fCola = false;
 };

@@ -90,6 +90,7 @@ void TCompExpAri::OpeExpAri()
 {
     if (!fModificado) return;
     fModificado = false;
+    ++nCompilaciones;
     mal = false;
     existeerror = false;
     IniAlex(lineas);

@@ -77,6 +77,7 @@ public:
     QString sError;               // report of the last compilation made with verbosity
     QString sCod;                 // listing of the last compilation
     QString lineas;               // the source text
+    quint64 nCompilaciones = 0;   // compilations made, to tell one from the next
 
 private:
     // An operand: its argument, type, and false and true jump lists (a

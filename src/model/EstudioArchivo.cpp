@@ -19,6 +19,7 @@
 #include "model/TVariableQue.h"
 #include "common/Traduccion.h"
 #include "model/VersionPrograma.h"
+#include "expr/MemoCompilacion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -497,6 +498,8 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     int nVersion = 1;
     if (!flimpversiones && fExistia && !ListVersiones.IsEmpty()) nVersion = ListVersiones.Last()->version + 1;
 
+    // The blocks and the flow share one compile of each condition.
+    const TSesionCompilacion sesion;
     json::object doc;
     EscribeCabecera(*this, doc, nVersion, VersionPrograma());
     if (!slErrores.isEmpty()) {
@@ -569,7 +572,9 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     if (TextoTablasAux(*this, tablas, sError)) {
         Cabecera(doc)["tablashuella"] = AJson(tablas.isEmpty() ? QString() : HuellaTablas(tablas));
         try {
-            const QByteArray texto = JsonATextoAscii(doc, "versiones", versiones);
+            // The earlier file, and a margin, is the size to expect.
+            const qsizetype nAnterior = fExistia ? qsizetype(QFileInfo(sNomFich).size()) : 0;
+            const QByteArray texto = JsonATextoAscii(doc, "versiones", versiones, nAnterior + nAnterior / 8 + 4096);
             EscribirEstudioYTablas(sNomFich, texto, tablas);
             GuardaVersionesArchivo(sNomFich, texto, std::move(versiones));
         } catch (const EErrorArchivo& ex) {
@@ -606,6 +611,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
 
     QString sError;
     TomaAvisosEnteros();   // only this load's
+    const TSesionIndiceMedios indiceMedios;
     try {
         ProgresoMostrar(sCaptionCarga, 0);
         ProgresoActivarMen(Tr("Abriendo fichero"));

@@ -212,7 +212,15 @@ void CargarValDefs(const json::object& n, TListaPropia<TValDefQue>& l, const QSt
 // its name in upper case without extension, cut to 18 characters.
 void ReparaNombre(QString& sNombre, const QString& sFichero, const char* sGenerico)
 {
+    // The medium being read is the newest of its registry; it was named after
+    // it was registered, and may be named again here.
+    const char cTipo = sGenerico[0];
+    NombradoUltimoMedio(cTipo);
     if (EsNombreValido(sNombre) && !EsPalabraReservada(sNombre)) return;
+    struct TAlSalir {
+        char c;
+        ~TAlSalir() { NombradoUltimoMedio(c); }
+    } alSalir{cTipo};
     QString sCand = QFileInfo(NombreSinCarpeta(sFichero)).completeBaseName().toUpper().left(18);
     if (!EsNombreValido(sCand) || EsPalabraReservada(sCand)) {
         DameNombreLibre(Tr(sGenerico), sNombre);

@@ -1,0 +1,48 @@
+#pragma once
+// Compile once within one operation (a check, a save, a flow): while a
+// TSesionCompilacion lives, each expression text is compiled by the shared
+// compiler once and its results are kept; the session's end drops them, so
+// nothing is kept across edits. Without a session every call compiles afresh.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// What one compile of "RESULT:=" + expression + ";" gives.
+struct TCompilado {
+    bool fMal = true;
+    int nTipoRes = 0;          // TipoObj of the result
+    QStringList slVarUtil;     // fields the code reads
+    bool fConCodigo = false;   // sCodigo and mst are filled
+    QString sCodigo;           // the code's JSON listing
+    QByteArray mst;            // the stored form
+    QHash<QByteArray, QString> hOptimizado;   // listing against a reference stored form (and the way)
+};
+
+class TSesionCompilacion {
+public:
+    // fConCodigo: every compile keeps its listing and stored form too (the
+    // operation writes them); otherwise only what is asked for.
+    explicit TSesionCompilacion(bool fConCodigo = true);
+    ~TSesionCompilacion();
+    TSesionCompilacion(const TSesionCompilacion&) = delete;
+    TSesionCompilacion& operator=(const TSesionCompilacion&) = delete;
+
+private:
+    bool fPropia;   // the outermost session owns the kept results
+};
+
+// The compile of sExpresion (without the "RESULT:=" frame); with fCodigo the
+// listing and the stored form are filled too. The reference stays valid until
+// the next call.
+const TCompilado& CompilaExpresion(const QString& sExpresion, bool fCodigo);
+// The listing of sExpresion's code against the reference stored form ref, as
+// MostrarJSONOptimizado gives it after a fresh compile (fTrasListado: after
+// the compile's own listing was taken, which rewrites its pool).
+QString CompiladoOptimizado(const QString& sExpresion, const QByteArray& ref, bool fTrasListado = false);
+
+bool SesionCompilacionActiva();
+// Drops the kept results (the field registry changed under the session).
+void OlvidaCompilaciones();
+// Tests: false makes sessions keep nothing, as before them.
+void PermiteMemoCompilacion(bool fSi);
