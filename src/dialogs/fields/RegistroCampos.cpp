@@ -38,7 +38,10 @@ const QString sCondicion = QStringLiteral("sCondicion");
 
 int AbrirPropsVar(QWidget* padre, QVariantMap& p)
 {
-    const int nVar = p.value(QStringLiteral("nVar"), -1).toInt();
+    // By number, or by name ("sVar") as the new-field command hands it over.
+    const int nVar = p.contains(QStringLiteral("nVar")) || !p.contains(QStringLiteral("sVar"))
+                         ? p.value(QStringLiteral("nVar"), -1).toInt()
+                         : BuscaVariable(p.value(QStringLiteral("sVar")).toString());
     TVariableQue* v = DameVariable(nVar);
     if (!v) return QDialog::Rejected;
     TFormPropsVar f(padre);
@@ -102,7 +105,10 @@ void RegistrarDialogosCampos()
     RegistrarDialogo(QStringLiteral("TFormGrupCod"), [](QWidget* padre, QVariantMap& p) {
         QList<int> il;
         for (const QVariant& n : p.value(QStringLiteral("ilGrupos")).toList()) il << n.toInt();
-        TFormGrupCod f(padre, p.value(QStringLiteral("nNumVar"), -1).toInt(), p.value(QStringLiteral("nTabla"), -1).toInt(), il);
+        // The item-table editor names them "nVar" and "nCuadro".
+        const int nVar = p.value(QStringLiteral("nNumVar"), p.value(QStringLiteral("nVar"), -1)).toInt();
+        const int nTab = p.value(QStringLiteral("nTabla"), p.value(QStringLiteral("nCuadro"), -1)).toInt();
+        TFormGrupCod f(padre, nVar, nTab, il);
         return EjecutarModal(f);
     });
     RegistrarDialogo(QStringLiteral("TFormCodVarOcultar"), [](QWidget* padre, QVariantMap& p) {
@@ -174,15 +180,20 @@ void RegistrarDialogosCampos()
         if (!Text && p.contains(QStringLiteral("sTexto"))) Text = DameTextoNom(p.value(QStringLiteral("sTexto")).toString());
         TVariableQue* Vari = nullptr;
         TTablaitems* TabItems = nullptr;
-        if (p.contains(QStringLiteral("nNumVar"))) {
-            const int n = p.value(QStringLiteral("nNumVar")).toInt();
+        // A field by "nNumVar" (or "nVar"), a table by "nNumVar" with "fTabla" or by "nCuadro".
+        const QVariant vNum = p.contains(QStringLiteral("nNumVar")) ? p.value(QStringLiteral("nNumVar")) : p.value(QStringLiteral("nVar"));
+        if (p.contains(QStringLiteral("nCuadro")))
+            TabItems = DameTablaItemsNum(p.value(QStringLiteral("nCuadro")).toInt());
+        else if (vNum.isValid()) {
             if (p.value(QStringLiteral("fTabla")).toBool())
-                TabItems = DameTablaItemsNum(n);
+                TabItems = DameTablaItemsNum(vNum.toInt());
             else
-                Vari = DameVariable(n);
+                Vari = DameVariable(vNum.toInt());
         }
+        auto* Sub = static_cast<TSubTablaitems*>(puntero("SubTabla"));
+        if (!Sub) Sub = static_cast<TSubTablaitems*>(puntero("Subtabla"));
         return TFormRefs::Create(padre, Text, TabItems, Vari, p.value(QStringLiteral("sTipo")).toString(),
-                                 static_cast<TSubTablaitems*>(puntero("SubTabla")), static_cast<TModulos*>(puntero("Modulo")),
+                                 Sub, static_cast<TModulos*>(puntero("Modulo")),
                                  static_cast<TEntidad*>(puntero("Entidad")));
     });
     RegistrarDialogo(QStringLiteral("TFormTextosDeVar"), [](QWidget* padre, QVariantMap& p) {

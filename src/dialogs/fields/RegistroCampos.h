@@ -1,7 +1,7 @@
 #pragma once
 // The openers of the answer-field dialogs, by class name.
 //
-// "TFormPropsVar": in "nVar" (registry number), "sSegundatecla", "fArbol"
+// "TFormPropsVar": in "nVar" (registry number) or "sVar" (its name), "sSegundatecla", "fArbol"
 //   (default true), "fNoCambiar", "fNombreFijo"; out "nVar" (the field shown
 //   last) and "fCambiaASemi". Accepted: the field was stored and the study is
 //   marked modified.
@@ -11,8 +11,8 @@
 // "TformCodVar": in "ilVar" (registry number, then one field per code whose
 //   generator is shown); out "fAcep", and with generators "ilVar" the final
 //   generator of every code (-1 none).
-// "TFormGrupCod": in "nNumVar" (a field) or "nTabla" (an item table's
-//   nTablaitems), "ilGrupos" (the group numbers shown); accepted: the owner's
+// "TFormGrupCod": in "nNumVar" or "nVar" (a field) or "nTabla" or "nCuadro"
+//   (an item table's nTablaitems), "ilGrupos" (the group numbers shown); accepted: the owner's
 //   groups were rewritten.
 // "TFormCodVarOcultar": in "sCaption", "slTextos" (one label per code row),
 //   "ilMarcas" (1 hidden, 0 visible, by row); out "ilMarcas".
@@ -26,7 +26,7 @@
 // "TFormSelRef": in "sRef", "nNumVar" (-1 none); out "sRef" when accepted.
 // "TFormRefs": the owner as "Texto" (TTexto*) or "sTexto" (its name), or
 //   "nNumVar" with "fTabla" (an item table's nTablaitems, else a field), or
-//   "SubTabla", "Modulo", "Entidad" (pointers as void*); the kind "sTipo".
+//   "nVar" (a field), "nCuadro" (an item table), or "SubTabla" ("Subtabla"), "Modulo", "Entidad" (pointers as void*); the kind "sTipo".
 //   Accepted: the owner's references were rewritten.
 //
 // The editors these dialogs open are reached the same way: "TformCodVar"

@@ -22,6 +22,8 @@ TPropietariosLogica TPropietariosLogica::DeParametros(const QVariantMap& p)
     const QVariant vLista = p.contains(QStringLiteral("ilVar")) ? p.value(QStringLiteral("ilVar"))
                                                                  : p.value(QStringLiteral("ilNumeros"));
     for (const QVariant& v : vLista.toList()) o.ilVars.append(v.toInt());
+    // One owner by its number alone.
+    if (!vLista.isValid() && p.contains(QStringLiteral("nNum"))) o.ilVars.append(p.value(QStringLiteral("nNum")).toInt());
     o.sTipo = p.contains(QStringLiteral("Tipo")) ? p.value(QStringLiteral("Tipo")).toString()
                                                  : p.value(QStringLiteral("sTipo")).toString();
     o.Entidad = static_cast<TEntidad*>(p.value(QStringLiteral("Entidad")).value<void*>());

@@ -5,6 +5,7 @@
 #include "dialogs/properties/FRPropsFondo.h"
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/FRSelEstilos.h"
+#include "editing/Preguntas.h"
 #include "model/TPregunta.h"
 
 #include <memory>
@@ -36,6 +37,9 @@ void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
     RegistrarDialogo(QStringLiteral("TFormPropsFondo"), [](QWidget* padre, QVariantMap& m) {
         static const char* const enteros[5] = {"nFondoSize", "nFondoWidth", "nFondoHeight", "nFondoPosition", "nFondoRepeat"};
         auto* preg = static_cast<TPregunta*>(m.value(QStringLiteral("Preg")).value<void*>());
+        // The main window's media panel names the question by "nPag" and "nPreg".
+        if (!preg && m.contains(QStringLiteral("nPag")))
+            preg = DamePregunta(m.value(QStringLiteral("nPag")).toInt(), m.value(QStringLiteral("nPreg"), -1).toInt());
         TPregunta temporal(QStringLiteral("prop"), -1);
         const bool fValores = !preg;
         if (fValores) {

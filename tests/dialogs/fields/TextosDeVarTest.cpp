@@ -6,6 +6,7 @@
 #include "common/Misc.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/fields/FRRefs.h"
 #include "dialogs/fields/RegistroCampos.h"
 #include "editing/RegistroVariables.h"
 #include "platform/EdicionGrid.h"
@@ -212,4 +213,16 @@ TEST_F(TextosDeVar, AbridorAjusteYEstudioIgual)
         return QString::fromLatin1(d).replace(QRegularExpression(QStringLiteral("\"guid\":\"[^\"]*\"")), QString());
     };
     EXPECT_EQ(sinGuid(fa.readAll()), sinGuid(fb.readAll()));
+}
+
+TEST_F(TextosDeVar, ReferenciasAbrenLasDeLosTextosDelCampo)
+{
+    RegistrarDialogosCampos();
+    int nRefs = 0;
+    EstablecerEjecutorModal([&](QDialog& d) {
+        if (qobject_cast<TFormRefs*>(&d)) ++nRefs;
+        return int(QDialog::Rejected);
+    });
+    Abrir().btnReferenciasClick();
+    EXPECT_EQ(nRefs, 1);
 }
