@@ -194,7 +194,10 @@ TFormSelRef::TFormSelRef(QWidget* form, const QString& sRef, int NNum) : QDialog
         {RadioExpr, TOpcionRef::Expr},       {RadioCuota, TOpcionRef::Cuota},      {RadioCuotaTeor, TOpcionRef::CuotaTeor},
         {RadioEnlace, TOpcionRef::Enlace},   {RadioAcumVal, TOpcionRef::AcumVal},  {RadioAcumEti, TOpcionRef::AcumEti},
         {RadioListVal, TOpcionRef::ListVal}, {RadioEvalSel, TOpcionRef::EvalSel},  {RadioTab, TOpcionRef::Tabla}};
-    for (auto [r, o] : radios) connect(r, &QRadioButton::clicked, this, [this, o] { Opcion(o); });
+    for (const auto& par : radios) {
+        const TOpcionRef o = par.second;
+        connect(par.first, &QRadioButton::clicked, this, [this, o] { Opcion(o); });
+    }
     connect(ComboVar, &QComboBox::activated, this, &TFormSelRef::Escribir);
     connect(ComboEvalsel, &QComboBox::activated, this, &TFormSelRef::Escribir);
     connect(ComboCuota, &QComboBox::activated, this, &TFormSelRef::Escribir);
