@@ -60,6 +60,15 @@ struct TCarpetaBench {
     }
 };
 
+// An empty study of one page with its registries and system fields.
+inline void EstudioUnaPagina()
+{
+    NuevoEstudio(QStringLiteral("bench"));
+    AnyadePagina(QStringLiteral("Pantalla 1"));
+    CreaRegistros();
+    CreaVariablesSistema();
+}
+
 inline void PreparaEstudio(int nCampos, const QTemporaryDir& dir)
 {
     gComun.sCarpetaPrograma = dir.path() + u'/';

@@ -1,6 +1,7 @@
 // Opening the answer-field dialog on a field of 2,000 conditioned codes (the
 // backup copy, the field shown) and cancelling it (the backup written back).
 #include "AplicacionBench.h"
+#include "EstudioGenerado.h"
 
 #include "dialogs/fields/FRPropsVar.h"
 #include "editing/Codigos.h"
@@ -16,10 +17,7 @@ static void BM_AbrirCancelarCampo2000Codigos(benchmark::State& state)
 {
     AplicacionBench();
     ReiniciarEstadoEdicion();
-    NuevoEstudio(QStringLiteral("bench"));
-    AnyadePagina(QStringLiteral("Pantalla 1"));
-    CreaRegistros();
-    CreaVariablesSistema();
+    EstudioUnaPagina();
     NuevaVariable(QStringLiteral("EDAD"), tvNumMet, true);
     const int n = NuevaVariable(QStringLiteral("P"), tvCatNom, true);
     for (int i = 1; i <= 2000; ++i)

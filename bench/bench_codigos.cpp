@@ -17,10 +17,7 @@ static void BM_AceptarCodigos5000(benchmark::State& state)
 {
     AplicacionBench();
     TCarpetaBench carpeta;
-    NuevoEstudio(QStringLiteral("bench"));
-    AnyadePagina(QStringLiteral("Pantalla 1"));
-    CreaRegistros();
-    CreaVariablesSistema();
+    EstudioUnaPagina();
     NuevaVariable(QStringLiteral("EDAD"), tvNumMet, true);
     const int n = NuevaVariable(QStringLiteral("P"), tvCatNom, true);
     for (int i = 1; i <= 5000; ++i)

@@ -23,10 +23,7 @@ static void BM_CargarTabla300Filas4Subtablas(benchmark::State& state)
 {
     AplicacionBench();
     TCarpetaBench carpeta;
-    NuevoEstudio(QStringLiteral("bench"));
-    AnyadePagina(QStringLiteral("Pantalla 1"));
-    CreaRegistros();
-    CreaVariablesSistema();
+    EstudioUnaPagina();
     for (int n : {2, 3}) {
         auto i = std::make_unique<TIdiomas>();
         i->nIdioma = n;

@@ -2,6 +2,7 @@
 // fields: the 400 per-question fields of the last OK are deleted and built
 // again from the answers field's template.
 #include "AplicacionBench.h"
+#include "EstudioGenerado.h"
 
 #include "dialogs/fields/FRPropsVarHTML5.h"
 #include "editing/Codigos.h"
@@ -20,10 +21,7 @@ static void BM_AceptarCarrusel200En15000(benchmark::State& state)
 {
     AplicacionBench();
     ReiniciarEstadoEdicion();
-    NuevoEstudio(QStringLiteral("bench"));
-    AnyadePagina(QStringLiteral("Pantalla 1"));
-    CreaRegistros();
-    CreaVariablesSistema();
+    EstudioUnaPagina();
     for (int q = 1; q <= 150; ++q) {
         NuevaPregunta(1, QStringLiteral("Q%1").arg(q));
         for (int i = 1; i <= 100; ++i) AnyadeVariablePreg(1, q, NuevaVariable(QStringLiteral("V%1_%2").arg(q).arg(i), tvCatNom, true));

@@ -95,7 +95,7 @@ protected:
         dlg->btnAceptarClick();
         ASSERT_EQ(dlg->result(), QDialog::Accepted) << Textos().join(u'|').toStdString();
     }
-    // The two rows of the specification's example, applied.
+    // The two rows of the worked example, applied.
     void Ejemplo()
     {
         Abrir("P5");
