@@ -570,8 +570,8 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
     } campos[] = {
         {"TX", tvAlf, 0, false, false, false, 0, 0},     {"NU", tvNumMet, 0, false, false, false, 35, 0},
         {"MU", tvMul, 2, true, false, false, 70, 0},     {"FE", tvFec, 0, false, false, false, 0, 20},
-        {"BO", tvBoolean, 0, false, false, false, 35, 20}, {"LI", tvCatNom, 4, true, false, false, 70, 20},
-        {"BT", tvCatNom, 0, true, true, false, 0, 40},   {"RE", tvAlf, 5, false, false, false, 35, 40},
+        {"BO", tvBoolean, 0, false, false, false, 35, 20}, {"LI", tvCatNom, 2, true, false, false, 70, 20},
+        {"BT", tvCatNom, 1, true, true, false, 0, 40},   {"RE", tvAlf, 5, false, false, false, 35, 40},
         {"OC", tvAlf, 0, false, false, true, 70, 40},
     };
     for (const TCampo& c : campos) {
@@ -865,8 +865,8 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
         int nMetodo;
         bool fCodigos;
         int x;
-    } campos[] = {{"MU", tvMul, 2, true, 0}, {"LI", tvCatNom, 4, true, 20}, {"NU", tvNumMet, 0, false, 40},
-                  {"SC", tvCatNom, 1, true, 60}, {"EN", tvCatNom, 0, false, 80}};
+    } campos[] = {{"MU", tvMul, 2, true, 0}, {"LI", tvCatNom, 2, true, 20}, {"NU", tvNumMet, 0, false, 40},
+                  {"SC", tvCatNom, 1, true, 60}, {"EN", tvCatNom, 1, false, 80}};
     for (const TCampo& c : campos) {
         const int n = NuevaVariable(QString::fromLatin1(c.sNom), c.tipo, true);
         AnyadeVariablePreg(1, 2, n);
@@ -886,7 +886,14 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
         const int nE = NuevaVariable(QStringLiteral("EB"), tvCatNom, true);
         AnyadeVariablePreg(1, 2, nE);
         DameVariable(nE)->EnlazaCodigos(*b);
+        DameVariable(nE)->Metodo = 1;
         Pon(DameVariable(nE), 0, 90, 18, 10);
+        // Method 0 is an entry box even with codes, as the field dialog names it.
+        const int nC = NuevaVariable(QStringLiteral("CT"), tvCatNom, true);
+        AnyadeVariablePreg(1, 2, nC);
+        DameVariable(nC)->Metodo = 0;
+        PonCodigos(DameVariable(nC), {"1", "2"});
+        Pon(DameVariable(nC), 40, 90, 18, 10);
     }
     const QString sCarpeta = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABC"));
     ASSERT_TRUE(QDir().mkpath(sCarpeta));
@@ -905,19 +912,23 @@ TEST_F(DisenoEdicionTexto, CadaComponenteSeDibujaIgualEnCadaRedibujo)
             return sPrimero.contains(QStringLiteral("DIV_AUDIO_PREG_"));
         },
         15000));
-    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_A:INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
+    EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_A:INPUT/number "))) << qPrintable(sPrimero);
     EXPECT_TRUE(sPrimero.contains(QStringLiteral(":AUDIO"))) << qPrintable(sPrimero);
     // A field showing another field's codes is drawn as that field is, also
     // when that field comes later in the file.
     EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_EN:INPUT/radio,INPUT/radio "))) << qPrintable(sPrimero);
     EXPECT_TRUE(sPrimero.contains(QStringLiteral("DIV_VAR_EB:INPUT/radio,INPUT/radio,INPUT/radio"))) << qPrintable(sPrimero);
+    for (const char* s : {"DIV_VAR_CT:INPUT/number", "DIV_VAR_NU:INPUT/number", "DIV_VAR_LI:SELECT/select-one",
+                          "DIV_VAR_MU:SELECT/select-multiple", "DIV_VAR_SC:INPUT/radio,INPUT/radio"})
+        EXPECT_TRUE(sPrimero.contains(QLatin1String(s) + QLatin1Char(' ')) || sPrimero.endsWith(QLatin1String(s))) << s << "\n"
+                                                                                                          << qPrintable(sPrimero);
     const auto igual = [&](const char* sPaso) {
         QTest::qWait(500);
         QString s;
         EXPECT_TRUE(EsperarHasta([&] { return (s = Evaluar(sClases).toString()) == sPrimero; }, 3000))
             << sPaso << "\n" << qPrintable(sPrimero) << "\n" << qPrintable(s);
     };
-    for (const char* sCampo : {"DIV_VAR_A", "DIV_VAR_MU", "DIV_VAR_LI", "DIV_VAR_SC", "DIV_VAR_EN", "DIV_VAR_EB"}) {
+    for (const char* sCampo : {"DIV_VAR_A", "DIV_VAR_MU", "DIV_VAR_LI", "DIV_VAR_SC", "DIV_VAR_EN", "DIV_VAR_EB", "DIV_VAR_CT"}) {
         Clic(Caja(QLatin1String(sCampo)).center());
         igual(sCampo);
     }

@@ -133,6 +133,15 @@ var tecladoCapturado = false;
     return null;
   }
 
+  // The entry box a field without a coded drawing shows, by answer type.
+  function tipoEntrada(tip) {
+    return { 1: 'number', 3: 'number', 4: 'number', 6: 'date', 7: 'time', 11: 'datetime-local', 14: 'checkbox' }[tip] || 'text';
+  }
+
+  // Display methods as the field stores them: 0 an entry box (sub-method 2
+  // or 3 of an alphanumeric field: several lines), 1 radio or check buttons
+  // (or plain buttons; sub-method 0 or 2 stacks them), 2 a drop-down (for a
+  // multiple field a list), 3 a list, 16 a slider, the rest widgets.
   function dibujaCampo(div, n) {
     var tip = DB.numero(n.tip), met = DB.numero(n.met), sub = DB.numero(n.sbmet);
     var cods = n.cods || n.codigos || codigosEnlazados(n.svarenlacecod) || [];
@@ -142,21 +151,25 @@ var tecladoCapturado = false;
     var sWidget = DB.etiquetaWidget(met, tip, n.nom);
     if (sWidget !== null) {
       elemento('div', 'dz-widget', caja).textContent = sWidget;
-    } else if (DB.activo(n.botones) && cods.length) {
-      cods.forEach(function (c) { var b = elemento('button', 'dz-boton', caja); b.type = 'button'; b.textContent = textoCodigo(c); });
-    } else if (cods.length) {
-      var sTipo = met === 2 || met === 3 ? 'checkbox' : 'radio';
-      if (met === 4) {
-        var sel = elemento('select', 'dz-lista', caja);
-        cods.forEach(function (c) { var o = elemento('option', '', sel); o.textContent = textoCodigo(c); });
-      } else cods.forEach(function (c) {
+    } else if (met === 1 && cods.length) {
+      if (sub === 0 || sub === 2) caja.classList.add('dz-vertical');
+      if (DB.activo(n.botones))
+        cods.forEach(function (c) { var b = elemento('button', 'dz-boton', caja); b.type = 'button'; b.textContent = textoCodigo(c); });
+      else cods.forEach(function (c) {
         var l = elemento('label', 'dz-cod', caja), i = elemento('input', '', l);
-        i.type = sTipo; i.tabIndex = -1;
+        i.type = tip === 2 ? 'checkbox' : 'radio'; i.tabIndex = -1;
         l.appendChild(document.createTextNode(' ' + (textoCodigo(c))));
       });
+    } else if ((met === 2 || met === 3) && cods.length) {
+      var sel = elemento('select', 'dz-lista', caja);
+      sel.tabIndex = -1;
+      if (met === 3 || tip === 2) sel.size = Math.min(Math.max(cods.length, 2), 6);
+      if (tip === 2) sel.multiple = true;
+      cods.forEach(function (c) { var o = elemento('option', '', sel); o.textContent = textoCodigo(c); });
     } else {
-      var sInput = { 5: 'range', 6: 'date', 7: 'time', 8: 'checkbox' }[met] || (tip === 1 || tip === 2 ? 'number' : 'text');
-      var inp = elemento(DB.numero(n.ln2) > 1 && sInput === 'text' ? 'textarea' : 'input', 'dz-entrada', caja);
+      var sInput = met === 16 ? 'range' : tipoEntrada(tip);
+      var fLineas = sInput === 'text' && (tip === 5 && met === 0 && (sub === 2 || sub === 3) || DB.numero(n.ln2) > 1);
+      var inp = elemento(fLineas ? 'textarea' : 'input', 'dz-entrada', caja);
       if (inp.tagName === 'INPUT') inp.type = sInput;
       inp.tabIndex = -1;
       if (ph) inp.placeholder = DB.limpiaHtml(ph).replace(/<[^>]*>/g, '');
