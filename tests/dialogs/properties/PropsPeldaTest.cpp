@@ -404,6 +404,33 @@ TEST_F(PropsPelda, AceptarSinCambiosConservaElEstudio)
     EXPECT_TRUE(MismoArchivo(esperado, Guardado()));
 }
 
+// The forbidden words as the memo shows them and as Aceptar stores them
+// again: a quoted part is one line, "" inside it one quote.
+TEST_F(PropsPelda, MemosDelimitados)
+{
+    struct {
+        const char* sGuardado;
+        const char* sMemo;
+        const char* sOtraVez;
+    } casos[] = {
+        {"uno;dos", "uno\ndos", "uno;dos"},
+        {"uno;\"\";dos", "uno\n\ndos", "uno;\"\";dos"},
+        {"\"a;b\";c", "a;b\nc", "\"a;b\";c"},
+        {"\"di \"\"x\"\"\"", "di \"x\"", "di 'x'"},
+        {"di \"x\"", "di \"x\"", "di 'x'"},
+        {"\"abierta;", "abierta;", "\"abierta;\""},
+        {"a;", "a\n", "a"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sGuardado);
+        Est().sPalabrasProhibidas = QLatin1String(c.sGuardado);
+        TFormPropsPelda& f = Abrir();
+        EXPECT_EQ(f.MemoProhibidas->toPlainText(), QLatin1String(c.sMemo));
+        f.btnAceptarClick();
+        EXPECT_EQ(Est().sPalabrasProhibidas, QLatin1String(c.sOtraVez));
+    }
+}
+
 TEST_F(PropsPelda, RutasYEstiloRenombrado)
 {
     NuevoTexto(1, 1, QStringLiteral("T"));
