@@ -10,7 +10,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QSet>
+#include <cmath>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QJsonArray>
@@ -32,17 +32,21 @@ QString EnMarco(const QString& sMarco, const QString& sScript)
            Comillas(sScript) + ");})();";
 }
 
-// Three pages: P1 (jump to P3 when 1) and the hidden OCU (default 7); P2
-// (filtered to P3 when P1 is 2, refused when 9); P3, a text.
+// Three pages: P1 (jump to P3 when 1) and the hidden OCU (default 7), side
+// by side; P2 (filtered to P3 when P1 is 2, refused when 9); P3, a text.
 class SimuladorPaginas : public EntornoFlujo {
 protected:
     void SetUp() override
     {
         EntornoFlujo::SetUp();
         TPregunta& q1 = Preg("Q1");
+        q1.PosY = 10;
+        q1.LongY = 60;
         TVariableQue& p1 = Var("P1", q1);
         Cond(p1.Saltos, "P3", "P1=1");
+        Coloca(p1, 5, 10, 40, 30);
         TVariableQue& ocu = Var("OCU", q1, tvNumMet);
+        Coloca(ocu, 55, 50, 40, 30);
         ocu.fOculta = true;
         auto vd = std::make_unique<TValDefQue>();
         vd->sValDef = U("7");
@@ -65,6 +69,24 @@ protected:
     }
 
     TPaginaPrueba& P() { return web->Pagina(); }
+    static void Coloca(TVisualComp& c, int x, int y, int lx, int ly)
+    {
+        c.PosX = x;
+        c.PosY = y;
+        c.LongX = lx;
+        c.LongY = ly;
+    }
+    // An element of the standard frame, in the view's coordinates.
+    QRect Caja(const QString& sId)
+    {
+        const QStringList l = P().Evaluar("(function(){var f=getElement('divSimular');"
+                                          "var e=f.contentWindow.document.getElementById(" + Comillas(sId) + ");"
+                                          "if(!e) return '';var a=f.getBoundingClientRect(),r=e.getBoundingClientRect();"
+                                          "return [a.left+r.left,a.top+r.top,r.width,r.height].map(Math.round).join(',');})()")
+                                  .toString()
+                                  .split(',');
+        return l.size() == 4 ? QRect(l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()) : QRect();
+    }
 
     // Loads the simulator and sends the set-up of a standard run.
     bool Arranca(const QString& sPrueba = QString(), const QString& sAntes = QString())
@@ -315,8 +337,11 @@ TEST_F(SimuladorPaginas, GiroYCapturaDeLaPrimeraPagina)
     EXPECT_EQ(sCaja, "true") << Marco("document.getElementById('divContenedor').innerHTML").toStdString();
 }
 
-// Keys typed into the view's render widget answer the screen; under a
-// display server the picture of page 1 holds the field's box.
+// Keys typed into the view's render widget answer the screen. Each field of
+// page 1 has the region the page's geometry gives it: x and lx in percent of
+// the page's width, y and ly of its question's height, the question's y and
+// ly of the page's height. Under a display server the picture holds the
+// shown field there and nothing in the hidden field's region.
 TEST_F(SimuladorPaginas, TeclasDeVerdadYCaptura)
 {
     vista = std::make_unique<QWebEngineView>();
@@ -331,20 +356,67 @@ TEST_F(SimuladorPaginas, TeclasDeVerdadYCaptura)
     P().Evaluar("getElement('divSimular').focus();");
     P().Evaluar(EnMarco("divSimular", "document.getElementById('INP_P1').focus();"));
     QTest::qWait(200);
+
+    const auto px = [](int nPct, int nTotal) { return int(std::floor(nPct * double(nTotal) / 100 + 0.5)); };
+    const int W = Est().longX, H = Est().LongY;
+    const QPoint origen = Caja("divContenedor").topLeft();
+    const TPagina* pagina = DamePagina(1);
+    ASSERT_NE(pagina, nullptr);
+    struct TRegion {
+        QString sNom;
+        QRect caja;
+        bool fVisible;
+    };
+    QList<TRegion> regiones;
+    QRect pregunta;
+    for (const auto& q : pagina->ListPreg) {
+        const int y = px(q->PosY, H), h = std::max(4, px(q->LongY, H));
+        if (pregunta.isNull()) pregunta = QRect(origen.x(), origen.y() + y, W, h);
+        for (int i = 0; i < q->ListVar.Count(); ++i)
+            if (const TVariableQue* v = q->ListVar[i]) regiones.append({v->sNomVar,
+                             QRect(origen.x() + px(v->PosX, W), origen.y() + y + px(v->PosY, h), px(v->LongX, W), px(v->LongY, h)),
+                             !v->fOculta});
+    }
+    ASSERT_EQ(regiones.size(), 2);
+    const auto cerca = [](const QRect& a, const QRect& b) {
+        return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 && std::abs(a.width() - b.width()) <= 1 &&
+               std::abs(a.height() - b.height()) <= 1;
+    };
+    EXPECT_TRUE(cerca(Caja("SIM_PREG_1"), pregunta));
+    for (const TRegion& r : regiones) {
+        SCOPED_TRACE(r.sNom.toStdString());
+        const QRect c = Caja("SIM_VAR_" + r.sNom);
+        if (!r.fVisible) {
+            EXPECT_TRUE(c.isNull());
+            continue;
+        }
+        EXPECT_TRUE(cerca(c, r.caja)) << c.x() << "," << c.y() << " " << c.width() << "x" << c.height();
+        EXPECT_TRUE(r.caja.contains(Caja("INP_" + r.sNom)));
+    }
+
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         const QImage img = lienzo->grab().toImage();
         ASSERT_FALSE(img.isNull());
         if (!qEnvironmentVariableIsEmpty("VORLITH_CAPTURAS")) img.save(qEnvironmentVariable("VORLITH_CAPTURAS") + "/simulador-p1.png");
-        const QStringList l = P().Evaluar("(function(){var f=getElement('divSimular').getBoundingClientRect();"
-                                          "var r=getElement('divSimular').contentWindow.document.getElementById('INP_P1')"
-                                          ".getBoundingClientRect();return [f.left+r.left,f.top+r.top,r.width,r.height]"
-                                          ".map(Math.round).join(',');})()").toString().split(',');
-        ASSERT_EQ(l.size(), 4);
-        const QRect caja(l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt());
-        QSet<QRgb> colores;
-        for (int y = caja.top(); y <= caja.bottom(); ++y)
-            for (int x = caja.left(); x <= caja.right(); ++x) colores.insert(img.pixel(x * img.width() / lienzo->width(), y * img.height() / lienzo->height()));
-        EXPECT_GE(colores.size(), 2);   // the border and the inside
+        const auto pixel = [&](int x, int y) {
+            return img.pixelColor(x * img.width() / lienzo->width(), y * img.height() / lienzo->height());
+        };
+        // The question's background, where no field lies.
+        const QColor fondo = pixel(pregunta.right() - 4, pregunta.top() + 4);
+        for (const TRegion& r : regiones) {
+            SCOPED_TRACE(r.sNom.toStdString());
+            const QRect c = r.caja.adjusted(2, 2, -2, -2);
+            int nDistintos = 0;
+            for (int y = c.top(); y <= c.bottom(); ++y)
+                for (int x = c.left(); x <= c.right(); ++x) {
+                    const QColor k = pixel(x, y);
+                    nDistintos += std::abs(k.red() - fondo.red()) + std::abs(k.green() - fondo.green()) +
+                                      std::abs(k.blue() - fondo.blue()) > 40;
+                }
+            // The shown field: its label and its input box; the hidden one: nothing.
+            if (r.fVisible) EXPECT_GE(nDistintos, 50);
+            else EXPECT_EQ(nDistintos, 0);
+        }
     }
     QTest::keyClicks(lienzo, "3");
     QTest::qWait(100);

@@ -1,9 +1,10 @@
 // The simulator frames ("divSimular", "divSimularwd"): the functions and
 // globals the program calls, over the engine of motor-base.js. The page asks
 // the program for each page ("simul.CargarNuevaPag(n)"), gets it back in
-// objPagina and draws it: the designer's geometry, a box per question with
-// live controls for the fields the flow shows, Anterior and Siguiente, and
-// the end screen. Widgets are drawn as plain boxes and inputs.
+// objPagina and draws it with the designer's geometry: a box per question,
+// and in it a box per field the flow shows, with its live control; then
+// Anterior and Siguiente, and the end screen. Widgets are drawn as plain
+// boxes and inputs.
 var objPagina = null;
 var flujo = null;
 var arrayCodComp = null;
@@ -88,11 +89,35 @@ var Simul = (function () {
     return t ? texto(t) : texto(c.nom);
   }
 
-  // One field: its label and an input that takes the answer as text.
-  function dibujaCampo(destino, c, sValor) {
+  // Where the page places a field: its node among the question's fields.
+  function nodoCampo(q, sNom) {
+    var l = q && Array.isArray(q.vars) ? q.vars : [];
+    for (var i = 0; i < l.length; i++)
+      if (l[i] && String(l[i].nom).toUpperCase() === sNom) return l[i];
+    return null;
+  }
+
+  // A box as the designer places it: x and lx in percent of W, y and ly of H.
+  function ponCaja(el, n, W, H) {
+    el.style.position = 'absolute';
+    el.style.boxSizing = 'border-box';
+    el.style.left = DisenoBase.aPixeles(n.x, W) + 'px';
+    el.style.top = DisenoBase.aPixeles(n.y, H) + 'px';
+    el.style.width = Math.max(0, DisenoBase.aPixeles(n.lx, W)) + 'px';
+    el.style.height = Math.max(0, DisenoBase.aPixeles(n.ly, H)) + 'px';
+  }
+
+  // One field: its label and an input that takes the answer as text, in the
+  // field's own box when the page places it (geo: {nodo, W, H}).
+  function dibujaCampo(destino, c, sValor, geo) {
     var fila = document.createElement('div');
     fila.className = 'sim-campo';
-    fila.style.margin = '4px';
+    fila.id = 'SIM_VAR_' + String(c.nom).toUpperCase();
+    if (geo) {
+      ponCaja(fila, geo.nodo, geo.W, geo.H);
+      fila.style.overflow = 'hidden';
+      fila.style.padding = '2px';
+    } else fila.style.margin = '4px';
     var et = document.createElement('label');
     et.innerHTML = etiquetaCampo(c);
     et.style.marginRight = '6px';
@@ -100,6 +125,8 @@ var Simul = (function () {
     inp.id = 'INP_' + String(c.nom).toUpperCase();
     inp.setAttribute('data-nom', String(c.nom).toUpperCase());
     inp.value = sValor;
+    inp.style.maxWidth = '100%';
+    inp.style.boxSizing = 'border-box';
     var err = document.createElement('span');
     err.id = 'ERR_' + String(c.nom).toUpperCase();
     err.className = 'sim-error';
@@ -128,25 +155,25 @@ var Simul = (function () {
     motor.flujo.forEach(function (e) {
       if (e.pag === motor.actual.pag && numeros.indexOf(e.preg) < 0) numeros.push(e.preg);
     });
+    // As in the designer: a question spans the page, its y and ly in percent
+    // of the page's height; its fields in percent of the page's width and of
+    // the question's height.
     var cajas = {};
     pregs.forEach(function (q, k) {
       var caja = document.createElement('div');
       caja.className = 'sim-pregunta';
       caja.id = 'SIM_PREG_' + (k + 1);
-      caja.style.position = 'absolute';
-      caja.style.left = DisenoBase.numero(q.x) + '%';
-      caja.style.top = DisenoBase.numero(q.y) + 'px';
-      caja.style.width = DisenoBase.numero(q.lx, 100) + '%';
-      caja.style.height = DisenoBase.numero(q.ly, 100) + 'px';
-      caja.style.boxSizing = 'border-box';
-      caja.style.border = '1px solid #bbb';
+      ponCaja(caja, { x: 0, y: q.y, lx: 100, ly: q.ly }, d.w, d.h);
+      caja.style.height = Math.max(4, DisenoBase.aPixeles(q.ly, d.h)) + 'px';
+      caja.style.outline = '1px solid #bbb';
+      caja.style.outlineOffset = '-1px';
       caja.style.background = '#f4f6fa';
       c.appendChild(caja);
-      if (k < numeros.length) cajas[numeros[k]] = caja;
+      if (k < numeros.length) cajas[numeros[k]] = { div: caja, preg: q, h: parseInt(caja.style.height, 10) };
     });
     var resto = null;
     motor.actual.elementos.forEach(function (x) {
-      var caja = cajas[x.elemento.preg];
+      var p = cajas[x.elemento.preg], caja = p ? p.div : null;
       if (!caja) {
         if (!resto) {
           resto = document.createElement('div');
@@ -156,8 +183,9 @@ var Simul = (function () {
         caja = resto;
       }
       x.campos.forEach(function (campo) {
-        var sNom = String(campo.nom).toUpperCase();
-        dibujaCampo(caja, campo, MB.textoRespuesta(motor.valores[sNom], motor.registro.sepdec));
+        var sNom = String(campo.nom).toUpperCase(), n = p ? nodoCampo(p.preg, sNom) : null;
+        dibujaCampo(caja, campo, MB.textoRespuesta(motor.valores[sNom], motor.registro.sepdec),
+          n ? { nodo: n, W: d.w, H: p.h } : null);
       });
       if (!x.campos.length) {
         var m = document.createElement('div');

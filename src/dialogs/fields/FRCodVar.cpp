@@ -9,6 +9,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
@@ -53,14 +54,6 @@ int Entero(const QString& s)
     return fOk ? n : 0;
 }
 
-QPushButton* Boton(QWidget* padre, const char* sNombre, const QString& sTexto, const QString& sPista = QString())
-{
-    auto* b = new QPushButton(sTexto, padre);
-    b->setObjectName(QLatin1String(sNombre));
-    b->setAutoDefault(false);
-    if (!sPista.isEmpty()) b->setToolTip(sPista);
-    return b;
-}
 
 // A dialog by class name, or the pending message under its caption.
 int Abrir(QWidget* padre, const QString& sClase, const QString& sCaption, QVariantMap& p)
@@ -123,33 +116,27 @@ void TformCodVar::ConstruirControles()
 {
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    btnEliminar = Boton(this, "btnEliminar", Tr("Eliminar"));
-    btnCopiar = Boton(this, "btnCopiar", Tr("Copiar"));
-    btnPegar = Boton(this, "btnPegar", Tr("Pegar"));
-    btnOrdenar = Boton(this, "btnOrdenar", QStringLiteral("A-Z"), Tr("Ordenar alfabéticamente"));
-    btnOrdenarValores = Boton(this, "btnOrdenarValores", QStringLiteral("1-2-3"), Tr("Ordenar alfabéticamente"));
-    btnCalculadora = Boton(this, "btnCalculadora", Tr("Calculadora"));
-    btnCalGeneral = Boton(this, "btnCalGeneral", Tr("Condiciones generales"), Tr("Calculadora para condiciones generales"));
-    btnBorrarCond = Boton(this, "btnBorrarCond", Tr("Eliminar condiciones"), Tr("Eliminar condiciones generales"));
-    for (QPushButton* b : {btnEliminar, btnCopiar, btnPegar, btnOrdenar, btnOrdenarValores, btnCalculadora, btnCalGeneral,
-                           btnBorrarCond}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        barra->addWidget(b);
-    }
+    btnEliminar = BotonDialogo(this, "btnEliminar", Tr("Eliminar"));
+    btnCopiar = BotonDialogo(this, "btnCopiar", Tr("Copiar"));
+    btnPegar = BotonDialogo(this, "btnPegar", Tr("Pegar"));
+    btnOrdenar = BotonDialogo(this, "btnOrdenar", QStringLiteral("A-Z"), Tr("Ordenar alfabéticamente"));
+    btnOrdenarValores = BotonDialogo(this, "btnOrdenarValores", QStringLiteral("1-2-3"), Tr("Ordenar alfabéticamente"));
+    btnCalculadora = BotonDialogo(this, "btnCalculadora", Tr("Calculadora"));
+    btnCalGeneral = BotonDialogo(this, "btnCalGeneral", Tr("Condiciones generales"), Tr("Calculadora para condiciones generales"));
+    btnBorrarCond = BotonDialogo(this, "btnBorrarCond", Tr("Eliminar condiciones"), Tr("Eliminar condiciones generales"));
+    AnadeBotonesSinFoco(barra, {btnEliminar, btnCopiar, btnPegar, btnOrdenar, btnOrdenarValores, btnCalculadora,
+                                btnCalGeneral, btnBorrarCond});
     barra->addStretch();
     raiz->addLayout(barra);
 
     auto* barra2 = new QHBoxLayout;
-    btnRepetir = Boton(this, "btnRepetir", Tr("Repetir códigos"), Tr("Repetir códigos de otra variable"));
-    btnImagenes = Boton(this, "btnImagenes", Tr("Imágenes"));
-    btnReferencias = Boton(this, "btnReferencias", Tr("Referencias"));
-    btnGrupos = Boton(this, "btnGrupos", Tr("Grupos de códigos"));
-    btnOcultarTarjetas = Boton(this, "btnOcultarTarjetas", Tr("Ocultar códigos en tarjetas"));
-    btnOcultar = Boton(this, "btnOcultar", Tr("Ocultar códigos"));
-    for (QPushButton* b : {btnRepetir, btnImagenes, btnReferencias, btnGrupos, btnOcultarTarjetas, btnOcultar}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        barra2->addWidget(b);
-    }
+    btnRepetir = BotonDialogo(this, "btnRepetir", Tr("Repetir códigos"), Tr("Repetir códigos de otra variable"));
+    btnImagenes = BotonDialogo(this, "btnImagenes", Tr("Imágenes"));
+    btnReferencias = BotonDialogo(this, "btnReferencias", Tr("Referencias"));
+    btnGrupos = BotonDialogo(this, "btnGrupos", Tr("Grupos de códigos"));
+    btnOcultarTarjetas = BotonDialogo(this, "btnOcultarTarjetas", Tr("Ocultar códigos en tarjetas"));
+    btnOcultar = BotonDialogo(this, "btnOcultar", Tr("Ocultar códigos"));
+    AnadeBotonesSinFoco(barra2, {btnRepetir, btnImagenes, btnReferencias, btnGrupos, btnOcultarTarjetas, btnOcultar});
     barra2->addStretch();
     lblEnlazada = new QLabel(Tr("Enlazada con:"), this);
     lblEnlazada->setObjectName(QStringLiteral("lblEnlazada"));
@@ -165,23 +152,9 @@ void TformCodVar::ConstruirControles()
     gridcod->setObjectName(QStringLiteral("gridcod"));
     raiz->addWidget(gridcod, 1);
 
-    auto* pie = new QHBoxLayout;
-    btnAyuda = Boton(this, "btnAyuda", Tr("Ayuda"));
-    btnAyuda->setFocusPolicy(Qt::NoFocus);
-    pie->addWidget(btnAyuda);
-    pie->addStretch();
-    btnAceptar = Boton(this, "btnAceptar", Tr("&Aceptar"));
-    btnCancelar = Boton(this, "btnCancelar", Tr("&Cancelar"));
-    pie->addWidget(btnAceptar);
-    pie->addWidget(btnCancelar);
-    raiz->addLayout(pie);
+    raiz->addLayout(FilaAceptarCancelar(this, btnAceptar, btnCancelar, &btnAyuda));
 
-    btnHTML = new QPushButton(QStringLiteral("..."), this);
-    btnHTML->setObjectName(QStringLiteral("btnHTML"));
-    btnHTML->setToolTip(Tr("Editor html"));
-    btnHTML->setFocusPolicy(Qt::NoFocus);
-    btnHTML->setFixedWidth(24);
-    btnHTML->hide();
+    btnHTML = BotonDeCelda(this, "btnHTML", QStringLiteral("..."), Tr("Editor html"), 24);
 
     edicion = new TEdicionGrid(this);
     connect(btnHTML, &QPushButton::clicked, this, &TformCodVar::EditarHTML);
@@ -446,10 +419,7 @@ void TformCodVar::PonerTextoEditor(const QString& s)
 {
     QLineEdit* e = EditorTexto();
     if (!e) return;
-    // Text set from code is never cut to the typing limit.
-    if (e->maxLength() < s.size()) e->setMaxLength(int(s.size()));
-    e->setText(s);
-    e->setCursorPosition(int(s.size()));
+    PonTextoEnEditor(e, s);
     MarcarModificado();
 }
 
@@ -478,11 +448,8 @@ void TformCodVar::Copiar() { edicion->Copiar(gridcod); }
 
 void TformCodVar::Pegar()
 {
-    QString sTexto = TMisc::LeerTextoPort();
+    const QString sTexto = FilasConCR(TMisc::LeerTextoPort());
     if (sTexto.isEmpty()) return;
-    // Other programs end lines with a lone LF: it ends a row like CR.
-    sTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    sTexto.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     GuardarEdit();
     const int nFila = std::max(1, gridcod->Row());
     TCeldasGrid& celdas = gridcod->Celdas();
@@ -543,10 +510,7 @@ void TformCodVar::EditarHTML()
     QLineEdit* e = EditorTexto();
     const TVariableQue* v = Variable();
     if (!e || !v) return;
-    QString s = e->text();
-    s.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    s.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    QString s = TextoParaEditorHTML(e->text());
     if (EditarHTMLApp(s, v->sClase)) PonerTextoEditor(s);
     e->setFocus();
 }

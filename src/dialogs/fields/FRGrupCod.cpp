@@ -7,6 +7,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
@@ -30,13 +31,6 @@ const char* const aOrdenes[] = {"Normal", "Rotatoria", "Aleatoria"};
 
 QString CondAEs(const QString& s) { return TraducirOperadores(s, IdiomaInterfazApp(), QStringLiteral("es")); }
 
-QPushButton* Boton(QWidget* padre, const char* sNombre, const QString& sTexto)
-{
-    auto* b = new QPushButton(sTexto, padre);
-    b->setObjectName(QLatin1String(sNombre));
-    b->setAutoDefault(false);
-    return b;
-}
 
 template <size_t N>
 int Indice(const char* const (&a)[N], const QString& s)
@@ -72,36 +66,19 @@ TFormGrupCod::TFormGrupCod(QWidget* formPadre, int Vari, int Tabla, const QList<
 
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    btnCopiar = Boton(this, "btnCopiar", Tr("Copiar"));
-    btnPegar = Boton(this, "btnPegar", Tr("Pegar"));
-    btnCalculadora = Boton(this, "btnCalculadora", Tr("Calculadora"));
-    btnReferencias = Boton(this, "btnReferencias", Tr("Referencias"));
-    for (QPushButton* b : {btnCopiar, btnPegar, btnCalculadora, btnReferencias}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        barra->addWidget(b);
-    }
+    btnCopiar = BotonDialogo(this, "btnCopiar", Tr("Copiar"));
+    btnPegar = BotonDialogo(this, "btnPegar", Tr("Pegar"));
+    btnCalculadora = BotonDialogo(this, "btnCalculadora", Tr("Calculadora"));
+    btnReferencias = BotonDialogo(this, "btnReferencias", Tr("Referencias"));
+    AnadeBotonesSinFoco(barra, {btnCopiar, btnPegar, btnCalculadora, btnReferencias});
     barra->addStretch();
     raiz->addLayout(barra);
     btnCalculadora->setEnabled(false);
     gridcod = new TAdvStringGrid(this);
     gridcod->setObjectName(QStringLiteral("gridcod"));
     raiz->addWidget(gridcod, 1);
-    auto* pie = new QHBoxLayout;
-    btnAyuda = Boton(this, "btnAyuda", Tr("Ayuda"));
-    btnAyuda->setFocusPolicy(Qt::NoFocus);
-    pie->addWidget(btnAyuda);
-    pie->addStretch();
-    btnAceptar = Boton(this, "btnAceptar", Tr("&Aceptar"));
-    btnCancelar = Boton(this, "btnCancelar", Tr("&Cancelar"));
-    pie->addWidget(btnAceptar);
-    pie->addWidget(btnCancelar);
-    raiz->addLayout(pie);
-    btnHTML = new QPushButton(QStringLiteral("..."), this);
-    btnHTML->setObjectName(QStringLiteral("btnHTML"));
-    btnHTML->setToolTip(Tr("Editor html"));
-    btnHTML->setFocusPolicy(Qt::NoFocus);
-    btnHTML->setFixedWidth(24);
-    btnHTML->hide();
+    raiz->addLayout(FilaAceptarCancelar(this, btnAceptar, btnCancelar, &btnAyuda));
+    btnHTML = BotonDeCelda(this, "btnHTML", QStringLiteral("..."), Tr("Editor html"), 24);
 
     edicion = new TEdicionGrid(this);
     QStringList slFijos, slOrdenes;
@@ -193,24 +170,14 @@ void TFormGrupCod::AbrirEn(int c, int r)
     edicion->AbrirEditor(gridcod);
 }
 
-void TFormGrupCod::PonerTextoEditor(const QString& s)
-{
-    QLineEdit* e = EditorTexto();
-    if (!e) return;
-    // Text set from code is never cut to the typing limit.
-    if (e->maxLength() < s.size()) e->setMaxLength(int(s.size()));
-    e->setText(s);
-    e->setCursorPosition(int(s.size()));
-}
+void TFormGrupCod::PonerTextoEditor(const QString& s) { PonTextoEnEditor(EditorTexto(), s); }
 
 void TFormGrupCod::Copiar() { edicion->Copiar(gridcod); }
 
 void TFormGrupCod::Pegar()
 {
-    QString sTexto = TMisc::LeerTextoPort();
+    const QString sTexto = FilasConCR(TMisc::LeerTextoPort());
     if (sTexto.isEmpty() || ListGrupo.isEmpty()) return;
-    sTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    sTexto.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     if (edicion->EditorAbierto()) edicion->SalirEditor();
     gridcod->BeginUpdate();
     const TCeldaGrid nueva = PegarGrid(gridcod->Celdas(), param, sTexto, std::max(1, gridcod->Row()));
@@ -233,10 +200,7 @@ void TFormGrupCod::EditarHTML()
 {
     QLineEdit* e = EditorTexto();
     if (!e) return;
-    QString s = e->text();
-    s.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    s.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    QString s = TextoParaEditorHTML(e->text());
     const TVariableQue* v = DameVariable(nVar);
     if (EditarHTMLApp(s, v ? v->sClase : QString())) PonerTextoEditor(s);
     e->setFocus();

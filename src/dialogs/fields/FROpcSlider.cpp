@@ -4,6 +4,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
 #include "common_ui/EstiloDialogos.h"
+#include "dialogs/fields/ControlesCaptura.h"
 #include "dialogs/fields/OpcionesCampo.h"
 #include "model/TExpComp.h"
 #include "model/TVariableQue.h"
@@ -80,19 +81,7 @@ TFormOpcSlider::TFormOpcSlider(QWidget* parent) : QDialog(parent)
     vi->addWidget(EdtValIni);
     vi->addWidget(ChkMostrarVal);
     raiz->addLayout(vi);
-    auto* abajo = new QHBoxLayout;
-    btnAyuda = new QPushButton(QStringLiteral("?"), this);
-    btnAyuda->setObjectName(QStringLiteral("btnAyuda"));
-    btnAceptar = new QPushButton(Tr("&Aceptar"), this);
-    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
-    btnAceptar->setDefault(true);
-    btnCancelar = new QPushButton(Tr("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    abajo->addWidget(btnAyuda);
-    abajo->addStretch();
-    abajo->addWidget(btnAceptar);
-    abajo->addWidget(btnCancelar);
-    raiz->addLayout(abajo);
+    raiz->addLayout(FilaAyudaAceptar(this, btnAyuda, btnAceptar, btnCancelar));
     connect(btnAceptar, &QPushButton::clicked, this, &TFormOpcSlider::btnAceptarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(10192); });

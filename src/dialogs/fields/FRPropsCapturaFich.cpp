@@ -4,25 +4,17 @@
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
 #include "common_ui/EstiloDialogos.h"
+#include "dialogs/fields/ControlesCaptura.h"
 #include "dialogs/fields/OpcionesCampo.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-
-namespace {
-
-// Entry 0 "No alterar resolución", then the image sizes, "Personalizado" last.
-int EntradaPersonalizada(const QComboBox* c) { return c->count() - 1; }
-
-}   // namespace
 
 TFormPropsCapturaFich::TFormPropsCapturaFich(QWidget* formPadre) : QDialog(formPadre)
 {
@@ -57,50 +49,20 @@ TFormPropsCapturaFich::TFormPropsCapturaFich(QWidget* formPadre) : QDialog(formP
     ext->addWidget(LabExtensiones);
     raiz->addLayout(ext);
     auto* g = new QGridLayout;
-    auto* lr = new QLabel(Tr("Resolución imagenes:"), this);
-    lr->setObjectName(QStringLiteral("LabResolucion"));
-    g->addWidget(lr, 0, 0);
-    ComboResolucion = new QComboBox(this);
-    ComboResolucion->setObjectName(QStringLiteral("ComboResolucion"));
-    ComboResolucion->addItem(Tr("No alterar resolución"));
-    ComboResolucion->addItems(ResolucionesCaptura(false));
-    g->addWidget(ComboResolucion, 0, 1, 1, 3);
-    auto* digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), this);
-    EdtAncho = new QLineEdit(this);
-    EdtAncho->setObjectName(QStringLiteral("EdtAncho"));
-    EdtAncho->setValidator(digitos);
-    LabX = new QLabel(QStringLiteral("X"), this);
-    LabX->setObjectName(QStringLiteral("LabX"));
-    EdtAlto = new QLineEdit(this);
-    EdtAlto->setObjectName(QStringLiteral("EdtAlto"));
-    EdtAlto->setValidator(digitos);
-    g->addWidget(EdtAncho, 1, 1);
-    g->addWidget(LabX, 1, 2);
-    g->addWidget(EdtAlto, 1, 3);
+    ConstruyeResolucion(this, g, Tr("Resolución imagenes:"), QStringList{Tr("No alterar resolución")} + ResolucionesCaptura(false),
+                        ComboResolucion, EdtAncho, LabX, EdtAlto);
     auto* lt = new QLabel(Tr("Tamaño del archivo:"), this);
     lt->setObjectName(QStringLiteral("LabLimite"));
     g->addWidget(lt, 2, 0);
     EdtLimite = new QLineEdit(this);
     EdtLimite->setObjectName(QStringLiteral("EdtLimite"));
-    EdtLimite->setValidator(digitos);
+    EdtLimite->setValidator(EdtAncho->validator());
     g->addWidget(EdtLimite, 2, 1);
     auto* lm = new QLabel(Tr("Mb."), this);
     lm->setObjectName(QStringLiteral("LabMb"));
     g->addWidget(lm, 2, 2);
     raiz->addLayout(g);
-    auto* abajo = new QHBoxLayout;
-    btnAyuda = new QPushButton(QStringLiteral("?"), this);
-    btnAyuda->setObjectName(QStringLiteral("btnAyuda"));
-    btnAceptar = new QPushButton(Tr("&Aceptar"), this);
-    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
-    btnAceptar->setDefault(true);
-    btnCancelar = new QPushButton(Tr("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    abajo->addWidget(btnAyuda);
-    abajo->addStretch();
-    abajo->addWidget(btnAceptar);
-    abajo->addWidget(btnCancelar);
-    raiz->addLayout(abajo);
+    raiz->addLayout(FilaAyudaAceptar(this, btnAyuda, btnAceptar, btnCancelar));
     ComboResolucion->setCurrentIndex(0);
     ComboResolucionChange();
 
@@ -123,7 +85,7 @@ void TFormPropsCapturaFich::Mostrar()
     int i = 0;
     if (nTamXImg != 0 || nTamYImg != 0) i = IndiceResolucion(false, nTamXImg, nTamYImg) + 1;
     ComboResolucion->setCurrentIndex(i);
-    if (i == EntradaPersonalizada(ComboResolucion)) {
+    if (EsResolucionPersonalizada(ComboResolucion)) {
         EdtAncho->setText(QString::number(nTamXImg));
         EdtAlto->setText(QString::number(nTamYImg));
     }
@@ -133,10 +95,7 @@ void TFormPropsCapturaFich::Mostrar()
 
 void TFormPropsCapturaFich::ComboResolucionChange()
 {
-    const bool f = ComboResolucion->currentIndex() == EntradaPersonalizada(ComboResolucion);
-    EdtAncho->setVisible(f);
-    LabX->setVisible(f);
-    EdtAlto->setVisible(f);
+    MuestraResolucionPersonalizada(ComboResolucion, EdtAncho, LabX, EdtAlto);
 }
 
 void TFormPropsCapturaFich::btnAceptarClick()
@@ -151,14 +110,8 @@ void TFormPropsCapturaFich::btnAceptarClick()
     }
     int x = 0, y = 0;
     const int i = ComboResolucion->currentIndex();
-    if (i == EntradaPersonalizada(ComboResolucion)) {
-        bool f1 = false, f2 = false;
-        x = EdtAncho->text().toInt(&f1);
-        y = EdtAlto->text().toInt(&f2);
-        if (!f1 || !f2) {
-            MostrarMensajeAviso(Tr("El ancho y el alto deben ser números enteros"), windowTitle());
-            return;
-        }
+    if (EsResolucionPersonalizada(ComboResolucion)) {
+        if (!LeeResolucionPersonalizada(EdtAncho, EdtAlto, windowTitle(), x, y)) return;
     } else if (i > 0) {
         LeeResolucion(ComboResolucion->currentText(), x, y);
     }

@@ -1,4 +1,5 @@
 #include "dialogs/fields/FRPropsSemiabierta.h"
+#include "dialogs/fields/EditoresCampo.h"
 
 #include "checking/RenombraVariable.h"
 #include "common/Mensajes.h"
@@ -70,36 +71,10 @@ const char kLista[] = "Lista";
 int Idioma() { return gEdicion.nIdiomaEdicion; }
 int Marca(bool f) { return f ? 1 : 2; }
 
-QPushButton* Boton(const QString& s, const char* n, QWidget* p)
-{
-    auto* b = new QPushButton(s, p);
-    b->setObjectName(QLatin1String(n));
-    b->setAutoDefault(false);
-    return b;
-}
-
-TPngBitBtn* BotonMarca(const QString& s, const char* n, QWidget* p)
-{
-    auto* b = new TPngBitBtn(s, p);
-    b->setObjectName(QLatin1String(n));
-    b->setAutoDefault(false);
-    b->SetTag(2);
-    return b;
-}
-
-QCheckBox* Casilla(const QString& s, const char* n, QWidget* p)
-{
-    auto* c = new QCheckBox(s, p);
-    c->setObjectName(QLatin1String(n));
-    return c;
-}
-
-QLabel* Etiqueta(const QString& s, const char* n, QWidget* p)
-{
-    auto* l = new QLabel(s, p);
-    l->setObjectName(QLatin1String(n));
-    return l;
-}
+using ControlesCampo::Boton;
+using ControlesCampo::BotonMarca;
+using ControlesCampo::Casilla;
+using ControlesCampo::Etiqueta;
 
 // The page and question that hold the field; false when none does.
 bool Localiza(const TVariableQue* v, int& nPag, int& nPreg)
@@ -404,12 +379,7 @@ void TFormPropsSemiabierta::Construir()
 
     // Handlers
     connect(EdtNombre, &QLineEdit::textEdited, this, [this](const QString& s) {
-        const QString sMay = s.toUpper();
-        if (sMay != s) {
-            const int c = EdtNombre->cursorPosition();
-            EdtNombre->setText(sMay);
-            EdtNombre->setCursorPosition(c);
-        }
+        ControlesCampo::EnMayusculas(EdtNombre, s);
         if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
     });
     connect(ComboTipo, &QComboBox::currentIndexChanged, this, [this] {
@@ -1565,9 +1535,7 @@ void TFormPropsSemiabierta::AplicarSiSegunda()
 
 void TFormPropsSemiabierta::btnCodigosClick()
 {
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVarCerrada)}, {QStringLiteral("fAcep"), false}};
-    AbrirEditorCampo(this, QStringLiteral("TformCodVar"), Tr("Códigos"), p);
-    if (p.value(QStringLiteral("fAcep")).toBool())
+    if (EditarCodigosCampo(this, nVarCerrada))
         if (TVariableQue* v = Variable()) {
             btnCodigos->SetTag(Marca(v->Codigos->Count() > 0));
             const bool fEnlazada = !v->sVarEnlaceCod.isEmpty();
@@ -1581,74 +1549,50 @@ void TFormPropsSemiabierta::btnCodigosClick()
 
 void TFormPropsSemiabierta::btnSaltosClick()
 {
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVarCerrada)}, {QStringLiteral("Tipo"), sVarKind}};
-    AbrirEditorCampo(this, QStringLiteral("TformSalVar"), Tr("Saltos"), p);
-    if (TVariableQue* v = Variable()) btnSaltos->SetTag(Marca(v->Saltos.Count() > 0));
+    if (const int n = EditarSaltosCampo(this, nVarCerrada)) btnSaltos->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsSemiabierta::btnFiltrosClick()
 {
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVarCerrada)}, {QStringLiteral("Tipo"), sVarKind}};
-    AbrirEditorCampo(this, QStringLiteral("TformFilVar"), Tr("Filtros"), p);
-    if (TVariableQue* v = Variable()) btnFiltros->SetTag(Marca(v->Filtros.Count() > 0));
+    if (const int n = EditarFiltrosCampo(this, nVarCerrada)) btnFiltros->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsSemiabierta::btnControlesClick()
 {
     if (!fContrlCargados) CargarControles();
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVarCerrada)}, {QStringLiteral("Tipo"), 0}};
-    AbrirEditorCampo(this, QStringLiteral("TformConVar"), Tr("Controles"), p);
-    if (TVariableQue* v = Variable()) btnControles->SetTag(Marca(v->Controles.Count() > 0));
+    if (const int n = EditarControlesCampo(this, nVarCerrada)) btnControles->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsSemiabierta::btnValDefClick()
 {
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVarCerrada)},
-                  {QStringLiteral("fAcep"), false},
-                  {QStringLiteral("fExprAri"), false},
-                  {QStringLiteral("Tipo"), sVarKind}};
-    AbrirEditorCampo(this, QStringLiteral("TFormValDefVar"), Tr("Valores por defecto"), p);
-    if (p.value(QStringLiteral("fAcep")).toBool())
-        if (TVariableQue* v = Variable()) btnValDef->SetTag(Marca(v->ValDefs.Count() > 0));
+    if (const int n = EditarValDefCampo(this, nVarCerrada, false)) btnValDef->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsSemiabierta::btnTextosAuxClick()
 {
-    QVariantMap p{{QStringLiteral("nVar"), nVarCerrada}};
-    AbrirEditorCampo(this, QStringLiteral("TFormTextosDeVar"), Tr("Textos auxiliares"), p);
-    if (TVariableQue* v = Variable()) btnTextosAux->SetTag(Marca(v->ilTextDeVar.Count() > 0));
+    if (const int n = EditarTextosAuxCampo(this, nVarCerrada)) btnTextosAux->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsSemiabierta::btnOcultarClick()
 {
-    QVariantMap p{{QStringLiteral("sCondicion"), sCondOculta}};
-    if (AbrirDialogo(QStringLiteral("TFormOcultar"), this, p) == QDialog::Accepted) {
-        sCondOculta = p.value(QStringLiteral("sCondicion")).toString();
-        btnOcultar->SetTag(Marca(!sCondOculta.trimmed().isEmpty()));
-    }
+    if (const int n = EditarCondicionOcultar(this, sCondOculta)) btnOcultar->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsSemiabierta::btnHabilitarClick()
 {
     const TVariableQue* v = Variable();
-    QVariantMap p{{QStringLiteral("sCondicion"), sCondHabil}, {QStringLiteral("nNumVar"), v ? v->nNumVar : -1}};
-    if (AbrirDialogo(QStringLiteral("TFormDeshabilitar"), this, p) == QDialog::Accepted) {
-        sCondHabil = p.value(QStringLiteral("sCondicion")).toString();
-        btnHabilitar->SetTag(Marca(!sCondHabil.trimmed().isEmpty()));
-    }
+    if (const int n = EditarCondicionHabilitar(this, sCondHabil, v ? v->nNumVar : -1)) btnHabilitar->SetTag(n);
 }
 
 void TFormPropsSemiabierta::btnRotacionClick()
 {
-    QVariantMap p{{QStringLiteral("Vari"), nVarCerrada}};
-    AbrirEditorCampo(this, QStringLiteral("TFormOrdCod"), Tr("Rotación"), p);
-    if (TVariableQue* v = Variable()) btnRotacion->SetTag(Marca(v->OrdenCods.Count() > 0));
+    if (const int n = EditarRotacionCampo(this, nVarCerrada)) btnRotacion->SetTag(n);
 }
 
 void TFormPropsSemiabierta::btnAyudaVarClick()
@@ -1702,24 +1646,7 @@ void TFormPropsSemiabierta::Crearcopiavar(TVariableQue* VOri, TVariableQue* VDes
     const bool fModificado = e && e->fModificado;
     const int l = Idioma();
     const int nOrdenNumerar = VDes->nOrdenNumerar;
-    BorraTxtIdioma(VDes->ilTexExt, l);
-    BorraTxtIdioma(VDes->ilplaceholder, l);
-    VDes->Oculta.reset();
-    VDes->Habil.reset();
-    VDes->BorraAyuda();
-    // Shared lists keep their object: their entries are re-created.
-    VDes->Codigos->Clear();
-    VDes->GrupCod.Clear();
-    VDes->ilRefCod.Clear();
-    VDes->ilRefTexDeVar.Clear();
-    VDes->ilRefControles.Clear();
-    VDes->OrdenCods.Clear();
-    VDes->ilTextDeVar.Clear();
-    VDes->Saltos.Clear();
-    VDes->Filtros.Clear();
-    VDes->Controles.Clear();
-    VDes->RefTabs.Clear();
-    VDes->ValDefs.Clear();
+    VaciaCopiaCampo(*VDes, l);
     VDes->sNomVar = VOri->sNomVar;
     VDes->Tipo = VOri->Tipo;
     CopiaPropiedadesVariable(*VOri, *VDes);
@@ -1727,14 +1654,7 @@ void TFormPropsSemiabierta::Crearcopiavar(TVariableQue* VOri, TVariableQue* VDes
     if (IndiceRegistro(VDes) >= 0) InvalidaIndiceVariables();
     CopiaCodigosVariable(*VOri, *VDes);
     CopiaGruposYReferencias(*VOri, *VDes);
-    for (const auto& o : VOri->OrdenCods) {
-        auto n = std::make_unique<TOrdenCodQue>();
-        n->sOrden = o->sOrden;
-        n->sCondicion = o->sCondicion;
-        n->sCodComp = o->sCodComp;
-        n->mst = o->mst;
-        VDes->OrdenCods.Add(std::move(n));
-    }
+    CopiaRotacionesCampo(*VOri, *VDes);
     CopiaTextosVariable(*VOri, *VDes);
     CopiaLogicaVariable(*VOri, *VDes);
     if (e) e->fModificado = fModificado;

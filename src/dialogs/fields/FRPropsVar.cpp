@@ -1,4 +1,6 @@
 #include "dialogs/fields/FRPropsVar.h"
+
+#include "dialogs/fields/EditoresCampo.h"
 #include "dialogs/fields/OpcionesPropsVar.h"
 
 // Before Traduccion.h: its Tr() hides a struct of the compiler.
@@ -164,36 +166,10 @@ void CopiaPosiciones(const TListaPropia<TPosCodigos>& o, TListaPropia<TPosCodigo
     }
 }
 
-QPushButton* Boton(const QString& sCaption, const char* sNombre, QWidget* padre)
-{
-    auto* b = new QPushButton(sCaption, padre);
-    b->setObjectName(QLatin1String(sNombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
-TPngBitBtn* BotonMarca(const QString& sCaption, const char* sNombre, QWidget* padre)
-{
-    auto* b = new TPngBitBtn(sCaption, padre);
-    b->setObjectName(QLatin1String(sNombre));
-    b->setAutoDefault(false);
-    b->SetTag(2);
-    return b;
-}
-
-QCheckBox* Casilla(const QString& sCaption, const char* sNombre, QWidget* padre)
-{
-    auto* c = new QCheckBox(sCaption, padre);
-    c->setObjectName(QLatin1String(sNombre));
-    return c;
-}
-
-QLabel* Etiqueta(const QString& sCaption, const char* sNombre, QWidget* padre)
-{
-    auto* l = new QLabel(sCaption, padre);
-    l->setObjectName(QLatin1String(sNombre));
-    return l;
-}
+using ControlesCampo::Boton;
+using ControlesCampo::BotonMarca;
+using ControlesCampo::Casilla;
+using ControlesCampo::Etiqueta;
 
 template <typename W>
 W* Nombrado(W* w, const char* sNombre)
@@ -466,12 +442,7 @@ void TFormPropsVar::ConstruirControles()
 
     // Handlers
     connect(EdtNombre, &QLineEdit::textEdited, this, [this](const QString& s) {
-        const QString sMay = s.toUpper();
-        if (sMay != s) {
-            const int c = EdtNombre->cursorPosition();
-            EdtNombre->setText(sMay);
-            EdtNombre->setCursorPosition(c);
-        }
+        ControlesCampo::EnMayusculas(EdtNombre, s);
         if (!fMostrando)
             if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
     });
@@ -786,23 +757,7 @@ void TFormPropsVar::Crearcopiavar(TVariableQue* VOri, TVariableQue* VDes)
     // A destination that shares another field's codes takes lists of its own
     // first, so the other field's entries are never freed.
     if (VDes->CodigosEnlazados()) VDes->NuevosCodigosPropios();
-    BorraTxtIdioma(VDes->ilTexExt, l);
-    BorraTxtIdioma(VDes->ilplaceholder, l);
-    VDes->Oculta.reset();
-    VDes->Habil.reset();
-    VDes->BorraAyuda();
-    VDes->Codigos->Clear();
-    VDes->GrupCod.Clear();
-    VDes->ilRefCod.Clear();
-    VDes->ilRefTexDeVar.Clear();
-    VDes->ilRefControles.Clear();
-    VDes->OrdenCods.Clear();
-    VDes->ilTextDeVar.Clear();
-    VDes->Saltos.Clear();
-    VDes->Filtros.Clear();
-    VDes->Controles.Clear();
-    VDes->RefTabs.Clear();
-    VDes->ValDefs.Clear();
+    VaciaCopiaCampo(*VDes, l);
     // 1 to 3
     VDes->sNomVar = VOri->sNomVar;
     VDes->Tipo = VOri->Tipo;
@@ -818,14 +773,7 @@ void TFormPropsVar::Crearcopiavar(TVariableQue* VOri, TVariableQue* VDes)
     }
     CopiaGruposYReferencias(*VOri, *VDes);
     // 7
-    for (const auto& o : VOri->OrdenCods) {
-        auto n = std::make_unique<TOrdenCodQue>();
-        n->sOrden = o->sOrden;
-        n->sCondicion = o->sCondicion;
-        n->sCodComp = o->sCodComp;
-        n->mst = o->mst;
-        VDes->OrdenCods.Add(std::move(n));
-    }
+    CopiaRotacionesCampo(*VOri, *VDes);
     // 8 and 9
     CopiaTextosVariable(*VOri, *VDes);
     CopiaLogicaVariable(*VOri, *VDes);
@@ -960,9 +908,7 @@ void TFormPropsVar::DespuesDeCodigos()
 
 void TFormPropsVar::btnCodigosClick()
 {
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVar)}, {QStringLiteral("fAcep"), false}};
-    AbrirEditorCampo(this, QStringLiteral("TformCodVar"), Tr("Códigos"), p);
-    if (p.value(QStringLiteral("fAcep")).toBool()) {
+    if (EditarCodigosCampo(this, nVar)) {
         if (TVariableQue* v = Variable()) btnCodigos->SetTag(Marca(v->Codigos->Count() > 0));
         DespuesDeCodigos();
     }
@@ -971,38 +917,26 @@ void TFormPropsVar::btnCodigosClick()
 
 void TFormPropsVar::btnSaltosClick()
 {
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVar)}, {QStringLiteral("Tipo"), sVarKind}};
-    AbrirEditorCampo(this, QStringLiteral("TformSalVar"), Tr("Saltos"), p);
-    if (TVariableQue* v = Variable()) btnSaltos->SetTag(Marca(v->Saltos.Count() > 0));
+    if (const int n = EditarSaltosCampo(this, nVar)) btnSaltos->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsVar::btnFiltrosClick()
 {
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVar)}, {QStringLiteral("Tipo"), sVarKind}};
-    AbrirEditorCampo(this, QStringLiteral("TformFilVar"), Tr("Filtros"), p);
-    if (TVariableQue* v = Variable()) btnFiltros->SetTag(Marca(v->Filtros.Count() > 0));
+    if (const int n = EditarFiltrosCampo(this, nVar)) btnFiltros->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsVar::btnControlesClick()
 {
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVar)}, {QStringLiteral("Tipo"), 0}};
-    AbrirEditorCampo(this, QStringLiteral("TformConVar"), Tr("Controles"), p);
-    if (TVariableQue* v = Variable()) btnControles->SetTag(Marca(v->Controles.Count() > 0));
+    if (const int n = EditarControlesCampo(this, nVar)) btnControles->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsVar::btnValDefClick()
 {
-    const TVariableQue* v0 = Variable();
-    QVariantMap p{{QStringLiteral("ilVar"), ListaUnaVariable(nVar)},
-                  {QStringLiteral("fAcep"), false},
-                  {QStringLiteral("fExprAri"), v0 && v0->Tipo == tvExpAri},
-                  {QStringLiteral("Tipo"), sVarKind}};
-    AbrirEditorCampo(this, QStringLiteral("TFormValDefVar"), Tr("Valores por defecto"), p);
-    if (p.value(QStringLiteral("fAcep")).toBool())
-        if (TVariableQue* v = Variable()) btnValDef->SetTag(Marca(v->ValDefs.Count() > 0));
+    const TVariableQue* v = Variable();
+    if (const int n = EditarValDefCampo(this, nVar, v && v->Tipo == tvExpAri)) btnValDef->SetTag(n);
     AplicarSiSegunda();
 }
 
@@ -1016,37 +950,25 @@ void TFormPropsVar::btnReferenciasClick()
 
 void TFormPropsVar::btnTextosAuxClick()
 {
-    QVariantMap p{{QStringLiteral("nVar"), nVar}};
-    AbrirEditorCampo(this, QStringLiteral("TFormTextosDeVar"), Tr("Textos auxiliares"), p);
-    if (TVariableQue* v = Variable()) btnTextosAux->SetTag(Marca(v->ilTextDeVar.Count() > 0));
+    if (const int n = EditarTextosAuxCampo(this, nVar)) btnTextosAux->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsVar::btnOcultarClick()
 {
-    QVariantMap p{{QStringLiteral("sCondicion"), sCondOculta}};
-    if (AbrirDialogo(QStringLiteral("TFormOcultar"), this, p) == QDialog::Accepted) {
-        sCondOculta = p.value(QStringLiteral("sCondicion")).toString();
-        btnOcultar->SetTag(Marca(!sCondOculta.trimmed().isEmpty()));
-    }
+    if (const int n = EditarCondicionOcultar(this, sCondOculta)) btnOcultar->SetTag(n);
     AplicarSiSegunda();
 }
 
 void TFormPropsVar::btnHabilitarClick()
 {
     const TVariableQue* v = Variable();
-    QVariantMap p{{QStringLiteral("sCondicion"), sCondHabil}, {QStringLiteral("nNumVar"), v ? v->nNumVar : -1}};
-    if (AbrirDialogo(QStringLiteral("TFormDeshabilitar"), this, p) == QDialog::Accepted) {
-        sCondHabil = p.value(QStringLiteral("sCondicion")).toString();
-        btnHabilitar->SetTag(Marca(!sCondHabil.trimmed().isEmpty()));
-    }
+    if (const int n = EditarCondicionHabilitar(this, sCondHabil, v ? v->nNumVar : -1)) btnHabilitar->SetTag(n);
 }
 
 void TFormPropsVar::btnRotacionClick()
 {
-    QVariantMap p{{QStringLiteral("Vari"), nVar}};
-    AbrirEditorCampo(this, QStringLiteral("TFormOrdCod"), Tr("Rotación"), p);
-    if (TVariableQue* v = Variable()) btnRotacion->SetTag(Marca(v->OrdenCods.Count() > 0));
+    if (const int n = EditarRotacionCampo(this, nVar)) btnRotacion->SetTag(n);
 }
 
 void TFormPropsVar::btnAyudaVarClick()

@@ -1,4 +1,5 @@
 #include "dialogs/fields/FRPropsVarHTML5.h"
+#include "dialogs/fields/EditoresCampo.h"
 
 #include "common/Mensajes.h"
 #include "common/Misc.h"
@@ -42,22 +43,8 @@
 
 namespace {
 
-QPushButton* Boton(const QString& sCaption, const char* sNombre, QWidget* padre)
-{
-    auto* b = new QPushButton(sCaption, padre);
-    b->setObjectName(QLatin1String(sNombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
-TPngBitBtn* BotonMarca(const QString& sCaption, const char* sNombre, QWidget* padre)
-{
-    auto* b = new TPngBitBtn(sCaption, padre);
-    b->setObjectName(QLatin1String(sNombre));
-    b->setAutoDefault(false);
-    b->SetTag(2);
-    return b;
-}
+using ControlesCampo::Boton;
+using ControlesCampo::BotonMarca;
 
 int Marca(bool f) { return f ? 1 : 2; }
 

@@ -4,6 +4,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
@@ -33,18 +34,6 @@ TPropietariosLogica TPropietariosLogica::DeParametros(const QVariantMap& p)
 QString CondicionAEs(const QString& s) { return TraducirOperadores(s, IdiomaInterfazApp(), QStringLiteral("es")); }
 QString CondicionDeEs(const QString& s) { return TraducirOperadores(s, QStringLiteral("es"), IdiomaInterfazApp()); }
 
-namespace {
-
-QPushButton* Boton(QWidget* padre, const char* sNombre, const QString& sTexto)
-{
-    auto* b = new QPushButton(sTexto, padre);
-    b->setObjectName(QLatin1String(sNombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}   // namespace
-
 TFormListaLogica::TFormListaLogica(QWidget* formPadre, const QString& sNombreForm) : QDialog(formPadre)
 {
     setObjectName(sNombreForm);
@@ -54,16 +43,12 @@ TFormListaLogica::TFormListaLogica(QWidget* formPadre, const QString& sNombreFor
 
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    btnEliminar = Boton(this, "btnEliminar", Tr("Eliminar"));
-    btnCopiar = Boton(this, "btnCopiar", Tr("Copiar"));
-    btnPegar = Boton(this, "btnPegar", Tr("Pegar"));
-    btnCalculadora = Boton(this, "btnCalculadora", Tr("Calculadora"));
-    btnAyuda = Boton(this, "btnAyuda", Tr("Ayuda"));
-    // The tool buttons never take the focus from an open cell editor.
-    for (QPushButton* b : {btnEliminar, btnCopiar, btnPegar, btnCalculadora, btnAyuda}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        barra->addWidget(b);
-    }
+    btnEliminar = BotonDialogo(this, "btnEliminar", Tr("Eliminar"));
+    btnCopiar = BotonDialogo(this, "btnCopiar", Tr("Copiar"));
+    btnPegar = BotonDialogo(this, "btnPegar", Tr("Pegar"));
+    btnCalculadora = BotonDialogo(this, "btnCalculadora", Tr("Calculadora"));
+    btnAyuda = BotonDialogo(this, "btnAyuda", Tr("Ayuda"));
+    AnadeBotonesSinFoco(barra, {btnEliminar, btnCopiar, btnPegar, btnCalculadora, btnAyuda});
     barra->addStretch();
     raiz->addLayout(barra);
     btnCalculadora->setEnabled(false);
@@ -80,20 +65,9 @@ TFormListaLogica::TFormListaLogica(QWidget* formPadre, const QString& sNombreFor
     caja->addWidget(lblAyuda);
     raiz->addWidget(GroupBox1, 1);
 
-    auto* pie = new QHBoxLayout;
-    pie->addStretch();
-    btnAceptar = Boton(this, "btnAceptar", Tr("&Aceptar"));
-    btnCancelar = Boton(this, "btnCancelar", Tr("&Cancelar"));
-    pie->addWidget(btnAceptar);
-    pie->addWidget(btnCancelar);
-    raiz->addLayout(pie);
+    raiz->addLayout(FilaAceptarCancelar(this, btnAceptar, btnCancelar));
 
-    btnCorreo = new QPushButton(QStringLiteral("@"), this);
-    btnCorreo->setObjectName(QStringLiteral("btnCorreo"));
-    btnCorreo->setToolTip(Tr("Gestión de correo"));
-    btnCorreo->setFocusPolicy(Qt::NoFocus);
-    btnCorreo->setFixedWidth(22);
-    btnCorreo->hide();
+    btnCorreo = BotonDeCelda(this, "btnCorreo", QStringLiteral("@"), Tr("Gestión de correo"), 22);
     connect(btnCorreo, &QPushButton::clicked, this, &TFormListaLogica::btnCorreoClick);
 
     edicion = new TEdicionGrid(this);
@@ -183,11 +157,8 @@ void TFormListaLogica::Copiar() { edicion->Copiar(grid); }
 
 void TFormListaLogica::Pegar()
 {
-    QString sTexto = TMisc::LeerTextoPort();
+    const QString sTexto = FilasConCR(TMisc::LeerTextoPort());
     if (sTexto.isEmpty()) return;
-    // Other programs end lines with a lone LF: it ends a row like CR.
-    sTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    sTexto.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     GuardarEdit();
     const int nFila = std::max(1, grid->Row());
     grid->BeginUpdate();
@@ -209,13 +180,7 @@ void TFormListaLogica::UsarCorreo(TParamGrid& p, int nCol, std::function<bool(in
 
 void TFormListaLogica::btnCorreoClick() { EditarConDialogo(QStringLiteral("TFormGesCorreo"), QStringLiteral("sTexto")); }
 
-void TFormListaLogica::PonerTextoEditor(QLineEdit* e, const QString& s)
-{
-    if (!e) return;
-    if (e->maxLength() < s.size()) e->setMaxLength(int(s.size()));
-    e->setText(s);
-    e->setCursorPosition(int(s.size()));
-}
+void TFormListaLogica::PonerTextoEditor(QLineEdit* e, const QString& s) { PonTextoEnEditor(e, s); }
 
 void TFormListaLogica::Calculadora() { EditarConDialogo(QStringLiteral("TformCalLog"), QStringLiteral("sTexEdi")); }
 

@@ -37,6 +37,34 @@ void Elegir(QComboBox* c, int n)
 {
     if (n >= 0 && n < c->count()) c->setCurrentIndex(n);
 }
+// The lines of a ";"-delimited text as Aceptar writes it: a part that opens
+// with a double quote runs to its closing quote, "" standing for one quote.
+QStringList LineasDelimitadas(const QString& s)
+{
+    QStringList l;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (true) {
+        QString sLinea;
+        if (i < n && s[i] == u'"') {
+            for (++i; i < n; ++i) {
+                if (s[i] != u'"') {
+                    sLinea += s[i];
+                } else if (i + 1 < n && s[i + 1] == u'"') {
+                    sLinea += u'"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+        }
+        for (; i < n && s[i] != u';'; ++i) sLinea += s[i];
+        l << sLinea;
+        if (i >= n) return l;
+        ++i;
+    }
+}
 QString SaltosABlancos(QString s)
 {
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -300,8 +328,8 @@ void TFormPropsPelda::CargarDesdeEstudio()
     fCSSComprobado = true;
 
     // 23
-    memoexternos->setPlainText(e->sFichExtern.split(QLatin1Char(';')).join(QLatin1Char('\n')));
-    MemoProhibidas->setPlainText(e->sPalabrasProhibidas.split(QLatin1Char(';')).join(QLatin1Char('\n')));
+    memoexternos->setPlainText(LineasDelimitadas(e->sFichExtern).join(QLatin1Char('\n')));
+    MemoProhibidas->setPlainText(LineasDelimitadas(e->sPalabrasProhibidas).join(QLatin1Char('\n')));
     if (e->sFichExtern.isEmpty()) memoexternos->clear();
     if (e->sPalabrasProhibidas.isEmpty()) MemoProhibidas->clear();
 

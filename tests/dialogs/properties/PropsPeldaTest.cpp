@@ -19,12 +19,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -80,6 +84,33 @@ protected:
         x->Tipo = nTipo;
         x->GuardaTexto(1, QLatin1String(sTexto));
         Est().ListInci.Add(std::move(x));
+    }
+    // The study file a save writes, its fresh id left out; the save's version
+    // entry is taken back, so the study stays as it was.
+    QByteArray Guardado()
+    {
+        const QString sFich = carpeta.Archivo(QStringLiteral("estudios/ABCD/ABCD.krm"));
+        QDir().mkpath(QFileInfo(sFich).path());
+        QFile::remove(sFich);
+        TEstudioQue& e = Est();
+        const int nVersiones = e.ListVersiones.Count();
+        const bool fModificado = e.fModificado;
+        EXPECT_TRUE(e.Guardar(sFich));
+        while (e.ListVersiones.Count() > nVersiones) e.ListVersiones.Delete(e.ListVersiones.Count() - 1);
+        e.fModificado = fModificado;
+        QString s = QString::fromLatin1(carpeta.Leer(QStringLiteral("estudios/ABCD/ABCD.krm")));
+        s.replace(QRegularExpression(QStringLiteral("\\{[0-9A-F-]{36}\\}")), QStringLiteral("{G}"));
+        return s.toLatin1();
+    }
+    // Equal files, or the first item (between commas) where they differ.
+    static ::testing::AssertionResult MismoArchivo(const QByteArray& esperado, const QByteArray& real)
+    {
+        if (esperado == real) return ::testing::AssertionSuccess();
+        const QList<QByteArray> a = esperado.split(','), b = real.split(',');
+        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i])
+                return ::testing::AssertionFailure() << "expected " << a[i].toStdString() << ", got " << b[i].toStdString();
+        return ::testing::AssertionFailure() << "sizes " << esperado.size() << " and " << real.size();
     }
     std::unique_ptr<TFormPropsPelda> dlg;
     QStringList scripts;
@@ -229,15 +260,12 @@ TEST_F(PropsPelda, CadaComprobacionFallaSola)
         TFormPropsPelda& f = Abrir();
         for (int r = 1; r <= 2; ++r)
             for (int k = 4; k <= 8; ++k) f.GridInci->SetCells(k, r, QStringLiteral("No"));
-        json::object antes, despues;
-        Est().GuardarConfig(antes);
-        Est().GuardarIdiomas(antes);
+        const QByteArray antes = Guardado();
+        mensajes.mensajes.clear();
         c.preparar(f);
         EXPECT_EQ(f.ComprobarTodo(), c.sMensaje == nullptr);
-        Est().GuardarConfig(despues);
-        Est().GuardarIdiomas(despues);
-        EXPECT_EQ(JsonATextoAscii(antes), JsonATextoAscii(despues));
         EXPECT_EQ(Textos(), c.sMensaje ? QStringList{U(c.sMensaje)} : QStringList{});
+        EXPECT_TRUE(MismoArchivo(antes, Guardado()));
         EXPECT_FALSE(Est().fModificado);
     }
     // Two failures: the first in order speaks.
@@ -250,45 +278,157 @@ TEST_F(PropsPelda, CadaComprobacionFallaSola)
     EXPECT_EQ(Est().longX, 700);
 }
 
+// Every field the dialog writes holds a value other than a new study's; a
+// show and Aceptar without changes keep the whole study file but the fit
+// list (the dialog shows "Diseño") and the sheets' line breaks.
 TEST_F(PropsPelda, AceptarSinCambiosConservaElEstudio)
 {
     TEstudioQue& e = Est();
-    e.sVisEstilo = QStringLiteral("RWD");
-    e.sEstiloPan = QStringLiteral("IPAD");
-    e.sVisTransicion = QStringLiteral("FADE");
-    e.nAjustar = 0;
-    e.porencab = 33;
-    e.Camp2LongY = 17;
+    carpeta.Escribir(QStringLiteral("plantilla.dotx"), "x");
+    e.longX = 640;
+    e.LongY = 480;
+    e.fSepPag = true;
+    e.fEnvioMails = true;
+    e.ColorPreInac = 0x102030;
+    e.ColorPre = 0x405060;
+    e.ColorCmp = 0x708090;
+    e.fColorCmpTrans = true;
+    e.fImprescindibleCampo = false;
+    e.sPlantilla = QStringLiteral("plantilla.dotx");
+    e.fColorFondoTrans = true;
+    e.nNuevaPag = 1;
+    e.ColorFondo = 0xA0B0C0;
+    e.ClaseTIPre = QStringLiteral("estilo2");
+    e.ClaseTIFil = QStringLiteral("estilo2");
+    e.ClaseTextodo = QStringLiteral("estilo2");
+    e.ClaseTextodor = QStringLiteral("estilo1");
+    e.ClaseRadio = QStringLiteral("r");
+    e.ClaseCheck = QStringLiteral("c");
+    e.ClaseBotones = QStringLiteral("b");
+    e.ClaseSlider = QStringLiteral("s");
     e.nTamRadCheck = 2;
-    e.sFichExtern = QStringLiteral("a.js;b.css");
-    e.sPalabrasProhibidas = QStringLiteral("uno;dos");
     e.CSS = QStringLiteral(".a{color:red}\r\n.b{}");
+    e.CSSRWD = QStringLiteral(".r{}\n.s{}");
+    e.sFichExtern = QStringLiteral("a.js;\"b;c.css\"");
+    e.sPalabrasProhibidas = QStringLiteral("uno;\"\";dos");
+    e.fElimBarra = true;
+    e.nPorcent = 40;
+    e.nSeparacion = 3;
+    e.nAltoAuto = 1;
+    e.ColorInterlineado = 0x112233;
+    e.nInterlineado = 5;
+    e.fNoOscurecerInterlin = true;
+    e.ntiponormal = 1;
+    e.nmetodonormal = 1;
+    e.ntipotexto = 0;
+    e.nmetodovaloracion = 1;
+    e.btextomulti = true;
+    e.nlineasmulti = 4;
+    e.valintronormal = QStringLiteral("1");
+    e.valintroval = QStringLiteral("2");
+    e.valintrotexto = QStringLiteral("3");
+    e.valintrorep = QStringLiteral("4");
+    e.valintroran = QStringLiteral("5");
+    e.nsvaloracion = QStringLiteral("NS1");
+    e.nstexto = QStringLiteral("NS2");
+    e.nsreparto = QStringLiteral("NS3");
+    e.nsranking = QStringLiteral("NS4");
+    e.ncvaloracion = QStringLiteral("NC1");
+    e.nctexto = QStringLiteral("NC2");
+    e.ncreparto = QStringLiteral("NC3");
+    e.ncranking = QStringLiteral("NC4");
+    e.nscroll = true;
+    e.may = 1;
+    e.porencab = 33;
+    e.porpie = 5;
+    e.porfilas = 30;
+    e.porfilasdcha = 10;
+    e.ancho = 90;
+    e.plegado = e.horiz = e.separa = e.rad = true;
+    e.fImprescindibleTabla = false;
+    e.nTipCamp1 = 2;
+    e.nTipCamp3 = 4;
+    e.Camp1PosX = 1;
+    e.Camp1PosY = 2;
+    e.Camp1LongX = 3;
+    e.Camp1LongY = 4;
+    e.Camp2PosX = 5;
+    e.Camp2PosY = 6;
+    e.Camp2LongX = 7;
+    e.Camp2LongY = 17;
     e.MetodoDef[1] = 1;
     e.SubmetodoDef[1] = 3;
     e.BotonesDef[1] = 1;
+    e.NoOscureceDef[2] = 1;
+    e.sVisEstilo = QStringLiteral("RWD");
+    e.nVisResolucion = 3;
+    e.nHor = 1111;
+    e.nVer = 222;
+    e.sVisTransicion = QStringLiteral("FADE");
+    e.fVisSelSiempre = false;
+    e.sEstiloPan = QStringLiteral("IPAD");
+    e.nAjustar = 0;
+    e.fAjustar = false;
+    e.fCentrar = true;
+    for (const TCampoIDDefecto& d : aCamposIDDefecto) {
+        auto id = std::make_unique<TVariablesID>();
+        id->funcion = QLatin1String(d.sFuncion);
+        id->sVariable = QLatin1String(d.sVariable);
+        e.ilVarsID.Add(std::move(id));
+    }
     Incidencia(510, 6, "Fax");
+    auto o = std::make_unique<TObservacion>();
+    o->nObs = 3;
+    o->fCati = true;
+    o->GuardaTexto(1, QStringLiteral("tres"));
+    e.ListObs.Add(std::move(o));
+    e.nMaxObs = 3;
+    // Expected: the study with the fit list at "Diseño" and blanks for the breaks.
+    const QString sCSS = e.CSS, sCSSRWD = e.CSSRWD;
+    e.nAjustar = 2;
+    e.CSS = QStringLiteral(".a{color:red}  .b{}");
+    e.CSSRWD = QStringLiteral(".r{} .s{}");
+    const QByteArray esperado = Guardado();
+    e.nAjustar = 0;
+    e.CSS = sCSS;
+    e.CSSRWD = sCSSRWD;
+
     TFormPropsPelda& f = Abrir();
     f.btnAceptarClick();
     EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(e.fModificado);
-    EXPECT_EQ(e.sVisEstilo, QStringLiteral("RWD"));
-    EXPECT_EQ(e.sEstiloPan, QStringLiteral("IPAD"));
-    EXPECT_EQ(e.sVisTransicion, QStringLiteral("FADE"));
-    EXPECT_EQ(e.nAjustar, 2);
-    EXPECT_EQ(e.porencab, 33);
-    EXPECT_EQ(e.Camp2LongY, 17);
-    EXPECT_EQ(e.nTamRadCheck, 2);
-    EXPECT_EQ(e.sFichExtern, QStringLiteral("a.js;b.css"));
-    EXPECT_EQ(e.sPalabrasProhibidas, QStringLiteral("uno;dos"));
-    EXPECT_EQ(e.CSS, QStringLiteral(".a{color:red}  .b{}"));
-    EXPECT_EQ(e.MetodoDef[1], 1);
-    EXPECT_EQ(e.SubmetodoDef[1], 3);
-    EXPECT_EQ(e.BotonesDef[1], 1);
-    ASSERT_EQ(e.ListInci.Count(), 1);
-    EXPECT_EQ(e.ListInci[0]->Tipo, 6);
-    EXPECT_EQ(e.ListInci[0]->RetornaTexto(1), QStringLiteral("Fax"));
-    EXPECT_EQ(e.ilVarsID.Count(), 23);
-    EXPECT_EQ(e.ListPag.Count(), 1);
+    // Fields the study file does not hold.
+    EXPECT_TRUE(e.fSepPag);
+    EXPECT_EQ(e.sPlantilla, QStringLiteral("plantilla.dotx"));
+    EXPECT_TRUE(MismoArchivo(esperado, Guardado()));
+}
+
+// The forbidden words as the memo shows them and as Aceptar stores them
+// again: a quoted part is one line, "" inside it one quote.
+TEST_F(PropsPelda, MemosDelimitados)
+{
+    struct {
+        const char* sGuardado;
+        const char* sMemo;
+        const char* sOtraVez;
+    } casos[] = {
+        {"uno;dos", "uno\ndos", "uno;dos"},
+        {"uno;\"\";dos", "uno\n\ndos", "uno;\"\";dos"},
+        {"\"a;b\";c", "a;b\nc", "\"a;b\";c"},
+        {"\"di \"\"x\"\"\"", "di \"x\"", "di 'x'"},
+        {"di \"x\"", "di \"x\"", "di 'x'"},
+        {"\"abierta;", "abierta;", "\"abierta;\""},
+        {"a;", "a\n", "a"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sGuardado);
+        Est().sPalabrasProhibidas = QLatin1String(c.sGuardado);
+        TFormPropsPelda& f = Abrir();
+        EXPECT_EQ(f.MemoProhibidas->toPlainText(), QLatin1String(c.sMemo));
+        f.btnAceptarClick();
+        EXPECT_EQ(Est().sPalabrasProhibidas, QLatin1String(c.sOtraVez));
+    }
 }
 
 TEST_F(PropsPelda, RutasYEstiloRenombrado)
