@@ -10,6 +10,7 @@
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/FRTemplates.h"
 #include "dialogs/properties/MuestraColor.h"
+#include "dialogs/properties/PlantillaArchivo.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvStringGrid.h"
@@ -27,6 +28,11 @@
 #include <QSpinBox>
 
 namespace {
+const json::value* Miembro(const json::object* o, std::string_view k) { return MiembroPlantilla(o, k); }
+bool Tiene(const json::object* o, std::string_view k) { return Miembro(o, k) != nullptr; }
+QString Texto(const json::object* o, std::string_view k) { return TextoPlantilla(o, k); }
+qint64 EnteroDe(const json::object* o, std::string_view k, qint64 nDef = 0) { return EnteroDePlantilla(o, k, nDef); }
+bool Bool(const json::object* o, std::string_view k) { return BoolPlantilla(o, k); }
 const char* const aTransiciones[3] = {"", "SLIDE", "FADE"};
 const char* const aPantallas[5] = {"IPHONE", "IPAD", "ANDROID", "BLACKBERRY", "CUSTOM"};
 const char* const aPrefijosTipo[6] = {"", "cat", "mul", "nummet", "numord", "alf"};
@@ -34,50 +40,6 @@ const char* const aPrefijosTipo[6] = {"", "cat", "mul", "nummet", "numord", "alf
 json::string Txt(const QString& s) { return AJson(s); }
 json::string Num(qint64 n) { return json::string(std::to_string(n)); }
 
-const json::value* Miembro(const json::object* o, std::string_view k)
-{
-    if (!o) return nullptr;
-    const auto it = o->find(k);
-    return it == o->end() ? nullptr : &it->value();
-}
-bool Tiene(const json::object* o, std::string_view k) { return Miembro(o, k) != nullptr; }
-QString Texto(const json::object* o, std::string_view k)
-{
-    const json::value* v = Miembro(o, k);
-    return v ? JValorComoTexto(*v) : QString();
-}
-// An integer written as a number or as decimal text.
-bool Entero(const json::value* v, qint64& n)
-{
-    if (!v) return false;
-    if (v->is_int64()) {
-        n = v->get_int64();
-        return true;
-    }
-    if (v->is_uint64() && v->get_uint64() <= uint64_t(INT32_MAX)) {
-        n = qint64(v->get_uint64());
-        return true;
-    }
-    if (v->is_string()) {
-        bool fOk = false;
-        n = AQString(v->get_string()).trimmed().toLongLong(&fOk);
-        return fOk;
-    }
-    return false;
-}
-qint64 EnteroDe(const json::object* o, std::string_view k, qint64 nDef = 0)
-{
-    qint64 n = nDef;
-    return Entero(Miembro(o, k), n) ? n : nDef;
-}
-bool Bool(const json::object* o, std::string_view k)
-{
-    const json::value* v = Miembro(o, k);
-    if (!v) return false;
-    if (v->is_bool()) return v->get_bool();
-    qint64 n = 0;
-    return Entero(v, n) && n != 0;
-}
 bool EsUno(const json::object* o, std::string_view k) { return EnteroDe(o, k, 0) == 1; }
 void ElegirIndice(QComboBox* c, qint64 n)
 {
@@ -116,112 +78,6 @@ bool EnteroDeTexto(const QString& s, const QString& sControl)
     return fOk;
 }
 
-json::object EstiloJson(const TEstilo& e, int nId)
-{
-    json::object o;
-    o["id"] = nId;
-    o["nombre"] = Txt(e.Nombre);
-    o["name"] = Txt(e.Name);
-    o["size"] = e.Size;
-    o["color"] = e.Color;
-    o["negrita"] = e.bNegrita;
-    o["cursiva"] = e.bCursiva;
-    o["sub"] = e.bsub;
-    o["tachado"] = e.btachado;
-    o["sobre"] = e.bsobre;
-    o["fondo"] = e.bFondo;
-    o["alinea"] = e.nAlineacion;
-    o["mayus"] = e.nMayus;
-    o["colorfondo"] = e.ColorFondo;
-    o["opacidad"] = e.Opacidad;
-    o["fondotop"] = e.nFondoTop;
-    o["fondobottom"] = e.nFondoBottom;
-    o["fondoright"] = e.nFondoRight;
-    o["fondoleft"] = e.nFondoLeft;
-    o["borde"] = e.bBorde;
-    o["grosortop"] = e.nGrosorTop;
-    o["grosorbottom"] = e.nGrosorBottom;
-    o["grosorright"] = e.nGrosorRight;
-    o["grosorleft"] = e.nGrosorLeft;
-    o["colortop"] = e.ColorTop;
-    o["colorbottom"] = e.ColorBottom;
-    o["colorright"] = e.ColorRight;
-    o["colorleft"] = e.ColorLeft;
-    o["margtop"] = e.MargTop;
-    o["margbottom"] = e.MargBottom;
-    o["margright"] = e.MargRight;
-    o["margleft"] = e.MargLeft;
-    o["padtop"] = e.PadTop;
-    o["padbottom"] = e.PadBottom;
-    o["padright"] = e.PadRight;
-    o["padleft"] = e.PadLeft;
-    o["posx"] = e.PosX;
-    o["posy"] = e.PosY;
-    o["longx"] = e.LongX;
-    o["longy"] = e.LongY;
-    return o;
-}
-
-void EstiloDeJson(TEstilo& e, const json::object& o)
-{
-    auto n = [&o](std::string_view k) { return int(EnteroDe(&o, k)); };
-    auto b = [&o](std::string_view k) { return Bool(&o, k); };
-    e.Name = Texto(&o, "name");
-    e.Size = n("size");
-    e.Color = n("color");
-    e.bNegrita = b("negrita");
-    e.bCursiva = b("cursiva");
-    e.bsub = b("sub");
-    e.btachado = b("tachado");
-    e.bsobre = b("sobre");
-    e.bFondo = b("fondo");
-    e.nAlineacion = n("alinea");
-    e.nMayus = n("mayus");
-    e.ColorFondo = n("colorfondo");
-    e.Opacidad = n("opacidad");
-    e.nFondoTop = n("fondotop");
-    e.nFondoBottom = n("fondobottom");
-    e.nFondoRight = n("fondoright");
-    e.nFondoLeft = n("fondoleft");
-    e.bBorde = b("borde");
-    e.nGrosorTop = n("grosortop");
-    e.nGrosorBottom = n("grosorbottom");
-    e.nGrosorRight = n("grosorright");
-    e.nGrosorLeft = n("grosorleft");
-    e.ColorTop = n("colortop");
-    e.ColorBottom = n("colorbottom");
-    e.ColorRight = n("colorright");
-    e.ColorLeft = n("colorleft");
-    e.MargTop = n("margtop");
-    e.MargBottom = n("margbottom");
-    e.MargRight = n("margright");
-    e.MargLeft = n("margleft");
-    e.PadTop = n("padtop");
-    e.PadBottom = n("padbottom");
-    e.PadRight = n("padright");
-    e.PadLeft = n("padleft");
-    e.PosX = n("posx");
-    e.PosY = n("posy");
-    e.LongX = n("longx");
-    e.LongY = n("longy");
-}
-
-// The required members: each must hold an integer before anything is applied.
-struct TRequerido {
-    const char* sGrupo;
-    std::string sClave;
-};
-std::vector<TRequerido> Requeridos()
-{
-    std::vector<TRequerido> r = {{"cuestionario", "colpregactiva"}, {"cuestionario", "colcampoactiva"},
-                                 {"cuestionario", "colfondo"},      {"tablasitems", "colorinterlineado"},
-                                 {"respuesta", "tipcamp1"},         {"respuesta", "tipcamp3"}};
-    for (int t = 1; t <= 5; ++t) {
-        r.push_back({"campo", std::string(aPrefijosTipo[t]) + "met"});
-        r.push_back({"campo", std::string(aPrefijosTipo[t]) + "submet"});
-    }
-    return r;
-}
 }   // namespace
 
 std::optional<json::object> TFormPropsPelda::PlantillaJson()
@@ -262,7 +118,7 @@ std::optional<json::object> TFormPropsPelda::PlantillaJson()
     c["chkcentrar"] = ChkCentrar->isChecked();
 
     json::array& estilos = cfg["estilos"].emplace_array();
-    for (int i = 0; i < ilEstilo.Count(); ++i) estilos.push_back(EstiloJson(*ilEstilo[i], i + 1));
+    for (int i = 0; i < ilEstilo.Count(); ++i) estilos.push_back(EstiloPlantilla(*ilEstilo[i], i + 1));
     cfg["CSS"] = Txt(CSS);
 
     json::object& p = cfg["pregunta"].emplace_object();
@@ -370,9 +226,13 @@ bool TFormPropsPelda::cargarplantilla(const QString& fichero)
     const QString sNombre = QFileInfo(fichero).fileName();
     QFile f(fichero);
     json::value raiz;
-    QString sError;
-    if (!f.open(QIODevice::ReadOnly) || !JsonDeBytes(f.readAll(), raiz, &sError) || !raiz.is_object()) {
+    QString sMensaje;
+    if (!f.open(QIODevice::ReadOnly)) {
         MostrarMensajeAviso(Tr("El fichero %1 no es una plantilla válida").arg(sNombre), sCaption);
+        return false;
+    }
+    if (!LeerPlantilla(f.readAll(), sNombre, raiz, sMensaje)) {
+        MostrarMensajeAviso(sMensaje, sCaption);
         return false;
     }
     const json::object& doc = raiz.get_object();
@@ -383,22 +243,7 @@ bool TFormPropsPelda::cargarplantilla(const QString& fichero)
     const json::object* t = grupo("tablasitems");
     const json::object* r = grupo("respuesta");
     const json::object* cm = grupo("campo");
-    // Every required member first: a bad one leaves the dialog untouched.
-    for (const TRequerido& q : Requeridos()) {
-        qint64 n = 0;
-        if (!Entero(Miembro(grupo(q.sGrupo), q.sClave), n) || n < INT32_MIN || n > INT32_MAX) {
-            MostrarMensajeAviso(Tr("La plantilla %1 no tiene un valor entero en %2")
-                                    .arg(sNombre, QLatin1String(q.sGrupo) + QLatin1Char('.') + AQString(q.sClave)),
-                                sCaption);
-            return false;
-        }
-    }
     const json::array* estilos = cfg ? JArray(*cfg, "estilos") : nullptr;
-    if (cfg && Tiene(cfg, "estilos") && !estilos) {
-        MostrarMensajeAviso(Tr("La plantilla %1 no tiene una lista válida en %2").arg(sNombre, QStringLiteral("estilos")),
-                            sCaption);
-        return false;
-    }
 
     // 3: the dialog's layout and display
     ShapePreguntaActiva->SetColor(TColor(EnteroDe(c, "colpregactiva")));
@@ -448,27 +293,7 @@ bool TFormPropsPelda::cargarplantilla(const QString& fichero)
 
     // 4: the styles, merged by their exact names
     if (estilos) {
-        for (const json::value& v : *estilos) {
-            if (!v.is_object()) continue;
-            const json::object& o = v.get_object();
-            const QString sNom = Texto(&o, "nombre");
-            TEstilo* e = nullptr;
-            for (const auto& s : ilEstilo)
-                if (s->Nombre == sNom) {
-                    e = s.get();
-                    break;
-                }
-            if (!e) {
-                int nMax = 0;
-                for (const auto& s : ilEstilo) nMax = std::max(nMax, s->ID);
-                auto nuevo = std::make_unique<TEstilo>();
-                nuevo->ID = nMax + 1;
-                e = nuevo.get();
-                ilEstilo.Add(std::move(nuevo));
-            }
-            e->Nombre = NormalizarNombreEstilo(sNom);
-            EstiloDeJson(*e, o);
-        }
+        FusionarEstilosPlantilla(ilEstilo, *estilos);
         gridEstilos->SetRowCount(ilEstilo.Count() + 1);
         for (int i = 0; i < ilEstilo.Count(); ++i) {
             gridEstilos->SetCells(0, i + 1, QString::number(i + 1));
