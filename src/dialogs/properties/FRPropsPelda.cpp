@@ -181,8 +181,8 @@ TFormPropsPelda::TFormPropsPelda(QWidget* parent, QWebEngineProfile* perfil, boo
     hb->addWidget(btnCancelar);
     capa->addWidget(Panel1);
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(10125); });
-    connect(btnAbrir, &QPushButton::clicked, this, [this] { Pendiente(btnAbrir->text()); });
-    connect(PngSpeedButton1, &QPushButton::clicked, this, [this] { Pendiente(PngSpeedButton1->text()); });
+    connect(btnAbrir, &QPushButton::clicked, this, &TFormPropsPelda::btnAbrirClick);
+    connect(PngSpeedButton1, &QPushButton::clicked, this, &TFormPropsPelda::btnGuardarClick);
     connect(BtnCambioEstilos, &QPushButton::clicked, this, &TFormPropsPelda::BtnCambioEstilosClick);
     connect(btnAceptar, &QPushButton::clicked, this, &TFormPropsPelda::btnAceptarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -93,6 +94,16 @@ public:
     // The three numbers the controls of a type give; false without a selection.
     bool MetodoDeControles(int nTipo, int& nMetodo, int& nSub, int& nBotones) const;
     TControlesMetodo& Metodos(int nTipo) { return metodos[nTipo - 1]; }
+
+    // Settings templates (PlantillasPelda.cpp).
+    void btnGuardarClick();
+    void btnAbrirClick();
+    // Applies a template file; false (with a warning naming the file or the
+    // member) when it is not one, and then nothing is applied.
+    bool cargarplantilla(const QString& fichero);
+    // The dialog's values as a template; nullopt (after the conversion
+    // error) when a typed integer is not one.
+    std::optional<json::object> PlantillaJson();
 
     // Application texts and automatic pages.
     void CargarTextos();

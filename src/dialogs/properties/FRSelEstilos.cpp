@@ -167,13 +167,10 @@ void TFormSelEstilos::btnGaleriaClick()
 {
     QVariantMap m;
     if (AbrirDialogo(QStringLiteral("TFormGaleriaCSS"), this, m) != QDialog::Accepted) return;
-    const QString sClase = m.value(QStringLiteral("sClase")).toString();
-    if (sClase.isEmpty()) return;
-    const int r = gridestilos->RowCount();
-    gridestilos->SetRowCount(r + 1);
-    gridestilos->SetCells(1, r, sClase);
-    gridestilos->SetCells(0, r, QStringLiteral("1"));
-    slSelEstil << sClase;
+    // The gallery appended the ticked row of its class.
+    const int r = gridestilos->RowCount() - 1;
+    if (r < 0) return;
+    slSelEstil << gridestilos->Cells(1, r);
     fActEditor = true;
     sCSSGaleria = m.value(QStringLiteral("sCSS")).toString();
 }

@@ -2,12 +2,15 @@
 
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/properties/FRCSS.h"
+#include "dialogs/properties/FRGaleriaCss.h"
 #include "dialogs/properties/FRPropsFondo.h"
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/FRSelEstilos.h"
+#include "dialogs/properties/FRTemplates.h"
 #include "editing/Preguntas.h"
 #include "model/TPregunta.h"
 
+#include <QLineEdit>
 #include <memory>
 
 void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
@@ -85,6 +88,27 @@ void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
         m.insert(QStringLiteral("fActualizar"), f.fActualizar);
         m.insert(QStringLiteral("fActEditor"), f.fActEditor);
         m.insert(QStringLiteral("sCSSGaleria"), f.sCSSGaleria);
+        return r;
+    });
+    // Parameters: "modo" ("crear", "abrir", "borrar"); out after OK: "sNombre"
+    // and "sRuta", the template's file.
+    RegistrarDialogo(QStringLiteral("TFormTemplates"), [](QWidget* padre, QVariantMap& m) {
+        TFormTemplates f(padre, m.value(QStringLiteral("modo")).toString());
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) {
+            m.insert(QStringLiteral("sNombre"), f.Edittemplate->text());
+            m.insert(QStringLiteral("sRuta"), TFormTemplates::RutaPlantilla(f.Edittemplate->text()));
+        }
+        return r;
+    });
+    // Out after OK: "sCSS", the rules inserted, and "sClase", the class.
+    RegistrarDialogo(QStringLiteral("TFormGaleriaCSS"), [](QWidget* padre, QVariantMap& m) {
+        TFormGaleriaCSS f(padre);
+        const int r = EjecutarModal(f);
+        if (r == QDialog::Accepted) {
+            m.insert(QStringLiteral("sCSS"), f.sCSS);
+            m.insert(QStringLiteral("sClase"), f.sClaseInsertada);
+        }
         return r;
     });
     // Parameters: "sTexto" (in and out), "sCaption"; the CSS text editor.

@@ -1,0 +1,208 @@
+#include "dialogs/properties/PlantillaArchivo.h"
+
+#include "common/EstilosTexto.h"
+#include "common/Traduccion.h"
+
+#include <algorithm>
+
+namespace {
+const char* const aPrefijosTipo[6] = {"", "cat", "mul", "nummet", "numord", "alf"};
+
+void EstiloDeJson(TEstilo& e, const json::object& o)
+{
+    auto n = [&o](std::string_view k) { return int(EnteroDePlantilla(&o, k)); };
+    auto b = [&o](std::string_view k) { return BoolPlantilla(&o, k); };
+    e.Name = TextoPlantilla(&o, "name");
+    e.Size = n("size");
+    e.Color = n("color");
+    e.bNegrita = b("negrita");
+    e.bCursiva = b("cursiva");
+    e.bsub = b("sub");
+    e.btachado = b("tachado");
+    e.bsobre = b("sobre");
+    e.bFondo = b("fondo");
+    e.nAlineacion = n("alinea");
+    e.nMayus = n("mayus");
+    e.ColorFondo = n("colorfondo");
+    e.Opacidad = n("opacidad");
+    e.nFondoTop = n("fondotop");
+    e.nFondoBottom = n("fondobottom");
+    e.nFondoRight = n("fondoright");
+    e.nFondoLeft = n("fondoleft");
+    e.bBorde = b("borde");
+    e.nGrosorTop = n("grosortop");
+    e.nGrosorBottom = n("grosorbottom");
+    e.nGrosorRight = n("grosorright");
+    e.nGrosorLeft = n("grosorleft");
+    e.ColorTop = n("colortop");
+    e.ColorBottom = n("colorbottom");
+    e.ColorRight = n("colorright");
+    e.ColorLeft = n("colorleft");
+    e.MargTop = n("margtop");
+    e.MargBottom = n("margbottom");
+    e.MargRight = n("margright");
+    e.MargLeft = n("margleft");
+    e.PadTop = n("padtop");
+    e.PadBottom = n("padbottom");
+    e.PadRight = n("padright");
+    e.PadLeft = n("padleft");
+    e.PosX = n("posx");
+    e.PosY = n("posy");
+    e.LongX = n("longx");
+    e.LongY = n("longy");
+}
+
+// The required members: each must hold an integer before anything is applied.
+struct TRequerido {
+    const char* sGrupo;
+    std::string sClave;
+};
+std::vector<TRequerido> Requeridos()
+{
+    std::vector<TRequerido> r = {{"cuestionario", "colpregactiva"}, {"cuestionario", "colcampoactiva"},
+                                 {"cuestionario", "colfondo"},      {"tablasitems", "colorinterlineado"},
+                                 {"respuesta", "tipcamp1"},         {"respuesta", "tipcamp3"}};
+    for (int t = 1; t <= 5; ++t) {
+        r.push_back({"campo", std::string(aPrefijosTipo[t]) + "met"});
+        r.push_back({"campo", std::string(aPrefijosTipo[t]) + "submet"});
+    }
+    return r;
+}
+}   // namespace
+
+const json::value* MiembroPlantilla(const json::object* o, std::string_view k)
+{
+    if (!o) return nullptr;
+    const auto it = o->find(k);
+    return it == o->end() ? nullptr : &it->value();
+}
+QString TextoPlantilla(const json::object* o, std::string_view k)
+{
+    const json::value* v = MiembroPlantilla(o, k);
+    return v ? JValorComoTexto(*v) : QString();
+}
+bool EnteroPlantilla(const json::value* v, qint64& n)
+{
+    if (!v) return false;
+    if (v->is_int64()) {
+        n = v->get_int64();
+        return true;
+    }
+    if (v->is_uint64() && v->get_uint64() <= uint64_t(INT32_MAX)) {
+        n = qint64(v->get_uint64());
+        return true;
+    }
+    if (v->is_string()) {
+        bool fOk = false;
+        n = AQString(v->get_string()).trimmed().toLongLong(&fOk);
+        return fOk;
+    }
+    return false;
+}
+qint64 EnteroDePlantilla(const json::object* o, std::string_view k, qint64 nDef)
+{
+    qint64 n = nDef;
+    return EnteroPlantilla(MiembroPlantilla(o, k), n) ? n : nDef;
+}
+bool BoolPlantilla(const json::object* o, std::string_view k)
+{
+    const json::value* v = MiembroPlantilla(o, k);
+    if (!v) return false;
+    if (v->is_bool()) return v->get_bool();
+    qint64 n = 0;
+    return EnteroPlantilla(v, n) && n != 0;
+}
+json::object EstiloPlantilla(const TEstilo& e, int nId)
+{
+    json::object o;
+    o["id"] = nId;
+    o["nombre"] = AJson(e.Nombre);
+    o["name"] = AJson(e.Name);
+    o["size"] = e.Size;
+    o["color"] = e.Color;
+    o["negrita"] = e.bNegrita;
+    o["cursiva"] = e.bCursiva;
+    o["sub"] = e.bsub;
+    o["tachado"] = e.btachado;
+    o["sobre"] = e.bsobre;
+    o["fondo"] = e.bFondo;
+    o["alinea"] = e.nAlineacion;
+    o["mayus"] = e.nMayus;
+    o["colorfondo"] = e.ColorFondo;
+    o["opacidad"] = e.Opacidad;
+    o["fondotop"] = e.nFondoTop;
+    o["fondobottom"] = e.nFondoBottom;
+    o["fondoright"] = e.nFondoRight;
+    o["fondoleft"] = e.nFondoLeft;
+    o["borde"] = e.bBorde;
+    o["grosortop"] = e.nGrosorTop;
+    o["grosorbottom"] = e.nGrosorBottom;
+    o["grosorright"] = e.nGrosorRight;
+    o["grosorleft"] = e.nGrosorLeft;
+    o["colortop"] = e.ColorTop;
+    o["colorbottom"] = e.ColorBottom;
+    o["colorright"] = e.ColorRight;
+    o["colorleft"] = e.ColorLeft;
+    o["margtop"] = e.MargTop;
+    o["margbottom"] = e.MargBottom;
+    o["margright"] = e.MargRight;
+    o["margleft"] = e.MargLeft;
+    o["padtop"] = e.PadTop;
+    o["padbottom"] = e.PadBottom;
+    o["padright"] = e.PadRight;
+    o["padleft"] = e.PadLeft;
+    o["posx"] = e.PosX;
+    o["posy"] = e.PosY;
+    o["longx"] = e.LongX;
+    o["longy"] = e.LongY;
+    return o;
+}
+
+
+void FusionarEstilosPlantilla(TListaPropia<TEstilo>& l, const json::array& estilos)
+{
+    for (const json::value& v : estilos) {
+        if (!v.is_object()) continue;
+        const json::object& o = v.get_object();
+        const QString sNom = TextoPlantilla(&o, "nombre");
+        TEstilo* e = nullptr;
+        for (const auto& s : l)
+            if (s->Nombre == sNom) {
+                e = s.get();
+                break;
+            }
+        if (!e) {
+            int nMax = 0;
+            for (const auto& s : l) nMax = std::max(nMax, s->ID);
+            auto nuevo = std::make_unique<TEstilo>();
+            nuevo->ID = nMax + 1;
+            e = nuevo.get();
+            l.Add(std::move(nuevo));
+        }
+        e->Nombre = NormalizarNombreEstilo(sNom);
+        EstiloDeJson(*e, o);
+    }
+}
+
+bool LeerPlantilla(const QByteArray& texto, const QString& sNombre, json::value& doc, QString& sMensaje)
+{
+    if (!JsonDeBytes(texto, doc) || !doc.is_object()) {
+        sMensaje = Tr("El fichero %1 no es una plantilla válida").arg(sNombre);
+        return false;
+    }
+    const json::object* cfg = JObjeto(doc.get_object(), "configuracion");
+    for (const TRequerido& q : Requeridos()) {
+        const json::object* g = cfg ? JObjeto(*cfg, q.sGrupo) : nullptr;
+        qint64 n = 0;
+        if (!EnteroPlantilla(MiembroPlantilla(g, q.sClave), n) || n < INT32_MIN || n > INT32_MAX) {
+            sMensaje = Tr("La plantilla %1 no tiene un valor entero en %2")
+                           .arg(sNombre, QLatin1String(q.sGrupo) + QLatin1Char('.') + AQString(q.sClave));
+            return false;
+        }
+    }
+    if (cfg && MiembroPlantilla(cfg, "estilos") && !JArray(*cfg, "estilos")) {
+        sMensaje = Tr("La plantilla %1 no tiene una lista válida en %2").arg(sNombre, QStringLiteral("estilos"));
+        return false;
+    }
+    return true;
+}
