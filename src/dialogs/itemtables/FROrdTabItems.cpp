@@ -47,6 +47,7 @@ TFormOrdTabitems::TFormOrdTabitems(QWidget* formPadre, int nTextos, int nGrupos,
     grid->SetColWidths(0, 31);
     grid->SetColWidths(1, 343);
     grid->SetColWidths(2, 345);
+    resize(820, 420);
     Cargar();
 }
 

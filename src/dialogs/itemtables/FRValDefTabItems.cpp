@@ -118,6 +118,7 @@ void TFormValDefTabItems::Cargar()
     for (int i = 0; i < ilIdiomas.size(); ++i) grid->SetCells(4 + i, 0, QString::number(ilIdiomas[i]));
     const int anchos[] = {39, 166, 229, 348};
     for (int c = 0; c < 4; ++c) grid->SetColWidths(c, anchos[c]);
+    resize(880, 460);
     connect(grid, &TAdvStringGrid::CopiarPedido, this, &TFormValDefTabItems::Copiar);
     connect(grid, &TAdvStringGrid::PegarPedido, this, &TFormValDefTabItems::Pegar);
 

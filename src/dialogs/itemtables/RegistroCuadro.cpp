@@ -74,6 +74,7 @@ void RegistrarDialogosCuadro()
                               p.value(QStringLiteral("fExpAri"), false).toBool(),
                               p.value(QStringLiteral("sTipo"), QStringLiteral("tab")).toString());
         p.insert(QStringLiteral("slVariables"), sl);
+        p.insert(QStringLiteral("fAcep"), fAcep);
         return fAcep ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
 }

@@ -15,5 +15,5 @@
 //   -1 when none); accepted when a table was chosen.
 // "TFormValDefTabItems": in "nCuadro", "slVariables" (the question's field
 //   names), "sTipo" (default "tab"), "fExpAri"; out "slVariables" (the names
-//   used). Accepted when the table's default values were rebuilt.
+//   used), "fAcep". Accepted when the table's default values were rebuilt.
 void RegistrarDialogosCuadro();

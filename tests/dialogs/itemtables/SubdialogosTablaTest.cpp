@@ -600,9 +600,13 @@ TEST_F(ValoresPorDefecto, ComprobacionesAlAceptar)
             continue;
         }
         ASSERT_EQ(mensajes.mensajes.size(), 1);
-        if (c.sAviso != U("*")) EXPECT_EQ(mensajes.mensajes[0].sTexto, c.sAviso);
+        if (c.sAviso != U("*")) {
+            EXPECT_EQ(mensajes.mensajes[0].sTexto, c.sAviso);
+        }
         EXPECT_EQ(mensajes.mensajes[0].sCaption, c.sTitulo);
-        if (c.nCol > 0) EXPECT_EQ(nCol, c.nCol);
+        if (c.nCol > 0) {
+            EXPECT_EQ(nCol, c.nCol);
+        }
     }
 }
 
