@@ -25,7 +25,7 @@ TFormOrdTabitems::TFormOrdTabitems(QWidget* formPadre, int nTextos, int nGrupos,
     grid->setObjectName(QStringLiteral("gridcod"));
     nAyuda = 10171;
     nColCondicion = 2;
-    GroupBox1->setTitle(Subtab ? Tr("Orden en códigos") : Tr("Orden en filas"));
+    GroupBox1->setTitle(QString());
     lblAyuda->hide();
     setWindowTitle(Subtab ? Tr("Asignar orden códigos tabla de items") : Tr("Asignar orden filas tabla de items"));
     for (QShortcut* s : findChildren<QShortcut*>())

@@ -61,7 +61,7 @@ TFormValDefTabItems::TFormValDefTabItems(QWidget* formPadre, int nTabla, QString
     sTitMiss = windowTitle();
     nAyuda = 10165;
     nColCondicion = 3;
-    GroupBox1->setTitle(Tr("Valores por defecto"));
+    GroupBox1->setTitle(QString());
     lblAyuda->hide();
     btnRef = new QPushButton(Tr("Referencia"), this);
     btnRef->setObjectName(QStringLiteral("btnRef"));
