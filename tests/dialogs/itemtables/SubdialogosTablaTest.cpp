@@ -297,6 +297,22 @@ TEST_F(Subdialogos, RotacionDelEditorYSuMarca)
     c.BtnOrdenClick(true);
     EXPECT_EQ(c.BtnOrdenTxt->Tag(), 1);
     EXPECT_EQ(t->OrdenCods.Count(), 1);
+    // Codes: the subtable being edited, no groups.
+    TSubTablaitems* pSub = nullptr;
+    EstablecerEjecutorModal([&](QDialog& d) {
+        auto& f = dynamic_cast<TFormOrdTabitems&>(d);
+        pSub = f.Subtab;
+        nGrp = f.nGrp;
+        Fila(f.gridcod, 1, {U("VAR(P5)"), QString()});
+        f.btnAceptarClick();
+        return f.result();
+    });
+    c.BtnOrdenClick(false);
+    ASSERT_TRUE(pSub);
+    EXPECT_EQ(pSub, c.estado.SubTablaAux());
+    EXPECT_EQ(nGrp, 0);
+    EXPECT_EQ(pSub->OrdenCods.Count(), 1);
+    EXPECT_EQ(c.BtnOrdenCod->Tag(), 1);
     EXPECT_TRUE(pendientes.isEmpty());
 }
 
