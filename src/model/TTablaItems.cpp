@@ -32,13 +32,13 @@ int EnteroOMenosUno(const QString& s)
     return ok ? n : -1;
 }
 
-// Distinct positions from 1 to nMax (zero and other negatives pass); an
-// empty list is wrong.
+// Positions from 1 to nMax, distinct when asked (an unreadable one reads as
+// -1); an empty list is wrong.
 bool PosicionesCorrectas(QList<int> l, int nMax, bool fDistintas)
 {
     if (l.isEmpty()) return false;
     std::sort(l.begin(), l.end());
-    if (l.first() == -1 || l.last() > nMax) return false;
+    if (l.first() < 1 || l.last() > nMax) return false;
     if (fDistintas)
         for (int i = 1; i < l.size(); ++i)
             if (l[i] == l[i - 1]) return false;

@@ -22,7 +22,7 @@ TEST(OrdenTablas, OrdenDeCodigosDeSubtabla)
         bool fBien;
     } casos[] = {
         {"3;1;2", 3, true}, {"2;2", 3, false}, {"4", 3, false}, {"1;x", 3, false}, {"1;", 3, false},
-        {"1 3", 3, true},   {"0;1", 1, true},  {"\"2\";1", 2, true}, {"", 3, false}, {"1;;2", 3, false},
+        {"1 3", 3, true},   {"0;1", 1, false}, {"-2;1", 1, false},  {"\"2\";1", 2, true}, {"", 3, false}, {"1;;2", 3, false},
     };
     TSubTablaitems s;
     for (const auto& c : casos)
@@ -40,6 +40,7 @@ TEST(OrdenTablas, OrdenDeFilasDeTabla)
         {"1G;3;2G;5", 5, 2, true}, {"1G;3;3", 5, 2, false}, {"1G;1G;2", 2, 2, true}, {"1;3G", 2, 2, false},
         {"1;G1", 2, 2, false},     {"2;2", 3, 0, false},   {"1 3", 3, 0, true},     {"", 3, 0, false},
         {"1G;2G", 3, 2, false},    // no row at all
+        {"0;1", 1, 0, false},      {"-2;1", 2, 0, false}, {"1;0G", 1, 2, false}, {"1;-1G", 1, 2, false},
     };
     TTablaitems t;
     for (const auto& c : casos)

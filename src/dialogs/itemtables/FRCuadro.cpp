@@ -1797,6 +1797,13 @@ void TFormCuadro::BtnOrdenClick(bool fFilas)
     if (!t || !Cargada()) return;
     const int nNum = t->nTablaitems;
     QVariantMap p{{QStringLiteral("nCuadro"), nNum}, {QStringLiteral("fFilas"), fFilas}};
+    // What an order may name: the grid's rows and groups, or its codes.
+    QStringList slGrupos;
+    for (int r = 1; r <= NumFilasTextos(); ++r) slGrupos << Gridtextos->Cells(4, r);
+    int nGrupos = 0;
+    for (int n : DameGruposFilas(slGrupos)) nGrupos += n > 0 ? 1 : 0;
+    p.insert(QStringLiteral("nTextos"), fFilas ? NumFilasTextos() : std::max(0, gridCod->RowCount() - 2));
+    p.insert(QStringLiteral("nGrupos"), fFilas ? nGrupos : 0);
     if (!fFilas) p.insert(QStringLiteral("Subtabla"), QVariant::fromValue(static_cast<void*>(estado.SubTablaAux())));
     AbrirSubdialogo(QStringLiteral("TFormOrdTabitems"), fFilas ? Tr("Asignar orden filas tabla de items") : Tr("Asignar orden códigos tabla de items"), this, p);
     t = DameTablaItemsNum(nNum);
