@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -20,12 +21,6 @@ namespace {
 const char* const sIconoError = "<span style=\"color:#c00000\">&#9679;</span>";
 const char* const sIconoAviso = "<span style=\"color:#d08000\">&#9650;</span>";
 
-struct THallazgo {
-    int nHoja = 0;       // 0 main sheet, 1 responsive sheet
-    bool fError = false;
-    QString sLinea, sColumna, sDescripcion, sNavegador;
-};
-
 // A line or column as a number for sorting; one that is not a number sorts first.
 long long Numero(const QString& s)
 {
@@ -34,7 +29,7 @@ long long Numero(const QString& s)
     return fOk ? n : -1;
 }
 
-void LeerHoja(const json::object& o, std::string_view sClave, int nHoja, std::vector<THallazgo>& hallazgos)
+void LeerHoja(const json::object& o, std::string_view sClave, int nHoja, std::vector<THallazgoCSS>& hallazgos)
 {
     const json::value* v = o.if_contains(sClave);
     if (!v || !v->is_string() || v->as_string().empty()) return;
@@ -49,7 +44,7 @@ void LeerHoja(const json::object& o, std::string_view sClave, int nHoja, std::ve
             const json::value* x = mo.if_contains(k);
             return x ? JValorComoTexto(*x) : QString();
         };
-        THallazgo h;
+        THallazgoCSS h;
         h.nHoja = nHoja;
         h.fError = texto("type") == QStringLiteral("error");
         h.sLinea = texto("line");
@@ -63,11 +58,28 @@ void LeerHoja(const json::object& o, std::string_view sClave, int nHoja, std::ve
 
 }   // namespace
 
+std::vector<THallazgoCSS> LeerResultadosCSS(const QString& sResultados)
+{
+    std::vector<THallazgoCSS> hallazgos;
+    json::value v;
+    if (!sResultados.isEmpty() && JsonDeTexto(sResultados, v) && v.is_object()) {
+        LeerHoja(v.as_object(), "0", 0, hallazgos);
+        LeerHoja(v.as_object(), "1", 1, hallazgos);
+    }
+    std::stable_sort(hallazgos.begin(), hallazgos.end(), [](const THallazgoCSS& a, const THallazgoCSS& b) {
+        if (a.nHoja != b.nHoja) return a.nHoja < b.nHoja;
+        if (a.fError != b.fError) return a.fError;
+        if (Numero(a.sLinea) != Numero(b.sLinea)) return Numero(a.sLinea) < Numero(b.sLinea);
+        return Numero(a.sColumna) < Numero(b.sColumna);
+    });
+    return hallazgos;
+}
+
 TFormInfoCSS::TFormInfoCSS(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormInfoCSS"));
     setWindowTitle(Tr("Comprobar CSS"));
-    resize(760, 420);
+    resize(780, 420);
     auto* capa = new QVBoxLayout(this);
     grid = new TAdvStringGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
@@ -78,7 +90,7 @@ TFormInfoCSS::TFormInfoCSS(QWidget* parent) : QDialog(parent)
     grid->SetSeleccionFilas(true);
     grid->SetTipoColumna(0, TTipoColumnaGrid::Html);
     grid->SetTipoColumna(4, TTipoColumnaGrid::Html);
-    const int anchos[6] = {26, 70, 50, 64, 420, 110};
+    const int anchos[6] = {26, 70, 50, 64, 400, 110};
     for (int c = 0; c < 6; ++c) grid->SetColWidths(c, anchos[c]);
     grid->horizontalHeader()->setStretchLastSection(false);
     capa->addWidget(grid, 1);
@@ -105,21 +117,9 @@ TFormInfoCSS::TFormInfoCSS(QWidget* parent) : QDialog(parent)
 
 void TFormInfoCSS::Cargar(const QString& sResultados)
 {
-    std::vector<THallazgo> hallazgos;
-    json::value v;
-    if (!sResultados.isEmpty() && JsonDeTexto(sResultados, v) && v.is_object()) {
-        LeerHoja(v.as_object(), "0", 0, hallazgos);
-        LeerHoja(v.as_object(), "1", 1, hallazgos);
-    }
-    nErrores = int(std::count_if(hallazgos.begin(), hallazgos.end(), [](const THallazgo& h) { return h.fError; }));
+    const std::vector<THallazgoCSS> hallazgos = LeerResultadosCSS(sResultados);
+    nErrores = int(std::count_if(hallazgos.begin(), hallazgos.end(), [](const THallazgoCSS& h) { return h.fError; }));
     nAvisos = int(hallazgos.size()) - nErrores;
-    std::stable_sort(hallazgos.begin(), hallazgos.end(), [](const THallazgo& a, const THallazgo& b) {
-        if (a.nHoja != b.nHoja) return a.nHoja < b.nHoja;
-        if (a.fError != b.fError) return a.fError;
-        if (Numero(a.sLinea) != Numero(b.sLinea)) return Numero(a.sLinea) < Numero(b.sLinea);
-        return Numero(a.sColumna) < Numero(b.sColumna);
-    });
-
     grid->BeginUpdate();
     // One row per finding below the header; an empty row when there is none.
     grid->SetRowCount(std::max<int>(2, int(hallazgos.size()) + 1));
@@ -128,7 +128,7 @@ void TFormInfoCSS::Cargar(const QString& sResultados)
     const char* const cabeceras[5] = {"Editor", "Línea ", "Columna", "Descripción", "Navegador"};
     for (int c = 1; c <= 5; ++c) grid->SetCells(c, 0, Tr(cabeceras[c - 1]));
     for (size_t i = 0; i < hallazgos.size(); ++i) {
-        const THallazgo& h = hallazgos[i];
+        const THallazgoCSS& h = hallazgos[i];
         const int r = int(i) + 1;
         grid->SetCells(0, r, QString::fromUtf8(h.fError ? sIconoError : sIconoAviso));
         grid->SetCells(1, r, h.nHoja == 0 ? QStringLiteral("Estudio") : QStringLiteral("RWD"));
@@ -141,6 +141,9 @@ void TFormInfoCSS::Cargar(const QString& sResultados)
     grid->EndUpdate();
     grid->setColumnHidden(6, true);
     grid->AutoSizeRows();
+    grid->SetCelda(1, 1);
+    grid->scrollToTop();
+    grid->horizontalScrollBar()->setValue(0);
     labelerr->setText(Tr("Errores: ") + QString::number(nErrores));
     labelavi->setText(Tr("Avisos: ") + QString::number(nAvisos));
 }
