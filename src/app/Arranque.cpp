@@ -231,6 +231,9 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     gApp.FormPropsPelda = new TFormPropsPelda(gApp.FormPrinc, gApp.Perfil, true);
     gApp.FormSimula = new TFormSimula(gApp.FormPrinc);
     gApp.FormEditorHTML = new TFormEditorHTML(gApp.FormPrinc);
+    gApp.FormPropsPelda->ReiniciarEditorHTML = [] {
+        if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
+    };
 
     gApp.ConexSulvane = std::make_unique<TConexSulvane>();
     CargarConfigConexion(*gApp.ConexSulvane);

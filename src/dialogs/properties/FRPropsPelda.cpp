@@ -163,6 +163,7 @@ TFormPropsPelda::TFormPropsPelda(QWidget* parent, QWebEngineProfile* perfil, boo
         editorcss = new TNavegador(TabSheet6, perfil);
         editorcss->setObjectName(QStringLiteral("editorcss"));
         TabSheet6->layout()->addWidget(editorcss);
+        connect(editorcss, &TNavegador::MensajeConsola, this, &TFormPropsPelda::editorcssConsoleMessage);
     }
     connect(Paginas, &QTabWidget::currentChanged, this, &TFormPropsPelda::PaginasChange);
 

@@ -66,6 +66,7 @@ public:
     std::function<void()> MarcarEstudioNuevo;       // the next save treats the study as new
     std::function<void(QWidget* padre)> AutoPosicionar;
     std::function<void(TNavegador* nav, const QString& sCaption, bool& fCargado)> DevTools;
+    std::function<void()> ReiniciarEditorHTML;      // the HTML editor takes the study's classes again
     bool fClavesIA = false;   // both AI service keys are set: show the import styles
 
     // State
@@ -145,6 +146,8 @@ public:
     void BtnCambioEstilosClick();
     QList<QLineEdit*> EditsDeEstilo() const;
     void Pendiente(const QString& sCaption);
+    // The CSS editor page's messages ("estil." commands at their start).
+    void editorcssConsoleMessage(const QString& sMensaje);
 
     // Controls: top panel
     QWidget* Panel3;
