@@ -172,6 +172,9 @@ void TFormCuadro::PreparaRejillas()
         connect(g, &TAdvStringGrid::FilaMovida, this, [this, g] { RenumeraFilas(g); });
     }
     for (int c = nUltimaColTextos + 1; c < Gridtextos->ColCount(); ++c) Gridtextos->setColumnHidden(c, true);
+    // The six columns fit the tab without scrolling the number column away.
+    Gridtextos->SetColWidths(0, 30);
+    gridCod->SetColWidths(0, 30);
 
     connect(Gridtextos, &TAdvStringGrid::CopiarPedido, this, &TFormCuadro::BtnCopiarTxtClick);
     connect(Gridtextos, &TAdvStringGrid::PegarPedido, this, &TFormCuadro::BtnPegarTxtClick);
