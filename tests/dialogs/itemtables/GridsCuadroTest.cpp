@@ -117,6 +117,8 @@ TEST_F(GridsCuadro, TeclasYPortapapelesEnLasTresRejillas)
     QTest::keyClicks(e, U("P_1 = 1"));
     QTest::keyClick(e, Qt::Key_Escape);
     EXPECT_FALSE(e->isVisible());
+    EXPECT_TRUE(f.isVisible());   // Esc left the box, not the dialog
+    EXPECT_TRUE(g->hasFocus());
     EXPECT_EQ(g->Cells(2, 3), U("P_1 = 1"));
     EXPECT_EQ((TCeldaGrid{g->Col(), g->Row()}), (TCeldaGrid{2, 3}));
     // "Fijo" is a drop-down of its four texts.
