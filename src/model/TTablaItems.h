@@ -119,7 +119,8 @@ public:
 // The clipboard text of one subtable: {"copiado":{"subtabla":[node]}}.
 QString TextoCopiaSubtabla(TSubTablaitems& s);
 // Reads the first subtable of a clipboard text into s, a new subtable;
-// false, and s untouched, when the text holds none.
+// false, and s untouched, when the text holds none or its "tipotabla" is not
+// 0 to 4 or its "tipovar" not 1 to 7.
 bool PegaSubtablaTexto(const QString& sTexto, TSubTablaitems& s);
 
 // An item table. The defaults come from the current study.

@@ -441,7 +441,11 @@ bool PegaSubtablaTexto(const QString& sTexto, TSubTablaitems& s)
     const json::object* copiado = JObjeto(v.get_object(), "copiado");
     const json::array* a = copiado ? JArray(*copiado, "subtabla") : nullptr;
     if (!a || a->empty() || !a->front().is_object()) return false;
-    s.Cargar(a->front().get_object());
+    // Text from outside: a node of no known table or field type is no subtable.
+    const json::object& nodo = a->front().get_object();
+    const qint64 nTabla = JLeeEntero(nodo, "tipotabla"), nTipo = JLeeEntero(nodo, "tipovar");
+    if (nTabla < nTablaNormal || nTabla > nTablaTexto || nTipo < tvCatNom || nTipo > tvHor) return false;
+    s.Cargar(nodo);
     return true;
 }
 

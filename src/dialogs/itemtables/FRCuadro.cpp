@@ -21,6 +21,7 @@
 #include "model/TPregunta.h"
 #include "model/TTablaItems.h"
 #include "model/TVariableQue.h"
+#include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
 
@@ -218,11 +219,6 @@ int AbrirSubdialogo(const QString& sClase, const QString& sCaption, QWidget* pad
     }
     return AbrirDialogo(sClase, padre, p);
 }
-int AbrirSubdialogo(const QString& sClase, const QString& sCaption, QWidget* padre)
-{
-    QVariantMap p;
-    return AbrirSubdialogo(sClase, sCaption, padre, p);
-}
 
 }   // namespace
 
@@ -230,6 +226,7 @@ TFormCuadro::TFormCuadro(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("FormCuadro"));
     Crear();
+    PreparaRejillas();
 }
 
 TFormCuadro::~TFormCuadro() = default;
@@ -519,7 +516,6 @@ QWidget* TFormCuadro::CrearFilas()
     v->addLayout(b);
     connect(BtnRefTit, &QPushButton::clicked, this, [this] { BtnRefClick(QStringLiteral("tit")); });
     connect(BtnGruposCod, &QPushButton::clicked, this, &TFormCuadro::BtnGruposCodClick);
-    connect(BtnRepetirTxt, &QPushButton::clicked, this, [this] { AbrirSubdialogo(QStringLiteral("TFormRepTextosTab"), Tr("Repetir textos"), this); });
     return pag;
 }
 
@@ -700,7 +696,6 @@ QWidget* TFormCuadro::CrearCodigos()
             EditEstiloSub->setText(m.value(QStringLiteral("sEstilSel")).toString());
     });
     connect(BtnOrdenarCod, &QPushButton::clicked, this, &TFormCuadro::BtnOrdenarCodClick);
-    connect(BtnRepetirCod, &QPushButton::clicked, this, [this] { AbrirSubdialogo(QStringLiteral("TFormRepCod"), Tr("Repetir códigos"), this); });
     connect(chkmultisubtabla, &QCheckBox::clicked, this, [this] { Ver(Spinmultisubtabla, chkmultisubtabla->isChecked()); });
     for (QLineEdit* e : PanelEdicionSub->findChildren<QLineEdit*>())
         connect(e, &QLineEdit::textEdited, this, &TFormCuadro::PanelModificado);
@@ -974,20 +969,10 @@ void TFormCuadro::CargaTabla()
     PonBotonesSubtablas(true);
 
     // Language columns.
-    const QList<int> otros = OtrosIdiomas();
-    const int k = int(otros.size());
-    nIdiomasTXT = 6 + k;
-    nIdiomasCOD = 7 + k;
-    nTotalIdiomas = nIdiomasTXT + k;
     VaciaRejilla(Gridtextos);
-    Gridtextos->SetColCount(nTotalIdiomas + 3);
+    ColumnasIdiomasTextos();
     CabeceraCodigos();
     gridCod->SetRowCount(2);
-    for (int j = 0; j < k; ++j) {
-        Gridtextos->SetCells(7 + j, 0, QString::number(otros[j]));
-        Gridtextos->SetCells(nIdiomasTXT + 1 + j, 0, QString::number(otros[j]));
-    }
-    for (int c = 7; c < Gridtextos->ColCount(); ++c) Gridtextos->setColumnHidden(c, true);
 
     BtnOrdenTxt->SetTag(t->OrdenCods.Count() > 0 ? 1 : 2);
     BtnAyudaTabla->SetTag(t->ilAyuda.Count() > 0 ? 1 : 2);
@@ -1139,6 +1124,7 @@ void TFormCuadro::btnNuevaLPClick()
     CabeceraCodigos();
     gridCod->SetRowCount(2);
     VaciaRejilla(Gridtextos);
+    ColumnasIdiomasTextos();
     MemoPreg->clear();
     MemoPie->clear();
     TexExtTabla->clear();
@@ -1796,14 +1782,21 @@ void TFormCuadro::BtnOrdenClick(bool fFilas)
     TTablaitems* t = Tablaitems();
     if (!t || !Cargada()) return;
     const int nNum = t->nTablaitems;
-    QVariantMap p{{QStringLiteral("nCuadro"), nNum}, {QStringLiteral("fFilas"), fFilas}};
-    // What an order may name: the grid's rows and groups, or its codes.
-    QStringList slGrupos;
-    for (int r = 1; r <= NumFilasTextos(); ++r) slGrupos << Gridtextos->Cells(4, r);
-    int nGrupos = 0;
-    for (int n : DameGruposFilas(slGrupos)) nGrupos += n > 0 ? 1 : 0;
-    p.insert(QStringLiteral("nTextos"), fFilas ? NumFilasTextos() : std::max(0, gridCod->RowCount() - 2));
-    p.insert(QStringLiteral("nGrupos"), fFilas ? nGrupos : 0);
+    // Rows: their number and that of their distinct groups above 0; codes: the codes
+    // of the grid, no groups, and the working copy.
+    int nTextos = 0, nGrupos = 0;
+    if (fFilas) {
+        QStringList sl;
+        for (int r = 1; r < Gridtextos->RowCount(); ++r)
+            if (!Gridtextos->Cells(0, r).isEmpty()) sl << Gridtextos->Cells(4, r);
+        nTextos = int(sl.size());
+        for (int n : DameGruposFilas(sl)) nGrupos += n > 0 ? 1 : 0;
+    } else {
+        for (int r = 1; r < gridCod->RowCount(); ++r)
+            if (!gridCod->Cells(0, r).isEmpty()) ++nTextos;
+    }
+    QVariantMap p{{QStringLiteral("nCuadro"), nNum}, {QStringLiteral("fFilas"), fFilas},
+                  {QStringLiteral("nTextos"), nTextos}, {QStringLiteral("nGrupos"), nGrupos}};
     if (!fFilas) p.insert(QStringLiteral("Subtabla"), QVariant::fromValue(static_cast<void*>(estado.SubTablaAux())));
     AbrirSubdialogo(QStringLiteral("TFormOrdTabitems"), fFilas ? Tr("Asignar orden filas tabla de items") : Tr("Asignar orden códigos tabla de items"), this, p);
     t = DameTablaItemsNum(nNum);
@@ -2301,6 +2294,7 @@ bool TFormCuadro::eventFilter(QObject* o, QEvent* e)
 
 void TFormCuadro::BtnOrdenarCodClick()
 {
+    edicion->SalirEditor();
     QStringList sl;
     for (int r = 1; r < gridCod->RowCount(); ++r) sl << gridCod->Cells(1, r);
     const QStringList defs = DefinicionesAlfabeticas(sl);

@@ -24,6 +24,7 @@ class QTabWidget;
 class QWidget;
 class TAdvStringGrid;
 class TCajaLimitada;
+class TEdicionGrid;
 class TPngBitBtn;
 class TTablaitems;
 
@@ -112,6 +113,39 @@ public:
     QString HintFila(int r) const;
     void ActualizaTotal();
 
+    // Rows, codes and styles grids: the commits of their text boxes, the
+    // moves, the buttons beside them.
+    TEdicionGrid* edicion = nullptr;
+    void GuardarEditTextos();
+    void GuardarEditCod();
+    void GuardarEditEstilo();
+    void SigCeldaTextos(int nIncCol, int nIncFil);
+    void SigCeldaCod(int nIncCol, int nIncFil);
+    void SigCeldaEstilos(int nIncCol, int nIncFil);
+    void BtnEliminarTxtClick();
+    void BtnCopiarTxtClick();
+    void BtnPegarTxtClick();
+    void BtnEliminarCodClick();
+    void BtnCopiarCodClick();
+    void BtnPegarCodClick();
+    void BtnCopiarEstClick();
+    void BtnPegarEstClick();
+    void BtnCalcTxtClick();
+    void BtnCalcCodClick();
+    void BtnImagenCodClick();
+    void BtnHtmlTxtClick();
+    void BtnHtmlCodClick();
+    void BtnEstiloGridClick();
+    void BtnRepetirTxtClick();
+    void BtnRepetirCodClick();
+    // "Maxdiff" shown or hidden for nEntradas rows.
+    void ReevaluaMaxdiff(int nEntradas);
+    // The hidden language columns of the rows grid for the study's languages.
+    void ColumnasIdiomasTextos();
+    // Subtable clipboard.
+    void BntCopiarSubClick();
+    void BtnPegarSubClick();
+
     // What the checks read.
     TContextoCuadro Contexto() const;
     std::vector<TFilaCodigos> FilasCodigos() const;
@@ -163,6 +197,8 @@ public:
     QWidget *PanelMetodoSub, *PanelValorSub, *PanelPlaceholderSub, *PanelTipoCampoSub;
     QPushButton *BtnEliminarCod, *BtnCopiarCod, *BtnPegarCod, *BtnCalcCod, *BtnImagenCod, *BtnRefCod, *BtnRepetirCod,
         *BtnOrdenarCod;
+    // Buttons laid at the right end of the grids' text boxes, and the styles grid's own.
+    QPushButton *BtnHtmlTxt, *BtnHtmlCod, *BtnEstiloGrid, *BtnCopiarEst, *BtnPegarEst;
     // "Visualización".
     QPushButton *Shape1, *ColorBorde;
     QSpinBox *SpinInterlin, *SpinPorEncab, *SpinPorPie, *SpinPorFilas, *SpinPorDcha, *SpinAncho, *SpinAnchoBorde;
@@ -183,6 +219,9 @@ protected:
 
 private:
     void Crear();
+    void PreparaRejillas();
+    void RenumeraFilas(TAdvStringGrid* g);
+    int nColPreviaCod = 1, nColActualCod = 1;   // the codes grid's last two current columns
     QWidget* CrearPropiedades();
     QWidget* CrearFilas();
     QWidget* CrearCodigos();
