@@ -597,7 +597,15 @@ QString InsertaTabla(TTablaitems& t, bool fNueva, int nFlujo, const TDatosCuadro
         }
     }
     if (!q) return QString();
-    const int nPag = q->nPag, nPreg = q->nPreg;
+    // The question's place, as the pages hold it (a loaded study may not
+    // have numbered its questions yet).
+    int nPag = q->nPag, nPreg = q->nPreg;
+    for (int p = 1; p <= NumPaginas(); ++p)
+        for (int i = 1; i <= NumPreguntas(p); ++i)
+            if (DamePregunta(p, i) == q) {
+                nPag = p;
+                nPreg = i;
+            }
 
     const TVisualCuadro& vis = d.vis;
     const bool fUna = t.ilSubtablas.Count() == 1;
