@@ -185,21 +185,32 @@ void EjecutaRenombres(const std::vector<TRenombre>& renombres)
     for (const TRenombre& a : l)
         for (const TRenombre& b : l)
             if (&a != &b && MismoNombre(a.sNuevo, b.sViejo)) fCadena = true;
+    // One walk of the study for each run of renames with the same first field.
+    auto ejecuta = [](const std::vector<TRenombre>& v) {
+        for (size_t i = 0; i < v.size();) {
+            QList<QPair<QString, QString>> pares;
+            size_t j = i;
+            for (; j < v.size() && v[j].nPrimera == v[i].nPrimera; ++j) pares.append({v[j].sViejo, v[j].sNuevo});
+            RenombraVariables(pares, v[i].nPrimera);
+            i = j;
+        }
+    };
     if (!fCadena) {
-        for (const TRenombre& x : l) RenombraVariable(x.sViejo, x.sNuevo, x.nPrimera);
+        ejecuta(l);
         return;
     }
-    QStringList slTemporales;
+    std::vector<TRenombre> ida, vuelta;
     int n = 0;
     for (const TRenombre& x : l) {
         QString s;
         QString sTipo;
         do s = QStringLiteral("ZTMPREN_") + QString::number(++n);
         while (BuscaElemento(s, sTipo) >= 0);
-        slTemporales << s;
-        RenombraVariable(x.sViejo, s, x.nPrimera);
+        ida.push_back({x.sViejo, s, x.nPrimera});
+        vuelta.push_back({s, x.sNuevo, x.nPrimera});
     }
-    for (size_t i = 0; i < l.size(); ++i) RenombraVariable(slTemporales[qsizetype(i)], l[i].sNuevo, l[i].nPrimera);
+    ejecuta(ida);
+    ejecuta(vuelta);
 }
 
 QString AplicaActualizacion(TDatosCuadro& d, TEstadoCuadro& e, TTablaitems& t, const TPlanActualizacion& p)
