@@ -61,9 +61,8 @@ QString MensajeExiste(const QString& sNombre)
     return sNombre + QStringLiteral(": ") + Tr(" Ya existe");
 }
 
-QString MensajeLinea(const QString& sMensaje, const QString& sTitulo, const QString& sValor)
+QString MensajeLinea(const QString& sMensaje, const QString& sValor)
 {
-    Q_UNUSED(sTitulo);
     return sMensaje + QLatin1Char(' ') + sValor;
 }
 
@@ -82,7 +81,7 @@ TAvisoCuadro CompruebaCondicionesFilas(TDatosCuadro& d, const TContextoCuadro& c
     for (TFilaCuadro& f : d.filas) {
         if (f.sCondicion.isEmpty() || EsIdentificadorMacro(f.sCondicion)) continue;
         if (!CondicionCuadroValida(f.sCondicion, c.sIdiomaInterfaz))
-            return Aviso(MensajeLinea(Tr("La condición no es correcta"), QString(), f.sCondicion), TituloCuadroItems());
+            return Aviso(MensajeLinea(Tr("La condición no es correcta"), f.sCondicion), TituloCuadroItems());
         f.sCondicion = MayusculasFueraDeComillas(f.sCondicion);
     }
     return {};
@@ -187,7 +186,7 @@ TAvisoCuadro CompruebaCopia(TSubTablaitems& s, const TContextoCuadro& c, bool fA
             return Aviso(Tr("El código de la línea %1 no es correcto.").arg(i + 1), c.sCaption);
         if (k->sCondicion.isEmpty() || EsIdentificadorMacro(k->sCondicion)) continue;
         if (!CondicionCuadroValida(k->sCondicion, c.sIdiomaInterfaz))
-            return Aviso(MensajeLinea(Tr("La condición no es correcta"), QString(), QString::number(i + 1)), sCuadro);
+            return Aviso(MensajeLinea(Tr("La condición no es correcta"), QString::number(i + 1)), sCuadro);
         k->sCondicion = MayusculasFueraDeComillas(k->sCondicion);
     }
     return {};

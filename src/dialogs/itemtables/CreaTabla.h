@@ -108,7 +108,8 @@ bool OrdenVarCorrecto(const QString& sOrden);
 // The create sequence; the copies take the one-subtable settings, the rows
 // their upper-cased conditions and the codes their normalised definitions.
 TResultadoCuadro CompruebaCrear(TDatosCuadro& d, TEstadoCuadro& e, const TContextoCuadro& c);
-// The checks of several subtables shared with the update (11.103 step 6.2).
+// The checks of each copy when the table has several subtables, shared with
+// the update (which lets a macro placeholder stand for the points).
 TAvisoCuadro CompruebaCopia(TSubTablaitems& s, const TContextoCuadro& c, bool fActualizar);
 // The name checks of every field the table will have: the first pass
 // (element names, the prefix and the table name) or the second (registered
