@@ -116,6 +116,12 @@ void LlenarEnlacesApp()
                 s += QLatin1Char('\t') + QString::number(v->nGenerador) + QStringLiteral(" - Pag ") + QString::number(v->nPag);
         p->ListVar->item(nVar)->setText(s);
     };
+    gEnlacesApp.CrearArbol = [](bool fArbol, bool fLista) {
+        if (TFormPrinc* p = gApp.FormPrinc) p->CrearArbol(fArbol, fLista);
+    };
+    gEnlacesApp.LabSincronizarClick = [] {
+        if (TFormPrinc* p = gApp.FormPrinc) p->LabSincronizarClick();
+    };
     gEnlacesApp.IconoEnVistas = [](int) {
         if (TFormPrinc* p = gApp.FormPrinc) p->CrearArbol(true, true);
     };

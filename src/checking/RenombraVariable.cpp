@@ -8,6 +8,7 @@
 #include "model/TVariableQue.h"
 
 #include <QRegularExpression>
+#include <vector>
 
 namespace {
 
@@ -304,19 +305,41 @@ bool ReemplazaNombreFunciones(QString& sExpresion, const QString& sViejo, const 
 
 namespace {
 
-// One rename pass: the three ways a text is taken.
+struct TPar {
+    QString sViejo, sNuevo;
+};
+
+// One pass over the study for some renames, applied to each text in their
+// order: the three ways a text is taken. A text without the old names'
+// common beginning is passed over at once.
 class TRenombrado {
 public:
-    TRenombrado(const QString& v, const QString& n) : sViejo(v), sNuevo(n), e(DameEstudio()) {}
+    explicit TRenombrado(std::vector<TPar> l) : pares(std::move(l)), e(DameEstudio())
+    {
+        sAguja = pares.empty() ? QString() : pares[0].sViejo;
+        for (const TPar& p : pares) {
+            qsizetype n = 0;
+            while (n < sAguja.size() && n < p.sViejo.size() && sAguja[n] == p.sViejo[n]) ++n;
+            sAguja.truncate(n);
+        }
+    }
 
-    const QString sViejo, sNuevo;
+    const std::vector<TPar> pares;
+    QString sAguja;
     TEstudioQue* e;
     const int nIdioma = gEdicion.nIdiomaEdicion;
 
+    bool Toca(const QString& s, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
+    {
+        return !s.isEmpty() && s.contains(sAguja, cs);
+    }
     void Condicion(QString& s) const
     {
-        QString t = s;
-        if (ReemplazaNombre(t, sViejo, sNuevo)) s = t;
+        if (!Toca(s)) return;
+        for (const TPar& p : pares) {
+            QString t = s;
+            if (ReemplazaNombre(t, p.sViejo, p.sNuevo)) s = t;
+        }
     }
     void Condicion(TExpComp* c) const
     {
@@ -329,13 +352,18 @@ public:
     }
     void Valor(QString& s) const
     {
-        if (!s.contains(sViejo)) return;
-        QString t = s;
-        if (ReemplazaNombreFunciones(t, sViejo, sNuevo)) s = t;
+        if (!Toca(s)) return;
+        for (const TPar& p : pares) {
+            if (!s.contains(p.sViejo)) continue;
+            QString t = s;
+            if (ReemplazaNombreFunciones(t, p.sViejo, p.sNuevo)) s = t;
+        }
     }
     void SiIgual(QString& s) const
     {
-        if (s == sViejo) s = sNuevo;
+        if (!Toca(s)) return;
+        for (const TPar& p : pares)
+            if (s == p.sViejo) s = p.sNuevo;
     }
     void Referencia(TTXTRefer& r) const
     {
@@ -366,16 +394,21 @@ public:
     QString Botones(const QString& sTexto) const
     {
         if (!sTexto.contains(QLatin1String("#BTN|")) && !sTexto.contains(QLatin1String("#BOTON|"))) return sTexto;
-        return RenombraEnBotones(sViejo, sNuevo, sTexto);
+        if (!Toca(sTexto)) return sTexto;
+        QString r = sTexto;
+        for (const TPar& p : pares) r = RenombraEnBotones(p.sViejo, p.sNuevo, r);
+        return r;
     }
     void ValorDefecto(TValDefQue& d) const
     {
         Condicion(d.sCondicion);
-        const QString sClave = QLatin1Char('=') + sViejo + QLatin1Char(']');
-        QString t = d.RetornaValdef(nIdioma);
-        if (t.contains(sClave)) {
-            t.replace(sClave, QLatin1Char('=') + sNuevo + QLatin1Char(']'));
-            d.GuardaValdef(nIdioma, t);
+        for (const TPar& p : pares) {
+            const QString sClave = QLatin1Char('=') + p.sViejo + QLatin1Char(']');
+            QString t = d.RetornaValdef(nIdioma);
+            if (t.contains(sClave)) {
+                t.replace(sClave, QLatin1Char('=') + p.sNuevo + QLatin1Char(']'));
+                d.GuardaValdef(nIdioma, t);
+            }
         }
         if (d.ilValDef.IsEmpty()) {
             Valor(d.sValDef);
@@ -393,8 +426,8 @@ public:
     void Campo(TVariableQue& v) const;
     void Texto(TTexto& t) const;
     void TablaItems(TTablaitems& t) const;
-    void GruposCodificacion() const;
-    void BotonesTabla() const;
+    void GruposCodificacion(const TPar& p) const;
+    void BotonesTabla(const TPar& p) const;
     void Rotaciones(const TListaPropia<TRotListPreg>& l) const
     {
         for (const auto& r : l) {
@@ -426,15 +459,16 @@ void TRenombrado::Campo(TVariableQue& v) const
     }
     Referencias(v.ilRefTexDeVar);
     SiIgual(v.sVarSemiabierta);
-    if (!v.sVarAbiertas.isEmpty()) {
-        QStringList sl = DividirListaPuntoComa(v.sVarAbiertas);
-        for (QString& s : sl)
-            if (s.compare(sViejo, Qt::CaseInsensitive) == 0) {
-                s = sNuevo;
-                v.sVarAbiertas = sl.join(QLatin1Char(';'));
-                break;
-            }
-    }
+    if (Toca(v.sVarAbiertas, Qt::CaseInsensitive))
+        for (const TPar& p : pares) {
+            QStringList sl = DividirListaPuntoComa(v.sVarAbiertas);
+            for (QString& s : sl)
+                if (s.compare(p.sViejo, Qt::CaseInsensitive) == 0) {
+                    s = p.sNuevo;
+                    v.sVarAbiertas = sl.join(QLatin1Char(';'));
+                    break;
+                }
+        }
     Condicion(v.Oculta.get());
     Condicion(v.Habil.get());
     SaltosFiltros(v.Saltos);
@@ -442,8 +476,11 @@ void TRenombrado::Campo(TVariableQue& v) const
     Condiciones(v.Controles);
     for (const auto& r : v.RefTabs) {
         Condicion(r->sCondicion);
-        QString t = r->sCondicionSQL;
-        if (ReemplazaNombre(t, QStringLiteral("VAR(") + sViejo, QStringLiteral("VAR(") + sNuevo)) r->sCondicionSQL = t;
+        if (!Toca(r->sCondicionSQL)) continue;
+        for (const TPar& p : pares) {
+            QString t = r->sCondicionSQL;
+            if (ReemplazaNombre(t, QStringLiteral("VAR(") + p.sViejo, QStringLiteral("VAR(") + p.sNuevo)) r->sCondicionSQL = t;
+        }
     }
     for (const auto& d : v.ValDefs) ValorDefecto(*d);
     Referencias(v.ilRefControles);
@@ -455,7 +492,8 @@ void TRenombrado::Campo(TVariableQue& v) const
     if (v.nPodium) Condiciones(v.nPodium->ilLineas);
     if (v.nRank) Condiciones(v.nRank->ilLineas);
     if (v.nSlider) Condiciones(v.nSlider->ilLineas);
-    if (v.nHTML5) v.nHTML5->sParams = ReemplazaNombreCompleto(v.nHTML5->sParams, sViejo, sNuevo);
+    if (v.nHTML5 && Toca(v.nHTML5->sParams))
+        for (const TPar& p : pares) v.nHTML5->sParams = ReemplazaNombreCompleto(v.nHTML5->sParams, p.sViejo, p.sNuevo);
 }
 
 void TRenombrado::Texto(TTexto& t) const
@@ -488,15 +526,18 @@ void TRenombrado::TablaItems(TTablaitems& t) const
     }
 }
 
-void TRenombrado::GruposCodificacion() const
+void TRenombrado::GruposCodificacion(const TPar& p) const
 {
+    const QString& sViejo = p.sViejo;
+    const QString& sNuevo = p.sNuevo;
     const int n = BuscaVariable(sNuevo);
     TVariableQue* v = DameVariable(n);
     if (!v || v->Cnjcod.isEmpty()) return;
     for (const auto& g : e->ListGrupCodificacion) {
         if (g->VarPrincipal + QLatin1Char(';') + g->slVariables.join(QLatin1Char(';')) != v->Cnjcod) continue;
         if (g->VarPrincipal != sViejo) {
-            for (QString& s : g->slVariables) SiIgual(s);
+            for (QString& s : g->slVariables)
+                if (s == sViejo) s = sNuevo;
         } else {
             g->VarPrincipal = sNuevo;
             v->Cnjcod = sNuevo + QLatin1Char(';') + g->slVariables.join(QLatin1Char(';'));
@@ -510,8 +551,10 @@ void TRenombrado::GruposCodificacion() const
     }
 }
 
-void TRenombrado::BotonesTabla() const
+void TRenombrado::BotonesTabla(const TPar& p) const
 {
+    const QString& sViejo = p.sViejo;
+    const QString& sNuevo = p.sNuevo;
     TVariableQue* v = DameVariable(BuscaVariable(sNuevo));
     if (!v || v->nCuadro == -1 || !v->sNomVar.endsWith(QLatin1String("_1"))) return;
     TTablaitems* t = nullptr;
@@ -529,9 +572,17 @@ void TRenombrado::BotonesTabla() const
 
 void RenombraVariable(const QString& sViejo, const QString& sNuevo, int nPrimera)
 {
+    RenombraVariables({{sViejo, sNuevo}}, nPrimera);
+}
+
+void RenombraVariables(const QList<QPair<QString, QString>>& renombres, int nPrimera)
+{
     TEstudioQue* e = DameEstudio();
-    if (!e || sViejo.isEmpty()) return;
-    const TRenombrado r(sViejo, sNuevo);
+    std::vector<TPar> l;
+    for (const auto& [sViejo, sNuevo] : renombres)
+        if (!sViejo.isEmpty()) l.push_back({sViejo, sNuevo});
+    if (!e || l.empty()) return;
+    const TRenombrado r(l);
 
     for (int i = std::max(0, nPrimera); i < NumVariables(); ++i)
         if (TVariableQue* v = DameVariable(i)) r.Campo(*v);
@@ -566,10 +617,12 @@ void RenombraVariable(const QString& sViejo, const QString& sNuevo, int nPrimera
         for (QString& s : f->slVarFin) r.SiIgual(s);
     }
     for (const auto& c : e->ListaCuotas)
-        if (c->sCondicion.contains(sViejo)) {
-            r.Condicion(c->sCondicion);
-            r.Condicion(c->sDescrip);
-        }
+        for (const TPar& p : r.pares)
+            if (c->sCondicion.contains(p.sViejo)) {
+                const TRenombrado u({p});
+                u.Condicion(c->sCondicion);
+                u.Condicion(c->sDescrip);
+            }
     if (TSelIndividuos* s = e->nSelIndividuo.get()) {
         r.SiIgual(s->sSexo);
         r.SiIgual(s->sEdad);
@@ -584,8 +637,10 @@ void RenombraVariable(const QString& sViejo, const QString& sNuevo, int nPrimera
             r.SiIgual(m->VarIni);
             r.SiIgual(m->VarFin);
         }
-    r.GruposCodificacion();
-    r.BotonesTabla();
+    for (const TPar& p : r.pares) {
+        r.GruposCodificacion(p);
+        r.BotonesTabla(p);
+    }
     for (const auto& l : e->ListPreg) r.Rotaciones(l->ilRotacion);
     for (const auto& g : e->GrupListPreg) r.Rotaciones(g->ilRotacion);
 }

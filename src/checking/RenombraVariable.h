@@ -3,6 +3,8 @@
 // argument replacement in value expressions, and the walk over every place of
 // the current study that names the field.
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 // Replaces every occurrence of sViejo that stands alone between name
@@ -16,6 +18,9 @@ bool ReemplazaNombreFunciones(QString& sExpresion, const QString& sViejo, const 
 // Rewrites every expression, reference, text and list of the current study
 // that names sViejo; the per-field pass starts at registry number nPrimera.
 void RenombraVariable(const QString& sViejo, const QString& sNuevo, int nPrimera);
+// Several renames in one walk, each text taking them in their order (as
+// RenombraVariable run once per pair).
+void RenombraVariables(const QList<QPair<QString, QString>>& renombres, int nPrimera);
 
 // The items written with the delimiter between them, quoted (inner quotes
 // doubled) when they hold the delimiter, a double quote or, loose, a

@@ -28,6 +28,10 @@ struct TEnlacesApp {
     // The developer tools of a browser in a window with that caption: created
     // the first time (fDevToolLoaded is then set), shown again later.
     std::function<void(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded)> AbrirDevTools;
+    // The main window rebuilds its tree and field list, and synchronises its
+    // side views with the page shown.
+    std::function<void(bool fArbol, bool fLista)> CrearArbol;
+    std::function<void()> LabSincronizarClick;
 };
 
 extern TEnlacesApp gEnlacesApp;

@@ -272,4 +272,22 @@ TEST_F(RenombraEstudio, CampoPrincipalDelGrupoDeCodificacion)
     EXPECT_EQ(p2.Cnjcod, U("P9;P2"));
 }
 
+TEST_F(RenombraEstudio, VariosEnUnaPasadaComoUnoTrasOtro)
+{
+    NuevaPregunta(1, U("Q1"));
+    for (const char* s : {"T_A_1", "T_A_2", "T_B_1"}) Campo(s);
+    TVariableQue& v = Campo("P1");
+    TSaltoQue& s = Nuevo(v.Saltos);
+    s.sNomVar = U("T_A_2");
+    s.sCondicion = U("T_A_1=1 Y T_A_2=2 Y T_B_1=3 Y T_A_10=4");
+    Ref(v.ilRefCod, "", "VAR(T_A_1)");
+    v.sVarAbiertas = U("X;t_a_2");
+    // The second rename takes what the first one wrote, as two calls would.
+    RenombraVariables({{U("T_A_1"), U("T_B_1")}, {U("T_B_1"), U("T_C_1")}, {U("T_A_2"), U("T_B_2")}}, 0);
+    EXPECT_EQ(s.sCondicion, U("T_C_1=1 Y T_B_2=2 Y T_C_1=3 Y T_A_10=4"));
+    EXPECT_EQ(s.sNomVar, U("T_B_2"));
+    EXPECT_EQ(v.ilRefCod[0]->Referencia, U("VAR(T_C_1)"));
+    EXPECT_EQ(v.sVarAbiertas, U("X;T_B_2"));
+}
+
 }   // namespace

@@ -7,6 +7,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/FRBarPro.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/itemtables/ActualizaTabla.h"
 #include "dialogs/itemtables/CajaLimitada.h"
 #include "dialogs/itemtables/RejillasCuadro.h"
 #include "dialogs/itemtables/TiposTabla.h"
@@ -1244,14 +1245,183 @@ void TFormCuadro::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+namespace {
+
+// Shows what a check sequence said; false when it failed.
+bool MuestraResultado(const TResultadoCuadro& r)
+{
+    for (const TAvisoCuadro& a : r.avisos) MostrarMensajeAviso(a.sMensaje, a.sTitulo);
+    if (!r.fOk && r.aviso.Falla()) MostrarMensajeAviso(r.aviso.sMensaje, r.aviso.sTitulo);
+    return r.fOk;
+}
+
+}   // namespace
+
 void TFormCuadro::btnAceptarClick()
 {
-    if (gEnlacesApp.ComandoPendiente) gEnlacesApp.ComandoPendiente(Tr("Crear tabla"));
+    TDatosCuadro d = DatosCuadro();
+    const TResultadoCuadro r = CompruebaCrear(d, estado, Contexto());
+    DevuelveDatosCuadro(d);
+    if (!MuestraResultado(r)) {
+        if (r.nCopiaActual >= 0 && estado.Copia(r.nCopiaActual)) estado.nSubTablaAux = r.nCopiaActual;
+        return;
+    }
+    QString sUltima;
+    const TTablaitems* t = CreaTabla(d, estado, sUltima);
+    if (!t) return;
+    sUltimaVar = sUltima;
+    const QString sNombre = t->sNomTabla;
+    FormShow();
+    for (int i = 0; i < ListBoxTablas->count(); ++i)
+        if (ListBoxTablas->item(i)->text() == sNombre) {
+            ListBoxTablas->setCurrentRow(i);
+            CargaTabla();
+            break;
+        }
+    bModificaciones = true;
 }
 
 void TFormCuadro::BtnActualizarClick()
 {
-    if (gEnlacesApp.ComandoPendiente) gEnlacesApp.ComandoPendiente(Tr("Actualizar"));
+    TTablaitems* t = Tablaitems();
+    if (!t || !Cargada()) return;
+    TDatosCuadro d = DatosCuadro();
+    d.AceptaPanel = [this] { return BtnAceptarSubtablaClick(); };
+    d.DesmarcaMultiple = [this, &d] {
+        ChkMultiple->setChecked(false);
+        ChkMultipleClick();
+        d.gen = DatosGenerales();
+        d.tabla = DatosTabla();
+        d.vis = DatosVisual();
+    };
+    const TResultadoCuadro r = CompruebaActualizar(d, estado, *t, Contexto());
+    DevuelveDatosCuadro(d);
+    if (!MuestraResultado(r)) {
+        if (r.nCopiaActual >= 0 && estado.Copia(r.nCopiaActual)) estado.nSubTablaAux = r.nCopiaActual;
+        return;
+    }
+    const TPlanActualizacion p = PlanActualizacion(d, estado, *t);
+    sUltimaVar = AplicaActualizacion(d, estado, *t, p);
+    const int nId = IdiomaEdicion();
+    for (auto [memo, s] : {std::pair{MemoPreg, t->RetornaTextoPreg(nId)}, std::pair{MemoPie, t->RetornaTextoPie(nId)}})
+        if (s.contains(QLatin1String("#BTN|")) || s.contains(QLatin1String("#BOTON|"))) memo->setPlainText(DeHtml(s));
+    if (p.sViejaTabla != p.sNuevaTabla)
+        if (QListWidgetItem* i = ListBoxTablas->currentItem()) i->setText(Tr("Tabla ") + p.sNuevaTabla);
+    bModificaciones = true;
+    if (ChkMultiple->isChecked() && estado.Copia(GridSubtablas->Row() - 1)) estado.nSubTablaAux = GridSubtablas->Row() - 1;
+}
+
+TGeneralesCuadro TFormCuadro::DatosGenerales() const
+{
+    TGeneralesCuadro g;
+    g.nTipoTabla = ComboTipoTabla->currentIndex();
+    g.sTipoCampo = ComboTipo->currentIndex() < 0 ? QString() : ComboTipo->currentText();
+    g.fImprescindible = CheckNece->isChecked();
+    g.fProhibidas = checkprohibidas->isChecked() && Visible(checkprohibidas);
+    g.fTamanoVisible = Visible(SpinCampGra);
+    g.nTamano = SpinCampGra->value();
+    g.sMetodo = CmbMetodo->currentIndex() < 0 ? QString() : CmbMetodo->currentText();
+    g.fMetodoVisible = Visible(CmbMetodo);
+    g.sValIntro = EdtValIntro->text();
+    g.sNS = EdtNoSabe->text();
+    g.sNC = EdtNoCont->text();
+    g.sPuntos = EditPuntos->text();
+    g.sMaximo = EditMaximo->text();
+    g.sRango = Rango->text();
+    g.sValorIni = EValorIni->text();
+    g.fMostrarValor = chvisvalslid->isChecked();
+    g.fStd = Visible(ChkStd) && ChkStd->isChecked();
+    g.nOrdenCods = std::max(0, ComboOrdenCod->currentIndex());
+    g.sCabecera = EditTxt->text();
+    g.sControl = EditControl->text();
+    g.fPlaceholderVisible = Visible(PanelPlaceholder);
+    g.sPlaceholder = EdtPlaceholder->text();
+    g.fMultilineaVisible = Visible(PanelMultilinea);
+    g.fMultilinea = Chkmulti->isChecked();
+    g.nLineas = Spinmulti->value();
+    return g;
+}
+
+TVisualCuadro TFormCuadro::DatosVisual() const
+{
+    TVisualCuadro v;
+    v.Color = ColorDe(Shape1);
+    v.nInterlin = SpinInterlin->value();
+    v.fScroll = ChkScroll->isChecked();
+    v.fNoOscurecer = ChkNoOscurecer->isChecked();
+    v.ColorBorde = ColorDe(ColorBorde);
+    v.fBorde = ChkBorde->isChecked();
+    v.fTarjeta = ChkTarjeta->isChecked();
+    v.fRWDVisible = Visible(GrpRWD);
+    v.fPlegado = ChkPlegado->isChecked();
+    v.fHoriz = ChkHoriz->isChecked();
+    v.fRadBtn = ChkRadBtn->isChecked();
+    v.fSeparar = ChkSeparar->isChecked();
+    v.nPosicionTexto = std::max(0, ComboPosTexto->currentIndex());
+    v.nColumnas = spinCol->value();
+    v.fTabHorizontal = ChkTabHorizontal->isChecked();
+    v.sMetodo = CmbMetodo->currentIndex() < 0 ? QString() : CmbMetodo->currentText();
+    v.fTransponer = ChkTransponer->isChecked();
+    v.fMaxdiff = ChkMaxdiff->isChecked();
+    v.nAnchoBorde = SpinAnchoBorde->value();
+    v.sTipoBorde = ComboTipoBorde->currentIndex() < 0 ? QString() : ComboTipoBorde->currentText();
+    v.sClasePre = GridEstilos->Cells(2, 1);
+    v.sClasePie = GridEstilos->Cells(2, 2);
+    v.sClaseCod = GridEstilos->Cells(2, 3);
+    v.sClaseText = GridEstilos->Cells(2, 4);
+    v.sClaseVars = GridEstilos->Cells(2, 5);
+    return v;
+}
+
+TDatosCuadro TFormCuadro::DatosCuadro() const
+{
+    TDatosCuadro d;
+    d.sNombre = EditNomVar->text();
+    d.fMultiple = ChkMultiple->isChecked();
+    d.nFilasRejilla = Gridtextos->RowCount();
+    const int k = nIdiomasTXT - 6;
+    for (int r = 1; r < Gridtextos->RowCount(); ++r) {
+        TFilaCuadro f;
+        f.sNumero = Gridtextos->Cells(0, r);
+        f.sTexto = Gridtextos->Cells(1, r);
+        f.sCondicion = Gridtextos->Cells(2, r);
+        f.sFijo = Gridtextos->Cells(3, r);
+        f.sGrupo = Gridtextos->Cells(4, r);
+        f.sVariable = Gridtextos->Cells(5, r);
+        f.sDerecha = Gridtextos->Cells(6, r);
+        for (int c = 7; c <= nIdiomasTXT; ++c) {
+            f.izquierdas.append({Gridtextos->Cells(c, 0).toInt(), Gridtextos->Cells(c, r)});
+            f.derechas.append({Gridtextos->Cells(c + k, 0).toInt(), Gridtextos->Cells(c + k, r)});
+        }
+        f.sClave = Gridtextos->Cells(nTotalIdiomas + 1, r);
+        f.sCampoCod = Gridtextos->Cells(nTotalIdiomas + 2, r);
+        d.filas.push_back(f);
+    }
+    d.gen = DatosGenerales();
+    d.tabla = DatosTabla();
+    d.sMemoPreg = MemoPreg->toPlainText();
+    d.sMemoPie = MemoPie->toPlainText();
+    d.sTexExt = TexExtTabla->text();
+    d.nPorEncab = SpinPorEncab->value();
+    d.nPorPie = SpinPorPie->value();
+    d.nPorFilas = SpinPorFilas->value();
+    d.nPorDcha = SpinPorDcha->value();
+    d.nAncho = SpinAncho->value();
+    d.nOrden = std::max(0, RadioOrden->checkedId());
+    d.nMayusculas = std::max(0, ComboMayusculas->currentIndex());
+    d.nIdioma = IdiomaEdicion();
+    d.nPagina = nPagina;
+    d.nFilaSubtabla = GridSubtablas->Row();
+    d.vis = DatosVisual();
+    d.GuardaCodigos = [this] { return const_cast<TFormCuadro*>(this)->GuardaCodigosSubtabla(); };
+    d.fSubtabModificada = fSubtabModificada;
+    return d;
+}
+
+void TFormCuadro::DevuelveDatosCuadro(const TDatosCuadro& d)
+{
+    for (size_t i = 0; i < d.filas.size(); ++i) Gridtextos->SetCells(2, int(i) + 1, d.filas[i].sCondicion);
+    if (!d.fMultiple) DevuelveFilasCodigos(d.tabla.codigos);
 }
 
 void TFormCuadro::ActionActualizarExecute()

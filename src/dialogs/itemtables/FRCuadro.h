@@ -27,6 +27,9 @@ class TCajaLimitada;
 class TEdicionGrid;
 class TPngBitBtn;
 class TTablaitems;
+struct TDatosCuadro;
+struct TGeneralesCuadro;
+struct TVisualCuadro;
 
 class TFormCuadro : public QDialog {
     Q_OBJECT
@@ -155,6 +158,12 @@ public:
     int TipoCampoCodigos() const;
     QList<int> OtrosIdiomas() const;
     int NumFilasTextos() const;   // rows before the trailing empty row
+    // What create and update read of the controls and grids, and what their
+    // checks rewrite (row conditions, code definitions) back into the grids.
+    TDatosCuadro DatosCuadro() const;
+    TGeneralesCuadro DatosGenerales() const;
+    TVisualCuadro DatosVisual() const;
+    void DevuelveDatosCuadro(const TDatosCuadro& d);
 
     // Left side.
     QListWidget* ListBoxTablas;

@@ -522,15 +522,24 @@ TEST_F(Cuadro, TeclasAyudaYCrearActualizar)
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_TRUE(f.Cargada());
-    QTest::keyClick(&f, Qt::Key_A, Qt::AltModifier);
-    QTest::keyClick(&f, Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(pendientes, QStringList({"Actualizar", "Actualizar"}));
-    f.btnNuevaLPClick();
-    pendientes.clear();
-    QTest::keyClick(&f, Qt::Key_C, Qt::AltModifier);
-    QTest::keyClick(&f, Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(pendientes, QStringList({"Crear tabla", "Crear tabla"}));
+    // Both keys update a loaded table (its first check fails here) and
+    // create a new one.
+    auto textos = [this] {
+        QStringList sl;
+        for (const auto& m : mensajes.mensajes) sl << m.sTexto;
+        mensajes.mensajes.clear();
+        return sl;
+    };
     mensajes.mensajes.clear();
+    f.Gridtextos->SetCells(4, 1, QStringLiteral("5"));
+    QTest::keyClick(&f, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(textos(), QStringList({U("Definición de grupos incorrecta."), U("Definición de grupos incorrecta.")}));
+    f.btnNuevaLPClick();
+    QTest::keyClick(&f, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(textos(), QStringList({U("La rejilla de textos se encuentra vacia."), U("La rejilla de textos se encuentra vacia.")}));
+    EXPECT_TRUE(pendientes.isEmpty());
     QTest::keyClick(&f, Qt::Key_F1);
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_TRUE(mensajes.mensajes[0].sTexto.contains(U("10148")));
