@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QUrl>
@@ -137,6 +138,7 @@ void RegistrarDialogosApp()
         if (r == QDialog::Accepted) {
             f.GuardaEnEstilo(e);
             p[QStringLiteral("estilo")] = QVariant::fromValue(e);
+            p[QStringLiteral("sInterlineado")] = f.einterlineado->text();
         }
         return r;
     });

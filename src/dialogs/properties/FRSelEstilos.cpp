@@ -138,6 +138,8 @@ void TFormSelEstilos::btnModifClick()
             const int nID = s->ID;
             *s = m.value(QStringLiteral("estilo")).value<TEstilo>();
             s->ID = nID;
+            const QString sInter = m.value(QStringLiteral("sInterlineado")).toString();
+            if (!sInter.isEmpty() && sInter != QLatin1String("normal")) s->sInterlineado = sInter;
             fActualizar = true;
             gridestilos->SetCells(1, r, s->Nombre);
             return;
