@@ -108,6 +108,9 @@ void LlenarEnlacesApp()
         return true;
     };
     gEnlacesApp.AbrirDevTools = AbrirDevTools;
+    gEnlacesApp.ActCSSDise = [] {
+        if (TFormPrinc* p = gApp.FormPrinc; p && p->FormdisPag) p->FormdisPag->ActCSSDise();
+    };
     gEnlacesApp.NombrarEnVistas = [](int, int nVar, const QString& sNombre) {
         TFormPrinc* p = gApp.FormPrinc;
         if (!p || nVar < 0 || nVar >= p->ListVar->count()) return;

@@ -28,6 +28,8 @@ struct TEnlacesApp {
     // The developer tools of a browser in a window with that caption: created
     // the first time (fDevToolLoaded is then set), shown again later.
     std::function<void(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded)> AbrirDevTools;
+    // The page designer takes the study's CSS again.
+    std::function<void()> ActCSSDise;
 };
 
 extern TEnlacesApp gEnlacesApp;

@@ -3,6 +3,7 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
@@ -176,6 +177,7 @@ void TFormSelEstilos::btnGaleriaClick()
     gridestilos->SetCells(1, r, sClase);
     gridestilos->SetCells(0, r, QStringLiteral("1"));
     slSelEstil << sClase;
+    if (gEnlacesApp.ActCSSDise) gEnlacesApp.ActCSSDise();
     fActEditor = true;
     sCSSGaleria = m.value(QStringLiteral("sCSS")).toString();
 }

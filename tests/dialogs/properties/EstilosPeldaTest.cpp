@@ -639,3 +639,44 @@ TEST_F(EstilosPelda, SelectorSeleccion)
         EXPECT_EQ(f.sEstilSel, QLatin1String(c.sSalida));
     }
 }
+
+TEST_F(EstilosPelda, SelectorGaleriaEInterlineado)
+{
+    int nRefrescos = 0;
+    gEnlacesApp.ActCSSDise = [&nRefrescos] { ++nRefrescos; };
+    EstablecerAbridor(QStringLiteral("TFormGaleriaCSS"), [](QWidget*, QVariantMap& m) {
+        m.insert(QStringLiteral("sClase"), QStringLiteral("boton-azul"));
+        m.insert(QStringLiteral("sCSS"), QStringLiteral(".boton-azul{color:blue}"));
+        return int(QDialog::Accepted);
+    });
+    TFormSelEstilos f;
+    f.sEstilSel = QStringLiteral("b");
+    f.FormShow();
+    f.btnGaleriaClick();
+    const int r = f.gridestilos->RowCount() - 1;
+    EXPECT_EQ(f.gridestilos->Cells(1, r), QStringLiteral("boton-azul"));
+    EXPECT_TRUE(f.gridestilos->Casilla(0, r));
+    EXPECT_EQ(nRefrescos, 1);
+    EXPECT_TRUE(f.fActEditor);
+    EXPECT_EQ(f.sCSSGaleria, QStringLiteral(".boton-azul{color:blue}"));
+    f.btnAceptarClick();
+    EXPECT_EQ(f.sEstilSel, QStringLiteral("b boton-azul"));
+
+    // Modify: the line height comes back unless it reads "normal" or nothing.
+    for (const char* s : {"normal", "", "1.2"}) {
+        SCOPED_TRACE(s);
+        Est().ListEstilos[0]->sInterlineado = QStringLiteral("30px");
+        EstablecerAbridor(QStringLiteral("TFormFuenteEstilo"), [s](QWidget*, QVariantMap& m) {
+            m.insert(QStringLiteral("sInterlineado"), QLatin1String(s));
+            return int(QDialog::Accepted);
+        });
+        TFormSelEstilos g;
+        g.FormShow();
+        g.gridestilos->SetCelda(1, 0);
+        g.btnModifClick();
+        EXPECT_TRUE(g.fActualizar);
+        EXPECT_EQ(Est().ListEstilos[0]->sInterlineado, *s && QLatin1String(s) != QLatin1String("normal")
+                                                           ? QLatin1String(s)
+                                                           : QStringLiteral("30px"));
+    }
+}
