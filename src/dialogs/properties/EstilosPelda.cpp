@@ -395,6 +395,7 @@ bool TFormPropsPelda::AsignarEstilo(QString& sClases, bool fEstoyEnEditor)
     f.FormShow();   // scripted runners may not show it
     const bool fOK = EjecutarModal(f) == QDialog::Accepted;
     if (fOK) sClases = f.sEstilSel;
+    if (f.fActualizar) CargarEstilos();   // a working style was modified in the picker
     // The gallery has already added the class to the study's CSS, also when
     // the picker is then cancelled.
     if (f.fActEditor) InsertaCSSGaleria(f.sCSSGaleria);

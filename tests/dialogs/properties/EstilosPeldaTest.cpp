@@ -462,6 +462,42 @@ TEST_F(EstilosPelda, EliminarNoUsadosAlCambiar)
     EXPECT_EQ(q->ListText[1]->sClase, QStringLiteral("b c"));
 }
 
+TEST_F(EstilosPelda, EstiloModificadoEnElSelector)
+{
+    TFormPropsPelda& f = Abrir();
+    EstablecerEjecutorModal([](QDialog& d) {
+        auto* x = qobject_cast<TFormSelEstilos*>(&d);
+        if (!x) return int(QDialog::Rejected);
+        (*x->ilLisEstilos)[1]->Size = 30;
+        x->fActualizar = true;
+        return int(QDialog::Rejected);
+    });
+    f.btnEstilos->click();
+    EXPECT_EQ(f.gridEstilos->Cells(3, 2), QStringLiteral("30"));
+}
+
+TEST_F(EstilosPelda, UsadaEnPropiedades)
+{
+    Est().ClaseTextodor = QStringLiteral("imp");
+    Est().ClaseSlider = QStringLiteral("x Desl");
+    TFormPropsPelda& f = Abrir();
+    f.EditEstiloTextodor->setText(QStringLiteral("imp"));   // the import group stays hidden
+    ASSERT_TRUE(f.GroupEstilosImportar->isHidden());
+    f.gridEstilTab->SetCells(2, 6, QStringLiteral("sub"));
+    struct {
+        QStringList nombres;
+        bool fUsada;
+    } casos[] = {
+        {{"IMP"}, true},
+        {{"desl"}, true},
+        {{"zz", "sub"}, true},
+        {{"zz"}, false},
+        {{"x Desl"}, false},
+        {{}, false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(f.ClaseUsadaenPropiedades(c.nombres), c.fUsada) << c.nombres.join(u',').toStdString();
+}
+
 TEST_F(EstilosPelda, CambioConEstilosDeLaLista)
 {
     NuevoTexto(1, 1, QStringLiteral("t"));
