@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QUrl>
@@ -107,6 +108,9 @@ void LlenarEnlacesApp()
         return true;
     };
     gEnlacesApp.AbrirDevTools = AbrirDevTools;
+    gEnlacesApp.ActCSSDise = [] {
+        if (TFormPrinc* p = gApp.FormPrinc; p && p->FormdisPag) p->FormdisPag->ActCSSDise();
+    };
     gEnlacesApp.NombrarEnVistas = [](int, int nVar, const QString& sNombre) {
         TFormPrinc* p = gApp.FormPrinc;
         if (!p || nVar < 0 || nVar >= p->ListVar->count()) return;
@@ -143,6 +147,7 @@ void RegistrarDialogosApp()
         if (r == QDialog::Accepted) {
             f.GuardaEnEstilo(e);
             p[QStringLiteral("estilo")] = QVariant::fromValue(e);
+            p[QStringLiteral("sInterlineado")] = f.einterlineado->text();
         }
         return r;
     });

@@ -32,6 +32,8 @@ struct TEnlacesApp {
     // side views with the page shown.
     std::function<void(bool fArbol, bool fLista)> CrearArbol;
     std::function<void()> LabSincronizarClick;
+    // The page designer takes the study's CSS again.
+    std::function<void()> ActCSSDise;
 };
 
 extern TEnlacesApp gEnlacesApp;

@@ -6,9 +6,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <algorithm>
@@ -119,6 +121,13 @@ public:
             st->drawPrimitive(QStyle::PE_IndicatorCheckBox, &b, p, grid);
             break;
         }
+        case TTipoColumnaGrid::Icono:
+            if (!s.isEmpty()) {
+                const int n = std::min({16, opt.rect.width() - 2, opt.rect.height() - 2});
+                const QIcon icono = grid->style()->standardIcon(QStyle::SP_FileDialogContentsView);
+                icono.paint(p, QRect(opt.rect.center().x() - n / 2, opt.rect.center().y() - n / 2, n, n));
+            }
+            break;
         case TTipoColumnaGrid::Html:
             if (grid->VerHtml()) {
                 QTextDocument doc;

@@ -20,7 +20,8 @@ enum class TTipoColumnaGrid {
     Texto,     // plain text, lines separated by CR (or CR LF)
     Html,      // rendered HTML while VerHtml() is on, else its source as plain text
     Color,     // a swatch of the colour whose Windows value (red in the low byte) is the cell's text
-    Casilla    // a check box, checked when the cell reads "1"
+    Casilla,   // a check box, checked when the cell reads "1"
+    Icono      // a small document image, in cells that are not empty
 };
 
 // A row filter condition on one column; a row is shown when all hold.

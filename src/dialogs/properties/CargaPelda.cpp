@@ -182,15 +182,7 @@ void TFormPropsPelda::CargarDesdeEstudio()
     SpinPreg->setValue(e->nPorcent);
     eseparacion->setText(QString::number(e->nSeparacion));
     chAjustarAlto->setChecked(e->nAltoAuto == 1);
-    gridEstilos->SetColCount(2);
-    gridEstilos->SetFixedCols(1);
-    gridEstilos->SetFixedRows(1);
-    gridEstilos->SetRowCount(ilEstilo.Count() + 1);
-    gridEstilos->SetCells(1, 0, Tr("Estilo"));
-    for (int i = 0; i < ilEstilo.Count(); ++i) {
-        gridEstilos->SetCells(0, i + 1, QString::number(i + 1));
-        gridEstilos->SetCells(1, i + 1, ilEstilo[i]->Nombre);
-    }
+    CargarEstilos();
 
     // 11
     cbtamradiocheck->setCurrentIndex(e->nTamRadCheck < 1 || e->nTamRadCheck > 3 ? 0 : e->nTamRadCheck);

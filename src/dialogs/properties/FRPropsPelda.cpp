@@ -323,7 +323,7 @@ void TFormPropsPelda::CrearCuestionario()
     ColorFondo->alPulsar = [this] {
         if (rbcolor->isChecked()) ElegirColorMuestra(ColorFondo);
     };
-    connect(btnEstiloPelda, &QPushButton::clicked, this, [this] { ElegirEstilo(EditEstiloPelda); });
+    connect(btnEstiloPelda, &QPushButton::clicked, this, &TFormPropsPelda::btnEstiloPeldaClick);
     g->addWidget(fondo, 1, 1);
     g->setRowStretch(2, 1);
 }
@@ -381,10 +381,9 @@ void TFormPropsPelda::CrearPregunta()
         else
             Pendiente(BtnAutoajustar->text());
     });
-    connect(btnOrdenarArbol, &QPushButton::clicked, this, [this] { Pendiente(btnOrdenarArbol->text()); });
-    connect(BtnEstiloTexto, &QPushButton::clicked, this, [this] { ElegirEstilo(EditEstiloTexto); });
-    connect(BtnEstiloTextodo, &QPushButton::clicked, this, [this] { ElegirEstilo(EditEstiloTextodo); });
-    connect(BtnEstiloTextodor, &QPushButton::clicked, this, [this] { ElegirEstilo(EditEstiloTextodor); });
+    connect(btnOrdenarArbol, &QPushButton::clicked, this, &TFormPropsPelda::btnOrdenarArbolClick);
+    for (QPushButton* b : {BtnEstiloTexto, BtnEstiloTextodo, BtnEstiloTextodor})
+        connect(b, &QPushButton::clicked, this, [this, b] { BtnEstiloTextoClick(b); });
 }
 
 void TFormPropsPelda::CrearCampo()
@@ -415,10 +414,9 @@ void TFormPropsPelda::CrearCampo()
     fr->addRow(Etiqueta(resp, "Botones:"), FilaEstilo(resp, editestiloboton, btnestilobot, "editestiloboton", "btnestilobot"));
     fr->addRow(Etiqueta(resp, "Sliders:"), FilaEstilo(resp, editestiloslider, btnestiloslider, "editestiloslider", "btnestiloslider"));
     g->addWidget(resp, 0, 1);
-    const std::pair<QPushButton*, QLineEdit*> estilos[5] = {{btnEstilos, EditEstiloCampo}, {btnEstiloradio, editestiloradio},
-                                                            {btnEstiloCheck, editestilocheck}, {btnestilobot, editestiloboton},
-                                                            {btnestiloslider, editestiloslider}};
-    for (const auto& [b, ed] : estilos) connect(b, &QPushButton::clicked, this, [this, ed = ed] { ElegirEstilo(ed); });
+    connect(btnEstilos, &QPushButton::clicked, this, &TFormPropsPelda::btnEstilosClick);
+    for (QPushButton* b : {btnEstiloradio, btnEstiloCheck, btnestilobot, btnestiloslider})
+        connect(b, &QPushButton::clicked, this, [this, b] { btnEstiloradioClick(b); });
 
     struct TDefGrupo {
         const char *sGrupo, *sCaption, *sMet, *sHV, *sLabel, *sExtra, *sOsc, *sBot;
@@ -654,19 +652,13 @@ void TFormPropsPelda::CrearTablas()
     gridEstilTab->SetColWidths(2, 160);
     gridEstilTab->setMinimumHeight(190);
     ve->addWidget(gridEstilTab);
-    connect(gridEstilTab, &TAdvStringGrid::DobleClic, this, &TFormPropsPelda::ElegirEstiloTabla);
+    connect(gridEstilTab, &TAdvStringGrid::DobleClic, this, &TFormPropsPelda::gridEstilTabDblClick);
     g->addWidget(est, 3, 0, 1, 2);
 }
 
 void TFormPropsPelda::CrearResto()
 {
-    auto* ve = new QVBoxLayout(TabEstilos);
-    gridEstilos = new TAdvStringGrid(TabEstilos);
-    gridEstilos->setObjectName(QStringLiteral("gridEstilos"));
-    ve->addWidget(gridEstilos);
-    auto* aviso = new QLabel(Tr("Estilos"), TabEstilos);
-    aviso->setObjectName(QStringLiteral("LabelEstilosPendiente"));
-    ve->addWidget(aviso);
+    CrearEstilos();
 
     auto* vc = new QVBoxLayout(TabSheet6);
     vc->setContentsMargins(0, 0, 0, 0);

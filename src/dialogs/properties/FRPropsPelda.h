@@ -34,6 +34,7 @@ class QWebEngineProfile;
 class QWidget;
 class TAdvStringGrid;
 class TEdicionGrid;
+class TFormFuenteEstilo;
 class TNavegador;
 class TTablaitems;
 
@@ -138,13 +139,36 @@ public:
     void ComboTipoTITextoChange();
     void ChkmultiClick();
     void ElegirColorMuestra(TMuestraColor* m);
-    // The style picker on a style edit or on a row of the item-table styles.
-    void ElegirEstilo(QLineEdit* edit);
-    void ElegirEstiloTabla();
-    // "Cambiar estilos": the pairs of the replacement dialog applied to the
-    // study at once and to the roles shown.
+    // Style list (tab "Estilos") and the style roles.
+    void CargarEstilos();
+    int SiguienteIDEstilo() const;
+    QString BuscarNombreEstilo(int nEstilo) const;
+    void RecuperarDatosEstilo(TEstilo& Estilo);   // from the open font dialog
+    void RevisarEstilos(const QString& sAnt, const QString& sNuevo);
+    bool ClaseUsadaenPropiedades(const QStringList& slNom) const;
+    void EliminarEstilosNousados();
+    // Names by ID from the study; a style only in the working list gives its
+    // name through sAnt/sNue.
+    void CambiaEstilos(int nIdEstAnt, int nIdEstNue, const QString& sAnt = {}, const QString& sNue = {});
+    void InsertaCSSGaleria(const QString& css);
+    void ToolButton1Click();
+    void ModifEstiloClick();
+    void ToolButton3Click();
+    void toolduplicarClick();
+    void gridEstilosClickCell(int c, int r);
+    void gridEstilosMouseMove(int x, int y);
+    void gridEstilosRowMove(int nDesde);
+    void gridEstilosRowMoved(int nDesde, int nHasta);
+    void gridEstilTabDblClick();
+    void btnEstiloPeldaClick();
+    void btnEstilosClick();
+    void btnEstiloradioClick(QPushButton* boton);   // the four answer-widget buttons
+    void BtnEstiloTextoClick(QPushButton* boton);   // the three text buttons
     void BtnCambioEstilosClick();
-    QList<QLineEdit*> EditsDeEstilo() const;
+    void btnOrdenarArbolClick();
+    TFormFuenteEstilo* FormFuenteEstilo = nullptr;   // while the font dialog is open
+    bool fArrastreEstilos = false;                    // a row of gridEstilos is being dragged
+    QToolButton *ToolButton1, *ModifEstilo, *ToolButton3, *toolduplicar, *ToolButton4;
     void Pendiente(const QString& sCaption);
     // The CSS editor page's messages ("estil." commands at their start).
     void editorcssConsoleMessage(const QString& sMensaje);
@@ -280,6 +304,8 @@ private:
     void CargarCamposID();
     void NuevaFilaObs(int r);
     void CalculaTamCamGraTabla(TTablaitems* T);
+    void CrearEstilos();
+    bool AsignarEstilo(QString& sClases, bool fEstoyEnEditor);
     bool fCargado = false;
 };
 

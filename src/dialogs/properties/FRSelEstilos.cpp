@@ -3,6 +3,7 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
@@ -138,6 +139,8 @@ void TFormSelEstilos::btnModifClick()
             const int nID = s->ID;
             *s = m.value(QStringLiteral("estilo")).value<TEstilo>();
             s->ID = nID;
+            const QString sInter = m.value(QStringLiteral("sInterlineado")).toString();
+            if (!sInter.isEmpty() && sInter != QLatin1String("normal")) s->sInterlineado = sInter;
             fActualizar = true;
             gridestilos->SetCells(1, r, s->Nombre);
             return;
@@ -171,6 +174,7 @@ void TFormSelEstilos::btnGaleriaClick()
     const int r = gridestilos->RowCount() - 1;
     if (r < 0) return;
     slSelEstil << gridestilos->Cells(1, r);
+    if (gEnlacesApp.ActCSSDise) gEnlacesApp.ActCSSDise();
     fActEditor = true;
     sCSSGaleria = m.value(QStringLiteral("sCSS")).toString();
 }

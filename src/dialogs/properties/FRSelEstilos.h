@@ -21,6 +21,7 @@ public:
     QString sEstilSel;
     bool fActualizar = false;
     bool fActEditor = false;
+    bool fEstoyEnEditor = false;   // opened for the answer-widget classes
     QString sCSSGaleria;
 
     TAdvStringGrid* gridestilos;

@@ -66,7 +66,8 @@ void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
         return r;
     });
     // Parameters: "sEstilSel" (in and out), "ilLisEstilos" (a
-    // TListaPropia<TEstilo>* as void*; absent: the study's styles); out:
+    // TListaPropia<TEstilo>* as void*; absent: the study's styles),
+    // "fEstoyEnEditor"; out:
     // "fActualizar", "fActEditor", "sCSSGaleria".
     RegistrarDialogo(QStringLiteral("TFormSelEstilos"), [](QWidget* padre, QVariantMap& m) {
         auto* lista = static_cast<TListaPropia<TEstilo>*>(m.value(QStringLiteral("ilLisEstilos")).value<void*>());
@@ -82,6 +83,7 @@ void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
         }
         TFormSelEstilos f(padre, lista);
         f.sEstilSel = m.value(QStringLiteral("sEstilSel")).toString();
+        f.fEstoyEnEditor = m.value(QStringLiteral("fEstoyEnEditor")).toBool();
         f.FormShow();   // scripted runners may not show it
         const int r = EjecutarModal(f);
         if (r == QDialog::Accepted) m.insert(QStringLiteral("sEstilSel"), f.sEstilSel);
