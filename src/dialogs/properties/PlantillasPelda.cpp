@@ -294,11 +294,7 @@ bool TFormPropsPelda::cargarplantilla(const QString& fichero)
     // 4: the styles, merged by their exact names
     if (estilos) {
         FusionarEstilosPlantilla(ilEstilo, *estilos);
-        gridEstilos->SetRowCount(ilEstilo.Count() + 1);
-        for (int i = 0; i < ilEstilo.Count(); ++i) {
-            gridEstilos->SetCells(0, i + 1, QString::number(i + 1));
-            gridEstilos->SetCells(1, i + 1, ilEstilo[i]->Nombre);
-        }
+        CargarEstilos();
     }
 
     // 5: class members with their older fallbacks
