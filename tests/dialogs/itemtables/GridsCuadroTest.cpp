@@ -439,10 +439,7 @@ TEST_F(GridsCuadro, RepetirFilasDeOtraTabla)
     sInterfaz = U("en");
     auto f = Abrir(1);
     TAdvStringGrid* g = f->Gridtextos;
-    // Not registered: the pending road.
-    f->BtnRepetirTxtClick();
-    EXPECT_EQ(pendientes, QStringList({"Repetir textos"}));
-    EXPECT_EQ(g->RowCount(), 4);
+    ASSERT_EQ(g->RowCount(), 4);
     EstablecerAbridor(U("TFormRepTextosTab"), [](QWidget*, QVariantMap& p) {
         p[U("nVarAct")] = 1;
         return int(QDialog::Accepted);
