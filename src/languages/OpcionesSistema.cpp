@@ -292,50 +292,7 @@ json::array EscribirEstilosOpciones(const std::vector<TEstilo>& estilos)
 {
     json::array a;
     int nID = 0;
-    for (const TEstilo& e : estilos) {
-        json::object o;
-        o["id"] = ++nID;
-        o["nombre"] = J(e.Nombre);
-        o["name"] = J(e.Name);
-        o["size"] = e.Size;
-        o["color"] = e.Color;
-        o["negrita"] = e.bNegrita;
-        o["cursiva"] = e.bCursiva;
-        o["sub"] = e.bsub;
-        o["tachado"] = e.btachado;
-        o["sobre"] = e.bsobre;
-        o["fondo"] = e.bFondo;
-        o["alinea"] = e.nAlineacion;
-        o["mayus"] = e.nMayus;
-        o["colorfondo"] = e.ColorFondo;
-        o["opacidad"] = e.Opacidad;
-        o["fondotop"] = e.nFondoTop;
-        o["fondobottom"] = e.nFondoBottom;
-        o["fondoright"] = e.nFondoRight;
-        o["fondoleft"] = e.nFondoLeft;
-        o["borde"] = e.bBorde;
-        o["grosortop"] = e.nGrosorTop;
-        o["grosorbottom"] = e.nGrosorBottom;
-        o["grosorright"] = e.nGrosorRight;
-        o["grosorleft"] = e.nGrosorLeft;
-        o["colortop"] = e.ColorTop;
-        o["colorbottom"] = e.ColorBottom;
-        o["colorright"] = e.ColorRight;
-        o["colorleft"] = e.ColorLeft;
-        o["margtop"] = e.MargTop;
-        o["margbottom"] = e.MargBottom;
-        o["margright"] = e.MargRight;
-        o["margleft"] = e.MargLeft;
-        o["padtop"] = e.PadTop;
-        o["padbottom"] = e.PadBottom;
-        o["padright"] = e.PadRight;
-        o["padleft"] = e.PadLeft;
-        o["posx"] = e.PosX;
-        o["posy"] = e.PosY;
-        o["longx"] = e.LongX;
-        o["longy"] = e.LongY;
-        a.push_back(std::move(o));
-    }
+    for (const TEstilo& e : estilos) a.push_back(e.NodoConfig(++nID));
     return a;
 }
 

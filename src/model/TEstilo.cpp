@@ -179,6 +179,52 @@ void TEstilo::Cargar(const json::object& Nodo)
     if (JTiene(Nodo, "interlin")) sInterlineado = JLeeTexto(Nodo, "interlin");
 }
 
+json::object TEstilo::NodoConfig(int nID) const
+{
+    json::object o;
+    o["id"] = nID;
+    o["nombre"] = AJson(Nombre);
+    o["name"] = AJson(Name);
+    o["size"] = Size;
+    o["color"] = Color;
+    o["negrita"] = bNegrita;
+    o["cursiva"] = bCursiva;
+    o["sub"] = bsub;
+    o["tachado"] = btachado;
+    o["sobre"] = bsobre;
+    o["fondo"] = bFondo;
+    o["alinea"] = nAlineacion;
+    o["mayus"] = nMayus;
+    o["colorfondo"] = ColorFondo;
+    o["opacidad"] = Opacidad;
+    o["fondotop"] = nFondoTop;
+    o["fondobottom"] = nFondoBottom;
+    o["fondoright"] = nFondoRight;
+    o["fondoleft"] = nFondoLeft;
+    o["borde"] = bBorde;
+    o["grosortop"] = nGrosorTop;
+    o["grosorbottom"] = nGrosorBottom;
+    o["grosorright"] = nGrosorRight;
+    o["grosorleft"] = nGrosorLeft;
+    o["colortop"] = ColorTop;
+    o["colorbottom"] = ColorBottom;
+    o["colorright"] = ColorRight;
+    o["colorleft"] = ColorLeft;
+    o["margtop"] = MargTop;
+    o["margbottom"] = MargBottom;
+    o["margright"] = MargRight;
+    o["margleft"] = MargLeft;
+    o["padtop"] = PadTop;
+    o["padbottom"] = PadBottom;
+    o["padright"] = PadRight;
+    o["padleft"] = PadLeft;
+    o["posx"] = PosX;
+    o["posy"] = PosY;
+    o["longx"] = LongX;
+    o["longy"] = LongY;
+    return o;
+}
+
 void TEstilo::CargarConfig(const json::object& Nodo, int nID)
 {
     ID = nID;

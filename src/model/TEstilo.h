@@ -38,8 +38,9 @@ public:
     // Reads the node; the style takes the next free style ID of the current
     // study and a normalised name.
     void Cargar(const json::object& Nodo);
-    // An element of the settings file's "estilos" array.
+    // An element of the settings file's "estilos" array (templates too).
     void CargarConfig(const json::object& Nodo, int nID);
+    json::object NodoConfig(int nID) const;
 
     // Font, colours, decoration, background, borders, margins, paddings and
     // box of another style (not the ID, name, letter case or line height).

@@ -1,40 +1,13 @@
 #include "PaginaPrueba.h"
 
+#include "ArranqueWeb.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWebEngineProfile>
 #include <unistd.h>
-
-namespace {
-
-// Before QApplication: the web engine's switches and shared GL contexts.
-struct TArranqueWeb {
-    TArranqueWeb()
-    {
-        if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").isEmpty()) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-        if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    }
-} arranqueWeb;
-
-// Runs the event loop until fListo() or nMs have passed.
-template <class F>
-bool EsperarHasta(F fListo, int nMs)
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!fListo()) {
-        if (reloj.elapsed() >= nMs) return false;
-        QEventLoop bucle;
-        QTimer::singleShot(10, &bucle, &QEventLoop::quit);
-        bucle.exec();
-    }
-    return true;
-}
-
-}  // namespace
 
 TPaginaPrueba::TPaginaPrueba(QWebEngineProfile* perfil) : QWebEnginePage(perfil) {}
 

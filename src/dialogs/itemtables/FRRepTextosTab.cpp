@@ -2,6 +2,7 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EstiloDialogos.h"
 #include "editing/EstudioActual.h"
 #include "editing/FlujosModulos.h"
@@ -48,19 +49,7 @@ TFormRepTextosTab::TFormRepTextosTab(QWidget* formPadre) : QDialog(formPadre)
     GroupTextos->setObjectName(QStringLiteral("GroupTextos"));
     gridTextos = Rejilla(GroupTextos, "gridTextos", 393);
     raiz->addWidget(GroupTextos, 1);
-    auto* pie = new QHBoxLayout;
-    auto boton = [this, pie](const char* sNombre, const QString& sTexto) {
-        auto* b = new QPushButton(sTexto, this);
-        b->setObjectName(QLatin1String(sNombre));
-        b->setAutoDefault(false);
-        pie->addWidget(b);
-        return b;
-    };
-    btnAyuda = boton("btnAyuda", Tr("Ayuda"));
-    pie->addStretch();
-    btnAceptar = boton("btnAceptar", Tr("&Aceptar"));
-    btnCancelar = boton("btnCancelar", Tr("&Cancelar"));
-    raiz->addLayout(pie);
+    raiz->addLayout(FilaAceptarCancelar(this, btnAceptar, btnCancelar, &btnAyuda));
     connect(btnAyuda, &QPushButton::clicked, this, &TFormRepTextosTab::btnAyudaClick);
     connect(btnAceptar, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancelar, &QPushButton::clicked, this, &TFormRepTextosTab::reject);

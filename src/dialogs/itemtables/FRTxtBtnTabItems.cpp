@@ -2,6 +2,7 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EstiloDialogos.h"
 #include "editing/EstudioActual.h"
 #include "model/TEstudioQue.h"
@@ -37,19 +38,9 @@ TFormTxtBtnTabItems::TFormTxtBtnTabItems(QWidget* formPadre, TSubTablaitems* sub
     EditTxt->setTabChangesFocus(true);
     Label1->setBuddy(EditTxt);
     raiz->addWidget(EditTxt, 1);
-    auto* pie = new QHBoxLayout;
-    auto boton = [this, pie](const char* sNombre, const QString& sTexto) {
-        auto* b = new QPushButton(sTexto, this);
-        b->setObjectName(QLatin1String(sNombre));
-        b->setAutoDefault(false);
-        pie->addWidget(b);
-        return b;
-    };
-    btnEliminar = boton("btnEliminar", Tr("Eliminar"));
-    btnAyuda = boton("btnAyuda", Tr("Ayuda"));
-    pie->addStretch();
-    btnAceptar = boton("btnAceptar", Tr("&Aceptar"));
-    btnCancelar = boton("btnCancelar", Tr("&Cancelar"));
+    QHBoxLayout* pie = FilaAceptarCancelar(this, btnAceptar, btnCancelar, &btnAyuda);
+    btnEliminar = BotonDialogo(this, "btnEliminar", Tr("Eliminar"));
+    pie->insertWidget(0, btnEliminar);
     raiz->addLayout(pie);
     connect(btnEliminar, &QPushButton::clicked, this, &TFormTxtBtnTabItems::btnEliminarClick);
     connect(btnAyuda, &QPushButton::clicked, this, &TFormTxtBtnTabItems::btnAyudaClick);

@@ -174,25 +174,9 @@ bool TFormValDefTabItems::ComprobarFila(int r)
         AbrirEn(1, r);
         return false;
     }
-    const QString sCond = grid->Cells(3, r);
-    if (!sCond.isEmpty() && !EsIdentificadorMacro(sCond)) {
-        bool fResul = false;
-        if (!EvaluaCondicion(CondicionAEs(sCond), fResul)) {
-            MostrarMensajeAviso(Tr("Definición de condición incorrecta"), sCaption);
-            AbrirEn(3, r);
-            return false;
-        }
-    }
-    grid->SetCells(3, r, MayusculasFueraDeComillas(sCond));
+    if (!CondicionDeFilaCorrecta(r, 3, 3)) return false;
     QString sValor = grid->Cells(2, r);
-    if (SoyExprAri) {
-        double d = 0;
-        if (!EvaluaExpAri(QStringLiteral("RESULT:=") + sValor + u';', d)) {
-            MostrarMensajeAviso(Tr("La expresión aritmética no es correcta"), Tr("Expresión aritmética"));
-            return false;
-        }
-        return true;
-    }
+    if (SoyExprAri) return ValorAritmeticoCorrecto(sValor);
     QStringList slErrores;
     const int nVar = VariableFila(r);
     ValidaExpresion(sValor, nVar >= 0 ? DameVariable(nVar) : nullptr, sTipo, slErrores);

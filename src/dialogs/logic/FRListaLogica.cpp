@@ -1,5 +1,9 @@
 #include "dialogs/logic/FRListaLogica.h"
 
+// Before the translation function: the compiler names a type Tr.
+#include "expr/TEvaluador.h"
+
+#include "common/Mensajes.h"
 #include "common/Misc.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
@@ -214,3 +218,26 @@ void TFormListaLogica::btnAceptarClick()
 }
 
 void TFormListaLogica::btnAyudaClick() { MostrarAyuda(nAyuda); }
+
+bool TFormListaLogica::CondicionDeFilaCorrecta(int r, int cCond, int cAbrir)
+{
+    const QString sCond = grid->Cells(cCond, r);
+    if (!sCond.isEmpty() && !EsIdentificadorMacro(sCond)) {
+        bool fResul = false;
+        if (!EvaluaCondicion(CondicionAEs(sCond), fResul)) {
+            MostrarMensajeAviso(Tr("Definición de condición incorrecta"), windowTitle());
+            AbrirEn(cAbrir, r);
+            return false;
+        }
+    }
+    grid->SetCells(cCond, r, MayusculasFueraDeComillas(sCond));
+    return true;
+}
+
+bool TFormListaLogica::ValorAritmeticoCorrecto(const QString& sValor)
+{
+    double d = 0;
+    if (EvaluaExpAri(QStringLiteral("RESULT:=") + sValor + u';', d)) return true;
+    MostrarMensajeAviso(Tr("La expresión aritmética no es correcta"), Tr("Expresión aritmética"));
+    return false;
+}

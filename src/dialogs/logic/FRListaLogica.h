@@ -86,6 +86,12 @@ protected:
     void EditarConDialogo(const QString& sClase, const QString& sClave);
     // Puts text into the open editor whatever its typing limit.
     static void PonerTextoEditor(QLineEdit* e, const QString& s);
+    // The condition of column cCond in row r: empty, a macro name or one that
+    // compiles; else the message and the editor opened on column cAbrir. A
+    // good one goes back upper-cased outside double quotes.
+    bool CondicionDeFilaCorrecta(int r, int cCond, int cAbrir);
+    // An arithmetic value that compiles; else the message.
+    static bool ValorAritmeticoCorrecto(const QString& sValor);
 
     int nColCondicion = 2;
     int nAyuda = 0;

@@ -122,25 +122,9 @@ bool TFormValDefVar::Cargar()
 
 bool TFormValDefVar::ComprobarFila(int r)
 {
-    const QString sCond = grid->Cells(2, r);
-    if (!sCond.isEmpty() && !EsIdentificadorMacro(sCond)) {
-        bool fResul = false;
-        if (!EvaluaCondicion(CondicionAEs(sCond), fResul)) {
-            MostrarMensajeAviso(Tr("Definición de condición incorrecta"), windowTitle());
-            AbrirEn(1, r);
-            return false;
-        }
-    }
-    grid->SetCells(2, r, MayusculasFueraDeComillas(sCond));
+    if (!CondicionDeFilaCorrecta(r, 2, 1)) return false;
     QString sValor = grid->Cells(1, r);
-    if (SoyExprAri) {
-        double d = 0;
-        if (!EvaluaExpAri(QStringLiteral("RESULT:=") + sValor + u';', d)) {
-            MostrarMensajeAviso(Tr("La expresión aritmética no es correcta"), Tr("Expresión aritmética"));
-            return false;
-        }
-        return true;
-    }
+    if (SoyExprAri) return ValorAritmeticoCorrecto(sValor);
     sValor = sValor.trimmed();
     grid->SetCells(1, r, sValor);
     QStringList slErrores;

@@ -114,48 +114,7 @@ bool BoolPlantilla(const json::object* o, std::string_view k)
 }
 json::object EstiloPlantilla(const TEstilo& e, int nId)
 {
-    json::object o;
-    o["id"] = nId;
-    o["nombre"] = AJson(e.Nombre);
-    o["name"] = AJson(e.Name);
-    o["size"] = e.Size;
-    o["color"] = e.Color;
-    o["negrita"] = e.bNegrita;
-    o["cursiva"] = e.bCursiva;
-    o["sub"] = e.bsub;
-    o["tachado"] = e.btachado;
-    o["sobre"] = e.bsobre;
-    o["fondo"] = e.bFondo;
-    o["alinea"] = e.nAlineacion;
-    o["mayus"] = e.nMayus;
-    o["colorfondo"] = e.ColorFondo;
-    o["opacidad"] = e.Opacidad;
-    o["fondotop"] = e.nFondoTop;
-    o["fondobottom"] = e.nFondoBottom;
-    o["fondoright"] = e.nFondoRight;
-    o["fondoleft"] = e.nFondoLeft;
-    o["borde"] = e.bBorde;
-    o["grosortop"] = e.nGrosorTop;
-    o["grosorbottom"] = e.nGrosorBottom;
-    o["grosorright"] = e.nGrosorRight;
-    o["grosorleft"] = e.nGrosorLeft;
-    o["colortop"] = e.ColorTop;
-    o["colorbottom"] = e.ColorBottom;
-    o["colorright"] = e.ColorRight;
-    o["colorleft"] = e.ColorLeft;
-    o["margtop"] = e.MargTop;
-    o["margbottom"] = e.MargBottom;
-    o["margright"] = e.MargRight;
-    o["margleft"] = e.MargLeft;
-    o["padtop"] = e.PadTop;
-    o["padbottom"] = e.PadBottom;
-    o["padright"] = e.PadRight;
-    o["padleft"] = e.PadLeft;
-    o["posx"] = e.PosX;
-    o["posy"] = e.PosY;
-    o["longx"] = e.LongX;
-    o["longy"] = e.LongY;
-    return o;
+    return e.NodoConfig(nId);
 }
 
 

@@ -1,6 +1,7 @@
 #include "dialogs/fields/FRNav.h"
 
 #include "AjusteTextos.h"
+#include "ArranqueWeb.h"
 #include "SalidaDialogo.h"
 #include "TestSupport.h"
 #include "browser/THiloWebServer.h"
@@ -22,32 +23,8 @@
 
 namespace {
 
-// Before QApplication: the web engine's switches and shared GL contexts.
-struct TArranqueWeb {
-    TArranqueWeb()
-    {
-        if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").isEmpty()) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-        if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    }
-} arranqueWeb;
-
 // A text that breaks a badly escaped statement.
 const QString sRaro = QStringLiteral("a \"b\" \\c\r\nd") + QChar(0x2028) + QStringLiteral("e (f)");
-
-template <class F>
-bool EsperarHasta(F fListo, int nMs)
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!fListo()) {
-        if (reloj.elapsed() >= nMs) return false;
-        QEventLoop bucle;
-        QTimer::singleShot(10, &bucle, &QEventLoop::quit);
-        bucle.exec();
-    }
-    return true;
-}
 
 }   // namespace
 

@@ -6,6 +6,7 @@
 #include "dialogs/properties/FRPropsPelda.h"
 
 #include "../../editing/EntornoEdicion.h"
+#include "ArranqueWeb.h"
 #include "browser/THiloWebServer.h"
 #include "common/Globales.h"
 #include "common_ui/RegistroDialogos.h"
@@ -21,30 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Before QApplication: the web engine's switches and shared GL contexts.
-struct TArranqueWeb {
-    TArranqueWeb()
-    {
-        if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").isEmpty()) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-        if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    }
-} arranqueWeb;
-
-template <class F>
-bool EsperarHasta(F fListo, int nMs)
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!fListo()) {
-        if (reloj.elapsed() >= nMs) return false;
-        QEventLoop bucle;
-        QTimer::singleShot(10, &bucle, &QEventLoop::quit);
-        bucle.exec();
-    }
-    return true;
-}
 
 class EditorCSSNavegador : public EntornoEdicion {
 protected:
