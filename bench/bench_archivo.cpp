@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #ifdef VORLITH_CON_SIMDJSON
 #include <simdjson.h>
 #endif
@@ -190,7 +191,8 @@ void BM_CargarComprobarFlujo(benchmark::State& st)
 BENCHMARK(BM_CargarComprobarFlujo)->ArgsProduct({{1000, 15000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A check and then the save of the loaded study, with and without the kept
-// compiles (Arg 1 / 0).
+// compiles (Arg 1 / 0); Arg 2: both within one session, as the main window's
+// save runs them.
 void BM_ComprobarGuardar(benchmark::State& st)
 {
     TEstudioGenerado g(int(st.range(0)));
@@ -206,13 +208,15 @@ void BM_ComprobarGuardar(benchmark::State& st)
         TEstudioQue& e = *DameEstudio();
         while (e.ListVersiones.Count() > nVersiones) e.ListVersiones.Delete(e.ListVersiones.Count() - 1);
         st.ResumeTiming();
+        std::optional<TSesionCompilacion> sesion;
+        if (st.range(1) == 2) sesion.emplace();
         ComprobarTodo(true, true);
         if (!e.Guardar(g.sFich)) st.SkipWithError("no se ha guardado");
     }
     PermiteMemoCompilacion(true);
     EstablecerRespondedorMensajes({});
 }
-BENCHMARK(BM_ComprobarGuardar)->ArgsProduct({{1000, 15000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComprobarGuardar)->ArgsProduct({{1000, 15000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // The reference: boost::json::parse of the same bytes, nothing else.
 void BM_ParseBoostMismoFichero(benchmark::State& st)

@@ -15,6 +15,7 @@
 #include "editing/Paginas.h"
 #include "editing/TamCampo.h"
 #include "editing/VariablesSistema.h"
+#include "expr/MemoCompilacion.h"
 #include "model/GlobalesModelo.h"
 #include "model/SeccionesEstudio.h"
 #include "model/TEstudioQue.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <optional>
 #include <zip.h>
 
 namespace {
@@ -368,6 +370,9 @@ bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
     if (ExisteClaveConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")))
         gApp.fOrdenarVariables = LeerConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")) == QLatin1String("1");
     Llamar(v.Reconstruir);
+    // The check and the save share each condition's compile. Only message
+    // boxes run inside; a field registry change drops the kept compiles.
+    std::optional<TSesionCompilacion> sesion(std::in_place);
     ComprobarTodo(true, true);
 
     const QString sCodigo = e->sCodigo.trimmed();
@@ -381,6 +386,7 @@ bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
     const QString sRuta = RutaGuardadoEstudio(sCodigo);
     bool fRehusado = false, fReemplaza = false;
     const bool fEscrito = EscribirEstudio(*e, sRuta, gApp.fEstudioNuevo, v, fRehusado, fReemplaza);
+    sesion.reset();
     if (fRehusado) return false;
     if (fEscrito) {
         fSalir = true;
