@@ -272,7 +272,7 @@ void BM_SerializaBoostMismoFichero(benchmark::State& st)
 }
 BENCHMARK(BM_SerializaBoostMismoFichero)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
-// The "where" tree of one table reference's SQL condition.
+// The "where" tree of one table reference's SQL condition (kept after the first parse).
 void BM_WhereSQL(benchmark::State& st)
 {
     const QString sCond = QStringLiteral("ZONA = 1 AND (TIPO IN (1, 2, 3) OR UPPER(NOMBRE) LIKE 'A%') AND "
