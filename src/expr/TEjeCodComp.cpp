@@ -81,14 +81,21 @@ bool TEjeCodComp::EjecutaCodigo()
     ffin = false;
     if (fSoloGeneral) return EjecutaGeneral();
     if (nGenDecodificada != nGeneracion) Decodifica();
-    // Steps are counted when a straight run ends on a jump: nInicio is where
-    // the run would have started had it skipped nothing, nLimite the first
-    // instruction it may not reach (the end of the code, or the step limit).
+    // Steps are counted when a forward run ends on a backward jump: nInicio is
+    // where the run would have started had it skipped nothing, nLimite the
+    // first instruction it may not reach (the end of the code, or the step
+    // limit). A forward jump only moves nInicio; while the limit lies past the
+    // end of the code it stays there, so nLimite is worked out again on a
+    // forward jump only when the limit is near.
     int64_t nHechos = 0;
     int nInicio = 0;
     int nLimite = 0;
     const auto limite = [&] {
         nLimite = int(std::min<int64_t>(nCodigo, int64_t(nInicio) + nMaxPasosEjecucion - nHechos));
+    };
+    const auto adelante = [&](int nDesde, int nA) {
+        nInicio += nA - nDesde - 1;
+        if (nLimite < nCodigo) limite();
     };
     limite();
     // The decoded steps keep their operands in locals; the members the
@@ -160,12 +167,13 @@ bool TEjeCodComp::EjecutaCodigo()
             d3 = dValor3;
             if (fp == fpFin) return true;
             if (fp == fpSigue) {
-                if (n != nAntes + 1) {
-                    nInicio += n - nAntes - 1;
-                    limite();
-                }
+                if (n != nAntes + 1) adelante(nAntes, n);
                 continue;
             }
+        }
+        if (n > nAntes) {
+            adelante(nAntes, n);
+            continue;
         }
         nHechos += nAntes - nInicio + 1;
         nInicio = n;
