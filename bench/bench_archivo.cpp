@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #ifdef VORLITH_CON_SIMDJSON
 #include <simdjson.h>
 #endif
@@ -89,7 +90,7 @@ struct TEstudioGenerado {
 // Fields of the generated studies.
 void Tamanos(benchmark::internal::Benchmark* b)
 {
-    for (int n : {1000, 15000, 50000}) b->Arg(n);
+    for (int n : {1000, 5000, 15000, 50000}) b->Arg(n);
 }
 
 // Resident memory in bytes: the current size or its peak ("VmRSS", "VmHWM").
@@ -133,7 +134,7 @@ void BM_GuardarEstudio(benchmark::State& st)
     EstablecerRespondedorMensajes({});
     st.SetBytesProcessed(st.iterations() * QFileInfo(g.sFich).size());
 }
-BENCHMARK(BM_GuardarEstudio)->ArgsProduct({{1000, 15000, 50000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarEstudio)->ArgsProduct({{1000, 5000, 15000, 50000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_CargarEstudio(benchmark::State& st)
 {
@@ -187,10 +188,43 @@ void BM_CargarComprobarFlujo(benchmark::State& st)
     PermiteMemoCompilacion(true);
     EstablecerRespondedorMensajes({});
 }
-BENCHMARK(BM_CargarComprobarFlujo)->ArgsProduct({{1000, 15000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CargarComprobarFlujo)
+    ->ArgsProduct({{1000, 15000}, {0}})
+    ->ArgsProduct({{1000, 5000, 15000, 50000}, {1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The check before a save alone, and the save's flow alone after it, of the
+// loaded study: the growth of each with the study.
+void BM_Comprobar(benchmark::State& st)
+{
+    TEstudioGenerado g(int(st.range(0)));
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
+    for (auto _ : st) ComprobarTodo(true, true);
+    EstablecerRespondedorMensajes({});
+    st.counters["campos"] = double(st.range(0));
+}
+BENCHMARK(BM_Comprobar)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
+
+void BM_Flujo(benchmark::State& st)
+{
+    TEstudioGenerado g(int(st.range(0)));
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
+    ComprobarTodo(true, true);
+    for (auto _ : st) {
+        CreaListasDependencias();
+        json::object flujo;
+        DameEstudio()->CrearFlujo(flujo, true);
+        benchmark::DoNotOptimize(flujo);
+        LiberaListasDependencias();
+    }
+    EstablecerRespondedorMensajes({});
+    st.counters["campos"] = double(st.range(0));
+}
+BENCHMARK(BM_Flujo)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
 // A check and then the save of the loaded study, with and without the kept
-// compiles (Arg 1 / 0).
+// compiles (Arg 1 / 0); Arg 2: both within one session, as the main window's
+// save runs them.
 void BM_ComprobarGuardar(benchmark::State& st)
 {
     TEstudioGenerado g(int(st.range(0)));
@@ -206,13 +240,15 @@ void BM_ComprobarGuardar(benchmark::State& st)
         TEstudioQue& e = *DameEstudio();
         while (e.ListVersiones.Count() > nVersiones) e.ListVersiones.Delete(e.ListVersiones.Count() - 1);
         st.ResumeTiming();
+        std::optional<TSesionCompilacion> sesion;
+        if (st.range(1) == 2) sesion.emplace();
         ComprobarTodo(true, true);
         if (!e.Guardar(g.sFich)) st.SkipWithError("no se ha guardado");
     }
     PermiteMemoCompilacion(true);
     EstablecerRespondedorMensajes({});
 }
-BENCHMARK(BM_ComprobarGuardar)->ArgsProduct({{1000, 15000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComprobarGuardar)->ArgsProduct({{1000, 15000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // The reference: boost::json::parse of the same bytes, nothing else.
 void BM_ParseBoostMismoFichero(benchmark::State& st)
@@ -268,7 +304,7 @@ void BM_SerializaBoostMismoFichero(benchmark::State& st)
 }
 BENCHMARK(BM_SerializaBoostMismoFichero)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
-// The "where" tree of one table reference's SQL condition.
+// The "where" tree of one table reference's SQL condition (kept after the first parse).
 void BM_WhereSQL(benchmark::State& st)
 {
     const QString sCond = QStringLiteral("ZONA = 1 AND (TIPO IN (1, 2, 3) OR UPPER(NOMBRE) LIKE 'A%') AND "

@@ -15,6 +15,7 @@
 #include "editing/Paginas.h"
 #include "editing/TamCampo.h"
 #include "editing/VariablesSistema.h"
+#include "expr/MemoCompilacion.h"
 #include "model/GlobalesModelo.h"
 #include "model/SeccionesEstudio.h"
 #include "model/TEstudioQue.h"
@@ -26,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <future>
+#include <optional>
 #include <zip.h>
 
 namespace {
@@ -114,14 +117,39 @@ void RecuperarApartado(const QString& sFichero, const TVistasCiclo& v)
                             Titulo(v));
 }
 
-// tablas.json.bak beside the study's .bak: the tables that belong to it
-// (none: no tablas.json.bak).
-void CopiaSeguridadTablas(const QString& sFichero)
+// Copies origen to destino + ".bak", replacing it whole; false when the copy
+// failed. Touches only files, so it runs on any thread.
+bool CopiaBak(const QString& sOrigen, const QString& sDestino)
 {
+    QFile f(sOrigen);
+    QSaveFile g(sDestino + QStringLiteral(".bak"));
+    bool fOk = f.open(QIODevice::ReadOnly) && g.open(QIODevice::WriteOnly);
+    while (fOk && !f.atEnd()) {
+        QByteArray b = f.read(1 << 20);
+        fOk = f.error() == QFileDevice::NoError && g.write(b) == b.size();
+    }
+    if (fOk) fOk = g.commit();
+    else g.cancelWriting();
+    return fOk;
+}
+
+void AvisoCopiaFallida(const QString& sOrigen)
+{
+    MostrarMensajeAviso(Tr("No se puede realizar una copia de seguridad del archivo %1").arg(sOrigen),
+                        Tr("Abrir Cuestionario"));
+}
+
+// The .bak of an opened study, then tablas.json.bak beside it: the tables
+// that belong to it (none: no tablas.json.bak). The file whose copy failed;
+// empty when none did. Touches only files, so it runs on any thread.
+QString CopiasDeApertura(const QString& sFichero)
+{
+    if (!CopiaBak(sFichero, sFichero)) return sFichero;
     const QString sTablas = ArchivoTablasDelEstudio(sFichero);
     const QString sDestino = QFileInfo(sFichero).absolutePath() + QStringLiteral("/tablas.json");
     if (sTablas.isEmpty()) QFile::remove(sDestino + QStringLiteral(".bak"));
-    else if (sTablas != sDestino + QStringLiteral(".bak")) CopiaSeguridadFichero(sTablas, sDestino);
+    else if (sTablas != sDestino + QStringLiteral(".bak") && !CopiaBak(sTablas, sDestino)) return sTablas;
+    return QString();
 }
 
 QString TituloEstudio(const TEstudioQue& e, const QString& sCodigo)
@@ -209,19 +237,9 @@ QString RutaGuardadoEstudio(const QString& sCodigo)
 
 bool CopiaSeguridadFichero(const QString& sOrigen, const QString& sDestino)
 {
-    QFile f(sOrigen);
-    QSaveFile g(sDestino + QStringLiteral(".bak"));
-    bool fOk = f.open(QIODevice::ReadOnly) && g.open(QIODevice::WriteOnly);
-    while (fOk && !f.atEnd()) {
-        QByteArray b = f.read(1 << 20);
-        fOk = f.error() == QFileDevice::NoError && g.write(b) == b.size();
-    }
-    if (fOk) fOk = g.commit();
-    else g.cancelWriting();
-    if (!fOk)
-        MostrarMensajeAviso(Tr("No se puede realizar una copia de seguridad del archivo %1").arg(sOrigen),
-                            Tr("Abrir Cuestionario"));
-    return fOk;
+    if (CopiaBak(sOrigen, sDestino)) return true;
+    AvisoCopiaFallida(sOrigen);
+    return false;
 }
 
 std::function<QDateTime()>& RelojCopias()
@@ -339,6 +357,9 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
         if (v.Version) v.Version(QString());
         return false;
     }
+    // The backups are written while the study is checked and drawn; they are
+    // in place before the open returns, so no save can meet them half made.
+    std::future<QString> copias = std::async(std::launch::async, CopiasDeApertura, sEsperado);
     EscribirLog(QStringLiteral("comprobartodo.txt"), QStringLiteral("cargar: ") + QString::number(t.elapsed()));
     TEstudioQue* e = DameEstudio();
     if (!e->slErrores.isEmpty()) Llamar(v.MostrarErrores);
@@ -351,7 +372,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     if (v.Version) v.Version(TextoVersion(*e));
     ActualizarRecientes(sFichero, e->sNomEst);
     Llamar(v.RecientesCambiados);
-    if (CopiaSeguridadFichero(sEsperado, sEsperado)) CopiaSeguridadTablas(sEsperado);
+    if (const QString sFallida = copias.get(); !sFallida.isEmpty()) AvisoCopiaFallida(sFallida);
     gApp.fEstudioNuevo = false;
     Llamar(v.TrasAbrir);
     Llamar(v.ActivarAutoguardado);
@@ -368,6 +389,9 @@ bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
     if (ExisteClaveConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")))
         gApp.fOrdenarVariables = LeerConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")) == QLatin1String("1");
     Llamar(v.Reconstruir);
+    // The check and the save share each condition's compile. Only message
+    // boxes run inside; a field registry change drops the kept compiles.
+    std::optional<TSesionCompilacion> sesion(std::in_place);
     ComprobarTodo(true, true);
 
     const QString sCodigo = e->sCodigo.trimmed();
@@ -381,6 +405,7 @@ bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
     const QString sRuta = RutaGuardadoEstudio(sCodigo);
     bool fRehusado = false, fReemplaza = false;
     const bool fEscrito = EscribirEstudio(*e, sRuta, gApp.fEstudioNuevo, v, fRehusado, fReemplaza);
+    sesion.reset();
     if (fRehusado) return false;
     if (fEscrito) {
         fSalir = true;

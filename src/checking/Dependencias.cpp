@@ -151,6 +151,7 @@ void AnalizaDependencias(const QString& sExpresion, const QString& sVariable)
     const bool fDueno = !sVariable.isEmpty();
 
     AnalizaRefCodigos(s, *gListas.slCodVars);
+    if (!s.contains(u'(')) return;   // every function looked for below has one
     if (fDueno && s.contains(QLatin1String("TABAUX("))) {
         const qsizetype p = s.indexOf(QLatin1String("TABAUX("));
         const qsizetype q = s.indexOf(u')');

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <cmath>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 const char* const hex = "0123456789abcdef";
@@ -298,6 +301,33 @@ bool parsearBytes(const QByteArray& bytes, json::value& out, QString* sError, js
 }
 }   // namespace
 
+namespace {
+// A large arena in huge pages where the system gives them: one fault per
+// 2 MB instead of one per 4 kB as the parse first touches it. Null where
+// small or not to be had (the arena then takes its blocks from the heap).
+std::shared_ptr<void> BloqueArena(size_t& n)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr size_t nPagina = size_t(2) << 20;
+    if (n < 4 * nPagina) return {};
+    n = (n + nPagina - 1) & ~(nPagina - 1);
+    // Mapped one page more, and trimmed to a page boundary.
+    void* p = mmap(nullptr, n + nPagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return {};
+    const auto nDir = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t nIni = (nDir + nPagina - 1) & ~uintptr_t(nPagina - 1);
+    if (nIni > nDir) munmap(p, nIni - nDir);
+    if (nIni + n < nDir + n + nPagina) munmap(reinterpret_cast<void*>(nIni + n), nDir + nPagina - nIni);
+    void* pIni = reinterpret_cast<void*>(nIni);
+    madvise(pIni, n, MADV_HUGEPAGE);
+    return std::shared_ptr<void>(pIni, [n](void* q) { munmap(q, n); });
+#else
+    static_cast<void>(n);
+    return {};
+#endif
+}
+}   // namespace
+
 bool JsonDeBytes(const QByteArray& bytes, json::value& out, QString* sError)
 {
     return parsearBytes(bytes, out, sError, {});
@@ -306,8 +336,12 @@ bool JsonDeBytes(const QByteArray& bytes, json::value& out, QString* sError)
 bool JsonDeBytes(const QByteArray& bytes, TDocumentoJson& doc, QString* sError)
 {
     doc.raiz.reset();
+    doc.almacen.reset();
     // About what the parsed form of a study takes; the arena grows past it.
-    doc.almacen = std::make_unique<json::monotonic_resource>(size_t(bytes.size()) * 2 + 4096);
+    size_t nArena = size_t(bytes.size()) * 2 + 4096;
+    doc.bloque = BloqueArena(nArena);
+    doc.almacen = doc.bloque ? std::make_unique<json::monotonic_resource>(static_cast<unsigned char*>(doc.bloque.get()), nArena)
+                             : std::make_unique<json::monotonic_resource>(nArena);
     const json::storage_ptr sp(doc.almacen.get());
     // Built in the arena, so that the parsed value is moved in, not copied.
     doc.raiz.emplace(sp);

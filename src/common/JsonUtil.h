@@ -37,6 +37,7 @@ public:
 
 private:
     friend bool JsonDeBytes(const QByteArray& bytes, TDocumentoJson& doc, QString* sError);
+    std::shared_ptr<void> bloque;                        // the arena's first block; outlives almacen
     std::unique_ptr<json::monotonic_resource> almacen;   // outlives raiz
     std::optional<json::value> raiz;
 };

@@ -265,11 +265,27 @@ void NormalizarSaltosPortapapeles()
 
 void TerminarProceso() { std::_Exit(0); }
 
+namespace {
+// One pass that says no only where none of ';', '\r', "<style" and "size" in
+// any case can be found: any other character than plain ASCII letters says yes.
+bool PuedeTenerMarcasTamano(const QString& s)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c == u';' || c == u'\r' || c == u'<' || c >= 0x80) return true;
+        if ((c | 0x20) == u's' && i + 1 < n && ((p[i + 1] | 0x20) == u'i' || p[i + 1] >= 0x80)) return true;
+    }
+    return false;
+}
+}   // namespace
+
 QString NormalizarTamanosFuenteHtml(const QString& sTexto, TTexto* pTexto, bool fGuardar)
 {
     // Every rewrite below needs one of these; most texts (plain labels) hold none.
-    if (!sTexto.contains(QLatin1Char(';')) && !sTexto.contains(QLatin1Char('\r'))
-        && !sTexto.contains(QLatin1String("<style")) && !sTexto.contains(QLatin1String("size"), Qt::CaseInsensitive)) {
+    if (!PuedeTenerMarcasTamano(sTexto) || (!sTexto.contains(QLatin1Char(';')) && !sTexto.contains(QLatin1Char('\r'))
+        && !sTexto.contains(QLatin1String("<style")) && !sTexto.contains(QLatin1String("size"), Qt::CaseInsensitive))) {
         if (pTexto && fGuardar) ServiciosEdicion().GuardaTextoEdicion(pTexto, sTexto);
         return sTexto;
     }

@@ -81,41 +81,102 @@ bool TEjeCodComp::EjecutaCodigo()
     ffin = false;
     if (fSoloGeneral) return EjecutaGeneral();
     if (nGenDecodificada != nGeneracion) Decodifica();
-    // Steps are counted when a straight run ends on a jump: nInicio is where
-    // the run would have started had it skipped nothing, nLimite the first
-    // instruction it may not reach (the end of the code, or the step limit).
+    // Steps are counted when a forward run ends on a backward jump: nInicio is
+    // where the run would have started had it skipped nothing, nLimite the
+    // first instruction it may not reach (the end of the code, or the step
+    // limit). A forward jump only moves nInicio; while the limit lies past the
+    // end of the code it stays there, so nLimite is worked out again on a
+    // forward jump only when the limit is near.
     int64_t nHechos = 0;
     int nInicio = 0;
     int nLimite = 0;
     const auto limite = [&] {
         nLimite = int(std::min<int64_t>(nCodigo, int64_t(nInicio) + nMaxPasosEjecucion - nHechos));
     };
+    const auto adelante = [&](int nDesde, int nA) {
+        nInicio += nA - nDesde - 1;
+        if (nLimite < nCodigo) limite();
+    };
     limite();
+    // The decoded steps keep their operands in locals; the members the
+    // general handlers read are brought up to date before each of those and
+    // at the end.
+    double x = dValor1, y = dValor2, d3 = dValor3;
+    const auto vuelca = [&] {
+        dValor1 = x;
+        dValor2 = y;
+        dValor3 = d3;
+    };
+    const TPaso* const pasos = aPasos.data();
+    int n = nCod;
     for (;;) {
-        if (nCod < 0 || nCod >= nLimite) {
-            sError = TextoErrorEjecucion(nCod < 0 || nCod >= nCodigo ? eeSaltoFuera : eeLimitePasos);
+        if (n < 0 || n >= nLimite) {
+            vuelca();
+            nCod = n;
+            sError = TextoErrorEjecucion(n < 0 || n >= nCodigo ? eeSaltoFuera : eeLimitePasos);
             return false;
         }
-        const int nAntes = nCod;
-        const TPaso& p = aPasos[size_t(nCod)];
+        const int nAntes = n;
+        const TPaso& p = pasos[n];
         if (p.fDirecta) {
-            if (!EjecutaDirecta(p)) {
-                ++nCod;
+            // Plain arithmetic and comparisons of numbers: the same values,
+            // missing values and jumps as EjecutaNumerica. The comparisons
+            // repeat those of CalculaNumerica on purpose (one switch here).
+            x = *p.a;
+            y = *p.b;
+            bool fSalta = false;
+            switch (p.cod) {
+            case RIGUAL: fSalta = IgualReal(x, y); break;
+            case RDIST: fSalta = !IgualReal(x, y); break;
+            case RMEN: fSalta = x < y; break;
+            case RMENEQ: fSalta = x <= y; break;
+            case RMAY: fSalta = x > y; break;
+            case RMAYEQ: fSalta = x >= y; break;
+            default: {
+                if (EsPerdido(x) || EsPerdido(y)) {
+                    if (p.res) *p.res = dValorPerdido;
+                    ++n;
+                    continue;
+                }
+                double d = x;
+                switch (p.cod) {
+                case RSUM: d = x + y; break;
+                case RDIF: d = x - y; break;
+                case RMULT: d = x * y; break;
+                case RDIVI: d = x / y; break;
+                default: break;   // RASIG
+                }
+                d3 = d;
+                if (p.res) *p.res = d;
+                ++n;
                 continue;
             }
+            }
+            if (!fSalta || !p.fEtiqueta) {
+                ++n;
+                continue;
+            }
+            n = p.nSalto;
         } else {
+            vuelca();
+            nCod = n;
             const TFinPaso fp = PasoGeneral();
+            n = nCod;
+            x = dValor1;
+            y = dValor2;
+            d3 = dValor3;
             if (fp == fpFin) return true;
             if (fp == fpSigue) {
-                if (nCod != nAntes + 1) {
-                    nInicio += nCod - nAntes - 1;
-                    limite();
-                }
+                if (n != nAntes + 1) adelante(nAntes, n);
                 continue;
             }
         }
+        if (n > nAntes) {
+            adelante(nAntes, n);
+            continue;
+        }
         nHechos += nAntes - nInicio + 1;
-        nInicio = nCod;
+        nInicio = n;
         limite();
     }
 }
@@ -203,47 +264,6 @@ void TEjeCodComp::Decodifica()
             if (TRegVar* reg = BuscaReg(ins.res.p)) p.res = &reg->r;
     }
     nGenDecodificada = nGeneracion;
-}
-
-// True when it jumps (nCod then holds the target). The comparisons repeat
-// those of CalculaNumerica on purpose: one switch here keeps this loop at
-// about twice the speed of a shared helper.
-bool TEjeCodComp::EjecutaDirecta(const TPaso& p)
-{
-    if (p.fEtiqueta) nSalto = p.nSalto;
-    const double x = *p.a;
-    const double y = *p.b;
-    dValor1 = x;
-    dValor2 = y;
-    bool fSalta = false;
-    switch (p.cod) {
-    case RIGUAL: fSalta = IgualReal(x, y); break;
-    case RDIST: fSalta = !IgualReal(x, y); break;
-    case RMEN: fSalta = x < y; break;
-    case RMENEQ: fSalta = x <= y; break;
-    case RMAY: fSalta = x > y; break;
-    case RMAYEQ: fSalta = x >= y; break;
-    default: {
-        if (EsPerdido(x) || EsPerdido(y)) {
-            if (p.res) *p.res = dValorPerdido;
-            return false;
-        }
-        double d = x;
-        switch (p.cod) {
-        case RSUM: d = x + y; break;
-        case RDIF: d = x - y; break;
-        case RMULT: d = x * y; break;
-        case RDIVI: d = x / y; break;
-        default: break;   // RASIG
-        }
-        dValor3 = d;
-        if (p.res) *p.res = d;
-        return false;
-    }
-    }
-    if (!fSalta || !p.fEtiqueta) return false;
-    nCod = p.nSalto;
-    return true;
 }
 
 void TEjeCodComp::DevuelveResultado()

@@ -47,7 +47,6 @@ private:
     enum TFinPaso { fpSigue, fpSalta, fpFin };
     void CodigoCompleto() override { Decodifica(); }
     void Decodifica();
-    bool EjecutaDirecta(const TPaso& p);
     // The instruction at nCod through the general handlers; nCod moves past
     // it (past the values a statistics instruction carries) or to its target.
     TFinPaso PasoGeneral();

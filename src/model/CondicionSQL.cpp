@@ -3,6 +3,9 @@
 #include "common/Traduccion.h"
 #include "platform/sql/ParserTreeBuilder.h"
 
+#include <QHash>
+#include <utility>
+
 namespace {
 
 const QString sPrefijoSQL = QStringLiteral("select * from tabla where ");
@@ -11,6 +14,41 @@ void Anyade(json::value& Destino, json::object o)
 {
     if (Destino.is_array()) Destino.get_array().push_back(std::move(o));
 }
+
+// The "where" trees of the conditions seen lately: every save writes the same
+// conditions again. Two generations: when the newer one fills up it becomes
+// the older one, and the entries not asked for since go.
+class TArbolesSQL {
+public:
+    const json::value* Busca(const QString& s)
+    {
+        if (auto it = nueva.constFind(s); it != nueva.constEnd()) return &*it;
+        auto it = vieja.find(s);
+        if (it == vieja.end()) return nullptr;
+        json::value v = std::move(*it);
+        vieja.erase(it);
+        return &Guarda(s, std::move(v));
+    }
+    const json::value& Guarda(const QString& s, json::value v)
+    {
+        if (nueva.size() >= nMaxEntradas) vieja = std::exchange(nueva, {});
+        return *nueva.insert(s, std::move(v));
+    }
+    static constexpr qsizetype nMaxEntradas = 64 * 1024;
+    static constexpr qsizetype nMaxLongitud = 4096;   // longer texts are parsed every time
+
+private:
+    QHash<QString, json::value> nueva, vieja;
+};
+
+TArbolesSQL& ArbolesSQL()
+{
+    thread_local TArbolesSQL a;
+    return a;
+}
+
+// The tree of the condition, or false and the reason.
+bool ArbolWhereSQL(const QString& sCondicionSQL, json::value& where, QString& sError);
 
 }   // namespace
 
@@ -42,6 +80,23 @@ void GuardaArbolSQL(const TArbolSQL& Lineas, json::value& Destino, int nNivel)
 
 bool GuardaWhereSQL(const QString& sCondicionSQL, json::object& Ref, QString& sError)
 {
+    const bool fGuardable = sCondicionSQL.size() <= TArbolesSQL::nMaxLongitud;
+    if (fGuardable)
+        if (const json::value* w = ArbolesSQL().Busca(sCondicionSQL)) {
+            Ref["where"] = *w;
+            return true;
+        }
+    json::value w;
+    if (!ArbolWhereSQL(sCondicionSQL, w, sError)) return false;
+    if (fGuardable) Ref["where"] = ArbolesSQL().Guarda(sCondicionSQL, std::move(w));
+    else Ref["where"] = std::move(w);
+    return true;
+}
+
+namespace {
+
+bool ArbolWhereSQL(const QString& sCondicionSQL, json::value& where, QString& sError)
+{
     TgaAdvancedSQLParser parser;
     if (!parser.Parse(sPrefijoSQL + sCondicionSQL)) {
         const int nPos = std::max(0, parser.PosicionError() - int(sPrefijoSQL.size()));
@@ -63,11 +118,9 @@ bool GuardaWhereSQL(const QString& sCondicionSQL, json::object& Ref, QString& sE
         sError = Tr("la condición no da un árbol");
         return false;
     }
-    Ref["where"] = std::move(*w);
+    where = std::move(*w);
     return true;
 }
-
-namespace {
 
 void Campos(const json::array& a, QStringList& sl)
 {

@@ -430,6 +430,36 @@ TEST_F(CicloEstudio, CopiasConSusTablas)
     EXPECT_FALSE(Desfase());
 }
 
+// The backups of an opening are made while the study is checked and drawn:
+// when the open returns they hold the opened bytes, and a save right after
+// it writes the study and its tables and leaves them alone.
+TEST_F(CicloEstudio, CopiasDeAperturaYGuardadoInmediato)
+{
+    const QString sDir = sEstudios + QStringLiteral("ABCD/");
+    const QString sRuta = sDir + QStringLiteral("ABCD.KRM");
+    const QString sTablas = sDir + QStringLiteral("tablas.json");
+    Estudio(QStringLiteral("ABCD"));
+    PonTablas(1);
+    ASSERT_TRUE(Guardar());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray abierto = LeerBytes(sRuta), tablas = LeerBytes(sTablas);
+        ASSERT_TRUE(AbrirEstudioKRM(sRuta, vistas));
+        EXPECT_EQ(LeerBytes(sRuta + QStringLiteral(".bak")), abierto);
+        EXPECT_EQ(LeerBytes(sTablas + QStringLiteral(".bak")), tablas);
+        DameEstudio()->sNomEst = QStringLiteral("Estudio %1").arg(i);
+        PonTablas(i + 2);
+        ASSERT_TRUE(Guardar());
+        EXPECT_NE(LeerBytes(sRuta), abierto);
+        EXPECT_EQ(LeerBytes(sRuta + QStringLiteral(".bak")), abierto);
+        EXPECT_EQ(LeerBytes(sTablas + QStringLiteral(".bak")), tablas);
+    }
+    ASSERT_TRUE(AbrirEstudioKRM(sRuta, vistas));
+    EXPECT_EQ(DameEstudio()->sNomEst, QStringLiteral("Estudio 2"));
+    EXPECT_EQ(GeneracionTablas(), 4);
+    EXPECT_FALSE(Desfase());
+}
+
 // A save of a new study over an existing file killed after that file was
 // moved aside: the next opening puts it back and says so.
 TEST_F(CicloEstudio, AbrirRecuperaElFicheroApartado)

@@ -188,8 +188,8 @@ TEST_F(InterpreteDecodificado, CodigoAMano)
 }
 
 // Loops that run into the step limit: direct steps, general ones, a
-// statistics instruction that carries its values in the next two, and a
-// back jump (GOTOS or a comparison). A run of exactly nMaxPasosEjecucion
+// statistics instruction that carries its values in the next two, a forward
+// jump over a step inside the loop, and a back jump (GOTOS or a comparison). A run of exactly nMaxPasosEjecucion
 // steps ends; one more step, or a loop that never ends, stops where the
 // general machine stops, with the same registers.
 TEST_F(InterpreteDecodificado, BuclesHastaElLimitePasos)
@@ -211,6 +211,10 @@ TEST_F(InterpreteDecodificado, BuclesHastaElLimitePasos)
             c.Emite(NADA, t1, t2, ArgNulo());
             c.Emite(NADA, ArgReal(0.5), ArgNulo(), ArgNulo());
         }
+        if (nTipo & 8) {
+            c.Emite(RMENEQ, ArgEntero(0), ArgEntero(1), ArgEtiqueta(c.SI + 2));
+            c.Emite(RSUM, t2, ArgEntero(1), t2);   // never reached
+        }
         c.Emite(RMAYEQ, t1, ArgReal(K), ArgEtiqueta(c.SI + 2));
         if (nTipo & 4) c.Emite(GOTOS, ArgNulo(), ArgNulo(), ArgEtiqueta(nBucle));
         else c.Emite(RMENEQ, ArgEntero(0), ArgEntero(1), ArgEtiqueta(nBucle));
@@ -219,8 +223,8 @@ TEST_F(InterpreteDecodificado, BuclesHastaElLimitePasos)
     };
     TEjeCodComp general;
     general.fSoloGeneral = true;
-    for (int nTipo = 0; nTipo < 8; ++nTipo) {
-        const int nCuerpo = 3 + (nTipo & 1) + (nTipo & 2 ? 1 : 0);
+    for (int nTipo = 0; nTipo < 16; ++nTipo) {
+        const int nCuerpo = 3 + (nTipo & 1) + (nTipo & 2 ? 1 : 0) + (nTipo & 8 ? 1 : 0);
         for (int nExceso = 0; nExceso <= 2; ++nExceso) {
             SCOPED_TRACE(testing::Message() << nTipo << " " << nExceso);
             int nPre = nTipo % 3;

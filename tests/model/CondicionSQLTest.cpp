@@ -124,3 +124,32 @@ TEST(CondicionSQL, FieldsOfTheWhereArray)
     ASSERT_TRUE(GuardaWhereSQL(QStringLiteral("(A = 1) AND F(B) IN (SELECT X FROM T2 WHERE Y = 1) OR D = 2"), ref, sError));
     EXPECT_EQ(CamposWhereSQL(ref["where"].get_array()), QStringList({"A", "B", "D"}));
 }
+
+// A condition written again (every save does) gives the same tree, in the same
+// place among the reference's members, from the tree kept the first time; a
+// bad text gives its error every time.
+TEST(CondicionSQL, SecondWriteGivesTheSameReference)
+{
+    const QString sCond = QStringLiteral("ZONA = 1 AND CODIGO IN (SELECT C FROM T2 WHERE D > -5) AND E <> 'x''y'");
+    QByteArray primera;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        json::object ref;
+        ref["tabla"] = "T";
+        ref["where"] = "antes";
+        ref["cndsql"] = AJson(sCond);
+        QString sError;
+        ASSERT_TRUE(GuardaWhereSQL(sCond, ref, sError)) << vuelta;
+        ref["where"].as_array().push_back("cambiado");   // the kept tree is a copy
+        const QByteArray texto = JsonATextoAscii(ref);
+        if (vuelta == 0) primera = texto;
+        EXPECT_EQ(texto, primera) << vuelta;
+    }
+    EXPECT_TRUE(primera.startsWith(R"({"tabla":"T","where":[{"reffield":"ZONA"})")) << primera.toStdString();
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        json::object ref;
+        QString sError;
+        EXPECT_FALSE(GuardaWhereSQL(QStringLiteral("A = = 1"), ref, sError));
+        EXPECT_FALSE(sError.isEmpty());
+        EXPECT_FALSE(ref.contains("where"));
+    }
+}

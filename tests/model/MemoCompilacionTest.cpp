@@ -12,6 +12,7 @@
 #include "model/TExpComp.h"
 
 #include <QFile>
+#include <optional>
 
 namespace {
 
@@ -47,15 +48,21 @@ protected:
         QByteArray texto, flujo;
         QStringList slAvisos;
     };
-    TResultado CompruebaYGuarda(const QByteArray& base, bool fMemo)
+    // fUnaSesion: the check and the save within one session, as the main
+    // window's save runs them.
+    TResultado CompruebaYGuarda(const QByteArray& base, bool fMemo, bool fUnaSesion = false)
     {
         PermiteMemoCompilacion(fMemo);
         TResultado r;
         EscribirTexto(Krm(), base);
         EXPECT_TRUE(Abrir(Krm()));
-        ComprobarTodo(true, true);
-        r.slAvisos = DameEstudio()->slErrores + DameEstudio()->slWarnings;
-        EXPECT_TRUE(DameEstudio()->Guardar(Krm()));
+        {
+            std::optional<TSesionCompilacion> sesion;
+            if (fUnaSesion) sesion.emplace();
+            ComprobarTodo(true, true);
+            r.slAvisos = DameEstudio()->slErrores + DameEstudio()->slWarnings;
+            EXPECT_TRUE(DameEstudio()->Guardar(Krm()));
+        }
         json::object doc = LeerDoc(Krm());
         doc["estudio"].as_object().erase("guid");
         doc.erase("versiones");
@@ -76,10 +83,12 @@ TEST_F(MemoCompilacion, GuardadoYFlujoIgualesConYSinCompilacionesGuardadas)
         const QByteArray base = Genera(nCampos);
         ASSERT_FALSE(base.isEmpty());
         const TResultado sin = CompruebaYGuarda(base, false);
-        const TResultado con = CompruebaYGuarda(base, true);
-        EXPECT_EQ(con.slAvisos, sin.slAvisos) << nCampos;
-        EXPECT_TRUE(con.texto == sin.texto) << nCampos << " campos: el fichero guardado difiere";
-        EXPECT_TRUE(con.flujo == sin.flujo) << nCampos << " campos: el flujo difiere";
+        for (bool fUnaSesion : {false, true}) {
+            const TResultado con = CompruebaYGuarda(base, true, fUnaSesion);
+            EXPECT_EQ(con.slAvisos, sin.slAvisos) << nCampos << " una sesión " << fUnaSesion;
+            EXPECT_TRUE(con.texto == sin.texto) << nCampos << " campos: el fichero guardado difiere, una sesión " << fUnaSesion;
+            EXPECT_TRUE(con.flujo == sin.flujo) << nCampos << " campos: el flujo difiere, una sesión " << fUnaSesion;
+        }
         EXPECT_GT(sin.texto.size(), 100000) << nCampos;
     }
 }
