@@ -74,7 +74,10 @@ QString TMisc::LeerOrdFec() { return Tr("DMA"); }
 QString TMisc::LeerTextoPort()
 {
     if (!qGuiApp) return QString();
-    return QGuiApplication::clipboard()->text();
+    QString s = QGuiApplication::clipboard()->text();
+    // Text from programs that end lines with LF alone: the grids read rows by CR LF.
+    if (!s.contains(QLatin1Char('\r'))) s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return s;
 }
 
 void TMisc::EscribirTextoPort(const QString& sTexto)

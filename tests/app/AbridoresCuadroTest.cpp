@@ -17,11 +17,14 @@
 #include "editing/VariablesSistema.h"
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
+#include "platform/TAdvStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -145,6 +148,49 @@ TEST(AbridoresCuadro, EditorRealDesdeElArbol)
     EXPECT_EQ(pasos, QStringList({"T", "A", "B", "2", "1"}));
     EXPECT_EQ(t->ilSubtablas.Count(), 1);
     EXPECT_EQ(t->ilSubtablas[0]->sNombre, QString());
+    RegistrarDialogo(QStringLiteral("TFormCuadro"), {});
+    ReiniciarAbridores();
+}
+
+// A table made with the real editor from the toolbar goes where there is room
+// (pages 1 and 2 are taken, so a new page 3); once the editor closes the main
+// window shows the page of its last field.
+TEST(AbridoresCuadro, CrearTablaMuestraSuPagina)
+{
+    TCuadroPrinc a;
+    TFormPrinc* p = a.princ;
+    p->MostrarPag(1);
+    p->FormdisPag->nPag = 1;
+    RegistrarDialogosCuadro();
+    QString sUltima;
+    EstablecerEjecutorModal([&](QDialog& d) {
+        auto* f = qobject_cast<TFormCuadro*>(&d);
+        if (!f) return int(QDialog::Rejected);
+        f->FormShow();
+        f->EditNomVar->setText(QStringLiteral("P5"));
+        auto fila = [](TAdvStringGrid* g, int r, const QStringList& celdas) {
+            if (g->RowCount() < r + 2) g->SetRowCount(r + 2);
+            g->SetCells(0, r, QString::number(r));
+            for (int c = 0; c < celdas.size(); ++c) g->SetCells(c + 1, r, celdas[c]);
+        };
+        fila(f->Gridtextos, 1, {QStringLiteral("Uno"), QString(), QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("No")});
+        fila(f->Gridtextos, 2, {QStringLiteral("Dos"), QString(), QStringLiteral("No"), QStringLiteral("0"), QStringLiteral("No")});
+        fila(f->gridCod, 1, {QStringLiteral("Mucho"), QStringLiteral("1")});
+        fila(f->gridCod, 2, {QStringLiteral("Poco"), QStringLiteral("2")});
+        f->MemoPreg->setPlainText(QStringLiteral("Valore"));
+        f->BtnAceptar->click();
+        sUltima = f->sUltimaVar;
+        f->btnCancelar->click();
+        return f->result();
+    });
+    p->BtnTabItemsItemClick();
+    EXPECT_TRUE(a.r.men.isEmpty()) << (a.r.men.isEmpty() ? "" : a.r.men[0].sTexto.toStdString());
+    EXPECT_EQ(sUltima, QStringLiteral("P5_2"));
+    const TVariableQue* v = DameVariable(BuscaVariable(QStringLiteral("P5_2")));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->nPag, 3);
+    EXPECT_EQ(p->FormdisPag->nPag, 3);
+    EXPECT_GE(p->CombListContr->findText(QStringLiteral("P5"), Qt::MatchContains), 0);   // its page's entries
     RegistrarDialogo(QStringLiteral("TFormCuadro"), {});
     ReiniciarAbridores();
 }

@@ -133,6 +133,11 @@ TEST(Misc, LeerTextoPort)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("uno\r\ndos"));
     EXPECT_EQ(TMisc::LeerTextoPort(), QStringLiteral("uno\r\ndos"));
+    // Lines ended by LF alone read as rows; beside CR LF, LF stays inside a cell.
+    QGuiApplication::clipboard()->setText(QStringLiteral("uno\ndos\tdos b\n"));
+    EXPECT_EQ(TMisc::LeerTextoPort(), QStringLiteral("uno\r\ndos\tdos b\r\n"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("uno\nsigue\r\ndos"));
+    EXPECT_EQ(TMisc::LeerTextoPort(), QStringLiteral("uno\nsigue\r\ndos"));
     QGuiApplication::clipboard()->clear();
     EXPECT_EQ(TMisc::LeerTextoPort(), QString());
 }

@@ -233,6 +233,7 @@ TFormFuenteEstilo::TFormFuenteEstilo(QWidget* parent) : QDialog(parent)
     for (const auto& f : posiciones) {
         gps->addWidget(etiqueta(f.s, grPos), nFila, 0);
         gps->addWidget(f.e, nFila++, 1);
+        f.e->setText(QStringLiteral("0"));   // a new style's place, as a stored one without it
     }
     gpo->addWidget(grPos);
     gpo->addStretch(1);

@@ -179,6 +179,22 @@ TEST_F(EstilosPelda, NuevosIDsYDuplicados)
     for (int i = 0; i < ids.size(); ++i) EXPECT_EQ(ids.count(ids[i]), 1) << ids[i];
 }
 
+// As a user adds one: a name and a size, the position tab left as it opens.
+TEST_F(EstilosPelda, NuevoSinTocarLaPosicion)
+{
+    TFormPropsPelda& f = Abrir();
+    Fuente([](TFormFuenteEstilo& x) {
+        x.EditNombre->setText(QStringLiteral("marcas"));
+        x.EditTamano->setText(QStringLiteral("14"));
+    });
+    f.ToolButton1Click();
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << (mensajes.mensajes.isEmpty() ? "" : mensajes.mensajes[0].sTexto.toStdString());
+    ASSERT_EQ(f.ilEstilo.Count(), 4);
+    EXPECT_EQ(f.ilEstilo[3]->Nombre, QStringLiteral("marcas"));
+    EXPECT_EQ(f.ilEstilo[3]->PosX, 0);
+    EXPECT_EQ(f.ilEstilo[3]->PosY, 0);
+}
+
 TEST_F(EstilosPelda, NombreDelDuplicado)
 {
     struct {
