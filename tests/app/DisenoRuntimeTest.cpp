@@ -600,6 +600,11 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
     ti->PrePosY = 0;
     ti->PreLongX = 100;
     ti->PreLongY = 30;
+    ti->ilSubtablas.Add(std::make_unique<TSubTablaitems>());
+    ti->ilSubtablas[0]->Tipo = tvCatNom;
+    NuevoCodigoTI(ti, 0, QStringLiteral("Mucho"), QStringLiteral("1"), QString(), 1, 0, 0);
+    NuevoCodigoTI(ti, 0, QStringLiteral("Poco"), QStringLiteral("2"), QString(), 1, 0, 0);
+    for (const char* s : {"Marca A", "Marca B"}) NuevoTextoTI(ti, QString::fromLatin1(s), QString(), QString(), 1, 0, false, 0, false);
     qt->Bloque = 1;
     qt->nTitems = ti->nTablaitems;
     for (const char* s : {"T_1", "T_2"}) {
@@ -653,6 +658,13 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
               QStringLiteral("Regla RE"));
     EXPECT_TRUE(Evaluar(QStringLiteral("document.getElementById('DIV_VAR_OC').classList.contains('dz-inactivo')")).toBool());
     EXPECT_EQ(Evaluar(QStringLiteral("document.querySelectorAll('#DIV_SELECTOR tr').length")).toInt(), 4);
+    // The item table: its rows by their texts, a radio button per code.
+    EXPECT_EQ(Evaluar(QStringLiteral("Array.from(document.querySelectorAll('#DIV_TABITEM_T tr')).map(function(r){"
+                                     " return r.cells[0].textContent + ':' + r.querySelectorAll('input[type=radio]').length;"
+                                     " }).join('|') + '|' + Array.from(document.querySelectorAll('#DIV_TABITEM_T th'))"
+                                     ".map(function(h){ return h.textContent; }).join(',')"))
+                  .toString(),
+              QStringLiteral(":0|Marca A:2|Marca B:2|,Mucho,Poco"));
     // The selector is drawn only: a click on it reports nothing.
     mensajes.clear();
     Clic(Caja(QStringLiteral("DIV_SELECTOR")).center());

@@ -260,11 +260,35 @@ var tecladoCapturado = false;
     var nAbajo = t.txtpie ? DB.numero(t.pieposy) : 100;
     registra(grid, 'DIV_TABITEM_' + nom, 'tabitem', t, q, pregDiv.id, pregDiv);
     caja(grid, { x: 0, y: nArriba, lx: 100, ly: Math.max(0, nAbajo - nArriba) }, W, H);
+    // Rows by their texts, a column per code of each subtable (an entry box
+    // for the subtables without codes to mark).
     var tabla = elemento('table', 'dz-tabla', grid);
-    filas.forEach(function (v) {
+    var subs = Array.isArray(t.subtablas) ? t.subtablas : [];
+    var conCodigos = function (s) { return DB.numero(s.tipotabla) === 0 && Array.isArray(s.cods) && s.cods.length > 0; };
+    var textos = Array.isArray(t.txtti) && t.txtti.length
+      ? t.txtti.map(function (f) { return textoLista(f && f.txt); })
+      : filas.map(function (v) { return textoLista(v.txts) || String(v.nom || ''); });
+    if (subs.length) {
+      var cab = elemento('tr', '', tabla);
+      elemento('th', '', cab);
+      subs.forEach(function (sb) {
+        if (conCodigos(sb)) sb.cods.forEach(function (c) { elemento('th', '', cab).textContent = textoCodigo(c); });
+        else elemento('th', '', cab).textContent = String(sb.nomvar || '');
+      });
+    }
+    textos.forEach(function (sTexto) {
       var tr = elemento('tr', '', tabla);
-      elemento('td', '', tr).innerHTML = DB.limpiaHtml(textoLista(v.txts) || v.nom);
-      elemento('td', '', tr).appendChild(document.createElement('input')).type = 'radio';
+      elemento('td', '', tr).innerHTML = DB.limpiaHtml(sTexto);
+      if (!subs.length) { elemento('td', '', tr).appendChild(document.createElement('input')).type = 'radio'; return; }
+      subs.forEach(function (sb) {
+        var n = conCodigos(sb) ? sb.cods.length : 1;
+        for (var k = 0; k < n; k++) {
+          var i = elemento('td', '', tr).appendChild(document.createElement('input'));
+          i.type = conCodigos(sb) ? (DB.numero(sb.tipovar) === 2 ? 'checkbox' : 'radio') : 'text';
+          if (i.type === 'text') i.className = 'dz-entrada';
+          i.tabIndex = -1;
+        }
+      });
     });
     if (filas.length) { grid.setAttribute('data-primero', DB.idCampo(filas[0].nom)); nodos[grid.id].primero = filas[0]; }
     if (t.txtpie) {
