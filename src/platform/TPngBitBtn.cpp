@@ -1,11 +1,28 @@
 #include "platform/TPngBitBtn.h"
 
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace {
 constexpr int nMargenImagen = 3;
 constexpr int nSeparacion = 4;
+
+// The mark of a button made without a picture: a green dot.
+QIcon MarcaPorDefecto()
+{
+    static const QIcon marca = [] {
+        QPixmap p(16, 16);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QColor(0, 110, 0));
+        g.setBrush(QColor(0, 160, 0));
+        g.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+        return QIcon(p);
+    }();
+    return marca;
+}
 }
 
 TPngBitBtn::TPngBitBtn(QWidget* parent) : QPushButton(parent) {}
@@ -20,7 +37,7 @@ void TPngBitBtn::SetTag(int Value)
 
 QRect TPngBitBtn::RectImagen() const
 {
-    if (nTag != 1 || icon().isNull()) return QRect();
+    if (nTag != 1) return QRect();
     const QSize tam = iconSize();
     return QRect(QPoint(nMargenImagen, (height() - tam.height()) / 2), tam);
 }
@@ -53,7 +70,8 @@ void TPngBitBtn::paintEvent(QPaintEvent* e)
     p.drawControl(QStyle::CE_PushButtonBevel, opt);
     const QRect rImg = RectImagen();
     if (!rImg.isEmpty())
-        p.drawPixmap(rImg.topLeft(), icon().pixmap(rImg.size(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        p.drawPixmap(rImg.topLeft(), (icon().isNull() ? MarcaPorDefecto() : icon())
+                                         .pixmap(rImg.size(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
     opt.text = text();
     opt.rect = RectTexto();
     p.drawControl(QStyle::CE_PushButtonLabel, opt);

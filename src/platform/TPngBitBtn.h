@@ -2,7 +2,8 @@
 // A push button with a picture whose tag of our own changes the drawing:
 // 0 the usual picture-and-caption layout, 1 the picture 3 pixels from the
 // left edge with the caption laid out over the whole button, 2 no picture.
-// Editors use 1 and 2 as a mark that a feature holds something.
+// Editors use 1 and 2 as a mark that a feature holds something; a button
+// made without a picture shows a green dot for 1.
 #include <QPushButton>
 
 class TPngBitBtn : public QPushButton {

@@ -43,3 +43,21 @@ TEST(PngBitBtn, CaptionMakesRoomForThePictureOnlyWhenBothDoNotFit)
     EXPECT_EQ(x.b.RectTexto().left(), 3 + 16 + 4);
     EXPECT_EQ(x.b.RectTexto().right(), x.b.rect().right());
 }
+
+// Feature buttons are made without a picture: the mark still shows.
+TEST(PngBitBtn, WithoutAPictureTagOneShowsAMark)
+{
+    TPngBitBtn b;
+    b.setText(QStringLiteral("Rotación"));
+    b.resize(120, 25);
+    const auto verde = [&] {
+        const QColor k = b.grab().toImage().pixelColor(11, 12);
+        return k.green() > 120 && k.red() < 80 && k.blue() < 80;
+    };
+    b.SetTag(2);
+    EXPECT_TRUE(b.RectImagen().isEmpty());
+    EXPECT_FALSE(verde());
+    b.SetTag(1);
+    EXPECT_EQ(b.RectImagen(), QRect(3, (25 - b.iconSize().height()) / 2, b.iconSize().width(), b.iconSize().height()));
+    EXPECT_TRUE(verde());
+}
