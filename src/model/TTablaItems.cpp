@@ -27,6 +27,8 @@ void GuardaTextoBotonesLista(TListaTxt<TTXTTIPreg>& l, int nIdioma, const QStrin
 
 int EnteroOMenosUno(const QString& s)
 {
+    // Qt's reading stops at a NUL: "3<NUL>x" would read as 3.
+    if (s.contains(QChar::Null)) return -1;
     bool ok = false;
     const int n = s.toInt(&ok);
     return ok ? n : -1;

@@ -28,6 +28,11 @@ TEST(OrdenTablas, OrdenDeCodigosDeSubtabla)
     for (const auto& c : casos)
         EXPECT_EQ(s.OrdenCorrecto(QString::fromLatin1(c.sOrden), c.nTxt).isEmpty(), c.fBien) << c.sOrden;
     EXPECT_EQ(s.OrdenCorrecto(QStringLiteral("9"), 1), QStringLiteral("Definición incorrecta en el orden"));
+    // A NUL inside an element ends Qt's reading of a number: "3<NUL>x" is not 3.
+    const QString sNul = QStringLiteral("\"3") + QChar::Null + QStringLiteral("GG1");
+    EXPECT_FALSE(s.OrdenCorrecto(sNul, 8).isEmpty());
+    TTablaitems t;
+    EXPECT_FALSE(t.OrdenCorrecto(QStringLiteral("1;2") + QChar::Null + QStringLiteral("x"), 3, 0).isEmpty());
 }
 
 TEST(OrdenTablas, OrdenDeFilasDeTabla)
