@@ -236,17 +236,7 @@ void TFormValDefTabItems::Guardar()
 
 void TFormValDefTabItems::btnRefClick()
 {
-    QLineEdit* e = EditorTexto();
-    if (!e || !edicion->EditorAbierto()) return;
+    if (!EditorTexto() || !edicion->EditorAbierto()) return;
     nNumVar = VariableFila(grid->Row());
-    if (SoyExprAri) {
-        QVariantMap p{{QStringLiteral("nNumVarDes"), nNumVar}, {QStringLiteral("sTexEdi"), e->text()}};
-        if (AbrirDialogo(QStringLiteral("TformCalAri"), this, p) == QDialog::Accepted)
-            PonerTextoEditor(e, p.value(QStringLiteral("sTexEdi")).toString());
-    } else {
-        QVariantMap p{{QStringLiteral("sRef"), e->text()}, {QStringLiteral("nNumVar"), nNumVar}};
-        if (AbrirDialogo(QStringLiteral("TFormSelRef"), this, p) == QDialog::Accepted)
-            PonerTextoEditor(e, p.value(QStringLiteral("sRef")).toString());
-    }
-    e->setFocus();
+    EditarValorAbierto(SoyExprAri, nNumVar);
 }

@@ -241,3 +241,19 @@ bool TFormListaLogica::ValorAritmeticoCorrecto(const QString& sValor)
     MostrarMensajeAviso(Tr("La expresión aritmética no es correcta"), Tr("Expresión aritmética"));
     return false;
 }
+
+void TFormListaLogica::EditarValorAbierto(bool fAri, int nVar)
+{
+    QLineEdit* e = EditorTexto();
+    if (!e || !edicion->EditorAbierto()) return;
+    if (fAri) {
+        QVariantMap p{{QStringLiteral("nNumVarDes"), nVar}, {QStringLiteral("sTexEdi"), e->text()}};
+        if (AbrirDialogo(QStringLiteral("TformCalAri"), this, p) == QDialog::Accepted)
+            PonerTextoEditor(e, p.value(QStringLiteral("sTexEdi")).toString());
+    } else {
+        QVariantMap p{{QStringLiteral("sRef"), e->text()}, {QStringLiteral("nNumVar"), nVar}};
+        if (AbrirDialogo(QStringLiteral("TFormSelRef"), this, p) == QDialog::Accepted)
+            PonerTextoEditor(e, p.value(QStringLiteral("sRef")).toString());
+    }
+    e->setFocus();
+}

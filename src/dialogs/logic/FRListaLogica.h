@@ -92,6 +92,9 @@ protected:
     bool CondicionDeFilaCorrecta(int r, int cCond, int cAbrir);
     // An arithmetic value that compiles; else the message.
     static bool ValorAritmeticoCorrecto(const QString& sValor);
+    // With a cell editor open, its helper: the arithmetic builder (fAri) or the
+    // reference picker, for field nVar; its answer replaces the editor's text.
+    void EditarValorAbierto(bool fAri, int nVar);
 
     int nColCondicion = 2;
     int nAyuda = 0;

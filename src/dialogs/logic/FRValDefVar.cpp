@@ -169,18 +169,7 @@ void TFormValDefVar::Escribir()
 
 void TFormValDefVar::btnRefClick()
 {
-    QLineEdit* e = EditorTexto();
-    if (!e || !edicion->EditorAbierto()) return;
-    if (SoyExprAri) {
-        QVariantMap p{{QStringLiteral("nNumVarDes"), nNumVar}, {QStringLiteral("sTexEdi"), e->text()}};
-        if (AbrirDialogo(QStringLiteral("TformCalAri"), this, p) == QDialog::Accepted)
-            PonerTextoEditor(e, p.value(QStringLiteral("sTexEdi")).toString());
-    } else {
-        QVariantMap p{{QStringLiteral("sRef"), e->text()}, {QStringLiteral("nNumVar"), nNumVar}};
-        if (AbrirDialogo(QStringLiteral("TFormSelRef"), this, p) == QDialog::Accepted)
-            PonerTextoEditor(e, p.value(QStringLiteral("sRef")).toString());
-    }
-    e->setFocus();
+    EditarValorAbierto(SoyExprAri, nNumVar);
 }
 
 int TFormValDefVar::Create(QWidget* formPadre, const QList<int>& ilVar, bool& fAcep, bool fExprAri, const QString& Tipo)

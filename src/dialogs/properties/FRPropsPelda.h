@@ -14,9 +14,11 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QButtonGroup;
 class QCheckBox;
@@ -106,6 +108,8 @@ public:
     // The dialog's values as a template; nullopt (after the conversion
     // error) when a typed integer is not one.
     std::optional<json::object> PlantillaJson();
+    // The item-table text boxes a template keeps, by their member names.
+    std::array<std::pair<const char*, QLineEdit*>, 13> TextosTablaPlantilla() const;
 
     // Application texts and automatic pages.
     void CargarTextos();

@@ -80,6 +80,17 @@ bool EnteroDeTexto(const QString& s, const QString& sControl)
 
 }   // namespace
 
+std::array<std::pair<const char*, QLineEdit*>, 13> TFormPropsPelda::TextosTablaPlantilla() const
+{
+    return {{{"valintronormal", EdtValIntroTINormal}, {"valintroval", EdtValIntroTIValoracion},
+             {"valintrorep", EdtValIntroTIReparto},   {"valintroran", EdtValIntroTIRanking},
+             {"valintrotexto", EdtValIntroTITexto},   {"nsvaloracion", EdtnsTIValoracion},
+             {"nsreparto", EdtnsTIReparto},           {"nsranking", EdtnsTIRanking},
+             {"nstexto", EdtnsTITexto},               {"ncvaloracion", EdtncTIValoracion},
+             {"ncreparto", EdtncTIReparto},           {"ncranking", EdtncTIRanking},
+             {"nctexto", EdtncTITexto}}};
+}
+
 std::optional<json::object> TFormPropsPelda::PlantillaJson()
 {
     if (!EnteroDeTexto(eseparacion->text(), QStringLiteral("eseparacion"))) return std::nullopt;
@@ -149,14 +160,7 @@ std::optional<json::object> TFormPropsPelda::PlantillaJson()
         t["ntextomulti"] = 1;
         t["nlineasmulti"] = Txt(QString::number(Spinmulti->value()));
     }
-    const std::pair<const char*, QLineEdit*> textos[] = {
-        {"valintronormal", EdtValIntroTINormal}, {"valintroval", EdtValIntroTIValoracion},
-        {"valintrorep", EdtValIntroTIReparto},   {"valintroran", EdtValIntroTIRanking},
-        {"valintrotexto", EdtValIntroTITexto},   {"nsvaloracion", EdtnsTIValoracion},
-        {"nsreparto", EdtnsTIReparto},           {"nsranking", EdtnsTIRanking},
-        {"nstexto", EdtnsTITexto},               {"ncvaloracion", EdtncTIValoracion},
-        {"ncreparto", EdtncTIReparto},           {"ncranking", EdtncTIRanking},
-        {"nctexto", EdtncTITexto}};
+    const auto textos = TextosTablaPlantilla();
     for (const auto& [k, e] : textos) t[k] = Txt(e->text());
     if (ChkScroll->isChecked()) t["nscroll"] = 1;
     t["may"] = ComboMayusculas->currentIndex();
@@ -340,14 +344,7 @@ bool TFormPropsPelda::cargarplantilla(const QString& fichero)
     Chkmulti->setChecked(Tiene(t, "ntextomulti"));
     ChkmultiClick();
     if (Tiene(t, "nlineasmulti")) Spinmulti->setValue(int(EnteroDe(t, "nlineasmulti", Spinmulti->value())));
-    const std::pair<const char*, QLineEdit*> textos[] = {
-        {"valintronormal", EdtValIntroTINormal}, {"valintroval", EdtValIntroTIValoracion},
-        {"valintrorep", EdtValIntroTIReparto},   {"valintroran", EdtValIntroTIRanking},
-        {"valintrotexto", EdtValIntroTITexto},   {"nsvaloracion", EdtnsTIValoracion},
-        {"nsreparto", EdtnsTIReparto},           {"nsranking", EdtnsTIRanking},
-        {"nstexto", EdtnsTITexto},               {"ncvaloracion", EdtncTIValoracion},
-        {"ncreparto", EdtncTIReparto},           {"ncranking", EdtncTIRanking},
-        {"nctexto", EdtncTITexto}};
+    const auto textos = TextosTablaPlantilla();
     for (const auto& [k, e] : textos)
         if (Tiene(t, k)) e->setText(Texto(t, k));
     if (Tiene(t, "nscroll")) ChkScroll->setChecked(true);
