@@ -9,6 +9,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -85,12 +86,17 @@ void Renumera(TEstudioQue& e, const QList<QPair<TTablaitems*, TPregunta*>>& hold
     }
 }
 
-// The block question holding each table, found by the current numbers.
+// The block question holding each table, found by the current numbers (the
+// first such question, as DamePreguntaTablaItems finds it).
 QList<QPair<TTablaitems*, TPregunta*>> Holders(const TEstudioQue& e)
 {
+    QHash<int, TPregunta*> bloques;
+    ParaPreguntas([&](TPregunta& q) {
+        if (q.Bloque == 1 && !bloques.contains(q.nTitems)) bloques.insert(q.nTitems, &q);
+    });
     QList<QPair<TTablaitems*, TPregunta*>> l;
     for (const auto& t : e.ListTablasItems)
-        if (TPregunta* q = DamePreguntaTablaItems(t.get())) l.append({t.get(), q});
+        if (TPregunta* q = bloques.value(t->nTablaitems)) l.append({t.get(), q});
     return l;
 }
 
