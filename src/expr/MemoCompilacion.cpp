@@ -5,13 +5,29 @@
 #include "expr/TCompExpAri.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 struct TMemo {
     QHash<QString, TCompilado> hCompilados;
     bool fConCodigo = true;
+    // What the kept compiles were made against; empty: they end with the
+    // session that made them.
+    std::optional<quint64> nHuella;
+    qsizetype nBytes = 0;   // rough size of the kept results
 };
+
+// Kept results larger than this are dropped at the end of their session.
+constexpr qsizetype nMaxBytesMemo = qsizetype(512) * 1024 * 1024;
+
+qsizetype Bytes(const TCompilado& r)
+{
+    qsizetype n = 64 + r.sCodigo.size() * 2 + r.mst.size();
+    for (const QString& s : r.slVarUtil) n += 32 + s.size() * 2;
+    for (auto it = r.hOptimizado.cbegin(); it != r.hOptimizado.cend(); ++it) n += 64 + it.key().size() + it->size() * 2;
+    return n;
+}
 
 int nSesiones = 0;
 std::unique_ptr<TMemo> pMemo;
@@ -55,22 +71,31 @@ void Llena(TCompilado& r, const QString& sExpresion, bool fCodigo)
     }
 }
 
-bool Memoriza() { return pMemo && !CompiladorCompartido().verbosidad; }
+bool Memoriza() { return nSesiones > 0 && pMemo && !CompiladorCompartido().verbosidad; }
 
 }   // namespace
 
 TSesionCompilacion::TSesionCompilacion(bool fConCodigo) : fPropia(nSesiones++ == 0)
 {
-    if (fPropia && fPermitida) {
-        pMemo = std::make_unique<TMemo>();
-        pMemo->fConCodigo = fConCodigo;
+    if (!fPropia) return;
+    if (!fPermitida) {
+        pMemo.reset();
+        return;
     }
+    // The results kept by an earlier session serve while nothing a compile
+    // reads has changed since.
+    const std::optional<quint64> nHuella = HuellaCompilacion();
+    if (!pMemo || !nHuella || pMemo->nHuella != nHuella) {
+        pMemo = std::make_unique<TMemo>();
+        pMemo->nHuella = nHuella;
+    }
+    pMemo->fConCodigo = fConCodigo;
 }
 
 TSesionCompilacion::~TSesionCompilacion()
 {
     --nSesiones;
-    if (fPropia) pMemo.reset();
+    if (fPropia && pMemo && (!pMemo->nHuella || pMemo->nBytes > nMaxBytesMemo)) pMemo.reset();
 }
 
 const TCompilado& CompilaExpresion(const QString& sExpresion, bool fCodigo)
@@ -84,8 +109,11 @@ const TCompilado& CompilaExpresion(const QString& sExpresion, bool fCodigo)
     if (it == pMemo->hCompilados.end()) {
         it = pMemo->hCompilados.insert(sExpresion, TCompilado());
         Llena(*it, sExpresion, fCodigo || pMemo->fConCodigo);
+        pMemo->nBytes += sExpresion.size() * 2 + Bytes(*it);
     } else if (fCodigo && !it->fConCodigo) {
+        pMemo->nBytes -= Bytes(*it);
         Llena(*it, sExpresion, true);
+        pMemo->nBytes += Bytes(*it);
     }
     return *it;
 }
@@ -115,16 +143,44 @@ QString CompiladoOptimizado(const QString& sExpresion, const QByteArray& ref, bo
     const QString s = MostrarJSONOptimizado(comp, &ref);
     if (Memoriza()) {
         auto it = pMemo->hCompilados.find(sExpresion);
-        if (it != pMemo->hCompilados.end()) it->hOptimizado.insert(sClave, s);
+        if (it != pMemo->hCompilados.end()) {
+            it->hOptimizado.insert(sClave, s);
+            pMemo->nBytes += 64 + sClave.size() + s.size() * 2;
+        }
     }
     return s;
 }
 
-bool SesionCompilacionActiva() { return pMemo != nullptr; }
+bool SesionCompilacionActiva() { return nSesiones > 0 && pMemo != nullptr; }
 
 void OlvidaCompilaciones()
 {
-    if (pMemo) pMemo->hCompilados.clear();
+    if (!pMemo) return;
+    if (nSesiones == 0) {
+        pMemo.reset();
+        return;
+    }
+    // What the session compiles from now on ends with it.
+    pMemo->hCompilados.clear();
+    pMemo->nBytes = 0;
+    pMemo->nHuella.reset();
 }
 
-void PermiteMemoCompilacion(bool fSi) { fPermitida = fSi; }
+void PermiteMemoCompilacion(bool fSi)
+{
+    fPermitida = fSi;
+    if (!fSi && nSesiones == 0) pMemo.reset();
+}
+
+qsizetype BytesCompilacionesGuardadas() { return pMemo ? pMemo->nBytes : 0; }
+int NumCompilacionesGuardadas() { return pMemo ? int(pMemo->hCompilados.size()) : 0; }
+
+QStringList ExpresionesGuardadas() { return pMemo ? pMemo->hCompilados.keys() : QStringList(); }
+
+std::optional<TCompilado> CompilacionGuardada(const QString& sExpresion)
+{
+    if (!pMemo) return std::nullopt;
+    const auto it = pMemo->hCompilados.constFind(sExpresion);
+    if (it == pMemo->hCompilados.constEnd()) return std::nullopt;
+    return *it;
+}
