@@ -5,6 +5,8 @@
 #include "expr/TCompExpAri.h"
 
 #include <memory>
+#include <thread>
+#include <utility>
 #include <optional>
 
 namespace {
@@ -71,6 +73,21 @@ void Llena(TCompilado& r, const QString& sExpresion, bool fCodigo)
     }
 }
 
+// Drops the kept results; many are freed on a thread of their own (freeing
+// the compiles of a large study is a noticeable part of opening another).
+void Suelta(std::unique_ptr<TMemo> p)
+{
+    if (!p) return;
+    if (p->hCompilados.size() < 4096) return;
+    try {
+        std::thread([q = p.release()] { delete q; }).detach();
+    } catch (...) {
+        // No thread: freed here.
+    }
+}
+
+void Suelta() { Suelta(std::move(pMemo)); }
+
 bool Memoriza() { return nSesiones > 0 && pMemo && !CompiladorCompartido().verbosidad; }
 
 }   // namespace
@@ -86,6 +103,7 @@ TSesionCompilacion::TSesionCompilacion(bool fConCodigo) : fPropia(nSesiones++ ==
     // reads has changed since.
     const std::optional<quint64> nHuella = HuellaCompilacion();
     if (!pMemo || !nHuella || pMemo->nHuella != nHuella) {
+        Suelta();
         pMemo = std::make_unique<TMemo>();
         pMemo->nHuella = nHuella;
     }
@@ -95,7 +113,7 @@ TSesionCompilacion::TSesionCompilacion(bool fConCodigo) : fPropia(nSesiones++ ==
 TSesionCompilacion::~TSesionCompilacion()
 {
     --nSesiones;
-    if (fPropia && pMemo && (!pMemo->nHuella || pMemo->nBytes > nMaxBytesMemo)) pMemo.reset();
+    if (fPropia && pMemo && (!pMemo->nHuella || pMemo->nBytes > nMaxBytesMemo)) Suelta();
 }
 
 const TCompilado& CompilaExpresion(const QString& sExpresion, bool fCodigo)
@@ -157,19 +175,19 @@ void OlvidaCompilaciones()
 {
     if (!pMemo) return;
     if (nSesiones == 0) {
-        pMemo.reset();
+        Suelta();
         return;
     }
     // What the session compiles from now on ends with it.
-    pMemo->hCompilados.clear();
-    pMemo->nBytes = 0;
-    pMemo->nHuella.reset();
+    const bool fConCodigo = pMemo->fConCodigo;
+    Suelta(std::make_unique<TMemo>(std::exchange(*pMemo, TMemo())));
+    pMemo->fConCodigo = fConCodigo;
 }
 
 void PermiteMemoCompilacion(bool fSi)
 {
     fPermitida = fSi;
-    if (!fSi && nSesiones == 0) pMemo.reset();
+    if (!fSi && nSesiones == 0) Suelta();
 }
 
 qsizetype BytesCompilacionesGuardadas() { return pMemo ? pMemo->nBytes : 0; }
