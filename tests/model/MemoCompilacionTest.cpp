@@ -253,6 +253,8 @@ TEST_F(MemoCompilacion, ElFlujoTrasLaComprobacionNoVuelveACompilar)
         LiberaListasDependencias();
         anCompilaciones[fMemo] = CompiladorCompartido().nCompilaciones - nAntes;
     }
+    RecordProperty("compilaciones del flujo sin guardadas", int(anCompilaciones[0]));
+    RecordProperty("compilaciones del flujo tras la comprobacion", int(anCompilaciones[1]));
     EXPECT_GT(anCompilaciones[0], 1000u);
     EXPECT_LT(anCompilaciones[1] * 10, anCompilaciones[0]) << anCompilaciones[1] << " de " << anCompilaciones[0];
 }
