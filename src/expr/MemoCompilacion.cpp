@@ -5,9 +5,9 @@
 #include "expr/TCompExpAri.h"
 
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
-#include <optional>
 
 namespace {
 
@@ -80,7 +80,10 @@ void Suelta(std::unique_ptr<TMemo> p)
     if (!p) return;
     if (p->hCompilados.size() < 4096) return;
     try {
-        std::thread([q = p.release()] { delete q; }).detach();
+        TMemo* q = p.get();
+        std::thread t([q] { delete q; });
+        static_cast<void>(p.release());
+        t.detach();
     } catch (...) {
         // No thread: freed here.
     }
