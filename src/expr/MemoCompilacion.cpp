@@ -33,6 +33,7 @@ qsizetype Bytes(const TCompilado& r)
 
 int nSesiones = 0;
 std::unique_ptr<TMemo> pMemo;
+qsizetype nTamUltimo = 0;   // entries of the last set dropped: the next one is sized for them
 bool fPermitida = true;
 TCompilado ultimo;   // the result of a call outside a session
 // The last compile made here, while the shared compiler holds it: whether its
@@ -78,6 +79,7 @@ void Llena(TCompilado& r, const QString& sExpresion, bool fCodigo)
 void Suelta(std::unique_ptr<TMemo> p)
 {
     if (!p) return;
+    if (!p->hCompilados.isEmpty()) nTamUltimo = p->hCompilados.size();
     if (p->hCompilados.size() < 4096) return;
     try {
         TMemo* q = p.get();
@@ -109,6 +111,7 @@ TSesionCompilacion::TSesionCompilacion(bool fConCodigo) : fPropia(nSesiones++ ==
         Suelta();
         pMemo = std::make_unique<TMemo>();
         pMemo->nHuella = nHuella;
+        pMemo->hCompilados.reserve(nTamUltimo);
     }
     pMemo->fConCodigo = fConCodigo;
 }
