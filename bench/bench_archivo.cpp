@@ -195,22 +195,45 @@ BENCHMARK(BM_CargarComprobarFlujo)
 
 // The check before a save alone, and the save's flow alone after it, of the
 // loaded study: the growth of each with the study.
+// Each check of a just-loaded study: nothing kept from the one before.
 void BM_Comprobar(benchmark::State& st)
 {
     TEstudioGenerado g(int(st.range(0)));
     EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
-    for (auto _ : st) ComprobarTodo(true, true);
+    for (auto _ : st) {
+        st.PauseTiming();
+        OlvidaCompilaciones();
+        st.ResumeTiming();
+        ComprobarTodo(true, true);
+    }
     EstablecerRespondedorMensajes({});
     st.counters["campos"] = double(st.range(0));
 }
 BENCHMARK(BM_Comprobar)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
-void BM_Flujo(benchmark::State& st)
+// The check again of an unchanged study: the compiles of the one before serve.
+void BM_ComprobarOtraVez(benchmark::State& st)
 {
     TEstudioGenerado g(int(st.range(0)));
     EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
     ComprobarTodo(true, true);
+    for (auto _ : st) ComprobarTodo(true, true);
+    EstablecerRespondedorMensajes({});
+    st.counters["campos"] = double(st.range(0));
+    st.counters["MB guardados"] = double(BytesCompilacionesGuardadas()) / 1e6;
+}
+BENCHMARK(BM_ComprobarOtraVez)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
+
+// The flow right after a check of the loaded study.
+void BM_Flujo(benchmark::State& st)
+{
+    TEstudioGenerado g(int(st.range(0)));
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
     for (auto _ : st) {
+        st.PauseTiming();
+        OlvidaCompilaciones();
+        ComprobarTodo(true, true);
+        st.ResumeTiming();
         CreaListasDependencias();
         json::object flujo;
         DameEstudio()->CrearFlujo(flujo, true);

@@ -8,6 +8,7 @@
 #include "common/Globales.h"
 #include "common/Log.h"
 #include "common/Progreso.h"
+#include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "editing/AlmacenCuotas.h"
 #include "editing/EstudioActual.h"
@@ -61,6 +62,19 @@ void CompruebaCopiaCondicion(const QString& sCondicion, const QString& sContexto
     TExpComp copia;
     copia.sCondicion = sCondicion;
     CompilaCondicion(&copia, sContexto, false);
+}
+
+bool CopiaCondicionSinError(const QString& sCondicion)
+{
+    return sCondicion.isEmpty() || EsIdentificadorMacro(sCondicion) || !CompilaExpresion(sCondicion, false).fMal;
+}
+
+bool CondicionSinError(TExpComp* pExp)
+{
+    if (!pExp || pExp->sCondicion.isEmpty() || EsIdentificadorMacro(pExp->sCondicion)) return true;
+    if (CompilaExpresion(pExp->sCondicion, false).fMal) return false;
+    pExp->sCodComp.clear();
+    return true;
 }
 
 namespace {

@@ -143,8 +143,11 @@ void DatosTabla(TComprobacion& c, const TVariableQue& v, const QString& sCtx)
 void CondicionesCampo(TComprobacion& c, TVariableQue& v)
 {
     const QString& sNom = v.sNomVar;
-    if (v.Oculta) CompruebaCondicion(v.Oculta.get(), FormatoMensaje(Tr("Condición para ocultar la variable %s"), {sNom}));
-    if (v.Habil) CompruebaCondicion(v.Habil.get(), FormatoMensaje(Tr("Condición para deshabilitar la variable %s"), {sNom}));
+    if (v.Oculta)
+        CompruebaCondicionCon(v.Oculta.get(), [&] { return FormatoMensaje(Tr("Condición para ocultar la variable %s"), {sNom}); });
+    if (v.Habil)
+        CompruebaCondicionCon(v.Habil.get(),
+                              [&] { return FormatoMensaje(Tr("Condición para deshabilitar la variable %s"), {sNom}); });
     const int nCodigos = v.Codigos ? v.Codigos->Count() : 0;
     if (v.Metodo == 0 && nCodigos > 0 && !v.Oculta && !v.fOculta && v.nCuadro == -1)
         c.slWar << sNom + QStringLiteral(": La variable está codificada y tiene un método de visualización de tipo texto.");
@@ -152,7 +155,8 @@ void CondicionesCampo(TComprobacion& c, TVariableQue& v)
     QHash<QString, int> hUltimo;   // value to the latest code that has it
     for (int i = 0; i < nCodigos; ++i) {
         const TCodigoQue& ci = *(*v.Codigos)[i];
-        CompruebaCopiaCondicion(ci.sCondicion, FormatoMensaje(Tr("Código %s de variable %s"), {N(i + 1), sNom}));
+        CompruebaCopiaCondicionCon(ci.sCondicion,
+                                   [&] { return FormatoMensaje(Tr("Código %s de variable %s"), {N(i + 1), sNom}); });
         if (auto it = hUltimo.find(ci.DefCod); it != hUltimo.end()) {
             const int k = it.value();
             const TCodigoQue& ck = *(*v.Codigos)[k];
@@ -183,19 +187,20 @@ void CondicionesCampo(TComprobacion& c, TVariableQue& v)
     }
     for (int i = 0; i < v.GrupCod.Count(); ++i)
         if (!v.GrupCod[i]->sCondicion.isEmpty())
-            CompruebaCondicion(v.GrupCod[i], FormatoMensaje(Tr("Grupo %s de variable %s"), {N(i + 1), sNom}));
+            CompruebaCondicionCon(v.GrupCod[i],
+                                  [&] { return FormatoMensaje(Tr("Grupo %s de variable %s"), {N(i + 1), sNom}); });
     for (int i = 0; i < v.OrdenCods.Count(); ++i) {
         TOrdenCodQue& o = *v.OrdenCods[i];
-        const QString sCtx = FormatoMensaje(Tr("Orden de código %s en variable %s"), {N(i + 1), sNom});
+        const auto sCtx = [&] { return FormatoMensaje(Tr("Orden de código %s en variable %s"), {N(i + 1), sNom}); };
         if (BuscaVariable(o.sOrden) < 0) {
             if (!o.sOrden.startsWith(QLatin1String("VAR("))) {
                 const QString r = v.OrdenCorrecto(o.sOrden);
                 if (!r.isEmpty()) c.slErr << r + QStringLiteral(" - ") + Tr("Variable") + QStringLiteral(": ") + sNom;
             } else if (!EsIdentificadorMacro(o.sOrden) && BuscaVariable(o.sOrden.mid(4, o.sOrden.size() - 5)) < 0) {
-                c.slErr << sCtx;
+                c.slErr << sCtx();
             }
         }
-        if (!o.sCondicion.isEmpty()) CompruebaCondicion(&o, sCtx);
+        if (!o.sCondicion.isEmpty()) CompruebaCondicionCon(&o, sCtx);
     }
     for (int i = 0; i < v.ilRefCod.Count(); ++i) {
         TTXTRefer& r = *v.ilRefCod[i];
@@ -206,7 +211,8 @@ void CondicionesCampo(TComprobacion& c, TVariableQue& v)
             for (const auto& ri : r.ilRefer) Valida(c, ri->Referencia, nullptr, QString(), sCtx);
     }
     for (int i = 0; i < v.Controles.Count(); ++i)
-        CompruebaCopiaCondicion(v.Controles[i]->sCondicion, FormatoMensaje(Tr("Control %s de %s"), {N(i + 1), sNom}));
+        CompruebaCopiaCondicionCon(v.Controles[i]->sCondicion,
+                                   [&] { return FormatoMensaje(Tr("Control %s de %s"), {N(i + 1), sNom}); });
     for (int i = 0; i < v.ValDefs.Count(); ++i) {
         TValDefQue& vd = *v.ValDefs[i];
         const QString sCtx = FormatoMensaje(Tr("Valor por defecto %s de %s "), {N(i + 1), sNom});
@@ -267,10 +273,10 @@ void Destinos(TComprobacion& c, TListaPropia<T>& l, const char* sPatron, bool fF
 {
     for (int i = 0; i < l.Count(); ++i) {
         T& s = *l[i];
-        const QString sCtx = FormatoMensaje(Tr(sPatron), {N(i + 1), sNom});
-        if (c.fCompilar) CompruebaCondicion(&s, sCtx);
+        const auto sCtx = [&] { return FormatoMensaje(Tr(sPatron), {N(i + 1), sNom}); };
+        if (c.fCompilar) CompruebaCondicionCon(&s, sCtx);
         if (!EsDestinoEspecial(s.sNomVar, fFiltro) && !EsElemento(c, s.sNomVar))
-            c.slErr << sCtx + QStringLiteral(": ") + s.sNomVar;
+            c.slErr << sCtx() + QStringLiteral(": ") + s.sNomVar;
     }
 }
 

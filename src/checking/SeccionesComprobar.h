@@ -48,6 +48,21 @@ QString Plegado(const QString& s);
 // condition text.
 void CompruebaCondicion(TExpComp* pExp, const QString& sContexto);
 void CompruebaCopiaCondicion(const QString& sCondicion, const QString& sContexto);
+// True when the check of the holder (of the text) reports nothing; the
+// holder's code is then cleared as CompruebaCondicion clears it.
+bool CondicionSinError(TExpComp* pExp);
+bool CopiaCondicionSinError(const QString& sCondicion);
+// The same checks, the context made only for an error.
+template <typename F>
+void CompruebaCondicionCon(TExpComp* pExp, F&& contexto)
+{
+    if (!CondicionSinError(pExp)) CompruebaCondicion(pExp, contexto());
+}
+template <typename F>
+void CompruebaCopiaCondicionCon(const QString& sCondicion, F&& contexto)
+{
+    if (!CopiaCondicionSinError(sCondicion)) CompruebaCopiaCondicion(sCondicion, contexto());
+}
 
 // Answer fields: the checks and repairs of one field at its place f (1-based)
 // in question q.

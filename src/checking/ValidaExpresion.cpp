@@ -13,7 +13,7 @@
 #include "editing/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/TablasAux.h"
-#include "expr/TEvaluador.h"
+#include "expr/MemoCompilacion.h"
 #include "expr/ValoresTipados.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -449,9 +449,10 @@ void TValidador::Cadena(QString& s, const QString& sOriginal)
     } else if (Empieza(s, {"EXP("})) {
         if (fPH) return;
         const QString sDentro = dentro("EXP(");
-        double d = 0;
-        if (!EvaluaExpAri(QStringLiteral("RESULT:=") + sDentro + u';', d))
-            Anyade(Tr("La expresión aritmética no es correcta"));
+        // A value, not a condition: what a trial evaluation tells, from the
+        // kept compile.
+        const TCompilado& r = CompilaExpresion(sDentro, false);
+        if (r.fMal || r.nTipoRes == int(tboolean)) Anyade(Tr("La expresión aritmética no es correcta"));
         else if (s.contains(QLatin1String("CUOTA(")) || s.contains(QLatin1String("CUOTATEORICA(")))
             Cuotas(sDentro);
     } else if (sMay.startsWith(QLatin1String("PARAM("))) {

@@ -285,4 +285,24 @@ void InstalarServiciosEdicion()
             for (const auto& c : e->ListaCuotas) l.append({c->sCondicion, c->mst});
         return l;
     };
+    // What BuscaIdentificador and CuotasEstudio answer from.
+    gCompilador.HuellaEstudio = [] {
+        quint64 h = 0xcbf29ce484222325ULL;
+        const auto mezcla = [&h](quint64 x) { h = (h ^ x) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL; };
+        const TEstudioQue* e = DameEstudio();
+        mezcla(quint64(reinterpret_cast<quintptr>(e)));
+        mezcla(quint64(NumVariables()));
+        for (int i = 0; i < NumVariables(); ++i) {
+            const TVariableQue* v = DameVariable(i);
+            mezcla(v ? (quint64(qHash(v->sNomVar)) << 8) ^ quint64(v->Tipo) : ~quint64(0));
+        }
+        if (e) {
+            mezcla(quint64(e->ListaCuotas.Count()));
+            for (const auto& c : e->ListaCuotas) {
+                mezcla(qHash(c->sCondicion));
+                mezcla(qHash(c->mst));
+            }
+        }
+        return h;
+    };
 }

@@ -1,6 +1,9 @@
 #include "expr/CompiladorCompartido.h"
 
+#include "common/FormatoRegional.h"
 #include "expr/TCompExpAri.h"
+
+#include <QHash>
 
 TEstadoCompilador gCompilador;
 
@@ -29,6 +32,23 @@ bool BuscaIdentificadorCompilador(const QString& sIdent, int& nNumero, int& nTip
     else return false;
     nNumero = -2;
     return true;
+}
+
+std::optional<quint64> HuellaCompilacion()
+{
+    if (!gCompilador.HuellaEstudio) return std::nullopt;
+    quint64 h = gCompilador.HuellaEstudio();
+    const auto mezcla = [&h](quint64 x) { h = (h ^ x) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL; };
+    mezcla(TEnlaceCompilador<TBuscaIdentificadorFn>::Cambios());
+    mezcla(TEnlaceCompilador<TCuotasEstudioFn>::Cambios());
+    mezcla(TEnlaceCompilador<THuellaEstudioFn>::Cambios());
+    mezcla(quint64(reinterpret_cast<quintptr>(gCompilador.pCompilador.get())));
+    if (gCompilador.pCompilador) mezcla(quint64(reinterpret_cast<quintptr>(gCompilador.pCompilador->Estudi)));
+    const TFormatoRegional& f = FormatoRegional();
+    mezcla(f.DecimalSeparator.unicode());
+    mezcla(qHash(f.ShortDateFormat));
+    mezcla(qHash(f.LongTimeFormat));
+    return h;
 }
 
 QList<TCuotaCompilada> CuotasEstudioActual()

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class TCompExpAri;
 class TEstudioQue;
@@ -22,14 +24,45 @@ struct TCuotaCompilada {
 // false, with the type untouched, when the name is no field.
 using TBuscaIdentificadorFn = std::function<bool(const QString& sIdent, int& nNumero, int& nTipo)>;
 using TCuotasEstudioFn = std::function<QList<TCuotaCompilada>()>;
+// A number that changes whenever anything a compile reads of the study
+// changes (field names, order and types, quotas).
+using THuellaEstudioFn = std::function<quint64()>;
+
+// A plugged-in lookup; every assignment is counted, so that compiles kept
+// across operations are not taken for another lookup's.
+template <typename F>
+class TEnlaceCompilador {
+public:
+    TEnlaceCompilador& operator=(F f)
+    {
+        fn = std::move(f);
+        ++nCambios;
+        return *this;
+    }
+    template <typename... A>
+    auto operator()(A&&... a) const
+    {
+        return fn(std::forward<A>(a)...);
+    }
+    explicit operator bool() const { return bool(fn); }
+    // Assignments to any lookup so far.
+    static quint64 Cambios() { return nCambios; }
+
+private:
+    F fn;
+    static inline quint64 nCambios = 0;
+};
 
 struct TEstadoCompilador {
     std::unique_ptr<TCompExpAri> pCompilador;   // the shared compiler
     // Plugged in by the editing layer (BuscaIdentificador of the current
     // study). Empty: only the pseudo-variables RESULT and REG_ACT resolve.
-    TBuscaIdentificadorFn BuscaIdentificador;
+    TEnlaceCompilador<TBuscaIdentificadorFn> BuscaIdentificador;
     // The current study's ListaCuotas. Empty: the study has no quotas.
-    TCuotasEstudioFn CuotasEstudio;
+    TEnlaceCompilador<TCuotasEstudioFn> CuotasEstudio;
+    // Plugged in with BuscaIdentificador. Empty: no compile is kept past the
+    // operation that made it.
+    TEnlaceCompilador<THuellaEstudioFn> HuellaEstudio;
 };
 
 extern TEstadoCompilador gCompilador;
@@ -44,6 +77,10 @@ void NuevoCompiladorCompartido(TEstudioQue* est);
 TCompExpAri& CompiladorCompartido();
 
 // What every compiler resolves names and quotas through.
+// The fingerprint of what a compile reads: the plugged-in lookups, the study's
+// own fingerprint, the shared compiler and the decimal separator; empty
+// without a study fingerprint.
+std::optional<quint64> HuellaCompilacion();
 bool BuscaIdentificadorCompilador(const QString& sIdent, int& nNumero, int& nTipo);
 QList<TCuotaCompilada> CuotasEstudioActual();
 

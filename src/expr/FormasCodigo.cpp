@@ -18,6 +18,25 @@
 
 namespace {
 
+// AWindows1252 without its per-character append for the usual text: every
+// character Latin-1 outside 0x80..0x9F is its own byte; anything else goes
+// the general way.
+QByteArray EnWindows1252(const QString& sTexto)
+{
+    QByteArray out(sTexto.size(), Qt::Uninitialized);
+    char* p = out.data();
+    for (const QChar c : sTexto) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF || (u >= 0x80 && u < 0xA0)) return AWindows1252(sTexto);
+        *p++ = char(u);
+    }
+    return out;
+}
+
+}   // namespace
+
+namespace {
+
 constexpr int nTamArg = 24;
 constexpr int nLineaBase64 = 76;
 constexpr int nTiposArg = 8;
@@ -159,7 +178,7 @@ QByteArray bloqueCodigo(const std::vector<TRegVar>& vars, const std::vector<TReg
     escribeRegistros(b, temps);
     anadeInt32(b, int32_t(pool.size()));
     for (const QString& s : pool) {
-        const QByteArray bytes = AWindows1252(s).left(nMaxLonCadena);
+        const QByteArray bytes = EnWindows1252(s).left(nMaxLonCadena);
         b.append(char(bytes.size()));
         b.append(bytes);
     }
@@ -465,7 +484,7 @@ bool EmpaquetaTexto(const QString& sTexto, QString& sEmpaquetado)
     }
     thread_local TCompresor compresor;
     QByteArray salida;
-    if (!compresor.Comprime(AWindows1252(sTexto), salida)) return false;
+    if (!compresor.Comprime(EnWindows1252(sTexto), salida)) return false;
     sEmpaquetado = CodificaBase64Lineas(salida);
     cacheEmpaquetado.Guarda(sTexto, sEmpaquetado);
     return true;

@@ -1,12 +1,18 @@
 #pragma once
-// Compile once within one operation (a check, a save, a flow): while a
-// TSesionCompilacion lives, each expression text is compiled by the shared
-// compiler once and its results are kept; the session's end drops them, so
-// nothing is kept across edits. Without a session every call compiles afresh.
+// Compile once: while a TSesionCompilacion lives (a check, a save, a flow),
+// each expression text is compiled by the shared compiler once and its results
+// are kept. They outlive the session while nothing a compile reads changes:
+// the next session takes them over when the fingerprint of the study
+// (HuellaCompilacion: field names, order and types, quotas, lookups, format)
+// is the one they were made against, and every change to the field registry
+// drops them (OlvidaCompilaciones). Without a session every call compiles
+// afresh.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What one compile of "RESULT:=" + expression + ";" gives.
 struct TCompilado {
@@ -42,7 +48,13 @@ const TCompilado& CompilaExpresion(const QString& sExpresion, bool fCodigo);
 QString CompiladoOptimizado(const QString& sExpresion, const QByteArray& ref, bool fTrasListado = false);
 
 bool SesionCompilacionActiva();
-// Drops the kept results (the field registry changed under the session).
+// Drops the kept results (the field registry changed); within a session the
+// ones made afterwards end with it.
 void OlvidaCompilaciones();
 // Tests: false makes sessions keep nothing, as before them.
 void PermiteMemoCompilacion(bool fSi);
+// Tests and benchmarks: the kept results, their count and rough size.
+int NumCompilacionesGuardadas();
+qsizetype BytesCompilacionesGuardadas();
+QStringList ExpresionesGuardadas();
+std::optional<TCompilado> CompilacionGuardada(const QString& sExpresion);

@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <QTime>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -221,7 +222,14 @@ void TAnaLex::LeeToken()
 // A lone "!" is none of them: it is reported as an illegal character.
 bool TAnaLex::LeeSimboloFijo()
 {
+    // Letters, digits and blanks start no fixed symbol: most tokens leave here.
+    static const std::array<bool, 128> aInicios = [] {
+        std::array<bool, 128> a{};
+        for (const TSimboloFijo& f : aSimbolosFijos) a[f.c] = true;
+        return a;
+    }();
     const QChar c = Car(nCol);
+    if (c.unicode() >= aInicios.size() || !aInicios[c.unicode()]) return false;
     const QChar cSig = Car(nCol + 1);
     for (const TSimboloFijo& f : aSimbolosFijos) {
         if (c != f.c || (f.cSegundo != 0 && cSig != f.cSegundo)) continue;

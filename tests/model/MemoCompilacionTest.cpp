@@ -5,13 +5,20 @@
 #include "../../bench/GeneraEstudioArchivo.h"
 #include "checking/Comprobar.h"
 #include "checking/ListasColeccion.h"
+#include "common/FormatoRegional.h"
 #include "common/JsonUtil.h"
 #include "common/Log.h"
+#include "editing/RegistroVariables.h"
+#include "expr/CompiladorCompartido.h"
 #include "expr/MemoCompilacion.h"
+#include "expr/TCompExpAri.h"
 #include "model/Compilacion.h"
 #include "model/TExpComp.h"
+#include "model/TVariableQue.h"
+#include "TestSupport.h"
 
 #include <QFile>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -173,6 +180,190 @@ TEST_F(MemoCompilacion, UnCampoNuevoDentroDeLaSesionSeVe)
     NuevaVariable(U("NUEVO_CAMPO"), tvNumMet, true);
     EXPECT_TRUE(CompilaCondicion(&f, U("ctx"), true));
     EXPECT_FALSE(f.mst.isEmpty());
+}
+
+// Every expression that a check, a save and the flow after them compiled, as
+// kept at the end, against a compile of its own outside any session: result,
+// type, fields read, listing, stored form and every listing against a
+// reference.
+TEST_F(MemoCompilacion, CadaCompilacionGuardadaIgualAUnaNueva)
+{
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
+    struct TEstudio {
+        const char* sNombre;
+        std::function<QByteArray()> bytes;
+    };
+    const TEstudio aEstudios[] = {
+        {"minimo", [] { return Leer(RutaDatosPrueba(QStringLiteral("krm/minimo.krm"))); }},
+        {"generado 1000", [this] { return Genera(1000); }},
+    };
+    for (const TEstudio& est : aEstudios) {
+        const QByteArray base = est.bytes();
+        ASSERT_FALSE(base.isEmpty()) << est.sNombre;
+        PermiteMemoCompilacion(true);
+        EscribirTexto(Krm(), base);
+        ASSERT_TRUE(Abrir(Krm())) << est.sNombre;
+        ComprobarTodo(true, true);
+        ASSERT_TRUE(DameEstudio()->Guardar(Krm())) << est.sNombre;
+        CreaListasDependencias();
+        json::object flujo;
+        DameEstudio()->CrearFlujo(flujo, true);
+        LiberaListasDependencias();
+
+        QList<std::pair<QString, TCompilado>> guardadas;
+        for (const QString& s : ExpresionesGuardadas()) guardadas.append({s, *CompilacionGuardada(s)});
+        PermiteMemoCompilacion(false);
+        int nOptimizados = 0;
+        for (const auto& [s, g] : guardadas) {
+            const TCompilado n = CompilaExpresion(s, true);
+            const std::string sCtx = std::string(est.sNombre) + ": " + s.toStdString();
+            EXPECT_EQ(g.fMal, n.fMal) << sCtx;
+            EXPECT_EQ(g.nTipoRes, n.nTipoRes) << sCtx;
+            EXPECT_EQ(g.slVarUtil, n.slVarUtil) << sCtx;
+            if (g.fConCodigo) {
+                EXPECT_EQ(g.sCodigo, n.sCodigo) << sCtx;
+                EXPECT_EQ(g.mst, n.mst) << sCtx;
+            }
+            for (auto it = g.hOptimizado.cbegin(); it != g.hOptimizado.cend(); ++it, ++nOptimizados) {
+                const QByteArray ref = it.key().left(it.key().size() - 1);
+                EXPECT_EQ(*it, CompiladoOptimizado(s, ref, it.key().back() != 0)) << sCtx;
+            }
+        }
+        if (QByteArray(est.sNombre) != "minimo") EXPECT_GT(guardadas.size(), 500);
+        RecordProperty(std::string("optimizados ") + est.sNombre, nOptimizados);
+    }
+}
+
+// The flow after a check takes the check's compiles: it compiles far less
+// than with nothing kept (the files are the same: the test above).
+TEST_F(MemoCompilacion, ElFlujoTrasLaComprobacionNoVuelveACompilar)
+{
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
+    const QByteArray base = Genera(1000);
+    quint64 anCompilaciones[2] = {};
+    for (bool fMemo : {false, true}) {
+        PermiteMemoCompilacion(fMemo);
+        EscribirTexto(Krm(), base);
+        ASSERT_TRUE(Abrir(Krm()));
+        ComprobarTodo(true, true);
+        const quint64 nAntes = CompiladorCompartido().nCompilaciones;
+        CreaListasDependencias();
+        json::object flujo;
+        DameEstudio()->CrearFlujo(flujo, true);
+        LiberaListasDependencias();
+        anCompilaciones[fMemo] = CompiladorCompartido().nCompilaciones - nAntes;
+    }
+    RecordProperty("compilaciones del flujo sin guardadas", int(anCompilaciones[0]));
+    RecordProperty("compilaciones del flujo tras la comprobacion", int(anCompilaciones[1]));
+    EXPECT_GT(anCompilaciones[0], 1000u);
+    EXPECT_LT(anCompilaciones[1] * 10, anCompilaciones[0]) << anCompilaciones[1] << " de " << anCompilaciones[0];
+}
+
+// Between two sessions, each change of what a compile reads gives fresh
+// compiles in the second (the same outputs as with nothing kept, and ones
+// that differ from the first's); with no change the second compiles nothing.
+TEST_F(MemoCompilacion, CadaCambioDeLoQueLeeLaCompilacionDaCompilacionesNuevas)
+{
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
+    const QStringList slConds = {U("A = 1"), U("B = 2"), U("C = 'x'"), U("A = 1,5"), U("A = 1.5"),
+                                 U("NUEVO = 1"), U("RENOMBRADO = 1"), U("CUOTA(A = 1) > 0"), U("CUOTA(B = 2) > 0"),
+                                 U("A + B > 2 O C = |")};
+    struct TSalida {
+        bool fBien = false;
+        QString sCodigo;
+        QByteArray mst;
+        QStringList slVarUtil, slErrores;
+        bool operator==(const TSalida&) const = default;
+    };
+    const auto compila = [&] {
+        QList<TSalida> l;
+        for (const QString& s : slConds) {
+            TSalida o;
+            DameEstudio()->slErrores.clear();
+            TFiltroQue f;
+            f.sCondicion = s;
+            o.fBien = CompilaCondicion(&f, U("ctx"), true);
+            o.sCodigo = f.sCodComp;
+            o.mst = f.mst;
+            o.slVarUtil = CompilaExpresion(s, false).slVarUtil;
+            o.slErrores = DameEstudio()->slErrores;
+            l << o;
+        }
+        return l;
+    };
+    const auto num = [](const char* s) { return BuscaVariable(QLatin1String(s)); };
+    const auto cuota = [](const char* s) {
+        auto q = std::make_unique<TCuotas>();
+        q->sCondicion = QLatin1String(s);
+        DameEstudio()->ListaCuotas.Add(std::move(q));
+    };
+    struct TCambio {
+        const char* sNombre;
+        std::function<void()> cambia;
+    };
+    const TCambio aCambios[] = {
+        {"ninguno", [] {}},
+        {"campo nuevo", [] { NuevaVariable(U("NUEVO"), tvNumMet, true); }},
+        {"campo borrado", [&] { BorraVariableRegistro(num("B")); }},
+        {"campo renombrado", [&] { RenombraVariableRegistro(num("A"), U("RENOMBRADO")); }},
+        {"campo movido", [&] { MueveVariableRegistro(num("A"), num("C")); }},
+        {"tipo cambiado", [&] { DameVariable(num("A"))->Tipo = tvAlf; }},
+        {"cuota nueva", [&] { cuota("A = 1"); }},
+        {"condición de cuota cambiada", [&] { DameEstudio()->ListaCuotas.GetItems(0)->sCondicion = U("A = 1"); }},
+        {"separador decimal", [] { EstablecerFormatoRegional(FormatoRegionalConDecimal(QLatin1Char('.'))); }},
+        {"otra búsqueda de nombres",
+         [] {
+             gCompilador.BuscaIdentificador = [](const QString& s, int& nNumero, int& nTipo) {
+                 if (s.toUpper() != QLatin1String("A")) return false;
+                 nNumero = 2;
+                 nTipo = tvNumMet;
+                 return true;
+             };
+         }},
+        {"estudio nuevo",
+         [] {
+             LiberaEstudio();
+             LiberaRegistros();
+             NuevoEstudio(U("Otro"));
+             for (const char* s : {"C", "B", "A"}) NuevaVariable(QLatin1String(s), tvCatNom, true);
+         }},
+    };
+    for (const TCambio& c : aCambios) {
+        PermiteMemoCompilacion(true);
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(U("Nuevo"));
+        NuevaVariable(U("A"), tvNumMet, true);
+        NuevaVariable(U("B"), tvCatNom, true);
+        NuevaVariable(U("X"), tvNumMet, true);
+        NuevaVariable(U("C"), tvAlf, true);
+        cuota("B = 2");
+        QList<TSalida> primera, segunda;
+        {
+            const TSesionCompilacion sesion;
+            primera = compila();
+        }
+        c.cambia();
+        const quint64 nAntes = CompiladorCompartido().nCompilaciones;
+        {
+            const TSesionCompilacion sesion;
+            segunda = compila();
+        }
+        const quint64 nHechas = CompiladorCompartido().nCompilaciones - nAntes;
+        PermiteMemoCompilacion(false);
+        const QList<TSalida> nueva = compila();
+        for (int k = 0; k < slConds.size(); ++k)
+            EXPECT_TRUE(segunda[k] == nueva[k]) << c.sNombre << ": " << slConds[k].toStdString();
+        if (QByteArray(c.sNombre) == "ninguno") {
+            EXPECT_EQ(nHechas, 0u);
+            EXPECT_TRUE(segunda == primera);
+        } else {
+            EXPECT_GT(nHechas, 0u) << c.sNombre;
+            EXPECT_FALSE(nueva == primera) << c.sNombre << ": the change should alter some compile";
+        }
+        EstablecerFormatoRegional(FormatoRegionalConDecimal(QLatin1Char(',')));
+        InstalarServiciosEdicion();
+    }
 }
 
 }   // namespace
