@@ -3,6 +3,12 @@
 #include <boost/json/basic_parser_impl.hpp>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 #include <cstring>
 
 namespace {
@@ -249,36 +255,107 @@ bool TLecturaEstudio::Preparar(const QByteArray& bytes)
     return true;
 }
 
+// Two slots: the page the reader walks and the next one, parsed meanwhile.
+class TLecturaEstudio::TParsePaginas {
+public:
+    TParsePaginas(const QByteArray& texto, const std::vector<std::pair<size_t, size_t>>& aPaginas)
+        : texto(texto), aPaginas(aPaginas), hilo([this] { Trabaja(); })
+    {
+    }
+    ~TParsePaginas()
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            fParar = true;
+        }
+        cv.notify_all();
+        hilo.join();
+    }
+    const json::value& Pagina(size_t i)
+    {
+        std::unique_lock<std::mutex> l(m);
+        if (i != nPedida) throw std::logic_error("páginas fuera de orden");
+        ++nPedida;   // the page before is done with: its slot is free
+        cv.notify_all();
+        cv.wait(l, [&] { return nHechas > i; });
+        TRanura& r = aRanuras[i % 2];
+        if (r.error) std::rethrow_exception(r.error);
+        return *r.valor;
+    }
+
+private:
+    struct TRanura {
+        std::unique_ptr<unsigned char[]> buf;
+        size_t nBuf = 0;
+        std::optional<json::monotonic_resource> almacen;
+        std::optional<json::value> valor;   // in almacen
+        std::exception_ptr error;
+    };
+    const QByteArray& texto;
+    const std::vector<std::pair<size_t, size_t>>& aPaginas;
+    TRanura aRanuras[2];
+    std::mutex m;
+    std::condition_variable cv;
+    size_t nPedida = 0;   // pages asked for
+    size_t nHechas = 0;   // pages parsed
+    bool fParar = false;
+    std::thread hilo;   // last: started once the rest is built
+
+    void Trabaja()
+    {
+        json::parser parser(json::storage_ptr(), Opciones());
+        for (size_t i = 0; i < aPaginas.size(); ++i) {
+            {
+                // Page i takes the slot of page i-2, free once page i-1 is asked for.
+                std::unique_lock<std::mutex> l(m);
+                cv.wait(l, [&] { return fParar || i < nPedida + 1; });
+                if (fParar) return;
+            }
+            TRanura& r = aRanuras[i % 2];
+            try {
+                Parsea(parser, r, aPaginas[i]);
+            } catch (...) {
+                r.error = std::current_exception();
+            }
+            {
+                std::lock_guard<std::mutex> l(m);
+                nHechas = i + 1;
+            }
+            cv.notify_all();
+            if (r.error) return;
+        }
+    }
+    void Parsea(json::parser& parser, TRanura& r, std::pair<size_t, size_t> pagina)
+    {
+        r.valor.reset();
+        r.almacen.reset();
+        const auto [nIni, nFin] = pagina;
+        const size_t nTam = nFin - nIni;
+        // The largest page so far sets the storage the slot reuses.
+        const size_t nQuiere = nTam * 3 + 4096;
+        if (nQuiere > r.nBuf) {
+            r.buf.reset();
+            r.nBuf = std::max(nQuiere, r.nBuf + r.nBuf / 2);
+            r.buf = std::make_unique<unsigned char[]>(r.nBuf);
+        }
+        r.almacen.emplace(r.buf.get(), r.nBuf);
+        parser.reset(json::storage_ptr(&*r.almacen));
+        json::error_code ec;
+        parser.write(texto.constData() + nIni, nTam, ec);
+        // The pass over the whole text found it valid.
+        if (ec) throw std::runtime_error("página ilegible");
+        r.valor.emplace(parser.release());   // moved in, not copied: the storage stays the arena's
+    }
+};
+
 const json::value& TLecturaEstudio::Pagina(size_t i)
 {
-    pagina.reset();
-    almacenPagina.reset();
-    const auto [nIni, nFin] = aPaginas.at(i);
-    const size_t nTam = nFin - nIni;
-    // The largest page so far sets the storage every page reuses.
-    const size_t nQuiere = nTam * 3 + 4096;
-    if (nQuiere > nBufPagina) {
-        bufPagina.reset();
-        nBufPagina = std::max(nQuiere, nBufPagina + nBufPagina / 2);
-        bufPagina = std::make_unique<unsigned char[]>(nBufPagina);
-    }
-    almacenPagina.emplace(bufPagina.get(), nBufPagina);
-    if (!parser) parser = std::make_unique<json::parser>(json::storage_ptr(), Opciones());
-    parser->reset(json::storage_ptr(&*almacenPagina));
-    json::error_code ec;
-    parser->write(texto.constData() + nIni, nTam, ec);
-    // The pass over the whole text found it valid.
-    if (ec) throw std::runtime_error("página ilegible");
-    pagina.emplace(parser->release());   // moved in, not copied: the storage stays the arena's
-    return *pagina;
+    if (!paginas) paginas = std::make_unique<TParsePaginas>(texto, aPaginas);
+    return paginas->Pagina(i);
 }
 
 void TLecturaEstudio::Liberar()
 {
-    pagina.reset();
-    parser.reset();
-    almacenPagina.reset();
-    bufPagina.reset();
-    nBufPagina = 0;
+    paginas.reset();
     texto = QByteArray();
 }

@@ -3,13 +3,13 @@
 // (as the whole-document parse would) and finds the top-level members and
 // the pages; the small sections are parsed into one document, the flow's
 // sections (which a load does not read) stand there as null, and the pages
-// are parsed one at a time, each into the storage of the one before.
+// are parsed one at a time, each into storage reused two pages on, the next
+// one while the reader walks the one before.
 #include "common/JsonUtil.h"
 
 #include <QByteArray>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,7 +32,8 @@ public:
     // Whether the file has "paginas" (an array, maybe empty).
     bool TienePaginas() const { return fPaginas; }
     size_t NumPaginas() const { return aPaginas.size(); }
-    // Page i; valid until the next call or Liberar.
+    // Page i; valid until the next call or Liberar. Asked in order from 0,
+    // the next page is parsed meanwhile.
     const json::value& Pagina(size_t i);
     // Frees the text and the page storage.
     void Liberar();
@@ -42,11 +43,8 @@ private:
     bool fPaginas = false;
     std::vector<std::pair<size_t, size_t>> aPaginas;   // [begin, end) in texto
     TDocumentoJson documento;
-    std::unique_ptr<unsigned char[]> bufPagina;
-    size_t nBufPagina = 0;
-    std::optional<json::monotonic_resource> almacenPagina;
-    std::optional<json::value> pagina;   // in almacenPagina
-    std::unique_ptr<json::parser> parser;
+    class TParsePaginas;   // parses the next page on a thread of its own
+    std::unique_ptr<TParsePaginas> paginas;
 };
 
 // The top-level members that a load does not read.
