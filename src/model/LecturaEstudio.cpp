@@ -255,7 +255,8 @@ bool TLecturaEstudio::Preparar(const QByteArray& bytes)
     return true;
 }
 
-// Two slots: the page the reader walks and the next one, parsed meanwhile.
+// A ring of slots: the page the reader walks and the next ones, parsed
+// meanwhile (a few ahead, so that a slow page to parse is not waited for).
 class TLecturaEstudio::TParsePaginas {
 public:
     TParsePaginas(const QByteArray& texto, const std::vector<std::pair<size_t, size_t>>& aPaginas)
@@ -278,7 +279,7 @@ public:
         ++nPedida;   // the page before is done with: its slot is free
         cv.notify_all();
         cv.wait(l, [&] { return nHechas > i; });
-        TRanura& r = aRanuras[i % 2];
+        TRanura& r = aRanuras[i % nRanuras];
         if (r.error) std::rethrow_exception(r.error);
         return *r.valor;
     }
@@ -293,7 +294,8 @@ private:
     };
     const QByteArray& texto;
     const std::vector<std::pair<size_t, size_t>>& aPaginas;
-    TRanura aRanuras[2];
+    static constexpr size_t nRanuras = 4;
+    TRanura aRanuras[nRanuras];
     std::mutex m;
     std::condition_variable cv;
     size_t nPedida = 0;   // pages asked for
@@ -306,12 +308,13 @@ private:
         json::parser parser(json::storage_ptr(), Opciones());
         for (size_t i = 0; i < aPaginas.size(); ++i) {
             {
-                // Page i takes the slot of page i-2, free once page i-1 is asked for.
+                // Page i takes the slot of page i-nRanuras, free once the page
+                // after that one is asked for.
                 std::unique_lock<std::mutex> l(m);
-                cv.wait(l, [&] { return fParar || i < nPedida + 1; });
+                cv.wait(l, [&] { return fParar || i + 1 < nPedida + nRanuras; });
                 if (fParar) return;
             }
-            TRanura& r = aRanuras[i % 2];
+            TRanura& r = aRanuras[i % nRanuras];
             try {
                 Parsea(parser, r, aPaginas[i]);
             } catch (...) {
