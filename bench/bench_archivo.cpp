@@ -4,6 +4,7 @@
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
 #include "common/JsonUtil.h"
+#include "model/LecturaEstudio.h"
 #include "common/Log.h"
 #include "common/Mensajes.h"
 #include "model/CondicionSQL.h"
@@ -136,9 +137,12 @@ void BM_GuardarEstudio(benchmark::State& st)
 }
 BENCHMARK(BM_GuardarEstudio)->ArgsProduct({{1000, 5000, 15000, 50000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-void BM_CargarEstudio(benchmark::State& st)
+// fPorPartes false: the whole-document road, the reference of the reading
+// by parts.
+void CargaEstudio(benchmark::State& st, bool fPorPartes)
 {
     TEstudioGenerado g(int(st.range(0)));
+    PermiteLecturaPorPartes(fPorPartes);
     const qint64 nBytes = QFileInfo(g.sFich).size();
     double dPico = 0, dEstudio = 0;
     for (auto _ : st) {
@@ -163,8 +167,12 @@ void BM_CargarEstudio(benchmark::State& st)
     st.counters["pico/fichero"] = dPico / double(nBytes);
     // What the loaded study keeps, over the file size.
     st.counters["estudio/fichero"] = dEstudio / double(nBytes);
+    PermiteLecturaPorPartes(true);
 }
+void BM_CargarEstudio(benchmark::State& st) { CargaEstudio(st, true); }
 BENCHMARK(BM_CargarEstudio)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
+void BM_CargarEstudioDocumentoEntero(benchmark::State& st) { CargaEstudio(st, false); }
+BENCHMARK(BM_CargarEstudioDocumentoEntero)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
 // Load, check before a save and the save's flow, as one road. Arg 1: each
 // condition compiled once per operation; Arg 0: compiled at every use.

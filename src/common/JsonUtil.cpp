@@ -333,19 +333,30 @@ bool JsonDeBytes(const QByteArray& bytes, json::value& out, QString* sError)
     return parsearBytes(bytes, out, sError, {});
 }
 
+QByteArray TextoUtf8DeBytes(const QByteArray& bytes)
+{
+    return EsAscii(bytes) ? bytes : QString::fromLatin1(bytes).toUtf8();
+}
+
 bool JsonDeBytes(const QByteArray& bytes, TDocumentoJson& doc, QString* sError)
+{
+    const QByteArray utf8 = TextoUtf8DeBytes(bytes);
+    return JsonDeUtf8(std::string_view(utf8.constData(), size_t(utf8.size())), doc, sError);
+}
+
+bool JsonDeUtf8(std::string_view texto, TDocumentoJson& doc, QString* sError)
 {
     doc.raiz.reset();
     doc.almacen.reset();
     // About what the parsed form of a study takes; the arena grows past it.
-    size_t nArena = size_t(bytes.size()) * 2 + 4096;
+    size_t nArena = texto.size() * 2 + 4096;
     doc.bloque = BloqueArena(nArena);
     doc.almacen = doc.bloque ? std::make_unique<json::monotonic_resource>(static_cast<unsigned char*>(doc.bloque.get()), nArena)
                              : std::make_unique<json::monotonic_resource>(nArena);
     const json::storage_ptr sp(doc.almacen.get());
     // Built in the arena, so that the parsed value is moved in, not copied.
     doc.raiz.emplace(sp);
-    return parsearBytes(bytes, *doc.raiz, sError, sp);
+    return parsear(texto, *doc.raiz, sError, sp);
 }
 
 const json::value& TDocumentoJson::Raiz() const

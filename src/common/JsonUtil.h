@@ -36,13 +36,18 @@ public:
     const json::value& Raiz() const;
 
 private:
-    friend bool JsonDeBytes(const QByteArray& bytes, TDocumentoJson& doc, QString* sError);
+    friend bool JsonDeUtf8(std::string_view texto, TDocumentoJson& doc, QString* sError);
     std::shared_ptr<void> bloque;                        // the arena's first block; outlives almacen
     std::unique_ptr<json::monotonic_resource> almacen;   // outlives raiz
     std::optional<json::value> raiz;
 };
 // As above, into doc's own storage.
 bool JsonDeBytes(const QByteArray& bytes, TDocumentoJson& doc, QString* sError = nullptr);
+// The bytes as UTF-8 text, each byte one character: the same bytes when all
+// are ASCII.
+QByteArray TextoUtf8DeBytes(const QByteArray& bytes);
+// Parses UTF-8 text into doc's own storage.
+bool JsonDeUtf8(std::string_view texto, TDocumentoJson& doc, QString* sError = nullptr);
 // Parses a text held as QString.
 bool JsonDeTexto(const QString& sTexto, json::value& out, QString* sError = nullptr);
 

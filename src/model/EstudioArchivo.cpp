@@ -8,6 +8,7 @@
 #include "model/BloquesVariable.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
+#include "model/LecturaEstudio.h"
 #include "checking/ListasColeccion.h"
 #include "common/Log.h"
 #include "common/FormatoRegional.h"
@@ -404,10 +405,15 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
 {
     const QString sCarpeta = gEdicion.sDirEstudio;
     TDocumentoJson documento;
+    TLecturaEstudio lectura;
     QString sError;
     QByteArray bytes = LeerArchivoBytes(sNomFich);
-    if (!JsonDeBytes(bytes, documento, &sError)) throw EErrorCargaEstudio(sError);
-    const json::value& raiz = documento.Raiz();
+    // By parts where the file is of the usual form; else read whole, which
+    // also gives the reason of a file that is not valid.
+    const bool fPorPartes = LecturaPorPartesPermitida() && lectura.Preparar(bytes);
+    MarcaCargaPorPartes(fPorPartes);
+    if (!fPorPartes && !JsonDeBytes(bytes, documento, &sError)) throw EErrorCargaEstudio(sError);
+    const json::value& raiz = fPorPartes ? lectura.Raiz() : documento.Raiz();
     if (!raiz.is_object()) throw EErrorCargaEstudio(QStringLiteral("no es un objeto JSON"));
     const json::object& doc = raiz.get_object();
     static const json::object vacio;
@@ -451,9 +457,17 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
     CargarSeccionesMacros(e, doc);
     CargarJerarquias(e, doc);
     e.fConEntidades = doc.contains("entidades");
-    if (const json::value* p = Seccion(doc, "paginas", json::kind::array))
-        ProgresoActualizar(sCaptionCarga, int(p->get_array().size()));
-    CargarSeccionPaginas(e, doc);
+    if (fPorPartes) {
+        if (lectura.TienePaginas()) {
+            ProgresoActualizar(sCaptionCarga, int(lectura.NumPaginas()));
+            CargarPaginas(e, lectura.NumPaginas(), [&](size_t i) -> const json::value& { return lectura.Pagina(i); });
+        }
+        lectura.Liberar();   // the pages were the last read from the text
+    } else {
+        if (const json::value* p = Seccion(doc, "paginas", json::kind::array))
+            ProgresoActualizar(sCaptionCarga, int(p->get_array().size()));
+        CargarSeccionPaginas(e, doc);
+    }
     CargarSeccionArbol(e, doc);
     CargarCuotasCompletasYOcultas(e, doc);
     CargarSeccionGrupos(e, doc);

@@ -14,6 +14,7 @@
 #include "model/BloquesVariableComun.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
+#include "model/LecturaEstudio.h"
 #include "model/MediaArchivo.h"
 #include "model/NodosPagina.h"
 #include "model/PendienteSecciones.h"
@@ -359,11 +360,17 @@ void CargarSeccionPaginas(TEstudioQue& e, const json::object& doc)
     if (!val || val->is_null()) return;
     if (!val->is_array()) ErrorCarga(QStringLiteral("La sección \"paginas\" no tiene el tipo esperado"));
     const json::array& paginas = val->get_array();
+    CargarPaginas(e, paginas.size(), [&](size_t i) -> const json::value& { return paginas[i]; });
+}
+
+void CargarPaginas(TEstudioQue& e, size_t nPaginas, const std::function<const json::value&(size_t)>& pagina)
+{
     Log(QStringLiteral("Carga páginas"));
     const int nPrimera = NumVariables();
     const json::array* vars = nullptr;
-    if (!paginas.empty() && paginas[0].is_object())
-        if (const json::array* pregs = JArray(paginas[0].get_object(), "pregs"); pregs && !pregs->empty() && (*pregs)[0].is_object())
+    const json::value* cero = nPaginas > 0 ? &pagina(0) : nullptr;
+    if (cero && cero->is_object())
+        if (const json::array* pregs = JArray(cero->get_object(), "pregs"); pregs && !pregs->empty() && (*pregs)[0].is_object())
             vars = JArray((*pregs)[0].get_object(), "vars");
     if (!vars) ErrorCarga(QStringLiteral("La página 0 no tiene la pregunta de las variables fijas"));
     for (size_t i = 0; i < vars->size(); ++i) {
@@ -374,9 +381,10 @@ void CargarSeccionPaginas(TEstudioQue& e, const json::object& doc)
 
     QStringList slVarOri, slVar, slVarDes;
     const int nMaxPreguntas = MaxPreguntasPagina();
-    for (size_t i = 1; i < paginas.size(); ++i) {
-        if (!paginas[i].is_object()) ErrorCarga(QStringLiteral("La página %1 no es un objeto").arg(i));
-        const json::object& n = paginas[i].get_object();
+    for (size_t i = 1; i < nPaginas; ++i) {
+        const json::value& vPagina = pagina(i);
+        if (!vPagina.is_object()) ErrorCarga(QStringLiteral("La página %1 no es un objeto").arg(i));
+        const json::object& n = vPagina.get_object();
         if (const json::array* pregs = JArray(n, "pregs"); pregs && pregs->size() > size_t(nMaxPreguntas))
             ErrorCarga(Tr("La página %1 tiene %2 preguntas, más de las %3 que admite una página "
                           "(cuestionario.maxpreguntaspagina).")
