@@ -500,6 +500,11 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
 
     // The blocks and the flow share one compile of each condition.
     const TSesionCompilacion sesion;
+    // The earlier file, and a margin, is the size to expect.
+    const qsizetype nAnterior = fExistia ? qsizetype(QFileInfo(sNomFich).size()) : 0;
+    // doc holds the header (written last, into its place) and the sections of
+    // the step under way; each step's sections are written and freed after it.
+    TTextoJsonPorPartes texto(nAnterior + nAnterior / 8 + 4096);
     json::object doc;
     EscribeCabecera(*this, doc, nVersion, VersionPrograma());
     if (!slErrores.isEmpty()) {
@@ -519,8 +524,10 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     GuardarSeccionValidacion(*this, doc);
     GuardarSeccionSelInd(*this, doc);
     GuardarSeccionCamposId(*this, doc);
-    GuardarSeccionPaginas(*this, doc);
+    texto.Vuelca(doc);
+    GuardarSeccionPaginas(*this, texto);
     GuardarSeccionesMacros(*this, doc);
+    texto.Vuelca(doc);
     Cabecera(doc)["genvar"] = gModelo.nMaxGenVar;
 
     if (!slErrores.isEmpty() || !slWarnings.isEmpty()) {
@@ -550,14 +557,18 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     json::value versiones = EscribeVersiones(*this, doc, sNomFich);
     EscribeRasgos(doc);
     GuardarTextosAutoEstudio(*this, doc);
+    texto.Vuelca(doc, "versiones", &versiones);
 
-    json::object flujo;
-    CrearFlujo(flujo, true);
-    for (const char* k : {"codvars", "varenlazadas", "codcomp", "condiciones", "varsrota"})
-        if (json::value* v = flujo.if_contains(k)) doc[k] = std::move(*v);
-    json::value* f = flujo.if_contains("flujo");
-    doc["flujo"] = f ? std::move(*f) : json::value(nullptr);
+    {
+        json::object flujo;
+        CrearFlujo(flujo, true);
+        for (const char* k : {"codvars", "varenlazadas", "codcomp", "condiciones", "varsrota"})
+            if (const json::value* v = flujo.if_contains(k)) texto.Miembro(k, *v);
+        const json::value* f = flujo.if_contains("flujo");
+        texto.Miembro("flujo", f ? *f : json::value(nullptr));
+    }
     GuardarJerarquias(*this, doc);
+    texto.Vuelca(doc);
     LogEstudio(QStringLiteral("Elimina slEspeciales"));
     colecciones.Liberar();
     LogEstudio(QStringLiteral("Fin guardado"));
@@ -572,11 +583,9 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     if (TextoTablasAux(*this, tablas, sError)) {
         Cabecera(doc)["tablashuella"] = AJson(tablas.isEmpty() ? QString() : HuellaTablas(tablas));
         try {
-            // The earlier file, and a margin, is the size to expect.
-            const qsizetype nAnterior = fExistia ? qsizetype(QFileInfo(sNomFich).size()) : 0;
-            const QByteArray texto = JsonATextoAscii(doc, "versiones", versiones, nAnterior + nAnterior / 8 + 4096);
-            EscribirEstudioYTablas(sNomFich, texto, tablas);
-            GuardaVersionesArchivo(sNomFich, texto, std::move(versiones));
+            const QByteArray bytes = texto.Termina(doc);
+            EscribirEstudioYTablas(sNomFich, bytes, tablas);
+            GuardaVersionesArchivo(sNomFich, bytes, std::move(versiones));
         } catch (const EErrorArchivo& ex) {
             sError = ex.Mensaje();
         }
