@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
+#include <boost/json/basic_parser_impl.hpp>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -225,6 +226,162 @@ std::optional<json::value> VersionesGuardadas(const QString& sNomFich)
     return v;
 }
 
+// The handler of a parse that builds only the root object's member
+// "versiones" (the last one, as the document parse keeps); every other value
+// is checked and dropped.
+class TSoloVersiones {
+public:
+    static constexpr std::size_t max_array_size = std::size_t(-1);
+    static constexpr std::size_t max_object_size = std::size_t(-1);
+    static constexpr std::size_t max_string_size = std::size_t(-1);
+    static constexpr std::size_t max_key_size = std::size_t(-1);
+    using error_code = boost::system::error_code;
+    using string_view = json::string_view;
+
+    bool fRaizObjeto = false;
+    bool fHay = false;
+    json::value versiones;
+
+    bool on_document_begin(error_code&) { return true; }
+    bool on_document_end(error_code&) { return true; }
+    bool on_array_begin(error_code&) { return Abre(false); }
+    bool on_array_end(std::size_t n, error_code&)
+    {
+        if (fCaptura) pila.push_array(n);
+        return Cierra();
+    }
+    bool on_object_begin(error_code&) { return Abre(true); }
+    bool on_object_end(std::size_t n, error_code&)
+    {
+        if (fCaptura) pila.push_object(n);
+        return Cierra();
+    }
+    bool on_string_part(string_view s, std::size_t, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_chars(s);
+        return true;
+    }
+    bool on_string(string_view s, std::size_t, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_string(s);
+        return Escalar();
+    }
+    bool on_key_part(string_view s, std::size_t, error_code&)
+    {
+        if (fCaptura) pila.push_chars(s);
+        else if (nNivel == 1) sClave.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(string_view s, std::size_t, error_code&)
+    {
+        if (fCaptura) {
+            pila.push_key(s);
+        } else if (nNivel == 1) {
+            sClave.append(s.data(), s.size());
+            fSiguiente = sClave == "versiones";
+            sClave.clear();
+        }
+        return true;
+    }
+    bool on_number_part(string_view, error_code&) { return true; }
+    bool on_int64(std::int64_t i, string_view, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_int64(i);
+        return Escalar();
+    }
+    bool on_uint64(std::uint64_t u, string_view, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_uint64(u);
+        return Escalar();
+    }
+    bool on_double(double d, string_view, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_double(d);
+        return Escalar();
+    }
+    bool on_bool(bool b, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_bool(b);
+        return Escalar();
+    }
+    bool on_null(error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_null();
+        return Escalar();
+    }
+    bool on_comment_part(string_view, error_code&) { return true; }
+    bool on_comment(string_view, error_code&) { return true; }
+
+private:
+    // The value of a root member named "versiones" starts the capture.
+    void Empieza()
+    {
+        if (!fSiguiente) return;
+        fSiguiente = false;
+        fCaptura = true;
+        pila.reset();
+    }
+    bool Abre(bool fObjeto)
+    {
+        if (nNivel == 0) fRaizObjeto = fObjeto;
+        Empieza();
+        ++nNivel;
+        return true;
+    }
+    bool Cierra()
+    {
+        --nNivel;
+        if (fCaptura && nNivel == 1) Termina();
+        return true;
+    }
+    // After a scalar: one at the member level ends the capture.
+    bool Escalar()
+    {
+        if (fCaptura && nNivel == 1) Termina();
+        return true;
+    }
+    void Termina()
+    {
+        fCaptura = false;
+        versiones = pila.release();
+        fHay = true;
+    }
+
+    json::value_stack pila;
+    std::string sClave;
+    int nNivel = 0;
+    bool fSiguiente = false;
+    bool fCaptura = false;
+};
+
+// The "versiones" of a study file's text as its document parse gives it:
+// std::nullopt when the text is not a JSON object.
+std::optional<json::value> VersionesDeTexto(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80) {
+            // Latin-1 text: read as the document parse reads it.
+            json::value anterior;
+            if (!JsonDeBytes(bytes, anterior) || !anterior.is_object()) return std::nullopt;
+            json::value* v = anterior.get_object().if_contains("versiones");
+            return v ? std::move(*v) : json::value(nullptr);
+        }
+    json::parse_options opt;
+    opt.max_depth = 1000;
+    json::basic_parser<TSoloVersiones> p(opt);
+    boost::system::error_code ec;
+    const size_t nLeidos = p.write_some(false, bytes.constData(), size_t(bytes.size()), ec);
+    if (ec || !p.done() || nLeidos != size_t(bytes.size()) || !p.handler().fRaizObjeto) return std::nullopt;
+    return p.handler().fHay ? std::move(p.handler().versiones) : json::value(nullptr);
+}
+
 // The earlier version entries: from the study file being replaced (version
 // above 3.5) or from the legacy file (below 3.5); null when there are none.
 json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich)
@@ -233,14 +390,12 @@ json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich)
     const double dVersion = NumeroDeVersion(e.version_pelda);
     if (dVersion > 3.5 && QFile::exists(sNomFich)) {
         if (std::optional<json::value> v = VersionesGuardadas(sNomFich)) return std::move(*v);
-        json::value anterior;
         try {
-            if (!JsonDeBytes(LeerArchivoBytes(sNomFich), anterior) || !anterior.is_object()) return nullptr;
+            std::optional<json::value> v = VersionesDeTexto(LeerArchivoBytes(sNomFich));
+            return v ? std::move(*v) : json::value(nullptr);
         } catch (const EErrorArchivo&) {
             return nullptr;
         }
-        json::value* v = anterior.get_object().if_contains("versiones");
-        return v ? std::move(*v) : json::value(nullptr);
     }
     if (dVersion < 3.5) return VersionesKrx(sNomFich.left(sNomFich.size() - 4) + QStringLiteral(".krx"));
     return nullptr;

@@ -72,3 +72,58 @@ TEST_F(GuardadoPorPartes, IgualQueElDocumentoEntero)
 }
 
 }   // namespace
+
+namespace {
+
+// The version entries of the file a save replaces are read without building
+// the rest of its document; they are those of the document parse: the last
+// root member "versiones", none from a text that is not a JSON object.
+TEST_F(GuardadoPorPartes, VersionesDelFicheroAnteriorComoSuDocumento)
+{
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
+    LiberaEstudio();
+    LiberaRegistros();
+    NuevoEstudio(QStringLiteral("Estudio generado"));
+    generado::GeneraEstudio(*DameEstudio(), 40);
+    ASSERT_TRUE(DameEstudio()->Guardar(Krm()));
+    ASSERT_TRUE(DameEstudio()->Guardar(Krm()));
+    const QByteArray base = Leer(Krm());
+    const QByteArray aTextos[] = {
+        base,
+        base.left(base.size() - 1),
+        "[1,2]",
+        "{\"versiones\":[{\"id\":7}],\"a\":{\"versiones\":[1]},\"versiones\":[{\"id\":8,\"x\":\"a\\u00f1\"}]}",
+        "{\"versiones\":{\"id\":3,\"guid\":\"g\"}}",
+        "{\"b\":1,\"versiones\":5}",
+        "{\"versiones\":\"x\",\"c\":[]}",
+        "{\"versiones\":null}",
+        "{\"versi\\u006fnes\":[{\"id\":9,\"vars\":[[],{},1.5,-3,true,null]}]}",
+        "{\"a\":[{\"versiones\":[1]}]}",
+        "{\"versiones\":[{\"nom\":\"\xf1\"}]}",
+        "{\"versiones\":[1]} x",
+        "{\"versiones\":[1],\"z\":" + QByteArray(1200, '[') + QByteArray(1200, ']') + "}",
+        "",
+    };
+    int nCaso = 0;
+    for (const QByteArray& anterior : aTextos) {
+        // What the document parse of the earlier file gives.
+        json::value doc;
+        json::array esperadas;
+        if (JsonDeBytes(anterior, doc) && doc.is_object()) {
+            const json::value* v = doc.get_object().if_contains("versiones");
+            if (v && v->is_array()) esperadas = v->get_array();
+            else if (v && v->is_object()) esperadas.push_back(*v);
+        }
+        EscribirTexto(Krm(), anterior);
+        gArchivo.versionesArchivo = TVersionesArchivo{};
+        ASSERT_TRUE(DameEstudio()->Guardar(Krm())) << nCaso;
+        const json::object guardado = LeerDoc(Krm());
+        const json::array* a = JArray(guardado, "versiones");
+        ASSERT_TRUE(a && !a->empty()) << nCaso;
+        const json::array anteriores(a->begin(), a->end() - 1);
+        EXPECT_EQ(anteriores, esperadas) << "case " << nCaso;
+        ++nCaso;
+    }
+}
+
+}   // namespace
