@@ -19,6 +19,7 @@
 #include "model/TVariableQue.h"
 #include "common/Traduccion.h"
 #include "model/VersionPrograma.h"
+#include "model/VersionesArchivo.h"
 #include "expr/MemoCompilacion.h"
 
 #include <QFile>
@@ -361,8 +362,8 @@ private:
     bool fCaptura = false;
 };
 
-// The "versiones" of a study file's text as its document parse gives it:
-// std::nullopt when the text is not a JSON object.
+}   // namespace
+
 std::optional<json::value> VersionesDeTexto(const QByteArray& bytes)
 {
     for (const char c : bytes)
@@ -381,6 +382,8 @@ std::optional<json::value> VersionesDeTexto(const QByteArray& bytes)
     if (ec || !p.done() || nLeidos != size_t(bytes.size()) || !p.handler().fRaizObjeto) return std::nullopt;
     return p.handler().fHay ? std::move(p.handler().versiones) : json::value(nullptr);
 }
+
+namespace {
 
 // The earlier version entries: from the study file being replaced (version
 // above 3.5) or from the legacy file (below 3.5); null when there are none.
