@@ -59,8 +59,11 @@ struct TTextoJsonPorPartes::TSalida {
     void Trunca(qsizetype n) { p = buf.data() + n; }
     QByteArray Termina()
     {
-        buf.resize(Tam());
+        const qsizetype n = Tam();
         p = fin = nullptr;
+        // A small text is given in a block of its own size.
+        if (n < 4096) return QByteArray(buf.constData(), n);
+        buf.resize(n);
         return std::move(buf);
     }
 };
@@ -454,8 +457,11 @@ void TTextoJsonPorPartes::CierraLista()
 
 QByteArray TTextoJsonPorPartes::Termina(const json::object& o)
 {
+    // Members after the first not written yet follow the written ones.
+    for (auto it = o.size() > 1 ? o.begin() + 1 : o.end(); it != o.end(); ++it) Miembro(it->key(), it->value());
     if (fEntero) {
-        json::object todo = o;
+        json::object todo;
+        if (!o.empty()) todo.emplace(o.begin()->key(), o.begin()->value());
         for (auto& kv : entero) todo[kv.key()] = std::move(kv.value());
         return JsonATextoAscii(todo);
     }

@@ -44,7 +44,8 @@ public:
     void AbreLista(std::string_view k);
     void Elemento(json::value&& v);
     void CierraLista();
-    // The whole text; o holds the first member (or nothing).
+    // The whole text; o holds the first member (or nothing), and any members
+    // after it not written yet.
     QByteArray Termina(const json::object& o);
 
     // The whole object is kept and written at the end (the reference road,

@@ -213,8 +213,7 @@ TEST(JsonEscritura, PorPartesIgualQueEntero)
             }
             if (rnd() % 3 == 0) t.Vuelca(trozo);
         }
-        t.Vuelca(trozo);
-        ASSERT_LE(trozo.size(), 1u);
+        if (rnd() % 2) t.Vuelca(trozo);   // or left for the end
         ASSERT_EQ(t.Termina(trozo), Referencia(o, false)) << k;
     }
 }
