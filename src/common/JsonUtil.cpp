@@ -444,6 +444,7 @@ void TTextoJsonPorPartes::Elemento(json::value&& v)
     if (!fPrimerElemento) salida->Pon(',');
     fPrimerElemento = false;
     escribir(*salida, v, false, 0);
+    escritos.push_back(std::move(v));
 }
 
 void TTextoJsonPorPartes::CierraLista()

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace json = boost::json;
 
@@ -62,6 +63,10 @@ private:
     std::unordered_set<std::string> escritas;
     bool fPrimerElemento = true;
     json::object entero;             // the members kept, on the reference road
+    // The elements written, freed with the text: freed one by one while the
+    // rest is made, their blocks would be reused at a cost that grows with
+    // the heap.
+    std::vector<json::value> escritos;
     json::array* lista = nullptr;
 };
 

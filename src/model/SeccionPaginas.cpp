@@ -339,16 +339,8 @@ template <typename F> static void GuardaPaginas(TEstudioQue& e, F&& pon)
 
 void GuardarSeccionPaginas(TEstudioQue& e, TTextoJsonPorPartes& texto)
 {
-    // The pages written are freed together at the end: freed one by one
-    // between the pages, their blocks would be reused by the next pages at a
-    // cost that grows with the heap.
-    std::vector<json::value> escritas;
-    escritas.reserve(size_t(e.ListPag.Count()) + 1);
     texto.AbreLista("paginas");
-    GuardaPaginas(e, [&](json::value&& v) {
-        texto.Elemento(std::move(v));
-        escritas.push_back(std::move(v));
-    });
+    GuardaPaginas(e, [&](json::value&& v) { texto.Elemento(std::move(v)); });
     texto.CierraLista();
 }
 
