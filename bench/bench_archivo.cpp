@@ -11,6 +11,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
+#include "model/VersionesArchivo.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
 #include "editing/FlujosModulos.h"
@@ -334,6 +335,17 @@ void BM_SerializaBoostMismoFichero(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * bytes.size());
 }
 BENCHMARK(BM_SerializaBoostMismoFichero)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
+
+// What a save pays for the earlier file's version entries when none are kept:
+// a parse that builds only them.
+void BM_VersionesFicheroAnterior(benchmark::State& st)
+{
+    TEstudioGenerado g(int(st.range(0)));
+    const QByteArray bytes = LeerArchivoBytes(g.sFich);
+    for (auto _ : st) benchmark::DoNotOptimize(VersionesDeTexto(bytes));
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_VersionesFicheroAnterior)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
 // The "where" tree of one table reference's SQL condition (kept after the first parse).
 void BM_WhereSQL(benchmark::State& st)

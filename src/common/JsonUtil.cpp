@@ -3,6 +3,7 @@
 #include "common/Globales.h"
 #include "common/Traduccion.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include <algorithm>
@@ -16,38 +17,116 @@
 
 namespace {
 const char* const hex = "0123456789abcdef";
+}   // namespace
 
-void escapaUnidad(QByteArray& out, char16_t c)
+// The text being written: bytes go straight into the buffer, grown by doubling.
+struct TTextoJsonPorPartes::TSalida {
+    QByteArray buf;   // its size is the room; the text ends at p
+    char* p = nullptr;
+    char* fin = nullptr;
+
+    explicit TSalida(qsizetype nReserva)
+    {
+        buf.resize(std::max<qsizetype>(nReserva, 256));
+        p = buf.data();
+        fin = p + buf.size();
+    }
+    qsizetype Tam() const { return p - buf.constData(); }
+    // Room for n bytes more at p.
+    char* Hueco(size_t n)
+    {
+        if (size_t(fin - p) < n) Crece(n);
+        return p;
+    }
+    void Crece(size_t n)
+    {
+        const qsizetype nTam = Tam();
+        buf.resize(std::max(buf.size() * 2, nTam + qsizetype(n)));
+        p = buf.data() + nTam;
+        fin = buf.data() + buf.size();
+    }
+    void Pon(char c)
+    {
+        if (p == fin) Crece(1);
+        *p++ = c;
+    }
+    void Pon(const char* s, size_t n)
+    {
+        std::memcpy(Hueco(n), s, n);
+        p += n;
+    }
+    template <size_t N> void Pon(const char (&s)[N]) { Pon(s, N - 1); }
+    void Trunca(qsizetype n) { p = buf.data() + n; }
+    QByteArray Termina()
+    {
+        const qsizetype n = Tam();
+        p = fin = nullptr;
+        // A small text is given in a block of its own size.
+        if (n < 4096) return QByteArray(buf.constData(), n);
+        buf.resize(n);
+        return std::move(buf);
+    }
+};
+
+namespace {
+using TSalida = TTextoJsonPorPartes::TSalida;
+
+char* escapaUnidad(char* q, char16_t c)
 {
-    const char u[6] = {'\\', 'u', hex[(c >> 12) & 15], hex[(c >> 8) & 15], hex[(c >> 4) & 15], hex[c & 15]};
-    out.append(u, 6);
+    q[0] = '\\';
+    q[1] = 'u';
+    q[2] = hex[(c >> 12) & 15];
+    q[3] = hex[(c >> 8) & 15];
+    q[4] = hex[(c >> 4) & 15];
+    q[5] = hex[c & 15];
+    return q + 6;
 }
 
-void escapaCaracter(QByteArray& out, char16_t c)
+// At most six bytes.
+char* escapaCaracter(char* q, char16_t c)
 {
+    char e = 0;
     switch (c) {
-    case '\b': out.append("\\b", 2); return;
-    case '\t': out.append("\\t", 2); return;
-    case '\n': out.append("\\n", 2); return;
-    case '\f': out.append("\\f", 2); return;
-    case '\r': out.append("\\r", 2); return;
-    case '"': out.append("\\\"", 2); return;
-    case '\\': out.append("\\\\", 2); return;
-    case '/': out.append("\\/", 2); return;
+    case '\b': e = 'b'; break;
+    case '\t': e = 't'; break;
+    case '\n': e = 'n'; break;
+    case '\f': e = 'f'; break;
+    case '\r': e = 'r'; break;
+    case '"': e = '"'; break;
+    case '\\': e = '\\'; break;
+    case '/': e = '/'; break;
     default: break;
     }
-    if (c < 32 || c > 127) escapaUnidad(out, c);
-    else out.append(char(c));
+    if (e) {
+        q[0] = '\\';
+        q[1] = e;
+        return q + 2;
+    }
+    if (c < 32 || c > 127) return escapaUnidad(q, c);
+    *q++ = char(c);
+    return q;
 }
 
 // The UTF-16 way: what the text gives when it is not well-formed UTF-8.
-void escribirCadenaUtf16(QByteArray& out, std::string_view utf8)
+void escribirCadenaUtf16(TSalida& out, std::string_view utf8)
 {
     const QString s = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    for (QChar qc : s) escapaCaracter(out, qc.unicode());
+    char* q = out.Hueco(size_t(s.size()) * 6);
+    for (QChar qc : s) q = escapaCaracter(q, qc.unicode());
+    out.p = q;
 }
 
-bool sinEscape(uchar c) { return c >= 32 && c < 128 && c != '"' && c != '\\' && c != '/'; }
+constexpr bool sinEscape(uchar c) { return c >= 32 && c < 128 && c != '"' && c != '\\' && c != '/'; }
+
+// Eight bytes none of which needs an escape.
+inline bool ochoSinEscape(std::uint64_t w)
+{
+    constexpr std::uint64_t k01 = 0x0101010101010101ull, k80 = 0x8080808080808080ull;
+    auto tieneCero = [](std::uint64_t x) { return (x - k01) & ~x & k80; };
+    const std::uint64_t menor32 = (w - k01 * 32) & ~w & k80;   // with bit 7 clear, below 32
+    return ((w & k80) | menor32 | tieneCero(w ^ (k01 * '"')) | tieneCero(w ^ (k01 * '\\')) |
+            tieneCero(w ^ (k01 * '/'))) == 0;
+}
 
 // One well-formed UTF-8 sequence at p (not ASCII); 0 when there is none.
 int leeSecuencia(const uchar* p, const uchar* fin, char32_t& cp)
@@ -68,72 +147,89 @@ int leeSecuencia(const uchar* p, const uchar* fin, char32_t& cp)
     return n;
 }
 
-// Straight on the UTF-8 bytes: runs that need no escape are copied whole.
-void escribirCadena(QByteArray& out, std::string_view utf8)
+// Straight on the UTF-8 bytes; no input byte gives more than six.
+void escribirCadena(TSalida& out, std::string_view utf8)
 {
-    out.append('"');
-    const qsizetype nInicio = out.size();
+    const qsizetype nInicio = out.Tam();
+    char* q = out.Hueco(utf8.size() * 6 + 2);
+    *q++ = '"';
     const uchar* p = reinterpret_cast<const uchar*>(utf8.data());
     const uchar* const fin = p + utf8.size();
     while (p < fin) {
-        const uchar* q = p;
-        while (q < fin && sinEscape(*q)) ++q;
-        if (q != p) out.append(reinterpret_cast<const char*>(p), qsizetype(q - p));
-        p = q;
+        while (fin - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if (!ochoSinEscape(w)) break;
+            std::memcpy(q, p, 8);
+            p += 8;
+            q += 8;
+        }
+        while (p < fin && sinEscape(*p)) *q++ = char(*p++);
         if (p == fin) break;
         if (*p < 128) {
-            escapaCaracter(out, *p++);
+            q = escapaCaracter(q, *p++);
             continue;
         }
         char32_t cp = 0;
         const int n = leeSecuencia(p, fin, cp);
         if (n == 0) {
-            out.truncate(nInicio);
+            out.Trunca(nInicio + 1);
             escribirCadenaUtf16(out, utf8);
-            break;
+            out.Pon('"');
+            return;
         }
         p += n;
         if (cp > 0xFFFF) {
-            escapaUnidad(out, char16_t(0xD800 + ((cp - 0x10000) >> 10)));
-            escapaUnidad(out, char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+            q = escapaUnidad(q, char16_t(0xD800 + ((cp - 0x10000) >> 10)));
+            q = escapaUnidad(q, char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));
         } else {
-            escapaUnidad(out, char16_t(cp));
+            q = escapaUnidad(q, char16_t(cp));
         }
     }
-    out.append('"');
+    *q++ = '"';
+    out.p = q;
 }
 
-void escribirReal(QByteArray& out, double d)
+void escribirReal(TSalida& out, double d)
 {
-    if (!std::isfinite(d)) { out.append("null"); return; }
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, d);
-    out.append(buf, int(r.ptr - buf));
+    if (!std::isfinite(d)) { out.Pon("null"); return; }
+    char* q = out.Hueco(64);
+    out.p = std::to_chars(q, q + 64, d).ptr;
 }
 
-void escribirEntero(QByteArray& out, auto n)
+void escribirEntero(TSalida& out, auto n)
 {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, n);
-    out.append(buf, qsizetype(r.ptr - buf));
+    char* q = out.Hueco(24);
+    if (n >= 0 && n < 10) {
+        *q = char('0' + n);
+        out.p = q + 1;
+        return;
+    }
+    out.p = std::to_chars(q, q + 24, n).ptr;
 }
 
-void nuevaLinea(QByteArray& out, bool bIndentar, int nNivel)
+void nuevaLinea(TSalida& out, bool bIndentar, int nNivel)
 {
     if (!bIndentar) return;
-    out.append("\r\n", 2);
-    out.append(qsizetype(nNivel) * 2, ' ');
+    char* q = out.Hueco(2 + size_t(nNivel) * 2);
+    *q++ = '\r';
+    *q++ = '\n';
+    std::memset(q, ' ', size_t(nNivel) * 2);
+    out.p = q + size_t(nNivel) * 2;
 }
 
-void escribirObjeto(QByteArray& out, const json::object& o, bool bIndentar, int nNivel, std::string_view sClave = {},
+void escribirObjeto(TSalida& out, const json::object& o, bool bIndentar, int nNivel, std::string_view sClave = {},
                     const json::value* sustituto = nullptr);
-void escribirArray(QByteArray& out, const json::array& a, bool bIndentar, int nNivel);
+void escribirArray(TSalida& out, const json::array& a, bool bIndentar, int nNivel);
 
-void escribir(QByteArray& out, const json::value& v, bool bIndentar, int nNivel)
+void escribir(TSalida& out, const json::value& v, bool bIndentar, int nNivel)
 {
     switch (v.kind()) {
-    case json::kind::null: out.append("null"); break;
-    case json::kind::bool_: out.append(v.get_bool() ? "true" : "false"); break;
+    case json::kind::null: out.Pon("null"); break;
+    case json::kind::bool_:
+        if (v.get_bool()) out.Pon("true");
+        else out.Pon("false");
+        break;
     case json::kind::int64: escribirEntero(out, v.get_int64()); break;
     case json::kind::uint64: escribirEntero(out, v.get_uint64()); break;
     case json::kind::double_: escribirReal(out, v.get_double()); break;
@@ -143,36 +239,43 @@ void escribir(QByteArray& out, const json::value& v, bool bIndentar, int nNivel)
     }
 }
 
-void escribirArray(QByteArray& out, const json::array& a, bool bIndentar, int nNivel)
+void escribirArray(TSalida& out, const json::array& a, bool bIndentar, int nNivel)
 {
-    out.append('[');
+    out.Pon('[');
     bool primero = true;
     for (const auto& e : a) {
-        if (!primero) out.append(',');
+        if (!primero) out.Pon(',');
         primero = false;
         nuevaLinea(out, bIndentar, nNivel + 1);
         escribir(out, e, bIndentar, nNivel + 1);
     }
     if (!a.empty()) nuevaLinea(out, bIndentar, nNivel);
-    out.append(']');
+    out.Pon(']');
+}
+
+// "key": (or "key":" when indented).
+void escribirClave(TSalida& out, std::string_view k, bool bIndentar)
+{
+    escribirCadena(out, k);
+    if (bIndentar) out.Pon(": ");
+    else out.Pon(':');
 }
 
 // The member named sClave, when sustituto is given, is written from it.
-void escribirObjeto(QByteArray& out, const json::object& o, bool bIndentar, int nNivel, std::string_view sClave,
+void escribirObjeto(TSalida& out, const json::object& o, bool bIndentar, int nNivel, std::string_view sClave,
                     const json::value* sustituto)
 {
-    out.append('{');
+    out.Pon('{');
     bool primero = true;
     for (const auto& kv : o) {
-        if (!primero) out.append(',');
+        if (!primero) out.Pon(',');
         primero = false;
         nuevaLinea(out, bIndentar, nNivel + 1);
-        escribirCadena(out, kv.key());
-        out.append(bIndentar ? ": " : ":");
+        escribirClave(out, kv.key(), bIndentar);
         escribir(out, sustituto && kv.key() == sClave ? *sustituto : kv.value(), bIndentar, nNivel + 1);
     }
     if (!o.empty()) nuevaLinea(out, bIndentar, nNivel);
-    out.append('}');
+    out.Pon('}');
 }
 
 // The reader's fault in the interface's words.
@@ -242,32 +345,146 @@ const json::value* buscar(const json::object& o, std::string_view key)
 
 QByteArray JsonATextoAscii(const json::value& v, bool bIndentar)
 {
-    QByteArray out;
+    TSalida out(0);
     escribir(out, v, bIndentar, 0);
-    return out;
+    return out.Termina();
 }
 
 QByteArray JsonATextoAscii(const json::object& o, bool bIndentar)
 {
-    QByteArray out;
+    TSalida out(0);
     escribirObjeto(out, o, bIndentar, 0);
-    return out;
+    return out.Termina();
 }
 
 QByteArray JsonATextoAscii(const json::array& a, bool bIndentar)
 {
-    QByteArray out;
+    TSalida out(0);
     escribirArray(out, a, bIndentar, 0);
-    return out;
+    return out.Termina();
 }
 
 QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor,
                            qsizetype nReserva)
 {
-    QByteArray out;
-    if (nReserva > 0) out.reserve(nReserva);
+    TSalida out(nReserva);
     escribirObjeto(out, o, false, 0, sClave, &valor);
-    return out;
+    return out.Termina();
+}
+
+namespace {
+// Room before the text for its first member, which is written last.
+constexpr qsizetype nHuecoPrimero = 16 * 1024;
+}   // namespace
+
+bool TTextoJsonPorPartes::fDocumentoEntero = false;
+
+TTextoJsonPorPartes::TTextoJsonPorPartes(qsizetype nReserva)
+    : fEntero(fDocumentoEntero), salida(std::make_unique<TSalida>(fEntero ? 0 : nHuecoPrimero + nReserva))
+{
+    salida->p += fEntero ? 0 : nHuecoPrimero;
+}
+
+TTextoJsonPorPartes::~TTextoJsonPorPartes() = default;
+
+void TTextoJsonPorPartes::Clave(std::string_view k)
+{
+    if (!escritas.emplace(k).second) throw std::logic_error("member written twice: " + std::string(k));
+    salida->Pon(',');
+    escribirClave(*salida, k, false);
+}
+
+void TTextoJsonPorPartes::Miembro(std::string_view k, const json::value& v)
+{
+    if (fEntero) {
+        if (entero.contains(k)) throw std::logic_error("member written twice: " + std::string(k));
+        entero[k] = v;
+        return;
+    }
+    Clave(k);
+    escribir(*salida, v, false, 0);
+}
+
+void TTextoJsonPorPartes::Vuelca(json::object& o, std::string_view sClave, const json::value* sustituto)
+{
+    if (o.size() <= 1) return;
+    for (auto it = o.begin() + 1; it != o.end(); ++it) {
+        const json::value& v = sustituto && it->key() == sClave ? *sustituto : it->value();
+        if (fEntero) {
+            if (entero.contains(it->key())) throw std::logic_error("member written twice: " + std::string(it->key()));
+            entero[it->key()] = &v == &it->value() ? std::move(it->value()) : v;
+        } else {
+            Miembro(it->key(), v);
+        }
+    }
+    const std::string sPrimera(o.begin()->key());
+    json::value primera = std::move(o.begin()->value());
+    o.clear();
+    o.emplace(sPrimera, std::move(primera));
+}
+
+void TTextoJsonPorPartes::AbreLista(std::string_view k)
+{
+    if (fEntero) {
+        if (entero.contains(k)) throw std::logic_error("member written twice: " + std::string(k));
+        lista = &entero[k].emplace_array();
+        return;
+    }
+    Clave(k);
+    salida->Pon('[');
+    fPrimerElemento = true;
+}
+
+void TTextoJsonPorPartes::Elemento(json::value&& v)
+{
+    if (fEntero) {
+        lista->push_back(std::move(v));
+        return;
+    }
+    if (!fPrimerElemento) salida->Pon(',');
+    fPrimerElemento = false;
+    escribir(*salida, v, false, 0);
+    escritos.push_back(std::move(v));
+}
+
+void TTextoJsonPorPartes::CierraLista()
+{
+    if (fEntero) {
+        lista = nullptr;
+        return;
+    }
+    salida->Pon(']');
+}
+
+QByteArray TTextoJsonPorPartes::Termina(const json::object& o)
+{
+    // Members after the first not written yet follow the written ones.
+    for (auto it = o.size() > 1 ? o.begin() + 1 : o.end(); it != o.end(); ++it) Miembro(it->key(), it->value());
+    if (fEntero) {
+        json::object todo;
+        if (!o.empty()) todo.emplace(o.begin()->key(), o.begin()->value());
+        for (auto& kv : entero) todo[kv.key()] = std::move(kv.value());
+        return JsonATextoAscii(todo);
+    }
+    if (o.empty()) {
+        // No first member: the text begins at the first one written.
+        salida->Pon('}');
+        QByteArray t = salida->Termina();
+        if (t.size() == nHuecoPrimero + 1) return QByteArrayLiteral("{}");
+        t[nHuecoPrimero] = '{';
+        return t.remove(0, nHuecoPrimero);
+    }
+    TSalida cabeza(1024);
+    cabeza.Pon('{');
+    escribirClave(cabeza, o.begin()->key(), false);
+    escribir(cabeza, o.begin()->value(), false, 0);
+    salida->Pon('}');
+    const QByteArray sCabeza = cabeza.Termina();
+    QByteArray t = salida->Termina();
+    if (sCabeza.size() > nHuecoPrimero) return sCabeza + QByteArrayView(t).sliced(nHuecoPrimero);
+    const qsizetype nIni = nHuecoPrimero - sCabeza.size();
+    std::memcpy(t.data() + nIni, sCabeza.constData(), size_t(sCabeza.size()));
+    return t.remove(0, nIni);
 }
 
 namespace {
@@ -369,6 +586,24 @@ bool JsonDeTexto(const QString& sTexto, json::value& out, QString* sError)
 {
     const QByteArray utf8 = sTexto.toUtf8();
     return parsear(std::string_view(utf8.constData(), size_t(utf8.size())), out, sError);
+}
+
+json::string AJson(const QString& s)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    char16_t o = 0;
+    for (qsizetype i = 0; i < n; ++i) o |= p[i];
+    if (o < 0x80) {
+        // ASCII: one byte per unit, no copy through a QByteArray.
+        json::string r;
+        r.resize(size_t(n));
+        char* q = r.data();
+        for (qsizetype i = 0; i < n; ++i) q[i] = char(p[i]);
+        return r;
+    }
+    const QByteArray b = s.toUtf8();
+    return json::string(b.constData(), size_t(b.size()));
 }
 
 QString JValorComoTexto(const json::value& v)

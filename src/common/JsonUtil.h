@@ -6,7 +6,10 @@
 #include <boost/json.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace json = boost::json;
 
@@ -22,6 +25,50 @@ QByteArray JsonATextoAscii(const json::array& a, bool bIndentar = false);
 // expected size, reserved at once.
 QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor,
                            qsizetype nReserva = 0);
+
+// The one-line text of an object whose members are written as they are made,
+// so that each can be freed once written: the same bytes as JsonATextoAscii of
+// the whole object. The first member is written last, into its place.
+class TTextoJsonPorPartes {
+public:
+    // nReserva: the expected size.
+    explicit TTextoJsonPorPartes(qsizetype nReserva = 0);
+    ~TTextoJsonPorPartes();
+    TTextoJsonPorPartes(const TTextoJsonPorPartes&) = delete;
+    TTextoJsonPorPartes& operator=(const TTextoJsonPorPartes&) = delete;
+
+    void Miembro(std::string_view k, const json::value& v);
+    // Writes the members of o after its first (the member sClave from
+    // sustituto, when given) and leaves o with its first member only.
+    void Vuelca(json::object& o, std::string_view sClave = {}, const json::value* sustituto = nullptr);
+    // An array member written element by element.
+    void AbreLista(std::string_view k);
+    void Elemento(json::value&& v);
+    void CierraLista();
+    // The whole text; o holds the first member (or nothing), and any members
+    // after it not written yet.
+    QByteArray Termina(const json::object& o);
+
+    // The whole object is kept and written at the end (the reference road,
+    // for tests); read when a text is begun.
+    static bool fDocumentoEntero;
+
+    struct TSalida;
+
+private:
+    void Clave(std::string_view k);
+
+    const bool fEntero;
+    std::unique_ptr<TSalida> salida;
+    std::unordered_set<std::string> escritas;
+    bool fPrimerElemento = true;
+    json::object entero;             // the members kept, on the reference road
+    // The elements written, freed with the text: freed one by one while the
+    // rest is made, their blocks would be reused at a cost that grows with
+    // the heap.
+    std::vector<json::value> escritos;
+    json::array* lista = nullptr;
+};
 
 // Parses bytes taken one byte per character. Returns false (and the reason)
 // when the text is not valid JSON.
@@ -53,11 +100,7 @@ bool JsonDeTexto(const QString& sTexto, json::value& out, QString* sError = null
 
 inline QString AQString(const json::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 inline QString AQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-inline json::string AJson(const QString& s)
-{
-    const QByteArray b = s.toUtf8();
-    return json::string(b.constData(), size_t(b.size()));
-}
+json::string AJson(const QString& s);
 
 // Any value as text: a string unchanged, a number in decimal digits, a boolean
 // as "true"/"false", null as empty, an object or array as its JSON text.

@@ -20,12 +20,14 @@
 #include "model/TVariableQue.h"
 #include "common/Traduccion.h"
 #include "model/VersionPrograma.h"
+#include "model/VersionesArchivo.h"
 #include "expr/MemoCompilacion.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
+#include <boost/json/basic_parser_impl.hpp>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -226,6 +228,164 @@ std::optional<json::value> VersionesGuardadas(const QString& sNomFich)
     return v;
 }
 
+// The handler of a parse that builds only the root object's member
+// "versiones" (the last one, as the document parse keeps); every other value
+// is checked and dropped.
+class TSoloVersiones {
+public:
+    static constexpr std::size_t max_array_size = std::size_t(-1);
+    static constexpr std::size_t max_object_size = std::size_t(-1);
+    static constexpr std::size_t max_string_size = std::size_t(-1);
+    static constexpr std::size_t max_key_size = std::size_t(-1);
+    using error_code = boost::system::error_code;
+    using string_view = json::string_view;
+
+    bool fRaizObjeto = false;
+    bool fHay = false;
+    json::value versiones;
+
+    bool on_document_begin(error_code&) { return true; }
+    bool on_document_end(error_code&) { return true; }
+    bool on_array_begin(error_code&) { return Abre(false); }
+    bool on_array_end(std::size_t n, error_code&)
+    {
+        if (fCaptura) pila.push_array(n);
+        return Cierra();
+    }
+    bool on_object_begin(error_code&) { return Abre(true); }
+    bool on_object_end(std::size_t n, error_code&)
+    {
+        if (fCaptura) pila.push_object(n);
+        return Cierra();
+    }
+    bool on_string_part(string_view s, std::size_t, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_chars(s);
+        return true;
+    }
+    bool on_string(string_view s, std::size_t, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_string(s);
+        return Escalar();
+    }
+    bool on_key_part(string_view s, std::size_t, error_code&)
+    {
+        if (fCaptura) pila.push_chars(s);
+        else if (nNivel == 1) sClave.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(string_view s, std::size_t, error_code&)
+    {
+        if (fCaptura) {
+            pila.push_key(s);
+        } else if (nNivel == 1) {
+            sClave.append(s.data(), s.size());
+            fSiguiente = sClave == "versiones";
+            sClave.clear();
+        }
+        return true;
+    }
+    bool on_number_part(string_view, error_code&) { return true; }
+    bool on_int64(std::int64_t i, string_view, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_int64(i);
+        return Escalar();
+    }
+    bool on_uint64(std::uint64_t u, string_view, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_uint64(u);
+        return Escalar();
+    }
+    bool on_double(double d, string_view, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_double(d);
+        return Escalar();
+    }
+    bool on_bool(bool b, error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_bool(b);
+        return Escalar();
+    }
+    bool on_null(error_code&)
+    {
+        Empieza();
+        if (fCaptura) pila.push_null();
+        return Escalar();
+    }
+    bool on_comment_part(string_view, error_code&) { return true; }
+    bool on_comment(string_view, error_code&) { return true; }
+
+private:
+    // The value of a root member named "versiones" starts the capture.
+    void Empieza()
+    {
+        if (!fSiguiente) return;
+        fSiguiente = false;
+        fCaptura = true;
+        pila.reset();
+    }
+    bool Abre(bool fObjeto)
+    {
+        if (nNivel == 0) fRaizObjeto = fObjeto;
+        Empieza();
+        ++nNivel;
+        return true;
+    }
+    bool Cierra()
+    {
+        --nNivel;
+        if (fCaptura && nNivel == 1) Termina();
+        return true;
+    }
+    // After a scalar: one at the member level ends the capture.
+    bool Escalar()
+    {
+        if (fCaptura && nNivel == 1) Termina();
+        return true;
+    }
+    void Termina()
+    {
+        fCaptura = false;
+        versiones = pila.release();
+        fHay = true;
+    }
+
+    json::value_stack pila;
+    std::string sClave;
+    int nNivel = 0;
+    bool fSiguiente = false;
+    bool fCaptura = false;
+};
+
+}   // namespace
+
+std::optional<json::value> VersionesDeTexto(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80) {
+            // Latin-1 text: read as the document parse reads it.
+            json::value anterior;
+            if (!JsonDeBytes(bytes, anterior) || !anterior.is_object()) return std::nullopt;
+            json::value* v = anterior.get_object().if_contains("versiones");
+            return v ? std::move(*v) : json::value(nullptr);
+        }
+    json::parse_options opt;
+    opt.max_depth = 1000;
+    json::basic_parser<TSoloVersiones> p(opt);
+    boost::system::error_code ec;
+    const size_t nLeidos = p.write_some(false, bytes.constData(), size_t(bytes.size()), ec);
+    if (ec || !p.done() || nLeidos != size_t(bytes.size()) || !p.handler().fRaizObjeto) return std::nullopt;
+    return p.handler().fHay ? std::move(p.handler().versiones) : json::value(nullptr);
+}
+
+namespace {
+
 // The earlier version entries: from the study file being replaced (version
 // above 3.5) or from the legacy file (below 3.5); null when there are none.
 json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich)
@@ -234,14 +394,12 @@ json::value VersionesAnteriores(const TEstudioQue& e, const QString& sNomFich)
     const double dVersion = NumeroDeVersion(e.version_pelda);
     if (dVersion > 3.5 && QFile::exists(sNomFich)) {
         if (std::optional<json::value> v = VersionesGuardadas(sNomFich)) return std::move(*v);
-        json::value anterior;
         try {
-            if (!JsonDeBytes(LeerArchivoBytes(sNomFich), anterior) || !anterior.is_object()) return nullptr;
+            std::optional<json::value> v = VersionesDeTexto(LeerArchivoBytes(sNomFich));
+            return v ? std::move(*v) : json::value(nullptr);
         } catch (const EErrorArchivo&) {
             return nullptr;
         }
-        json::value* v = anterior.get_object().if_contains("versiones");
-        return v ? std::move(*v) : json::value(nullptr);
     }
     if (dVersion < 3.5) return VersionesKrx(sNomFich.left(sNomFich.size() - 4) + QStringLiteral(".krx"));
     return nullptr;
@@ -514,6 +672,11 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
 
     // The blocks and the flow share one compile of each condition.
     const TSesionCompilacion sesion;
+    // The earlier file, and a margin, is the size to expect.
+    const qsizetype nAnterior = fExistia ? qsizetype(QFileInfo(sNomFich).size()) : 0;
+    // doc holds the header (written last, into its place) and the sections of
+    // the step under way; each step's sections are written and freed after it.
+    TTextoJsonPorPartes texto(nAnterior + nAnterior / 8 + 4096);
     json::object doc;
     EscribeCabecera(*this, doc, nVersion, VersionPrograma());
     if (!slErrores.isEmpty()) {
@@ -533,8 +696,10 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     GuardarSeccionValidacion(*this, doc);
     GuardarSeccionSelInd(*this, doc);
     GuardarSeccionCamposId(*this, doc);
-    GuardarSeccionPaginas(*this, doc);
+    texto.Vuelca(doc);
+    GuardarSeccionPaginas(*this, texto);
     GuardarSeccionesMacros(*this, doc);
+    texto.Vuelca(doc);
     Cabecera(doc)["genvar"] = gModelo.nMaxGenVar;
 
     if (!slErrores.isEmpty() || !slWarnings.isEmpty()) {
@@ -564,14 +729,18 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     json::value versiones = EscribeVersiones(*this, doc, sNomFich);
     EscribeRasgos(doc);
     GuardarTextosAutoEstudio(*this, doc);
+    texto.Vuelca(doc, "versiones", &versiones);
 
-    json::object flujo;
-    CrearFlujo(flujo, true);
-    for (const char* k : {"codvars", "varenlazadas", "codcomp", "condiciones", "varsrota"})
-        if (json::value* v = flujo.if_contains(k)) doc[k] = std::move(*v);
-    json::value* f = flujo.if_contains("flujo");
-    doc["flujo"] = f ? std::move(*f) : json::value(nullptr);
+    {
+        json::object flujo;
+        CrearFlujo(flujo, true);
+        for (const char* k : {"codvars", "varenlazadas", "codcomp", "condiciones", "varsrota"})
+            if (const json::value* v = flujo.if_contains(k)) texto.Miembro(k, *v);
+        const json::value* f = flujo.if_contains("flujo");
+        texto.Miembro("flujo", f ? *f : json::value(nullptr));
+    }
     GuardarJerarquias(*this, doc);
+    texto.Vuelca(doc);
     LogEstudio(QStringLiteral("Elimina slEspeciales"));
     colecciones.Liberar();
     LogEstudio(QStringLiteral("Fin guardado"));
@@ -586,11 +755,9 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     if (TextoTablasAux(*this, tablas, sError)) {
         Cabecera(doc)["tablashuella"] = AJson(tablas.isEmpty() ? QString() : HuellaTablas(tablas));
         try {
-            // The earlier file, and a margin, is the size to expect.
-            const qsizetype nAnterior = fExistia ? qsizetype(QFileInfo(sNomFich).size()) : 0;
-            const QByteArray texto = JsonATextoAscii(doc, "versiones", versiones, nAnterior + nAnterior / 8 + 4096);
-            EscribirEstudioYTablas(sNomFich, texto, tablas);
-            GuardaVersionesArchivo(sNomFich, texto, std::move(versiones));
+            const QByteArray bytes = texto.Termina(doc);
+            EscribirEstudioYTablas(sNomFich, bytes, tablas);
+            GuardaVersionesArchivo(sNomFich, bytes, std::move(versiones));
         } catch (const EErrorArchivo& ex) {
             sError = ex.Mensaje();
         }

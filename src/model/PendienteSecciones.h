@@ -17,8 +17,9 @@ void GuardarSeccionEntidades(TEstudioQue& e, json::object& doc);
 void GuardarSeccionValidacion(TEstudioQue& e, json::object& doc);
 void GuardarSeccionSelInd(TEstudioQue& e, json::object& doc);
 void GuardarSeccionCamposId(TEstudioQue& e, json::object& doc);
-// "paginas": page 0 with the system fields, then every page.
-void GuardarSeccionPaginas(TEstudioQue& e, json::object& doc);
+// "paginas": page 0 with the system fields, then every page, each written
+// into texto as it is made.
+void GuardarSeccionPaginas(TEstudioQue& e, TTextoJsonPorPartes& texto);
 // "macros", "ejemacros".
 void GuardarSeccionesMacros(TEstudioQue& e, json::object& doc);
 

@@ -302,10 +302,10 @@ void GuardarSeccionesEncabezadoPie(TEstudioQue&, json::object& doc)
     }
 }
 
-void GuardarSeccionPaginas(TEstudioQue& e, json::object& doc)
+// Each page is handed to pon as it is made.
+template <typename F> static void GuardaPaginas(TEstudioQue& e, F&& pon)
 {
     ArreglaGeneradores(e);
-    json::array paginas;
 
     Log(QStringLiteral("Variables fijas, pantalla 0"));
     if (TVariableQue* v = DameVariable(0); v && v->sNomVar == u"ESTUDIO") v->GuardaTexExt(gEdicion.nIdiomaEdicion, e.sNomEst);
@@ -321,7 +321,7 @@ void GuardarSeccionPaginas(TEstudioQue& e, json::object& doc)
     }
     json::object preg0{{"x", 0}, {"y", 0}, {"lx", 0}, {"ly", 0}};
     preg0["vars"] = std::move(fijas);
-    paginas.push_back(json::object{{"id", 0}, {"nom", "Pag 0"}, {"pregs", json::array{std::move(preg0)}}});
+    pon(json::object{{"id", 0}, {"nom", "Pag 0"}, {"pregs", json::array{std::move(preg0)}}});
 
     Log(QStringLiteral("Guarda Páginas"));
     int nVar = nFijas;
@@ -334,9 +334,15 @@ void GuardarSeccionPaginas(TEstudioQue& e, json::object& doc)
             pag->fMacro = false;
         }
         Log(QStringLiteral("  Guarda Página ") + QString::number(p + 1));
-        paginas.push_back(NodoPagina(*pag, p + 1, nVar, nTex));
+        pon(NodoPagina(*pag, p + 1, nVar, nTex));
     }
-    doc["paginas"] = std::move(paginas);
+}
+
+void GuardarSeccionPaginas(TEstudioQue& e, TTextoJsonPorPartes& texto)
+{
+    texto.AbreLista("paginas");
+    GuardaPaginas(e, [&](json::value&& v) { texto.Elemento(std::move(v)); });
+    texto.CierraLista();
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <limits>
 #include <gtest/gtest.h>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -166,6 +168,118 @@ TEST(JsonEscritura, MiembroSustituido)
         json::object completo = doc;
         completo["versiones"] = aparte;
         ASSERT_EQ(JsonATextoAscii(doc, "versiones", aparte), Referencia(completo, false)) << k;
+    }
+}
+
+// An object written member by member (some through Vuelca, one from a value
+// held apart, arrays element by element; the first member, small or larger
+// than the room kept for it, last) gives the text of the whole object.
+TEST(JsonEscritura, PorPartesIgualQueEntero)
+{
+    std::mt19937 rnd(17);
+    for (int k = 0; k < 600; ++k) {
+        json::object o;
+        const int nMiembros = int(rnd() % 7);
+        for (int m = 0; m < nMiembros; ++m) {
+            json::value v = ValorAzar(rnd, 3);
+            if (m == 0 && rnd() % 8 == 0) v = json::string(std::string(20000 + rnd() % 9000, 'x'));
+            o["m" + std::to_string(m) + CadenaAzar(rnd)] = std::move(v);
+        }
+        TTextoJsonPorPartes t(rnd() % 2 ? 0 : 64);
+        json::object trozo;
+        if (!o.empty()) trozo.emplace(o.begin()->key(), o.begin()->value());
+        for (auto it = o.empty() ? o.end() : o.begin() + 1; it != o.end(); ++it) {
+            switch (rnd() % 4) {
+            case 0:
+                t.Vuelca(trozo);   // what is pending goes first
+                t.Miembro(it->key(), it->value());
+                break;
+            case 1:
+                if (it->value().is_array()) {
+                    t.Vuelca(trozo);
+                    t.AbreLista(it->key());
+                    for (const json::value& e : it->value().get_array()) t.Elemento(json::value(e));
+                    t.CierraLista();
+                    break;
+                }
+                [[fallthrough]];
+            case 2: trozo[it->key()] = it->value(); break;
+            default: {
+                trozo[it->key()] = nullptr;
+                const json::value aparte(it->value(), json::make_shared_resource<json::monotonic_resource>());
+                t.Vuelca(trozo, it->key(), &aparte);
+                break;
+            }
+            }
+            if (rnd() % 3 == 0) t.Vuelca(trozo);
+        }
+        if (rnd() % 2) t.Vuelca(trozo);   // or left for the end
+        ASSERT_EQ(t.Termina(trozo), Referencia(o, false)) << k;
+    }
+}
+
+TEST(JsonEscritura, PorPartesSinPrimerMiembroYRepetido)
+{
+    {
+        TTextoJsonPorPartes t;
+        EXPECT_EQ(t.Termina(json::object()), QByteArray("{}"));
+    }
+    {
+        TTextoJsonPorPartes t;
+        t.Miembro("b", 1);
+        t.AbreLista("c");
+        t.CierraLista();
+        EXPECT_EQ(t.Termina(json::object()), QByteArray("{\"b\":1,\"c\":[]}"));
+    }
+    // A member written twice could not give the whole object's text.
+    for (bool fEntero : {false, true}) {
+        TTextoJsonPorPartes::fDocumentoEntero = fEntero;
+        TTextoJsonPorPartes t;
+        TTextoJsonPorPartes::fDocumentoEntero = false;
+        json::object o{{"a", 1}, {"b", 2}};
+        t.Vuelca(o);
+        EXPECT_THROW(t.Miembro("b", 3), std::logic_error) << fEntero;
+        EXPECT_THROW(t.AbreLista("b"), std::logic_error) << fEntero;
+    }
+}
+
+// The kept road (the whole object written at the end) gives the same text.
+TEST(JsonEscritura, PorPartesCaminoEntero)
+{
+    std::mt19937 rnd(23);
+    for (int k = 0; k < 200; ++k) {
+        const json::object o{{"h", ValorAzar(rnd, 2)}, {"x", ValorAzar(rnd, 2)}, {"v", ValorAzar(rnd, 2)},
+                             {"l", json::array{ValorAzar(rnd, 1), ValorAzar(rnd, 1)}}};
+        QByteArray aTextos[2];
+        for (bool fEntero : {false, true}) {
+            TTextoJsonPorPartes::fDocumentoEntero = fEntero;
+            TTextoJsonPorPartes t;
+            TTextoJsonPorPartes::fDocumentoEntero = false;
+            json::object trozo{{"h", o.at("h")}, {"x", o.at("x")}, {"v", nullptr}};
+            t.Vuelca(trozo, "v", &o.at("v"));
+            t.AbreLista("l");
+            for (const json::value& e : o.at("l").get_array()) t.Elemento(json::value(e));
+            t.CierraLista();
+            aTextos[fEntero] = t.Termina(trozo);
+        }
+        ASSERT_EQ(aTextos[0], Referencia(o, false)) << k;
+        ASSERT_EQ(aTextos[1], aTextos[0]) << k;
+    }
+}
+
+// The JSON form of a text: its UTF-8 bytes (a lone surrogate as Qt writes it).
+TEST(JsonEscritura, AJsonComoUtf8)
+{
+    std::mt19937 rnd(31);
+    const char16_t aUnidades[] = {u'a', u'Z', u' ', u'\0', u'\x7f', u'\x80', u'ñ', u'€', 0xD83D, 0xDE00, 0xDC00, 0xFFFF};
+    for (int k = 0; k < 3000; ++k) {
+        QString s;
+        const bool fAscii = k % 2 == 0;
+        for (int n = int(rnd() % 40); n > 0; --n)
+            s += QChar(fAscii ? char16_t(rnd() % 128) : aUnidades[rnd() % std::size(aUnidades)]);
+        const QByteArray b = s.toUtf8();
+        const json::string j = AJson(s);
+        ASSERT_EQ(std::string_view(j.data(), j.size()), std::string_view(b.constData(), size_t(b.size()))) << k;
     }
 }
 
