@@ -9,6 +9,7 @@
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -39,6 +40,15 @@ inline void ReiniciarFuzz()
     AnyadePagina(QStringLiteral("Pantalla 1"));
     CreaRegistros();
     CreaVariablesSistema();
+}
+
+// The study file of an empty study folder, for one input.
+inline QString KrmFuzz()
+{
+    const QString sCarpeta = RutaFuzz() + QStringLiteral("estudios/FUZ/");
+    QDir(sCarpeta).removeRecursively();
+    QDir().mkpath(sCarpeta);
+    return sCarpeta + QStringLiteral("FUZ.krm");
 }
 
 inline QString TextoDe(const uint8_t* datos, size_t n)

@@ -8,10 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
 {
     ReiniciarFuzz();
-    const QString sCarpeta = RutaFuzz() + QStringLiteral("estudios/FUZ/");
-    QDir(sCarpeta).removeRecursively();
-    QDir().mkpath(sCarpeta);
-    const QString sKrm = sCarpeta + QStringLiteral("FUZ.krm");
+    const QString sKrm = KrmFuzz();
     {
         QFile f(sKrm);
         if (!f.open(QIODevice::WriteOnly)) return 0;

@@ -45,10 +45,7 @@ TSalida Carga(const QString& sKrm, const QByteArray& texto, bool fPorPartes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
 {
     ReiniciarFuzz();
-    const QString sCarpeta = RutaFuzz() + QStringLiteral("estudios/FUZ/");
-    QDir(sCarpeta).removeRecursively();
-    QDir().mkpath(sCarpeta);
-    const QString sKrm = sCarpeta + QStringLiteral("FUZ.krm");
+    const QString sKrm = KrmFuzz();
     const QByteArray texto(reinterpret_cast<const char*>(datos), qsizetype(n));
     const TSalida entero = Carga(sKrm, texto, false);
     std::optional<TModeloApartado> aparte;

@@ -2,8 +2,7 @@
 // made for speed must leave every byte as it was. The expected digests were
 // taken from the program as it stood before that work; a deliberate change
 // of the file format takes new ones (the failure prints them).
-#include "EntornoArchivo.h"
-#include "../../bench/GeneraEstudioArchivo.h"
+#include "EntornoGenerado.h"
 #include "checking/Comprobar.h"
 #include "checking/ListasColeccion.h"
 #include "common/JsonUtil.h"
@@ -15,17 +14,12 @@
 
 namespace {
 
-class IdentidadGuardado : public EntornoArchivo {
+class IdentidadGuardado : public EntornoGenerado {
 protected:
     void TearDown() override
     {
         CerrarLog();
-        EntornoArchivo::TearDown();
-    }
-    static QByteArray Leer(const QString& sFich)
-    {
-        QFile f(sFich);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        EntornoGenerado::TearDown();
     }
     static QByteArray Huella(const QByteArray& b)
     {
@@ -50,15 +44,6 @@ protected:
         LiberaListasDependencias();
         return Huella(JsonATextoAscii(doc)) + ' ' + Huella(JsonATextoAscii(flujo)) + ' ' +
                Huella(slAvisos.join(u'\n').toUtf8());
-    }
-    QByteArray Genera(int nCampos)
-    {
-        LiberaEstudio();
-        LiberaRegistros();
-        NuevoEstudio(QStringLiteral("Estudio generado"));
-        generado::GeneraEstudio(*DameEstudio(), nCampos);
-        EXPECT_TRUE(DameEstudio()->Guardar(Krm()));
-        return Leer(Krm());
     }
 };
 

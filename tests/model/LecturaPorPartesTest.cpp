@@ -2,8 +2,7 @@
 // model, the same save afterwards, and the same failure and message for a
 // broken file.
 #include "ComparaModelo.h"
-#include "EntornoArchivo.h"
-#include "../../bench/GeneraEstudioArchivo.h"
+#include "EntornoGenerado.h"
 #include "common/JsonUtil.h"
 #include "common/Mensajes.h"
 #include "model/LecturaEstudio.h"
@@ -14,17 +13,11 @@
 
 namespace {
 
-QByteArray Leer(const QString& sFich)
-{
-    QFile f(sFich);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class LecturaPorPartes : public EntornoArchivo {
+class LecturaPorPartes : public EntornoGenerado {
 protected:
     void SetUp() override
     {
-        EntornoArchivo::SetUp();
+        EntornoGenerado::SetUp();
         EstablecerRespondedorMensajes([this](const TMensaje& m) {
             slMensajes << m.sTexto;
             return nResSi;
@@ -34,7 +27,7 @@ protected:
     {
         EstablecerRespondedorMensajes({});
         PermiteLecturaPorPartes(true);
-        EntornoArchivo::TearDown();
+        EntornoGenerado::TearDown();
     }
 
     struct TCarga {
@@ -79,15 +72,6 @@ protected:
         if (aparte && partes.fCargado) EXPECT_EQ(DifiereDelActual(*aparte), QString()) << sCaso;
         return partes.fPorPartes;
     }
-    QByteArray Generado(int nCampos)
-    {
-        LiberaEstudio();
-        LiberaRegistros();
-        NuevoEstudio(QStringLiteral("Estudio generado"));
-        generado::GeneraEstudio(*DameEstudio(), nCampos);
-        EXPECT_TRUE(DameEstudio()->Guardar(Krm()));
-        return Leer(Krm());
-    }
     static QByteArray Reemplaza(QByteArray s, const char* sDe, const char* sA)
     {
         const qsizetype n = s.indexOf(sDe);
@@ -113,7 +97,7 @@ TEST_F(LecturaPorPartes, FixturesYEstudiosGeneradosIgualesPorAmbosCaminos)
     ASSERT_GE(slFich.size(), 3);
     for (const QString& s : slFich) EXPECT_TRUE(Compara(Leer(s), s.toStdString())) << s.toStdString();
 
-    const QByteArray gen = Generado(1000);
+    const QByteArray gen = Genera(1000);
     ASSERT_GT(gen.size(), 1000000);
     EXPECT_TRUE(Compara(gen, "generado 1000"));
     // Latin-1 bytes (each one character) in a page and in a section left out.

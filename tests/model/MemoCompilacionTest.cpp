@@ -1,8 +1,7 @@
 // One compile per condition within a check, a save or a flow: the kept
 // results give the same codes, stored forms, errors, saved file and flow as
 // compiling at every use.
-#include "EntornoArchivo.h"
-#include "../../bench/GeneraEstudioArchivo.h"
+#include "EntornoGenerado.h"
 #include "checking/Comprobar.h"
 #include "checking/ListasColeccion.h"
 #include "common/FormatoRegional.h"
@@ -25,28 +24,13 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-class MemoCompilacion : public EntornoArchivo {
+class MemoCompilacion : public EntornoGenerado {
 protected:
     void TearDown() override
     {
         PermiteMemoCompilacion(true);
         CerrarLog();
-        EntornoArchivo::TearDown();
-    }
-    static QByteArray Leer(const QString& sFich)
-    {
-        QFile f(sFich);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // The generated study saved to Krm(); its bytes.
-    QByteArray Genera(int nCampos)
-    {
-        LiberaEstudio();
-        LiberaRegistros();
-        NuevoEstudio(QStringLiteral("Estudio generado"));
-        generado::GeneraEstudio(*DameEstudio(), nCampos);
-        EXPECT_TRUE(DameEstudio()->Guardar(Krm()));
-        return Leer(Krm());
+        EntornoGenerado::TearDown();
     }
     // What a check and a save of the study in base give: the saved text (its
     // random stamp and the dated version entries left out), the errors and
