@@ -5,7 +5,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
@@ -16,6 +16,8 @@
 #include "common/Log.h"
 #include "common/Progreso.h"
 #include "model/GlobalesArchivo.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QTemporaryDir>
 #include <stdexcept>

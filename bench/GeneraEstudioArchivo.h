@@ -5,7 +5,7 @@
 #include "common/Globales.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
@@ -14,6 +14,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <memory>
 

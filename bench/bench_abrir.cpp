@@ -8,6 +8,7 @@
 #include "app/GlobalesApp.h"
 #include "common/Config.h"
 #include "common/JsonUtil.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QApplication>
 #include <QDir>

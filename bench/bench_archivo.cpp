@@ -1,17 +1,17 @@
 // Save and load of a generated study against a plain parse of the same file.
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "common/Globales.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
 #include "common/JsonUtil.h"
-#include "model/LecturaEstudio.h"
+#include "persistence/LecturaEstudio.h"
 #include "common/Log.h"
 #include "common/Mensajes.h"
-#include "model/CondicionSQL.h"
+#include "persistence/CondicionSQL.h"
 #include "model/TEstudioQue.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
-#include "model/VersionesArchivo.h"
+#include "persistence/VersionesArchivo.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
 #include "editing/FlujosModulos.h"
@@ -23,6 +23,7 @@
 #include "checking/ListasColeccion.h"
 
 #include "GeneraEstudioArchivo.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -5,11 +5,12 @@
 
 #include "dialogs/fields/FRPropsVar.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/VariablesSistema.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <benchmark/benchmark.h>
 

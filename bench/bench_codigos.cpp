@@ -6,10 +6,11 @@
 
 #include "dialogs/fields/FRCodVar.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/VariablesSistema.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <benchmark/benchmark.h>
 

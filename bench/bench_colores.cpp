@@ -3,9 +3,11 @@
 // that runs on every key press in the condition assistant.
 #include "common/FormatoRegional.h"
 #include "common/Globales.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "expr/ColoresExpresion.h"
 #include "model/Tipos.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "dialogs/itemtables/EstadoCuadro.h"
 #include "dialogs/itemtables/FRCuadro.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
@@ -15,6 +15,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QListWidget>
 #include <benchmark/benchmark.h>

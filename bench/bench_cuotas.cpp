@@ -5,6 +5,7 @@
 
 #include "dialogs/logic/quotas/DisenoCuotas.h"
 #include "editing/Codigos.h"
+#include "editing/RegistroVariables.h"
 
 #include <benchmark/benchmark.h>
 

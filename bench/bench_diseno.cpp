@@ -2,12 +2,14 @@
 #include "AplicacionBench.h"
 #include "app/FRDisPag.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "platform/TNavegador.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -9,6 +9,7 @@
 #include "editing/AlmacenCuotas.h"
 #include "model/GlobalesArchivo.h"
 #include "model/TListasPreg.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QDir>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "checking/ListasColeccion.h"
 #include "common/Globales.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
@@ -11,6 +11,8 @@
 #include "model/TEstudioQue.h"
 #include "model/TListasPreg.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -10,13 +10,14 @@
 #include "common/Log.h"
 #include "common/Mensajes.h"
 #include "common/Progreso.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QDir>
 #include <QFile>

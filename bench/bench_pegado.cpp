@@ -6,7 +6,7 @@
 #include "common/JsonUtil.h"
 #include "editing/Componentes.h"
 #include "editing/DocumentoPortapapeles.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/LectoresJSON.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
@@ -15,6 +15,8 @@
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

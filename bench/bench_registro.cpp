@@ -1,11 +1,13 @@
 // Name lookups in the variable registry of a large study: the time per lookup
 // should not grow with the number of fields.
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "common/Globales.h"
 #include "model/GlobalesModelo.h"
 #include "editing/Nombres.h"
 #include "model/TVariableQue.h"
 #include "editing/VariablesSistema.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

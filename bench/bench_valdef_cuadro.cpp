@@ -6,7 +6,7 @@
 
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/itemtables/FRValDefTabItems.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
@@ -15,6 +15,7 @@
 #include "model/TPregunta.h"
 #include "model/TTablaItems.h"
 #include "platform/TAdvStringGrid.h"
+#include "editing/RegistroVariables.h"
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>

@@ -7,13 +7,14 @@
 #include "dialogs/fields/FRPropsVarHTML5.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
 #include "model/TEstudioQue.h"
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <benchmark/benchmark.h>
 

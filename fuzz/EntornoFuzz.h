@@ -3,11 +3,12 @@
 // empty settings file, the Spanish texts, a fresh current study with its
 // registries and system fields, and messages answered by their defaults.
 #include "common/Globales.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/VariablesSistema.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,10 @@
 // Any text typed into an expression box: the colouring pass ends, and every
 // range lies inside the text, in order, without overlapping.
 #include "EntornoFuzz.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "expr/ColoresExpresion.h"
 #include "model/Tipos.h"
+#include "editing/RegistroVariables.h"
 
 #include <cstdlib>
 

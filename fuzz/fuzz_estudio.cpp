@@ -1,6 +1,7 @@
 // A study file: loaded; when it loads, saved and loaded again.
 #include "EntornoFuzz.h"
 #include "model/TEstudioQue.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QDir>
 #include <QFile>

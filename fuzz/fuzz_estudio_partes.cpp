@@ -3,8 +3,9 @@
 #include "EntornoFuzz.h"
 #include "../tests/model/ComparaModelo.h"
 #include "common/Mensajes.h"
-#include "model/LecturaEstudio.h"
+#include "persistence/LecturaEstudio.h"
 #include "model/TEstudioQue.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QDir>
 #include <QFile>

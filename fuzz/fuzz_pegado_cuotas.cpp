@@ -5,6 +5,7 @@
 #include "common/Mensajes.h"
 #include "dialogs/logic/quotas/DisenoCuotas.h"
 #include "editing/Codigos.h"
+#include "editing/RegistroVariables.h"
 
 #include <cstdlib>
 

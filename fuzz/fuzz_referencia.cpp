@@ -6,6 +6,7 @@
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The SQL condition of a table reference, from a study file: parse it and
 // build its "where" tree.
-#include "model/CondicionSQL.h"
+#include "persistence/CondicionSQL.h"
 
 #include <QString>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // readers and the answer validators.
 #include "EntornoFuzz.h"
 #include "common/FormatoRegional.h"
-#include "expr/Validadores.h"
+#include "editing/Validadores.h"
 #include "expr/ValoresTipados.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)

@@ -1,7 +1,7 @@
 // The earlier study file a save replaces, read for its version entries only:
 // the same value as the document parse gives.
 #include "common/JsonUtil.h"
-#include "model/VersionesArchivo.h"
+#include "persistence/VersionesArchivo.h"
 
 #include <cstdlib>
 

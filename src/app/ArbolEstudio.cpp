@@ -6,7 +6,7 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ListasPreg.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"

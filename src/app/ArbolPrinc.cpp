@@ -10,7 +10,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"

@@ -28,7 +28,7 @@
 #include "dialogs/modules/RegistroModulos.h"
 #include "dialogs/properties/RegistroPropiedades.h"
 #include "app/FRAutoPosicionar.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TVariableQue.h"
 #include "common_ui/RegistroDialogos.h"
 #include "languages/DialogosIdiomas.h"

@@ -11,15 +11,16 @@
 #include "common/Mensajes.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/TamCampo.h"
 #include "editing/VariablesSistema.h"
 #include "expr/MemoCompilacion.h"
 #include "model/GlobalesModelo.h"
-#include "model/SeccionesEstudio.h"
+#include "persistence/SeccionesEstudio.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QApplication>
 #include <QDir>

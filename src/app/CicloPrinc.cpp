@@ -12,7 +12,7 @@
 #include "common_ui/FRBarPro.h"
 #include "common_ui/FRErrores.h"
 #include "common_ui/SelectorArchivos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvNavBar.h"
 

@@ -14,7 +14,7 @@
 #include "common/JsonUtil.h"
 #include "common/Traduccion.h"
 #include "common_ui/FRErrores.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "model/GlobalesArchivo.h"
 #include "model/TEstilo.h"

@@ -13,7 +13,7 @@
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
 #include "editing/DisposicionComponentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/OrdenMacros.h"
 #include "editing/Paginas.h"

@@ -8,7 +8,7 @@
 #include "common/Config.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "model/GlobalesArchivo.h"
 #include "model/TEstudioQue.h"

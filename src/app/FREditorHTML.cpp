@@ -7,7 +7,7 @@
 #include "common/Log.h"
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstilo.h"
 #include "model/TEstudioQue.h"
 #include "platform/TNavegador.h"

@@ -2,9 +2,9 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
-#include "expr/Validadores.h"
+#include "editing/Validadores.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "platform/TAdvStringGrid.h"

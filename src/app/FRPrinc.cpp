@@ -18,7 +18,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/VariablesSistema.h"
 #include "expr/TablasCompilador.h"
@@ -28,6 +28,7 @@
 #include "platform/TNavegador.h"
 #include "platform/TPngBitBtn.h"
 #include "remote/EstadoRemoto.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QAction>
 #include <QActionGroup>

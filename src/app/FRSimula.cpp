@@ -11,7 +11,7 @@
 #include "browser/THiloWebServer.h"
 #include "common/Mensajes.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "common/Config.h"
 #include "common/Globales.h"

@@ -18,7 +18,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/ImportaPreguntas.h"
 #include "editing/Paginas.h"

@@ -16,7 +16,7 @@
 #include "editing/Componentes.h"
 #include "editing/DisposicionComponentes.h"
 #include "editing/DocumentoPortapapeles.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/MediaEstudio.h"
 #include "editing/Nombres.h"
 #include "editing/OrdenMacros.h"
@@ -28,6 +28,7 @@
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
 #include "platform/TAdvNavBar.h"
+#include "editing/RegistroVariables.h"
 
 #include <QComboBox>
 #include <functional>

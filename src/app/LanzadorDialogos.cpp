@@ -10,7 +10,7 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Renumeracion.h"
 #include "model/TEstudioQue.h"
 

@@ -4,7 +4,7 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Preguntas.h"
 #include "model/TPregunta.h"

@@ -7,7 +7,7 @@
 #include "app/GlobalesApp.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/GlobalesArchivo.h"

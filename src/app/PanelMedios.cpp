@@ -13,7 +13,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
 #include "editing/DocumentoPortapapeles.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/MediaEstudio.h"
 #include "editing/Preguntas.h"
 #include "model/TEstilo.h"

@@ -12,7 +12,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "editing/Renumeracion.h"

@@ -9,7 +9,7 @@
 #include "common/Mensajes.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/VariablesSistema.h"
 #include "model/TEstudioQue.h"

@@ -11,7 +11,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Componentes.h"
 #include "editing/DocumentoPortapapeles.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"

@@ -14,7 +14,7 @@
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ListasPreg.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"

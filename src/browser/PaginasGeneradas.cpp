@@ -2,7 +2,7 @@
 // the program hands to the runtime's pages.
 #include "browser/THiloWebServer.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "expr/FormasCodigo.h"
 #include "model/Compilacion.h"
 #include "model/TVariableQue.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Preguntas.h"
 #include "model/GlobalesArchivo.h"
 #include "model/TEstudioQue.h"

@@ -5,7 +5,7 @@
 #include "browser/ServidorWeb.h"
 #include "common/Config.h"
 #include "common/Globales.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 
 #include <QFile>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 // What the texts of a page give the collection lists of a simulation flow
 // build: linked fields, expressions to analyse and button targets.
 #include "checking/ListasColeccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "model/Compilacion.h"

@@ -7,7 +7,7 @@
 #include "expr/CompiladorCompartido.h"
 #include "expr/MemoCompilacion.h"
 #include "checking/Dependencias.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "expr/TCompExpAri.h"
 #include "model/TEstudioQue.h"
 #include "expr/TEvaluador.h"

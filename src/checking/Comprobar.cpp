@@ -11,7 +11,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "editing/AlmacenCuotas.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"

@@ -7,7 +7,7 @@
 #include "checking/ValidaExpresion.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/ReferenciasTexto.h"
 #include "editing/SaltosFiltros.h"

@@ -7,7 +7,7 @@
 #include "checking/SeccionesComprobar.h"
 #include "common/Traduccion.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 

@@ -6,7 +6,7 @@
 #include "common/Progreso.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ListasPregCalculo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"

@@ -5,7 +5,7 @@
 #include "checking/SeccionesComprobar.h"
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/RegistroVariables.h"
 #include "editing/Widgets.h"

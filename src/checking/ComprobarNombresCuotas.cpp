@@ -5,7 +5,7 @@
 #include "checking/SeccionesComprobar.h"
 #include "common/Traduccion.h"
 #include "editing/AlmacenCuotas.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Preguntas.h"
 #include "expr/CodigoOptimizado.h"
 #include "expr/CompiladorCompartido.h"

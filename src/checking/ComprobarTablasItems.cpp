@@ -8,7 +8,7 @@
 #include "checking/SeccionesComprobar.h"
 #include "checking/ValidaExpresion.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/Compilacion.h"
 #include "model/TEstudioQue.h"
 

@@ -4,7 +4,7 @@
 #include "checking/SeccionesComprobar.h"
 #include "checking/ValidaExpresion.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Preguntas.h"
 #include "editing/ReferenciasTexto.h"

@@ -8,7 +8,7 @@
 #include "common/Log.h"
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"

@@ -1,7 +1,7 @@
 #include "checking/ListasColeccion.h"
 
 #include "model/Compilacion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "model/TTablaItems.h"

@@ -4,7 +4,7 @@
 #include "checking/ListasColeccion.h"
 #include "checking/ValidaExpresion.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/Compilacion.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"

@@ -2,7 +2,7 @@
 
 #include "checking/PiezasFlujo.h"
 #include "common/Misc.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"

@@ -1,5 +1,5 @@
 // The rotations chosen for a simulation, as the simulator stores them.
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "model/TEstudioQue.h"
 

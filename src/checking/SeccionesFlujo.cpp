@@ -11,7 +11,7 @@
 #include "checking/PiezasFlujo.h"
 #include "common/FormatoRegional.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "model/Compilacion.h"
 #include "model/TEstudioQue.h"

@@ -10,7 +10,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "editing/AlmacenCuotas.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/TablasAux.h"
 #include "expr/MemoCompilacion.h"

@@ -77,3 +77,8 @@ int NumDigitosDecimales(double x);
 // loose mode blanks and control characters separate items too; a delimiter at
 // the very end adds an empty item.
 QStringList DivideDelimitado(const QString& sTexto, QChar cDelim, bool fEstricto);
+
+// Upper-cases the ASCII letters a to z only; name lookups fold both sides with
+// it and then compare exactly, so "edad" finds EDAD but "ñ" and "Ñ" differ.
+QString MayusculasAscii(const QString& sTexto);
+bool MismoNombre(const QString& sNombre1, const QString& sNombre2);

@@ -6,7 +6,7 @@
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "expr/ColoresExpresion.h"
 #include "expr/TablasCompilador.h"
 #include "model/TVariableQue.h"

@@ -3,8 +3,7 @@
 
 #include "editing/Codigos.h"
 #include "model/Compilacion.h"
-#include "checking/Dependencias.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/ReferenciasValDef.h"
 #include "model/TEstudioQue.h"

@@ -3,7 +3,7 @@
 #include "expr/CodigoOptimizado.h"
 #include "editing/Componentes.h"
 #include "expr/CompiladorCompartido.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "expr/TAnaLex.h"
 #include "expr/TCompExpAri.h"

@@ -1,6 +1,6 @@
 #include "editing/Componentes.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"
 #include "editing/SaltosFiltros.h"

@@ -3,7 +3,7 @@
 #include "common/JsonUtil.h"
 #include "editing/BusquedasNumero.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/TEstudioQue.h"

@@ -1,12 +1,12 @@
 #include "editing/DocumentoPortapapeles.h"
 
-#include "checking/Comprobar.h"
+#include "editing/EnlacesEdicion.h"
 #include "common/Imagenes.h"
 #include "common/JsonUtil.h"
 #include "common/Mensajes.h"
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ImportaPreguntas.h"
 #include "editing/LectoresJSON.h"
 #include "editing/ListasPreg.h"
@@ -397,7 +397,7 @@ TResultadoPegado PegaDocumento(const QString& sTexto, int nPag, int nPreAct, con
 
     if (r.fPegado) e->fModificado = true;
     if (fComprobar) {
-        ComprobarTodo(false, false);
+        ComprobarTodoEdicion(false, false);
         r.fComprobado = true;
     }
     p.Cierra();

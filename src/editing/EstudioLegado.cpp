@@ -5,7 +5,7 @@
 #include "common/Progreso.h"
 #include "common/TextosAutoArchivo.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 

@@ -1,7 +1,7 @@
 #include "editing/FlujosModulos.h"
 
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"

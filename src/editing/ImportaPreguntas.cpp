@@ -1,11 +1,11 @@
 #include "editing/ImportaPreguntas.h"
 
-#include "checking/Comprobar.h"
+#include "editing/EnlacesEdicion.h"
 #include "common/FormatoRegional.h"
 #include "common/JsonUtil.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/LectoresJSON.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"
@@ -178,7 +178,7 @@ bool ImportaPreguntasJSON(const QString& sFichero)
         }
         nActual = preguntas->size();
         e->fModificado = true;
-        ComprobarTodo(false, false);
+        ComprobarTodoEdicion(false, false);
         RenombraPorDefecto();
         OrdenaVariables();
     } catch (const std::exception& ex) {

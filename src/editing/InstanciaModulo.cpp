@@ -6,7 +6,7 @@
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
 #include "editing/DisposicionComponentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Generadores.h"
 #include "editing/Nombres.h"
 #include "editing/OrdenMacros.h"

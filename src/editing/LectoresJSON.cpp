@@ -2,7 +2,7 @@
 
 #include "common/Traduccion.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "editing/OrdenMacros.h"
@@ -15,7 +15,7 @@
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
-#include "model/XMLReproductor.h"
+#include "editing/XMLReproductor.h"
 
 #include <utility>
 

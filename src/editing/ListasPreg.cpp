@@ -1,6 +1,6 @@
 #include "editing/ListasPreg.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"

@@ -2,7 +2,7 @@
 
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ListasPreg.h"
 #include "model/TEstudioQue.h"
 

@@ -3,7 +3,7 @@
 #include "common/Imagenes.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TImagen.h"
 
 #include <QDir>

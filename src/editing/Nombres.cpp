@@ -1,6 +1,6 @@
 #include "editing/Nombres.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TVariableQue.h"
 #include "common/Traduccion.h"
 
@@ -158,27 +158,6 @@ const char* const aNombresVariablesSistema[nNumVariablesSistema] = {
     "DURACION", "TELEFONO",      "EMAIL",    "ID_CONTACTO", "ESTADO",  "IDIOMA",
 };
 
-namespace {
-bool EsMinusculaAscii(QChar c) { return c >= u'a' && c <= u'z'; }
-QChar MayusculaAscii(QChar c) { return EsMinusculaAscii(c) ? QChar(c.unicode() - 32) : c; }
-}   // namespace
-
-QString MayusculasAscii(const QString& sTexto)
-{
-    // A text with nothing to change is shared, not copied.
-    if (std::none_of(sTexto.cbegin(), sTexto.cend(), EsMinusculaAscii)) return sTexto;
-    QString s = sTexto;
-    for (QChar& c : s) c = MayusculaAscii(c);
-    return s;
-}
-
-bool MismoNombre(const QString& sNombre1, const QString& sNombre2)
-{
-    if (sNombre1.size() != sNombre2.size()) return false;
-    for (qsizetype i = 0; i < sNombre1.size(); ++i)
-        if (MayusculaAscii(sNombre1[i]) != MayusculaAscii(sNombre2[i])) return false;
-    return true;
-}
 
 bool EsNombreValido(const QString& sNombre)
 {

@@ -1,15 +1,12 @@
 #pragma once
 // Rules for the names of answer fields and media: validity, reserved words,
 // normalisation of a text into a name, free names and the type display names.
+#include "common/Misc.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-// Upper-cases the ASCII letters a to z only; name lookups fold both sides with
-// it and then compare exactly, so "edad" finds EDAD but "ñ" and "Ñ" differ.
-QString MayusculasAscii(const QString& sTexto);
-bool MismoNombre(const QString& sNombre1, const QString& sNombre2);
 
 // 1 to 20 characters, an ASCII letter first, then ASCII letters, digits or "_".
 // The pseudo-variables RESULT and REG_ACT are not valid names for a field.

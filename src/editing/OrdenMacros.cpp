@@ -1,6 +1,6 @@
 #include "editing/OrdenMacros.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "model/TEstudioQue.h"
 

@@ -1,6 +1,6 @@
 #include "editing/Paginas.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/GlobalesModelo.h"
 #include "common/Mensajes.h"
 #include "editing/OrdenMacros.h"

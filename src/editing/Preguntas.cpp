@@ -1,6 +1,6 @@
 #include "editing/Preguntas.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "common/Mensajes.h"
 #include "editing/Paginas.h"
 #include "model/TEstudioQue.h"

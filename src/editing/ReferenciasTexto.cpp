@@ -1,6 +1,6 @@
 #include "editing/ReferenciasTexto.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TTexto.h"
 

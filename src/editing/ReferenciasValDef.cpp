@@ -1,7 +1,7 @@
 #include "editing/ReferenciasValDef.h"
 
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TImagen.h"
 #include "model/TSonido.h"
 #include "model/TTablaItems.h"

@@ -1,7 +1,8 @@
 #include "editing/RegistroVariables.h"
 
 #include "expr/CompiladorCompartido.h"
-#include "editing/EstudioActual.h"
+#include "expr/MemoCompilacion.h"
+#include "model/EstudioActual.h"
 #include "common/Mensajes.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"
@@ -174,6 +175,21 @@ bool TieneEnlacesCodigos(int nNum)
     return false;
 }
 
+int NuevaVariable(const QString& sNombre, TTipoVar T, bool fRegistrar)
+{
+    if (EsNombrePseudoVariable(sNombre)) {
+        MostrarMensajeAviso(MensajeNombreIncorrecto(sNombre));
+        return -1;
+    }
+    auto v = std::make_unique<TVariableQue>(MayusculasAscii(sNombre), T);
+    TVariableQue* p = v.get();
+    int n = -1;
+    if (fRegistrar) n = RegistraVariable(std::move(v));
+    DimensionaNueva(*p);
+    if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+    return n;
+}
+
 std::unique_ptr<TVariableQue> NuevaVariableSinRegistro(const QString& sNombre, TTipoVar T)
 {
     auto v = std::make_unique<TVariableQue>(MayusculasAscii(sNombre), T);
@@ -279,6 +295,7 @@ void InstalarServiciosEdicion()
         if (t) t->GuardaTexto(gEdicion.nIdiomaEdicion, sTexto);
     };
     gCompilador.BuscaIdentificador = BuscaIdentificador;
+    gEdicion.OlvidaCompilaciones = OlvidaCompilaciones;
     gCompilador.CuotasEstudio = [] {
         QList<TCuotaCompilada> l;
         if (const TEstudioQue* e = DameEstudio())

@@ -24,6 +24,10 @@ int BuscaOtroElemento(const QString& sNombre, int nSaltar, QString& sTipo);
 // True when another field takes its codes from field n.
 bool TieneEnlacesCodigos(int nNum);
 
+// A field with the name upper-cased, sized for its type; registered when
+// fRegistrar. Its number, -1 when not registered. RESULT and REG_ACT are
+// refused (the name message is shown, -1 and nothing is created).
+int NuevaVariable(const QString& sNombre, TTipoVar T, bool fRegistrar);
 // A sized field that is not registered; the study is not marked modified.
 std::unique_ptr<TVariableQue> NuevaVariableSinRegistro(const QString& sNombre, TTipoVar T);
 // Frees field n and drops its entry, unless a question still holds it (an

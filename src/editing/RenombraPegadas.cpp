@@ -1,11 +1,10 @@
 #include "editing/RenombraPegadas.h"
 
-#include "checking/RenombraVariable.h"
 #include "common/JsonUtil.h"
 #include "common/Misc.h"
 #include "editing/Codigos.h"
 #include "editing/Controles.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
 #include "model/TEstudioQue.h"

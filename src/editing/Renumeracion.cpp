@@ -2,7 +2,7 @@
 
 #include "common/Log.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"

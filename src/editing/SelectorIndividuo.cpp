@@ -4,7 +4,7 @@
 #include "common/Traduccion.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Generadores.h"
 #include "editing/Nombres.h"
 #include "editing/OrdenMacros.h"
@@ -15,6 +15,7 @@
 #include "editing/TamCampo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

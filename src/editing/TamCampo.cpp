@@ -1,6 +1,6 @@
 #include "editing/TamCampo.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "common/FormatoRegional.h"
 #include "common/Misc.h"
 #include "expr/RutinasEjecucion.h"

@@ -2,7 +2,7 @@
 
 #include "editing/Codigos.h"
 #include "editing/Controles.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Renumeracion.h"
 #include "editing/ReferenciasValDef.h"
 #include "editing/RegistroVariables.h"

@@ -1,10 +1,11 @@
 #include "editing/VariablesSistema.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Codigos.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "common/Traduccion.h"
+#include "editing/RegistroVariables.h"
 
 // The descriptions of slots 0 to 11 are interface texts, "Idioma" is fixed.
 const TVariableSistema aVariablesSistema[nNumVariablesSistema] = {

@@ -1,7 +1,7 @@
 #include "editing/Widgets.h"
 
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 

@@ -1,6 +1,6 @@
 #include "expr/CallbacksDiseno.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "expr/RutinasEjecucion.h"
 

@@ -1,6 +1,6 @@
 #include "expr/CodigoOptimizado.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "expr/RutinasEjecucion.h"
 #include "expr/TAnaLex.h"
 #include "expr/TCompExpAri.h"

@@ -1,6 +1,6 @@
 #include "expr/ColoresExpresion.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "expr/TAnaLex.h"
 
 #include <algorithm>

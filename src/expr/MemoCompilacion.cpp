@@ -3,6 +3,7 @@
 #include "expr/CodigoOptimizado.h"
 #include "expr/CompiladorCompartido.h"
 #include "expr/TCompExpAri.h"
+#include "model/EstudioActual.h"
 
 #include <memory>
 #include <optional>
@@ -110,6 +111,7 @@ TSesionCompilacion::TSesionCompilacion(bool fConCodigo) : fPropia(nSesiones++ ==
     if (!pMemo || !nHuella || pMemo->nHuella != nHuella) {
         Suelta();
         pMemo = std::make_unique<TMemo>();
+        gEdicion.OlvidaCompilaciones = OlvidaCompilaciones;   // a registry change drops it
         pMemo->nHuella = nHuella;
         pMemo->hCompilados.reserve(nTamUltimo);
     }

@@ -1,6 +1,6 @@
 #include "expr/TEvaluador.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "expr/FormasCodigo.h"
 #include "expr/TCompExpAri.h"
 

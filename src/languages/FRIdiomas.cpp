@@ -5,7 +5,7 @@
 #include "common_ui/Ayuda.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"

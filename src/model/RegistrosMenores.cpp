@@ -1,6 +1,6 @@
 #include "model/RegistrosMenores.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TTablaItems.h"
 #include "model/TVariableQue.h"

@@ -1,7 +1,7 @@
 #include "model/TEstilo.h"
 
 #include "common/Config.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "common/Imagenes.h"
 #include "common/Config.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "common/Globales.h"
 #include "model/GlobalesModelo.h"
 #include "common/Log.h"

@@ -1,7 +1,7 @@
 #include "model/TMacros.h"
 
 #include "common/Misc.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 

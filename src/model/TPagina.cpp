@@ -1,6 +1,6 @@
 #include "model/TPagina.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 TPagina::TPagina(int)

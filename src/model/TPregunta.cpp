@@ -1,6 +1,6 @@
 #include "model/TPregunta.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 TPregunta::TPregunta(const QString& sNom, int nNumPregunta) : nPregunta(nNumPregunta), sNomPre(sNom)

@@ -1,6 +1,6 @@
 #include "model/TSelIndividuos.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/GlobalesArchivo.h"
 #include "model/TEstudioQue.h"
 #include "model/TextosNodo.h"

@@ -3,7 +3,7 @@
 #include "common/Misc.h"
 
 #include "model/Compilacion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstilo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"

@@ -1,7 +1,7 @@
 #include "model/TTexto.h"
 
 #include "model/Compilacion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "common/TextoExpresion.h"

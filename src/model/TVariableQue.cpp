@@ -1,6 +1,6 @@
 #include "model/TVariableQue.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "common/Traduccion.h"
 

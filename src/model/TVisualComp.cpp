@@ -1,6 +1,6 @@
 #include "model/TVisualComp.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstilo.h"
 #include "model/TEstudioQue.h"
 #include "common/Traduccion.h"

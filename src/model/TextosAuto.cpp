@@ -1,6 +1,6 @@
 #include "model/TextosAuto.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "common/TextosAutoArchivo.h"
 

@@ -11,13 +11,15 @@
 #include "editing/FlujosModulos.h"
 #include "model/TTablaItems.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
 #include "platform/TAdvStringGrid.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

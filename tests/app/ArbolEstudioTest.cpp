@@ -8,7 +8,7 @@
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ListasPreg.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
@@ -18,6 +18,8 @@
 #include "model/TPropsWidget.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QComboBox>
 #include <QTabWidget>

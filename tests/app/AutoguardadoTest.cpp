@@ -9,7 +9,7 @@
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
 #include "common_ui/FRBarPro.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "model/TEstudioQue.h"
 

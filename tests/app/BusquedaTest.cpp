@@ -10,7 +10,7 @@
 #include "app/GlobalesApp.h"
 #include "common/Mensajes.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
@@ -18,6 +18,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "platform/TAdvNavBar.h"
+#include "editing/RegistroVariables.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Componentes.h"
 #include "editing/Preguntas.h"
@@ -15,6 +15,7 @@
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "common_ui/SelectorArchivos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "model/TEstilo.h"
 #include "model/TPagina.h"
 #include "platform/TNavegador.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QAction>
 #include <QCheckBox>

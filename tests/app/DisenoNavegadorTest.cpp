@@ -6,12 +6,13 @@
 #include "app/GlobalesApp.h"
 #include "browser/THiloWebServer.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/TEstudioQue.h"
 #include "model/TTexto.h"
 #include "platform/TNavegador.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>

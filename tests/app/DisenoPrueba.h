@@ -6,10 +6,12 @@
 #include "app/FRDisPag.h"
 #include "app/FRPrinc.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QList>
 #include <QStringList>

@@ -15,7 +15,7 @@
 #include "common/Globales.h"
 #include "common/JsonUtil.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/TEstilo.h"
@@ -31,6 +31,8 @@
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
 #include "platform/TNavegador.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QDialog>
 #include <QDir>

@@ -8,9 +8,10 @@
 #include "app/GlobalesApp.h"
 #include "browser/THiloWebServer.h"
 #include "common/JsonUtil.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TNavegador.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QFileInfo>
 #include <QMutex>

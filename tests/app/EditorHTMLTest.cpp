@@ -9,9 +9,10 @@
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TNavegador.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QAction>
 #include <QApplication>

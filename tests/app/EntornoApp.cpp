@@ -6,7 +6,7 @@
 #include "common/Config.h"
 #include "common/JsonUtil.h"
 #include "common/Globales.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -13,13 +13,14 @@
 #include "common/JsonUtil.h"
 #include "common_ui/SelectorArchivos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/TEstudioQue.h"
 #include "model/TPagina.h"
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <gtest/gtest.h>
 

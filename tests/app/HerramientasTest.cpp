@@ -13,7 +13,7 @@
 #include "common/Mensajes.h"
 #include "common_ui/SelectorArchivos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/Renumeracion.h"
@@ -23,6 +23,7 @@
 #include "platform/TAdvNavBar.h"
 #include "platform/TNavegador.h"
 #include "platform/TPngBitBtn.h"
+#include "editing/RegistroVariables.h"
 
 #include <QAction>
 #include <QApplication>

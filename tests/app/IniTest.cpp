@@ -8,7 +8,7 @@
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common/Config.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "common/Config.h"
 #include "common/Globales.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 #include <QDir>

@@ -10,13 +10,15 @@
 #include "app/GlobalesApp.h"
 #include "app/ListaVariables.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
 #include "model/TEstudioQue.h"
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QCoreApplication>
 #include <QListWidget>

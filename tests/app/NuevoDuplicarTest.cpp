@@ -11,11 +11,12 @@
 #include "dialogs/wizards/FRAsisEst.h"
 #include "common/Config.h"
 #include "common/Globales.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "platform/TAdvNavBar.h"
+#include "editing/RegistroVariables.h"
 
 #include <gtest/gtest.h>
 

@@ -11,12 +11,13 @@
 #include "app/FRSimula.h"
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ListasPreg.h"
 #include "editing/Paginas.h"
 #include "model/TEstudioQue.h"
 #include "model/TListasPreg.h"
 #include "platform/TAdvStringGrid.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QCheckBox>
 #include <QComboBox>

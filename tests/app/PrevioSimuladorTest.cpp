@@ -8,7 +8,7 @@
 
 #include "app/FRPrevioSimulador.h"
 #include "browser/PruebasSimulacion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "editing/TablasAux.h"
@@ -19,6 +19,7 @@
 #include "model/TTablaItems.h"
 #include "model/TVariableQue.h"
 #include "platform/TAdvStringGrid.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QComboBox>
 #include <QLineEdit>

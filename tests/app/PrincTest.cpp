@@ -10,7 +10,7 @@
 #include "app/GlobalesApp.h"
 #include "common/Config.h"
 #include "common/Globales.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/TEstudioQue.h"
@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include "common_ui/RegistroDialogos.h"
+#include "editing/RegistroVariables.h"
 
 #include <gtest/gtest.h>
 

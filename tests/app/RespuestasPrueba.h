@@ -5,7 +5,7 @@
 #include "dialogs/wizards/FRAsisEst.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 #include <QComboBox>

@@ -9,9 +9,10 @@
 #include "app/GlobalesApp.h"
 #include "browser/PruebasSimulacion.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/VariablesSistema.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <gtest/gtest.h>
 

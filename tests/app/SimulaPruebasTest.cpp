@@ -14,7 +14,7 @@
 #include "browser/PruebasSimulacion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
 #include "editing/VariablesSistema.h"
@@ -23,6 +23,7 @@
 #include "model/TVariableQue.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TNavegador.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -12,12 +12,14 @@
 #include "app/GlobalesApp.h"
 #include "browser/THiloWebServer.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
 #include "model/TEstudioQue.h"
 #include "platform/TNavegador.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -8,10 +8,11 @@
 #include "common/JsonUtil.h"
 #include "remote/TConexSulvane.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvNavBar.h"
 #include "remote/EstadoRemoto.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QAction>
 #include <QMenu>

@@ -6,6 +6,7 @@
 #include "expr/FormasCodigo.h"
 #include "model/RegistrosMenores.h"
 #include "model/TExpComp.h"
+#include "editing/RegistroVariables.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "ServidorPrueba.h"
 #include "browser/ServidorWeb.h"
 #include "common/Globales.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "editing/Codigos.h"
 #include "model/Compilacion.h"
 #include "checking/ListasColeccion.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "model/Compilacion.h"
 #include "model/GlobalesModelo.h"
 #include "model/TPropsWidget.h"
+#include "editing/RegistroVariables.h"
 
 #include <ostream>
 

@@ -5,6 +5,7 @@
 #include "checking/ListasColeccion.h"
 #include "model/TTablaItems.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "model/Compilacion.h"
 #include "model/TExpComp.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <ostream>
 

@@ -5,6 +5,7 @@
 #include "editing/FlujosModulos.h"
 #include "model/GlobalesModelo.h"
 #include "model/TTablaItems.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "../editing/EntornoEdicion.h"
 #include "checking/Referencias.h"
+#include "editing/RegistroVariables.h"
 
 #include <ostream>
 

@@ -7,6 +7,7 @@
 #include "editing/FlujosModulos.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "EntornoFlujo.h"
 #include "common/Log.h"
 #include "model/TListasPreg.h"
+#include "editing/RegistroVariables.h"
 
 #include <QDir>
 #include <QFile>

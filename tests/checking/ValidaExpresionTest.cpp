@@ -3,6 +3,7 @@
 #include "checking/ValidaExpresion.h"
 #include "editing/AlmacenCuotas.h"
 #include "editing/TablasAux.h"
+#include "editing/RegistroVariables.h"
 
 #include <ostream>
 #include <random>

@@ -9,6 +9,7 @@
 #include "platform/TPngBitBtn.h"
 #include "AjusteTextos.h"
 #include "SalidaDialogo.h"
+#include "editing/RegistroVariables.h"
 
 #include <QAction>
 #include <QListWidget>

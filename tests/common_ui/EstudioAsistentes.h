@@ -6,10 +6,12 @@
 #include "common_ui/EstadoComunUI.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "expr/CompiladorCompartido.h"
 #include "model/TVariableQue.h"
 #include "TestSupport.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

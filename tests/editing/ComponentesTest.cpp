@@ -1,6 +1,7 @@
 #include "EntornoEdicion.h"
 
 #include "editing/SaltosFiltros.h"
+#include "editing/RegistroVariables.h"
 
 class Componentes : public EntornoEdicion {
 protected:

@@ -2,7 +2,7 @@
 // A temporary program folder and the start-up study: "Sin título" with page
 // "Pantalla 1" and the 13 system variables, not modified. Everything is freed
 // again at the end of the test.
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/GlobalesModelo.h"
 #include "editing/Componentes.h"
 #include "editing/Paginas.h"
@@ -13,6 +13,7 @@
 #include "editing/VariablesSistema.h"
 
 #include <gtest/gtest.h>
+#include "persistence/AperturaEstudio.h"
 
 class EntornoEdicion : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "EntornoEdicion.h"
 #include "editing/BusquedasNumero.h"
 #include "editing/EstudioLegado.h"
+#include "editing/RegistroVariables.h"
 
 #include <pugixml.hpp>
 

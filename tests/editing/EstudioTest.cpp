@@ -4,6 +4,7 @@
 #include "editing/Nombres.h"
 #include "editing/Codigos.h"
 #include "editing/RegistroVariables.h"
+#include "persistence/AperturaEstudio.h"
 
 using EstudioNuevo = EntornoEdicion;
 

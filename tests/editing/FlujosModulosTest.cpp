@@ -1,6 +1,7 @@
 #include "editing/FlujosModulos.h"
 
 #include "EntornoEdicion.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

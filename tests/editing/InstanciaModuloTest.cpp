@@ -6,6 +6,7 @@
 #include "editing/InstanciaModulo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "editing/SaltosFiltros.h"
 #include "model/GlobalesModelo.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QFile>
 #include <QTemporaryDir>

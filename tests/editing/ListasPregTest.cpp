@@ -1,5 +1,6 @@
 #include "EntornoEdicion.h"
 #include "editing/ListasPreg.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TMacros.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

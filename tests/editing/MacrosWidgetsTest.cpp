@@ -4,6 +4,7 @@
 #include "editing/EjecucionMacros.h"
 #include "editing/Widgets.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

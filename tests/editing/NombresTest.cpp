@@ -1,8 +1,10 @@
 #include "editing/Nombres.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TImagen.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <gtest/gtest.h>
 

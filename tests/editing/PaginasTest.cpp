@@ -1,6 +1,7 @@
 #include "EntornoEdicion.h"
 
 #include "model/TMacros.h"
+#include "editing/RegistroVariables.h"
 
 class Paginas : public EntornoEdicion {
 protected:

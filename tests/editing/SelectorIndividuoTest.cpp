@@ -6,6 +6,7 @@
 #include "editing/SelectorIndividuo.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "EntornoEdicion.h"
 #include "editing/ReferenciasValDef.h"
 #include "editing/SaltosFiltros.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

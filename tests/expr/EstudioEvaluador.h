@@ -3,12 +3,14 @@
 // a temporary program folder, its fields resolved by the compiler through the
 // variable registry, and helpers that add fields and codes.
 #include "expr/CompiladorCompartido.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "expr/TCompExpAri.h"
 #include "model/TExpComp.h"
 #include "model/TVariableQue.h"
 #include "TestSupport.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
 // Answer validators by field type and limits, code lookup by value and the
 // code texts of a recorded answer.
 #include "EstudioEvaluador.h"
-#include "expr/Validadores.h"
+#include "editing/Validadores.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

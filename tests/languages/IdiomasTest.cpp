@@ -7,7 +7,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
@@ -21,6 +21,8 @@
 #include "model/TEstudioQue.h"
 #include "model/TTexto.h"
 #include "platform/TAdvStringGrid.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

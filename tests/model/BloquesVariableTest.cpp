@@ -4,11 +4,12 @@
 
 #include "checking/ListasColeccion.h"
 #include "editing/TablasAux.h"
-#include "model/BloquesVariable.h"
-#include "model/BloquesVariableComun.h"
+#include "persistence/BloquesVariable.h"
+#include "persistence/BloquesVariableComun.h"
 #include "model/Compilacion.h"
 #include "model/GlobalesArchivo.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QDir>
 #include <QFile>

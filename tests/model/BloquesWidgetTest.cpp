@@ -4,7 +4,7 @@
 #include "ComparaModelo.h"
 #include "EntornoArchivo.h"
 #include "WidgetsPrueba.h"
-#include "model/BloquesVariable.h"
+#include "persistence/BloquesVariable.h"
 
 #include <QDir>
 #include <QFile>

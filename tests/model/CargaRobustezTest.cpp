@@ -15,6 +15,8 @@
 #include "model/TTablaItems.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 // an empty text when the two are equal. Members that the study file does not
 // store, or that a save or a load renumbers, are not compared: each function
 // lists them beside it.
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 

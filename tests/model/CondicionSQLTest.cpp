@@ -1,7 +1,7 @@
 // The SQL condition of a table reference: parser, tree of lines and the JSON
 // of "where".
-#include "model/CondicionSQL.h"
-#include "platform/sql/ParserTreeBuilder.h"
+#include "persistence/CondicionSQL.h"
+#include "common/sql/ParserTreeBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "EntornoModelo.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 // A study holding something in every kind of owned list; freeing it (run
 // under the sanitizers) must release each object exactly once.

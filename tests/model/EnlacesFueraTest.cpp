@@ -2,7 +2,7 @@
 // folders: a link inside that leads out is no file of the folder; a link to
 // another file inside is.
 #include "EntornoArchivo.h"
-#include "model/MediaArchivo.h"
+#include "persistence/MediaArchivo.h"
 
 #include <QFile>
 

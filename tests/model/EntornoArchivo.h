@@ -3,8 +3,9 @@
 // the program runs them (the open frees the study and reads into a new one).
 #include "EntornoModelo.h"
 #include "checking/ListasColeccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/GlobalesArchivo.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QDir>
 

@@ -2,6 +2,7 @@
 // EntornoArchivo's study folder, with generated studies saved to Krm().
 #include "EntornoArchivo.h"
 #include "../../bench/GeneraEstudioArchivo.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QFile>
 

@@ -1,10 +1,11 @@
 #pragma once
 // A temporary program folder with a given settings file and a fresh current
 // study; everything is freed again at the end of the test.
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "TestSupport.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <gtest/gtest.h>
 

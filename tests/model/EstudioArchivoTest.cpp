@@ -7,6 +7,8 @@
 #include "editing/Preguntas.h"
 #include "model/GlobalesArchivo.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QFile>
 #include <QRegularExpression>

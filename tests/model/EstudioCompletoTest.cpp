@@ -15,6 +15,7 @@
 #include "model/TSonido.h"
 #include "model/TTexto.h"
 #include "model/TVideo.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // reported as out of step. VORLITH_GUARDADOS_MATADOS=300 runs the long version.
 #include "EntornoArchivo.h"
 #include "editing/TablasAux.h"
-#include "model/SeccionesEstudio.h"
+#include "persistence/SeccionesEstudio.h"
 
 #include <QElapsedTimer>
 #include <csignal>

@@ -4,6 +4,7 @@
 #include "../../bench/GeneraEstudioArchivo.h"
 #include "common/JsonUtil.h"
 #include "common/Log.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QFile>
 

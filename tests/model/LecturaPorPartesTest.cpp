@@ -5,7 +5,7 @@
 #include "EntornoGenerado.h"
 #include "common/JsonUtil.h"
 #include "common/Mensajes.h"
-#include "model/LecturaEstudio.h"
+#include "persistence/LecturaEstudio.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,9 +15,13 @@
 #include "model/TExpComp.h"
 #include "model/TVariableQue.h"
 #include "TestSupport.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -348,6 +352,55 @@ TEST_F(MemoCompilacion, CadaCambioDeLoQueLeeLaCompilacionDaCompilacionesNuevas)
         EstablecerFormatoRegional(FormatoRegionalConDecimal(QLatin1Char(',')));
         InstalarServiciosEdicion();
     }
+}
+
+// Kept compiles within a session, then after a change of the registry: 1
+// before, and the count left after the change (0: dropped).
+int GuardadasTras(const std::function<void()>& cambio)
+{
+    const TSesionCompilacion sesion;
+    CompilaExpresion(QStringLiteral("1 + 2"), false);
+    if (NumCompilacionesGuardadas() != 1) return -1;
+    cambio();
+    return NumCompilacionesGuardadas();
+}
+
+// A field added, renamed or removed drops the kept compiles, in a process
+// that has not yet made its first study (a child run of this test alone) and
+// after it, within a session and across sessions.
+TEST(MemoCompilacionRegistro, UnCambioDelRegistroDejaViejasLasCompilacionesAntesYDespuesDelPrimerEstudio)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto hijo = [] {
+        int nFallos = 0;
+        const auto espera = [&nFallos](const char* sCaso, int n) {
+            if (n == 0) return;
+            ++nFallos;
+            fprintf(stderr, "%s: %d kept\n", sCaso, n);
+        };
+        if (DameEstudio() != nullptr) ++nFallos;
+        espera("antes, campo nuevo", GuardadasTras([] {
+                   RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("A"), tvNumMet));
+               }));
+        espera("antes, campo renombrado", GuardadasTras([] { RenombraVariableRegistro(0, QStringLiteral("B")); }));
+        espera("antes, campo quitado", GuardadasTras([] {
+                   TVariableQue* v = DameVariable(0);
+                   QuitaVariableRegistro(0);
+                   delete v;
+               }));
+        NuevoEstudio(QStringLiteral("Primero"));
+        espera("después, campo nuevo", GuardadasTras([] { NuevaVariable(QStringLiteral("C"), tvNumMet, true); }));
+        espera("después, campo renombrado", GuardadasTras([] { RenombraVariableRegistro(0, QStringLiteral("D")); }));
+        espera("después, campo borrado", GuardadasTras([] { BorraVariableRegistro(0); }));
+        // Across sessions: what one session kept, the next change drops.
+        { const TSesionCompilacion sesion; CompilaExpresion(QStringLiteral("2 + 3"), false); }
+        if (NumCompilacionesGuardadas() != 1) ++nFallos;
+        NuevaVariable(QStringLiteral("E"), tvNumMet, true);
+        espera("después, entre sesiones", NumCompilacionesGuardadas());
+        fflush(stderr);
+        std::_Exit(nFallos);
+    };
+    EXPECT_EXIT(hijo(), ::testing::ExitedWithCode(0), "");
 }
 
 }   // namespace

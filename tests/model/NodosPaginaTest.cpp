@@ -8,6 +8,7 @@
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "model/TPropsWidget.h"
+#include "editing/RegistroVariables.h"
 
 #include <functional>
 

@@ -10,8 +10,9 @@
 #include "editing/Renumeracion.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
-#include "model/PendienteSecciones.h"
+#include "persistence/PendienteSecciones.h"
 #include "model/TPropsWidget.h"
+#include "editing/RegistroVariables.h"
 
 #include <QDir>
 

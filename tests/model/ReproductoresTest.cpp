@@ -1,9 +1,9 @@
 // Player parameter strings and player XML files, written out by hand.
 #include "EntornoArchivo.h"
 #include "common/Globales.h"
-#include "model/ParametrosReproductor.h"
+#include "persistence/ParametrosReproductor.h"
 #include "model/TVariableQue.h"
-#include "model/XMLReproductor.h"
+#include "editing/XMLReproductor.h"
 
 #include <QFile>
 

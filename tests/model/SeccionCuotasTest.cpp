@@ -2,7 +2,9 @@
 #include "editing/Codigos.h"
 #include "EntornoArchivo.h"
 #include "editing/ReferenciasValDef.h"
-#include "model/SeccionesEstudio.h"
+#include "persistence/SeccionesEstudio.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

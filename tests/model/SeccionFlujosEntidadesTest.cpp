@@ -1,6 +1,7 @@
 #include "EntornoArchivo.h"
-#include "model/PendienteSecciones.h"
+#include "persistence/PendienteSecciones.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

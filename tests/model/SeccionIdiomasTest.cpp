@@ -1,5 +1,6 @@
 #include "EntornoArchivo.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 // that has run and one that has not, stored pages outside the registries.
 #include "ComparaModelo.h"
 #include "EntornoArchivo.h"
-#include "model/PendienteSecciones.h"
+#include "persistence/PendienteSecciones.h"
 #include "model/TImagen.h"
+#include "persistence/AperturaEstudio.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "EntornoArchivo.h"
 #include "checking/ListasColeccion.h"
 #include "editing/TablasAux.h"
-#include "model/SeccionesEstudio.h"
+#include "persistence/SeccionesEstudio.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QFile>
 

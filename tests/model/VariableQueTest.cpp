@@ -1,5 +1,6 @@
 #include "EntornoModelo.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

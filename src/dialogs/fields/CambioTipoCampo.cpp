@@ -6,7 +6,7 @@
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "editing/RegistroVariables.h"

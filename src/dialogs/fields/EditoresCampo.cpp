@@ -3,7 +3,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/FRPropsVar.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TExpComp.h"
 #include "model/TTXT.h"
 #include "model/TVariableQue.h"

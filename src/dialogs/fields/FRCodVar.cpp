@@ -14,7 +14,7 @@
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "editing/TamCampo.h"

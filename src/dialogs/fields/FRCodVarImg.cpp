@@ -11,7 +11,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
 #include "dialogs/fields/FRCodVarImgOpc.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/MediaEstudio.h"
 #include "model/TEstudioQue.h"
 

@@ -5,7 +5,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
 #include "common_ui/EnlacesApp.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TImagen.h"
 #include "model/TSonido.h"

@@ -18,7 +18,7 @@
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
 #include "editing/Controles.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"

@@ -11,7 +11,7 @@
 #include "dialogs/fields/FRPropsVar.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"

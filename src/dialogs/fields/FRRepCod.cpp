@@ -4,7 +4,7 @@
 #include "common_ui/Ayuda.h"
 #include "common_ui/EstiloDialogos.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TVariableQue.h"
 
 #include <QHBoxLayout>

@@ -9,7 +9,7 @@
 #include "editing/AlmacenCuotas.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"

@@ -2,7 +2,7 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/EstiloDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "model/TVariableQue.h"
 

@@ -10,7 +10,7 @@
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/AlmacenCuotas.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/TablasAux.h"
 #include "model/RegistrosMenores.h"

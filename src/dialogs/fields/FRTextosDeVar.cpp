@@ -5,7 +5,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/RegistroVariables.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"

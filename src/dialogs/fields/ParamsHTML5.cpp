@@ -3,7 +3,7 @@
 #include "common/JsonUtil.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "model/TVariableQue.h"

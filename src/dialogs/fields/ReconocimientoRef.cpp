@@ -2,7 +2,7 @@
 
 #include "checking/Referencias.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TVariableQue.h"
 
 #include <QRegularExpression>

@@ -21,7 +21,7 @@
 #include "editing/Componentes.h"
 #include "dialogs/fields/FRSelIndividuo.h"
 #include "dialogs/fields/FRTextosDeVar.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/RegistroVariables.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"

@@ -5,7 +5,7 @@
 #include "dialogs/fields/FRNav.h"
 #include "dialogs/fields/FRPropsMultim.h"
 #include "dialogs/fields/FRPropsVarHTML5.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TImagen.h"
 #include "model/TSonido.h"
 #include "model/TVariableQue.h"

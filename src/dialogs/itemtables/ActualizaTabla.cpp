@@ -8,7 +8,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "dialogs/itemtables/RejillasCuadro.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "model/RegistrosMenores.h"

@@ -10,7 +10,7 @@
 #include "dialogs/itemtables/RejillasCuadro.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "editing/OrdenMacros.h"
@@ -18,13 +18,14 @@
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
 #include "editing/TamCampo.h"
-#include "expr/Validadores.h"
+#include "editing/Validadores.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TPagina.h"
 #include "model/TPregunta.h"
 #include "model/TTablaItems.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <algorithm>
 

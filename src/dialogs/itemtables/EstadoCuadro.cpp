@@ -1,6 +1,6 @@
 #include "dialogs/itemtables/EstadoCuadro.h"
 
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"

@@ -11,7 +11,7 @@
 #include "dialogs/itemtables/CajaLimitada.h"
 #include "dialogs/itemtables/RejillasCuadro.h"
 #include "dialogs/itemtables/TiposTabla.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"

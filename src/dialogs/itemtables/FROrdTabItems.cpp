@@ -6,7 +6,7 @@
 #include "common/Misc.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "model/TEstudioQue.h"
 #include "model/TExpComp.h"

@@ -4,7 +4,7 @@
 #include "common_ui/Ayuda.h"
 #include "common_ui/ControlesDialogo.h"
 #include "common_ui/EstiloDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "model/TTablaItems.h"
 #include "platform/TAdvStringGrid.h"

@@ -11,7 +11,7 @@
 #include "common_ui/SelectorArchivos.h"
 #include "dialogs/itemtables/RejillasCuadro.h"
 #include "dialogs/itemtables/TiposTabla.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/Nombres.h"
 #include "model/TEstudioQue.h"

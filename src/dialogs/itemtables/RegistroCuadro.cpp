@@ -6,7 +6,7 @@
 #include "dialogs/itemtables/FRRepTextosTab.h"
 #include "dialogs/itemtables/FRTxtBtnTabItems.h"
 #include "dialogs/itemtables/FRValDefTabItems.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TTablaItems.h"
 
 #include <QSet>

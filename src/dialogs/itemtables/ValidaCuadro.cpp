@@ -9,9 +9,9 @@
 #include "common/Misc.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
-#include "expr/Validadores.h"
+#include "editing/Validadores.h"
 #include "model/TExpComp.h"
 #include "model/TTablaItems.h"
 

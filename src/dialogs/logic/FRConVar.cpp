@@ -9,7 +9,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Codigos.h"
 #include "editing/Controles.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TTablaItems.h"

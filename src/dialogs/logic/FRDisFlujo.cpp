@@ -6,7 +6,7 @@
 #include "common_ui/EstiloDialogos.h"
 #include "dialogs/logic/RegistroGrupos.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
 #include "editing/SaltosFiltros.h"
 #include "model/RegistrosMenores.h"

@@ -7,7 +7,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/SelectorArchivos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "common_ui/Ayuda.h"
 #include "common_ui/EstiloDialogos.h"
 #include "dialogs/logic/RegistroGrupos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ListasPreg.h"
 #include "editing/Paginas.h"
 #include "model/TEstudioQue.h"

@@ -7,7 +7,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "dialogs/logic/FRSelTabCam.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ReferenciasValDef.h"
 #include "model/TVariableQue.h"
 

@@ -8,7 +8,7 @@
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/FRErrores.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
 

@@ -6,7 +6,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Renumeracion.h"
 #include "editing/SaltosFiltros.h"
 #include "model/RegistrosMenores.h"

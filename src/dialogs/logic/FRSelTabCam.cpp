@@ -3,7 +3,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
 #include "common_ui/EstiloDialogos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/TablasAux.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"

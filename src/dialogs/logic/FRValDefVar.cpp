@@ -7,7 +7,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "editing/Codigos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/ReferenciasValDef.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"

@@ -11,7 +11,7 @@
 #include "common/Traduccion.h"
 #include "editing/Componentes.h"
 #include "editing/Controles.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/ReferenciasValDef.h"

@@ -10,7 +10,7 @@
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/MuestraColor.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/TipoVariable.h"
 #include "model/TEstudioQue.h"
@@ -19,6 +19,7 @@
 #include "model/TVariableQue.h"
 #include "model/TVideo.h"
 #include "platform/TAdvStringGrid.h"
+#include "editing/RegistroVariables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "common/Traduccion.h"
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/MuestraColor.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvStringGrid.h"

@@ -6,7 +6,7 @@
 #include "common/Traduccion.h"
 #include "dialogs/properties/FRInfoCSS.h"
 #include "dialogs/properties/FRPropsPelda.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 namespace {

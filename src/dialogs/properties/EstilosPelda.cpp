@@ -12,7 +12,7 @@
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/FRSelEstilos.h"
 #include "editing/DisposicionComponentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"

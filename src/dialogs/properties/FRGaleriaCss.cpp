@@ -10,7 +10,7 @@
 #include "dialogs/properties/ArchivoGaleria.h"
 #include "dialogs/properties/FRCSS.h"
 #include "dialogs/properties/FRSelEstilos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvStringGrid.h"
 

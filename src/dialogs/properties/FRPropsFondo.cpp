@@ -7,7 +7,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/MediaEstudio.h"
 #include "model/TEstudioQue.h"
 #include "model/TPregunta.h"

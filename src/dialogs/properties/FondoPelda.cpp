@@ -2,7 +2,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/properties/FRPropsFondo.h"
 #include "dialogs/properties/FRPropsPelda.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TPregunta.h"
 

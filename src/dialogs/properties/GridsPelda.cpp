@@ -9,7 +9,7 @@
 #include "dialogs/properties/FRSelIncidencias.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/OrdenMacros.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"

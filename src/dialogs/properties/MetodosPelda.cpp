@@ -2,7 +2,7 @@
 // method lists, read by the loader and both writers.
 #include "common/Traduccion.h"
 #include "dialogs/properties/FRPropsPelda.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 #include <QCheckBox>

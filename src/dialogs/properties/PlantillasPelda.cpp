@@ -11,7 +11,7 @@
 #include "dialogs/properties/FRTemplates.h"
 #include "dialogs/properties/MuestraColor.h"
 #include "dialogs/properties/PlantillaArchivo.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvStringGrid.h"
 

@@ -5,7 +5,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "dialogs/properties/EntradasPropiedades.h"
 #include "dialogs/properties/FRPropsPelda.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/TamCampo.h"
 #include "model/TEstudioQue.h"
 #include "model/TTablaItems.h"

@@ -10,7 +10,7 @@
 #include "common_ui/Ayuda.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
@@ -18,13 +18,15 @@
 #include "editing/VariablesSistema.h"
 #include "languages/FRIdioma.h"
 #include "languages/TablaISO.h"
-#include "model/MediaArchivo.h"
-#include "model/PendienteSecciones.h"
+#include "persistence/MediaArchivo.h"
+#include "persistence/PendienteSecciones.h"
 #include "model/TEstudioQue.h"
 #include "model/TImagen.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
 #include "model/TextosAuto.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -12,6 +12,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "editing/Codigos.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -14,6 +14,7 @@
 #include "editing/SaltosFiltros.h"
 #include "model/RegistrosMenores.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -12,6 +12,7 @@
 #include "model/RegistrosMenores.h"
 #include "model/TTablaItems.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -12,6 +12,7 @@
 #include "model/TImagen.h"
 #include "model/TSonido.h"
 #include "model/TVideo.h"
+#include "editing/RegistroVariables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,6 +6,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
+#include "editing/RegistroVariables.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,6 +4,7 @@
 #include "ImprimeParams.h"
 #include "editing/Codigos.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

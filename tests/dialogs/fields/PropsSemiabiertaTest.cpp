@@ -18,6 +18,7 @@
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QApplication>
 #include <QCheckBox>

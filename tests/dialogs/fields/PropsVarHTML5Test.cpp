@@ -13,6 +13,7 @@
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <QCheckBox>

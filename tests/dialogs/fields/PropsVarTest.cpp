@@ -11,6 +11,7 @@
 #include "editing/TamCampo.h"
 #include "model/TTablaItems.h"
 #include "platform/TPngBitBtn.h"
+#include "editing/RegistroVariables.h"
 
 #include <QComboBox>
 #include <QCheckBox>

@@ -14,6 +14,7 @@
 #include "model/TTexto.h"
 #include "model/TTXT.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -17,6 +17,7 @@
 #include "model/TTexto.h"
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,6 +11,7 @@
 #include "editing/TablasAux.h"
 #include "model/RegistrosMenores.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QComboBox>
 #include <QLineEdit>

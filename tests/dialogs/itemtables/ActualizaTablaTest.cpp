@@ -5,6 +5,7 @@
 #include "editing/AlmacenCuotas.h"
 #include "editing/SaltosFiltros.h"
 #include "model/TEstudioQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
 #include "platform/TAdvStringGrid.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 
 #include "editing/Codigos.h"
 #include "model/TPagina.h"
+#include "editing/RegistroVariables.h"
 
 #include <functional>
 

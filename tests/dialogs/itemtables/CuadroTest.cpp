@@ -10,6 +10,7 @@
 #include "model/TPagina.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
+#include "editing/RegistroVariables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

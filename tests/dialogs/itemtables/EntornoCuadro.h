@@ -9,6 +9,7 @@
 #include "editing/FlujosModulos.h"
 #include "model/RegistrosMenores.h"
 #include "model/TTablaItems.h"
+#include "editing/RegistroVariables.h"
 
 #include <QStringList>
 

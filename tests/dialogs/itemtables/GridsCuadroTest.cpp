@@ -12,6 +12,7 @@
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <QCheckBox>

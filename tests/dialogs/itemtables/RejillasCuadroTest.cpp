@@ -6,6 +6,7 @@
 #include "EntornoCuadro.h"
 #include "editing/Codigos.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 class RejillasCuadroT : public EntornoCuadro {};

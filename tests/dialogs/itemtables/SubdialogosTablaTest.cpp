@@ -15,6 +15,7 @@
 #include "model/TExpComp.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <QCheckBox>

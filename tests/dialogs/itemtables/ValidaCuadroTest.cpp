@@ -3,6 +3,7 @@
 
 #include "EntornoCuadro.h"
 #include "model/TExpComp.h"
+#include "editing/RegistroVariables.h"
 
 #include <QDir>
 #include <QFile>

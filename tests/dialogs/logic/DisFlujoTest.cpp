@@ -14,6 +14,8 @@
 #include "model/TExpComp.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TImageListBox.h"
+#include "persistence/AperturaEstudio.h"
+#include "editing/RegistroVariables.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -19,6 +19,7 @@
 #include "model/RegistrosMenores.h"
 #include "model/TExpComp.h"
 #include "platform/TAdvStringGrid.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <QDir>

@@ -20,6 +20,7 @@
 #include "model/TImagen.h"
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <QComboBox>

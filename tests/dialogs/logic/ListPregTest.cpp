@@ -12,6 +12,7 @@
 #include "model/TSonido.h"
 #include "model/TVideo.h"
 #include "platform/TImageListBox.h"
+#include "editing/RegistroVariables.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include "AjusteTextos.h"
 #include "SalidaDialogo.h"
+#include "editing/RegistroVariables.h"
 
 namespace {
 

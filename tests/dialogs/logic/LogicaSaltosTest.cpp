@@ -11,6 +11,7 @@
 #include "dialogs/logic/RegistroLogica.h"
 #include "editing/SaltosFiltros.h"
 #include "model/RegistrosMenores.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -10,6 +10,7 @@
 #include "editing/Codigos.h"
 #include "model/TExpComp.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -12,6 +12,7 @@
 #include "editing/TablasAux.h"
 #include "model/RegistrosMenores.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <QComboBox>

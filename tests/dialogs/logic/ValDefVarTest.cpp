@@ -11,6 +11,7 @@
 #include "editing/ReferenciasValDef.h"
 #include "model/RegistrosMenores.h"
 #include "model/TVariableQue.h"
+#include "editing/RegistroVariables.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -16,6 +16,7 @@
 #include "model/TVariableQue.h"
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
+#include "editing/RegistroVariables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

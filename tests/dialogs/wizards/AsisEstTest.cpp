@@ -7,7 +7,7 @@
 #include "dialogs/wizards/FRAsisEst.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
@@ -15,6 +15,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/logic/RegistroGrupos.h"
 #include "dialogs/logic/quotas/FRBorraCuotas.h"
-#include "editing/EstudioActual.h"
+#include "model/EstudioActual.h"
 #include "model/TVariableQue.h"
 #include "platform/OperacionesGrid.h"
 #include "platform/TImageList.h"

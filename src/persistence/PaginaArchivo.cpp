@@ -1,0 +1,429 @@
+// The nodes of questions and pages, the question's display order as JSON and
+// the page's part of the runtime flow's component tree; the regeneration of
+// an item-table question's row logic at every save.
+#include "common/Globales.h"
+#include "common/TextoExpresion.h"
+#include "common/Traduccion.h"
+#include "editing/Codigos.h"
+#include "editing/Controles.h"
+#include "model/EstudioActual.h"
+#include "editing/ReferenciasValDef.h"
+#include "editing/SaltosFiltros.h"
+#include "model/Compilacion.h"
+#include "model/GlobalesArchivo.h"
+#include "persistence/MediaArchivo.h"
+#include "persistence/NodosPagina.h"
+#include "model/TEstudioQue.h"
+#include "model/TPagina.h"
+#include "model/TPregunta.h"
+#include "model/TPropsWidget.h"
+#include "model/TVariableQue.h"
+
+namespace {
+
+void Log(const QString& s)
+{
+    if (gComun.fLogActivo) LogEstudio(s);
+}
+
+QString ContextoPanel(const QString& sNombre)
+{
+    return Tr("Condición para ocultar el panel %s").replace(QLatin1String("%s"), sNombre);
+}
+
+}   // namespace
+
+const char* LetraComponente(TTipoComp t)
+{
+    switch (t) {
+    case TcVariable: return "V";
+    case Tctexto: return "T";
+    case TcImagen: return "I";
+    case TcSonido: return "S";
+    case TcVideo: return "X";
+    default: return "";
+    }
+}
+
+TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar)
+{
+    auto v = std::make_unique<TVariableQue>(QString(), tvNoDef);
+    TVariableQue* p = v.get();
+    // Its registry number while it reads; registered once its name is known.
+    p->nNumVar = NumVariables();
+    p->Cargar(Nodo, false, false, fComprobar);
+    if (JTiene(Nodo, "gen")) p->nGenerador = int(JLeeEntero(Nodo, "gen"));
+    RegistraVariable(std::move(v));
+    return p;
+}
+
+json::object NodoTexto(TTexto& t)
+{
+    json::object o;
+    t.Guardar(o);
+    if (t.nalineacion != 0) o["alin"] = t.nalineacion;
+    return o;
+}
+
+TTipoComp TipoComponenteDeLetra(const QString& s)
+{
+    if (s == u"T") return Tctexto;
+    if (s == u"I") return TcImagen;
+    if (s == u"S") return TcSonido;
+    if (s == u"X") return TcVideo;
+    return TcVariable;
+}
+
+namespace {
+
+bool MuestraCarrusel(const TVariableQue& v)
+{
+    const auto* h = dynamic_cast<const TPropsHTML5*>(v.nHTML5.get());
+    return v.Metodo == 17 && h && h->sTipo == u"carrusel";
+}
+
+void ActualizaBloque(TPregunta& q)
+{
+    const int n = q.ListVar.Count();
+    if (n == 1 && q.ListSon.IsEmpty() && q.ListVideo.IsEmpty())
+        q.fBloque = false;
+    else if (n == 2 && TieneVariablesAbiertas(q.ListVar[0]))
+        q.fBloque = false;
+    if (n > 2)
+        for (const TVariableQue* v : q.ListVar)
+            if (MuestraCarrusel(*v)) q.fBloque = true;
+}
+
+// The row field of row r (1-based) of subtable s.
+QString NombreFila(const TTablaitems& t, int s, int r)
+{
+    QString sNom = t.sNomTabla + u'_';
+    if (t.ilSubtablas.Count() >= 2) sNom += t.ilSubtablas[s]->sNombre + u'_';
+    return sNom + QString::number(r);
+}
+
+// The logic of an item table's row fields comes from the table's own
+// definitions: filters on every row, jumps and controls on the last one,
+// default values on the fields they name.
+void RegeneraLogicaFilas(TPregunta& q, const TTablaitems& t)
+{
+    for (TVariableQue* v : q.ListVar) {
+        v->Controles.Clear();
+        v->Saltos.Clear();
+        v->Filtros.Clear();
+        v->ValDefs.Clear();
+    }
+    const TEstudioQue* e = DameEstudio();
+    const int nIdioma = gEdicion.nIdiomaEdicion;
+    const int nSub = std::max(1, t.ilSubtablas.Count());
+    const QString sFiltroFilas = Tr("Filtro por condiciones en filas");
+    int nUltima = -1;
+    for (int s = 0; s < nSub; ++s)
+        for (int r = 1; r <= t.CuentaTextos(); ++r) {
+            const int nNum = BuscaVariable(NombreFila(t, s, r));
+            if (nNum < 0) continue;
+            if (s == nSub - 1 && r == t.CuentaTextos()) nUltima = nNum;
+            for (const auto& f : t.Filtros)
+                if (f->sDescrip != sFiltroFilas)
+                    NuevoFiltro(nNum, f->sNomVar, f->sCondicion, f->sDescrip, QStringLiteral("var"), f->nIncidencia);
+        }
+    if (nUltima >= 0) {
+        for (const auto& s : t.Saltos)
+            NuevoSalto(nUltima, s->sNomVar, s->sCondicion, s->sDescrip, QStringLiteral("var"), s->nIncidencia, false);
+        for (const auto& c : t.Controles) {
+            NuevoControl(nUltima, c->sCondicion, c->Accion, c->RetornaControl(nIdioma), false);
+            TVariableQue* v = DameVariable(nUltima);
+            if (!v || v->Controles.IsEmpty() || !e) continue;
+            TControlQue* nuevo = v->Controles.Last();
+            for (const auto& i : e->ListIdiomas)
+                if (i->nIdioma != nIdioma) nuevo->GuardaControl(i->nIdioma, c->RetornaControl(i->nIdioma));
+        }
+    }
+    for (const auto& vv : t.ListVarValdef) {
+        const int nNum = BuscaVariable(vv->sNombre);
+        if (nNum < 0) continue;
+        for (const auto& d : vv->ValDefs) {
+            const QString sValor = d->RetornaValdef(nIdioma);
+            NuevoValDef(nNum, sValor, d->sCondicion, QStringLiteral("var"));
+            TVariableQue* v = DameVariable(nNum);
+            if (!v || v->ValDefs.IsEmpty() || !e || d->ilValDef.IsEmpty() || !EsValorDependienteIdioma(sValor))
+                continue;
+            TValDefQue* nuevo = v->ValDefs.Last();
+            for (const auto& i : e->ListIdiomas) {
+                if (i->nIdioma == nIdioma) continue;
+                const QString sOtro = d->RetornaValdef(i->nIdioma);
+                nuevo->GuardaValdef(i->nIdioma, sOtro.isEmpty() ? sValor : sOtro);
+            }
+        }
+    }
+}
+
+template <class C>
+void GuardarMedia(json::object& n, std::string_view k, const TListaPropia<C>& l, const char* sLog, bool fImg)
+{
+    if (l.IsEmpty()) return;
+    json::array a;
+    for (const auto& c : l) {
+        Log(QLatin1String(sLog) + c->sNombre);
+        json::object o;
+        c->Guardar(o, fImg);
+        CopiaDeCarpetaAnterior(c->sFichero);
+        a.push_back(std::move(o));
+    }
+    n[k] = std::move(a);
+}
+
+template <class C>
+void CargarMedia(const json::object& n, std::string_view k, TListaPropia<C>& l, int (*registra)(C*), const char* sLog,
+                 bool fComprobar)
+{
+    const json::array* a = JArray(n, k);
+    if (!a) return;
+    for (size_t i = 0; i < a->size(); ++i) {
+        if (!(*a)[i].is_object()) continue;
+        C* c = new C();
+        l.Add(c);
+        registra(c);
+        Log(QLatin1String(sLog) + QString::number(i));
+        c->Cargar((*a)[i].get_object(), false, fComprobar);
+    }
+}
+
+}   // namespace
+
+void TPregunta::Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbol)
+{
+    json::object& n = Nodo;
+    n["preg"] = nPregunta;
+    n["x"] = 0;
+    n["y"] = PosY;
+    n["lx"] = 100;
+    n["ly"] = LongY;
+    n["color"] = ColorARGB(color);
+    ActualizaBloque(*this);
+    if (fBloque) n["bloque"] = 1;
+    if (fAnterior) n["ant"] = 1;
+    n["imggal"] = json::string(imggaleria.toBase64().constData());
+    if (Oculta) {
+        n["oculta_cnd"] = AJson(MayusculasFueraDeComillas(Oculta->sCondicion));
+        if (!fEsMacro && CompilaCondicion(Oculta.get(), ContextoPanel(sNombre), true))
+            n["oculta_codcomp"] = AJson(Oculta->sCodComp);
+    }
+    TTablaitems* t = Bloque == 1 ? DameTablaItemsNum(nTitems) : nullptr;
+    if (t && !fEsMacro) RegeneraLogicaFilas(*this, *t);
+    if (!ListVar.IsEmpty()) {
+        json::array a;
+        for (int i = 0; i < ListVar.Count(); ++i) {
+            Log(QStringLiteral("     Guarda variable ") + ListVar[i]->sNomVar);
+            json::object o;
+            o.reserve(48);   // a field's node holds a few dozen keys
+            ListVar[i]->Guardar(o, i + 1, fImg, fEsMacro);
+            a.push_back(std::move(o));
+        }
+        n[fEsMacro ? "varsreal" : "vars"] = std::move(a);
+    }
+    if (!ListText.IsEmpty()) {
+        json::array a;
+        for (const auto& x : ListText) {
+            Log(QStringLiteral("     Guarda texto ") + x->sNombre);
+            a.push_back(NodoTexto(*x));
+        }
+        n["txts"] = std::move(a);
+    }
+    GuardarMedia(n, "imgs", ListImg, "     Guarda imagen ", fImg);
+    GuardarMedia(n, "sons", ListSon, "     Guarda sonido ", fImg);
+    GuardarMedia(n, "vids", ListVideo, "     Guarda video ", fImg);
+    if (t) {
+        Log(QStringLiteral("     Guarda tabla de items ") + t->sNomTabla);
+        json::object o;
+        t->Guardar(o, nPag, nPreg, fEsMacro);
+        n["tabitems"] = std::move(o);
+    }
+    if (nListPreg != -1 || !sNomListPreg.isEmpty()) n["listpreg"] = AJson(sNomListPreg);
+    if (fBloque || Bloque > 0) n["tipo"] = Bloque >= 1 && Bloque <= 4 ? Bloque + 1 : 1;
+    if (fArbol) {
+        json::array a;
+        GuardarArbol(a);
+        n["arbol"] = std::move(a);
+    }
+    if (!sFondoImagen.isEmpty()) n["fondo"] = AJson(sFondoImagen);
+    const std::pair<const char*, int> aFondo[] = {{"size", nFondoSize},
+                                                  {"width", nFondoWidth},
+                                                  {"height", nFondoHeight},
+                                                  {"position", nFondoPosition},
+                                                  {"repeat", nFondoRepeat}};
+    for (const auto& [k, v] : aFondo)
+        if (v >= 0) n[k] = v;
+    if (!sClaseFondo.isEmpty()) n["clase"] = AJson(sClaseFondo);
+}
+
+void TPregunta::Cargar(const json::object& Nodo, QStringList&, QStringList&, QStringList& slVarDes, bool, bool,
+                       bool fEsMacro)
+{
+    const json::object& n = Nodo;
+    TEstudioQue* e = DameEstudio();
+    const bool fCargando = e && e->fCargando;
+    TVisualComp::Cargar(n);
+    nPregunta = int(JLeeEntero(n, "preg"));
+    color = TColor(JLeeEntero(n, "color"));
+    if (JTiene(n, "bloque")) fBloque = JLeeEntero(n, "bloque") == 1;
+    if (JTiene(n, "ant")) fAnterior = JLeeEntero(n, "ant") == 1;
+    if (JTiene(n, "listpreg")) sNomListPreg = JLeeTexto(n, "listpreg");
+    switch (JLeeEntero(n, "tipo")) {
+    case 5: Bloque = 4; break;
+    case 4: Bloque = 3; break;
+    case 3: Bloque = 2; break;
+    case 2: Bloque = 1; break;
+    default: break;
+    }
+
+    const bool fReal = JTiene(n, "varsreal");
+    if (const json::array* a = JArray(n, fReal ? "varsreal" : "vars")) {
+        const bool fComprobar = !fReal && fCargando && !(e && e->fConEntidades);
+        for (size_t i = 0; i < a->size(); ++i) {
+            if (!(*a)[i].is_object()) continue;
+            const json::object& o = (*a)[i].get_object();
+            Log(QStringLiteral("       Carga variable: ") + QString::number(i));
+            TVariableQue* v = CargaVariableRegistrada(o, fComprobar);
+            if (fReal) {
+                ListVar.Add(v);
+                slVarDes.append(v->sNomVar);
+            }
+        }
+    }
+    const bool fComprobar = !fEsMacro && fCargando;
+    if (JTiene(n, "oculta_cnd")) {
+        Oculta = std::make_unique<TExpComp>();
+        Oculta->sCondicion = JLeeTexto(n, "oculta_cnd");
+        if (fComprobar) CompilaCondicion(Oculta.get(), ContextoPanel(sNombre), false);
+    }
+    if (const json::array* a = JArray(n, "txts"))
+        for (size_t i = 0; i < a->size(); ++i) {
+            if (!(*a)[i].is_object()) continue;
+            TTexto* x = new TTexto(this);
+            ListText.Add(x);
+            Log(QStringLiteral("       Carga texto: ") + QString::number(i));
+            x->Cargar((*a)[i].get_object());
+        }
+    CargarMedia(n, "imgs", ListImg, &RegistraImagen, "       Carga imagen: ", fComprobar);
+    CargarMedia(n, "sons", ListSon, &RegistraSonido, "       Carga sonido: ", fComprobar);
+    CargarMedia(n, "vids", ListVideo, &RegistraVideo, "       Carga video: ", fComprobar);
+    if (const json::object* ti = JObjeto(n, "tabitems"); ti && e) {
+        auto t = std::make_unique<TTablaitems>();
+        TTablaitems* p = t.get();
+        e->ListTablasItems.Add(std::move(t));
+        p->nTablaitems = e->ListTablasItems.Count();
+        Bloque = 1;
+        nTitems = p->nTablaitems;
+        Log(QStringLiteral("       Carga tabla de items"));
+        p->Cargar(*ti);
+        fBloque = false;
+    }
+    if (const json::array* a = JArray(n, "arbol"))
+        if (fReal || JTiene(n, "imgs") || JTiene(n, "vids") || JTiene(n, "sons") || JTiene(n, "txts")) CargarArbol(*a);
+    if (JTiene(n, "fondo")) sFondoImagen = JLeeTexto(n, "fondo");
+    const std::pair<const char*, int*> aFondo[] = {{"size", &nFondoSize},
+                                                   {"width", &nFondoWidth},
+                                                   {"height", &nFondoHeight},
+                                                   {"position", &nFondoPosition},
+                                                   {"repeat", &nFondoRepeat}};
+    for (const auto& [k, p] : aFondo)
+        if (JTiene(n, k)) *p = int(JLeeEntero(n, k));
+    if (JTiene(n, "clase")) sClaseFondo = JLeeTexto(n, "clase");
+}
+
+void TPregunta::GuardarArbol(json::array& Nodo) const
+{
+    for (const auto& c : ListCompo)
+        Nodo.push_back(json::object{
+            {"pag", nPag}, {"preg", nPregunta}, {"id", c->nIndice}, {"tip", LetraComponente(c->Tipo)}});
+}
+
+void TPregunta::CargarArbol(const json::array& Nodo)
+{
+    const TTablaitems* t = DameTablaItemsNum(nTitems);
+    for (const json::value& v : Nodo) {
+        if (!v.is_object()) continue;
+        const json::object& o = v.get_object();
+        const int nId = int(JLeeEntero(o, "id"));
+        const QString sTip = JLeeTexto(o, "tip");
+        const int nEntradas = sTip == u"TI" && t ? std::max(1, t->CuentaTextos()) : 1;
+        for (int k = 0; k < nEntradas; ++k) {
+            auto c = std::make_unique<TComp>();
+            c->nIndice = nId + k;
+            c->Tipo = TipoComponenteDeLetra(sTip);
+            ListCompo.Add(std::move(c));
+        }
+    }
+}
+
+void TPagina::Guardar(json::object& Nodo, bool fEsMacro)
+{
+    json::object& n = Nodo;
+    n["nom"] = AJson(sNombre);
+    n["gnpag"] = nGeneraPag;
+    if (fMacro) n["fmacro"] = 1;
+    if (nIdMacro != -1) n["idmacro"] = nIdMacro;
+    if (nEjeMacro != -1) n["ejemacro"] = nEjeMacro;
+    if (nOrientacion != -1) n["orientacion"] = nOrientacion == 0 ? "L" : "P";
+    if (ListPreg.IsEmpty()) return;
+    json::array a;
+    for (const auto& q : ListPreg) {
+        json::object o;
+        q->Guardar(o, false, fEsMacro, false);
+        a.push_back(std::move(o));
+    }
+    n["pregs"] = std::move(a);
+}
+
+void TPagina::Cargar(const json::object& Nodo, QStringList& slVarOri, QStringList& slVar, QStringList& slVarDes,
+                     bool fEsMacro)
+{
+    const json::object& n = Nodo;
+    if (const json::value* g = n.if_contains("gnpag"); g && !JValorComoTexto(*g).isEmpty())
+        nGeneraPag = int(JLeeEntero(n, "gnpag", nGeneraPag));
+    if (JTiene(n, "fmacro")) fMacro = true;
+    if (JTiene(n, "orientacion")) nOrientacion = JLeeTexto(n, "orientacion") == u"L" ? 0 : 1;
+    if (JTiene(n, "enti")) sEntidad = JLeeTexto(n, "enti");
+    const json::array* a = JArray(n, "pregs");
+    if (!a) return;
+    TEstudioQue* e = DameEstudio();
+    for (size_t i = 0; i < a->size(); ++i) {
+        if (!(*a)[i].is_object()) continue;
+        const json::object& o = (*a)[i].get_object();
+        const int nNum = int(JLeeEntero(o, "preg"));
+        const QString sNom = Tr("Panel ") + QString::number(nNum);
+        auto q = std::make_unique<TPregunta>(sNom, nNum);
+        TPregunta* p = q.get();
+        ListPreg.Add(std::move(q));
+        p->nPag = nPagina;
+        p->nPreg = int(i);
+        p->sNombre = sNom;
+        if (gComun.fLogActivo) Log(QStringLiteral("     Carga pregunta: ") + QString::number(i));
+        p->Cargar(o, slVarOri, slVar, slVarDes, false, false, fEsMacro);
+        if (e) ++e->nPre;
+    }
+}
+
+void TPagina::GuardarArbolFlujo(json::array& Nodo)
+{
+    json::array pagina;
+    for (const auto& q : ListPreg) {
+        json::array preg;
+        if (q->Bloque == 1) {
+            preg.push_back(json::object{{"id", 1}, {"tip", "TI"}});
+            if (const TTablaitems* t = DameTablaItemsNum(q->nTitems)) {
+                const int nFilas = t->CuentaTextos();
+                int nVar = 0;
+                for (const auto& f : t->ilTextos)
+                    if (f->fVariable) ++nVar;
+                for (int s = 2; s <= t->ilSubtablas.Count(); ++s)
+                    preg.push_back(json::object{{"id", nVar + nFilas * (s - 1) + 1}, {"tip", "TI"}});
+            }
+        } else {
+            for (const auto& c : q->ListCompo) preg.push_back(json::object{{"id", c->nIndice}, {"tip", LetraComponente(c->Tipo)}});
+        }
+        pagina.push_back(std::move(preg));
+    }
+    Nodo.push_back(std::move(pagina));
+}

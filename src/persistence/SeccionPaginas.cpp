@@ -1,0 +1,433 @@
+// The study file's "paginas" (the fixed page of the 13 system fields, then
+// the design pages), "encabezado" and "pie": the running field and text
+// numbers, the generator numbers, the rebuilt codes of ESTADO and IDIOMA, the
+// page renumbering and the header flags; on reading, the attaching of the
+// fields to their questions.
+#include "common/Config.h"
+#include "common/Globales.h"
+#include "common/Progreso.h"
+#include "common/TextoExpresion.h"
+#include "common/Traduccion.h"
+#include "editing/Codigos.h"
+#include "model/EstudioActual.h"
+#include "editing/Preguntas.h"
+#include "persistence/BloquesVariableComun.h"
+#include "model/GlobalesArchivo.h"
+#include "model/GlobalesModelo.h"
+#include "persistence/LecturaEstudio.h"
+#include "persistence/MediaArchivo.h"
+#include "persistence/NodosPagina.h"
+#include "persistence/PendienteSecciones.h"
+#include "model/TEstudioQue.h"
+#include "model/TPropsWidget.h"
+#include "model/TVariableQue.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <stdexcept>
+
+namespace {
+
+constexpr int nFijas = 13;
+
+const struct {
+    const char* sDef;
+    const char* sTexto;
+} aCodigosEstado[] = {
+    {"0", "Entrevista en curso"},
+    {"1", "Finalizada"},
+    {"2", "Aplazada"},
+    {"3", "Rechazada por exceso cuotas"},
+    {"4", "Rechazada en curso"},
+    {"5", "Finalizada con exceso de cuotas"},
+    {"6", "Finalizada (tarvik)"},
+    {"7", "Rechazada (tarvik)"},
+    {"8", "Rechazada por exceso de cuotas (tarvik)"},
+    {"9", "Finalizada con exceso de cuotas offline (tarvik)"},
+    {"10", "Rechazada por supervisión"},
+    {"97", "Simulación de entrevista en curso"},
+    {"98", "Finalizada en simulación"},
+    {"99", "Rechazada en simulación"},
+};
+
+void Log(const QString& s)
+{
+    if (gComun.fLogActivo) LogEstudio(s);
+}
+
+[[noreturn]] void ErrorCarga(const QString& s) { throw std::runtime_error(s.toUtf8().toStdString()); }
+
+json::array* ArrayDe(json::object& o, std::string_view k)
+{
+    json::value* v = o.if_contains(k);
+    return v && v->is_array() ? &v->get_array() : nullptr;
+}
+
+int SiguienteGenerador() { return ++gModelo.nMaxGenVar; }
+
+// Duplicated generator numbers: the first field in the registry keeps its
+// number, the later ones get new numbers when they are written. Then a
+// counter not yet set starts above every number in use.
+void ArreglaGeneradores(const TEstudioQue& e)
+{
+    auto maximo = [] {
+        int n = -1;
+        for (int i = 0; i < NumVariables(); ++i) n = std::max(n, DameVariable(i)->nGenerador);
+        return n;
+    };
+    if (e.fGeneradoresRepetidos) {
+        gModelo.nMaxGenVar = std::max(gModelo.nMaxGenVar, maximo());
+        QSet<int> vistos;
+        for (int i = 0; i < NumVariables(); ++i) {
+            TVariableQue* v = DameVariable(i);
+            if (v->nGenerador == -1) continue;
+            if (vistos.contains(v->nGenerador))
+                v->nGenerador = -1;
+            else
+                vistos.insert(v->nGenerador);
+        }
+    }
+    if (gModelo.nMaxGenVar == -1) {
+        int n = maximo();
+        for (const auto& m : e.ListaMacros)
+            for (int g : m->ilGeneradorVar) n = std::max(n, g);
+        gModelo.nMaxGenVar = n;
+    }
+}
+
+void RehaceCodigos(TVariableQue& v)
+{
+    if (v.CodigosEnlazados()) {
+        v.NuevosCodigosPropios();
+        v.sVarEnlaceCod.clear();
+    }
+    v.Codigos->Clear();
+}
+
+void RehaceEstadoIdioma(const TEstudioQue& e, TVariableQue& v, int nNum)
+{
+    if (v.sNomVar == u"ESTADO") {
+        RehaceCodigos(v);
+        for (const auto& c : aCodigosEstado) NuevoCodigo(nNum, Tr(c.sTexto), QLatin1String(c.sDef));
+    } else if (v.sNomVar == u"IDIOMA") {
+        RehaceCodigos(v);
+        for (const auto& i : e.ListIdiomas) NuevoCodigo(nNum, i->sDescripcion, QString::number(i->nIdioma));
+    }
+}
+
+json::object NodoFijo(TVariableQue& v, int nId)
+{
+    json::object n;
+    n["id"] = nId;
+    n["nom"] = AJson(v.sNomVar);
+    n["tip"] = int(v.Tipo);
+    n["tam"] = v.nTamCamGra;
+    n["ln1"] = v.nLon1;
+    n["ln2"] = v.nLon2;
+    n["vari"] = v.nVari;
+    n["preg"] = v.nPreg;
+    n["pag"] = v.nPag;
+    n["gen"] = v.nGenerador;
+    if (v.fIdentificativa) {
+        n["identif"] = 1;
+        gArchivo.fIdentif = true;
+    }
+    if (!v.ilTexExt.IsEmpty()) n["txtext"] = TextosBloque(v.ilTexExt, true);
+    if (!v.Codigos->IsEmpty()) {
+        json::array cods;
+        for (const auto& c : *v.Codigos) {
+            json::object o;
+            o["def"] = AJson(c->DefCod);
+            if (c->nFijo > 0) o["fijo"] = c->nFijo;
+            if (c->nExcluyente == 1) o["exc"] = 1;
+            if (!c->sCondicion.isEmpty()) o["cnd"] = AJson(MayusculasFueraDeComillas(c->sCondicion));
+            if (!c->Imagen.isEmpty()) {
+                o["img"] = AJson(NombreSinCarpeta(c->Imagen));
+                o["imgx"] = c->tamx;
+                o["imgy"] = c->tamy;
+            }
+            o["noms"] = TextosBloque(c->ilTxtCods, true);
+            cods.push_back(std::move(o));
+        }
+        n["cods"] = std::move(cods);
+    }
+    return n;
+}
+
+void MarcaRasgosCampo(const TVariableQue& v)
+{
+    const int m = v.Metodo;
+    if ((m >= 4 && m <= 10) || m == 14 || m == 15) MarcaRasgoEstudio(reFlash);
+    if (v.fGrabarvid) MarcaRasgoEstudio(reGrabVideo);
+    if (v.fGrabarimg) MarcaRasgoEstudio(reGrabFoto);
+    if (v.fGrabar) MarcaRasgoEstudio(reGrabAudio);
+    if (v.fEscritura) MarcaRasgoEstudio(reEscritura);
+    if (v.fSubirFicheros) MarcaRasgoEstudio(reSubirFic);
+    if (m == 16) MarcaRasgoEstudio(reSlider);
+    if (m == 2 && v.Tipo != tvMul) {
+        MarcaRasgoEstudio(reComboBusquedaRwd);
+        if (v.fEstandar) MarcaRasgoEstudio(reComboBusqueda);
+    }
+    const auto* h = dynamic_cast<const TPropsHTML5*>(v.nHTML5.get());
+    if (m != 17 || !h) return;
+    const std::pair<const char*, TRasgoEstudio> aWidgets[] = {{"fotopanel", reFotoPanel},   {"zonasimagen", reZonasImagen},
+                                                              {"videoslider", reVideoSlider}, {"dragdrop", reDragDrop},
+                                                              {"marcadortxt", reMarcadorTxt}, {"carrusel", reCarrusel}};
+    for (const auto& [s, r] : aWidgets)
+        if (h->sTipo == QLatin1String(s)) MarcaRasgoEstudio(r);
+}
+
+int NumTextosEncabezadoPie()
+{
+    int n = 0;
+    for (int t : {-1, -2})
+        if (const TPregunta* q = DameEncabezadoPie(t)) n += q->ListText.Count();
+    return n;
+}
+
+json::object NodoPagina(TPagina& p, int nPos, int& nVar, int& nTex)
+{
+    json::object n;
+    n["id"] = nPos;
+    n["nom"] = AJson(p.sNombre);
+    n["gnpag"] = p.nGeneraPag;
+    if (p.fMacro) n["fmacro"] = 1;
+    if (p.nIdMacro != -1) n["idmacro"] = p.nIdMacro;
+    if (p.nEjeMacro != -1) n["ejemacro"] = p.nEjeMacro;
+    if (p.nOrientacion != -1) n["orientacion"] = p.nOrientacion == 0 ? "L" : "P";
+    if (!p.sEntidad.isEmpty()) n["enti"] = AJson(p.sEntidad);
+    if (p.ListPreg.IsEmpty()) return n;
+    json::array pregs;
+    for (const auto& q : p.ListPreg) {
+        Log(QStringLiteral("    Guarda Pregunta ") + QString::number(nPos - 1));
+        json::object o;
+        q->Guardar(o, false, false, false);
+        if (json::array* vars = ArrayDe(o, "vars"))
+            for (size_t k = 0; k < vars->size() && int(k) < q->ListVar.Count(); ++k) {
+                json::object& nv = (*vars)[k].as_object();
+                nv["id"] = nVar++;
+                TVariableQue* v = q->ListVar[int(k)];
+                if (v->nGenerador == -1) {
+                    v->nGenerador = SiguienteGenerador();
+                    nv["gen"] = v->nGenerador;
+                }
+            }
+        if (json::array* txts = ArrayDe(o, "txts"))
+            for (json::value& t : *txts) t.as_object()["id"] = nTex++;
+        for (const TVariableQue* v : q->ListVar) MarcaRasgosCampo(*v);
+        if (!q->ListVideo.IsEmpty()) MarcaRasgoEstudio(reVideo);
+        pregs.push_back(std::move(o));
+    }
+    n["pregs"] = std::move(pregs);
+    return n;
+}
+
+void LeeEncabezadoPie(const json::object& doc, std::string_view k, int nTipo)
+{
+    const json::value* val = doc.if_contains(k);
+    if (!val || val->is_null()) return;
+    if (!val->is_object())
+        ErrorCarga(QStringLiteral("La sección \"%1\" no tiene el tipo esperado").arg(QLatin1String(k.data(), qsizetype(k.size()))));
+    const json::object& n = val->get_object();
+    Log(QStringLiteral("Carga encabezado/pie"));
+    NuevoEncabezadoPie(nTipo, nTipo == -1 ? QStringLiteral("encabezado") : QStringLiteral("pie"), 15);
+    TPregunta* q = DameEncabezadoPie(nTipo);
+    if (!q) return;
+    q->nPregunta = nTipo;
+    q->nPag = nTipo;
+    q->sNomPre = q->sNombre = nTipo == -1 ? Tr("Encabezado") : Tr("Pie");
+    q->PosX = 0;
+    q->PosY = 0;
+    q->LongX = 100;
+    q->LongY = int(JLeeEntero(n, "ly"));
+    q->color = TColor(JLeeEntero(n, "color"));
+    if (const json::array* a = JArray(n, "txts"))
+        for (const json::value& v : *a) {
+            if (!v.is_object()) continue;
+            TTexto* t = new TTexto(q);
+            q->ListText.Add(t);
+            t->Cargar(v.get_object());
+            auto c = std::make_unique<TComp>();
+            c->Tipo = Tctexto;
+            c->nIndice = t->nTex;
+            q->ListCompo.Add(std::move(c));
+        }
+    if (const json::array* a = JArray(n, "imgs"))
+        for (const json::value& v : *a) {
+            if (!v.is_object()) continue;
+            TImagen* i = new TImagen(q);
+            q->ListImg.Add(i);
+            RegistraImagen(i);
+            i->nPreg = q->nPreg;
+            i->nPag = q->nPag;
+            i->Cargar(v.get_object(), false, false);
+            auto c = std::make_unique<TComp>();
+            c->Tipo = TcImagen;
+            c->nIndice = i->nImg;
+            q->ListCompo.Add(std::move(c));
+        }
+}
+
+}   // namespace
+
+void GuardarSeccionesEncabezadoPie(TEstudioQue&, json::object& doc)
+{
+    int nTex = 0;
+    for (const auto& [nTipo, k] : {std::pair{-1, "encabezado"}, std::pair{-2, "pie"}}) {
+        TPregunta* q = DameEncabezadoPie(nTipo);
+        if (!q) continue;
+        json::object n;
+        n["ly"] = q->LongY;
+        n["color"] = ColorARGB(q->color);
+        if (!q->ListText.IsEmpty()) {
+            json::array a;
+            for (const auto& t : q->ListText) {
+                json::object o = NodoTexto(*t);
+                o["id"] = nTex++;
+                a.push_back(std::move(o));
+            }
+            n["txts"] = std::move(a);
+        }
+        if (!q->ListImg.IsEmpty()) {
+            json::array a;
+            for (const auto& i : q->ListImg) {
+                json::object o;
+                i->Guardar(o, false);
+                CopiaDeCarpetaAnterior(i->sFichero);
+                a.push_back(std::move(o));
+            }
+            n["imgs"] = std::move(a);
+        }
+        doc[k] = std::move(n);
+    }
+}
+
+// Each page is handed to pon as it is made.
+template <typename F> static void GuardaPaginas(TEstudioQue& e, F&& pon)
+{
+    ArreglaGeneradores(e);
+
+    Log(QStringLiteral("Variables fijas, pantalla 0"));
+    if (TVariableQue* v = DameVariable(0); v && v->sNomVar == u"ESTUDIO") v->GuardaTexExt(gEdicion.nIdiomaEdicion, e.sNomEst);
+    json::array fijas;
+    for (int i = 0; i < std::min(nFijas, NumVariables()); ++i) {
+        TVariableQue* v = DameVariable(i);
+        // A registry without the system fields: a design field is written
+        // with its page only.
+        if (v->nPag != 0) continue;
+        if (v->nGenerador == -1) v->nGenerador = SiguienteGenerador();
+        RehaceEstadoIdioma(e, *v, i);
+        fijas.push_back(NodoFijo(*v, i));
+    }
+    json::object preg0{{"x", 0}, {"y", 0}, {"lx", 0}, {"ly", 0}};
+    preg0["vars"] = std::move(fijas);
+    pon(json::object{{"id", 0}, {"nom", "Pag 0"}, {"pregs", json::array{std::move(preg0)}}});
+
+    Log(QStringLiteral("Guarda Páginas"));
+    int nVar = nFijas;
+    int nTex = NumTextosEncabezadoPie();
+    const bool fSinMacros = e.ListaMacros.IsEmpty();
+    for (int p = 0; p < e.ListPag.Count(); ++p) {
+        TPagina* pag = e.ListPag[p];
+        if (fSinMacros) {
+            pag->nGeneraPag = p;
+            pag->fMacro = false;
+        }
+        Log(QStringLiteral("  Guarda Página ") + QString::number(p + 1));
+        pon(NodoPagina(*pag, p + 1, nVar, nTex));
+    }
+}
+
+void GuardarSeccionPaginas(TEstudioQue& e, TTextoJsonPorPartes& texto)
+{
+    texto.AbreLista("paginas");
+    GuardaPaginas(e, [&](json::value&& v) { texto.Elemento(std::move(v)); });
+    texto.CierraLista();
+}
+
+namespace {
+
+constexpr int nMaxPreguntasPaginaDefecto = 10000;
+
+// The most questions a page may hold (cuestionario.maxpreguntaspagina): each
+// costs far more memory than its bytes in the file.
+int MaxPreguntasPagina()
+{
+    bool fOk = false;
+    const int n = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("maxpreguntaspagina")).toInt(&fOk);
+    return fOk && n > 0 ? n : nMaxPreguntasPaginaDefecto;
+}
+
+}   // namespace
+
+void CargarSeccionPaginas(TEstudioQue& e, const json::object& doc)
+{
+    const json::value* val = doc.if_contains("paginas");
+    if (!val || val->is_null()) return;
+    if (!val->is_array()) ErrorCarga(QStringLiteral("La sección \"paginas\" no tiene el tipo esperado"));
+    const json::array& paginas = val->get_array();
+    CargarPaginas(e, paginas.size(), [&](size_t i) -> const json::value& { return paginas[i]; });
+}
+
+void CargarPaginas(TEstudioQue& e, size_t nPaginas, const std::function<const json::value&(size_t)>& pagina)
+{
+    Log(QStringLiteral("Carga páginas"));
+    const int nPrimera = NumVariables();
+    const json::array* vars = nullptr;
+    const json::value* cero = nPaginas > 0 ? &pagina(0) : nullptr;
+    if (cero && cero->is_object())
+        if (const json::array* pregs = JArray(cero->get_object(), "pregs"); pregs && !pregs->empty() && (*pregs)[0].is_object())
+            vars = JArray((*pregs)[0].get_object(), "vars");
+    if (!vars) ErrorCarga(QStringLiteral("La página 0 no tiene la pregunta de las variables fijas"));
+    for (size_t i = 0; i < vars->size(); ++i) {
+        if (!(*vars)[i].is_object()) continue;
+        Log(QStringLiteral("       Carga variable fija: ") + QString::number(i));
+        CargaVariableRegistrada((*vars)[i].get_object(), false);
+    }
+
+    QStringList slVarOri, slVar, slVarDes;
+    const int nMaxPreguntas = MaxPreguntasPagina();
+    for (size_t i = 1; i < nPaginas; ++i) {
+        const json::value& vPagina = pagina(i);
+        if (!vPagina.is_object()) ErrorCarga(QStringLiteral("La página %1 no es un objeto").arg(i));
+        const json::object& n = vPagina.get_object();
+        if (const json::array* pregs = JArray(n, "pregs"); pregs && pregs->size() > size_t(nMaxPreguntas))
+            ErrorCarga(Tr("La página %1 tiene %2 preguntas, más de las %3 que admite una página "
+                          "(cuestionario.maxpreguntaspagina).")
+                           .arg(i)
+                           .arg(pregs->size())
+                           .arg(nMaxPreguntas));
+        Log(QStringLiteral("   Carga página: ") + QString::number(i));
+        auto pagina = std::make_unique<TPagina>(int(i));
+        TPagina* p = pagina.get();
+        e.ListPag.Add(std::move(pagina));
+        p->nPagina = int(i);
+        p->sNombre = JLeeTexto(n, "nom");
+        if (JTiene(n, "fmacro")) p->fMacro = true;
+        if (JTiene(n, "idmacro")) p->nIdMacro = int(JLeeEntero(n, "idmacro"));
+        if (JTiene(n, "ejemacro")) p->nEjeMacro = int(JLeeEntero(n, "ejemacro"));
+        p->Cargar(n, slVarOri, slVar, slVarDes, false);
+        e.nMaxPre += p->ListPreg.Count();
+        if (p->nGeneraPag >= gModelo.nSigGenPag) gModelo.nSigGenPag = p->nGeneraPag + 1;
+        ProgresoInc();
+    }
+
+    // Fields are attached to the questions their page and question numbers
+    // name; a field naming none makes the file unloadable.
+    for (int i = nPrimera; i < NumVariables(); ++i) {
+        TVariableQue* v = DameVariable(i);
+        Log(QString::number(i));
+        if (v->nPag == 0) continue;
+        TPregunta* q = v->nPag > 0 ? DamePregunta(v->nPag, v->nPreg) : nullptr;
+        if (!q)
+            ErrorCarga(QStringLiteral("La variable %1 está en la pregunta %2 de la página %3, que no existe")
+                           .arg(v->sNomVar)
+                           .arg(v->nPreg)
+                           .arg(v->nPag));
+        q->ListVar.Add(v);
+        if (v->fVarID) q->fVarid = true;
+    }
+}
+
+void CargarSeccionEncabezado(TEstudioQue&, const json::object& doc) { LeeEncabezadoPie(doc, "encabezado", -1); }
+void CargarSeccionPie(TEstudioQue&, const json::object& doc) { LeeEncabezadoPie(doc, "pie", -2); }

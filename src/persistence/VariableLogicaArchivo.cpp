@@ -1,0 +1,325 @@
+// The logic blocks of an answer field's node: "saltos", "filtros",
+// "controles", "reftabs" and "valdefs", both sides.
+#include "persistence/BloquesVariable.h"
+
+#include "checking/ListasColeccion.h"
+#include "common/Misc.h"
+#include "model/EstudioActual.h"
+#include "editing/TablasAux.h"
+#include "persistence/BloquesVariableComun.h"
+#include "model/Compilacion.h"
+#include "persistence/CondicionSQL.h"
+#include "model/GlobalesArchivo.h"
+#include "model/GlobalesModelo.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+
+namespace {
+
+const QString sFinalizar = QStringLiteral("@FINALIZAR@");
+const QString sEmail = QStringLiteral("@EMAIL@");
+
+QString Ctx(const char* sPlantilla, int i, const TVariableQue& v)
+{
+    return ContextoBloque(sPlantilla, QString::number(i + 1), v.sNomVar);
+}
+
+bool ExisteIncidencia(int n)
+{
+    if (const TEstudioQue* e = DameEstudio())
+        for (const auto& inc : e->ListInci)
+            if (inc->nInci == n) return true;
+    return false;
+}
+
+// Jumps and filters; only jumps analyse the text of "@CAMBIARIDIOMA@".
+template <typename T>
+json::array GuardaDestinos(TVariableQue& v, TListaPropia<T>& l, const char* sCtx, bool fSalto, bool fEsMacro)
+{
+    json::array a;
+    for (int i = 0; i < l.Count(); ++i) {
+        T& s = *l[i];
+        json::object o;
+        o["nomvar"] = AJson(s.sNomVar);
+        o["cnd"] = AJson(s.sCondicion);
+        if (!s.sDescrip.isEmpty()) o["des"] = AJson(s.sDescrip);
+        if (s.fSistema) o["sis"] = 1;
+        if (s.nIncidencia != -1 && ExisteIncidencia(s.nIncidencia)) o["inc"] = s.nIncidencia;
+        o["guiones"] = s.fSistema ? 0 : 1;
+        const bool fAnalizaDes = s.sNomVar == sEmail || (fSalto && s.sNomVar == QLatin1String("@CAMBIARIDIOMA@"));
+        if (HayListasDependencias() && fAnalizaDes) AnalizaDependencias(s.sDescrip, v.sNomVar);
+        if (!fEsMacro && CompilaCondicion(&s, Ctx(sCtx, i, v), true)) o["codcomp"] = AJson(s.sCodComp);
+        if (HayListasDependencias() && !fEsMacro) AnalizaDependencias(s.sCondicion, v.sNomVar);
+        a.push_back(std::move(o));
+    }
+    return a;
+}
+
+json::array GuardaControles(TVariableQue& v, bool fEsMacro)
+{
+    json::array a;
+    QByteArray mstRef;
+    for (int i = 0; i < v.Controles.Count(); ++i) {
+        TControlQue& c = *v.Controles[i];
+        json::object o;
+        o["cnd"] = AJson(c.sCondicion);
+        o["acc"] = c.Accion;
+        if (c.fSistema) o["sis"] = 1;
+        o["mens"] = TextosBloque(c.ilTxtControl, true);
+        if (HayListasDependencias() && c.Accion == nAccionEmail)
+            for (const auto& m : c.ilTxtControl)
+                if (!m->Mensaje.isEmpty()) AnalizaDependencias(m->Mensaje, v.sNomVar);
+        if (!c.sCondicion.isEmpty()) {
+            if (!fEsMacro) {
+                const QByteArray* pRef = i > 0 && !mstRef.isEmpty() ? &mstRef : nullptr;
+                if (CompilaCondicion(&c, Ctx("Control %s de %s", i, v), true, pRef)) {
+                    o["codcomp"] = AJson(c.sCodComp);
+                    if (i == 0) mstRef = c.mst;
+                }
+            }
+            if (HayListasDependencias() && !fEsMacro) AnalizaDependencias(c.sCondicion, v.sNomVar);
+        }
+        a.push_back(std::move(o));
+    }
+    return a;
+}
+
+void AnyadeCampoTabla(const QString& sTabla, const QString& sCampo)
+{
+    if (gListas.slTablasEnlaz && !sCampo.isEmpty()) AnyadeUnaVez(*gListas.slTablasEnlaz, sTabla + u'.' + sCampo);
+}
+
+json::array GuardaRefTabs(TVariableQue& v, bool fEsMacro)
+{
+    json::array a;
+    for (int i = 0; i < v.RefTabs.Count(); ++i) {
+        TRefTabQue& r = *v.RefTabs[i];
+        const QString sCtx = Ctx("Referencia %s de %s :", i, v);
+        json::object o;
+        o["campmos"] = AJson(r.sCampoMostrar);
+        o["campvis"] = AJson(r.sCamposAVisualizar);
+        o["tabla"] = AJson(r.sTabla);
+        o["campord"] = AJson(r.sOrden);
+        if (!r.sCondicion.isEmpty()) {
+            o["cnd"] = AJson(r.sCondicion);
+            if (!fEsMacro && CompilaCondicion(&r, sCtx, true)) o["codcomp"] = AJson(r.sCodComp);
+        }
+        if (!r.sCondicionSQL.isEmpty()) {
+            o["cndsql"] = AJson(r.sCondicionSQL);
+            QString sError;
+            if (!GuardaWhereSQL(r.sCondicionSQL, o, sError))
+                LineaError(sCtx, r.sCondicionSQL + QStringLiteral(" (") + sError + u')');
+        }
+        if (HayListasDependencias()) {
+            if (r.sCamposAVisualizar != QLatin1String("*")) {
+                for (const QString& s : DivideDelimitado(r.sCamposAVisualizar, u';', false)) AnyadeCampoTabla(r.sTabla, s);
+                AnyadeCampoTabla(r.sTabla, r.sCampoMostrar);
+                AnyadeCampoTabla(r.sTabla, r.sOrden);
+            } else if (const TTablaXML* t = DameTablaXMLNom(r.sTabla)) {
+                for (const QString& s : t->slCampos) AnyadeCampoTabla(r.sTabla, s);
+            }
+            if (const json::value* w = o.if_contains("where"); w && w->is_array())
+                for (const QString& s : CamposWhereSQL(w->get_array())) AnyadeCampoTabla(r.sTabla, s);
+        }
+        a.push_back(std::move(o));
+    }
+    return a;
+}
+
+QString CtxValDef(int i, const TVariableQue& v) { return Ctx("Valor por defecto %s de %s ", i, v); }
+
+// The lines of the study languages whose default value is empty.
+void FaltaTraduccion(const TValDefQue& d, const QString& sCtx)
+{
+    if (const TEstudioQue* e = DameEstudio())
+        for (const auto& idi : e->ListIdiomas)
+            if (d.RetornaValdef(idi->nIdioma).isEmpty())
+                LineaError(sCtx, ContextoBloque(" Falta traduccion en %s", idi->sDescripcion));
+}
+
+// Dependencies and GPS of one default-value text while the save collects.
+void RecogeValDef(int i, const QString& s, TVariableQue& v, bool fEsMacro)
+{
+    if (!HayListasDependencias()) return;
+    LogEstudio(QStringLiteral("              Antes de esp. valdef ") + QString::number(i));
+    if (!fEsMacro) AnalizaDependencias(s, v.sNomVar);
+    if (UsaGPS(s)) {
+        gModelo.fUsaGPS = true;
+        AnyadeVarGPS(v.sNomVar);
+    }
+    LogEstudio(QStringLiteral("              despues de esp. valdef ") + QString::number(i));
+}
+
+json::array GuardaValDefs(TVariableQue& v, bool fEsMacro)
+{
+    json::array a;
+    QByteArray mstCnd, mstXpr;
+    for (int i = 0; i < v.ValDefs.Count(); ++i) {
+        TValDefQue& d = *v.ValDefs[i];
+        const QString sCtx = CtxValDef(i, v);
+        json::object o;
+        if (!d.sCondicion.isEmpty()) {
+            o["cnd"] = AJson(d.sCondicion);
+            TExpComp cond;
+            cond.sCondicion = d.sCondicion;
+            const QByteArray* pRef = i > 0 && !mstCnd.isEmpty() ? &mstCnd : nullptr;
+            if (!fEsMacro && CompilaCondicion(&cond, sCtx, true, pRef)) {
+                o["codcomp"] = AJson(cond.sCodComp);
+                if (i == 0) mstCnd = cond.mst;
+            }
+        }
+        if (d.ilValDef.IsEmpty()) {
+            RecogeValDef(i, d.sValDef, v, fEsMacro);
+            o["xpr"] = AJson(d.sValDef);
+            LineasError(sCtx, ProblemasExpresion(d.sValDef, &v));
+        } else {
+            json::array refer;
+            for (const auto& e : d.ilValDef) {
+                if (e->sValDef.isEmpty()) continue;
+                refer.push_back(json::object{{"id", e->nIdioma}, {"trad", AJson(e->sValDef)}});
+                RecogeValDef(i, e->sValDef, v, fEsMacro);
+                LineasError(sCtx, ProblemasExpresion(e->sValDef, &v));
+            }
+            o["refer"] = std::move(refer);
+            const TEstudioQue* est = DameEstudio();
+            if (est && est->ListIdiomas.Count() != d.ilValDef.Count()) FaltaTraduccion(d, sCtx);
+        }
+        QString sCodigo;
+        if (i == 0 || mstXpr.isEmpty()) {
+            const std::optional<QByteArray> m = CompilaExpReferencia(d.sValDef, nullptr, sCodigo);
+            if (i == 0 && m) mstXpr = *m;
+        } else {
+            CompilaExpReferencia(d.sValDef, &mstXpr, sCodigo);
+        }
+        if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
+        LogEstudio(QStringLiteral("            Añade valdef ") + QString::number(i));
+        a.push_back(std::move(o));
+    }
+    return a;
+}
+
+}   // namespace
+
+void GuardarBloquesLogica(TVariableQue& v, json::object& Nodo, bool fEsMacro)
+{
+    if (!v.Saltos.IsEmpty()) {
+        LogBloqueVar("Guarda saltos ", v);
+        Nodo["saltos"] = GuardaDestinos(v, v.Saltos, "Salto %s de %s", true, fEsMacro);
+    }
+    if (!v.Filtros.IsEmpty()) {
+        LogBloqueVar("Guarda filtros ", v);
+        Nodo["filtros"] = GuardaDestinos(v, v.Filtros, "Filtro %s de %s", false, fEsMacro);
+    }
+    if (!v.Controles.IsEmpty()) {
+        LogBloqueVar("Guarda controles ", v);
+        Nodo["controles"] = GuardaControles(v, fEsMacro);
+    }
+    if (!v.RefTabs.IsEmpty()) {
+        LogBloqueVar("Guarda reftabs ", v);
+        Nodo["reftabs"] = GuardaRefTabs(v, fEsMacro);
+    }
+    if (!v.ValDefs.IsEmpty()) {
+        LogBloqueVar("Guarda valdef ", v);
+        Nodo["valdefs"] = GuardaValDefs(v, fEsMacro);
+    }
+}
+
+namespace {
+
+template <typename T>
+void CargaDestinos(TVariableQue& v, const json::array& a, TListaPropia<T>& l, const char* sCtx, bool fComprobar)
+{
+    for (const json::value& e : a) {
+        if (!e.is_object()) continue;
+        const json::object& o = e.get_object();
+        auto s = std::make_unique<T>();
+        s->sNomVar = JLeeTexto(o, "nomvar");
+        if (s->sNomVar.isEmpty()) s->sNomVar = sFinalizar;
+        s->sCondicion = JLeeTexto(o, "cnd");
+        if (JTiene(o, "des")) s->sDescrip = JLeeTexto(o, "des");
+        s->fSistema = JTiene(o, "sis");
+        if (JTiene(o, "inc")) s->nIncidencia = int(JLeeEntero(o, "inc"));
+        if (fComprobar) CompilaCondicion(s.get(), Ctx(sCtx, l.Count(), v), false);
+        l.Add(std::move(s));
+    }
+}
+
+void CargaControles(TVariableQue& v, const json::array& a, bool fComprobar)
+{
+    for (const json::value& e : a) {
+        if (!e.is_object()) continue;
+        const json::object& o = e.get_object();
+        auto c = std::make_unique<TControlQue>();
+        c->sCondicion = JLeeTexto(o, "cnd");
+        c->Accion = int(JLeeEntero(o, "acc"));
+        c->fSistema = JTiene(o, "sis");
+        TControlQue* pc = c.get();
+        LeeTextosBloque(o, "mens", [pc](int n, const QString& s) { pc->GuardaControl(n, s); });
+        if (fComprobar) CompilaCondicion(c.get(), Ctx("Control %s de %s", v.Controles.Count(), v), false);
+        v.Controles.Add(std::move(c));
+    }
+}
+
+void CargaRefTabs(TVariableQue& v, const json::array& a, bool fComprobar)
+{
+    for (const json::value& e : a) {
+        if (!e.is_object()) continue;
+        const json::object& o = e.get_object();
+        auto r = std::make_unique<TRefTabQue>();
+        r->sCampoMostrar = JLeeTexto(o, "campmos");
+        r->sCamposAVisualizar = JLeeTexto(o, "campvis");
+        r->sTabla = JLeeTexto(o, "tabla");
+        r->sOrden = JLeeTexto(o, "campord");
+        if (JTiene(o, "cnd")) r->sCondicion = JLeeTexto(o, "cnd");
+        if (JTiene(o, "cndsql")) r->sCondicionSQL = JLeeTexto(o, "cndsql");
+        if (fComprobar) CompilaCondicion(r.get(), Ctx("Referencia %s de %s :", v.RefTabs.Count(), v), false);
+        v.RefTabs.Add(std::move(r));
+    }
+}
+
+QString MigraGPS(QString s)
+{
+    static const char* const aLat[] = {"GPS(LAT_GRADOS)", "GPS(LAT_MINUTOS)", "GPS(LAT_SEGUNDOS)", "GPS(LAT_DIR)"};
+    static const char* const aLong[] = {"GPS(LONG_GRADOS)", "GPS(LONG_MINUTOS)", "GPS(LONG_SEGUNDOS)", "GPS(LONG_DIR)"};
+    for (const char* p : aLat) s.replace(QLatin1String(p), QLatin1String("GPS(LAT_GRADOSDEC)"));
+    for (const char* p : aLong) s.replace(QLatin1String(p), QLatin1String("GPS(LONG_GRADOSDEC)"));
+    return s;
+}
+
+void CargaValDefs(TVariableQue& v, const json::array& a, bool fComprobar)
+{
+    for (const json::value& e : a) {
+        if (!e.is_object()) continue;
+        const json::object& o = e.get_object();
+        const QString sCtx = CtxValDef(v.ValDefs.Count(), v);
+        auto d = std::make_unique<TValDefQue>();
+        if (JTiene(o, "cnd")) {
+            d->sCondicion = JLeeTexto(o, "cnd");
+            if (fComprobar) CompilaCondicion(d.get(), sCtx, false);
+        }
+        TValDefQue* pd = d.get();
+        // A text read with checking is migrated, stored again and checked.
+        auto guarda = [&](int nIdioma, const QString& sTexto) {
+            pd->GuardaValdef(nIdioma, sTexto);
+            if (!fComprobar) return;
+            QString s = MigraGPS(sTexto);
+            pd->GuardaValdef(nIdioma, s);
+            LineasError(sCtx, ProblemasExpresion(s, &v));
+        };
+        if (JTiene(o, "xpr")) guarda(-1, JLeeTexto(o, "xpr"));
+        LeeTextosBloque(o, "refer", guarda);
+        if (fComprobar) FaltaTraduccion(*d, sCtx);
+        v.ValDefs.Add(std::move(d));
+    }
+}
+
+}   // namespace
+
+void CargarBloquesLogica(TVariableQue& v, const json::object& Nodo, bool fComprobar)
+{
+    if (const json::array* a = JArray(Nodo, "saltos")) CargaDestinos(v, *a, v.Saltos, "Salto %s de %s", fComprobar);
+    if (const json::array* a = JArray(Nodo, "filtros")) CargaDestinos(v, *a, v.Filtros, "Filtro %s de %s", fComprobar);
+    if (const json::array* a = JArray(Nodo, "controles")) CargaControles(v, *a, fComprobar);
+    if (const json::array* a = JArray(Nodo, "reftabs")) CargaRefTabs(v, *a, fComprobar);
+    if (const json::array* a = JArray(Nodo, "valdefs")) CargaValDefs(v, *a, fComprobar);
+}

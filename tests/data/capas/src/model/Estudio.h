@@ -1,0 +1,4 @@
+#pragma once
+#include "common/Texto.h"
+
+struct TEstudio { TTexto titulo; };
