@@ -1,7 +1,9 @@
 #include "dialogs/wizards/RegistroAsistentes.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/wizards/FRAsisText.h"
 #include "dialogs/wizards/FRSelVar.h"
+#include "model/TTexto.h"
 
 void RegistrarDialogosAsistentes()
 {
@@ -14,5 +16,14 @@ void RegistrarDialogosAsistentes()
         const int r = EjecutarModal(&f);
         if (r == QDialog::Accepted) p[QStringLiteral("sSeleccion")] = f.Seleccion();
         return r;
+    });
+    // "nPag", "nPreg" in; "nTipo" (header and footer) gives the text its kind.
+    RegistrarDialogo(QStringLiteral("TFormAsisText"), [](QWidget* padre, QVariantMap& p) {
+        TFormAsisText f(padre, p.value(QStringLiteral("nPag")).toInt(), p.value(QStringLiteral("nPreg")).toInt());
+        if (p.contains(QStringLiteral("nTipo"))) {
+            f.FormShow();
+            if (f.Text) f.Text->nTipo = p.value(QStringLiteral("nTipo")).toInt();
+        }
+        return EjecutarModal(&f);
     });
 }
