@@ -53,7 +53,7 @@ public:
     QTimer* TimerFocus;
 
     // The show handler: starts TimerFocus.
-    void FormShow();
+    virtual void FormShow();
     void TimerFocusTimer();
     void btnEstilosClick();
     // Cancelar, Escape and the close box: the component made goes.

@@ -1,6 +1,7 @@
 #include "dialogs/wizards/RegistroAsistentes.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/wizards/FRAsisBot.h"
 #include "dialogs/wizards/FRAsisText.h"
 #include "dialogs/wizards/FRSelVar.h"
 #include "model/TTexto.h"
@@ -24,6 +25,11 @@ void RegistrarDialogosAsistentes()
             f.FormShow();
             if (f.Text) f.Text->nTipo = p.value(QStringLiteral("nTipo")).toInt();
         }
+        return EjecutarModal(&f);
+    });
+    // "nPag", "nPreg" in.
+    RegistrarDialogo(QStringLiteral("TFormAsisBot"), [](QWidget* padre, QVariantMap& p) {
+        TFormAsisBot f(padre, p.value(QStringLiteral("nPag")).toInt(), p.value(QStringLiteral("nPreg")).toInt());
         return EjecutarModal(&f);
     });
 }
