@@ -99,6 +99,7 @@ TFormAsisBot::TFormAsisBot(QWidget* padre, int nP, int nPr)
     GrupAsignar = new QGroupBox(Tr("Asignar valor"), this);
     GrupAsignar->setObjectName(QStringLiteral("GrupAsignar"));
     auto* ca = new QFormLayout(GrupAsignar);
+    ca->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     EdtVariable = Caja(GrupAsignar, "EdtVariable");
     EdtValor = Caja(GrupAsignar, "EdtValor");
     CmbEliminar = Lista(GrupAsignar, "CmbEliminar", {Tr("Sí"), Tr("No")}, 0);

@@ -354,6 +354,15 @@ TEST_F(AsisBot, TextosCabenYSalidasComoCancelar)
     f.show();
     QApplication::processEvents();
     EXPECT_TRUE(TextosQueNoCaben(&f).isEmpty()) << TextosQueNoCaben(&f).join(u'\n').toStdString();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty()) {
+        f.comboBoton->setCurrentIndex(nBotonAsignar);
+        f.edittextoperso->setText(QStringLiteral("Sí, acepto"));
+        f.EdtVariable->setText(QStringLiteral("P3"));
+        f.EdtValor->setText(QStringLiteral("1"));
+        f.btnAct->click();
+        QApplication::processEvents();
+        f.grab().save(sDir + QStringLiteral("/asistente-boton.png"));
+    }
     f.hide();
     EXPECT_TRUE(SalidasQueFallan(&f).isEmpty()) << SalidasQueFallan(&f).join(u'\n').toStdString();
     EXPECT_EQ(NumTextos(1, 1), 0);

@@ -367,6 +367,14 @@ TEST_F(AsisText, TextosCabenYSalidasComoCancelar)
     f.CheckEnlace->setChecked(true);
     QApplication::processEvents();
     EXPECT_TRUE(TextosQueNoCaben(&f).isEmpty()) << TextosQueNoCaben(&f).join(u'\n').toStdString();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty()) {
+        f.MemoText->setPlainText(QStringLiteral("Consulte las bases del sorteo"));
+        f.EdtLink->setText(QStringLiteral("https://www.ejemplo.es/bases"));
+        f.CmbDestino->setCurrentIndex(1);
+        f.Combotipo->setCurrentIndex(1);
+        QApplication::processEvents();
+        f.grab().save(sDir + QStringLiteral("/asistente-texto.png"));
+    }
     f.hide();
     EXPECT_TRUE(SalidasQueFallan(&f).isEmpty()) << SalidasQueFallan(&f).join(u'\n').toStdString();
     EXPECT_EQ(NumTextos(1, 1), 0);
