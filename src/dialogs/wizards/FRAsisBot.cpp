@@ -3,6 +3,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/SelectorArchivos.h"
 #include "editing/DisposicionComponentes.h"
 #include "editing/MediaEstudio.h"
@@ -74,10 +75,7 @@ TFormAsisBot::TFormAsisBot(QWidget* padre, int nP, int nPr)
     GrupImagen->setObjectName(QStringLiteral("GrupImagen"));
     auto* ci = new QFormLayout(GrupImagen);
     editImg = Caja(GrupImagen, "editImg");
-    btnfichero = new QPushButton(QStringLiteral("..."), GrupImagen);
-    btnfichero->setObjectName(QStringLiteral("btnfichero"));
-    btnfichero->setAutoDefault(false);
-    btnfichero->setFixedWidth(std::max(30, btnfichero->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16));
+    btnfichero = BotonPuntos(GrupImagen, "btnfichero");
     auto* fichero = new QHBoxLayout();
     fichero->addWidget(editImg, 1);
     fichero->addWidget(btnfichero);
@@ -111,9 +109,7 @@ TFormAsisBot::TFormAsisBot(QWidget* padre, int nP, int nPr)
     der->addLayout(FilaEstilo());
     MemoText->setMinimumHeight(60);
     der->addWidget(MemoText, 1);
-    btnAct = new QPushButton(Tr("&Actualizar"), this);
-    btnAct->setObjectName(QStringLiteral("btnAct"));
-    btnAct->setAutoDefault(false);
+    btnAct = BotonDialogo(this, "btnAct", Tr("&Actualizar"));
     auto* act = new QHBoxLayout();
     act->addStretch();
     act->addWidget(btnAct);

@@ -3,6 +3,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/RegistroDialogos.h"
 #include "model/EstudioActual.h"
 #include "model/TEstilo.h"
@@ -60,19 +61,11 @@ TAsistenteTexto::TAsistenteTexto(QWidget* padre, int nP, int nPr, const QString&
     EditEstilo = new QLineEdit(this);
     EditEstilo->setObjectName(QStringLiteral("EditEstilo"));
     EditEstilo->setReadOnly(true);
-    btnEstilos = new QPushButton(QStringLiteral("..."), this);
-    btnEstilos->setObjectName(QStringLiteral("btnEstilos"));
-    btnEstilos->setAutoDefault(false);
+    btnEstilos = BotonPuntos(this, "btnEstilos");
     MemoText = new TMemoAsistente(this);
-    btnAyuda = new QPushButton(Tr("Ayuda"), this);
-    btnAyuda->setObjectName(QStringLiteral("btnAyuda"));
-    btnAyuda->setAutoDefault(false);
-    btnTerm = new QPushButton(Tr("&Aceptar"), this);
-    btnTerm->setObjectName(QStringLiteral("btnTerm"));
-    btnTerm->setAutoDefault(false);
-    btnCancel = new QPushButton(Tr("&Cancelar"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
+    btnAyuda = BotonDialogo(this, "btnAyuda", Tr("Ayuda"));
+    btnTerm = BotonDialogo(this, "btnTerm", Tr("&Aceptar"));
+    btnCancel = BotonDialogo(this, "btnCancel", Tr("&Cancelar"));
     TimerFocus = new QTimer(this);
     TimerFocus->setObjectName(QStringLiteral("TimerFocus"));
     TimerFocus->setInterval(10);
@@ -97,9 +90,15 @@ QHBoxLayout* TAsistenteTexto::FilaEstilo()
     l->setBuddy(EditEstilo);
     fila->addWidget(l);
     fila->addWidget(EditEstilo, 1);
-    btnEstilos->setFixedWidth(std::max(30, btnEstilos->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16));
     fila->addWidget(btnEstilos);
     return fila;
+}
+
+QPushButton* TAsistenteTexto::BotonPuntos(QWidget* padre, const char* sNombre)
+{
+    QPushButton* b = BotonDialogo(padre, sNombre, QStringLiteral("..."));
+    b->setFixedWidth(std::max(30, b->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16));
+    return b;
 }
 
 QHBoxLayout* TAsistenteTexto::FilaBotones()

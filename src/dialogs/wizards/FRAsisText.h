@@ -63,6 +63,8 @@ protected:
     TAsistenteTexto(QWidget* padre, int nP, int nPr, const QString& sCaption, int nAyuda);
     // The style row (EditEstilo, btnEstilos) under a "Estilo:" label.
     QHBoxLayout* FilaEstilo();
+    // A narrow "..." button.
+    static QPushButton* BotonPuntos(QWidget* padre, const char* sNombre);
     // The bottom row: help, Aceptar, Cancelar.
     QHBoxLayout* FilaBotones();
     // Aceptar went through: the component stays, modal result OK.
