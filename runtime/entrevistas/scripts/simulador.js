@@ -179,7 +179,7 @@ var Simul = (function () {
       });
       return;
     }
-    if (c.tip === MB.TV.ALF) { var t = document.createElement('input'); t.type = 'text'; t.className = 'dz-entrada'; w.appendChild(t); return; }
+    if (c.tip === MB.TV.ALF && (met === 14 || met === 17)) { var t = document.createElement('input'); t.type = 'text'; t.className = 'dz-entrada'; w.appendChild(t); return; }
     var r = rango(c), sl = document.createElement('input'), out = document.createElement('span');
     sl.type = 'range'; sl.min = r[0]; sl.max = r[1]; sl.step = c.tip === MB.TV.NUMMET ? 'any' : '1';
     sl.className = 'sim-deslizador';
@@ -248,7 +248,13 @@ var Simul = (function () {
           e.leer = function () { return i.checked ? '1' : '0'; };
           e.poner = function (s) { i.checked = String(s) === '1'; };
         } else {
-          e.leer = function () { var v = i.value; return c.tip === MB.TV.ALF || especiales(v) ? v : deFecha(v); };
+          e.leer = function () {
+            var v = i.value;
+            if (c.tip === MB.TV.ALF || especiales(v)) return v;
+            // A decimal typed with either separator.
+            if (/^\s*-?\d+[.,]\d+\s*$/.test(v)) return v.replace(/[.,]/, sep);
+            return deFecha(v);
+          };
           e.poner = function (s) { i.value = s; };
         }
       }
