@@ -29,16 +29,7 @@ var tecladoCapturado = false;
   function sesion(k) { return jsonGuardado(typeof getItemSession === 'function' ? getItemSession(k) : null); }
   function idioma() { return num('IDIOMAQUE', 1); }
   function idiomaDefecto() { return num('IDIOMADEFECTO', 1); }
-  function elemento(sTag, sClase, padre) {
-    var el = document.createElement(sTag);
-    if (sClase) el.className = sClase;
-    if (padre) padre.appendChild(el);
-    return el;
-  }
-  function ponCaja(el, x, y, w, h) {
-    el.style.left = x + 'px'; el.style.top = y + 'px';
-    el.style.width = Math.max(0, w) + 'px'; el.style.height = Math.max(0, h) + 'px';
-  }
+  var elemento = global.Dibujo.elemento, ponCaja = global.Dibujo.ponCaja;
   function oculto() {
     var fe = global.frameElement;
     return !!(fe && global.parent && global.parent.getComputedStyle(fe).display === 'none');
