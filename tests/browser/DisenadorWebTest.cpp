@@ -395,4 +395,53 @@ TEST_F(DisenadorWebTest, CargaExternYCss)
     EXPECT_EQ(p.Evaluar("document.querySelectorAll('script[src*=\"b.js\"]').length").toInt(), 0);
 }
 
+
+// An item table's header text ("Texto encabezado") is drawn above its grid
+// also when its stored box has no size (a style without geometry) or fills
+// the whole question (the defaults).
+TEST_F(DisenadorWebTest, EncabezadoDeTablaSobreLaRejilla)
+{
+    TPaginaPrueba& p = web.Pagina();
+    for (const char* sCaja : {"pposx: 0, pposy: 0, plongx: 0, plongy: 0", "pposx: 0, pposy: 0, plongx: 100, plongy: 100"}) {
+        SCOPED_TRACE(sCaja);
+        p.Evaluar(QStringLiteral("objPagina = {pregs: [{preg: 1, x: 0, y: 0, lx: 100, ly: 50, bloque: 1,"
+                                 " vars: [{nom: 'T_1', tip: 1}, {nom: 'T_2', tip: 1}],"
+                                 " tabitems: {nom: 'T', %1, txt: [{id: 1, trad: 'Cabecera de T'}],"
+                                 "  txtti: [{txt: [{id: 1, trad: 'Fila A'}]}, {txt: [{id: 1, trad: 'Fila B'}]}],"
+                                 "  subtablas: [{tipotabla: 0, tipovar: 1, cods: [{def: '1'}, {def: '2'}]}]}}]};"
+                                 "setItemSession('ARBOLFLUJO', null); mostrarNuevaPagina(1, 0, 0); 1").arg(QLatin1String(sCaja)));
+        EXPECT_EQ(p.Evaluar(QStringLiteral("document.getElementById('DIV_TXTTI_T').textContent")).toString(),
+                  QStringLiteral("Cabecera de T"));
+        const QRect cab = Caja("DIV_TXTTI_T"), rejilla = Caja("DIV_TABITEM_T"), preg = Caja("DIV_PREG_1");
+        EXPECT_GT(cab.height(), 8);
+        EXPECT_EQ(cab.width(), preg.width());
+        EXPECT_GE(rejilla.top(), cab.top() + cab.height());
+        EXPECT_GT(rejilla.height(), 0);
+        EXPECT_LE(rejilla.top() + rejilla.height(), preg.top() + preg.height());
+    }
+}
+
+// The context menu speaks the page's sans-serif font and closes on Escape
+// and when the frame loses the focus (a click outside the page).
+TEST_F(DisenadorWebTest, MenuContextualSeCierra)
+{
+    TPaginaPrueba& p = web.Pagina();
+    const QString sAbre = QStringLiteral(
+        "(function(){var e=document.getElementById('DIV_VAR_A'),b=e.getBoundingClientRect();"
+        "e.dispatchEvent(new MouseEvent('contextmenu',{bubbles:true,cancelable:true,clientX:b.left+5,clientY:b.top+5,button:2}));"
+        "return document.querySelectorAll('.dz-menu').length;})()");
+    const QString sHay = QStringLiteral("document.querySelectorAll('.dz-menu').length");
+    ASSERT_EQ(p.Evaluar(sAbre).toInt(), 1);
+    const QString sFuente = p.Evaluar(QStringLiteral("getComputedStyle(document.querySelector('.dz-menu')).fontFamily")).toString();
+    EXPECT_TRUE(sFuente.contains(QLatin1String("sans-serif")) && !sFuente.startsWith(QLatin1String("serif"))) << qPrintable(sFuente);
+    Lienzo()->setFocus();
+    p.Evaluar(QStringLiteral("window.focus(); 1"));
+    QTest::keyClick(Lienzo(), Qt::Key_Escape);
+    for (int i = 0; i < 40 && p.Evaluar(sHay).toInt() != 0; ++i) p.Esperar(50);
+    EXPECT_EQ(p.Evaluar(sHay).toInt(), 0);
+    ASSERT_EQ(p.Evaluar(sAbre).toInt(), 1);
+    p.Evaluar(QStringLiteral("window.dispatchEvent(new FocusEvent('blur')); 1"));
+    EXPECT_EQ(p.Evaluar(sHay).toInt(), 0);
+}
+
 }   // namespace

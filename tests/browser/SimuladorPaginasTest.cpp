@@ -6,7 +6,10 @@
 #include "ServidorPrueba.h"
 #include "browser/ParamsSimulacion.h"
 #include "browser/PruebasSimulacion.h"
+#include "editing/FlujosModulos.h"
 #include "editing/Paginas.h"
+#include "model/TExpComp.h"
+#include "model/TTablaItems.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -432,6 +435,138 @@ TEST_F(SimuladorPaginas, ResponsivoPidePaginasConComa)
     ASSERT_TRUE(Responde({"P1=1"}, "simul: pantalla 3"));
     EXPECT_EQ(pedidas, QStringList({"1,1", "3,1"}));
     EXPECT_EQ(P().Evaluar("getElement('divSimularwd').style.width").toString(), "360px");
+}
+
+
+// A study of every kind of control the simulator draws as the designer
+// does: page 1 radio buttons (a jump to page 3 on code 1), check boxes with
+// an exclusive code, a drop-down, a number with allowed values, a slider
+// widget; page 2 an item table of two rows; page 3 an open field.
+class SimuladorComponentes : public SimuladorPaginas {
+protected:
+    void SetUp() override
+    {
+        EntornoFlujo::SetUp();
+        TPregunta& q1 = Preg("Q1");
+        q1.PosY = 0;
+        q1.LongY = 80;
+        const auto campo = [&](const char* sNom, TTipoVar t, int nMetodo, std::initializer_list<const char*> cods, int x, int y) -> TVariableQue& {
+            TVariableQue& v = Var(sNom, q1, t);
+            v.Metodo = nMetodo;
+            if (cods.size()) {
+                v.NuevosCodigosPropios();
+                for (const char* c : cods) {
+                    auto cod = std::make_unique<TCodigoQue>();
+                    cod->DefCod = QString::fromLatin1(c);
+                    cod->GuardaCodigo(1, QStringLiteral("Código ") + QString::fromLatin1(c));
+                    cod->nExcluyente = QByteArray(c) == "9";
+                    v.Codigos->Add(std::move(cod));
+                }
+            }
+            Coloca(v, x, y, 45, 25);
+            return v;
+        };
+        Cond(campo("SI", tvCatNom, 1, {"1", "2", "3"}, 2, 2).Saltos, "FI", "SI=1");
+        campo("MU", tvMul, 1, {"1", "2", "9"}, 52, 2);
+        campo("LI", tvCatNom, 2, {"1", "2"}, 2, 35);
+        campo("NU", tvNumMet, 0, {}, 52, 35).sValores = U("1_10");
+        campo("SL", tvAlf, 15, {}, 2, 68).LongY = 20;
+        TPregunta& q2 = Preg("Q2", 2);
+        q2.LongY = 60;
+        TTablaitems* ti = NuevaTablaItems();
+        ti->sNomTabla = U("T");
+        ti->GuardaTextoPreg(1, U("Cabecera de T"));
+        ti->ilSubtablas.Add(std::make_unique<TSubTablaitems>());
+        ti->ilSubtablas[0]->Tipo = tvCatNom;
+        NuevoCodigoTI(ti, 0, U("Mucho"), U("1"), QString(), 1, 0, 0);
+        NuevoCodigoTI(ti, 0, U("Poco"), U("2"), QString(), 1, 0, 0);
+        for (const char* s : {"Fila A", "Fila B"}) NuevoTextoTI(ti, U(s), QString(), QString(), 1, 0, false, 0, false);
+        q2.Bloque = 1;
+        q2.nTitems = ti->nTablaitems;
+        for (const char* s : {"T_1", "T_2"}) Var(s, q2).nCuadro = ti->nTablaitems;
+        Var("FI", Preg("Q3", 3), tvAlf);
+        web = std::make_unique<TEntornoWeb>();
+    }
+    void Clic(const QString& sId) { Marco("document.getElementById(" + Comillas(sId) + ").click();''"); }
+    bool Siguiente(const QString& sHasta) { Pulsa("btnSiguiente"); return Atiende(sHasta); }
+    QString Valor(const char* sNom) { return Marco(QString("MB.textoRespuesta(Simul.motor().valores.") + sNom + ",Simul.motor().registro.sepdec)"); }
+};
+
+TEST_F(SimuladorComponentes, CadaControlDaSuRespuestaYCadaRechazoDiceParQue)
+{
+    vista = std::make_unique<QWebEngineView>();
+    vista->setPage(&P());
+    vista->resize(900, 700);
+    vista->show();
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    // One control per code, as the designer draws them.
+    EXPECT_EQ(Marco("['SI_1','SI_2','SI_3','MU_1','MU_2','MU_9'].map(function(c){var i=document.getElementById('INP_'+c);"
+                    "return i?i.type:'-';}).join(',')"),
+              "radio,radio,radio,checkbox,checkbox,checkbox");
+    EXPECT_EQ(Marco("document.getElementById('INP_LI').tagName+document.getElementById('INP_LI').options.length"), "SELECT3");
+    EXPECT_EQ(Marco("document.getElementById('INP_SL').type"), "range");
+    EXPECT_EQ(Marco("document.getElementById('SIM_VAR_SI').textContent.indexOf('Código 2')>=0"), "true");
+    // Each field's box where the page's geometry puts it (within 1 px).
+    const auto px = [](int nPct, int nTotal) { return int(std::floor(nPct * double(nTotal) / 100 + 0.5)); };
+    const int W = Est().longX, H = Est().LongY;
+    const QPoint o = Caja("divContenedor").topLeft();
+    const TPregunta* q = DamePagina(1)->ListPreg[0];
+    const int hq = px(q->LongY, H);
+    for (int i = 0; i < q->ListVar.Count(); ++i) {
+        const TVariableQue* v = q->ListVar[i];
+        SCOPED_TRACE(v->sNomVar.toStdString());
+        const QRect esperado(o.x() + px(v->PosX, W), o.y() + px(q->PosY, H) + px(v->PosY, hq), px(v->LongX, W), px(v->LongY, hq));
+        const QRect c = Caja("SIM_VAR_" + v->sNomVar);
+        EXPECT_LE(std::abs(c.x() - esperado.x()) + std::abs(c.y() - esperado.y()), 1) << c.x() << "," << c.y();
+        EXPECT_LE(std::abs(c.width() - esperado.width()) + std::abs(c.height() - esperado.height()), 1);
+    }
+
+    // Nothing answered: every required field says why, the screen stays.
+    ASSERT_TRUE(Siguiente("simul: rechaza SI: Respuesta obligatoria"));
+    EXPECT_TRUE(Marco("document.getElementById('simMensajes').textContent").contains("NU: Respuesta obligatoria"));
+    EXPECT_EQ(Marco("document.getElementById('ERR_MU').textContent"), "Respuesta obligatoria");
+    // Marked and typed answers; the exclusive code clears the others; a
+    // value outside the allowed ones is refused.
+    for (const char* s : {"INP_SI_2", "INP_MU_1", "INP_MU_2", "INP_MU_9"}) Clic(s);
+    EXPECT_EQ(Marco("document.getElementById('INP_MU_1').checked+','+document.getElementById('INP_MU_9').checked"), "false,true");
+    Marco("var l=document.getElementById('INP_LI');l.value='2';l.dispatchEvent(new Event('change'));"
+          "document.getElementById('INP_NU').value='20';var s=document.getElementById('INP_SL');s.value='7';s.oninput();''");
+    ASSERT_TRUE(Siguiente("simul: rechaza NU: Valor no permitido"));
+    Marco("document.getElementById('INP_NU').value='2,5';''");
+    ASSERT_TRUE(Siguiente("simul: pantalla 2")) << P().mensajes.join("\n").toStdString();
+    EXPECT_EQ(QStringList({Valor("SI"), Valor("MU"), Valor("LI"), Valor("NU"), Valor("SL")}), QStringList({"2", "9", "2", "2" + Marco("Simul.motor().registro.sepdec") + "5", "7"}));
+
+    // The item table: its header text shown above the grid, a radio per row and code.
+    EXPECT_EQ(Marco("document.getElementById('DIV_TXTTI_T').textContent"), "Cabecera de T");
+    const QRect cab = Caja("DIV_TXTTI_T"), rejilla = Caja("DIV_TABITEM_T");
+    EXPECT_GT(cab.height(), 0);
+    EXPECT_GE(rejilla.top(), cab.bottom());
+    EXPECT_EQ(Marco("Array.from(document.querySelectorAll('#DIV_TABITEM_T tr[data-nom]')).map(function(r){"
+                    "return r.getAttribute('data-nom')+':'+r.querySelectorAll('input[type=radio]').length;}).join('|')"),
+              "T_1:2|T_2:2");
+    Clic("INP_T_1_1");
+    ASSERT_TRUE(Siguiente("simul: rechaza T_2: Respuesta obligatoria"));
+    Clic("INP_T_2_2");
+    ASSERT_TRUE(Siguiente("simul: pantalla 3"));
+    EXPECT_EQ(Valor("T_1") + Valor("T_2"), "12");
+
+    // Anterior keeps what was answered; code 1 of SI takes its jump to page 3.
+    Pulsa("btnAnterior");
+    ASSERT_TRUE(Atiende("simul: pantalla 2"));
+    EXPECT_EQ(Marco("document.getElementById('INP_T_2_2').checked"), "true");
+    Pulsa("btnAnterior");
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    EXPECT_EQ(Marco("document.getElementById('INP_SI_2').checked+document.getElementById('INP_LI').value"), "true2");
+    Clic("INP_SI_1");
+    pedidas.clear();
+    ASSERT_TRUE(Siguiente("simul: pantalla 3"));
+    EXPECT_EQ(pedidas, QStringList({"3"}));
+    // A special answer, then the end screen shows every answer given.
+    Marco("document.getElementById('INP_FI').value='+';''");
+    ASSERT_TRUE(Siguiente("simul: fin"));
+    EXPECT_EQ(Marco("Array.from(document.querySelectorAll('#simDatos tr')).map(function(r){return r.textContent;}).join(' ')"),
+              "SI1 MU9 LI2 NU" + Valor("NU") + " SL7 T_11 T_22 FI+");
 }
 
 }   // namespace

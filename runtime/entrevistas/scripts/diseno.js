@@ -29,16 +29,7 @@ var tecladoCapturado = false;
   function sesion(k) { return jsonGuardado(typeof getItemSession === 'function' ? getItemSession(k) : null); }
   function idioma() { return num('IDIOMAQUE', 1); }
   function idiomaDefecto() { return num('IDIOMADEFECTO', 1); }
-  function elemento(sTag, sClase, padre) {
-    var el = document.createElement(sTag);
-    if (sClase) el.className = sClase;
-    if (padre) padre.appendChild(el);
-    return el;
-  }
-  function ponCaja(el, x, y, w, h) {
-    el.style.left = x + 'px'; el.style.top = y + 'px';
-    el.style.width = Math.max(0, w) + 'px'; el.style.height = Math.max(0, h) + 'px';
-  }
+  var elemento = global.Dibujo.elemento, ponCaja = global.Dibujo.ponCaja;
   function oculto() {
     var fe = global.frameElement;
     return !!(fe && global.parent && global.parent.getComputedStyle(fe).display === 'none');
@@ -102,24 +93,8 @@ var tecladoCapturado = false;
     if (!fRwd) divContenedor.style.height = num('ALTO') + 'px';
   };
 
-  // ---- drawing -------------------------------------------------------------------
-  function claseDe(n) { return n && n.clase ? ' ' + String(n.clase).replace(/[^\w-]/g, '') : ''; }
-
-  function dibujaTexto(div, n) {
-    var t = DB.textoIdioma(n.txts, idioma(), idiomaDefecto());
-    var info = DB.analizaHtml(desTexto(t.texto));
-    div.innerHTML = info.html;
-    div.setAttribute('data-codigo', info.codigo ? '1' : '0');
-    div.classList.toggle('dz-defecto', t.defecto);
-  }
-
+  // ---- drawing: the shared drawing plus the designer's handles ---------------------
   function textoLista(lista) { return DB.textoIdioma(lista, idioma(), idiomaDefecto()).texto; }
-
-  // A code's text in the language, else its value.
-  function textoCodigo(c) {
-    var t = textoLista(c && (c.noms || c.txts));
-    return DB.limpiaHtml(t).replace(/<[^>]*>/g, '') || String(c && (c.def !== undefined ? c.def : c.cod !== undefined ? c.cod : '') || '');
-  }
 
   // The codes of a field that shows another field's codes: from the linked
   // fields the program stores with each page (read again once it has reset
@@ -133,200 +108,12 @@ var tecladoCapturado = false;
     return null;
   }
 
-  // The entry box a field without a coded drawing shows, by answer type.
-  function tipoEntrada(tip) {
-    return { 1: 'number', 3: 'number', 4: 'number', 6: 'date', 7: 'time', 11: 'datetime-local', 14: 'checkbox' }[tip] || 'text';
-  }
-
-  // Display methods as the field stores them: 0 an entry box (sub-method 2
-  // or 3 of an alphanumeric field: several lines), 1 radio or check buttons
-  // (or plain buttons; sub-method 0 or 2 stacks them), 2 a drop-down (for a
-  // multiple field a list), 3 a list, 16 a slider, the rest widgets.
-  function dibujaCampo(div, n) {
-    var tip = DB.numero(n.tip), met = DB.numero(n.met), sub = DB.numero(n.sbmet);
-    var cods = n.cods || n.codigos || codigosEnlazados(n.svarenlacecod) || [];
-    var ph = textoLista(n.pholder);
-    div.setAttribute('data-tip', tip); div.setAttribute('data-met', met); div.setAttribute('data-sbmet', sub);
-    var caja = elemento('div', 'dz-control', div);
-    var sWidget = DB.etiquetaWidget(met, tip, n.nom);
-    if (sWidget !== null) {
-      elemento('div', 'dz-widget', caja).textContent = sWidget;
-    } else if (met === 1 && cods.length) {
-      if (sub === 0 || sub === 2) caja.classList.add('dz-vertical');
-      if (DB.activo(n.botones))
-        cods.forEach(function (c) { var b = elemento('button', 'dz-boton', caja); b.type = 'button'; b.textContent = textoCodigo(c); });
-      else cods.forEach(function (c) {
-        var l = elemento('label', 'dz-cod', caja), i = elemento('input', '', l);
-        i.type = tip === 2 ? 'checkbox' : 'radio'; i.tabIndex = -1;
-        l.appendChild(document.createTextNode(' ' + (textoCodigo(c))));
-      });
-    } else if ((met === 2 || met === 3) && cods.length) {
-      var sel = elemento('select', 'dz-lista', caja);
-      sel.tabIndex = -1;
-      if (met === 3 || tip === 2) sel.size = Math.min(Math.max(cods.length, 2), 6);
-      if (tip === 2) sel.multiple = true;
-      cods.forEach(function (c) { var o = elemento('option', '', sel); o.textContent = textoCodigo(c); });
-    } else {
-      var sInput = met === 16 ? 'range' : tipoEntrada(tip);
-      var fLineas = sInput === 'text' && (tip === 5 && met === 0 && (sub === 2 || sub === 3) || DB.numero(n.ln2) > 1);
-      var inp = elemento(fLineas ? 'textarea' : 'input', 'dz-entrada', caja);
-      if (inp.tagName === 'INPUT') inp.type = sInput;
-      inp.tabIndex = -1;
-      if (ph) inp.placeholder = DB.limpiaHtml(ph).replace(/<[^>]*>/g, '');
-    }
-    var ext = textoLista(n.txtext);
-    if (ext) elemento('div', 'dz-extra', div).innerHTML = DB.limpiaHtml(ext);
-    if (DB.activo(n.oculta) || n.habil !== undefined && !DB.activo(n.habil)) div.classList.add('dz-inactivo');
-  }
-
-  function dibujaImagen(div, n, nP, w, h) {
-    var img = elemento('img', 'dz-imagen', div);
-    img.id = DB.idImagenInterna(nP, DB.numero(n.numimg));
-    img.draggable = false;
-    if (n.fichimg) img.src = 'data:image/*;base64,' + n.fichimg;
-    else if (n.fic) img.src = String(n.fic);
-    var c = DB.cajaImagen(n.tamx, n.tamy, w, h, n);
-    ponCaja(img, c.x, c.y, c.w, c.h);
-  }
-
-  function dibujaMedio(div, n, sTag) {
-    var m = elemento(sTag, 'dz-medio', div);
-    m.controls = true; m.preload = 'none';
-    if (n.fichero) m.src = String(n.fichero);
-  }
-
   function registra(el, id, tipo, nodo, preg, idPreg, padre) {
     el.id = id;
     el.setAttribute('data-dz', tipo);
     nodos[id] = { nodo: nodo, tipo: tipo, preg: preg, idPreg: idPreg };
     if (padre) padre.appendChild(el);
-  }
-
-  function caja(el, n, W, H) {
-    var x = DB.aPixeles(n.x, W), y = DB.aPixeles(n.y, H), w = DB.aPixeles(n.lx, W), h = DB.aPixeles(n.ly, H);
-    ponCaja(el, x, y, w, h);
-    return { w: w, h: h };
-  }
-
-  // The components of a question in display order: refs {id, tip}.
-  function ordenDe(q, refs) {
-    if (refs && refs.length) return refs;
-    var r = [];
-    ['vars:V', 'txts:T', 'imgs:I', 'sons:S', 'vids:X'].forEach(function (p) {
-      var a = p.split(':');
-      (q[a[0]] || []).forEach(function (x, i) { r.push({ id: i + 1, tip: a[1] }); });
-    });
-    if (q.tabitems) r.unshift({ id: 1, tip: 'TI' });
-    return r;
-  }
-
-  function dibujaComponente(pregDiv, q, nP, ref, W, H, nOrden) {
-    var lista = { V: 'vars', T: 'txts', I: 'imgs', S: 'sons', X: 'vids' }[ref.tip];
-    var n = lista && q[lista] ? q[lista][DB.numero(ref.id) - 1] : null;
-    var div = document.createElement('div');
-    var id;
-    if (ref.tip === 'TI') return dibujaTabla(pregDiv, q, W, H);
-    if (!n) throw new Error('nodo');
-    switch (ref.tip) {
-      case 'V': id = DB.idCampo(n.nom); break;
-      case 'T': id = DB.idComponente('texto', nP, DB.numero(n.tex)); break;
-      case 'I': id = DB.idComponente('img', nP, DB.numero(n.numimg)); break;
-      case 'S': id = DB.idComponente('audio', nP, DB.numero(n.numson)); break;
-      case 'X': id = DB.idComponente('video', nP, DB.numero(n.numvid)); break;
-    }
-    div.className = 'dz-comp dz-' + ref.tip + claseDe(ref.tip === 'S' || ref.tip === 'X' ? null : n);
-    registra(div, id, ref.tip, n, q, pregDiv.id, pregDiv);
-    var t = caja(div, n, W, H);
-    if (ref.tip === 'T') dibujaTexto(div, n);
-    else if (ref.tip === 'V') dibujaCampo(div, n);
-    else if (ref.tip === 'I') dibujaImagen(div, n, nP, t.w, t.h);
-    else dibujaMedio(div, n, ref.tip === 'S' ? 'audio' : 'video');
-    if (getItem('VERORDEN') === 'true' || getItem('VERORDEN') === true) elemento('span', 'dz-orden', div).textContent = nOrden;
-    if (ref.tip !== 'S' && ref.tip !== 'X') manejadores(div, true);
-  }
-
-  function dibujaTabla(pregDiv, q, W, H) {
-    var t = q.tabitems, nom = String(t.nom || '');
-    var txt = document.createElement('div');
-    txt.className = 'dz-comp dz-txtti';
-    registra(txt, 'DIV_TXTTI_' + nom, 'txtti', t, q, pregDiv.id, pregDiv);
-    caja(txt, { x: t.pposx, y: t.pposy, lx: t.plongx, ly: t.plongy }, W, H);
-    txt.innerHTML = DB.limpiaHtml(textoLista(t.txt));
-    manejadores(txt, true);
-    var filas = (q.vars || []).filter(function (v) { return !DB.activo(v.oculta); });
-    var grid = document.createElement('div');
-    grid.className = 'dz-comp dz-tabitem';
-    var nArriba = DB.numero(t.pposy) + DB.numero(t.plongy);
-    var nAbajo = t.txtpie ? DB.numero(t.pieposy) : 100;
-    registra(grid, 'DIV_TABITEM_' + nom, 'tabitem', t, q, pregDiv.id, pregDiv);
-    caja(grid, { x: 0, y: nArriba, lx: 100, ly: Math.max(0, nAbajo - nArriba) }, W, H);
-    // Rows by their texts, a column per code of each subtable (an entry box
-    // for the subtables without codes to mark).
-    var tabla = elemento('table', 'dz-tabla', grid);
-    var subs = Array.isArray(t.subtablas) ? t.subtablas : [];
-    var conCodigos = function (s) { return DB.numero(s.tipotabla) === 0 && Array.isArray(s.cods) && s.cods.length > 0; };
-    var textos = Array.isArray(t.txtti) && t.txtti.length
-      ? t.txtti.map(function (f) { return textoLista(f && f.txt); })
-      : filas.map(function (v) { return textoLista(v.txts) || String(v.nom || ''); });
-    if (subs.length) {
-      var cab = elemento('tr', '', tabla);
-      elemento('th', '', cab);
-      subs.forEach(function (sb) {
-        if (conCodigos(sb)) sb.cods.forEach(function (c) { elemento('th', '', cab).textContent = textoCodigo(c); });
-        else elemento('th', '', cab).textContent = String(sb.nomvar || '');
-      });
-    }
-    textos.forEach(function (sTexto) {
-      var tr = elemento('tr', '', tabla);
-      elemento('td', '', tr).innerHTML = DB.limpiaHtml(sTexto);
-      if (!subs.length) { elemento('td', '', tr).appendChild(document.createElement('input')).type = 'radio'; return; }
-      subs.forEach(function (sb) {
-        var n = conCodigos(sb) ? sb.cods.length : 1;
-        for (var k = 0; k < n; k++) {
-          var i = elemento('td', '', tr).appendChild(document.createElement('input'));
-          i.type = conCodigos(sb) ? (DB.numero(sb.tipovar) === 2 ? 'checkbox' : 'radio') : 'text';
-          if (i.type === 'text') i.className = 'dz-entrada';
-          i.tabIndex = -1;
-        }
-      });
-    });
-    if (filas.length) { grid.setAttribute('data-primero', DB.idCampo(filas[0].nom)); nodos[grid.id].primero = filas[0]; }
-    if (t.txtpie) {
-      var pie = document.createElement('div');
-      pie.className = 'dz-comp dz-pieti';
-      registra(pie, 'DIV_PIETI_' + nom, 'pieti', t, q, pregDiv.id, pregDiv);
-      caja(pie, { x: t.pieposx, y: t.pieposy, lx: t.pielongx, ly: t.pielongy }, W, H);
-      pie.innerHTML = DB.limpiaHtml(textoLista(t.txtpie));
-      manejadores(pie, true);
-    }
-  }
-
-  // The household selector: its question text and one row per member, with
-  // the sex, age and other columns it asks for. Drawn only, never reported.
-  function dibujaSelector(pregDiv, q) {
-    var sel = sesion('SELIND');
-    if (!sel || typeof sel !== 'object') return;
-    var div = document.createElement('div');
-    div.className = 'dz-selector';
-    registra(div, 'DIV_SELECTOR', 'selector', sel, q, pregDiv.id, null);
-    pregDiv.insertBefore(div, pregDiv.firstChild);
-    elemento('div', 'dz-selector-txt', div).innerHTML = DB.limpiaHtml(textoLista(sel.txtselector) || textoLista(sel.txtselector0));
-    var tabla = elemento('table', 'dz-tabla', div), cab = elemento('tr', '', tabla);
-    var columnas = [['#', null]];
-    if (sel.sexo) columnas.push([textoLista(sel.txtcabsexo) || 'Sexo', 'sexo']);
-    if (sel.edad) columnas.push([textoLista(sel.txtcabedad) || 'Edad', 'edad']);
-    if (sel.otra) columnas.push([textoLista(sel.txtcabotra) || String(sel.otra), 'otra']);
-    columnas.forEach(function (c) { elemento('th', '', cab).innerHTML = DB.limpiaHtml(c[0]); });
-    var nFilas = Math.max(1, Math.min(10, DB.numero(sel.individuos, 1)));
-    for (var i = 1; i <= nFilas; i++) {
-      var tr = elemento('tr', '', tabla);
-      columnas.forEach(function (c, k) {
-        var td = elemento('td', '', tr);
-        if (k === 0) td.textContent = String(i);
-        else { var inp = elemento('input', 'dz-entrada', td); inp.type = c[1] === 'edad' ? 'number' : 'text'; inp.tabIndex = -1; }
-      });
-    }
-    if (DB.activo(sel.oculta) || sel.habil !== undefined && !DB.activo(sel.habil)) div.classList.add('dz-inactivo');
+    return nodos[id];
   }
 
   function manejadores(div, fAncho) {
@@ -336,32 +123,17 @@ var tecladoCapturado = false;
     if (fAncho) elemento('div', 'dz-asa dz-asa-se', div).setAttribute('data-asa', 'se');
   }
 
-  function dibujaMalo(padre, sId, W) {
-    var m = elemento('div', 'dz-malo', padre);
-    m.textContent = sId;
-    m.style.width = Math.max(40, W / 4) + 'px';
-    return m;
-  }
-
-  function dibujaPregunta(area, q, refs, iq, W, H, nOrden) {
-    var nP = DB.numero(q.preg);
-    var div = document.createElement('div');
-    div.className = 'dz-preg' + claseDe({ clase: q.clase });
-    registra(div, DB.idPregunta(nP), 'pregunta', q, q, null, area);
-    var y = DB.aPixeles(q.y, H), h = Math.max(4, DB.aPixeles(q.ly, H));
-    if (fRwd) { div.style.position = 'relative'; div.style.height = 'auto'; div.style.minHeight = h + 'px'; }
-    else ponCaja(div, 0, y, W, h);
-    if (q.color !== undefined && q.color !== null && q.color !== '') div.style.backgroundColor = getColorZelm(q.color);
-    if (!fRwd) manejadores(div, false);
-    if (DB.numero(q.tipo) === 3) {
-      try { dibujaSelector(div, q); } catch (e) { dibujaMalo(div, 'DIV_SELECTOR', W); }
-    }
-    var orden = ordenDe(q, refs);
-    for (var i = 0; i < orden.length; i++) {
-      try { dibujaComponente(div, q, nP, orden[i] || {}, W, h, nOrden.n++); }
-      catch (e) { dibujaMalo(div, 'P' + nP + ' ' + (orden[i] && orden[i].tip) + (orden[i] && orden[i].id), W); }
-    }
-  }
+  var ctx = {
+    idioma: idioma, idiomaDefecto: idiomaDefecto, enlazados: codigosEnlazados,
+    selector: function () { return sesion('SELIND'); },
+    registra: registra, manejadores: manejadores, rwd: fRwd, verOrden: false
+  };
+  function contexto() { ctx.verOrden = getItem('VERORDEN') === 'true' || getItem('VERORDEN') === true; return ctx; }
+  var claseDe = Dibujo.claseDe, caja = Dibujo.caja;
+  function dibujaTexto(div, n) { Dibujo.dibujaTexto(ctx, div, n); }
+  function dibujaCampo(div, n) { Dibujo.dibujaCampo(ctx, div, n); }
+  function dibujaMalo(padre, sId, W) { return Dibujo.dibujaMalo(padre, sId, W); }
+  function dibujaPregunta(area, q, refs, iq, W, H, nOrden) { Dibujo.dibujaPregunta(contexto(), area, q, refs, W, H, nOrden); }
 
   function limpia() {
     nodos = {}; seleccion = []; arrastre = null; teclas = null; edicion = null;
@@ -375,27 +147,15 @@ var tecladoCapturado = false;
     divContenedor.style.backgroundColor = getItem('COLORFONDO') || '';
     // The mobile look of the standard frame: touch-sized answers, one a line.
     divContenedor.classList.toggle('dz-mobile', !fRwd && String(getItem('ESTILO')) === 'MOBILE');
-    var he = altoEncabezado(), hp = altoPie();
-    if (he > 0) { var b1 = elemento('div', 'dz-banda dz-banda-enc', divContenedor); b1.style.height = he + 'px'; }
-    var area = elemento('div', 'dz-area', divContenedor);
-    if (!fRwd) { area.style.top = he + 'px'; area.style.height = Math.max(0, nAlto - he - hp) + 'px'; }
-    if (hp > 0) { var b2 = elemento('div', 'dz-banda dz-banda-pie', divContenedor); b2.style.height = hp + 'px'; }
-    return area;
+    return Dibujo.dibujaBase(ctx, divContenedor, nAlto, altoEncabezado(), altoPie());
   }
 
   function dibujaPreguntas(pregs, arbol) {
     var area = dibujaBase(num('ALTO'));
     var W = area.offsetWidth || anchoPagina(), H = fRwd ? num('ALTO') : area.offsetHeight;
-    var nOrden = { n: 1 };
-    (pregs || []).forEach(function (q, iq) {
-      try {
-        if (!q || typeof q !== 'object') throw new Error('pregunta');
-        dibujaPregunta(area, q, arbol ? arbol[iq] : null, iq, W, H, nOrden);
-      } catch (e) { dibujaMalo(area, 'DIV_PREG_' + (q && q.preg), W); }
-    });
+    Dibujo.dibujaPreguntas(contexto(), area, pregs, arbol, W, H);
     if (fRwd) ordenaRwd(area);
   }
-
   function arbolPagina() {
     var a = sesion('ARBOLFLUJO');
     if (Array.isArray(a) && a.length === 1 && Array.isArray(a[0]) && (a[0].length === 0 || Array.isArray(a[0][0]))) return a[0];
@@ -784,6 +544,7 @@ var tecladoCapturado = false;
     divContenedor.addEventListener('contextmenu', alMenu);
     document.addEventListener('keydown', function (e) {
       if (edicion && e.key === 'Escape') { edicion.cancelado = true; edicion.div.blur(); return; }
+      if (menu && e.key === 'Escape') { e.preventDefault(); cierraMenu(); return; }
       alTecla(e);
     });
     document.addEventListener('keyup', alSoltarTecla);
@@ -796,5 +557,7 @@ var tecladoCapturado = false;
     });
     global.addEventListener('focus', function () { enviarDise(DB.mensaje('foco')); });
     document.addEventListener('mousedown', function (e) { if (menu && !menu.contains(e.target)) cierraMenu(); });
+    // A click outside the page (the frame loses the focus) closes it too.
+    global.addEventListener('blur', cierraMenu);
   });
 })(window);

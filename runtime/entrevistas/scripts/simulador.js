@@ -1,10 +1,9 @@
 // The simulator frames ("divSimular", "divSimularwd"): the functions and
 // globals the program calls, over the engine of motor-base.js. The page asks
 // the program for each page ("simul.CargarNuevaPag(n)"), gets it back in
-// objPagina and draws it with the designer's geometry: a box per question,
-// and in it a box per field the flow shows, with its live control; then
-// Anterior and Siguiente, and the end screen. Widgets are drawn as plain
-// boxes and inputs.
+// objPagina and draws it with the designer's own drawing (dibujo.js), each
+// control of a field the flow shows tied to the field's answer; then
+// Anterior and Siguiente, and the end screen.
 var objPagina = null;
 var flujo = null;
 var arrayCodComp = null;
@@ -62,6 +61,14 @@ var Simul = (function () {
     setItem('PREGACTIVA', e.elemento.preg);
     setItem('VARACTIVA', MB.nombreDe(e.elemento));
     manda('simul.CargarNuevaPag', [a.pag, fRwd]);
+    // A page the program never sends is said, not left as a silent screen.
+    if (espera) clearTimeout(espera);
+    espera = setTimeout(function () {
+      espera = null;
+      var m = el('simMensajes');
+      if (m) m.textContent = 'La página ' + a.pag + ' no ha llegado';
+      aviso('la página ' + a.pag + ' no ha llegado');
+    }, 5000);
   }
 
   function contenedor() {
@@ -89,151 +96,361 @@ var Simul = (function () {
     return t ? texto(t) : texto(c.nom);
   }
 
-  // Where the page places a field: its node among the question's fields.
-  function nodoCampo(q, sNom) {
-    var l = q && Array.isArray(q.vars) ? q.vars : [];
-    for (var i = 0; i < l.length; i++)
-      if (l[i] && String(l[i].nom).toUpperCase() === sNom) return l[i];
-    return null;
+  // ---- the screen: the designer's drawing plus the answers ------------------------
+  var entradas = {};      // field name -> {leer(), poner(text), caja}
+  var espera = null;      // the page asked for and not yet drawn
+
+  function num(k) { var n = parseFloat(valor(k)); return isFinite(n) ? n : 0; }
+  function sesionV(k) {
+    var v = typeof getItemSession === 'function' ? getItemSession(k) : null;
+    if (v === null && window.top !== window && window.top.getItemSession) v = window.top.getItemSession(k);
+    return v;
+  }
+  function idiomaDefecto() { return parseInt(sesionV('IDIOMADEFECTO') || '1', 10) || 1; }
+
+  // The study's style sheets, once per frame.
+  var fCss = false;
+  function cargaEstilos() {
+    if (fCss) return;
+    fCss = true;
+    [['simCSS', fRwd && datosRwd && datosRwd.config ? datosRwd.config.cssrwd || datosRwd.config.css : sesionV('CSS')],
+      ['simCSSEstilos', fRwd && datosRwd && datosRwd.config ? datosRwd.config.cssestilos : sesionV('CSSESTILOS')]].forEach(function (x) {
+      var t = json(x[1], x[1]);
+      if (!t || typeof t !== 'string') return;
+      var st = document.createElement('style');
+      st.id = x[0];
+      st.textContent = typeof desCSS === 'function' ? desCSS(t) : t;
+      document.head.appendChild(st);
+    });
   }
 
-  // A box as the designer places it: x and lx in percent of W, y and ly of H.
-  function ponCaja(el, n, W, H) {
-    el.style.position = 'absolute';
-    el.style.boxSizing = 'border-box';
-    el.style.left = DisenoBase.aPixeles(n.x, W) + 'px';
-    el.style.top = DisenoBase.aPixeles(n.y, H) + 'px';
-    el.style.width = Math.max(0, DisenoBase.aPixeles(n.lx, W)) + 'px';
-    el.style.height = Math.max(0, DisenoBase.aPixeles(n.ly, H)) + 'px';
+  // The drawing's context: components registered under the simulator's ids.
+  function contexto(mapaPreg) {
+    return {
+      idioma: function () { return nIdioma; }, idiomaDefecto: idiomaDefecto, rwd: fRwd, filasEnTabla: true,
+      enlazados: function (sOrigen) {
+        var l = json(sesionV('VARENLAZADAS'), []), s = String(sOrigen || '').toUpperCase();
+        if (!s || !Array.isArray(l)) return null;
+        for (var i = 0; i < l.length; i++) if (l[i] && String(l[i].nomvar).toUpperCase() === s) return l[i].cods;
+        return null;
+      },
+      selector: function () { return json(sesionV('SELIND'), null); },
+      registra: function (el, id, tipo, nodo, preg, idPreg, padre) {
+        var m = /^DIV_PREG_(-?\d+)$/.exec(id), v = /^DIV_VAR_(.+)$/.exec(id);
+        el.id = m && mapaPreg && mapaPreg[m[1]] ? 'SIM_PREG_' + mapaPreg[m[1]] : v ? 'SIM_VAR_' + v[1].toUpperCase() : id;
+        el.setAttribute('data-dz', tipo);
+        if (padre) padre.appendChild(el);
+        return {};
+      }
+    };
   }
 
-  // One field: its label and an input that takes the answer as text, in the
-  // field's own box when the page places it (geo: {nodo, W, H}).
-  function dibujaCampo(destino, c, sValor, geo) {
+  function especiales(s) { return /^\s*[-+*&]\s*$/.test(s); }
+  // A date or hour box gives the engine's forms: d/m/yyyy, hh:mm.
+  function deFecha(s) {
+    var m = /^(\d{4})-(\d{2})-(\d{2})(?:T(\d{2}:\d{2}))?$/.exec(s);
+    return m ? (+m[3]) + '/' + (+m[2]) + '/' + m[1] + (m[4] ? ' ' + m[4] : '') : s;
+  }
+
+  // The first range a_b of "valp", else 0 to 10.
+  function rango(c) {
+    var m = /(-?\d+(?:[.,]\d+)?)\s*_\s*(-?\d+(?:[.,]\d+)?)/.exec(String(c.valp || ''));
+    return m ? [parseFloat(m[1].replace(',', '.')), parseFloat(m[2].replace(',', '.'))] : [0, 10];
+  }
+
+  // A widget as a real input: codes to mark (ranked in click order for a
+  // ranking or podium), else a slider over the allowed range.
+  function dibujaWidget(caja, c, nodo) {
+    var met = Number(nodo && nodo.met), cods = nodo && Array.isArray(nodo.cods) ? nodo.cods : [];
+    var w = caja.querySelector('.dz-widget');
+    if (!w) return;
+    w.innerHTML = '';
+    w.classList.add('sim-widget');
+    if (cods.length) {
+      var fMul = MB.TV.MUL === c.tip || MB.TV.VIR === c.tip || met === 6 || met === 9 || met === 10 || met === 7;
+      cods.forEach(function (k) {
+        var l = document.createElement('label'), i = document.createElement('input');
+        l.className = 'dz-cod';
+        i.type = fMul ? 'checkbox' : 'radio';
+        i.setAttribute('data-cod', Dibujo.valorCodigo(k));
+        l.appendChild(i);
+        l.appendChild(document.createTextNode(' ' + Dibujo.textoCodigo({ idioma: function () { return nIdioma; }, idiomaDefecto: idiomaDefecto }, k)));
+        w.appendChild(l);
+      });
+      return;
+    }
+    if (c.tip === MB.TV.ALF && (met === 14 || met === 17)) { var t = document.createElement('input'); t.type = 'text'; t.className = 'dz-entrada'; w.appendChild(t); return; }
+    var r = rango(c), sl = document.createElement('input'), out = document.createElement('span');
+    sl.type = 'range'; sl.min = r[0]; sl.max = r[1]; sl.step = c.tip === MB.TV.NUMMET ? 'any' : '1';
+    sl.className = 'sim-deslizador';
+    sl.setAttribute('data-vacio', '1');
+    out.className = 'sim-valor';
+    sl.oninput = function () { sl.removeAttribute('data-vacio'); out.textContent = sl.value; };
+    w.appendChild(sl);
+    w.appendChild(out);
+  }
+
+  // Ties the controls of a field's box (or of a table row) to the field:
+  // what the engine reads as its typed answer, and how a kept answer is shown.
+  function enlaza(sNom, c, caja, controles) {
+    var sep = motor.registro.sepdec || ',';
+    var marcas = controles.filter(function (i) { return i.tagName === 'INPUT' && (i.type === 'radio' || i.type === 'checkbox') && i.hasAttribute('data-cod'); });
+    var botones = controles.filter(function (i) { return i.tagName === 'BUTTON' && i.hasAttribute('data-cod'); });
+    var lista = controles.filter(function (i) { return i.tagName === 'SELECT'; })[0];
+    var caja1 = controles.filter(function (i) { return (i.tagName === 'INPUT' && !i.hasAttribute('data-cod') && i.type !== 'radio' && i.type !== 'checkbox') || i.tagName === 'TEXTAREA'; })[0];
+    var e = { caja: caja, leer: function () { return ''; }, poner: function () {} };
+    controles.forEach(function (i) { i.tabIndex = 0; i.disabled = false; });
+    if (marcas.length) {
+      marcas.forEach(function (i) {
+        i.name = 'SIM_' + sNom;
+        i.id = 'INP_' + sNom + '_' + i.getAttribute('data-cod');
+        i.setAttribute('data-campo', sNom);
+        // Exclusive codes: marking one clears the others, and the other way round.
+        if (i.type === 'checkbox') i.addEventListener('change', function () {
+          if (!i.checked) return;
+          marcas.forEach(function (o) {
+            if (o !== i && (i.hasAttribute('data-exc') || o.hasAttribute('data-exc'))) o.checked = false;
+          });
+        });
+      });
+      e.leer = function () { return marcas.filter(function (i) { return i.checked; }).map(function (i) { return i.getAttribute('data-cod'); }).join(';'); };
+      e.poner = function (s) { var l = String(s).split(';'); marcas.forEach(function (i) { i.checked = l.indexOf(i.getAttribute('data-cod')) >= 0; }); };
+    } else if (botones.length) {
+      var elegido = '';
+      botones.forEach(function (b) {
+        b.id = 'INP_' + sNom + '_' + b.getAttribute('data-cod');
+        b.onclick = function () { e.poner(b.getAttribute('data-cod')); };
+      });
+      e.leer = function () { return elegido; };
+      e.poner = function (s) { elegido = String(s); botones.forEach(function (b) { b.classList.toggle('sim-elegido', b.getAttribute('data-cod') === elegido); }); };
+    } else if (lista) {
+      lista.id = 'INP_' + sNom;
+      if (!lista.multiple) {
+        var o = document.createElement('option');
+        o.value = '';
+        lista.insertBefore(o, lista.firstChild);
+        lista.value = '';
+      }
+      e.leer = function () { return Array.prototype.filter.call(lista.options, function (o) { return o.selected && o.value !== ''; }).map(function (o) { return o.value; }).join(';'); };
+      e.poner = function (s) { var l = String(s).split(';'); Array.prototype.forEach.call(lista.options, function (o) { o.selected = o.value !== '' && l.indexOf(o.value) >= 0; }); };
+    } else if (caja1) {
+      var i = caja1;
+      i.id = 'INP_' + sNom;
+      if (i.type === 'range') {
+        e.leer = function () { return i.hasAttribute('data-vacio') ? '' : String(i.value).replace('.', sep); };
+        e.poner = function (s) { if (s === '') return; i.value = String(s).replace(',', '.'); i.removeAttribute('data-vacio'); if (i.oninput) i.oninput(); };
+      } else {
+        // Numbers, dates and hours are typed as text, so that the special
+        // answers can be given and a wrong form is refused with its reason.
+        var ph = { number: '', date: 'dd/mm/aaaa', time: 'hh:mm', 'datetime-local': 'dd/mm/aaaa hh:mm' }[i.type];
+        if (ph !== undefined) { i.type = 'text'; if (ph && !i.placeholder) i.placeholder = ph; }
+        if (i.type === 'checkbox') {
+          e.leer = function () { return i.checked ? '1' : '0'; };
+          e.poner = function (s) { i.checked = String(s) === '1'; };
+        } else {
+          e.leer = function () {
+            var v = i.value;
+            if (c.tip === MB.TV.ALF || especiales(v)) return v;
+            // A decimal typed with either separator.
+            if (/^\s*-?\d+[.,]\d+\s*$/.test(v)) return v.replace(/[.,]/, sep);
+            return deFecha(v);
+          };
+          e.poner = function (s) { i.value = s; };
+        }
+      }
+    }
+    entradas[sNom] = e;
+    e.poner(MB.textoRespuesta(motor.valores[sNom], sep));
+    return e;
+  }
+
+  function spanError(sNom, donde) {
+    var err = document.createElement('span');
+    err.id = 'ERR_' + sNom;
+    err.className = 'sim-error';
+    donde.appendChild(err);
+  }
+
+  // One box with a label and an entry for a field the page does not place.
+  function dibujaSuelto(destino, c) {
+    var sNom = String(c.nom).toUpperCase();
     var fila = document.createElement('div');
-    fila.className = 'sim-campo';
-    fila.id = 'SIM_VAR_' + String(c.nom).toUpperCase();
-    if (geo) {
-      ponCaja(fila, geo.nodo, geo.W, geo.H);
-      fila.style.overflow = 'hidden';
-      fila.style.padding = '2px';
-    } else fila.style.margin = '4px';
+    fila.className = 'sim-campo sim-suelto';
+    fila.id = 'SIM_VAR_' + sNom;
     var et = document.createElement('label');
     et.innerHTML = etiquetaCampo(c);
-    et.style.marginRight = '6px';
     var inp = document.createElement(c.tip === MB.TV.ALF && c.ln2 > 1 ? 'textarea' : 'input');
-    inp.id = 'INP_' + String(c.nom).toUpperCase();
-    inp.setAttribute('data-nom', String(c.nom).toUpperCase());
-    inp.value = sValor;
-    inp.style.maxWidth = '100%';
-    inp.style.boxSizing = 'border-box';
-    var err = document.createElement('span');
-    err.id = 'ERR_' + String(c.nom).toUpperCase();
-    err.className = 'sim-error';
-    err.style.color = '#c00';
-    err.style.marginLeft = '6px';
+    inp.className = 'dz-entrada';
     fila.appendChild(et);
     fila.appendChild(inp);
-    fila.appendChild(err);
     destino.appendChild(fila);
+    enlaza(sNom, c, fila, [inp]);
+    spanError(sNom, fila);
+  }
+
+  // The row fields of an item table: one per row and subtable, each row's
+  // controls tied to its field; rows the flow does not show are left out,
+  // the others in the flow's order (a rotation).
+  function enlazaTabla(grid, t, visibles, orden) {
+    var nom = String(t.nom || '').toUpperCase(), subs = Array.isArray(t.subtablas) ? t.subtablas : [];
+    var filas = Array.prototype.slice.call(grid.querySelectorAll('tr[data-fila]'));
+    var tbody = filas.length ? filas[0].parentNode : null, puestas = [];
+    filas.forEach(function (tr) {
+      var r = tr.getAttribute('data-fila'), alguno = false, clave = 1e9;
+      var grupos = {};
+      Array.prototype.forEach.call(tr.querySelectorAll('input[data-sub]'), function (i) {
+        (grupos[i.getAttribute('data-sub')] = grupos[i.getAttribute('data-sub')] || []).push(i);
+      });
+      Object.keys(grupos).forEach(function (s) {
+        var sb = subs[+s] || {}, nombres = [nom + '_' + String(sb.nomvar || '').toUpperCase() + '_' + r, nom + '_' + r];
+        var sNom = nombres.filter(function (n) { return visibles[n]; })[0];
+        if (!sNom) { grupos[s].forEach(function (i) { i.disabled = true; i.style.visibility = 'hidden'; }); return; }
+        alguno = true;
+        clave = Math.min(clave, orden[sNom]);
+        var e = enlaza(sNom, visibles[sNom], tr, grupos[s]);
+        e.caja = tr;
+        tr.setAttribute('data-nom', sNom);
+        tr.id = tr.id || 'SIM_FILA_' + sNom;
+      });
+      if (!alguno) tr.parentNode.removeChild(tr);
+      else { spanError(tr.getAttribute('data-nom'), tr.cells[0]); puestas.push([clave, tr]); }
+    });
+    puestas.sort(function (a, b) { return a[0] - b[0]; });
+    if (tbody) puestas.forEach(function (x) { tbody.appendChild(x[1]); });
+  }
+
+  // The header and footer questions drawn in their bands.
+  function dibujaBanda(banda, sClave, nP, ctx, W) {
+    if (!banda) return;
+    var q = json(valor(sClave), null);
+    if (!q || typeof q !== 'object') return;
+    var q2 = {};
+    for (var k in q) q2[k] = q[k];
+    q2.y = 0; q2.ly = 100; q2.preg = nP;
+    try { Dibujo.dibujaPregunta(ctx, banda, q2, null, W, banda.offsetHeight, { n: 1 }); }
+    catch (e) { Dibujo.dibujaMalo(banda, sClave, W); }
   }
 
   function dibujaPantalla() {
     var c = contenedor(), d = dimensiones();
+    if (espera) { clearTimeout(espera); espera = null; }
     c.innerHTML = '';
+    entradas = {};
+    c.classList.add('sim-pagina');
+    c.classList.toggle('dz-rwd-sim', fRwd);
     c.style.position = 'relative';
-    c.style.width = d.w + 'px';
-    c.style.height = d.h + 'px';
-    c.style.overflow = 'auto';
+    c.style.width = fRwd ? '100%' : d.w + 'px';
+    c.style.height = fRwd ? 'auto' : d.h + 'px';
+    c.style.overflow = fRwd ? 'visible' : 'auto';
     c.setAttribute('data-orientacion', orientacion);
     // Priming before any interview draws nothing.
     if (!motor) return;
     if (!motor.actual) { pantallaFinal(); return; }
+    cargaEstilos();
+    c.classList.toggle('dz-mobile', !fRwd && String(json(valor('ESTILO'), valor('ESTILO'))) === 'MOBILE');
     var pregs = objPagina && Array.isArray(objPagina.pregs) ? objPagina.pregs : [];
-    // The k-th question of the page holds the flow's k-th question number of that page.
-    var numeros = [];
-    motor.flujo.forEach(function (e) {
-      if (e.pag === motor.actual.pag && numeros.indexOf(e.preg) < 0) numeros.push(e.preg);
+    // The k-th question of the page: SIM_PREG_k.
+    var mapa = {};
+    pregs.forEach(function (q, k) { if (q) mapa[q.preg] = k + 1; });
+    var ctx = contexto(mapa);
+    var he = fRwd ? 0 : Math.max(0, num('ALTOENCABEZADOQ')), hp = fRwd ? 0 : Math.max(0, num('ALTOPIEQ'));
+    var area = Dibujo.dibujaBase(ctx, c, d.h, he, hp);
+    var W = area.offsetWidth || d.w, H = fRwd ? d.h : area.offsetHeight;
+    var malos = Dibujo.dibujaPreguntas(ctx, area, pregs, null, W, H);
+    dibujaBanda(c.querySelector('.dz-banda-enc'), 'ENCABEZADO', -1, ctx, W);
+    dibujaBanda(c.querySelector('.dz-banda-pie'), 'PIE', -2, ctx, W);
+
+    // The fields the flow shows on this screen, in its order.
+    var visibles = {}, orden = {}, n = 0;
+    motor.actual.elementos.forEach(function (x) {
+      x.campos.forEach(function (campo) { var s = String(campo.nom).toUpperCase(); visibles[s] = campo; orden[s] = n++; });
     });
-    // As in the designer: a question spans the page, its y and ly in percent
-    // of the page's height; its fields in percent of the page's width and of
-    // the question's height.
-    var cajas = {};
-    pregs.forEach(function (q, k) {
-      var caja = document.createElement('div');
-      caja.className = 'sim-pregunta';
-      caja.id = 'SIM_PREG_' + (k + 1);
-      ponCaja(caja, { x: 0, y: q.y, lx: 100, ly: q.ly }, d.w, d.h);
-      caja.style.height = Math.max(4, DisenoBase.aPixeles(q.ly, d.h)) + 'px';
-      caja.style.outline = '1px solid #bbb';
-      caja.style.outlineOffset = '-1px';
-      caja.style.background = '#f4f6fa';
-      c.appendChild(caja);
-      if (k < numeros.length) cajas[numeros[k]] = { div: caja, preg: q, h: parseInt(caja.style.height, 10) };
+    // Fields of the page the flow does not show (hidden, filtered) are not drawn.
+    Array.prototype.forEach.call(area.querySelectorAll('[data-dz="V"]'), function (div) {
+      var sNom = div.id.replace(/^SIM_VAR_/, '');
+      if (!visibles[sNom]) { div.parentNode.removeChild(div); return; }
+      var nodo = null;
+      pregs.forEach(function (q) { (q && q.vars || []).forEach(function (v) { if (v && String(v.nom).toUpperCase() === sNom) nodo = v; }); });
+      div.classList.add('sim-campo');
+      div.classList.remove('dz-inactivo');
+      if (div.querySelector('.dz-widget')) dibujaWidget(div, visibles[sNom], nodo);
+      enlaza(sNom, visibles[sNom], div, Array.prototype.slice.call(div.querySelectorAll('input,select,textarea,button')));
+      spanError(sNom, div);
     });
+    pregs.forEach(function (q) {
+      if (!q || !q.tabitems) return;
+      var grid = el('DIV_TABITEM_' + String(q.tabitems.nom || ''));
+      if (grid) enlazaTabla(grid, q.tabitems, visibles, orden);
+    });
+    // What the flow shows but the page cannot place still gets an answer box.
     var resto = null;
     motor.actual.elementos.forEach(function (x) {
-      var p = cajas[x.elemento.preg], caja = p ? p.div : null;
-      if (!caja) {
-        if (!resto) {
-          resto = document.createElement('div');
-          resto.className = 'sim-pregunta';
-          c.appendChild(resto);
-        }
-        caja = resto;
-      }
       x.campos.forEach(function (campo) {
-        var sNom = String(campo.nom).toUpperCase(), n = p ? nodoCampo(p.preg, sNom) : null;
-        dibujaCampo(caja, campo, MB.textoRespuesta(motor.valores[sNom], motor.registro.sepdec),
-          n ? { nodo: n, W: d.w, H: p.h } : null);
+        var s = String(campo.nom).toUpperCase();
+        if (entradas[s]) return;
+        if (!resto) { resto = document.createElement('div'); resto.className = 'sim-resto'; c.appendChild(resto); }
+        dibujaSuelto(resto, campo);
+        malos.push(s);
       });
-      if (!x.campos.length) {
-        var m = document.createElement('div');
-        m.textContent = MB.nombreDe(x.elemento);
-        caja.appendChild(m);
-      }
     });
+    if (fRwd) Array.prototype.forEach.call(area.querySelectorAll('.dz-preg > .dz-comp'), function (h) {
+      h.style.position = 'relative'; h.style.left = ''; h.style.top = ''; h.style.width = 'auto'; h.style.height = 'auto';
+    });
+    if (malos.length) {
+      var m = document.createElement('div');
+      m.id = 'simNoDibujado';
+      m.className = 'sim-aviso';
+      m.textContent = 'No se pudo dibujar en su sitio: ' + malos.join(', ');
+      c.insertBefore(m, c.firstChild);
+      aviso('no se pudo dibujar en su sitio: ' + malos.join(', '));
+    }
     var barra = document.createElement('div');
     barra.id = 'simBarra';
-    barra.style.position = 'absolute';
-    barra.style.bottom = '0';
-    barra.style.right = '0';
+    barra.className = 'sim-barra';
     var mens = document.createElement('div');
     mens.id = 'simMensajes';
-    mens.style.color = '#a00';
+    mens.className = 'sim-mensajes';
+    mens.setAttribute('role', 'alert');
     barra.appendChild(mens);
     [['btnAnterior', 'Anterior', anterior], ['btnSiguiente', 'Siguiente', siguiente]].forEach(function (b) {
       var bt = document.createElement('button');
       bt.id = b[0];
+      bt.type = 'button';
       bt.textContent = b[1];
       bt.onclick = b[2];
       barra.appendChild(bt);
     });
     c.appendChild(barra);
     if (!motor.historia.length) barra.querySelector('#btnAnterior').disabled = true;
-    var primero = c.querySelector('input,textarea');
+    var primero = c.querySelector('.sim-campo input:not([disabled]),.sim-campo textarea,.sim-campo select,tr[data-nom] input');
     if (primero) primero.focus();
     console.log('simul: pantalla ' + motor.actual.pag);
   }
 
   function respuestas() {
     var r = {};
-    Array.prototype.forEach.call(contenedor().querySelectorAll('[data-nom]'), function (i) {
-      r[i.getAttribute('data-nom')] = i.value;
-    });
+    for (var k in entradas) r[k] = entradas[k].leer();
     return r;
   }
 
+  // Siguiente moves on or says why not: each refused field in its box and
+  // all of them, or the control's message, in the screen's message line.
   function siguiente() {
-    if (!motor || !motor.actual) return;
+    if (!motor) return;
+    if (!motor.actual) { pantallaFinal(); return; }
     var r = motor.Siguiente(respuestas(), nIdioma);
     Array.prototype.forEach.call(contenedor().querySelectorAll('.sim-error'), function (s) { s.textContent = ''; });
+    var lineas = [];
     for (var k in r.errores) {
       var s = el('ERR_' + k);
       if (s) s.textContent = r.errores[k];
+      lineas.push(k + ': ' + r.errores[k]);
+      console.log('simul: rechaza ' + k + ': ' + r.errores[k]);
     }
+    lineas = lineas.concat(r.mensajes.map(function (x) { return x.texto; }));
+    if (!r.avanza && !lineas.length) lineas.push('No se puede continuar');
     var m = el('simMensajes');
-    if (m) m.textContent = r.mensajes.map(function (x) { return x.texto; }).join(' | ');
+    if (m) m.textContent = lineas.join(' | ');
     r.mensajes.forEach(function (x) { console.log('simul: control ' + (x.rechaza ? 'rechaza' : 'avisa') + ': ' + x.texto); });
     if (r.avanza) pidePagina();
   }
@@ -252,6 +469,21 @@ var Simul = (function () {
     t.textContent = 'Fin de la entrevista';
     t.style.margin = '12px';
     c.appendChild(t);
+    // Every answer given, as the record keeps it.
+    if (motor) {
+      var tabla = document.createElement('table');
+      tabla.id = 'simDatos';
+      tabla.className = 'sim-datos';
+      motor.listaRegistro().forEach(function (v) {
+        var x = motor.valores[v.nom.toUpperCase()];
+        if (x === undefined) return;
+        var tr = document.createElement('tr'), a = document.createElement('td'), b = document.createElement('td');
+        a.textContent = v.nom;
+        b.textContent = MB.textoRespuesta(x, motor.registro.sepdec);
+        tr.appendChild(a); tr.appendChild(b); tabla.appendChild(tr);
+      });
+      c.appendChild(tabla);
+    }
     [['btnGuardar', 'Guardar', guardar], ['btnVerDatos', 'Ver datos', verDatos],
       ['btnReiniciar', 'Reiniciar', function () { manda('simul.IniciarSimul'); }],
       ['btnSalir', 'Salir', function () { manda('simul.SalirSimul'); }]].forEach(function (b) {
