@@ -43,6 +43,18 @@ QString TextoParaHTML(QString s)
     return s;
 }
 
+// The list box shows the items, each with its picture and selection.
+void EscribirLista(TImageListBox* l, const TItemsLista& items)
+{
+    l->clear();
+    l->DeleteImageList();
+    for (const TItemDosListas& it : items) {
+        l->addItem(it.sNombre);
+        l->ImageItem(l->count() - 1, it.nImagen);
+        l->item(l->count() - 1)->setSelected(it.fSeleccionado);
+    }
+}
+
 }   // namespace
 
 TFormInsCod::TFormInsCod(QWidget* AOwner) : QDialog(AOwner)
@@ -322,19 +334,11 @@ void TFormInsCod::FormShow()
     nIdiomasGrup = r.nIdiomasGrup;
     for (TAdvStringGrid* g : grids)
         if (g) g->EndUpdate();
-    auto llenar = [](TImageListBox* l, const TItemsLista& items) {
-        l->clear();
-        l->DeleteImageList();
-        for (const TItemDosListas& it : items) {
-            l->addItem(it.sNombre);
-            l->ImageItem(l->count() - 1, it.nImagen);
-        }
-    };
     for (int p = 0; p < nPestanasInsCod; ++p) {
         if (!EsPestanaDosListas(p)) continue;
         const auto [l1, l2] = Listas(p);
-        llenar(l1, listas[size_t(p)].origen);
-        llenar(l2, listas[size_t(p)].destino);
+        EscribirLista(l1, listas[size_t(p)].origen);
+        EscribirLista(l2, listas[size_t(p)].destino);
     }
     PageControl1->setCurrentIndex(pcCodigos);
     QApplication::restoreOverrideCursor();
@@ -419,15 +423,6 @@ void TFormInsCod::Mover(TImageListBox* de, TImageListBox* a, bool fCuotas)
             items.push_back({l->item(i)->text(), l->GetImageIndex(i), l->item(i)->isSelected()});
         return items;
     };
-    auto escribir = [](TImageListBox* l, const TItemsLista& items) {
-        l->clear();
-        l->DeleteImageList();
-        for (const TItemDosListas& it : items) {
-            l->addItem(it.sNombre);
-            l->ImageItem(l->count() - 1, it.nImagen);
-            l->item(l->count() - 1)->setSelected(it.fSeleccionado);
-        }
-    };
     TItemsLista origen = leer(de), destino = leer(a);
     std::function<bool(const TItemDosListas&)> rechazo;
     if (fCuotas)
@@ -438,8 +433,8 @@ void TFormInsCod::Mover(TImageListBox* de, TImageListBox* a, bool fCuotas)
             return true;
         };
     if (MoverSeleccionados(origen, destino, rechazo) == 0 && !fCuotas) return;
-    escribir(de, origen);
-    escribir(a, destino);
+    EscribirLista(de, origen);
+    EscribirLista(a, destino);
 }
 
 void TFormInsCod::SeleccionarTodas(TImageListBox* l, bool f)

@@ -221,7 +221,7 @@ QString ComprobarTextoExtra2(int nTipo, const QStringList& metodos, const QStrin
     return ComprobarTextoExtra(nTipo, sMetodo.isEmpty() ? -1 : int(metodos.indexOf(sMetodo)), sCelda);
 }
 
-bool EsMetodoBotones(const QString& sMetodo)
+bool EsMetodoConBotones(const QString& sMetodo)
 {
     for (const char* s : {kMetRadioV, kMetRadioH, kMetBotonesV, kMetBotonesH, kMetCheckV, kMetCheckH})
         if (sMetodo == Tr(s)) return true;

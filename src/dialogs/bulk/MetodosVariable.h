@@ -65,4 +65,4 @@ QString ComprobarTextoExtra(int nTipo, int nPos, const QString& sCelda);
 QString ComprobarTextoExtra2(int nTipo, const QStringList& metodos, const QString& sMetodo, const QString& sCelda);
 
 // One of the six radio, check and button methods (rows and columns apply).
-bool EsMetodoBotones(const QString& sMetodo);
+bool EsMetodoConBotones(const QString& sMetodo);

@@ -201,8 +201,8 @@ bool AvanzaMetodos(const TCeldasGrid& celdas, int c, int r)
     const QString& sMetodo = celdas.Cell(cmMetodo, r);
     switch (c) {
     case cmExtra: return celdas.Cell(cmExtra, r).isEmpty();
-    case cmDivTipo: return !EsMetodoBotones(sMetodo);
-    case cmNumero: return !EsMetodoBotones(sMetodo) || celdas.Cell(cmDivTipo, r) == Tr("Auto");
+    case cmDivTipo: return !EsMetodoConBotones(sMetodo);
+    case cmNumero: return !EsMetodoConBotones(sMetodo) || celdas.Cell(cmDivTipo, r) == Tr("Auto");
     case cmValor: return sMetodo != Tr(kMetSlider);
     default: return false;
     }

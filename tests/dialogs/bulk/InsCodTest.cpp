@@ -486,3 +486,23 @@ TEST_F(InsCod, RegistradoYAceptarPendiente)
 }
 
 }   // namespace
+
+namespace {
+
+// The codes tab as a user sees it; VORLITH_CAPTURA names a PNG to write it to.
+TEST_F(InsCod, CapturaCodigos)
+{
+    Idiomas({1, 2});
+    NuevoCodigo(Num("P2"), U("<b>Negrita</b> y normal"), U("3"), U("P1=1 Y P3=\"a\""));
+    TFormInsCod& f = Abrir();
+    f.resize(1000, 520);
+    QApplication::processEvents();
+    const QImage img = f.grab().toImage();
+    EXPECT_FALSE(img.isNull());
+    const QString sRuta = qEnvironmentVariable("VORLITH_CAPTURA");
+    if (!sRuta.isEmpty()) {
+        EXPECT_TRUE(img.save(sRuta));
+    }
+}
+
+}   // namespace
