@@ -24,6 +24,7 @@
 #include "dialogs/logic/RegistroGrupos.h"
 #include "dialogs/logic/RegistroLogica.h"
 #include "dialogs/itemtables/RegistroCuadro.h"
+#include "dialogs/bulk/RegistroHerramientas.h"
 #include "languages/RegistroLenguas.h"
 #include "dialogs/modules/RegistroModulos.h"
 #include "dialogs/properties/RegistroPropiedades.h"
@@ -180,6 +181,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         RegistrarDialogosGrupos();
         RegistrarDialogosLogica();
         RegistrarDialogosCuadro();
+        RegistrarDialogosHerramientas();
         RegistrarDialogosLenguas();
         RegistrarDialogosPropiedades({[] { return gApp.FormPropsPelda.data(); },
                                       [] { return gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() &&

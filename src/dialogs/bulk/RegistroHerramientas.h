@@ -1,0 +1,3 @@
+#pragma once
+// The bulk editing tools, opened by class name.
+void RegistrarDialogosHerramientas();
