@@ -91,12 +91,13 @@ TFormSemiabierta::TFormSemiabierta(QWidget* padre, int nPag, int nPreg)
     grid->SetRowCount(2);
     grid->SetFixedCols(1);
     grid->SetFixedRows(1);
+    // The hidden last column takes no share of the width: the visible ones fill it.
     grid->SetColWidths(colNum, 30);
-    grid->SetColWidths(colNombre, 150);
-    grid->SetColWidths(colCodigo, 80);
-    grid->SetColWidths(colValor, 150);
+    grid->SetColWidths(colNombre, 160);
+    grid->SetColWidths(colCodigo, 90);
+    grid->SetColWidths(colValor, 190);
     grid->setColumnHidden(colElegida, true);
-    grid->setMinimumSize(440, 160);
+    grid->setMinimumSize(476, 160);
     la->addWidget(grid);
     auto* lb = new QVBoxLayout;
     btnBorrar = BotonGrid(GrupoAbierta, "btnBorrar", Tr("Eliminar"), QStyle::SP_TrashIcon);
