@@ -1507,7 +1507,7 @@ void TFormPropsSemiabierta::btnSelVarClick()
     for (const TVariableQue* v : DamePregunta(p, q)->ListVar)
         if (v != C && v->Tipo == t) {
             slNombres << v->sNomVar;
-            ilTipos << int(v->Tipo);
+            ilTipos << int(v->Tipo) - 1;
         }
     if (slNombres.isEmpty()) {
         MostrarMensajeInfo(Tr("No existen variables abiertas en esta pregunta"), windowTitle());

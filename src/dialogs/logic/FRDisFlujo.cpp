@@ -4,6 +4,7 @@
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
 #include "common_ui/EstiloDialogos.h"
+#include "common_ui/ListaBolasLisas.h"
 #include "dialogs/logic/RegistroGrupos.h"
 #include "editing/Codigos.h"
 #include "model/EstudioActual.h"

@@ -7,14 +7,9 @@
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
-class TImageList;
 class TPngBitBtn;
 
 void RegistrarDialogosGrupos();
-
-// An image list of nCuantos plain drawings (a coloured ball each), standing
-// for the main window's pictures in these dialogs.
-TImageList* ListaBolasLisas(int nCuantos, QObject* padre);
 
 // A small picture button with its hint.
 TPngBitBtn* BotonIcono(QWidget* padre, const char* sNombre, const QString& sHint, QStyle::StandardPixmap icono);

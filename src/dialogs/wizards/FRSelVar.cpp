@@ -2,43 +2,30 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/EstiloDialogos.h"
+#include "common_ui/ListaBolasLisas.h"
+#include "platform/TImageListBox.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// A coloured ball per answer type.
-QIcon IconoTipo(int nTipo)
-{
-    static const QColor colores[] = {Qt::gray,     QColor(0, 120, 215), QColor(0, 160, 80), QColor(230, 120, 0),
-                                     Qt::darkCyan, QColor(160, 0, 160), Qt::darkYellow,     Qt::darkRed};
-    QPixmap p(14, 14);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(colores[std::clamp(nTipo, 0, 7)]);
-    g.setPen(Qt::NoPen);
-    g.drawEllipse(1, 1, 12, 12);
-    return QIcon(p);
-}
-
-}   // namespace
 
 TFormSelVar::TFormSelVar(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormSelVar"));
     setWindowTitle(Tr("Seleccionar variable"));
     PonerFondoDialogo(this);
+    BolasNuevas = ListaBolasLisas(31, this);
     auto* raiz = new QVBoxLayout(this);
-    ImageListVar = new QListWidget(this);
+    GrupoVariables = new QGroupBox(Tr("Variables"), this);
+    GrupoVariables->setObjectName(QStringLiteral("GrupoVariables"));
+    auto* lg = new QVBoxLayout(GrupoVariables);
+    ImageListVar = new TImageListBox(GrupoVariables);
     ImageListVar->setObjectName(QStringLiteral("ImageListVar"));
     ImageListVar->setSelectionMode(QAbstractItemView::SingleSelection);
-    raiz->addWidget(ImageListVar);
+    ImageListVar->SetImageList(BolasNuevas);
+    lg->addWidget(ImageListVar);
+    raiz->addWidget(GrupoVariables);
     auto* abajo = new QHBoxLayout;
     btnAceptar = new QPushButton(Tr("&Aceptar"), this);
     btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
@@ -56,9 +43,10 @@ TFormSelVar::TFormSelVar(QWidget* parent) : QDialog(parent)
     connect(ImageListVar, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 }
 
-void TFormSelVar::Anadir(const QString& sNombre, int nTipo)
+void TFormSelVar::Anadir(const QString& sNombre, int nImagen)
 {
-    ImageListVar->addItem(new QListWidgetItem(IconoTipo(nTipo), sNombre));
+    ImageListVar->addItem(sNombre);
+    ImageListVar->ImageItem(ImageListVar->count() - 1, nImagen);
 }
 
 QString TFormSelVar::Seleccion() const

@@ -1,21 +1,25 @@
 #pragma once
-// "Seleccionar variable": one field picked from a list of names with their
-// type icons.
+// "Seleccionar variable": one field picked from the names the caller lists,
+// each with the picture the caller gives it.
 #include <QDialog>
 
-class QListWidget;
+class QGroupBox;
 class QPushButton;
+class TImageList;
+class TImageListBox;
 
 class TFormSelVar : public QDialog {
     Q_OBJECT
 public:
     explicit TFormSelVar(QWidget* parent = nullptr);
 
-    QListWidget* ImageListVar;
+    QGroupBox* GrupoVariables;
+    TImageListBox* ImageListVar;
     QPushButton* btnAceptar;
     QPushButton* btnCancelar;
+    TImageList* BolasNuevas;   // the type pictures the list draws from
 
-    // A field name with the icon of its answer type.
-    void Anadir(const QString& sNombre, int nTipo);
+    // A field name with picture nImagen of BolasNuevas.
+    void Anadir(const QString& sNombre, int nImagen);
     QString Seleccion() const;   // empty when nothing is selected
 };

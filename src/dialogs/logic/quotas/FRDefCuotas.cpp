@@ -6,7 +6,7 @@
 #include "common_ui/Ayuda.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
-#include "dialogs/logic/RegistroGrupos.h"
+#include "common_ui/ListaBolasLisas.h"
 #include "dialogs/logic/quotas/FRBorraCuotas.h"
 #include "model/EstudioActual.h"
 #include "model/TVariableQue.h"
