@@ -1,5 +1,7 @@
 #pragma once
 // The question-group and flow-design dialogs, opened by class name.
+#include "common_ui/BolasLisas.h"
+
 #include <QObject>
 #include <QStyle>
 #include <functional>
@@ -12,9 +14,6 @@ class TPngBitBtn;
 
 void RegistrarDialogosGrupos();
 
-// An image list of nCuantos plain drawings (a coloured ball each), standing
-// for the main window's pictures in these dialogs.
-TImageList* ListaBolasLisas(int nCuantos, QObject* padre);
 
 // A small picture button with its hint.
 TPngBitBtn* BotonIcono(QWidget* padre, const char* sNombre, const QString& sHint, QStyle::StandardPixmap icono);

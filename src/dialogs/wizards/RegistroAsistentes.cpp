@@ -3,6 +3,8 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/wizards/FRAsisBot.h"
 #include "dialogs/wizards/FRAsisText.h"
+#include "dialogs/wizards/FREjeMacros.h"
+#include "dialogs/wizards/FRLibreriaMacros.h"
 #include "dialogs/wizards/FRSelVar.h"
 #include "model/TTexto.h"
 
@@ -30,6 +32,15 @@ void RegistrarDialogosAsistentes()
     // "nPag", "nPreg" in.
     RegistrarDialogo(QStringLiteral("TFormAsisBot"), [](QWidget* padre, QVariantMap& p) {
         TFormAsisBot f(padre, p.value(QStringLiteral("nPag")).toInt(), p.value(QStringLiteral("nPreg")).toInt());
+        return EjecutarModal(&f);
+    });
+    // The macros: nothing in, nothing read back.
+    RegistrarDialogo(QStringLiteral("TFormLibreriaMacros"), [](QWidget* padre, QVariantMap&) {
+        TFormLibreriaMacros f(padre);
+        return EjecutarModal(&f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormEjeMacros"), [](QWidget* padre, QVariantMap&) {
+        TFormEjeMacros f(padre);
         return EjecutarModal(&f);
     });
 }
