@@ -29,6 +29,7 @@
 #include "dialogs/modules/RegistroModulos.h"
 #include "dialogs/properties/RegistroPropiedades.h"
 #include "app/FRAutoPosicionar.h"
+#include "editing/Paginas.h"
 #include "model/EstudioActual.h"
 #include "model/TVariableQue.h"
 #include "common_ui/RegistroDialogos.h"
@@ -126,6 +127,14 @@ void LlenarEnlacesApp()
     };
     gEnlacesApp.LabSincronizarClick = [] {
         if (TFormPrinc* p = gApp.FormPrinc) p->LabSincronizarClick();
+    };
+    gEnlacesApp.MostrarPagina = [] {
+        TFormPrinc* p = gApp.FormPrinc;
+        if (!p || !p->FormdisPag) return;
+        const int n = std::clamp(p->FormdisPag->nPag, 1, std::max(1, NumPaginas()));
+        p->FormdisPag->nPag = n;
+        p->MostrarPag(n);
+        p->FormdisPag->ActPag(n);
     };
     gEnlacesApp.IconoEnVistas = [](int) {
         if (TFormPrinc* p = gApp.FormPrinc) p->CrearArbol(true, true);

@@ -36,3 +36,8 @@ void AbrirDevToolsApp(TNavegador* nav, const QString& sCaption, bool& fDevToolLo
 {
     if (gEnlacesApp.AbrirDevTools) gEnlacesApp.AbrirDevTools(nav, sCaption, fDevToolLoaded);
 }
+
+void MostrarPaginaApp()
+{
+    if (gEnlacesApp.MostrarPagina) gEnlacesApp.MostrarPagina();
+}

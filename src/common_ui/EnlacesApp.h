@@ -34,6 +34,9 @@ struct TEnlacesApp {
     std::function<void()> LabSincronizarClick;
     // The page designer takes the study's CSS again.
     std::function<void()> ActCSSDise;
+    // The main window shows again the page of its design view (the last page
+    // when that one is gone) and the design view redraws it.
+    std::function<void()> MostrarPagina;
 };
 
 extern TEnlacesApp gEnlacesApp;
@@ -49,3 +52,4 @@ bool EditarHTMLApp(QString& sTexto, const QString& sClase);
 void NombrarEnVistasApp(int nEle, int nVar, const QString& sNombre);
 void IconoEnVistasApp(int nVar);
 void AbrirDevToolsApp(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded);
+void MostrarPaginaApp();

@@ -6,6 +6,8 @@
 #include "dialogs/wizards/FRAsisBot.h"
 #include "dialogs/wizards/FRAsisText.h"
 #include "dialogs/wizards/FRAsisVar.h"
+#include "dialogs/wizards/FREjeMacros.h"
+#include "dialogs/wizards/FRLibreriaMacros.h"
 #include "dialogs/wizards/FRSelVar.h"
 #include "dialogs/wizards/FRSemiabierta.h"
 #include "model/TTexto.h"
@@ -50,6 +52,15 @@ void RegistrarDialogosAsistentes()
     // "nPag", "nPreg": the question that receives the fields.
     RegistrarDialogo(QStringLiteral("TFormSemiabierta"), [](QWidget* padre, QVariantMap& p) {
         TFormSemiabierta f(padre, p.value(QStringLiteral("nPag")).toInt(), p.value(QStringLiteral("nPreg")).toInt());
+        return EjecutarModal(&f);
+    });
+    // The macros: nothing in, nothing read back.
+    RegistrarDialogo(QStringLiteral("TFormLibreriaMacros"), [](QWidget* padre, QVariantMap&) {
+        TFormLibreriaMacros f(padre);
+        return EjecutarModal(&f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormEjeMacros"), [](QWidget* padre, QVariantMap&) {
+        TFormEjeMacros f(padre);
         return EjecutarModal(&f);
     });
 }
