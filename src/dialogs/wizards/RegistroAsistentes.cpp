@@ -2,6 +2,8 @@
 
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/wizards/FRSelVar.h"
+// Component grids and page operations.
+#include "dialogs/wizards/RegistroPaginas.h"
 
 void RegistrarDialogosAsistentes()
 {
@@ -15,4 +17,7 @@ void RegistrarDialogosAsistentes()
         if (r == QDialog::Accepted) p[QStringLiteral("sSeleccion")] = f.Seleccion();
         return r;
     });
+
+    // Component grids and page operations.
+    RegistrarDialogosPaginas();
 }
