@@ -2,6 +2,8 @@
 
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/wizards/FRDefComp.h"
+#include "dialogs/wizards/FRElimPag.h"
+#include "dialogs/wizards/FRMovPag.h"
 
 void RegistrarDialogosPaginas()
 {
@@ -11,5 +13,19 @@ void RegistrarDialogosPaginas()
         f.nPag = p.value(QStringLiteral("nPag")).toInt();
         f.FormShow();
         return EjecutarModal(&f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormMovPag"), [](QWidget* padre, QVariantMap&) {
+        TFormMovPag f(padre);
+        f.FormShow();
+        return EjecutarModal(&f);
+    });
+    // "nPag" in and out: the design view's page.
+    RegistrarDialogo(QStringLiteral("TFormElimPag"), [](QWidget* padre, QVariantMap& p) {
+        TFormElimPag f(padre);
+        f.nPagDiseno = p.value(QStringLiteral("nPag"), 1).toInt();
+        f.FormShow();
+        const int r = EjecutarModal(&f);
+        p[QStringLiteral("nPag")] = f.nPagDiseno;
+        return r;
     });
 }
