@@ -1,6 +1,7 @@
 #include "dialogs/wizards/RegistroPaginas.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/wizards/FRCopPag.h"
 #include "dialogs/wizards/FRDefComp.h"
 #include "dialogs/wizards/FRElimPag.h"
 #include "dialogs/wizards/FRMovPag.h"
@@ -26,6 +27,15 @@ void RegistrarDialogosPaginas()
         f.FormShow();
         const int r = EjecutarModal(&f);
         p[QStringLiteral("nPag")] = f.nPagDiseno;
+        return r;
+    });
+    // "fGuardarJSon" in (the main window's "Guardar JSon"); "fEstilos" out.
+    RegistrarDialogo(QStringLiteral("TFormCopPag"), [](QWidget* padre, QVariantMap& p) {
+        TFormCopPag f(padre);
+        f.fGuardarJSon = p.value(QStringLiteral("fGuardarJSon")).toBool();
+        f.FormShow();
+        const int r = EjecutarModal(&f);
+        p[QStringLiteral("fEstilos")] = f.fEstilos;
         return r;
     });
 }
