@@ -69,11 +69,11 @@ protected:
     void MostrarFilas(bool fVacioDeshabilita);
     void Recargar();
     QHBoxLayout* filaSuperior = nullptr;
+    bool fMostrado = false;   // FormShow ran
 
 private:
     void Construir(bool fRango);
     void AlAbrir(int c, int r);
     void AlGuardar(int c, int r);
-    bool fMostrado = false;
     bool fAltoAbierto = false;
 };

@@ -3,6 +3,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/wizards/FRCopPag.h"
 #include "dialogs/wizards/FRDefComp.h"
+#include "dialogs/wizards/FRDefComp2.h"
 #include "dialogs/wizards/FRElimPag.h"
 #include "dialogs/wizards/FRMovPag.h"
 
@@ -11,6 +12,13 @@ void RegistrarDialogosPaginas()
     // "nPag" in.
     RegistrarDialogo(QStringLiteral("TFormDefComp"), [](QWidget* padre, QVariantMap& p) {
         TFormDefComp f(padre);
+        f.nPag = p.value(QStringLiteral("nPag")).toInt();
+        f.FormShow();
+        return EjecutarModal(&f);
+    });
+    // "nPag" in (not used by the dialog).
+    RegistrarDialogo(QStringLiteral("TFormDefComp2"), [](QWidget* padre, QVariantMap& p) {
+        TFormDefComp2 f(padre);
         f.nPag = p.value(QStringLiteral("nPag")).toInt();
         f.FormShow();
         return EjecutarModal(&f);
