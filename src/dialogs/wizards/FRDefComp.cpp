@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -69,6 +70,11 @@ void TFormDefComp::Construir(bool fRango)
     gridinfo->SetFixedCols(filas.col.nNombre);
     TitulosComp(filas);
     gridinfo->Actualizar();
+    // New rows take the height of one line of text, so only rows of more
+    // lines are fitted one by one.
+    gridinfo->AutoSizeRow(1);
+    nAltoLinea = gridinfo->RowHeights(1);
+    gridinfo->verticalHeader()->setDefaultSectionSize(nAltoLinea);
     raiz->addWidget(gridinfo, 1);
 
     QPushButton* pAyuda = nullptr;
@@ -167,7 +173,23 @@ void TFormDefComp::MostrarFilas(bool fVacioDeshabilita)
     gridinfo->SetFixedCols(nFijas);
     gridinfo->SetCelda(nFijas, 1);
     gridinfo->setFocus();
-    gridinfo->AutoSizeRows();
+    AjustarAltos();
+}
+
+void TFormDefComp::AjustarAltos()
+{
+    // The same heights as fitting every row, without resizing the rows of
+    // one line that have that height already (a resize costs the whole column).
+    const TCeldasGrid& c = filas.C();
+    gridinfo->AutoSizeRow(0);
+    for (int r = 1; r < c.RowCount(); ++r) {
+        bool fVarias = false;
+        for (int k = 0; k < c.ColCount() && !fVarias; ++k) fVarias = c.Cell(k, r).contains(u'\r');
+        if (fVarias)
+            gridinfo->AutoSizeRow(r);
+        else if (gridinfo->RowHeights(r) != nAltoLinea)
+            gridinfo->SetRowHeights(r, nAltoLinea);
+    }
 }
 
 void TFormDefComp::CargarComponentes()
@@ -230,7 +252,7 @@ void TFormDefComp::btnPegarClick()
     gridinfo->SetCelda(std::max(c.nCol, gridinfo->FixedCols()), c.nFila);
 }
 
-void TFormDefComp::btnvertodoClick() { gridinfo->AutoSizeRows(); }
+void TFormDefComp::btnvertodoClick() { AjustarAltos(); }
 
 void TFormDefComp::ACAyudaExecute() { MostrarAyuda(10029); }
 

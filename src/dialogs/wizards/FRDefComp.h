@@ -68,6 +68,9 @@ protected:
     // Shows the rows the study gives: row count, fixed cells, OK, heights.
     void MostrarFilas(bool fVacioDeshabilita);
     void Recargar();
+    // Every row's height fitted to its text.
+    void AjustarAltos();
+    int nAltoLinea = 0;   // the height of a row of one line
     QHBoxLayout* filaSuperior = nullptr;
     bool fMostrado = false;   // FormShow ran
 
