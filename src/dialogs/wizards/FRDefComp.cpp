@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -75,6 +76,17 @@ void TFormDefComp::Construir(bool fRango)
     gridinfo->AutoSizeRow(1);
     nAltoLinea = gridinfo->RowHeights(1);
     gridinfo->verticalHeader()->setDefaultSectionSize(nAltoLinea);
+    // Each column shows its whole title (the kind and page columns their
+    // longest texts); the text column takes the rest.
+    const QFontMetrics fm(gridinfo->font());
+    for (int c = 0; c < filas.col.nTexto; ++c) {
+        int w = fm.horizontalAdvance(filas.C().Cell(c, 0));
+        if (c == filas.col.nTipo) w = std::max({w, fm.horizontalAdvance(TipoPregunta()), fm.horizontalAdvance(TipoTextoTabla())});
+        if (c == filas.col.nPagina) w = std::max(w, fm.horizontalAdvance(Tr("Página ") + QStringLiteral("9999")));
+        if (c == filas.col.nNombre) w = std::max(w, fm.horizontalAdvance(QStringLiteral("M")) * 12);
+        gridinfo->SetColWidths(c, w + 16);
+    }
+    gridinfo->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(gridinfo, 1);
 
     QPushButton* pAyuda = nullptr;

@@ -189,6 +189,8 @@ TEST_F(CopPag, AjusteYSalidas)
     TFormCopPag d;
     d.show();
     QApplication::processEvents();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        d.grab().save(sDir + QStringLiteral("/coppag.png"));
     EXPECT_TRUE(TextosQueNoCaben(&d).isEmpty()) << TextosQueNoCaben(&d).join(u'\n').toStdString();
     d.hide();
     TFormCopPag e;

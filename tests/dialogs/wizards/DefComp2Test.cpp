@@ -236,6 +236,8 @@ TEST_F(DefComp2, AjusteYSalidas)
     TFormDefComp2 d;
     d.show();
     QApplication::processEvents();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        d.grab().save(sDir + QStringLiteral("/defcomp2.png"));
     EXPECT_TRUE(TextosQueNoCaben(&d).isEmpty()) << TextosQueNoCaben(&d).join(u'\n').toStdString();
     d.hide();
     TFormDefComp2 e;

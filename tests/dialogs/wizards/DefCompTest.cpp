@@ -377,6 +377,8 @@ TEST_F(DefComp, AjusteYSalidas)
     d.nPag = 1;
     d.show();
     QApplication::processEvents();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        d.grab().save(sDir + QStringLiteral("/defcomp.png"));
     EXPECT_TRUE(TextosQueNoCaben(&d).isEmpty()) << TextosQueNoCaben(&d).join(u'\n').toStdString();
     d.hide();
     EXPECT_TRUE(SalidasQueFallan(&d).isEmpty()) << SalidasQueFallan(&d).join(u'\n').toStdString();

@@ -158,6 +158,8 @@ TEST_F(Paginas, DialogoDeMover)
     EXPECT_FALSE(d.ListBoxPan->isEnabled());
     EXPECT_EQ(d.ListBoxGrp->count(), 4);
     EXPECT_EQ(d.ListBoxGrp->GetImageIndex(0), 14);
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        d.grab().save(sDir + QStringLiteral("/movpag.png"));
     EXPECT_TRUE(TextosQueNoCaben(&d).isEmpty()) << TextosQueNoCaben(&d).join(u'\n').toStdString();
     d.rbDetras->click();
     EXPECT_TRUE(d.ListBoxPan->isEnabled());
@@ -241,6 +243,8 @@ TEST_F(Paginas, UnaPaginaBloqueadaEntreVariasYTodasBorradas)
     TFormElimPag d;
     d.show();
     QApplication::processEvents();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        d.grab().save(sDir + QStringLiteral("/elimpag.png"));
     EXPECT_TRUE(TextosQueNoCaben(&d).isEmpty()) << TextosQueNoCaben(&d).join(u'\n').toStdString();
     for (int i = 0; i < 3; ++i) d.ListBoxPan->item(i)->setSelected(true);
     d.btnAceptar->click();
