@@ -41,13 +41,6 @@ QString ModuloDe(const QString& sVar)
     return QString();
 }
 
-int PosicionGen(int nGen)
-{
-    for (int p = 1; p <= NumPaginas(); ++p)
-        if (DamePagina(p)->nGeneraPag == nGen) return p;
-    return 0;
-}
-
 // The checks of one field; false ends the whole check.
 bool CompruebaCampo(const TVariableQue& v, const TPregunta& q, const QString& sPagina, bool& fFlujo, bool& fBloqueo)
 {
@@ -118,12 +111,10 @@ bool CompruebaBorradoPaginas(const QList<int>& paginas)
 QStringList BorraPaginas(const QList<int>& paginas, int& nPagDiseno)
 {
     QStringList slQuedan;
-    QList<int> gens;
-    for (int p : paginas)
-        if (const TPagina* pag = DamePagina(p)) gens << pag->nGeneraPag;
+    const QList<int> gens = GeneradoresPaginas(paginas);
     bool fListaVacia = false;
     for (int nGen : gens) {
-        int p = PosicionGen(nGen);
+        int p = PosicionPaginaGen(nGen);
         if (p == 0) continue;
         if (!DesvinculaPaginaMacros(nGen)) {
             slQuedan << DamePagina(p)->sNombre;

@@ -28,13 +28,6 @@ bool PrimeraConIdentificador(int nPag)
     return p && p->ListPreg.Count() > 0 && p->ListPreg[0]->fVarid;
 }
 
-int PosicionGen(int nGen)
-{
-    for (int p = 1; p <= NumPaginas(); ++p)
-        if (DamePagina(p)->nGeneraPag == nGen) return p;
-    return 0;
-}
-
 QString Titulo() { return Tr("Mover pantallas"); }
 
 }   // namespace
@@ -76,18 +69,15 @@ int CompruebaMovimientoPaginas(const QList<int>& paginas, TDestinoPaginas destin
 void MuevePaginas(const QList<int>& paginas, TDestinoPaginas destino, int T, QWidget* padreProgreso)
 {
     if (T < 1 || NumPaginas() == 0) return;
-    // Pages are followed by their generator ids: names may repeat.
-    QList<int> gens;
-    for (int p : paginas)
-        if (const TPagina* pag = DamePagina(p)) gens << pag->nGeneraPag;
+    const QList<int> gens = GeneradoresPaginas(paginas);
     const int nGenPrimera = DamePagina(1)->nGeneraPag;
     TFormBarPro::Mostrar(padreProgreso, Tr("Moviendo páginas"), int(gens.size()));
     for (int nGen : gens) {
-        MuevePagina(PosicionGen(nGen), T);
-        T = PosicionGen(nGen);
+        MuevePagina(PosicionPaginaGen(nGen), T);
+        T = PosicionPaginaGen(nGen);
         TFormBarPro::Inc();
     }
-    if (destino == TDestinoPaginas::Primero && !gens.contains(nGenPrimera)) MuevePagina(PosicionGen(nGenPrimera), T);
+    if (destino == TDestinoPaginas::Primero && !gens.contains(nGenPrimera)) MuevePagina(PosicionPaginaGen(nGenPrimera), T);
     TFormBarPro::Cerrar();
     ComprobarTodo(false, false);
 }

@@ -84,6 +84,17 @@ TFilaNueva Fila(const QString& sTipo, const T& o, int nNum)
     return n;
 }
 
+// The row of medium i of its kind, when its own number is its entry number.
+template <typename T>
+bool FilaMedio(const TListaPropia<T>& l, int i, int T::*pNum, const QString& sTipo, int (*buscar)(const QString&),
+               TFilaNueva& n)
+{
+    if (i < 1 || i > l.Count() || l[i - 1]->*pNum != i) return false;
+    n = Fila(sTipo, *l[i - 1], i);
+    n.nVar = buscar(n.sNombre);
+    return true;
+}
+
 // The component rows of one question's display order. nPreg -1: header or footer.
 void FilasCompo(TFilasComp& f, const TPregunta& q, int nPag, int nPreg, const TTiposListados& t, bool fTodo)
 {
@@ -111,25 +122,13 @@ void FilasCompo(TFilasComp& f, const TPregunta& q, int nPag, int nPreg, const TT
             }
             break;
         case TcImagen:
-            if (t.fImagenes && i >= 1 && i <= q.ListImg.Count() && q.ListImg[i - 1]->nImg == i) {
-                n = Fila(TipoImagen(), *q.ListImg[i - 1], i);
-                n.nVar = BuscaImagenRegistro(n.sNombre);
-                fFila = true;
-            }
+            fFila = t.fImagenes && FilaMedio(q.ListImg, i, &TImagen::nImg, TipoImagen(), BuscaImagenRegistro, n);
             break;
         case TcSonido:
-            if (fTodo && t.fSonidos && i >= 1 && i <= q.ListSon.Count() && q.ListSon[i - 1]->nSon == i) {
-                n = Fila(TipoSonido(), *q.ListSon[i - 1], i);
-                n.nVar = BuscaSonidoRegistro(n.sNombre);
-                fFila = true;
-            }
+            fFila = fTodo && t.fSonidos && FilaMedio(q.ListSon, i, &TSonido::nSon, TipoSonido(), BuscaSonidoRegistro, n);
             break;
         case TcVideo:
-            if (fTodo && t.fVideos && i >= 1 && i <= q.ListVideo.Count() && q.ListVideo[i - 1]->nVid == i) {
-                n = Fila(TipoVideo(), *q.ListVideo[i - 1], i);
-                n.nVar = BuscaVideoRegistro(n.sNombre);
-                fFila = true;
-            }
+            fFila = fTodo && t.fVideos && FilaMedio(q.ListVideo, i, &TVideo::nVid, TipoVideo(), BuscaVideoRegistro, n);
             break;
         default:
             break;

@@ -46,3 +46,18 @@ QList<int> PaginasSeleccionadas(const TImageListBox* lista)
         if (lista->item(i)->isSelected()) l << i + 1;
     return l;
 }
+
+QList<int> GeneradoresPaginas(const QList<int>& paginas)
+{
+    QList<int> gens;
+    for (int p : paginas)
+        if (const TPagina* pag = DamePagina(p)) gens << pag->nGeneraPag;
+    return gens;
+}
+
+int PosicionPaginaGen(int nGen)
+{
+    for (int p = 1; p <= NumPaginas(); ++p)
+        if (DamePagina(p)->nGeneraPag == nGen) return p;
+    return 0;
+}

@@ -15,3 +15,8 @@ TImageList* ImagenesPaginas(QObject* padre);
 void LlenaListaPaginas(TImageListBox* lista);
 // Page numbers (1-based) of the selected entries, in list order.
 QList<int> PaginasSeleccionadas(const TImageListBox* lista);
+// Pages are followed through a move or a deletion by their generator ids,
+// since names may repeat: the ids of the pages, and the current position
+// of the page with an id (0 when none).
+QList<int> GeneradoresPaginas(const QList<int>& paginas);
+int PosicionPaginaGen(int nGen);
