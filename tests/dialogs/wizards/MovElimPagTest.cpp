@@ -12,6 +12,7 @@
 #include "editing/RegistroVariables.h"
 #include "editing/VariablesSistema.h"
 #include "model/EstudioActual.h"
+#include "model/TMacros.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TListasPreg.h"
@@ -299,4 +300,18 @@ TEST_F(Paginas, ListaDeLasPreguntasDeLaPaginaBorradaDesaparece)
     EXPECT_EQ(e->ListPreg[0]->nPregIni, 1);
     EXPECT_EQ(e->ListPreg[0]->nPregFin, 1);
     EXPECT_EQ(DamePregunta(2, 1)->nListPreg, 0);
+}
+
+TEST_F(Paginas, PaginaQueLasMacrosNoSueltanSeQuedaConAviso)
+{
+    Crear({1, 1, 1});
+    auto m = std::make_unique<TMacroQue>();
+    m->nGenPagAnt = DamePagina(1)->nGeneraPag;   // anchored on page 1, with no page before it
+    DameEstudio()->ListaMacros.Add(std::move(m));
+    int nPag = 1;
+    const QStringList sl = BorraPaginas({1, 2}, nPag);
+    EXPECT_EQ(sl, QStringList{QStringLiteral("A")});
+    EXPECT_EQ(Orden(), QStringLiteral("AC"));
+    ASSERT_FALSE(men.mensajes.isEmpty());
+    EXPECT_EQ(men.mensajes[0].sTexto, QStringLiteral("Las macros no permiten eliminar estas páginas:\rA"));
 }
