@@ -415,7 +415,13 @@ void TFormPrinc::Eliminar1Click()
 
 void TFormPrinc::BtnBorrarPaginasItemClick()
 {
-    AbrirDialogo(QStringLiteral("TFormElimPag"), this);
+    // The dialog keeps the design view's page within the pages left.
+    QVariantMap p{{QStringLiteral("nPag"), FormdisPag->nPag}};
+    if (AbrirDialogo(QStringLiteral("TFormElimPag"), this, p) == QDialog::Accepted) {
+        const int n = p.value(QStringLiteral("nPag"), FormdisPag->nPag).toInt();
+        if (n != FormdisPag->nPag) FormdisPag->nPreAct = 0;
+        FormdisPag->nPag = n;
+    }
     FormdisPag->ActPag(FormdisPag->nPag);
     CrearArbol(true, true);
     LabSincronizarClick();

@@ -23,6 +23,7 @@
 #include "platform/TAdvNavBar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -237,7 +238,12 @@ void TFormPrinc::MoverPagClick()
 
 void TFormPrinc::CopiarPantItemClick()
 {
-    AbrirDialogo(QStringLiteral("TFormCopPag"), this);
+    QVariantMap p{{QStringLiteral("fGuardarJSon"), chDepurGuarda && chDepurGuarda->isChecked()}};
+    AbrirDialogo(QStringLiteral("TFormCopPag"), this, p);
+    if (p.value(QStringLiteral("fEstilos")).toBool()) {
+        FormdisPag->ParamsEstudio();
+        CargarEstilos();
+    }
     FormdisPag->ActPag(FormdisPag->nPag);
     CrearArbol(true, true);
     if (ControlPag->currentIndex() == 0) ArbolVis->setFocus();

@@ -21,6 +21,8 @@
 #include "model/TSelIndividuos.h"
 #include "model/TVariableQue.h"
 
+#include <QSet>
+
 namespace {
 
 json::array Estilos()
@@ -162,6 +164,35 @@ QString DocumentoVariables(const QList<const TVariableQue*>& campos, bool fEstil
     json::object copiado;
     copiado["variables"] = std::move(a);
     if (fEstilos) copiado["estilos"] = Estilos();
+    return Texto(json::object{{"copiado", std::move(copiado)}});
+}
+
+QString DocumentoPaginas(const QList<int>& paginas)
+{
+    json::array a;
+    QSet<int> posiciones;   // design-order positions of the copied questions
+    for (int n : paginas)
+        if (TPagina* p = DamePagina(n)) {
+            a.push_back(NodoPagina(p));
+            for (const auto& q : p->ListPreg) posiciones.insert(OrdenPregunta(q.get()));
+        }
+    json::object copiado;
+    copiado["paginas"] = std::move(a);
+    if (!paginas.isEmpty()) {
+        json::object listas;
+        GuardaListPregJSON(paginas.first(), paginas.last(), listas);
+        json::array dentro;
+        if (const json::array* l = JArray(listas, "listpreg"))
+            for (const json::value& v : *l) {
+                const json::object& o = v.as_object();
+                bool fDentro = true;
+                for (int k = int(JLeeEntero(o, "pregini")); fDentro && k <= int(JLeeEntero(o, "pregfin")); ++k)
+                    fDentro = posiciones.contains(k);
+                if (fDentro) dentro.push_back(v);
+            }
+        if (!dentro.empty()) copiado["listpreg"] = std::move(dentro);
+    }
+    copiado["estilos"] = Estilos();
     return Texto(json::object{{"copiado", std::move(copiado)}});
 }
 

@@ -18,6 +18,11 @@ QString DocumentoCopia(int nTipo, const void* elem, int nPag);
 // styles when fEstilos.
 QString DocumentoVariables(const QList<const TVariableQue*>& campos, bool fEstilos);
 
+// "copiado.paginas" with the pages (1-based numbers, in page order), then
+// "listpreg" with the question lists whose questions all lie on them, and
+// the study's styles.
+QString DocumentoPaginas(const QList<int>& paginas);
+
 // What the document holds, for the tree's paste: 0 nothing known, 1 pages,
 // 2 one page, 3 a question, 4 text, 5 image, 6 field, 7 sound, 8 video
 // (the last present of the components, tested in that order). -1 when the

@@ -10,6 +10,7 @@
 #include "dialogs/wizards/FRLibreriaMacros.h"
 #include "dialogs/wizards/FRSelVar.h"
 #include "dialogs/wizards/FRSemiabierta.h"
+#include "dialogs/wizards/RegistroPaginas.h"
 #include "model/TTexto.h"
 
 void RegistrarDialogosAsistentes()
@@ -63,4 +64,6 @@ void RegistrarDialogosAsistentes()
         TFormEjeMacros f(padre);
         return EjecutarModal(&f);
     });
+    // Component grids and page operations.
+    RegistrarDialogosPaginas();
 }
