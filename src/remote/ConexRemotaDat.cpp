@@ -79,6 +79,8 @@ bool EsNombreSimple(const QString& s)
 
 QString Segmento(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }
 
+TRespuestaHttp Ejecuta(const TPeticionHttp& p) { return gRemoto.Transporte ? gRemoto.Transporte(p) : EjecutarHttp(p); }
+
 }   // namespace
 
 QString DireccionServicio(const QString& sUrl)
@@ -124,7 +126,7 @@ QString LlamarWebService(const QString& sDireccion, const QString& sMetodo, cons
                    "Content-Encoding: utf-8", "User-Agent: Mozilla/5.0"};
     p.cuerpo = AWindows1252(sCuerpo);
     p.proxy = gRemoto.Proxy;
-    const TRespuestaHttp r = EjecutarHttp(p);
+    const TRespuestaHttp r = Ejecuta(p);
     sRespuesta = RecortaRespuesta(TextoDeBytes(r.cuerpo));
     return sRespuesta;
 }
@@ -230,7 +232,7 @@ QString SubirKRM(const QString& sUrl, const QString& sIdUsuario, const QString& 
     p.ProgresoSubida = progreso;
     sRespuesta.clear();
     try {
-        const TRespuestaHttp r = EjecutarHttp(p);
+        const TRespuestaHttp r = Ejecuta(p);
         Analiza(QStringLiteral("uploadKRM"), RecortaRespuesta(TextoDeBytes(r.cuerpo)));
         sRespuesta = TextoRespuesta(gRemoto.RespuestaWS);
     } catch (const EErrorHttp& e) {

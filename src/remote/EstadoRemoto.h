@@ -32,6 +32,8 @@ struct TEstadoRemoto {
     TConexSulvane ConexSulvane;
     // Replaces the system's network state (tests); empty: the real one.
     std::function<bool()> HayConexion;
+    // Replaces the HTTP client (the fuzz target's replies); empty: EjecutarHttp.
+    std::function<TRespuestaHttp(const TPeticionHttp&)> Transporte;
 };
 
 extern TEstadoRemoto gRemoto;

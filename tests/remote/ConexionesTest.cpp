@@ -301,6 +301,8 @@ TEST_F(ConfigConex, ProxyDialogoYSalidas)
     TFormActivLogs logs;
     for (QDialog* d : {static_cast<QDialog*>(&dlg), static_cast<QDialog*>(&proxy), static_cast<QDialog*>(&logs)}) {
         d->show();
+        if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+            d->grab().save(sDir + u'/' + d->objectName() + QStringLiteral(".png"));
         EXPECT_TRUE(TextosQueNoCaben(d).isEmpty()) << TextosQueNoCaben(d).join(u'\n').toStdString();
         EXPECT_TRUE(SalidasQueFallan(d).isEmpty()) << d->objectName().toStdString();
     }
