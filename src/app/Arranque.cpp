@@ -250,6 +250,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
     };
 
+    gRemoto.ConexSulvane = TConexSulvane();
     gApp.ConexSulvane = &gRemoto.ConexSulvane;
     CargarConfigConexion(*gApp.ConexSulvane);
     LeerAjustesHttp();

@@ -18,7 +18,10 @@
 #include <mutex>
 #include <thread>
 
-EErrorHttp::EErrorHttp(const QString& s, long n) : std::runtime_error(s.toStdString()), sMensaje(s), nEstado(n) {}
+EErrorHttp::EErrorHttp(const QString& s, long n, bool f)
+    : std::runtime_error(s.toStdString()), sMensaje(s), nEstado(n), fExcedido(f)
+{
+}
 
 namespace {
 
@@ -36,6 +39,8 @@ struct TTransferencia {
     QSaveFile* destino = nullptr;
     QByteArray cable;
     bool fErrorEscritura = false;
+    bool fExcedido = false;
+    qint64 nEscritos = 0;
     // Progress is handed over through these and reported on the caller's thread.
     std::atomic<qint64> nTotalSub{0}, nSub{0}, nTotalBaj{0}, nBaj{0};
 };
@@ -44,6 +49,11 @@ size_t Escribir(char* datos, size_t n, size_t m, void* u)
 {
     auto* t = static_cast<TTransferencia*>(u);
     const qint64 nBytes = qint64(n * m);
+    t->nEscritos += nBytes;
+    if (t->p->nMaxBytes > 0 && t->nEscritos > t->p->nMaxBytes) {
+        t->fExcedido = true;
+        return 0;
+    }
     if (t->destino) {
         if (t->destino->write(datos, nBytes) != nBytes) {
             t->fErrorEscritura = true;
@@ -83,7 +93,7 @@ struct TBorraMime {
 };
 
 // The transfer itself; the error text, empty when it went through.
-QString Transferir(TTransferencia& t, long& nEstado)
+QString Transferir(TTransferencia& t, long& nEstado, bool& fExcedido)
 {
     const TPeticionHttp& p = *t.p;
     const TAjustesHttp& a = AjustesHttp();
@@ -104,6 +114,13 @@ QString Transferir(TTransferencia& t, long& nEstado)
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(qMax(1, a.nSegundosConexion)));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(qMax(1, a.nSegundosSinDatos)));
+    if (p.nSegundosTotal > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT, long(p.nSegundosTotal));
+    if (p.nMaxBytes > 0) curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(p.nMaxBytes));
+    if (p.fRedirecciones) {
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    }
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Escribir);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
@@ -166,6 +183,8 @@ QString Transferir(TTransferencia& t, long& nEstado)
     const CURLcode r = curl_easy_perform(h);
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &nEstado);
     if (a.GrabadorCable) a.GrabadorCable(t.cable);
+    fExcedido = t.fExcedido || r == CURLE_FILESIZE_EXCEEDED;
+    if (fExcedido) return Tr("El fichero descargado supera el tamaño permitido");
     if (r == CURLE_ABORTED_BY_CALLBACK) return Tr("Operación cancelada");
     if (t.fErrorEscritura) return Tr("No se puede escribir el fichero %1").arg(p.sDestino);
     if (r != CURLE_OK) return sError[0] ? QString::fromUtf8(sError) : QString::fromUtf8(curl_easy_strerror(r));
@@ -239,6 +258,7 @@ TRespuestaHttp EjecutarHttp(const TPeticionHttp& p)
         t.destino = destino.get();
     }
     long nEstado = 0;
+    bool fExcedido = false;
     QString sError;
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() == app->thread()) {
@@ -247,7 +267,7 @@ TRespuestaHttp EjecutarHttp(const TPeticionHttp& p)
         TRetenEntrada reten;
         app->installEventFilter(&reten);
         std::thread hilo([&] {
-            sError = Transferir(t, nEstado);
+            sError = Transferir(t, nEstado, fExcedido);
             fHecho = true;
             QMetaObject::invokeMethod(&bucle, "quit", Qt::QueuedConnection);
         });
@@ -258,10 +278,10 @@ TRespuestaHttp EjecutarHttp(const TPeticionHttp& p)
         hilo.join();
         app->removeEventFilter(&reten);
     } else {
-        sError = Transferir(t, nEstado);
+        sError = Transferir(t, nEstado, fExcedido);
     }
     Informa(t);
-    if (!sError.isEmpty()) throw EErrorHttp(sError, nEstado);
+    if (!sError.isEmpty()) throw EErrorHttp(sError, nEstado, fExcedido);
     if (nEstado < 200 || nEstado >= 300) throw EErrorHttp(Tr("El servidor respondió con el estado HTTP %1").arg(nEstado), nEstado);
     if (destino && !destino->commit()) throw EErrorHttp(Tr("No se puede escribir el fichero %1").arg(p.sDestino));
     return {nEstado, t.cuerpo};

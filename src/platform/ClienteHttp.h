@@ -15,13 +15,15 @@
 // A transport failure, a cancel or a status outside 2xx.
 class EErrorHttp : public std::runtime_error {
 public:
-    EErrorHttp(const QString& sMensaje, long nEstado = 0);
+    EErrorHttp(const QString& sMensaje, long nEstado = 0, bool fExcedido = false);
+    bool Excedido() const { return fExcedido; }   // the body passed nMaxBytes
     QString Mensaje() const { return sMensaje; }
     long Estado() const { return nEstado; }   // 0: no answer
 
 private:
     QString sMensaje;
     long nEstado;
+    bool fExcedido;
 };
 
 struct TProxyHttp {
@@ -50,6 +52,9 @@ struct TPeticionHttp {
     // empty address: no proxy at all.
     std::optional<TProxyHttp> proxy = TProxyHttp();
     QString sDestino;   // not empty: the answer's body is written there, whole or not at all
+    qint64 nMaxBytes = 0;      // a larger body is refused (0: no limit)
+    int nSegundosTotal = 0;    // the whole transfer (0: only the waits of TAjustesHttp)
+    bool fRedirecciones = false;   // follow up to 5 redirections, http and https only
     // Bytes done of the total (0 while unknown), sending and receiving.
     std::function<void(qint64 nTotal, qint64 nHecho)> ProgresoSubida, ProgresoBajada;
 };

@@ -153,7 +153,8 @@ QByteArray BloqueELF(const TLector& l)
     if (l.b.size() < 64 || l.b[4] != 2 || l.b[5] != 1) return QByteArray();   // 64-bit, little-endian only
     const auto nTabla = l.U64(0x28);
     const auto nTamEntrada = l.U16(0x3A), nCuantas = l.U16(0x3C), nNombres = l.U16(0x3E);
-    if (!nTabla || !nTamEntrada || !nCuantas || !nNombres || *nTamEntrada < 64 || *nNombres >= *nCuantas)
+    if (!nTabla || !nTamEntrada || !nCuantas || !nNombres || *nTamEntrada < 64 || *nNombres >= *nCuantas ||
+        *nTabla > quint64(l.b.size()))
         return QByteArray();
     const auto seccion = [&](quint32 i) { return qint64(*nTabla) + qint64(i) * qint64(*nTamEntrada); };
     const auto nTextos = l.U64(seccion(*nNombres) + 0x18), nTamTextos = l.U64(seccion(*nNombres) + 0x20);

@@ -74,8 +74,16 @@ TEST_F(VersionInfo, SinBloqueTruncadoOLongitudesFueraDevuelveFalsoSinTocarNada)
     largo[1] = char(0x7F);   // a length past the end
     QByteArray peLargo = pe;
     peLargo.replace(pe.size() - bloque.size(), bloque.size(), largo);
+    // An ELF header whose section table lies far past the file.
+    QByteArray elf(64, '\0');
+    elf.replace(0, 6, "\x7f" "ELF\x02\x01");
+    for (int i = 0; i < 7; ++i) elf[0x28 + i] = char(0xFF);
+    elf[0x2F] = char(0x7F);
+    elf[0x3A] = 64;
+    elf[0x3C] = 2;
+    elf[0x3E] = 1;
     const QByteArray casos[] = {QByteArray("MZ"), QByteArray("no es un programa"), pe.left(pe.size() - 40),
-                                pe.left(0x250), peLargo, QByteArray()};
+                                pe.left(0x250), peLargo, QByteArray(), elf};
     for (const QByteArray& c : casos) {
         TSeis s;
         EXPECT_FALSE(s.Lee(Fichero(c))) << c.size();
