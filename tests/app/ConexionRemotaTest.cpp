@@ -10,7 +10,6 @@
 #include "platform/TAdvNavBar.h"
 #include "remote/EstadoRemoto.h"
 #include "remote/FRConfigConex.h"
-#include "remote/RegistroRemoto.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +21,11 @@ TEST(ConexionRemota, LaPruebaConUsuarioMuestraLasOrdenesDeIA)
     TEntornoApp ent;
     FicheroClaveSecretos() = ent.prog.Ruta() + QStringLiteral("usuario/clave");
     TFormPrinc* p = ent.CrearPrinc();
-    RegistrarDialogosRemotos();
+    // The real dialog, opened by class name as the program registers it.
+    EstablecerAbridor(QStringLiteral("TformConfigConex"), [](QWidget* padre, QVariantMap&) {
+        TformConfigConex dlg(padre);
+        return EjecutarModal(dlg);
+    });
     TPlataformaFalsa f;
     f.Responde(QStringLiteral("conecta"), "\"conectado\"");
     f.Responde(QStringLiteral("comprobarWebService"), "\"4.1;2432\"");
