@@ -9,7 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +262,33 @@ TEST_F(ClienteRemoto, DescargaSoloNombresDeFicheroAlCarpetaTemp)
         EXPECT_FALSE(DescargarFichero(p.Url(), QStringLiteral("E1"), QString::fromLatin1(s), nullptr)) << s;
     EXPECT_EQ(p.Peticiones().size(), nPeticiones);
     EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("fuera.txt"))));
+}
+
+TEST_F(ClienteRemoto, EscapeCancelaUnaLlamadaDelHiloPrincipal)
+{
+    httplib::Server lento;
+    lento.Post(".*", [](const httplib::Request&, httplib::Response& r) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        r.set_content("\"conectado\"", "text/plain");
+    });
+    const int nPuerto = lento.bind_to_any_port("127.0.0.1");
+    std::thread hilo([&] { lento.listen_after_bind(); });
+    while (!lento.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QWidget ventana;
+    bool fPintado = false;   // the loop kept running while the call waited
+    QTimer::singleShot(200, &ventana, [&] {
+        fPintado = true;
+        QCoreApplication::postEvent(&ventana, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    try {
+        conecta(QStringLiteral("http://127.0.0.1:%1").arg(nPuerto));
+        ADD_FAILURE() << "not cancelled";
+    } catch (const EErrorHttp& e) {
+        EXPECT_EQ(e.Mensaje(), QStringLiteral("Operación cancelada"));
+    }
+    EXPECT_TRUE(fPintado);
+    lento.stop();
+    hilo.join();
 }
 
 TEST_F(ClienteRemoto, UnServidorMudoNoColgaraElPrograma)
