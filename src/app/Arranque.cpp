@@ -36,7 +36,10 @@
 #include "languages/DialogosIdiomas.h"
 #include "languages/OpcionesSistema.h"   // TEstilo in a QVariant
 #include "model/TEstilo.h"
+#include "platform/ClienteHttp.h"
 #include "platform/TNavegador.h"
+#include "remote/EstadoRemoto.h"
+#include "remote/RegistroRemoto.h"
 
 #include <QApplication>
 #include <QDir>
@@ -192,6 +195,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         RegistrarDialogosCuadro();
         RegistrarDialogosHerramientas();
         RegistrarDialogosLenguas();
+        RegistrarDialogosRemotos();
         RegistrarDialogosPropiedades({[] { return gApp.FormPropsPelda.data(); },
                                       [] { return gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() &&
                                                   !gApp.ConexSulvane->pld_fic_api.isEmpty(); },
@@ -257,8 +261,10 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
         if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
     };
 
-    gApp.ConexSulvane = std::make_unique<TConexSulvane>();
+    gRemoto.ConexSulvane = TConexSulvane();
+    gApp.ConexSulvane = &gRemoto.ConexSulvane;
     CargarConfigConexion(*gApp.ConexSulvane);
+    LeerAjustesHttp();
 
     int nPuerto = ServidorWeb() ? ServidorWeb()->PuertoWeb() : gComun.nPuertoServidor;
     QStringList dirs = DireccionesInicio(nPuerto);

@@ -873,7 +873,7 @@ void TFormPrinc::SecArchivoItemExpand(TItemMenu* item)
         MenuPrinc->Expandir(item, true);
         if (item->sNombre == QLatin1String("SecArchivo")) ItemMenu(QStringLiteral("omImportarCSV"))->SetVisible(true);
         if (item->sNombre == QLatin1String("SecHerramientas")) {
-            const TConexSulvane* c = gApp.ConexSulvane.get();
+            const TConexSulvane* c = gApp.ConexSulvane;
             bool fPrompt = c && !c->pld_prompt_api.isEmpty();
             bool fFic = c && !c->pld_fic_api.isEmpty();
             ItemMenu(QStringLiteral("omValidar"))->SetVisible(true);

@@ -30,7 +30,7 @@ struct TEstadoApp {
     QStringList slIdiomasInterfaz;
     std::unique_ptr<QTranslator> Traductor;   // translation of the interface language
     std::unique_ptr<QTranslator> TraductorQt; // Qt's own dialogs in that language
-    std::unique_ptr<TConexSulvane> ConexSulvane;
+    TConexSulvane* ConexSulvane = nullptr;   // gRemoto.ConexSulvane once started
 
     // The forms that live for the whole run (owned by the start-up).
     QPointer<TFormPrinc> FormPrinc;

@@ -299,6 +299,8 @@ bool EscribirConfigValor(const QString& sSeccion, const QString& sClave, const j
     return modificar([&](json::object& doc) { seccion(doc, clave(sSeccion))[clave(sClave)] = valor; });
 }
 
+bool ModificarConfig(const std::function<void(json::object&)>& cambio) { return modificar(cambio); }
+
 bool EscribirConfig(const QString& sSeccion, const QString& sClave, const QString& sValor)
 {
     return EscribirConfigValor(sSeccion, sClave, AJson(sValor));

@@ -10,6 +10,8 @@
 #include "common/JsonUtil.h"
 
 #include <QString>
+
+#include <functional>
 #include <QStringList>
 
 QString RutaConfig();
@@ -32,6 +34,10 @@ bool ExisteClaveConfig(const QString& sSeccion, const QString& sClave);
 // raise EErrorArchivo when the file is missing or cannot be written.
 bool EscribirConfig(const QString& sSeccion, const QString& sClave, const QString& sValor);
 bool EscribirConfigValor(const QString& sSeccion, const QString& sClave, const json::value& valor);
+// Reads the whole document, changes it and writes it back whole; a damaged
+// file is left as it is (false, after its warning). Raises EErrorArchivo as
+// the others.
+bool ModificarConfig(const std::function<void(json::object&)>& cambio);
 // archivos.archivo1..12 and archivos.descrip1..12 from the lists (entries
 // beyond a list's end are empty); without lists, all 24 empty.
 bool GuardarArchivosRecientes(const QStringList& slFicheros, const QStringList& slDescrip);

@@ -3,22 +3,20 @@
 #include "common/Codificacion.h"
 #include "common/Config.h"
 #include "common/JsonUtil.h"
+#include "platform/Secretos.h"
 #include "remote/TConexSulvane.h"
 
 namespace {
 // The default address of the AI service written when the settings have none.
 const char* const sUrlIADefecto = "https://127.0.0.1:8443";
 
-// A service record in its older form: Base64 (line breaks ignored) of the
-// Windows-1252 JSON text. Records in the protected form are not read yet.
+// A service record: a protected value (or its older Base64 form) holding a
+// JSON object.
 bool LeerRegistroServicio(const QString& sValor, json::object& o)
 {
-    QByteArray b = sValor.toLatin1();
-    b.replace("\r", "").replace("\n", "");
-    const auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
-    if (!r) return false;
+    const QString sTexto = DesprotegerValor(sValor, TFormaAntigua::Base64);
     json::value v;
-    if (!JsonDeTexto(DeWindows1252(*r), v) || !v.is_object()) return false;
+    if (sTexto.isEmpty() || !JsonDeTexto(sTexto, v) || !v.is_object()) return false;
     o = v.as_object();
     return true;
 }
@@ -72,4 +70,56 @@ void CargarConfigConexion(TConexSulvane& c)
         } catch (...) {
         }
     }
+}
+
+namespace {
+struct TServicio {
+    const char* sClave;                  // database.<clave>
+    const char *sApi, *sProv, *sCliente, *sInstal;   // the server's members
+    QString TConexSulvane::*api, TConexSulvane::*prov, TConexSulvane::*cliente, TConexSulvane::*instal;
+};
+const TServicio aServicios[] = {
+    {"trad", "trad_api", "trad_apiprov", "trad_client_id", "trad_instalation_id", &TConexSulvane::tradapi,
+     &TConexSulvane::tradapiprov, &TConexSulvane::tradclientid, &TConexSulvane::tradinstalid},
+    {"pld_prompt", "pld_prompt_api", "pld_prompt_apiprov", "pld_prompt_client", "pld_prompt_install",
+     &TConexSulvane::pld_prompt_api, &TConexSulvane::pld_prompt_apiprov, &TConexSulvane::pld_prompt_clientid,
+     &TConexSulvane::pld_prompt_instalid},
+    {"pld_fic", "pld_fic_api", "pld_fic_apiprov", "pld_fic_client", "pld_fic_install", &TConexSulvane::pld_fic_api,
+     &TConexSulvane::pld_fic_apiprov, &TConexSulvane::pld_fic_clientid, &TConexSulvane::pld_fic_instalid},
+};
+}   // namespace
+
+bool GuardarServiciosConexion(TConexSulvane& c, const json::value& respuesta)
+{
+    const json::object* o = respuesta.if_object();
+    const auto texto = [o](const char* k) {
+        const json::value* v = o ? o->if_contains(k) : nullptr;
+        return v ? JValorComoTexto(*v) : QString();
+    };
+    bool fBien = true;
+    for (const TServicio& s : aServicios) {
+        QString sValor;
+        if (o && o->contains(s.sApi) && texto(s.sApi) != QLatin1String("nil")) {
+            c.*s.api = texto(s.sApi);
+            c.*s.prov = texto(s.sProv);
+            c.*s.cliente = texto(s.sCliente);
+            c.*s.instal = texto(s.sInstal);
+            const json::object r{{"api", AJson(c.*s.api)},
+                                 {"apiprov", AJson(c.*s.prov)},
+                                 {"clientid", AJson(c.*s.cliente)},
+                                 {"instalid", AJson(c.*s.instal)}};
+            sValor = ProtegerValor(QString::fromLatin1(JsonATextoAscii(r)));
+        } else {
+            (c.*s.api).clear();
+            (c.*s.prov).clear();
+            (c.*s.cliente).clear();
+            (c.*s.instal).clear();
+        }
+        try {
+            fBien = EscribirConfig(QStringLiteral("database"), QLatin1String(s.sClave), sValor) && fBien;
+        } catch (...) {
+            fBien = false;
+        }
+    }
+    return fBien;
 }

@@ -1,6 +1,10 @@
 #pragma once
 // The remembered log-ins of the upload and download dialogs and the time
 // they are kept, gathered in one place.
+#include "common/JsonUtil.h"
+#include "platform/ClienteHttp.h"
+#include "remote/TConexSulvane.h"
+
 #include <QString>
 #include <functional>
 
@@ -17,6 +21,19 @@ struct TEstadoRemoto {
     TLoginRecordado LoginSubida, LoginDescarga;
     // Set by the main window: (re)starts its timer of the upload (true) or download log-in.
     std::function<void(bool fSubida)> ArrancarTimerConex;
+
+    // The web-service client's state: the last reply parsed, the server's
+    // version and build (empty before the first contact), the proxy of every
+    // call but the upload (port 0 until something sets it).
+    json::value RespuestaWS;
+    QString sVersionServidor, sBuildServidor;
+    TProxyHttp Proxy{QString(), 0, QString(), QString()};
+    // The one connection record of the program (filled at start-up).
+    TConexSulvane ConexSulvane;
+    // Replaces the system's network state (tests); empty: the real one.
+    std::function<bool()> HayConexion;
+    // Replaces the HTTP client (the fuzz target's replies); empty: EjecutarHttp.
+    std::function<TRespuestaHttp(const TPeticionHttp&)> Transporte;
 };
 
 extern TEstadoRemoto gRemoto;

@@ -1,6 +1,8 @@
 #pragma once
 // The selected server-platform connection and the service data that comes
 // with it. Every field starts empty.
+#include "common/JsonUtil.h"
+
 #include <QString>
 
 class TConexSulvane {
@@ -15,3 +17,8 @@ public:
 
 // Fills the connection settings from the settings file.
 void CargarConfigConexion(TConexSulvane& conex);
+// After a successful user check: the service fields take the reply's values
+// (a service whose API member is missing or "nil" is emptied) and each record
+// is stored protected under database.trad, pld_prompt and pld_fic. False when
+// the settings file could not be written.
+bool GuardarServiciosConexion(TConexSulvane& conex, const json::value& respuesta);

@@ -7,6 +7,7 @@
 #include "common/JsonUtil.h"
 #include "common/Globales.h"
 #include "model/EstudioActual.h"
+#include "remote/EstadoRemoto.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -56,7 +57,8 @@ TEntornoApp::TEntornoApp(const std::function<void(boost::json::object&)>& ajusta
     QDir().mkpath(prog.Ruta() + QStringLiteral("estudios"));
     CargarConfigRutas();
     gApp.Terminar = [this] { ++nTerminado; };
-    gApp.ConexSulvane = std::make_unique<TConexSulvane>();
+    ReiniciarEstadoRemoto();
+    gApp.ConexSulvane = &gRemoto.ConexSulvane;
 }
 
 TEntornoApp::~TEntornoApp()

@@ -149,13 +149,17 @@ TEST_F(Ini, CadaResultado)
     } casos[] = {
         {0, nullptr, false, 0},
         {-2, nullptr, true, 0},   // the options dialog (scripted below)
-        {-3, "Configuración de conexión remota a datos", true, 0},
+        {-3, nullptr, true, 0},   // the connection manager (scripted below)
         {-4, "Conexión a servidor", true, 0},
         {-5, nullptr, false, 1},
     };
-    int nOpciones = 0;
+    int nOpciones = 0, nConexiones = 0;
     EstablecerAbridor(QStringLiteral("TFormValPref"), [&](QWidget*, QVariantMap&) {
         ++nOpciones;
+        return int(QDialog::Rejected);
+    });
+    EstablecerAbridor(QStringLiteral("TformConfigConex"), [&](QWidget*, QVariantMap&) {
+        ++nConexiones;
         return int(QDialog::Rejected);
     });
     for (const auto& c : casos) {
@@ -182,6 +186,7 @@ TEST_F(Ini, CadaResultado)
     }
     EXPECT_EQ(p->TiempoShow->interval(), 100);
     EXPECT_EQ(nOpciones, 1);
+    EXPECT_EQ(nConexiones, 1);
     EstablecerAbridor(QStringLiteral("TFormValPref"), {});
 }
 

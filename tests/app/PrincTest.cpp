@@ -230,12 +230,20 @@ TEST(Princ, EntradaPendienteDiceQueNoEstaDisponible)
     TEntornoApp ent;
     TFormPrinc* p = ent.CrearPrinc();
     Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omExportarWord")));
-    p->Accion(QStringLiteral("ActivLogs"))->trigger();
-    ASSERT_EQ(ent.men.mensajes.size(), 2);
+    ASSERT_EQ(ent.men.mensajes.size(), 1);
     EXPECT_EQ(ent.men.mensajes[0].nTipo, unsigned(nMsgInfo));
     EXPECT_EQ(ent.men.mensajes[0].sTexto, QStringLiteral("Exportar a Word: todavía no está disponible."));
     EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Exportar a Word"));
-    EXPECT_EQ(ent.men.mensajes[1].sTexto, QStringLiteral("Configurar logs: todavía no está disponible."));
+    // A built one opens its dialog instead.
+    int nLogs = 0;
+    EstablecerAbridor(QStringLiteral("TFormActivLogs"), [&](QWidget*, QVariantMap&) {
+        ++nLogs;
+        return int(QDialog::Rejected);
+    });
+    p->Accion(QStringLiteral("ActivLogs"))->trigger();
+    EXPECT_EQ(nLogs, 1);
+    EXPECT_EQ(ent.men.mensajes.size(), 1);
+    EstablecerAbridor(QStringLiteral("TFormActivLogs"), {});
 }
 
 TEST(Princ, SegundaTeclaSegunElComponente)

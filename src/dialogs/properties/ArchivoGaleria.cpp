@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <curl/curl.h>
+#include "platform/ClienteHttp.h"
 #include <mutex>
 #include <zip.h>
 
@@ -188,30 +188,6 @@ bool Descomprimir(zip_t* z, const QString& sDestinoIn, QString& sRazon, const TL
     return true;
 }
 
-void IniciarCurl()
-{
-    static std::once_flag una;
-    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct TEscritura {
-    QSaveFile* f;
-    qint64 nMax;
-    qint64 n = 0;
-    bool fExcedido = false;
-};
-
-size_t Escribir(char* p, size_t nTam, size_t nCuantos, void* ud)
-{
-    auto* w = static_cast<TEscritura*>(ud);
-    const size_t n = nTam * nCuantos;
-    w->n += qint64(n);
-    if (w->n > w->nMax) {
-        w->fExcedido = true;
-        return 0;
-    }
-    return w->f->write(p, qint64(n)) == qint64(n) ? n : 0;
-}
 }   // namespace
 
 bool RutaEntradaGaleria(const QString& sNombre, QString& sRuta)
@@ -265,58 +241,23 @@ bool DescomprimirDatosGaleria(const QByteArray& datos, const QString& sDestino, 
 
 bool DescargarArchivo(const QString& sUrl, const QString& sDestino, int nSegundos, QString& sRazon, qint64 nMaxBytes)
 {
-    IniciarCurl();
     const QString sEsquema = sUrl.section(QLatin1Char(':'), 0, 0).toLower();
     if (sEsquema != QLatin1String("http") && sEsquema != QLatin1String("https")) {
         sRazon = Tr("Dirección de descarga no válida: %1").arg(sUrl);
         return false;
     }
-    QSaveFile f(sDestino);
-    if (!f.open(QIODevice::WriteOnly)) {
-        sRazon = f.errorString();
-        return false;
-    }
-    CURL* c = curl_easy_init();
-    if (!c) {
-        sRazon = Tr("No se pudo iniciar la descarga");
-        return false;
-    }
-    char sError[CURL_ERROR_SIZE] = {0};
-    TEscritura w{&f, nMaxBytes};
-    const QByteArray url = sUrl.toUtf8();
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(nSegundos > 0 ? nSegundos : 60));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(nSegundos > 0 && nSegundos < 30 ? nSegundos : 30));
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(nMaxBytes));
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, sError);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Escribir);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &w);
-    const CURLcode r = curl_easy_perform(c);
-    long nEstado = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &nEstado);
-    curl_easy_cleanup(c);
-    if (r != CURLE_OK) {
-        if (w.fExcedido || r == CURLE_FILESIZE_EXCEEDED)
-            sRazon = Tr("El fichero descargado supera el tamaño permitido");
-        else
-            sRazon = sError[0] ? QString::fromUtf8(sError) : QString::fromUtf8(curl_easy_strerror(r));
-        f.cancelWriting();
-        return false;
-    }
-    if (nEstado < 200 || nEstado >= 300) {
-        sRazon = QStringLiteral("HTTP %1").arg(nEstado);
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        sRazon = f.errorString();
+    TPeticionHttp p;
+    p.metodo = TPeticionHttp::Get;
+    p.sUrl = sUrl;
+    p.proxy.reset();   // the system's proxy settings
+    p.sDestino = sDestino;
+    p.nMaxBytes = nMaxBytes;
+    p.nSegundosTotal = nSegundos > 0 ? nSegundos : 60;
+    p.fRedirecciones = true;
+    try {
+        EjecutarHttp(p);
+    } catch (const EErrorHttp& e) {
+        sRazon = e.Estado() && !e.Excedido() ? QStringLiteral("HTTP %1").arg(e.Estado()) : e.Mensaje();
         return false;
     }
     return true;
