@@ -7,6 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
 {
     static const bool fIniciado = [] {
         FicheroClaveSecretos() = RutaFuzz() + QStringLiteral("clave-secretos");
+        LlaveroSistemaSecretos() = false;
         ProtegerValor(QStringLiteral("x"));   // the key exists
         return true;
     }();

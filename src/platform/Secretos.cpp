@@ -2,16 +2,22 @@
 
 #include "common/Codificacion.h"
 
+#include <QDBusConnection>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <qt6keychain/keychain.h>
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -22,9 +28,50 @@ struct TBorraCtx {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
+const QString sServicio = QStringLiteral("vorlith");
+const QString sEntrada = QStringLiteral("clave-secretos");
+
+// Runs a keychain job to its end, within a few seconds.
+bool Ejecuta(QKeychain::Job& job)
+{
+    QEventLoop bucle;
+    bool fFin = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &bucle, [&] {
+        fFin = true;
+        bucle.quit();
+    });
+    QTimer::singleShot(3000, &bucle, &QEventLoop::quit);
+    job.start();
+    if (!fFin) bucle.exec();
+    return fFin;
+}
+
+// The key kept by the Secret Service; nullopt when none answers (the key file
+// serves then), an empty key when it answers without one and none was made.
+std::optional<QByteArray> ClaveLlavero(bool fCrear)
+{
+    if (!LlaveroSistemaSecretos() || !QDBusConnection::sessionBus().isConnected()) return std::nullopt;
+    QKeychain::ReadPasswordJob leer(sServicio);
+    leer.setAutoDelete(false);
+    leer.setKey(sEntrada);
+    if (!Ejecuta(leer)) return std::nullopt;
+    if (leer.error() == QKeychain::NoError && leer.binaryData().size() == nClave) return leer.binaryData();
+    if (leer.error() != QKeychain::EntryNotFound) return std::nullopt;
+    if (!fCrear) return QByteArray();
+    QByteArray k(nClave, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(k.data()), nClave) != 1) return QByteArray();
+    QKeychain::WritePasswordJob escribir(sServicio);
+    escribir.setAutoDelete(false);
+    escribir.setKey(sEntrada);
+    escribir.setBinaryData(k);
+    if (!Ejecuta(escribir) || escribir.error() != QKeychain::NoError) return std::nullopt;
+    return k;
+}
+
 // The key, made on first use; empty when it can be neither read nor made.
 QByteArray Clave(bool fCrear)
 {
+    if (const auto k = ClaveLlavero(fCrear)) return *k;
     const QString sFich = FicheroClaveSecretos();
     QFile f(sFich);
     if (f.open(QIODevice::ReadOnly)) {
@@ -53,6 +100,12 @@ QString& FicheroClaveSecretos()
     static QString s = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                        QStringLiteral("/vorlith/clave-secretos");
     return s;
+}
+
+bool& LlaveroSistemaSecretos()
+{
+    static bool f = !QStandardPaths::isTestModeEnabled();
+    return f;
 }
 
 bool EsValorProtegido(const QString& sValor) { return sValor.startsWith(sMarca); }

@@ -1,7 +1,8 @@
 #pragma once
 // Protected values of the settings file (remembered passwords, proxy
-// passwords, service keys): AES-256-GCM under a per-user key kept in a file of
-// mode 0600 in the user's configuration folder, never the program folder. A
+// passwords, service keys): AES-256-GCM under a per-user key, held by the
+// Secret Service when one answers on the session bus, else in a file of mode
+// 0600 in the user's configuration folder, never the program folder. A
 // protected value is "aesgcm:" and the Base64 of nonce, cipher text and tag.
 #include <QString>
 
@@ -12,6 +13,8 @@ enum class TFormaAntigua {
 
 // The key file; tests point it at a folder of their own.
 QString& FicheroClaveSecretos();
+// Whether the key may be kept by the system's Secret Service; tests turn it off.
+bool& LlaveroSistemaSecretos();
 
 // The protected form of the text; an empty text stays empty.
 QString ProtegerValor(const QString& sTexto);

@@ -35,6 +35,7 @@ protected:
     {
         sClaveAnterior = FicheroClaveSecretos();
         FicheroClaveSecretos() = carpeta.Ruta() + QStringLiteral("usuario/clave");
+        EXPECT_FALSE(LlaveroSistemaSecretos());   // no test touches the user's keychain
         ReiniciarEstadoRemoto();
         gRemoto.HayConexion = [] { return true; };
         AjustesHttp() = TAjustesHttp();

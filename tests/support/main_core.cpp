@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Per-user files (the key of protected values) go to Qt's test folders.
+    QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
     // Anything a test writes by a relative path lands in a folder of its own.
     QTemporaryDir carpeta;
