@@ -7,6 +7,7 @@
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/bulk/RejillasInsCod.h"
+#include "common_ui/ListaBolasLisas.h"
 #include "dialogs/logic/RegistroGrupos.h"
 #include "model/EstudioActual.h"
 #include "model/RegistrosMenores.h"
