@@ -332,7 +332,8 @@ var Simul = (function () {
     var marcas = controles.filter(function (i) { return i.tagName === 'INPUT' && (i.type === 'radio' || i.type === 'checkbox') && i.hasAttribute('data-cod'); });
     var botones = controles.filter(function (i) { return i.tagName === 'BUTTON' && i.hasAttribute('data-cod'); });
     var lista = controles.filter(function (i) { return i.tagName === 'SELECT'; })[0];
-    var caja1 = controles.filter(function (i) { return (i.tagName === 'INPUT' && !i.hasAttribute('data-cod') && i.type !== 'radio' && i.type !== 'checkbox') || i.tagName === 'TEXTAREA'; })[0];
+    // A box, or the one check box of a yes/no field.
+    var caja1 = controles.filter(function (i) { return (i.tagName === 'INPUT' && !i.hasAttribute('data-cod') && i.type !== 'radio') || i.tagName === 'TEXTAREA'; })[0];
     var e = { caja: caja, leer: function () { return ''; }, poner: function () {} };
     controles.forEach(function (i) { i.tabIndex = 0; i.disabled = false; });
     if (marcas.length) {
