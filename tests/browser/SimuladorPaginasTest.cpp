@@ -953,6 +953,12 @@ TEST_F(SimuladorEstudio, MarcoResponsivo)
     ASSERT_TRUE(ArrancaRWD());
     ASSERT_TRUE(Atiende("simul: pantalla 1"));
     CompruebaPantalla(1);
+    // The header and footer bands in the page's flow, above and below the questions.
+    EXPECT_EQ(Marco("(function(){var e=document.querySelector('.dz-banda-enc'),p=document.querySelector('.dz-banda-pie'),"
+                    "q=document.getElementById('SIM_VAR_SI');return [e.textContent.indexOf('Cabecera del estudio')>=0,"
+                    "p.textContent.indexOf('Pie del estudio')>=0,e.getBoundingClientRect().bottom<=q.getBoundingClientRect().top+1,"
+                    "p.getBoundingClientRect().top>=q.getBoundingClientRect().bottom].join(',');})()"),
+              "true,true,true,true");
     Pagina1();
     ASSERT_TRUE(Siguiente("simul: pantalla 2"));
     CompruebaPantalla(2);

@@ -115,8 +115,9 @@ var Simul = (function () {
   function cargaEstilos() {
     if (fCss) return;
     fCss = true;
-    [['simCSS', fRwd && datosRwd && datosRwd.config ? datosRwd.config.cssrwd || datosRwd.config.css : sesionV('CSS')],
-      ['simCSSEstilos', fRwd && datosRwd && datosRwd.config ? datosRwd.config.cssestilos : sesionV('CSSESTILOS')]].forEach(function (x) {
+    var conf = fRwd && datosRwd ? json(datosRwd.config, null) : null;
+    [['simCSS', conf ? conf.cssrwd || conf.css : sesionV('CSS')],
+      ['simCSSEstilos', conf ? conf.cssestilos : sesionV('CSSESTILOS')]].forEach(function (x) {
       var t = json(x[1], x[1]);
       if (!t || typeof t !== 'string') return;
       var st = document.createElement('style');
@@ -185,6 +186,8 @@ var Simul = (function () {
   function deslizador(padre, sId, r, paso) {
     var sl = document.createElement('input'), out = document.createElement('span');
     sl.type = 'range'; sl.min = r[0]; sl.max = r[1]; sl.step = paso;
+    // Unanswered: the thumb in the middle, no value shown.
+    sl.value = String((r[0] + r[1]) / 2);
     sl.id = sId;
     sl.className = 'sim-deslizador';
     sl.setAttribute('data-vacio', '1');
@@ -241,7 +244,7 @@ var Simul = (function () {
 
   // Marks (radio or check) of the items; the answer the marked values.
   function marcasWidget(w, sNom, items, fMul, fCaras) {
-    var caras = ['\u2639', '\u2639', '\u2610', '\u263A', '\u263A'];
+    var caras = ['\u2639', '\u25CB', '\u263A'];
     var l = items.map(function (it, k) {
       var lb = document.createElement('label'), i = document.createElement('input');
       lb.className = 'dz-cod' + (fCaras ? ' sim-cara' : '');
@@ -456,10 +459,16 @@ var Simul = (function () {
   }
 
   // The header and footer questions drawn in their bands.
+  // The header ("ENCABEZADO") or footer ("PIE") question: in the responsive
+  // frame from the study's object.
+  function nodoBanda(sClave) {
+    var q = fRwd && datosRwd ? json(datosRwd[sClave === 'PIE' ? 'pie' : 'encabezado'], null) : json(valor(sClave), null);
+    return q && typeof q === 'object' ? q : null;
+  }
   function dibujaBanda(banda, sClave, nP, ctx, W) {
     if (!banda) return;
-    var q = json(valor(sClave), null);
-    if (!q || typeof q !== 'object') return;
+    var q = nodoBanda(sClave);
+    if (!q) return;
     var q2 = {};
     for (var k in q) q2[k] = q[k];
     q2.y = 0; q2.ly = 100; q2.preg = nP;
@@ -722,7 +731,8 @@ var Simul = (function () {
     var ctx = contexto(mapa);
     guardaEtiquetas(pregs);
     nBotones = 0;
-    var he = fRwd ? 0 : Math.max(0, num('ALTOENCABEZADOQ')), hp = fRwd ? 0 : Math.max(0, num('ALTOPIEQ'));
+    var alto = function (sClave, sAlto) { var q = nodoBanda(sClave); return !q ? 0 : Math.max(0, fRwd ? DisenoBase.numero(q.ly) : num(sAlto)); };
+    var he = alto('ENCABEZADO', 'ALTOENCABEZADOQ'), hp = alto('PIE', 'ALTOPIEQ');
     var area = Dibujo.dibujaBase(ctx, c, d.h, he, hp);
     var W = area.offsetWidth || d.w, H = fRwd ? d.h : area.offsetHeight;
     var malos = Dibujo.dibujaPreguntas(ctx, area, pregs, null, W, H);
