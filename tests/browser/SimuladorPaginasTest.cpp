@@ -14,6 +14,7 @@
 #include "editing/Preguntas.h"
 #include "model/TImagen.h"
 #include "model/TListasPreg.h"
+#include "model/TPropsWidget.h"
 #include "model/TTablaItems.h"
 #include "model/TTXT.h"
 #include "model/TTexto.h"
@@ -641,10 +642,12 @@ protected:
         TControlQue& ct = Cond(Var2("NU").Controles, "", "NU=9");
         ct.Accion = nAccionNoAdmitir;
         ct.GuardaControl(1, U("No vale 9"));
-        TTexto& refs = Texto(q2, "Eligió @1: @2", 50, 52, 44, 12);
-        for (const char* r : {"VAR(SI)", "COD(SI)"}) {
+        TTexto& refs = Texto(q2, "Eligió @1: @2.@3", 50, 52, 44, 12);
+        for (const char* r : {"VAR(SI)", "COD(SI)", "VAR(BO)"}) {
             auto ref = std::make_unique<TTXTRefer>();
             ref->Referencia = U(r);
+            // The third only while SI is 1.
+            if (QByteArray(r) == "VAR(BO)") ref->Condicion = U("SI=1");
             refs.ilReferencias.Add(std::move(ref));
         }
         Texto(q2, "#BTN|Ir al final|FI#", 2, 68, 40, 10);
@@ -652,9 +655,19 @@ protected:
         TImagen* img = DameImagen(2, q2.nPreg, 1);
         Coloca(*img, 50, 68, 30, 25);
         pregunta("Q3", 3, {{"RE", tvAlf, 5, 0, 2, 2, 1}, {"SU", tvAlf, 6, 3, 50, 2, 3}, {"PO", tvAlf, 7, 3, 2, 20, 3},
-                           {"CA", tvNumMet, 8, 0, 50, 20, 5}, {"SA", tvAlf, 9, 3, 2, 38, 3}, {"RA", tvAlf, 10, 3, 50, 38, 3},
+                           {"CA", tvNumMet, 8, 0, 50, 20, 5}, {"SA", tvAlf, 9, 3, 2, 38, 3}, {"RA", tvAlf, 10, 0, 50, 38, 3},
                            {"FL", tvAlf, 14, 0, 2, 56, 1}, {"SL", tvAlf, 15, 0, 50, 56, 1}, {"H5", tvAlf, 17, 0, 2, 74, 1}});
         Var2("CA").sValores = U("1_5");
+        // The ranking's elements come from its own block.
+        TVariableQue& ra = Var2("RA");
+        ra.nRank = std::make_unique<TPropsRank>();
+        ra.nRank->sNomVar = ra.sNomVar;
+        for (int k = 1; k <= 3; ++k) {
+            auto l = std::make_unique<TLineasRank>();
+            l->ord = k - 1;
+            l->GuardaTexto(1, QStringLiteral("Elemento %1").arg(k));
+            ra.nRank->ilLineas.Add(std::move(l));
+        }
         Cond(Var2("FL").Filtros, "SL", "NU=2");
         // Page 4: the item table, two subtables (single and multiple codes), three rows.
         TPregunta& q4 = Preg("Q4", 4);
@@ -687,7 +700,11 @@ protected:
         lista->nPregFin = 4;
         lista->sRotSeleccionada = U("2;1");
         Est().ListPreg.Add(std::move(lista));
-        pregunta("Q6", 6, {{"FI", tvAlf, 0, 0, 2, 10, 1}});
+        TPregunta& q6 = pregunta("Q6", 6, {{"FI", tvAlf, 0, 0, 2, 10, 1}});
+        Texto(q6, "#BOTONZOOM-|Zoom menos# #BOTONZOOMSIN|Sin zoom# #BOTONAJUSTAR|Ajustar# #BOTONCENTRAR|Centrar# "
+                  "#BOTONDATOS|Datos# #BOTONOBSERVACIONES|Notas# #BOTONIDIOMA|Idioma# #BOTONANTERIOR|Atrás# "
+                  "#BOTONSIGUIENTE|Adelante# #BOTON|Añadir 9|MU|9|||false# #BOTONX|Raro#",
+              2, 40, 90, 40);
         // The header and footer bands, each with its text.
         NuevoEncabezadoPie(-1, U("Encabezado"), nEnc);
         NuevoEncabezadoPie(-2, U("Pie"), nPie);
@@ -851,10 +868,14 @@ TEST_F(SimuladorEstudio, CadaPantallaComoLaDibujaElDisenadorYSusRespuestas)
 
     CompruebaPantalla(2);
     // The references in the interview's answers; the image from the study folder.
-    EXPECT_TRUE(Marco("document.getElementById('simBarra').parentNode.textContent").contains("Eligió 2: Código 2"));
+    // The third reference's condition does not hold: nothing of it.
+    EXPECT_EQ(Marco("Array.from(document.querySelectorAll('[data-dz=\"T\"]')).map(function(t){return t.textContent;})"
+                    ".filter(function(s){return s.indexOf('Eligió')>=0;})[0]"),
+              "Eligió 2: Código 2.");
     P().Esperar(300);
     EXPECT_EQ(Marco("(function(){var i=document.querySelector('img.dz-imagen');return i.complete+','+i.naturalWidth;})()"), "true,40")
         << Marco("document.querySelector('img.dz-imagen').src").toStdString();
+    EXPECT_TRUE(Marco("document.querySelector('img.dz-imagen').src").startsWith("http://localhost:" + QString::number(servidor->Puerto()) + "/"));
     Pagina2();
     ASSERT_TRUE(Siguiente("simul: pantalla 3")) << Marco("document.getElementById('simMensajes').textContent").toStdString();
     EXPECT_EQ(QStringList({Valor("NU"), Valor("OR"), Valor("AL"), Valor("FE"), Valor("HO"), Valor("FH"), Valor("DS")}),
@@ -866,7 +887,7 @@ TEST_F(SimuladorEstudio, CadaPantallaComoLaDibujaElDisenadorYSusRespuestas)
     CompruebaPantalla(3);
     EXPECT_EQ(Marco("['RE','SL'].map(function(c){return document.getElementById('INP_'+c).type;}).join(',')"), "range,range");
     Pagina3();
-    EXPECT_EQ(Marco("document.getElementById('INP_RA_1').textContent.trim().charAt(0)"), "3");
+    EXPECT_EQ(Marco("document.getElementById('INP_RA_1').textContent.trim()"), "3 Elemento 1");
     pedidas.clear();
     ASSERT_TRUE(Siguiente("simul: pantalla 5")) << Marco("document.getElementById('simMensajes').textContent").toStdString();
     EXPECT_EQ(QStringList({Valor("RE"), Valor("SU"), Valor("PO"), Valor("CA"), Valor("SA"), Valor("RA"), Valor("SL"), Valor("H5")}),
@@ -945,6 +966,43 @@ TEST_F(SimuladorEstudio, RechazosEspecialesBotonesYSaltos)
     ASSERT_TRUE(Atiende("simul: pantalla 1"));
     Clic("BTN_BOTONRECHAZAR_3");
     ASSERT_TRUE(Atiende("simul: fin: Entrevista rechazada"));
+}
+
+// The other buttons, on the end field's screen (reached by SI's jump).
+TEST_F(SimuladorEstudio, BotonesDeVistaDatosNotasEIdioma)
+{
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    Pagina1();
+    Clic("INP_SI_1");
+    ASSERT_TRUE(Siguiente("simul: pantalla 6"));
+    const auto zoom = [&] { return Marco("document.getElementById('divContenedor').style.zoom"); };
+    Clic("BTN_BOTONZOOMMENOS_1");
+    EXPECT_EQ(zoom(), "0.8");
+    Clic("BTN_BOTONZOOMSIN_2");
+    EXPECT_EQ(zoom(), "1");
+    Clic("BTN_BOTONAJUSTAR_3");
+    EXPECT_EQ(zoom(), Marco("String(Math.max(0.25,Math.min(4,window.innerWidth/document.getElementById('divContenedor').offsetWidth)))"));
+    Clic("BTN_BOTONCENTRAR_4");
+    EXPECT_EQ(Marco("document.getElementById('divContenedor').style.margin"), "0px auto");
+    Clic("BTN_BOTONDATOS_5");
+    EXPECT_TRUE(Marco("document.getElementById('simVerDatos').textContent").contains("SI1"));
+    Clic("BTN_BOTONOBSERVACIONES_6");
+    Pon("simTextoObs", "nota");
+    EXPECT_EQ(Marco("obsPregunta[6]"), "nota");
+    Clic("BTN_BOTONIDIOMA_7");
+    EXPECT_EQ(Marco("document.getElementById('simMensajes').textContent"), "El estudio tiene un solo idioma");
+    // Assign value without clearing: the code added to the multiple answer.
+    Clic("BTN_BOTON_10");
+    EXPECT_EQ(Valor("MU"), "1;2;9");
+    // An unknown kind: a disabled button.
+    EXPECT_EQ(Marco("document.getElementById('BTN_BOTONX_11').disabled+''"), "true");
+    Clic("BTN_BOTONANTERIOR_8");
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    ASSERT_TRUE(Siguiente("simul: pantalla 6"));
+    Pon("INP_FI", "z");
+    Clic("BTN_BOTONSIGUIENTE_9");
+    ASSERT_TRUE(Atiende("simul: fin"));
 }
 
 // The responsive frame: the same walk, every field with its inputs.
