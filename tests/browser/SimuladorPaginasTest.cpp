@@ -13,6 +13,7 @@
 #include "editing/Componentes.h"
 #include "editing/Preguntas.h"
 #include "model/TImagen.h"
+#include "model/RegistrosMenores.h"
 #include "model/TListasPreg.h"
 #include "model/TPropsWidget.h"
 #include "model/TTablaItems.h"
@@ -1003,6 +1004,47 @@ TEST_F(SimuladorEstudio, BotonesDeVistaDatosNotasEIdioma)
     Pon("INP_FI", "z");
     Clic("BTN_BOTONSIGUIENTE_9");
     ASSERT_TRUE(Atiende("simul: fin"));
+}
+
+// A study of two languages, the interview in the second: the text and its
+// language-dependent reference in that language; "Seleccionar idioma" draws the screen again
+// in the first, what was typed kept.
+TEST_F(SimuladorEstudio, ReferenciasEnElIdiomaDeLaEntrevista)
+{
+    auto idioma = std::make_unique<TIdiomas>();
+    idioma->nIdioma = 2;
+    idioma->sDescripcion = U("Inglés");
+    Est().ListIdiomas.Add(std::move(idioma));
+    TTexto& t = *DameTexto(2, 1, 1);
+    t.GuardaTexto(2, U("Chose @1 (@3)"));
+    // A language-dependent reference: a version per language.
+    t.ilReferencias[2]->Condicion.clear();
+    t.ilReferencias[2]->GuardaRefer(1, U("TEXTO('uno')"));
+    t.ilReferencias[2]->GuardaRefer(2, U("CONCATENAR('one ',VAR(LI))"));
+    struct TIdiomaEdicion {
+        TIdiomaEdicion() { gEdicion.nIdiomaEdicion = 2; }
+        ~TIdiomaEdicion() { gEdicion.nIdiomaEdicion = 1; }
+    } idiomaEdicion;
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    Pagina1();
+    ASSERT_TRUE(Siguiente("simul: pantalla 2"));
+    const QString sTexto = "Array.from(document.querySelectorAll('[data-dz=\"T\"]')).map(function(t){return t.textContent;})"
+                           ".filter(function(s){return /^(Chose|Eligió)/.test(s);})[0]";
+    EXPECT_EQ(Marco(sTexto), "Chose 2 (one 2)");
+    Pagina2();
+    Clic("BTN_BTN_1");
+    ASSERT_TRUE(Atiende("simul: pantalla 6"));
+    Pon("INP_FI", "abc");
+    Clic("BTN_BOTONIDIOMA_7");
+    EXPECT_EQ(Marco("Array.from(document.getElementById('simIdioma').options).map(function(o){return o.value+o.textContent;}).join(',')"),
+              "1" + Marco("document.getElementById('simIdioma').options[0].textContent") + ",2Inglés");
+    Js("var s=document.getElementById('simIdioma');s.value='1';s.onchange()");
+    EXPECT_EQ(Marco("document.getElementById('simMensajes').textContent"), "Idioma 1");
+    EXPECT_EQ(Marco("document.getElementById('INP_FI').value"), "abc");
+    Pulsa("btnAnterior");
+    ASSERT_TRUE(Atiende("simul: pantalla 2"));
+    EXPECT_EQ(Marco(sTexto), "Eligió 2: Código 2.uno");
 }
 
 // The responsive frame: the same walk, every field with its inputs.

@@ -493,25 +493,56 @@ var Simul = (function () {
   function escapa(s) { return String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;'); }
   function respuestaDe(sNom) { return MB.textoRespuesta(motor.valores[String(sNom).trim().toUpperCase()], motor.registro.sepdec); }
 
+  // The arguments of a call, split at the commas outside quotes and brackets.
+  function argumentos(s) {
+    var l = [], d = 0, q = false, u = 0;
+    for (var i = 0; i < s.length; i++) {
+      var ch = s.charAt(i);
+      if (ch === "'") q = !q;
+      else if (!q && ch === '(') d++;
+      else if (!q && ch === ')') d--;
+      else if (!q && d === 0 && ch === ',') { l.push(s.substring(u, i)); u = i + 1; }
+    }
+    l.push(s.substring(u));
+    return l;
+  }
+  // A reference's text without its code: a quoted text, a number, a field,
+  // VAR(X), ULT(X) and EXP(X) (X's answer), COD(X) (the texts of X's codes),
+  // TEXTO(x) and CONCATENAR(a, b, ...) of those; null for anything else.
+  function textoReferencia(sX) {
+    var s = String(sX).trim(), m;
+    if ((m = /^'([^']*)'$/.exec(s))) return m[1];
+    if (/^-?\d+(?:[.,]\d+)?$/.test(s)) return s;
+    if ((m = /^(VAR|COD|ULT|EXP|TEXTO|CONCATENAR)\(([\s\S]*)\)$/i.exec(s))) {
+      var f = m[1].toUpperCase();
+      if (f === 'COD') {
+        var et = etiquetas[m[2].trim().toUpperCase()] || {};
+        return respuestaDe(m[2]).split(';').filter(function (x) { return x !== ''; }).map(function (x) { return et[x] || x; }).join(', ');
+      }
+      if (f === 'TEXTO') return textoReferencia(m[2]);
+      if (f === 'CONCATENAR') {
+        var partes = argumentos(m[2]).map(textoReferencia);
+        return partes.some(function (x) { return x === null; }) ? null : partes.join('');
+      }
+      return respuestaDe(m[2]);
+    }
+    if (motor.numeroDe(s) >= 0) return respuestaDe(s);
+    return null;
+  }
+
   // The value of reference r in the interview's language: '' while its
-  // condition does not hold. VAR(X) is X's answer, COD(X) its codes'
-  // texts, ULT(X) and EXP(X) X's answer; any other expression runs its code.
+  // condition does not hold; its language version (or its expression) read
+  // as above, else its compiled code run.
   function valorReferencia(r, sClave) {
     if (r.codcomp !== undefined && r.codcomp !== '') {
       var c = motor.correTexto(sClave + ':c', r.codcomp, -2);
       if (!c || c.resultado !== 1) return '';
     } else if (r.cnd) return '';
-    var sX = Array.isArray(r.refer) && r.refer.length ? MB.textoIdioma(r.refer, nIdioma) : String(r.xpr || '');
-    var m = /^\s*(VAR|COD|ULT|EXP)\((.*)\)\s*$/i.exec(sX);
-    if (m && m[1].toUpperCase() === 'COD') {
-      var et = etiquetas[m[2].trim().toUpperCase()] || {};
-      return respuestaDe(m[2]).split(';').filter(function (x) { return x !== ''; }).map(function (x) { return et[x] || x; }).join(', ');
-    }
-    if (m) return respuestaDe(m[2]);
-    if (motor.numeroDe(sX.trim()) >= 0) return respuestaDe(sX);
-    var k = Array.isArray(r.refer) && r.refer.length ? '' : r.xpr_codcomp;
-    if (k) {
-      var x = motor.correTexto(sClave + ':x', k, -2);
+    var fIdiomas = Array.isArray(r.refer) && r.refer.length;
+    var t = textoReferencia(fIdiomas ? MB.textoIdioma(r.refer, nIdioma) : String(r.xpr || ''));
+    if (t !== null) return t;
+    if (!fIdiomas && r.xpr_codcomp) {
+      var x = motor.correTexto(sClave + ':x', r.xpr_codcomp, -2);
       if (x) return x.texto !== '' ? x.texto : isFinite(x.resultado) && x.resultado > Interp.PERDIDO ? Interp.formatoGeneral(x.resultado, motor.registro.sepdec) : '';
     }
     return '';
@@ -687,7 +718,7 @@ var Simul = (function () {
     l.forEach(function (x, k) {
       var o = document.createElement('option');
       o.value = String(x && (x.id !== undefined ? x.id : x.nidioma !== undefined ? x.nidioma : k + 1));
-      o.textContent = String(x && (x.nom || x.nombre || x.txt) || o.value);
+      o.textContent = String(x && (x.descripcion || x.nom) || o.value);
       o.selected = Number(o.value) === nIdioma;
       sel.appendChild(o);
     });
