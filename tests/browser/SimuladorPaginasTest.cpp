@@ -117,7 +117,7 @@ protected:
         }
         P().Evaluar("limpiarTodoLocalStorage();");
         TCamposSimul c;
-        c.sEstilo = "ESTANDAR";
+        c.sEstilo = sEstilo;
         c.sJSonSimul = sPrueba;
         json::object nodo;
         const QList<TScriptSimul> scripts = ScriptsSimulacion(Est(), c, servidor->Puerto(), nodo);
@@ -229,6 +229,7 @@ protected:
     qsizetype nVistos = 0;
     QStringList pedidas;
     QString sMarco = "divSimular";
+    QString sEstilo = "ESTANDAR";
 };
 
 TEST_F(SimuladorPaginas, TresPaginasYLaPantallaFinal)
@@ -808,7 +809,10 @@ protected:
                 const QRect e = CajaDisenador(*q, *v);
                 EXPECT_TRUE(Cerca(c, e)) << c.x() << "," << c.y() << " " << c.width() << "x" << c.height() << " / " << e.x()
                                          << "," << e.y() << " " << e.width() << "x" << e.height();
-                // Each input starts inside the field's box.
+                // Each input starts inside the field's box (the mobile frame's
+                // codes take a finger's size and may run below a small box, as
+                // in the designer's mobile view).
+                if (sEstilo == "MOBILE") continue;
                 const QString sFuera = Marco("(function(n){var b=document.getElementById('SIM_VAR_'+n).getBoundingClientRect(),r=[];"
                                              "document.querySelectorAll('[id^=\"INP_'+n+'\"]').forEach(function(i){var a=i.getBoundingClientRect();"
                                              "if(a.left<b.left-1||a.top<b.top-1||a.left>b.right||a.top>b.bottom)r.push(i.id);});return r.join(',');})(" +
@@ -1045,6 +1049,28 @@ TEST_F(SimuladorEstudio, ReferenciasEnElIdiomaDeLaEntrevista)
     Pulsa("btnAnterior");
     ASSERT_TRUE(Atiende("simul: pantalla 2"));
     EXPECT_EQ(Marco(sTexto), "Eligió 2: Código 2.uno");
+}
+
+// The mobile frame draws the page as the standard one; with NU=3 the Flash
+// widget is shown and answered in its text box.
+TEST_F(SimuladorEstudio, MarcoMovilYElWidgetFlash)
+{
+    sEstilo = "MOBILE";
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    EXPECT_EQ(Marco("document.getElementById('divContenedor').classList.contains('dz-mobile')+''"), "true");
+    CompruebaPantalla(1);
+    Pagina1();
+    ASSERT_TRUE(Siguiente("simul: pantalla 2"));
+    Pagina2("3");
+    ASSERT_TRUE(Siguiente("simul: pantalla 3"));
+    ASSERT_TRUE(Visibles().contains("FL"));
+    CompruebaPantalla(3);
+    EXPECT_TRUE(Marco("document.getElementById('SIM_VAR_FL').textContent").contains("El simulador no reproduce Flash"));
+    Pagina3();
+    Pon("INP_FL", "f");
+    ASSERT_TRUE(Siguiente("simul: pantalla 5"));
+    EXPECT_EQ(Valor("FL"), "f");
 }
 
 // The responsive frame: the same walk, every field with its inputs.
