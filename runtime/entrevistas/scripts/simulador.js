@@ -766,21 +766,24 @@ var Simul = (function () {
     var he = alto('ENCABEZADO', 'ALTOENCABEZADOQ'), hp = alto('PIE', 'ALTOPIEQ');
     var area = Dibujo.dibujaBase(ctx, c, d.h, he, hp);
     var W = area.offsetWidth || d.w, H = fRwd ? d.h : area.offsetHeight;
-    var malos = Dibujo.dibujaPreguntas(ctx, area, pregs, null, W, H);
+    // The bands first: their size read before the questions make a layout dear.
     dibujaBanda(c.querySelector('.dz-banda-enc'), 'ENCABEZADO', -1, ctx, W);
     dibujaBanda(c.querySelector('.dz-banda-pie'), 'PIE', -2, ctx, W);
+    var malos = Dibujo.dibujaPreguntas(ctx, area, pregs, null, W, H);
 
     // The fields the flow shows on this screen, in its order.
     var visibles = {}, orden = {}, n = 0;
     motor.actual.elementos.forEach(function (x) {
       x.campos.forEach(function (campo) { var s = String(campo.nom).toUpperCase(); visibles[s] = campo; orden[s] = n++; });
     });
+    // The page's field nodes by name (the last of a name, as drawn).
+    var nodos = {};
+    pregs.forEach(function (q) { (q && q.vars || []).forEach(function (v) { if (v) nodos[String(v.nom).toUpperCase()] = v; }); });
     // Fields of the page the flow does not show (hidden, filtered) are not drawn.
     Array.prototype.forEach.call(area.querySelectorAll('[data-dz="V"]'), function (div) {
       var sNom = div.id.replace(/^SIM_VAR_/, '');
       if (!visibles[sNom]) { div.parentNode.removeChild(div); return; }
-      var nodo = null;
-      pregs.forEach(function (q) { (q && q.vars || []).forEach(function (v) { if (v && String(v.nom).toUpperCase() === sNom) nodo = v; }); });
+      var nodo = nodos[sNom] || null;
       div.classList.add('sim-campo');
       div.classList.remove('dz-inactivo');
       var ew = div.querySelector('.dz-widget') ? dibujaWidget(div, visibles[sNom], nodo, sNom) : null;
