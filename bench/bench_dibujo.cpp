@@ -1,5 +1,6 @@
 // The shared page drawing in a real web view: a screen of 200 fields and an
-// item table of 50 rows x 10 codes, drawn by the simulator's page. The time
+// item table of 50 rows x 10 codes, drawn by the simulator's page, and the
+// simulator's own screen of 200 answered fields. The time
 // is measured inside the page (draw plus one layout), per screen.
 #include <QApplication>
 #include <QEventLoop>
@@ -73,6 +74,29 @@ const char* kDibuja = R"JS(
 })
 )JS";
 
+// The simulator's whole screen of 200 fields: drawn, every control tied to
+// its field's answer, the answers kept shown.
+const char* kSimula = R"JS(
+(function (nCampos) {
+  var q = { preg: 1, y: 0, ly: 100, vars: [] }, f = [], reg = { sepdec: ',', vars: [] }, k;
+  for (k = 0; k < nCampos; k++) {
+    var tip = k % 2 ? 1 : 5;
+    q.vars.push({ nom: 'V' + k, tip: tip, met: k % 2, x: (k % 4) * 25, y: Math.floor(k / 4) * 2, lx: 24, ly: 2,
+      cods: k % 2 ? [{ def: '1', noms: [{ id: 1, trad: 'Uno' }] }, { def: '2', noms: [{ id: 1, trad: 'Dos' }] }] : undefined });
+    f.push({ pag: 1, preg: 1, tipo: 'V', nom: 'V' + k, tip: tip });
+    reg.vars.push({ n: k, nom: 'V' + k, tip: tip });
+  }
+  setItem('REGISTROVARS', JSON.stringify(reg));
+  flujo = f;
+  Simul.iniciar(false);
+  objPagina = { pregs: [q] };
+  var t0 = performance.now();
+  Simul.mostrar();
+  void document.getElementById('divContenedor').offsetHeight;
+  return performance.now() - t0;
+})
+)JS";
+
 void Dibuja(benchmark::State& state, int nCampos, int nFilas, int nCods)
 {
     const QString s = QString::fromLatin1(kDibuja) + QStringLiteral("(%1, %2, %3)").arg(nCampos).arg(nFilas).arg(nCods);
@@ -82,6 +106,13 @@ void Dibuja(benchmark::State& state, int nCampos, int nFilas, int nCods)
 void BM_Pantalla200Campos(benchmark::State& state) { Dibuja(state, 200, 0, 0); }
 void BM_TablaItems50x10(benchmark::State& state) { Dibuja(state, 0, 50, 10); }
 
+void BM_PantallaSimulada200Campos(benchmark::State& state)
+{
+    const QString s = QString::fromLatin1(kSimula) + QStringLiteral("(200)");
+    for (auto _ : state) state.SetIterationTime(Evaluar(s) / 1000.0);
+}
+
+BENCHMARK(BM_PantallaSimulada200Campos)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pantalla200Campos)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablaItems50x10)->UseManualTime()->Unit(benchmark::kMillisecond);
 

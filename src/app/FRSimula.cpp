@@ -1,5 +1,8 @@
 #include "app/FRSimula.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "app/FRDebug.h"
 #include "app/FRLoadNav.h"
 #include "app/FRMosDatRegAct.h"
@@ -23,6 +26,8 @@
 #include "platform/TNavegador.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -63,6 +68,15 @@ TFormSimula::TFormSimula(QWidget* parent) : QDialog(parent)
     Reload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
     addAction(Depurar);
     addAction(Reload);
+    // Escape closes the window, also while the page's widget (which takes
+    // every key) has the keyboard.
+    Salir = new QAction(QStringLiteral("Salir"), this);
+    Salir->setObjectName(QStringLiteral("Salir"));
+    Salir->setShortcut(QKeySequence(Qt::Key_Escape));
+    Salir->setShortcutContext(Qt::WindowShortcut);
+    addAction(Salir);
+    connect(Salir, &QAction::triggered, this, &QDialog::reject);
+    qApp->installEventFilter(this);
     connect(Depurar, &QAction::triggered, this, &TFormSimula::btnConsolaClick);
     connect(Reload, &QAction::triggered, this, &TFormSimula::ReloadExecute);
     connect(nav, &TNavegador::MensajeConsola, this, &TFormSimula::navConsoleMessage);
@@ -70,6 +84,18 @@ TFormSimula::TFormSimula(QWidget* parent) : QDialog(parent)
 }
 
 TFormSimula::~TFormSimula() = default;
+
+bool TFormSimula::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && isVisible()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w != this && isAncestorOf(w) && w->window() == this) {
+            Salir->trigger();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
 
 void TFormSimula::FormCreate()
 {

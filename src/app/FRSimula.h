@@ -26,6 +26,7 @@ public:
     TNavegador* nav;
     QAction* Depurar;
     QAction* Reload;
+    QAction* Salir;
 
     bool FCargado = false;
     bool FDepurando = false;
@@ -63,6 +64,7 @@ public:
 
 protected:
     void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The study the kept flow was built from: its folder, code and address.

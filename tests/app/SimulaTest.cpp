@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -403,4 +405,28 @@ TEST(Simula, SeAbreMaximizada)
         EXPECT_TRUE(fMax);
         EXPECT_EQ(r, libre);
     }
+}
+
+// Escape closes the window, also while the page's widget holds the keyboard.
+TEST(Simula, EscapeCierraLaVentana)
+{
+    TEntornoApp ent;
+    ent.CrearPrinc();
+    TSimulaGrabada g;
+    g.sim->show();
+    g.sim->activateWindow();
+    QTest::qWait(100);
+    auto* vista = g.sim->nav->findChild<QWebEngineView*>();
+    ASSERT_NE(vista, nullptr);
+    QSignalSpy cargada(vista, &QWebEngineView::loadFinished);
+    g.sim->nav->Cargar(QUrl(QStringLiteral("data:text/html,<input id=a autofocus>")));
+    ASSERT_TRUE(cargada.wait(10000));
+    QWidget* foco = vista->focusProxy() ? vista->focusProxy() : vista;
+    foco->setFocus();
+    QTest::qWait(100);
+    QTest::keyClick(foco, Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_FALSE(g.sim->isVisible());
+    EXPECT_EQ(g.sim->result(), int(QDialog::Rejected));
+    EXPECT_EQ(g.sim->Salir->shortcut(), QKeySequence(Qt::Key_Escape));
 }

@@ -9,6 +9,8 @@
 //   ctx.manejadores(div, fAncho)       the designer's handles (optional)
 //   ctx.rwd, ctx.verOrden              responsive view, order badges
 //   ctx.filasEnTabla                   an item table's row fields only in its grid
+//   ctx.referencias(n, s)              a text with its references resolved (optional)
+//   ctx.archivo(s)                     the address of a study file (optional)
 var Dibujo = (function (global) {
   'use strict';
   var DB = global.DisenoBase;
@@ -34,7 +36,8 @@ var Dibujo = (function (global) {
 
   function dibujaTexto(ctx, div, n) {
     var t = DB.textoIdioma(n.txts, ctx.idioma(), ctx.idiomaDefecto());
-    var info = DB.analizaHtml(desTexto(t.texto));
+    var s = desTexto(t.texto);
+    var info = DB.analizaHtml(ctx.referencias ? ctx.referencias(n, s) : s);
     div.innerHTML = info.html;
     div.setAttribute('data-codigo', info.codigo ? '1' : '0');
     div.classList.toggle('dz-defecto', t.defecto);
@@ -97,20 +100,22 @@ var Dibujo = (function (global) {
     if (DB.activo(n.oculta) || n.habil !== undefined && !DB.activo(n.habil)) div.classList.add('dz-inactivo');
   }
 
-  function dibujaImagen(div, n, nP, w, h) {
+  function archivo(ctx, s) { return ctx && ctx.archivo ? ctx.archivo(String(s)) : String(s); }
+
+  function dibujaImagen(div, n, nP, w, h, ctx) {
     var img = elemento('img', 'dz-imagen', div);
     img.id = DB.idImagenInterna(nP, DB.numero(n.numimg));
     img.draggable = false;
     if (n.fichimg) img.src = 'data:image/*;base64,' + n.fichimg;
-    else if (n.fic) img.src = String(n.fic);
+    else if (n.fic) img.src = archivo(ctx, n.fic);
     var c = DB.cajaImagen(n.tamx, n.tamy, w, h, n);
     ponCaja(img, c.x, c.y, c.w, c.h);
   }
 
-  function dibujaMedio(div, n, sTag) {
+  function dibujaMedio(div, n, sTag, ctx) {
     var m = elemento(sTag, 'dz-medio', div);
     m.controls = true; m.preload = 'none';
-    if (n.fichero) m.src = String(n.fichero);
+    if (n.fichero) m.src = archivo(ctx, n.fichero);
   }
 
   function caja(el, n, W, H) {
@@ -152,8 +157,8 @@ var Dibujo = (function (global) {
     var t = caja(div, n, W, H);
     if (ref.tip === 'T') dibujaTexto(ctx, div, n);
     else if (ref.tip === 'V') dibujaCampo(ctx, div, n);
-    else if (ref.tip === 'I') dibujaImagen(div, n, nP, t.w, t.h);
-    else dibujaMedio(div, n, ref.tip === 'S' ? 'audio' : 'video');
+    else if (ref.tip === 'I') dibujaImagen(div, n, nP, t.w, t.h, ctx);
+    else dibujaMedio(div, n, ref.tip === 'S' ? 'audio' : 'video', ctx);
     if (ctx.verOrden) elemento('span', 'dz-orden', div).textContent = nOrden;
     if (ref.tip !== 'S' && ref.tip !== 'X' && ctx.manejadores) ctx.manejadores(div, true);
   }

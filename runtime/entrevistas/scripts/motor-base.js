@@ -109,6 +109,8 @@ var MB = (function () {
     this.codcomp = Array.isArray(doc.codcomp) ? doc.codcomp : [];
     this.registro = new Interp.Registro(doc.registro);
     this.avisar = avisar || function () {};
+    this.rotaVars = doc.rotacion && doc.rotacion.vars && typeof doc.rotacion.vars === 'object' ? doc.rotacion.vars : {};
+    if (doc.rotacion && Array.isArray(doc.rotacion.grupos)) rota(this.flujo, doc.rotacion.grupos);
     this.avisados = {};
     this.codigos = {};
     this.posicion = {};
@@ -124,8 +126,37 @@ var MB = (function () {
     this.Reiniciar();
   }
 
+  // The rotation chosen for each question list n ("grupo" n of its
+  // elements): an order of its questions ("2;1;3", 1-based); questions it
+  // does not name follow in their own order.
+  function rota(flujo, grupos) {
+    grupos.forEach(function (sOrden, i) {
+      var nums = String(sOrden || '').split(/[;,]/).map(function (x) { return parseInt(x, 10); }).filter(isFinite);
+      if (!nums.length) return;
+      var sitios = [], preguntas = [], porClave = {};
+      flujo.forEach(function (e, k) {
+        if (!e || Number(e.grupo) !== i + 1) return;
+        sitios.push(k);
+        var c = e.pag + ':' + e.preg;
+        if (!porClave[c]) { porClave[c] = []; preguntas.push(porClave[c]); }
+        porClave[c].push(e);
+      });
+      var orden = [];
+      nums.forEach(function (n) { if (n >= 1 && n <= preguntas.length && orden.indexOf(n - 1) < 0) orden.push(n - 1); });
+      preguntas.forEach(function (q, k) { if (orden.indexOf(k) < 0) orden.push(k); });
+      var seq = [];
+      orden.forEach(function (k) { seq = seq.concat(preguntas[k]); });
+      sitios.forEach(function (k, j) { flujo[k] = seq[j]; });
+    });
+  }
+
   Motor.prototype.Reiniciar = function () {
     this.valores = {};
+    this.resultado = '';
+    for (var r in this.rotaVars) {
+      var v = leeRespuesta(this.rotaVars[r], this.tipoDe ? this.tipoDe(r, TV.ALF) : TV.ALF, this.registro.sepdec);
+      if (v !== null) this.valores[String(r).toUpperCase()] = v;
+    }
     this.anteriores = {};
     this.activo = true;
     this.historia = [];
@@ -202,6 +233,17 @@ var MB = (function () {
     var x = c.Ejecutar(this.fuente());
     if (!x.ok) return this.falla(idx, x.error);
     return x;
+  };
+  // Runs a code given as its text (a text's reference): null when it cannot.
+  Motor.prototype.correTexto = function (sClave, sTexto, nDestino) {
+    var c = this.codigos['t:' + sClave];
+    if (!c) {
+      var l = Interp.Leer(String(sTexto), this.registro, nDestino);
+      if (!l.codigo) return this.falla('t:' + sClave, l.error);
+      c = this.codigos['t:' + sClave] = l.codigo;
+    }
+    var x = c.Ejecutar(this.fuente());
+    return x.ok ? x : this.falla('t:' + sClave, x.error);
   };
   Motor.prototype.falla = function (idx, sError) {
     if (!this.avisados[idx]) {
@@ -310,7 +352,7 @@ var MB = (function () {
   // found, and when none, the messages of the controls that hold (one that
   // refuses keeps the screen; one that warns lets it go). Returns
   // {errores: {NOM: text}, mensajes: [{texto, rechaza}], avanza}.
-  Motor.prototype.Siguiente = function (respuestas, nIdioma) {
+  Motor.prototype.Siguiente = function (respuestas, nIdioma, sIr) {
     var res = { errores: {}, mensajes: [], avanza: false };
     if (!this.actual) return res;
     var self = this, sep = this.registro.sepdec;
@@ -350,7 +392,13 @@ var MB = (function () {
       return res;
     }
     var siguiente = this.actual.siguiente;
-    for (var i = 0; i < this.actual.elementos.length && siguiente === this.actual.siguiente; ++i) {
+    // A button that leads to a field or table: there, once the screen is answered.
+    if (sIr !== undefined) {
+      var dIr = this.destino(sIr);
+      if (dIr === -2) res.mensajes.push({ texto: 'El destino ' + sIr + ' no está en el flujo', rechaza: false });
+      else siguiente = dIr;
+    }
+    for (var i = 0; sIr === undefined && i < this.actual.elementos.length && siguiente === this.actual.siguiente; ++i) {
       var x = this.actual.elementos[i], saltos = Array.isArray(x.elemento.saltos) ? x.elemento.saltos : [];
       for (var j = 0; j < saltos.length; ++j) {
         if (!this.cumple(x.indice + ':s' + j, saltos[j].codcomp)) continue;
@@ -364,6 +412,14 @@ var MB = (function () {
     if (!this.actual) this.fin = true;
     res.avanza = true;
     return res;
+  };
+
+  // Ends the interview with an outcome (a rejection, a postponement).
+  Motor.prototype.Terminar = function (sResultado) {
+    if (this.actual) this.historia.push(this.actual.inicio);
+    this.actual = null;
+    this.fin = true;
+    this.resultado = String(sResultado || '');
   };
 
   Motor.prototype.Anterior = function () {

@@ -108,3 +108,23 @@ caso('motor: valor por defecto de un texto calculado en RESULT', function () {
   m.Empezar(0);
   igual(m.valores.T1, 'hola');
 });
+
+caso('motor: rotación de una lista de preguntas, sus valores y botones', function () {
+  var f = [
+    { pag: 1, preg: 1, tipo: 'V', nom: 'P1', tip: 1, grupo: 1 },
+    { pag: 2, preg: 2, tipo: 'V', nom: 'P2', tip: 1, grupo: 1 },
+    { pag: 3, preg: 3, tipo: 'V', nom: 'P3', tip: 1, grupo: 1 },
+    { pag: 4, preg: 4, tipo: 'V', nom: 'T1', tip: 5 }];
+  var m = new MB.Motor({ flujo: f, codcomp: CODM, registro: REGM, rotacion: { grupos: ['3;1;9', ''], vars: { OCU: '2' } } });
+  // The chosen order first (an order outside the list ignored), the rest after.
+  igual(paginas(m, []), [3, 1, 2, 4, 'fin']);
+  igual(m.valores.OCU, 2);
+  // A button that leads to a field goes there once the screen is answered;
+  // one that names nothing says so and moves on.
+  m.Empezar(0);
+  igual([m.Siguiente({ P3: '1' }, 1, 'T1').avanza, m.actual.pag], [true, 4]);
+  m.Empezar(0);
+  igual(m.Siguiente({ P3: '1' }, 1, 'NADA').mensajes, [{ texto: 'El destino NADA no está en el flujo', rechaza: false }]);
+  m.Terminar('Rechazada');
+  igual([m.fin, m.actual, m.resultado], [true, null, 'Rechazada']);
+});
