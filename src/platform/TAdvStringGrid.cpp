@@ -188,7 +188,10 @@ void TAdvStringGrid::SetCells(int c, int r, const QString& s)
     celdas.SetCell(c, r, s);
     if (nActualizando == 0) {
         modelo->CeldaCambiada(c, r);
-        if (r == 0 && FixedRows() >= 1) AjustarAnchos();   // a caption may need more room
+        if (r == 0 && FixedRows() >= 1) {
+            AjustarCabecera();
+            AjustarAnchos();   // a caption may need more room
+        }
     }
 }
 
@@ -215,7 +218,10 @@ void TAdvStringGrid::Sincronizar()
 void TAdvStringGrid::AjustarCabecera()
 {
     const bool fCabecera = FixedRows() >= 1;
-    horizontalHeader()->setVisible(fCabecera);
+    // A header row without any caption is not drawn.
+    bool fTexto = false;
+    for (int c = 0; c < ColCount() && fCabecera && !fTexto; ++c) fTexto = !celdas.Cell(c, 0).isEmpty();
+    horizontalHeader()->setVisible(fCabecera && fTexto);
     if (RowCount() > 0) setRowHidden(0, fCabecera);
 }
 

@@ -656,3 +656,20 @@ TEST(GridAnchos, ColumnsWithoutAGivenWidthShareTheGridAndTheLastTakesTheRest)
     QApplication::processEvents();
     EXPECT_GT(g.ColWidths(3), nAntes);
 }
+
+TEST(GridAnchos, AHeaderRowWithoutCaptionsIsNotDrawn)
+{
+    QDialog dlg;
+    TAdvStringGrid g(&dlg);
+    g.setGeometry(10, 10, 400, 200);
+    g.SetColCount(5);
+    g.SetRowCount(2);
+    g.SetFixedCols(0);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_FALSE(g.horizontalHeader()->isVisible());
+    g.SetCells(2, 0, QStringLiteral("Sí"));
+    EXPECT_TRUE(g.horizontalHeader()->isVisible());
+    g.SetCells(2, 0, QString());
+    EXPECT_FALSE(g.horizontalHeader()->isVisible());
+}
