@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTimer>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,11 +59,7 @@ TEST(RecorridoDialogos, CadaDialogoSeCierraComoCancelarYNoCortaCabeceras)
 {
     TEntornoApp ent;
     TFamiliasDialogos familias;
-    NuevoEstudio(QStringLiteral("RECORRIDO"));
-    NuevaPregunta(1, QStringLiteral("P1"));
-    DameEstudio()->nPre = 1;
-    const int nVar = NuevaVariable(QStringLiteral("EDAD"), tvNumMet, true);
-    AnyadeVariablePreg(1, 1, nVar);
+    const int nVar = EstudioDeUnCampo(QStringLiteral("RECORRIDO"));
     // What the openers of a field's dialogs read; the others ignore it.
     const QVariantMap parametros{{QStringLiteral("ilVar"), QVariantList{nVar}}, {QStringLiteral("nVar"), nVar},
                                  {QStringLiteral("nNumVar"), nVar}, {QStringLiteral("Vari"), nVar},
@@ -133,16 +130,19 @@ TEST(RecorridoDialogos, LasVentanasDelProgramaSeCierranConEscapeYSuCaja)
     };
     for (const auto& [sNombre, crear] : ventanas) {
         std::unique_ptr<QDialog> dlg(crear());
-        for (QWidget* w : dlg->findChildren<QWidget*>())
-            if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("WebEngine")) ||
-                w->objectName() == QLatin1String("nav")) {
-                dlg->open();
-                QApplication::processEvents();
-                w->setFocus();
-                QApplication::processEvents();
-                dlg->reject();
-                break;
-            }
+        // With the keyboard inside the page: the key reaches the page's own widget.
+        if (auto* vista = dlg->findChild<QWebEngineView*>()) {
+            dlg->open();
+            QApplication::setActiveWindow(dlg.get());
+            QTest::qWaitForWindowActive(dlg.get(), 1000);
+            QWidget* destino = vista->focusProxy() ? vista->focusProxy() : vista;
+            destino->setFocus();
+            QTest::keyClick(destino, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_FALSE(dlg->isVisible()) << sNombre << ": Escape in the page leaves it open";
+            dlg->reject();
+            destino->clearFocus();
+        }
         const QStringList fallos = SalidasQueFallan(dlg.get());
         EXPECT_TRUE(fallos.isEmpty()) << sNombre << ": " << fallos.join(u'\n').toStdString();
     }

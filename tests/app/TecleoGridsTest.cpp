@@ -33,11 +33,7 @@ TEST(TecleoGrids, UnCaracterReemplazaYReturnGuardaEnCadaDialogo)
 {
     TEntornoApp ent;
     TFamiliasDialogos familias;
-    NuevoEstudio(QStringLiteral("TECLEO"));
-    NuevaPregunta(1, QStringLiteral("P1"));
-    DameEstudio()->nPre = 1;
-    const int nVar = NuevaVariable(QStringLiteral("EDAD"), tvNumMet, true);
-    AnyadeVariablePreg(1, 1, nVar);
+    const int nVar = EstudioDeUnCampo(QStringLiteral("TECLEO"));
 
     struct Caso {
         const char* sClase;
