@@ -147,7 +147,7 @@ void LlenarEnlacesApp()
 // Openers of the app's own dialogs for the dialog families; the pending road.
 void RegistrarDialogosApp()
 {
-    EstablecerDialogoPendiente([](const QString& sClase) { ComandoPendiente(sClase); });
+    EstablecerDialogoPendiente(DialogoPendiente);
     RegistrarDialogo(QStringLiteral("TFormFuenteEstilo"), [](QWidget* padre, QVariantMap& p) {
         TFormFuenteEstilo f(padre);
         TEstilo e;
@@ -178,16 +178,9 @@ void CrearPerfil()
 }
 }   // namespace
 
-bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
+void RegistrarFamiliasDialogos(bool fFamiliasEstudio)
 {
-    gApp.fExperimental = TieneSwitchExp(slArgs.mid(1));
-
-    QString sCarpeta = opciones.sCarpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : opciones.sCarpetaPrograma;
-    sCarpeta = QDir::fromNativeSeparators(sCarpeta);
-    if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
-    gComun.sCarpetaPrograma = sCarpeta;
-    if (opciones.fDialogos) {
-        InstalarDialogosComunes();
+    if (fFamiliasEstudio) {
         RegistrarDialogosCampos();
         RegistrarDialogosAsistentes();
         RegistrarDialogosGrupos();
@@ -213,6 +206,18 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     RegistrarDialogosEditor();
     RegistrarDialogosApp();
     RegistrarDialogosIdiomas();
+}
+
+bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
+{
+    gApp.fExperimental = TieneSwitchExp(slArgs.mid(1));
+
+    QString sCarpeta = opciones.sCarpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : opciones.sCarpetaPrograma;
+    sCarpeta = QDir::fromNativeSeparators(sCarpeta);
+    if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
+    gComun.sCarpetaPrograma = sCarpeta;
+    if (opciones.fDialogos) InstalarDialogosComunes();
+    RegistrarFamiliasDialogos(opciones.fDialogos);
     CrearListaFuentes();
 
     if (!ExisteConfig()) CrearConfigDefecto();

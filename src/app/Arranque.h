@@ -36,6 +36,11 @@ struct TOpcionesInicio {
     bool fDialogos = true;      // messages through the shared dialogs (tests keep their recorder)
 };
 
+// Registers the openers of the dialog families and the pending road; the
+// families of the study's dialogs (fields, logic, item tables, properties…)
+// only with fFamiliasEstudio.
+void RegistrarFamiliasDialogos(bool fFamiliasEstudio = true);
+
 // Runs the start-up up to the message loop; false when the program must end
 // at once. main calls it, then the message loop.
 bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones = {});

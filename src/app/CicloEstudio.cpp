@@ -153,10 +153,6 @@ QString CopiasDeApertura(const QString& sFichero)
     return QString();
 }
 
-QString TituloEstudio(const TEstudioQue& e, const QString& sCodigo)
-{
-    return QStringLiteral("Brelox Pelda (") + sCodigo + QStringLiteral("  -  ") + e.sNomEst + QLatin1Char(')');
-}
 
 // Save steps 11 to 13: asks before replacing a file this study did not write
 // (fNuevo), keeps that file aside until the new one is written, backs up the
@@ -200,10 +196,10 @@ bool EscribirEstudio(TEstudioQue& e, const QString& sRuta, bool fNuevo, const TV
 }
 
 // Save step 14: page display, caption, version label.
-void RefrescarTrasGuardar(const TEstudioQue& e, const QString& sCodigo, const TVistasCiclo& v)
+void RefrescarTrasGuardar(const TEstudioQue& e, const QString& sRuta, const TVistasCiclo& v)
 {
     Llamar(v.Refrescar);
-    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(e, sCodigo));
+    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(e, sRuta));
     if (v.Version && e.ListVersiones.Count() > 0) v.Version(TextoVersion(e));
 }
 }   // namespace
@@ -228,6 +224,12 @@ QString NombreBaseEstudio(const QString& sFichero)
     QString s = QFileInfo(sFichero).fileName();
     int i = s.indexOf(QLatin1Char('.'));
     return i > 0 ? s.left(i) : s;
+}
+
+QString TituloEstudio(const TEstudioQue& e, const QString& sFichero)
+{
+    return QStringLiteral("Brelox Pelda (") + QFileInfo(sFichero).fileName() + QStringLiteral("  -  ") + e.sNomEst +
+           QLatin1Char(')');
 }
 
 QString RutaGuardadoEstudio(const QString& sCodigo)
@@ -367,9 +369,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     ComprobarTodo(false, e->ListEntidades.Count() > 0);
     Llamar(v.Reconstruir);
     Llamar(v.PrepararVista);
-    if (v.PonerTitulo)
-        v.PonerTitulo(QStringLiteral("Brelox Pelda (") + QFileInfo(sFichero).fileName() + QStringLiteral("  -  ") +
-                      e->sNomEst + QLatin1Char(')'));
+    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(*e, sFichero));
     if (v.Version) v.Version(TextoVersion(*e));
     ActualizarRecientes(sFichero, e->sNomEst);
     Llamar(v.RecientesCambiados);
@@ -412,7 +412,7 @@ bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
         fSalir = true;
         if (e->fImportando) return true;
     }
-    RefrescarTrasGuardar(*e, sCodigo, v);
+    RefrescarTrasGuardar(*e, sRuta, v);
     if (!fEscrito) return false;
     ActualizarRecientes(sRuta, e->sNomEst);
     Llamar(v.RecientesCambiados);
@@ -438,7 +438,7 @@ bool DuplicarEstudio(bool& fSalir, const TVistasCiclo& v)
     bool fRehusado = false, fReemplaza = false;
     const bool fEscrito = EscribirEstudio(*e, sRuta, true, v, fRehusado, fReemplaza);
     if (fRehusado) return false;
-    RefrescarTrasGuardar(*e, sCodigo, v);
+    RefrescarTrasGuardar(*e, sRuta, v);
     if (!fEscrito) return false;
     fSalir = true;
     if (!fReemplaza) {

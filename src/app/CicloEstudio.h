@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class TEstudioQue;
+
 // What a road of the study life cycle refreshes; unset hooks do nothing.
 struct TVistasCiclo {
     std::function<void()> Reconstruir;                 // tree, field list, page 1
@@ -32,6 +34,9 @@ QString NombreBaseEstudio(const QString& sFichero);
 // Where the current study is written: the existing file in any letter case,
 // else <studies>/<code>/<code>.KRM.
 QString RutaGuardadoEstudio(const QString& sCodigo);
+// The main window's caption for a study and its file: the same after the
+// wizard, a save and an open ("Brelox Pelda (<file name>  -  <study name>)").
+QString TituloEstudio(const TEstudioQue& e, const QString& sFichero);
 
 // Copies origen to destino + ".bak", replacing it whole; warns and is false
 // when the copy fails.

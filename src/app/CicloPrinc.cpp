@@ -163,7 +163,7 @@ namespace {
 QString TituloNuevo(const TEstudioQue& e)
 {
     if (e.sCodigo.isEmpty()) return QStringLiteral("Brelox Pelda");
-    return QStringLiteral("Brelox Pelda (") + e.sCodigo + QStringLiteral(".KRM  -  ") + e.sNomEst + QLatin1Char(')');
+    return TituloEstudio(e, RutaGuardadoEstudio(e.sCodigo.trimmed()));
 }
 
 // What the menu's new study and the duplication show once the wizard said OK.

@@ -1,6 +1,7 @@
 // Where the insertion, deletion and clipboard commands are reached: the
 // items of the navigation bar, the keyboard actions and the drop-down menus.
 #include "app/FRPrinc.h"
+#include "app/GlobalesApp.h"
 
 #include "common_ui/RegistroDialogos.h"
 #include "model/Tipos.h"
@@ -102,14 +103,20 @@ void TFormPrinc::ConectarEdicion()
     for (const auto& [sAccion, f] : acciones)
         if (QAction* a = Accion(QString::fromLatin1(sAccion))) {
             disconnect(a, &QAction::triggered, this, nullptr);
-            connect(a, &QAction::triggered, this, f);
+            connect(a, &QAction::triggered, this, [a, f] {
+                TComandoEnCurso comando(a->text());
+                f();
+            });
         }
     // The drop-down entries, by position.
     auto entrada = [this](QMenu* m, int i, std::function<void()> f) {
         if (!m || i >= m->actions().size()) return;
         QAction* a = m->actions().at(i);
         disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, f);
+        connect(a, &QAction::triggered, this, [a, f] {
+            TComandoEnCurso comando(a->text());
+            f();
+        });
     };
     entrada(PopupCampo, 0, [this] { Abierta1Click(); });
     entrada(PopupCampo, 1, [this] { Semiabierta1Click(); });

@@ -1,4 +1,6 @@
 #include "app/FRDisPag.h"
+#include "common/Mensajes.h"
+#include "common/Traduccion.h"
 
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
@@ -175,6 +177,10 @@ void TFormdisPag::DestroyNav()
     }
 }
 
+namespace {
+constexpr int nTipoEntradaTabla = 9;   // the combo entry of an item table
+}
+
 void TFormdisPag::Copiar()
 {
     TFormPrinc* p = gApp.FormPrinc;
@@ -189,6 +195,11 @@ void TFormdisPag::Copiar()
     const QString sDoc = DocumentoCopia(nTipo, elem, nPag);
     if (sDoc.isEmpty()) return;
     QGuiApplication::clipboard()->setText(sDoc);
+    // An item table travels only as its styles: the user is told why nothing can be pasted.
+    if (nTipo == nTipoEntradaTabla)
+        MostrarMensajeAviso(Tr("No se puede copiar una tabla de items.") + QLatin1Char('\r') +
+                                Tr("Sus filas y códigos se copian con \"Copiar\" y \"Pegar\" del editor de tablas de items."),
+                            Tr("Copiar"));
     if (p->chDepurGuarda && p->chDepurGuarda->isChecked()) {
         json::value v;
         if (!JsonDeTexto(sDoc, v)) return;

@@ -342,6 +342,7 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent)
             const QString sCaption = acciones.at(i)->text();
             const QString sManejador = manejadores.value(i);
             connect(acciones.at(i), &QAction::triggered, this, [this, sCaption, sManejador] {
+                TComandoEnCurso comando(sCaption);
                 if (sManejador.isEmpty() || !EjecutarManejador(sManejador)) ComandoPendiente(sCaption);
             });
         }
@@ -656,7 +657,10 @@ void TFormPrinc::CrearHotkeys()
                     [this] { AbrirDevTools(FormdisPag->nav, Tr("Diseño"), FormdisPag->FDevToolLoaded); });
             break;
         case TOrden::Manejador:
-            connect(a, &QAction::triggered, this, [this, sArg] { EjecutarManejador(sArg); });
+            connect(a, &QAction::triggered, this, [this, sArg, sCaption] {
+                TComandoEnCurso comando(sCaption);
+                EjecutarManejador(sArg);
+            });
             break;
         default: {
             // The page navigator's actions.
@@ -892,6 +896,7 @@ void TFormPrinc::SecArchivoItemExpand(TItemMenu* item)
 void TFormPrinc::EjecutarItem(TItemMenu* item)
 {
     if (!item || item->Tipo == TTipoItemMenu::Seccion || item->Tipo == TTipoItemMenu::Texto) return;
+    TComandoEnCurso comando(item->sCaption);
     if (EjecutarItemCiclo(item->sNombre)) return;
     if (EjecutarItemEdicion(item->sNombre)) return;
     for (const TFilaMenu& f : filasMenu)

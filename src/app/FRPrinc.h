@@ -371,7 +371,9 @@ public:
     void BtnRenombrarItemClick();
     void BtnCompCoherenciasItemClick();
     void BtnRepetidosClick();
-    void RecargarOpciones();
+    // After the options dialog: auto-saving, the code-filter switch and the
+    // field-order switch the dialog handed back ("fOrdenarVariables").
+    void RecargarOpciones(const QVariantMap& parametros);
     void DespuesPropiedades(bool fAceptado, bool fPintarArbol);
     void RefrescoR();
     void BtnPropsEntidadClick();

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -41,6 +42,8 @@ static void CargarTraduccionQt()
         gApp.TraductorQt.reset();
     }
     const QString sIdioma = gApp.sIdiomaInterfaz == QLatin1String("br") ? QStringLiteral("pt_BR") : gApp.sIdiomaInterfaz;
+    // Dates and month names of Qt's widgets in the same language.
+    if (!sIdioma.isEmpty()) QLocale::setDefault(QLocale(sIdioma));
     if (sIdioma.isEmpty() || sIdioma == QLatin1String("en")) return;
     auto t = std::make_unique<QTranslator>();
     if (!t->load(QStringLiteral("qt_") + sIdioma, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;

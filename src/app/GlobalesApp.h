@@ -51,3 +51,23 @@ extern TEstadoApp gApp;
 void ReiniciarEstadoApp();
 // The information "<caption>: todavía no está disponible." titled with the caption.
 void ComandoPendiente(const QString& sCaption);
+
+// The caption of the command the user chose (menu entry, tool button, popup
+// entry), held while it runs so that a dialog it opens that is not built yet
+// is named by it.
+class TComandoEnCurso {
+public:
+    explicit TComandoEnCurso(const QString& sCaption);
+    ~TComandoEnCurso();
+    TComandoEnCurso(const TComandoEnCurso&) = delete;
+    TComandoEnCurso& operator=(const TComandoEnCurso&) = delete;
+    static QString Caption();   // empty while no command runs
+
+private:
+    QString sAnterior;
+};
+// The pending road of a dialog class nobody registered: the message names the
+// command that opened it, else the launch table's caption of the class.
+void DialogoPendiente(const QString& sClase);
+// The launch table's caption of the entry that opens the class; empty for none.
+QString CaptionLanzador(const QString& sClase);

@@ -54,6 +54,23 @@ struct TCursorEspera {
 
 // The factors the designer's web view takes.
 constexpr double fZoomMin = 0.25, fZoomMax = 5.0;
+
+// The answer fields as the registry holds them: name and number, in order.
+QStringList CamposRegistro()
+{
+    QStringList sl;
+    for (int i = 0; i < NumVariables(); ++i)
+        if (const TVariableQue* v = DameVariable(i)) sl << v->sNomVar + u'#' + QString::number(v->nNumVar);
+    return sl;
+}
+
+int Cambios(const QStringList& slAntes, const QStringList& slDespues)
+{
+    int n = int(std::abs(slAntes.size() - slDespues.size()));
+    for (qsizetype i = 0; i < std::min(slAntes.size(), slDespues.size()); ++i)
+        if (slAntes[i] != slDespues[i]) ++n;
+    return n;
+}
 }   // namespace
 
 bool TFormPrinc::CompruebaVar(const TVariableQue* Variable)
@@ -70,6 +87,7 @@ bool TFormPrinc::CompruebaVar(const TVariableQue* Variable)
 
 void TFormPrinc::BtnOrdenarItemClick()
 {
+    const QStringList slAntes = CamposRegistro();
     gApp.fOrdenarVariables = true;
     {
         TCursorEspera espera;
@@ -79,15 +97,27 @@ void TFormPrinc::BtnOrdenarItemClick()
         CrearArbol(true, true);
     }
     gApp.fOrdenarVariables = LeerConfigSiExiste(QStringLiteral("pregunta"), QStringLiteral("ordenar")) == QLatin1String("1");
+    // The command changes nothing on the page: its result is told.
+    const int n = Cambios(slAntes, CamposRegistro());
+    MostrarMensajeInfo(n == 0 ? Tr("Los campos de respuesta ya estaban en el orden del cuestionario.")
+                              : Tr("Campos de respuesta ordenados como en el cuestionario: %1 cambiaron de lugar.").arg(n),
+                       Tr("Ordenar"));
 }
 
 void TFormPrinc::BtnRenombrarItemClick()
 {
-    TCursorEspera espera;
-    RenombraPorDefecto();
-    FormdisPag->ActPag(FormdisPag->nPag);
-    MostrarPag(FormdisPag->nPag);
-    CrearArbol(true, true);
+    const QStringList slAntes = CamposRegistro();
+    {
+        TCursorEspera espera;
+        RenombraPorDefecto();
+        FormdisPag->ActPag(FormdisPag->nPag);
+        MostrarPag(FormdisPag->nPag);
+        CrearArbol(true, true);
+    }
+    const int n = Cambios(slAntes, CamposRegistro());
+    MostrarMensajeInfo(n == 0 ? Tr("Los nombres y números de los componentes ya estaban al día.")
+                              : Tr("Componentes renombrados y renumerados: %1 campos de respuesta cambiaron.").arg(n),
+                       Tr("Renombrar"));
 }
 
 void TFormPrinc::BtnCompCoherenciasItemClick()
@@ -120,8 +150,10 @@ void TFormPrinc::BtnRepetidosClick()
     }
 }
 
-void TFormPrinc::RecargarOpciones()
+void TFormPrinc::RecargarOpciones(const QVariantMap& parametros)
 {
+    if (parametros.contains(QStringLiteral("fOrdenarVariables")))
+        gApp.fOrdenarVariables = parametros.value(QStringLiteral("fOrdenarVariables")).toBool();
     // IntervaloAutoguardado reads the file again; a value that is no whole
     // number of minutes in range switches auto-saving off.
     const int nIntervalo = IntervaloAutoguardado();

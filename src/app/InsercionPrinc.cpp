@@ -568,7 +568,7 @@ void EditarEncPie(TFormPrinc* p, int n)
 {
     TEstudioQue* e = DameEstudio();
     if (!e) return;
-    const QString sPalabra = n == -1 ? QStringLiteral("Estilosulvane") : Tr("Pie");
+    const QString sPalabra = n == -1 ? Tr("Encabezado") : Tr("Pie");
     if (!DameEncabezadoPie(n)) {
         const QString sPregunta = n == -1 ? Tr("El encabezado no existe. ¿Desea crearlo?") : Tr("El pie no existe. ¿Desea crearlo?");
         if (MostrarMensajeSiNo(sPregunta, sPalabra) != nResSi) return;

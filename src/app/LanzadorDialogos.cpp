@@ -96,7 +96,7 @@ void Propiedades(TFormPrinc* p, bool fOK, QVariantMap& m)
 {
     p->DespuesPropiedades(fOK, m.value(QStringLiteral("fPintarArbol")).toBool());
 }
-void Opciones(TFormPrinc* p, bool, QVariantMap&) { p->RecargarOpciones(); }
+void Opciones(TFormPrinc* p, bool, QVariantMap& m) { p->RecargarOpciones(m); }
 void ArbolSiOK(TFormPrinc* p, bool fOK, QVariantMap&)
 {
     if (fOK) p->CrearArbol(true, false);
@@ -205,6 +205,13 @@ const TFilaLanzador filasLanzador[] = {
     {"ScriptsExecute", "Scripts", nullptr, TRechazo::Nada, nullptr, nullptr, "TFormScripts", nullptr, nullptr},
 };
 }   // namespace
+
+QString CaptionLanzador(const QString& sClase)
+{
+    for (const TFilaLanzador& f : filasLanzador)
+        if (sClase == QLatin1String(f.sClase)) return Tr(f.sCaption);
+    return {};
+}
 
 bool TFormPrinc::LanzarDialogo(const QString& sManejador)
 {

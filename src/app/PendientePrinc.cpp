@@ -33,11 +33,5 @@ void TFormPrinc::OpcionesSistema()
     p[QStringLiteral("fGrupoImportacion")] =
         gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() && !gApp.ConexSulvane->pld_fic_api.isEmpty();
     AbrirDialogo(QStringLiteral("TFormValPref"), this, p);
-    if (p.contains(QStringLiteral("fOrdenarVariables"))) gApp.fOrdenarVariables = p.value(QStringLiteral("fOrdenarVariables")).toBool();
-    const int nIntervalo = IntervaloAutoguardado();
-    TimerAutoguardado->setInterval(nIntervalo);
-    if (nIntervalo > 0) TimerAutoguardado->start();
-    else TimerAutoguardado->stop();
-    const QString sFilCod = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("chkfilcod"));
-    gApp.nChkFilCod = sFilCod == u"true" || sFilCod.toInt() != 0 ? 1 : 0;
+    RecargarOpciones(p);
 }

@@ -7,6 +7,7 @@
 #include "common/Traduccion.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -78,10 +79,13 @@ bool MostrarAyuda(int Context)
         AbrirVentanaAyuda(gComunUI.sCarpetaAyuda, Context);
         return true;
     }
-    MostrarMensajeAviso(Tr("No se encuentra la ayuda del programa (tema %1): no responde el sitio de ayuda y "
-                           "no existe la carpeta de ayuda \"%2\".")
-                            .arg(Context)
-                            .arg(gComunUI.sCarpetaAyuda),
+    // One sentence, the folder on a line of its own.
+    const QString sMotivo = sRaiz.isEmpty()
+                                ? Tr("La ayuda no está instalada (tema %1): copie sus páginas en la carpeta").arg(Context)
+                                : Tr("La ayuda no está instalada (tema %1) y el sitio %2 no responde: copie sus páginas en la carpeta")
+                                      .arg(Context)
+                                      .arg(sRaiz);
+    MostrarMensajeAviso(sMotivo + QLatin1Char('\r') + QDir::toNativeSeparators(gComunUI.sCarpetaAyuda),
                         Tr("Ayuda"));
     return true;
 }

@@ -28,6 +28,13 @@ bool DialogoRegistrado(const QString& sClase)
     return Registro().hRegistrados.contains(sClase) || Registro().hSustitutos.contains(sClase);
 }
 
+QStringList DialogosRegistrados()
+{
+    QStringList sl = Registro().hRegistrados.keys();
+    sl.sort();
+    return sl;
+}
+
 void EstablecerAbridor(const QString& sClase, TAbridorDialogo abridor)
 {
     if (abridor) Registro().hSustitutos.insert(sClase, std::move(abridor));

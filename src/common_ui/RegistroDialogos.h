@@ -17,6 +17,8 @@ using TAbridorDialogo = std::function<int(QWidget* padre, QVariantMap& parametro
 void RegistrarDialogo(const QString& sClase, TAbridorDialogo abridor);
 // True when the class has an opener: its own or a replacement.
 bool DialogoRegistrado(const QString& sClase);
+// The classes with an opener of their own, sorted.
+QStringList DialogosRegistrados();
 
 // Puts a replacement in place of the registered opener of one class (tests,
 // stand-ins); an empty one puts the registered opener back.

@@ -432,9 +432,14 @@ QString SqlCondicionCuota(const QString& sCondicion)
 
 QString SqlTabAuxCondicionCuota(const QString& sCondicion)
 {
-    return SqlTerminos(sCondicion, false, [](const QString& sNombre) {
+    return SqlTabAuxCondicionCuota(sCondicion, CampoTablaAux);
+}
+
+QString SqlTabAuxCondicionCuota(const QString& sCondicion, const std::function<QString(int nVar)>& campoTablaAux)
+{
+    return SqlTerminos(sCondicion, false, [&campoTablaAux](const QString& sNombre) {
         const int nVar = BuscaVariable(sNombre);
-        const QString sCampo = nVar < 0 ? QString() : CampoTablaAux(nVar).trimmed();
+        const QString sCampo = nVar < 0 ? QString() : campoTablaAux(nVar).trimmed();
         return EsIdentificadorSql(sCampo, true) ? sCampo : QString();
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The quota store of the current study: its quotas, hidden combinations,
 // completed quotas and quota groups (quotas whose conditions name the same
 // fields), the check of the quotas, and the quota conditions as SQL.
@@ -65,3 +66,6 @@ void ConvertirListasCondicion(const QString& sCondicion, QString& sResultado);
 // term that cannot be written safely makes the whole form empty.
 QString SqlCondicionCuota(const QString& sCondicion);
 QString SqlTabAuxCondicionCuota(const QString& sCondicion);
+// The same with the auxiliary-table field of each field chosen by the caller
+// (the quota designer's rule); an empty choice makes the whole form empty.
+QString SqlTabAuxCondicionCuota(const QString& sCondicion, const std::function<QString(int nVar)>& campoTablaAux);

@@ -4,6 +4,7 @@
 #include "common/Misc.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,6 +88,8 @@ void TEdicionGrid::AnadirGrid(TAdvStringGrid* grid, const TParamGrid& p, QWidget
     connect(grid, &TAdvStringGrid::TeclaEnter, this, [this, pg] {
         if (pg->p.fEnterAbre) AbrirEditor(pg->grid);
     });
+    connect(grid, &TAdvStringGrid::TeclaF2, this, [this, grid] { AbrirF2(grid); });
+    connect(grid, &TAdvStringGrid::TextoTecleado, this, [this, grid](const QString& s) { AbrirTecleando(grid, s); });
     connect(grid, &TAdvStringGrid::CopiarPedido, this, [this, pg] {
         if (pg->p.fAtajos) Copiar(pg->grid);
     });
@@ -172,7 +175,13 @@ QWidget* TEdicionGrid::Editor(TGridEditado& g, const TEditorColumna& ed)
     return nullptr;
 }
 
-void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid)
+void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid) { Abrir(grid, nullptr, true); }
+
+void TEdicionGrid::AbrirF2(TAdvStringGrid* grid) { Abrir(grid, nullptr, false); }
+
+void TEdicionGrid::AbrirTecleando(TAdvStringGrid* grid, const QString& sTexto) { Abrir(grid, &sTexto, false); }
+
+void TEdicionGrid::Abrir(TAdvStringGrid* grid, const QString* psTecleado, bool fSeleccionar)
 {
     TGridEditado* pg = Buscar(grid);
     if (!pg || !grid) return;
@@ -236,11 +245,17 @@ void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid)
             e->setValidator(ed.fSoloDigitos ? g.digitos.data() : nullptr);
             e->setReadOnly(ed.fSoloLectura);
             e->setText(sCelda);
+            if (fSeleccionar) e->selectAll();
+            if (psTecleado && !ed.fSoloLectura) {
+                // Inserted as typed, so that the length limit and the digits rule hold.
+                e->clear();
+                e->insert(*psTecleado);
+            }
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor)) {
             QString s = sCelda;
             s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             m->setReadOnly(ed.fSoloLectura);
-            m->setPlainText(s);
+            m->setPlainText(psTecleado && !ed.fSoloLectura ? *psTecleado : s);
             m->moveCursor(QTextCursor::End);
         }
     }
@@ -254,6 +269,11 @@ void TEdicionGrid::AbrirEditor(TAdvStringGrid* grid)
         pCompanero->raise();
     }
     editor->setFocus(Qt::OtherFocusReason);
+    if (auto* c = qobject_cast<QComboBox*>(editor); c && psTecleado) {
+        // The drop-down's own keyboard search picks the item the character starts.
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, *psTecleado);
+        QCoreApplication::sendEvent(c, &k);
+    }
 }
 
 void TEdicionGrid::GuardarEn(TGridEditado& g)

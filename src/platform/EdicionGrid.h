@@ -39,8 +39,14 @@ public:
 
     uint16_t tecla = 0;   // 9999 between a commit and the hiding it causes, else 0
 
-    // The open-editor action on the grid's current cell (double-click, Enter).
+    // The open-editor action on the grid's current cell (double-click, Enter):
+    // the text box shows the cell's text selected, so that typing replaces it.
     void AbrirEditor(TAdvStringGrid* grid);
+    // F2: the same, the caret after the text.
+    void AbrirF2(TAdvStringGrid* grid);
+    // A character typed on the grid: the editor opens with it in place of the
+    // cell's text (a drop-down picks the item it starts).
+    void AbrirTecleando(TAdvStringGrid* grid, const QString& sTexto);
     // Commit of the open editor of the grid: its text into the current cell.
     void Guardar(TAdvStringGrid* grid);
     // Moves the current cell by the steps (wrapping, clamped) and opens the editor there.
@@ -67,6 +73,7 @@ private:
     bool TeclaEditor(TGridEditado& g, QWidget* editor, const QKeyEvent& k);
     QWidget* Editor(TGridEditado& g, const TEditorColumna& ed);
     void Preparar(QWidget* editor);
+    void Abrir(TAdvStringGrid* grid, const QString* psTecleado, bool fSeleccionar);
 
     QPointer<QWidget> pDialogo;
     std::vector<std::unique_ptr<TGridEditado>> grids;

@@ -174,6 +174,10 @@ TAdvStringGrid::TAdvStringGrid(QWidget* AOwner) : QTableView(AOwner), modelo(new
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int nAntes, int nAhora) {
+        if (fAjustandoAnchos) return;
+        if (nAntes > 0 && nAhora > 0) anchosDados.insert(c);   // dragged by the user
+    });
     Sincronizar();
 }
 
@@ -182,7 +186,13 @@ TAdvStringGrid::~TAdvStringGrid() = default;
 void TAdvStringGrid::SetCells(int c, int r, const QString& s)
 {
     celdas.SetCell(c, r, s);
-    if (nActualizando == 0) modelo->CeldaCambiada(c, r);
+    if (nActualizando == 0) {
+        modelo->CeldaCambiada(c, r);
+        if (r == 0 && FixedRows() >= 1) {
+            AjustarCabecera();
+            AjustarAnchos();   // a caption may need more room
+        }
+    }
 }
 
 void TAdvStringGrid::Actualizar()
@@ -199,6 +209,7 @@ void TAdvStringGrid::Sincronizar()
 {
     modelo->Sincronizar();
     AjustarCabecera();
+    AjustarAnchos();
     if (fFiltroActivo) ReconstruirMostradas();
     if (!currentIndex().isValid() && RowCount() > FixedRows() && ColCount() > FixedCols())
         SetCelda(FixedCols(), FixedRows());
@@ -207,7 +218,10 @@ void TAdvStringGrid::Sincronizar()
 void TAdvStringGrid::AjustarCabecera()
 {
     const bool fCabecera = FixedRows() >= 1;
-    horizontalHeader()->setVisible(fCabecera);
+    // A header row without any caption is not drawn.
+    bool fTexto = false;
+    for (int c = 0; c < ColCount() && fCabecera && !fTexto; ++c) fTexto = !celdas.Cell(c, 0).isEmpty();
+    horizontalHeader()->setVisible(fCabecera && fTexto);
     if (RowCount() > 0) setRowHidden(0, fCabecera);
 }
 
@@ -307,7 +321,86 @@ QRect TAdvStringGrid::CellRectEn(const QWidget* destino, int c, int r) const
     return QRect(destino->mapFromGlobal(mapToGlobal(rc.topLeft())), rc.size());
 }
 
-void TAdvStringGrid::SetDefaultColWidth(int n) { horizontalHeader()->setDefaultSectionSize(n); }
+void TAdvStringGrid::SetDefaultColWidth(int n)
+{
+    fAnchoDefectoDado = true;
+    horizontalHeader()->setDefaultSectionSize(n);
+}
+
+void TAdvStringGrid::SetColWidths(int c, int n)
+{
+    anchosDados.insert(c);
+    fAjustandoAnchos = true;
+    setColumnWidth(c, n);
+    fAjustandoAnchos = false;
+    AjustarAnchos();
+}
+
+int TAdvStringGrid::AnchoMinimo(int c) const
+{
+    int n = FixedRows() >= 1 ? horizontalHeader()->sectionSizeHint(c) : 0;
+    if (c < FixedCols()) {
+        // A fixed column fits its cells (row numbers, names).
+        const QFontMetrics fm(font());
+        const int nFilas = std::min(RowCount(), 2000);
+        for (int r = FixedRows(); r < nFilas; ++r) n = std::max(n, fm.horizontalAdvance(celdas.Cell(c, r)) + 10);
+    }
+    return std::max(n, 16);
+}
+
+void TAdvStringGrid::AjustarAnchos()
+{
+    if (fAnchoDefectoDado || fAjustandoAnchos || ColCount() == 0) return;
+    fAjustandoAnchos = true;
+    std::vector<int> libres;
+    int nOcupado = 0;
+    nColumnasVistas = 0;
+    for (int c = 0; c < ColCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        ++nColumnasVistas;
+        if (anchosDados.count(c)) {
+            nOcupado += columnWidth(c);
+        } else if (c < FixedCols()) {
+            const int n = AnchoMinimo(c);
+            setColumnWidth(c, n);
+            nOcupado += n;
+        } else {
+            libres.push_back(c);
+        }
+    }
+    if (!libres.empty()) {
+        int nResto = std::max(0, viewport()->width() - nOcupado);
+        const int nCada = nResto / int(libres.size());
+        for (size_t i = 0; i < libres.size(); ++i) {
+            const int c = libres[i];
+            const int n = std::max(AnchoMinimo(c), i + 1 < libres.size() ? nCada : nResto);
+            setColumnWidth(c, n);
+            nResto = std::max(0, nResto - n);
+        }
+    }
+    fAjustandoAnchos = false;
+}
+
+void TAdvStringGrid::resizeEvent(QResizeEvent* e)
+{
+    QTableView::resizeEvent(e);
+    AjustarAnchos();
+}
+
+void TAdvStringGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // A column hidden or shown.
+    if (!fAjustandoAnchos && horizontalHeader()->count() - horizontalHeader()->hiddenSectionCount() != nColumnasVistas)
+        AjustarAnchos();
+}
+
+bool TAdvStringGrid::viewportEvent(QEvent* e)
+{
+    // The viewport narrows when a scroll bar comes.
+    if (e->type() == QEvent::Resize) AjustarAnchos();
+    return QTableView::viewportEvent(e);
+}
 
 int TAdvStringGrid::RowHeights(int r) const
 {
@@ -488,6 +581,11 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* e)
         Q_EMIT TeclaEnter();
         return;
     }
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        Q_EMIT TeclaF2();
+        return;
+    }
     if (fCtrl && (e->key() == Qt::Key_C || e->key() == Qt::Key_V)) {
         e->accept();
         if (e->key() == Qt::Key_C)
@@ -500,6 +598,14 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* e)
         !EsFija(Col(), Row())) {
         e->accept();
         SetCasilla(Col(), Row(), !Casilla(Col(), Row()));
+        return;
+    }
+    // A character typed on a cell starts its editing, as in a spreadsheet.
+    const QString sTexto = e->text();
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !sTexto.isEmpty() &&
+        sTexto.at(0).isPrint() && currentIndex().isValid() && !EsFija(Col(), Row())) {
+        e->accept();
+        Q_EMIT TextoTecleado(sTexto);
         return;
     }
     QTableView::keyPressEvent(e);

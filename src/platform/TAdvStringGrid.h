@@ -4,7 +4,8 @@
 // rectangular or whole-row selection, per-column painting (plain text, HTML,
 // colour swatch, check box), row heights fitted to their text, rows dragged by
 // their fixed cells and a row filter. Its own in-place editing is off: the
-// editors of a dialog come from TEdicionGrid (EdicionGrid.h).
+// editors of a dialog come from TEdicionGrid (EdicionGrid.h), which the grid's
+// key signals (Enter, F2, a typed character) open.
 #include "platform/CeldasGrid.h"
 #include "platform/OperacionesGrid.h"
 
@@ -12,6 +13,7 @@
 #include <QTableView>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class TModeloGrid;
@@ -75,9 +77,14 @@ public:
     QRect CellRect(int c, int r) const;
     QRect CellRectEn(const QWidget* destino, int c, int r) const;
 
+    // Column widths: a width given here (or by SetDefaultColWidth for every
+    // column, or by the user's drag) stays; the other visible columns share
+    // what is left of the grid's width, the last of them taking the rest, and
+    // none narrower than its header text.
     int ColWidths(int c) const { return columnWidth(c); }
-    void SetColWidths(int c, int n) { setColumnWidth(c, n); }
+    void SetColWidths(int c, int n);
     void SetDefaultColWidth(int n);
+    void AjustarAnchos();
     int RowHeights(int r) const;
     void SetRowHeights(int r, int n);
     void SetDefaultRowHeight(int n);
@@ -114,6 +121,8 @@ public:
 
 Q_SIGNALS:
     void TeclaEnter();                        // Enter typed in the grid
+    void TeclaF2();                           // F2 typed in the grid
+    void TextoTecleado(const QString& s);     // a character typed on a cell that is not fixed
     void DobleClic();                         // double-click on a cell that is not fixed
     void CopiarPedido();                      // Ctrl+C
     void PegarPedido();                       // Ctrl+V
@@ -130,6 +139,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers mods) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void updateGeometries() override;
 
 private:
     friend class TModeloGrid;
@@ -138,7 +150,8 @@ private:
     void AjustarCabecera();
     void ReconstruirMostradas();
     int AltoTexto(int c, int r) const;
-    int FilaBordeEn(const QPoint& p) const;   // the row whose bottom edge is under p in a fixed column, or -1
+    int FilaBordeEn(const QPoint& p) const;
+    int AnchoMinimo(int c) const;   // the row whose bottom edge is under p in a fixed column, or -1
 
     TCeldasGrid celdas{5, 5};
     TModeloGrid* modelo = nullptr;
@@ -151,6 +164,10 @@ private:
     int nAltoMedida = 0;
     bool fVerHtml = true;
     std::map<int, TTipoColumnaGrid> tiposColumna;
+    std::set<int> anchosDados;       // columns whose width was given
+    bool fAnchoDefectoDado = false;  // every column's width was given
+    bool fAjustandoAnchos = false;
+    int nColumnasVistas = -1;        // the visible columns when the widths were last shared
     std::vector<TFiltroGrid> filtroGrid;
     std::vector<QRegularExpression> patrones;   // one per condition of filtroGrid
     bool fFiltroActivo = false;

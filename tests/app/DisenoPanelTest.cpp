@@ -657,7 +657,7 @@ TEST(DisenoPanel, ColorYBorradoDelEncabezadoYDelPie)
     TGuion a;
     TRespuestas r;
     NuevaPregunta(1, QStringLiteral("P1"));
-    NuevoEncabezadoPie(-1, QStringLiteral("Estilosulvane"), 25);
+    NuevoEncabezadoPie(-1, QStringLiteral("Encabezado"), 25);
     NuevoEncabezadoPie(-2, QStringLiteral("Pie"), 30);
     t.d->nPag = 1;
     t.p->BtnPieItemClick();

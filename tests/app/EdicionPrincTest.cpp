@@ -5,6 +5,7 @@
 #include "RespuestasPrueba.h"
 
 #include "app/ArbolEstudio.h"
+#include "common_ui/FRMosMen.h"
 #include "editing/DocumentoPortapapeles.h"
 #include "app/GlobalesApp.h"
 #include "app/Insercion.h"
@@ -360,7 +361,15 @@ TEST(Insercion, EncabezadoYPieConSuModoDeEdicion)
     EXPECT_FALSE(t.p->fEditaEncabezado);
     ASSERT_EQ(r.men.size(), 1);
     EXPECT_EQ(r.men[0].sTexto, QStringLiteral("El encabezado no existe. ¿Desea crearlo?"));
-    EXPECT_EQ(r.men[0].sCaption, QStringLiteral("Estilosulvane"));
+    EXPECT_EQ(r.men[0].sCaption, QStringLiteral("Encabezado"));
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty()) {
+        TFormMosMen m;
+        m.setWindowTitle(r.men[0].sCaption);
+        m.CargarOpc(r.men[0].nTipo, r.men[0].sTexto);
+        m.show();
+        QApplication::processEvents();
+        m.grab().save(sDir + QStringLiteral("/encabezado.png"));
+    }
     // Yes: a 25-pixel header and its editing mode.
     r.cola = {nResSi};
     t.p->BtnEncabezadoItemClick();
@@ -370,7 +379,8 @@ TEST(Insercion, EncabezadoYPieConSuModoDeEdicion)
     EXPECT_EQ(t.d->nPag, -1);
     EXPECT_EQ(t.d->nPagAnt, 2);
     EXPECT_EQ(t.p->PageProps->currentIndex(), 10);
-    EXPECT_EQ(t.p->btnElimEncPie->text(), QStringLiteral("Eliminar Estilosulvane"));
+    EXPECT_EQ(t.p->btnElimEncPie->text(), QStringLiteral("Eliminar Encabezado"));
+    EXPECT_EQ(t.p->PageProps->tabText(10), QStringLiteral("Encabezado"));
     EXPECT_TRUE(t.p->ItemMenu(QStringLiteral("omCerrarEdicion"))->Visible());
     for (const char* s : {"omMoverPag", "omCopiarPag", "omEliminarPag", "omEliminarPags", "omBuscar"})
         EXPECT_EQ(t.p->ItemMenu(QString::fromLatin1(s))->nNivel, 666) << s;

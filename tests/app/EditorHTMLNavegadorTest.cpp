@@ -205,3 +205,21 @@ TEST_F(EditorHTMLNavegador, ImagenDeFicheroComoDataURL)
         ed->reject();
     }
 }
+
+// The editor's own texts are Spanish: the language pack is loaded and its
+// toolbar shows no English word of a short list.
+TEST_F(EditorHTMLNavegador, EditorEnEspanol)
+{
+    Mostrar(QStringLiteral("<p>hola</p>"));
+    EXPECT_EQ(Valor(QStringLiteral("tinymce.get('texto').options.get('language')")), QStringLiteral("es"));
+    const QString sBarra =
+        Valor(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.tox-editor-header [aria-label], "
+                             ".tox-tbtn__select-label'), function(e){ return (e.getAttribute('aria-label') || '') + '|' + "
+                             "e.textContent; }).join(';')"));
+    EXPECT_TRUE(sBarra.contains(QStringLiteral("Deshacer"))) << sBarra.toStdString();
+    for (const char* s : {"Paragraph", "Undo", "Redo", "Bold", "Italic", "Underline", "Bullet list", "Insert/edit link"})
+        EXPECT_FALSE(sBarra.contains(QLatin1String(s))) << s << " in " << sBarra.toStdString();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        ed->grab().save(sDir + QStringLiteral("/editorhtml.png"));
+    Pulsar("btnCancelar");
+}

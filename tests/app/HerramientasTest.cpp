@@ -116,6 +116,34 @@ TEST(Herramientas, OrdenarUnaVezConElInterruptorApagado)
     EXPECT_LT(BuscaVariable(QStringLiteral("PRIMERA")), BuscaVariable(QStringLiteral("SEGUNDA")));
     EXPECT_FALSE(gApp.fOrdenarVariables);
     EXPECT_EQ(DameVariable(BuscaVariable(QStringLiteral("PRIMERA")))->nNumVar, BuscaVariable(QStringLiteral("PRIMERA")));
+    // The command tells its result; run again it finds nothing to do.
+    ASSERT_EQ(ent.men.mensajes.size(), 1);
+    EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Ordenar"));
+    EXPECT_TRUE(ent.men.mensajes[0].sTexto.contains(QStringLiteral("cambiaron de lugar")));
+    p->EjecutarManejador(QStringLiteral("BtnOrdenarItemClick"));
+    ASSERT_EQ(ent.men.mensajes.size(), 2);
+    EXPECT_EQ(ent.men.mensajes[1].sTexto, QStringLiteral("Los campos de respuesta ya estaban en el orden del cuestionario."));
+    // "Renombrar" answers as well.
+    p->EjecutarManejador(QStringLiteral("BtnRenombrarItemClick"));
+    ASSERT_EQ(ent.men.mensajes.size(), 3);
+    EXPECT_EQ(ent.men.mensajes[2].sCaption, QStringLiteral("Renombrar"));
+}
+
+// "Opciones" from the menu applies the field-order switch the dialog hands
+// back at once, as the start screen's road does.
+TEST(Herramientas, OpcionesAplicaElOrdenDeCampos)
+{
+    for (const bool fOrdenar : {false, true}) {
+        TEntornoApp ent;
+        TFormPrinc* p = ent.CrearPrinc();
+        TDialogosFalsos falsos({QStringLiteral("TFormValPref")}, QDialog::Accepted);
+        falsos.alAbrir = [&](const QString&, QVariantMap& m) { m[QStringLiteral("fOrdenarVariables")] = fOrdenar; };
+        gApp.fOrdenarVariables = !fOrdenar;
+        Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omOpciones")));
+        EXPECT_EQ(gApp.fOrdenarVariables, fOrdenar);
+        p->OpcionesSistema();
+        EXPECT_EQ(gApp.fOrdenarVariables, fOrdenar);
+    }
 }
 
 TEST(Herramientas, OpcionesReleeElAutoguardado)

@@ -4,6 +4,8 @@
 #include "EntornoApp.h"
 
 #include "app/FRDisPag.h"
+#include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common/Mensajes.h"
@@ -187,6 +189,30 @@ TEST(Lanzador, DialogoNoRegistradoSoloDaElAvisoPendiente)
     ASSERT_EQ(ent.men.mensajes.size(), 1);
     EXPECT_EQ(ent.men.mensajes[0].sTexto, QStringLiteral("Textos: todavía no está disponible."));
     EXPECT_FALSE(p->EjecutarManejador(QStringLiteral("NoExiste")));
+}
+
+// A dialog not built yet, opened outside the launch table: the message names
+// the command the user chose, never the dialog's class.
+TEST(Lanzador, DialogoPendienteLlevaElNombreDelComando)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    EstudioCompleto();
+    EstablecerDialogoPendiente(DialogoPendiente);
+    ASSERT_FALSE(DialogoRegistrado(QStringLiteral("TFormAsisText")));
+    p->MostrarPag(1);
+    p->FormdisPag->nPreAct = 1;
+    Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omTexto")));
+    ASSERT_EQ(ent.men.mensajes.size(), 1);
+    EXPECT_EQ(ent.men.mensajes[0].sTexto, QStringLiteral("Texto: todavía no está disponible."));
+    // Without a command running, the launch table's caption, else a plain word.
+    ent.men.mensajes.clear();
+    DialogoPendiente(QStringLiteral("TFormCambiaTextos"));
+    DialogoPendiente(QStringLiteral("TFormDesconocido"));
+    ASSERT_EQ(ent.men.mensajes.size(), 2);
+    EXPECT_EQ(ent.men.mensajes[0].sTexto, QStringLiteral("Textos: todavía no está disponible."));
+    EXPECT_EQ(ent.men.mensajes[1].sTexto, QStringLiteral("Esta función: todavía no está disponible."));
+    EstablecerDialogoPendiente({});
 }
 
 TEST(Lanzador, AceptarYCancelarDanSusPasosEnOrden)

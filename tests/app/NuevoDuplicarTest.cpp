@@ -213,7 +213,7 @@ TEST_F(NuevoDuplicar, Duplicar)
         }
         if (c.fEscrito) {
             EXPECT_TRUE(r.Hay(QStringLiteral("Estudio guardado en:") + Ruta(QStringLiteral("COPI"))));
-            EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (COPI  -  Copia)"));
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (COPI.KRM  -  Copia)"));
             // Only a copy under a code that had no file goes to the recent list.
             EXPECT_EQ(Reciente(1), c.fOtroExiste ? QStringLiteral("/x/A.KRM") : Ruta(QStringLiteral("COPI")));
         } else {

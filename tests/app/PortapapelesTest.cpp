@@ -223,7 +223,7 @@ TEST(Portapapeles, RechazosDelPegado)
         EXPECT_EQ(t.ent.men.mensajes[0].sCaption, QString::fromUtf8(c.sCaption));
     }
     // A text on the header goes to the header's question.
-    NuevoEncabezadoPie(-1, QStringLiteral("Estilosulvane"), 25);
+    NuevoEncabezadoPie(-1, QStringLiteral("Encabezado"), 25);
     const TResultadoPegado r = PegaDocumento(sTexto, -1, 0, QString());
     EXPECT_TRUE(r.fPegado);
     EXPECT_EQ(r.nPreAct, -1);
@@ -338,4 +338,25 @@ TEST(Portapapeles, DocumentosDeFueraNoPeganNadaDanino)
     EXPECT_TRUE(DamePregunta(1, 1)->ListImg.Last()->sFichero.isEmpty());
     ASSERT_EQ(t.ent.men.mensajes.size(), 1);
     EXPECT_TRUE(t.ent.men.mensajes[0].sTexto.contains(QLatin1String("../../fuera.png")));
+}
+
+// "Copiar" on an item table's entry: only its styles travel, and the user is
+// told why and where its rows and codes are copied.
+TEST(Portapapeles, CopiarUnaTablaDeItemsDiceComoHacerlo)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("TABLA"));
+    DamePregunta(1, 1)->Bloque = 1;
+    for (const char* s : {"T_1", "T_2"}) Campo(1, 1, s)->nCuadro = 1;
+    t.p->MostrarPag(1);
+    int nTabla = -1;
+    for (int i = 0; i < t.p->ilTipo.Count(); ++i)
+        if (t.p->ilTipo[i] == 9) nTabla = i;
+    ASSERT_GE(nTabla, 0);
+    t.p->CombListContr->setCurrentIndex(nTabla);
+    t.ent.men.mensajes.clear();
+    t.d->Copiar();
+    ASSERT_EQ(t.ent.men.mensajes.size(), 1);
+    EXPECT_TRUE(t.ent.men.mensajes[0].sTexto.startsWith(QStringLiteral("No se puede copiar una tabla de items.\r")));
+    EXPECT_EQ(ContenidoDocumento(QGuiApplication::clipboard()->text()), 0);
 }

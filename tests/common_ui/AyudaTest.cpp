@@ -84,7 +84,11 @@ TEST_F(Ayuda, WithoutHelpSiteOrFolderTheUserIsTold)
     EXPECT_TRUE(MostrarAyuda(10031));
     ASSERT_EQ(registro.mensajes.size(), 1);
     EXPECT_EQ(registro.mensajes[0].nTipo, unsigned(nMsgAviso));
-    EXPECT_TRUE(registro.mensajes[0].sTexto.contains("10031"));
+    // One sentence naming the topic, then the folder alone on the second line.
+    const QStringList sl = registro.mensajes[0].sTexto.split(u'\r');
+    ASSERT_EQ(sl.size(), 2) << registro.mensajes[0].sTexto.toStdString();
+    EXPECT_EQ(sl[0], QStringLiteral("La ayuda no está instalada (tema 10031): copie sus páginas en la carpeta"));
+    EXPECT_EQ(QDir::fromNativeSeparators(sl[1]), CarpetaAyudaLocal());
     EXPECT_TRUE(VentanasAyuda().isEmpty());
 }
 

@@ -11,11 +11,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,17 +228,65 @@ TEST_F(GridDialogo, UpAndDownInADropDownMoveBetweenCellsAndCommitOnce)
     EXPECT_EQ(dlg.ed->tecla, 0);
 }
 
-TEST_F(GridDialogo, TheGridItselfOpensOnlyOnEnterAndDoubleClick)
+TEST_F(GridDialogo, TheGridOpensItsEditorAsASpreadsheetDoes)
 {
+    struct Caso {
+        const char* nombre;
+        std::function<void(TAdvStringGrid*)> abrir;
+        const char* sTexto;     // the text box's text once open
+        bool fSeleccionado;     // the whole text selected
+        const char* sTrasTeclear;   // after "9" is typed into the box
+    } casos[] = {
+        {"a typed character replaces the content", [](TAdvStringGrid* g) { QTest::keyClick(g, Qt::Key_7); }, "7", false, "79"},
+        {"Return keeps it, selected", [](TAdvStringGrid* g) { QTest::keyClick(g, Qt::Key_Return); }, "12", true, "9"},
+        {"F2 keeps it, the caret after it", [](TAdvStringGrid* g) { QTest::keyClick(g, Qt::Key_F2); }, "12", false, "129"},
+    };
     TAdvStringGrid* g = dlg.elementos;
-    g->setFocus();
+    for (const Caso& k : casos) {
+        g->SetCells(2, 1, QStringLiteral("12"));
+        g->setFocus();
+        g->SetCelda(2, 1);
+        k.abrir(g);
+        QLineEdit* e = Edit(g);
+        ASSERT_TRUE(e->isVisible()) << k.nombre;
+        EXPECT_TRUE(e->hasFocus()) << k.nombre;
+        EXPECT_EQ(e->text(), QString::fromUtf8(k.sTexto)) << k.nombre;
+        EXPECT_EQ(e->hasSelectedText(), k.fSeleccionado) << k.nombre;
+        QTest::keyClick(e, Qt::Key_9);
+        EXPECT_EQ(e->text(), QString::fromUtf8(k.sTrasTeclear)) << k.nombre;
+        QTest::keyClick(e, Qt::Key_Escape);
+        EXPECT_EQ(g->Cells(2, 1), QString::fromUtf8(k.sTrasTeclear)) << k.nombre;
+    }
+    DobleClic(g, 3, 1);
+    ASSERT_TRUE(Edit(g)->isVisible());
+    EXPECT_EQ(Edit(g)->selectedText(), Edit(g)->text());
+    QTest::keyClick(Edit(g), Qt::Key_Escape);
+
+    // The typed character keeps to the column's rules; on a drop-down it picks the item it starts.
+    dlg.ed->Param(g)->editores[2].fSoloDigitos = true;
     g->SetCelda(2, 1);
     QTest::keyClick(g, Qt::Key_A);
+    ASSERT_TRUE(Edit(g)->isVisible());
+    EXPECT_EQ(Edit(g)->text(), QString());
+    QTest::keyClick(Edit(g), Qt::Key_Escape);
+    TAdvStringGrid* l = dlg.lista;
+    l->setFocus();
+    l->SetCelda(2, 1);
+    QTest::keyClicks(l, QStringLiteral("s"));
+    QComboBox* c = dlg.ed->Lista(QStringLiteral("SiNo"));
+    ASSERT_TRUE(c->isVisible());
+    EXPECT_EQ(c->currentText(), QStringLiteral("Sí"));
+    QTest::keyClick(c, Qt::Key_Escape);
+    EXPECT_EQ(l->Cells(2, 1), QStringLiteral("Sí"));
+
+    // Ctrl and Alt with a letter open nothing.
+    g->setFocus();
+    g->SetCelda(3, 2);
+    QTest::keyClick(g, Qt::Key_B, Qt::AltModifier);
     EXPECT_FALSE(dlg.ed->EditorAbierto());
-    EXPECT_EQ(g->Cells(2, 1), QString());
-    EXPECT_EQ((TCeldaGrid{g->Col(), g->Row()}), (TCeldaGrid{2, 1}));
 
     // Fixed cells: never current by the mouse or the keys, and they open nothing.
+    g->SetCelda(2, 1);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Centro(g, 1, 2));
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, Centro(g, 1, 2));
     EXPECT_EQ((TCeldaGrid{g->Col(), g->Row()}), (TCeldaGrid{2, 1}));
@@ -247,7 +297,6 @@ TEST_F(GridDialogo, TheGridItselfOpensOnlyOnEnterAndDoubleClick)
     EXPECT_EQ((TCeldaGrid{g->Col(), g->Row()}), (TCeldaGrid{2, 1}));
 
     // A column without an editor opens nothing.
-    TAdvStringGrid* l = dlg.lista;
     l->SetColCount(5);
     l->SetCelda(4, 1);
     dlg.ed->AbrirEditor(l);
@@ -566,4 +615,61 @@ TEST_F(GridDialogo, CellsThatMoveOnAndGridsWithNothingToEdit)
     dlg.ed->Eliminar(g);
     EXPECT_FALSE(dlg.ed->EditorAbierto());
     EXPECT_EQ(g->RowCount(), 1);
+}
+
+TEST(GridAnchos, ColumnsWithoutAGivenWidthShareTheGridAndTheLastTakesTheRest)
+{
+    QDialog dlg;
+    dlg.resize(760, 300);
+    TAdvStringGrid g(&dlg);
+    g.setGeometry(10, 10, 710, 200);
+    g.SetColCount(4);
+    g.SetRowCount(3);
+    g.SetCells(1, 0, QStringLiteral("Variable destino"));
+    g.SetCells(2, 0, QStringLiteral("Descripción"));
+    g.SetCells(3, 0, QStringLiteral("Condición"));
+    g.SetCells(0, 1, QStringLiteral("1"));
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const int nVista = g.viewport()->width();
+    const QFontMetrics fm(g.horizontalHeader()->font());
+    int nTotal = 0;
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_GE(g.ColWidths(c), fm.horizontalAdvance(g.Cells(c, 0))) << c;
+        nTotal += g.ColWidths(c);
+    }
+    EXPECT_EQ(nTotal, nVista);
+    EXPECT_LT(g.ColWidths(0), g.ColWidths(1));    // the number column fits its numbers
+    EXPECT_GE(g.ColWidths(3), g.ColWidths(2));    // the last one takes the rest
+
+    // A given width stays; the others share what is left, also when the grid grows.
+    g.SetColWidths(1, 300);
+    g.resize(900, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(g.ColWidths(1), 300);
+    nTotal = 0;
+    for (int c = 0; c < 4; ++c) nTotal += g.ColWidths(c);
+    EXPECT_EQ(nTotal, g.viewport()->width());
+    // A hidden column gives its room to the others.
+    const int nAntes = g.ColWidths(3);
+    g.setColumnHidden(2, true);
+    QApplication::processEvents();
+    EXPECT_GT(g.ColWidths(3), nAntes);
+}
+
+TEST(GridAnchos, AHeaderRowWithoutCaptionsIsNotDrawn)
+{
+    QDialog dlg;
+    TAdvStringGrid g(&dlg);
+    g.setGeometry(10, 10, 400, 200);
+    g.SetColCount(5);
+    g.SetRowCount(2);
+    g.SetFixedCols(0);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_FALSE(g.horizontalHeader()->isVisible());
+    g.SetCells(2, 0, QStringLiteral("Sí"));
+    EXPECT_TRUE(g.horizontalHeader()->isVisible());
+    g.SetCells(2, 0, QString());
+    EXPECT_FALSE(g.horizontalHeader()->isVisible());
 }

@@ -872,7 +872,7 @@ bool TFormPropsSemiabierta::CompruebaNombre(const QString& sNomVar, bool fAbiert
     const int n = BuscaElemento(sNombre, sTipo);
     if (n >= 0) {
         if (sTipo == sVarKind && n != nVar) {
-            MostrarMensajeAviso(sNombre + QStringLiteral(":  ") + Tr(" Ya existe"), sNom);
+            MostrarMensajeAviso(sNombre + QStringLiteral(": ") + Tr(" Ya existe"), sNom);
             return false;
         }
         if (sTipo != sVarKind) {
@@ -880,7 +880,7 @@ bool TFormPropsSemiabierta::CompruebaNombre(const QString& sNomVar, bool fAbiert
             return false;
         }
         if (fAbiertas && n == nVarCerrada) {
-            MostrarMensajeAviso(sNombre + QStringLiteral(":  ") + Tr(" Ya existe"), sNom);
+            MostrarMensajeAviso(sNombre + QStringLiteral(": ") + Tr(" Ya existe"), sNom);
             return false;
         }
     }
@@ -920,7 +920,7 @@ bool TFormPropsSemiabierta::ComprobarDatos()
         nVar = nPrevio >= 0 ? nPrevio : nVarCerrada;
         // 2
         if (MismoNombre(sNombre, EdtNombre->text()))
-            return aviso(sNombre + QStringLiteral(":  ") + Tr(" Ya existe"), Tr("Nombre"));
+            return aviso(sNombre + QStringLiteral(": ") + Tr(" Ya existe"), Tr("Nombre"));
         // 3
         if (!CompruebaNombre(sNombre, true)) return false;
         // 4

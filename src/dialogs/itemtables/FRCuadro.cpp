@@ -852,6 +852,8 @@ void TFormCuadro::OcultaLogica(bool fOcultar)
                                                       BtnRefTiPie, BtnRefTit, BtnRefCod, BtnRefSub, BtnOrdenTxt,
                                                       BtnOrdenCod, btnValDef, BtnGruposCod})
         w->setVisible(!fOcultar);
+    // Without its buttons the logic frame would be an empty strip.
+    GrpLogica->setVisible(!fOcultar);
 }
 
 void TFormCuadro::MueveOrdenCodigos(bool fAOrden)

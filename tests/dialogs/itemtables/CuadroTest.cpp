@@ -143,6 +143,7 @@ TEST_F(Cuadro, CargaUnaSubtablaEnTresIdiomas)
     EXPECT_TRUE(f->BtnAceptar->isHidden());
     EXPECT_FALSE(f->BtnActualizar->isHidden());
     EXPECT_FALSE(f->btnSaltos->isHidden());
+    EXPECT_FALSE(f->GrpLogica->isHidden());
     EXPECT_EQ(f->btnSaltos->Tag(), 2);
     EXPECT_EQ(f->GridEstilos->Cells(1, 3), U("Columnas"));
 }
@@ -200,6 +201,7 @@ TEST_F(Cuadro, NuevaTablaYEntradaProvisional)
                        static_cast<QWidget*>(f->btnControles), static_cast<QWidget*>(f->btnValDef),
                        static_cast<QWidget*>(f->BtnRefTip), static_cast<QWidget*>(f->BtnOrdenTxt)})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_TRUE(f->GrpLogica->isHidden());   // no empty frame where the logic buttons stand
     EXPECT_EQ(f->BtnOrdenCod->Tag(), 2);
     EXPECT_EQ(f->EditNomVar->text(), QString());
     EXPECT_TRUE(f->CheckNece->isChecked());

@@ -199,6 +199,16 @@ TEST_F(DisenoCuotasTest, PreguntaDeTamanoYFormasSQL)
     EXPECT_EQ(f.GenerarCuotas({U("ZONA")}, false, 0, 0, true), 1);
     EXPECT_EQ(f.ListaRegCuotas[0]->sSQLTabAux, QString());
     EXPECT_EQ(f.ListaRegCuotas[0]->sSQLCuota, U(" ZONA in (1,2) "));   // unitary forms are not trimmed
+    // Besides its unconditioned TABAUX( value, another with a condition and another
+    // field: the first unconditioned one serves, combined and unitary.
+    NuevoValDef(z, U("TABAUX(zona_t)"), QString(), U("var"));
+    NuevoValDef(z, U("TABAUX(otra_zona)"), U("SEXO=2"), U("var"));
+    TDisenoCuotas g;
+    EXPECT_EQ(g.GenerarCuotas({U("MI SEXO"), U("ZONA")}, true, 0, 0, true), 1);
+    EXPECT_EQ(g.ListaRegCuotas[0]->sSQLTabAux, U("sexo_t=1 AND  zona_t in (1,2)"));
+    TDisenoCuotas h;
+    EXPECT_EQ(h.GenerarCuotas({U("ZONA")}, false, 0, 0, true), 1);
+    EXPECT_EQ(h.ListaRegCuotas[0]->sSQLTabAux, U(" zona_t in (1,2) "));
 }
 
 TEST_F(DisenoCuotasTest, SexoPorZonaEnSQL)

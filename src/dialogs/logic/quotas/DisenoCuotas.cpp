@@ -45,18 +45,20 @@ std::vector<int> NumerarPorClave(const std::vector<std::unique_ptr<TRegCuota>>& 
     return n;
 }
 
-// The field's auxiliary-table field: its first default value without a
-// condition that begins with "TABAUX(".
-bool TieneCampoTablaAux(int nVar)
+// The field's auxiliary-table field: the argument of its first default value
+// without a condition that begins with "TABAUX("; empty when none.
+QString CampoTablaAuxDiseno(int nVar)
 {
     for (int i = 0; i < NumValDefs(nVar, QStringLiteral("var")); ++i) {
         QString sValor, sCond;
         DameValDef(nVar, i, QStringLiteral("var"), sValor);
         DameCondicionValDef(nVar, i, QStringLiteral("var"), sCond);
-        if (sCond.isEmpty() && sValor.startsWith(QLatin1String("TABAUX("))) return true;
+        if (sCond.isEmpty() && sValor.startsWith(QLatin1String("TABAUX("))) return sValor.mid(7).chopped(1);
     }
-    return false;
+    return {};
 }
+
+bool TieneCampoTablaAux(int nVar) { return !CampoTablaAuxDiseno(nVar).isEmpty(); }
 
 QString NombreEnCondicion(const QString& s) { return s.contains(u' ') ? u'"' + s + u'"' : s; }
 
@@ -189,7 +191,7 @@ int TDisenoCuotas::GenerarCuotas(const QStringList& slSeleccion, bool fCombinada
         r->sCond = sCond;
         r->sDesc = sDesc;
         r->sSQLCuota = SqlCondicionCuota(sCond);
-        r->sSQLTabAux = fAux ? SqlTabAuxCondicionCuota(sCond) : QString();
+        r->sSQLTabAux = fAux ? SqlTabAuxCondicionCuota(sCond, CampoTablaAuxDiseno) : QString();
         if (fRecortar) {
             r->sSQLCuota = r->sSQLCuota.trimmed();
             r->sSQLTabAux = r->sSQLTabAux.trimmed();
