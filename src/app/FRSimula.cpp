@@ -79,12 +79,6 @@ TFormSimula::TFormSimula(QWidget* parent) : QDialog(parent)
     qApp->installEventFilter(this);
     connect(Depurar, &QAction::triggered, this, &TFormSimula::btnConsolaClick);
     connect(Reload, &QAction::triggered, this, &TFormSimula::ReloadExecute);
-    // Escape closes the window as Cancel also while the keyboard is in the page.
-    auto* cerrar = new QAction(this);
-    cerrar->setShortcut(QKeySequence(Qt::Key_Escape));
-    cerrar->setShortcutContext(Qt::WindowShortcut);
-    addAction(cerrar);
-    connect(cerrar, &QAction::triggered, this, &QDialog::reject);
     connect(nav, &TNavegador::MensajeConsola, this, &TFormSimula::navConsoleMessage);
     FormCreate();
 }
