@@ -525,23 +525,23 @@ void LeeVersiones(TEstudioQue& e, const json::object& doc)
 }
 
 // Writes the tables (none: no tablas.json) and then the study. The tables
-// of the study file being replaced are kept as tablas.json.anterior until the
-// study is written; a failure gives them back. Raises EErrorArchivo.
+// of the study file being replaced are set aside (tablas.json.anterior, or
+// the next free tablas.json.anterior<N>) until the study is written; a
+// failure gives them back. A set-aside file goes only once a complete new
+// study replaced it. Raises EErrorArchivo.
 void EscribirEstudioYTablas(const QString& sNomFich, const QByteArray& texto, const QByteArray& tablas)
 {
     const QString sTablas = QFileInfo(sNomFich).absolutePath() + QStringLiteral("/tablas.json");
-    const QString sAnterior = sTablas + QStringLiteral(".anterior");
-    bool fApartadas = false;
+    const QStringList apartadas = TablasApartadas(sTablas);
+    // A save that did not end may have left the study's own tables set
+    // aside already: then tablas.json is not the study's, and is replaced.
+    const bool fSuyasApartadas = apartadas.contains(ArchivoTablasDelEstudio(sNomFich));
+    QString sApartada;
     if (QFile::exists(sTablas)) {
-        // A save that did not end may have left the study's own tables in
-        // tablas.json.anterior already: then tablas.json is not the study's.
-        QString sHuella;
-        const bool fSuyas = QFile::exists(sAnterior) && HuellaTablasEnEstudio(sNomFich, sHuella)
-                            && ArchivoTablasDelEstudio(sNomFich, &sHuella) == sAnterior;
-        if (!fSuyas) {
-            if ((QFile::exists(sAnterior) && !QFile::remove(sAnterior)) || !QFile::rename(sTablas, sAnterior))
-                throw EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sAnterior), sAnterior);
-            fApartadas = true;
+        if (!fSuyasApartadas) {
+            sApartada = NombreParaApartarTablas(sTablas);
+            if (!QFile::rename(sTablas, sApartada))
+                throw EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sApartada), sApartada);
         } else if (tablas.isEmpty() && !QFile::remove(sTablas)) {
             throw EErrorArchivo(Tr("No se ha podido borrar %s").replace(QLatin1String("%s"), sTablas), sTablas);
         }
@@ -550,13 +550,17 @@ void EscribirEstudioYTablas(const QString& sNomFich, const QByteArray& texto, co
         if (!tablas.isEmpty()) EscribirArchivoBytes(tablas, sTablas);
         EscribirArchivoBytes(texto, sNomFich);
     } catch (const EErrorArchivo&) {
-        if (fApartadas) {
+        if (!sApartada.isEmpty()) {
             QFile::remove(sTablas);
-            QFile::rename(sAnterior, sTablas);
+            QFile::rename(sApartada, sTablas);
         }
         throw;
     }
-    QFile::remove(sAnterior);
+    if (!sApartada.isEmpty()) QFile::remove(sApartada);
+    // Those of earlier saves: replaced by the new tables, or by the study
+    // that was opened with them.
+    if (!tablas.isEmpty() || fSuyasApartadas)
+        for (const QString& s : apartadas) QFile::remove(s);
 }
 
 // The part of the load that may fail; the caller reports the failure.
