@@ -2,6 +2,7 @@
 // TEstudioQue::CargarKRM (text form, order of the sections, header, version
 // entries, migrations by build, logs, progress and the load error).
 #include "common/Config.h"
+#include "editing/NombreMedia.h"
 #include "common/Imagenes.h"
 #include "model/EstudioActual.h"
 #include "common/Globales.h"
@@ -495,6 +496,7 @@ void LeeCabecera(TEstudioQue& e, const json::object& h)
     e.fEnvioMails = JTiene(h, "enviomail") && entero("enviomail") == 1;
     if (JTiene(h, "fondo")) {
         e.sFondoImagen = JLeeTexto(h, "fondo");
+        AceptaNombreMedia(e.sFondoImagen);
         enteroSi("fondosize", e.nFondoSize);
         enteroSi("fondowidth", e.nFondoWidth);
         enteroSi("fondoheight", e.nFondoHeight);
