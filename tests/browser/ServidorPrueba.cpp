@@ -16,14 +16,24 @@
 
 TServidorPrueba::TServidorPrueba(const QString& sCarpetaHtml, int nEsperaCabeceraMs, int nEsperaInactivaMs)
 {
+    TOpcionesServidor o;
+    if (nEsperaCabeceraMs > 0) o.nEsperaCabeceraMs = nEsperaCabeceraMs;
+    if (nEsperaInactivaMs > 0) o.nEsperaInactivaMs = nEsperaInactivaMs;
+    Crear(sCarpetaHtml, o);
+}
+
+TServidorPrueba::TServidorPrueba(const TOpcionesServidor& ajustes)
+{
+    Crear(QString(), ajustes);
+}
+
+void TServidorPrueba::Crear(const QString& sCarpetaHtml, TOpcionesServidor o)
+{
     for (const char* s : {"programa", "html", "estudio", "fuera"}) QDir(dir.path()).mkpath(QString::fromLatin1(s));
     sHtml = sCarpetaHtml.isEmpty() ? Raiz() + QStringLiteral("html/") : sCarpetaHtml;
-    TOpcionesServidor o;
     o.nPuerto = 0;
     o.sCarpetaHtml = sHtml;
     o.sCarpetaPrograma = Programa();
-    if (nEsperaCabeceraMs > 0) o.nEsperaCabeceraMs = nEsperaCabeceraMs;
-    if (nEsperaInactivaMs > 0) o.nEsperaInactivaMs = nEsperaInactivaMs;
     servidor = std::make_unique<THiloWebServer>(o);
     servidor->PonerCarpetaEstudio(Estudio());
     servidor->Iniciar();
