@@ -111,6 +111,7 @@ private:
 thread_local TCuerpoDiferido* tlCuerpo = nullptr;
 
 constexpr size_t nTrozoEnvio = 64 * 1024;
+constexpr size_t nColaEnvio = 256 * 1024;
 
 bool CabezaCompleta(const std::string& s)
 {
@@ -404,6 +405,10 @@ void TServidorHttp::Atender(TConexion c)
         c.tDesde = Reloj::now();
         c.cuerpo = std::move(cuerpo);
         c.fCerrarTras = fUltima || fCerrada;
+        // A modest send queue: the polling thread's turns stay short with
+        // many readers, and a loopback reader still goes at full speed.
+        int nCola = int(nColaEnvio);
+        ::setsockopt(c.sock, SOL_SOCKET, SO_SNDBUF, &nCola, sizeof(nCola));
         Esperar(std::move(c));
         return;
     }
