@@ -11,8 +11,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -49,17 +47,8 @@ public:
     TLectoresLentos(int nPuerto, int nLectores, const std::string& sRuta, int nPausaMs)
     {
         for (int i = 0; i < nLectores; ++i) {
-            const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            int nBuf = 4096;
-            ::setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &nBuf, sizeof(nBuf));
-            sockaddr_in dir{};
-            dir.sin_family = AF_INET;
-            dir.sin_port = htons(quint16(nPuerto));
-            dir.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::connect(sock, reinterpret_cast<const sockaddr*>(&dir), sizeof(dir)) != 0) {
-                ::close(sock);
-                continue;
-            }
+            const int sock = ConectarLocal(nPuerto, 4096);
+            if (sock < 0) continue;
             const std::string s = Peticion(nPuerto, sRuta);
             ::send(sock, s.data(), s.size(), MSG_NOSIGNAL);
             socks.push_back(sock);
@@ -100,13 +89,15 @@ private:
     std::thread hilo;
 };
 
-// One request of a view, timed; the client gives up after 10 s.
-qint64 MsDeUnaPeticion(TServidorPrueba& s, const std::string& sRuta, int& nEstado)
+// Five requests of a view, each answered well before the client's 10 s.
+void LaVistaEsAtendida(TServidorPrueba& s, const char* sMotivo)
 {
-    QElapsedTimer t;
-    t.start();
-    nEstado = s.Pedir(sRuta).nEstado;
-    return t.elapsed();
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(s.Pedir("/entrevistas/scripts/app.js").nEstado, 200);
+        EXPECT_LT(t.elapsed(), 2000) << "a view's request waited behind " << sMotivo;
+    }
 }
 
 TEST(ServidorFiabilidadTest, LectoresLentosNoRetienenLosHilos)
@@ -119,12 +110,7 @@ TEST(ServidorFiabilidadTest, LectoresLentosNoRetienenLosHilos)
     TLectoresLentos lentos(s.Puerto(), 48, "/video.mp4", 100);
     ASSERT_EQ(lentos.socks.size(), 48u);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int i = 0; i < 5; ++i) {
-        int nEstado = 0;
-        const qint64 nMs = MsDeUnaPeticion(s, "/entrevistas/scripts/app.js", nEstado);
-        EXPECT_EQ(nEstado, 200);
-        EXPECT_LT(nMs, 2000) << "a view's request waited behind the slow readers";
-    }
+    LaVistaEsAtendida(s, "the slow readers");
     // A reader at full speed gets the whole file, byte for byte.
     const TRespuestaHttp r = s.Pedir("/video.mp4");
     EXPECT_EQ(r.nEstado, 200);
@@ -226,12 +212,7 @@ TEST(ServidorFiabilidadTest, MasConexionesQueElTope)
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        for (int i = 0; i < 5; ++i) {
-            int nEstado = 0;
-            const qint64 nMs = MsDeUnaPeticion(s, "/entrevistas/scripts/app.js", nEstado);
-            EXPECT_EQ(nEstado, 200);
-            EXPECT_LT(nMs, 2000) << "a view's request waited behind the idle connections";
-        }
+        LaVistaEsAtendida(s, "the idle connections");
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         fFin = true;
         hilo.join();

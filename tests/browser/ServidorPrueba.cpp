@@ -92,10 +92,11 @@ TRespuestaHttp TServidorPrueba::Pedir(const std::string& sRuta, const std::strin
     return resp;
 }
 
-int ConectarLocal(int nPuerto)
+int ConectarLocal(int nPuerto, int nBufRecepcion)
 {
     const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0) return -1;
+    if (nBufRecepcion > 0) ::setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &nBufRecepcion, sizeof(nBufRecepcion));
     sockaddr_in dir{};
     dir.sin_family = AF_INET;
     dir.sin_port = htons(quint16(nPuerto));

@@ -53,8 +53,9 @@ private:
     QString sHtml;
 };
 
-// A blocking loopback connection to nPuerto (-1 when refused).
-int ConectarLocal(int nPuerto);
+// A blocking loopback connection to nPuerto (-1 when refused); nBufRecepcion,
+// when given, is its receive buffer's size.
+int ConectarLocal(int nPuerto, int nBufRecepcion = 0);
 
 // A free base port with the nMas ports above it free as well (loopback).
 int PuertosLibres(int nMas);

@@ -34,6 +34,22 @@ protected:
         if (!JsonDeTexto(e.ListTablasXML[0]->XML, v) || !v.is_object()) return -1;
         return int(JLeeEntero(v.get_object(), "gen", -1));
     }
+    // The current study saved by a child process killed at a random moment
+    // within 1.5 times a save's length (nMicros); false when it could not fork.
+    bool GuardarYMatar(std::mt19937& rnd, qint64 nMicros)
+    {
+        const pid_t pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            DameEstudio()->Guardar(Krm());
+            _exit(0);
+        }
+        usleep(useconds_t(rnd() % (nMicros * 3 / 2)));
+        kill(pid, SIGKILL);
+        int nEstado = 0;
+        waitpid(pid, &nEstado, 0);
+        return true;
+    }
     static bool Desfase(const TEstudioQue& e)
     {
         return e.slErrores.join(u'\n').contains(QStringLiteral("desactualizado respecto a tablas.json"));
@@ -146,16 +162,7 @@ TEST_F(GuardadoInterrumpido, UnProcesoMatadoDuranteElGuardado)
         SCOPED_TRACE(k);
         ASSERT_TRUE(Abrir(Krm()));
         PonGeneracion(*DameEstudio(), k);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            DameEstudio()->Guardar(Krm());
-            _exit(0);
-        }
-        usleep(useconds_t(rnd() % (nMicros * 3 / 2)));
-        kill(pid, SIGKILL);
-        int nEstado = 0;
-        waitpid(pid, &nEstado, 0);
+        ASSERT_TRUE(GuardarYMatar(rnd, nMicros));
         ASSERT_TRUE(Abrir(Krm())) << "the study file must always open";
         const TEstudioQue& e = *DameEstudio();
         const int gEstudio = e.sNomEst.mid(1).toInt();
@@ -253,16 +260,7 @@ TEST_F(GuardadoInterrumpido, SinHuellaUnProcesoMatadoDuranteElGuardado)
         ASSERT_TRUE(Abrir(Krm()));
         ASSERT_EQ(GeneracionTablas(*DameEstudio()), k - 1);
         PonGeneracion(*DameEstudio(), k);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            DameEstudio()->Guardar(Krm());
-            _exit(0);
-        }
-        usleep(useconds_t(rnd() % (nMicros * 3 / 2)));
-        kill(pid, SIGKILL);
-        int nEstado = 0;
-        waitpid(pid, &nEstado, 0);
+        ASSERT_TRUE(GuardarYMatar(rnd, nMicros));
         ASSERT_TRUE(Abrir(Krm())) << "the study file must always open";
         const TEstudioQue& e = *DameEstudio();
         const int gEstudio = e.sNomEst.mid(1).toInt();
