@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <httplib.h>
 #include <thread>
 
@@ -105,6 +106,33 @@ private:
     int fd_;
 };
 
+// A body of nLongitud bytes read by leer (nDesde, nMax), handed to the
+// server's polling thread where the server allows it, so a slow reader holds
+// no request thread; else written here.
+void ResponderCuerpo(httplib::Response& res, size_t nLongitud, const QByteArray& sTipo,
+                     std::function<std::string(size_t, size_t)> leer)
+{
+    res.set_content_provider(nLongitud, Texto(sTipo),
+                             [nLongitud, leer](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 TCuerpoDiferido cuerpo;
+                                 cuerpo.nLongitud = nLongitud - offset;
+                                 cuerpo.leer = [leer, offset](size_t n, size_t nMax) { return leer(offset + n, nMax); };
+                                 if (TServidorHttp::DiferirCuerpo(cuerpo)) return false;
+                                 const std::string trozo = leer(offset, std::min<size_t>(length, nTrozo));
+                                 return !trozo.empty() && sink.write(trozo.data(), trozo.size());
+                             });
+}
+
+// A generated page, answered as a file is.
+void ResponderTexto(httplib::Response& res, const QByteArray& sTexto, const QByteArray& sTipo)
+{
+    res.status = 200;
+    auto texto = std::make_shared<const std::string>(Texto(sTexto));
+    ResponderCuerpo(res, texto->size(), sTipo, [texto](size_t nDesde, size_t nMax) {
+        return nDesde < texto->size() ? texto->substr(nDesde, nMax) : std::string();
+    });
+}
+
 // The file streamed to the connection, whole or the one byte range the
 // request asks for; false when it cannot be opened. The body is sent by the
 // server's polling thread, so a slow reader holds no request thread.
@@ -137,18 +165,9 @@ bool ResponderArchivo(const httplib::Request& req, httplib::Response& res, const
         res.status = 200;
         break;
     }
-    res.set_content_provider(size_t(nLongitud), Texto(sTipo),
-                             [archivo, nInicio, nLongitud](size_t offset, size_t length, httplib::DataSink& sink) {
-                                 TCuerpoDiferido cuerpo;
-                                 cuerpo.nLongitud = size_t(nLongitud) - offset;
-                                 const qint64 nDesde = nInicio + qint64(offset);
-                                 cuerpo.leer = [archivo, nDesde](size_t n, size_t nMax) {
-                                     return archivo->Leer(nDesde + qint64(n), nMax);
-                                 };
-                                 if (TServidorHttp::DiferirCuerpo(cuerpo)) return false;
-                                 const std::string trozo = cuerpo.leer(0, std::min<size_t>(length, nTrozo));
-                                 return !trozo.empty() && sink.write(trozo.data(), trozo.size());
-                             });
+    ResponderCuerpo(res, size_t(nLongitud), sTipo, [archivo, nInicio](size_t nDesde, size_t nMax) {
+        return archivo->Leer(nInicio + qint64(nDesde), nMax);
+    });
     return true;
 }
 
@@ -325,12 +344,10 @@ void THiloWebServer::Atender(const httplib::Request& req, httplib::Response& res
     for (const QString& sLinea : r.slDepuracion) EnviarDepuracion(sLinea);
     switch (r.origen) {
     case TOrigenRespuesta::PaginaDis:
-        res.status = 200;
-        res.set_content(Texto(CrearStreamDis()), Texto(r.sTipoContenido));
+        ResponderTexto(res, CrearStreamDis(), r.sTipoContenido);
         return;
     case TOrigenRespuesta::PaginaSim:
-        res.status = 200;
-        res.set_content(Texto(CrearStreamSim()), Texto(r.sTipoContenido));
+        ResponderTexto(res, CrearStreamSim(), r.sTipoContenido);
         return;
     case TOrigenRespuesta::Archivo:
         if (!ResponderArchivo(req, res, r.sArchivo, r.sTipoContenido)) ResponderEstado(res, 404);
