@@ -63,10 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ApartarCabeceras(cabeza, "Range");
         if (!ApartarCabeceras(cabeza, "Range").isEmpty()) std::abort();
         if (cabeza.size() > entrada.size()) std::abort();
-        // A head HTTP/1.1 refuses is 400, and a second Host line always is.
+        // A head HTTP/1.1 refuses is 400; a second Host line before the
+        // head's end always is.
         const int nCabeza = ComprobarCabeza(entrada);
         if (nCabeza != 0 && nCabeza != 400) std::abort();
-        if (entrada.count("\nHost:") + entrada.count("\nhost:") > 1 && nCabeza != 400) std::abort();
+        QByteArray sValor = ruta;
+        sValor.replace('\r', ' ').replace('\n', ' ');
+        if (ComprobarCabeza("GET / HTTP/1.1\r\nHost: a\r\nX: " + sValor + "\r\nHost: b\r\n\r\n") != 400)
+            std::abort();
     }
     const TRespuestaServidor r = AtenderPeticion(ruta, f.carpetas);
     if (r.origen != TOrigenRespuesta::Nada && r.sArchivo.startsWith(f.carpetas.sCarpetaEstudio)
