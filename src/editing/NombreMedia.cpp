@@ -3,10 +3,10 @@
 #include "common/Imagenes.h"
 #include "common/Traduccion.h"
 #include "model/EstudioActual.h"
-#include "model/TEstudioQue.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 bool EsNombreMediaDelEstudio(const QString& sNombre, const QString& sCarpeta)
 {
@@ -23,8 +23,17 @@ bool EsNombreMediaDelEstudio(const QString& sNombre, const QString& sCarpeta)
 bool AceptaNombreMedia(QString& sNombre)
 {
     if (EsNombreMediaDelEstudio(sNombre, gEdicion.sDirEstudio)) return true;
-    if (TEstudioQue* e = DameEstudio())
-        e->slErrores << Tr("El archivo %1 no está en la carpeta del estudio: no se ha tomado.").arg(sNombre);
+    gEdicion.slNombresMediaRehusados << sNombre;
     sNombre.clear();
     return false;
+}
+
+QStringList TomaNombresMediaRehusados()
+{
+    return std::exchange(gEdicion.slNombresMediaRehusados, {});
+}
+
+QString AvisoNombreMediaRehusado(const QString& sNombre)
+{
+    return Tr("El archivo %1 no está en la carpeta del estudio: no se ha tomado.").arg(sNombre);
 }

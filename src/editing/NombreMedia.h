@@ -2,6 +2,7 @@
 // The one check of a media name (image, sound, video) read from a study file
 // or from the clipboard: it names a file inside the study folder, or nothing.
 #include <QString>
+#include <QStringList>
 
 // True when sNombre stays inside sCarpeta: no absolute path, drive letter,
 // "file:" address or ".." part, and no link there that leads out. Empty
@@ -9,5 +10,10 @@
 bool EsNombreMediaDelEstudio(const QString& sNombre, const QString& sCarpeta);
 
 // The reading step: a name that leaves the study folder is refused (cleared)
-// with a line in the current study's load warnings. True when kept.
+// and kept for TomaNombresMediaRehusados. True when kept.
 bool AceptaNombreMedia(QString& sNombre);
+// The names refused since the last call, which the load turns into its
+// warnings and the paste into its message.
+QStringList TomaNombresMediaRehusados();
+// The load warning for a refused name.
+QString AvisoNombreMediaRehusado(const QString& sNombre);

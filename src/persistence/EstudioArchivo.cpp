@@ -799,6 +799,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
 
     QString sError;
     TomaAvisosEnteros();   // only this load's
+    TomaNombresMediaRehusados();
     const TSesionIndiceMedios indiceMedios;
     try {
         ProgresoMostrar(sCaptionCarga, 0);
@@ -829,6 +830,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
 
     ProgresoCerrar();
     slErrores += TomaAvisosEnteros();
+    for (const QString& s : TomaNombresMediaRehusados()) slErrores << AvisoNombreMediaRehusado(s);
     sFichero = sNomFich;
     if (gArchivo.nBuildFichero <= 1527)
         MostrarMensajeInfo(Tr("CSS: Los nombres de los estilos han sido actualizados"), Tr("Actualizar"));

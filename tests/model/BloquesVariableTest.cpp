@@ -1,5 +1,6 @@
 // The code, logic and text-reference blocks of an answer field's node.
 #include "EntornoModelo.h"
+#include "editing/NombreMedia.h"
 #include "NuevoEnLista.h"
 
 #include "checking/ListasColeccion.h"
@@ -225,7 +226,7 @@ TEST_F(BloquesTest, CodeImagesStayInsideTheStudyFolder)
     EXPECT_FALSE(QFile::exists(carpeta.Archivo(U("fuera.png"))));
     // The name that leaves the folder is refused at each read, W's and X's.
     EXPECT_EQ(x.Codigos->GetItems(1)->Imagen, QString());
-    EXPECT_EQ(Est().slErrores.filter(U("no está en la carpeta del estudio")).size(), 2) << Est().slErrores.join(u'\n').toStdString();
+    EXPECT_EQ(TomaNombresMediaRehusados(), QStringList({U("../fuera.png"), U("../fuera.png")}));
     EXPECT_EQ(Est().slErrores.filter(U("Código 2 de variable X: ")).size(), 1) << Est().slErrores.join(u'\n').toStdString();
 }
 

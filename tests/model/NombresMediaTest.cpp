@@ -33,12 +33,6 @@ protected:
         gEdicion.sDirEstudioAnt = Carpeta();
     }
     QString sSecreto() const { return carpeta.Ruta() + QStringLiteral("fuera/secreto.png"); }
-    bool Refusado() const
-    {
-        return Est().slErrores.join(u'\n').contains(QStringLiteral("no está en la carpeta del estudio"));
-    }
-    const TEstudioQue& Est() const { return *DameEstudio(); }
-    using EntornoArchivo::Est;
 };
 
 TEST_F(NombresMedia, ElNombreDelEstudio)
@@ -146,14 +140,13 @@ TEST_F(NombresMedia, CadaLecturaRehusaLosDeFuera)
                               QStringLiteral("enlace.png")};
     for (const auto& [sLectura, leer] : lecturas) {
         SCOPED_TRACE(sLectura);
-        DameEstudio()->slErrores.clear();
+        TomaNombresMediaRehusados();
         EXPECT_EQ(leer(QStringLiteral("propia.png")), QStringLiteral("propia.png"));
-        EXPECT_FALSE(Refusado());
+        EXPECT_TRUE(TomaNombresMediaRehusados().isEmpty());
         for (const QString& s : aFuera) {
             SCOPED_TRACE(s.toStdString());
-            DameEstudio()->slErrores.clear();
             EXPECT_EQ(leer(s), QString());
-            EXPECT_TRUE(Refusado());
+            EXPECT_EQ(TomaNombresMediaRehusados(), QStringList{s});
         }
     }
 }
@@ -181,7 +174,9 @@ TEST_F(NombresMedia, ElGuardadoNoCopiaNadaDeFuera)
     EscribirTexto(Krm(), krm);
 
     ASSERT_TRUE(Abrir(Krm()));
-    EXPECT_TRUE(Refusado());
+    // One load warning for each name, naming it.
+    EXPECT_EQ(DameEstudio()->slErrores.filter(AvisoNombreMediaRehusado(sSecreto())).size(), 2)
+        << DameEstudio()->slErrores.join(u'\n').toStdString();
     EXPECT_EQ(DameEstudio()->sFondoImagen, QString());
     DameEstudio()->slErrores.clear();
     ASSERT_TRUE(DameEstudio()->Guardar(Krm()));
