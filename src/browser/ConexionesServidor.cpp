@@ -153,8 +153,10 @@ TServidorHttp::TServidorHttp(const TLimitesConexion& limites) : limites_(limites
 {
     new_task_queue = [] { return new TEnElActo(); };
     if (::pipe2(aAviso_, O_CLOEXEC | O_NONBLOCK) != 0) aAviso_[0] = aAviso_[1] = -1;
-    // The program keeps half of its open files for its own use at least.
-    nMaxConexiones_ = std::max<size_t>(1, std::min(limites_.nMaxConexiones, ElevarLimiteArchivos() / 2));
+    // Past the cap the oldest waiting connections are closed, and only past
+    // twice the cap are new ones refused: half the open files at least stay
+    // the program's own.
+    nMaxConexiones_ = std::max<size_t>(1, std::min(limites_.nMaxConexiones, ElevarLimiteArchivos() / 4));
     hilos_ = std::make_unique<httplib::ThreadPool>(std::max<size_t>(1, limites_.nHilosPeticion));
     sondeo_ = std::thread([this] { Sondear(); });
 }
@@ -193,7 +195,7 @@ bool TServidorHttp::process_and_close_socket(socket_t sock)
 {
     // Far past the cap (the polling thread closes the oldest waiting ones
     // down to it): refused at once.
-    if (nAbiertas_ >= nMaxConexiones_ + nMaxConexiones_ / 4 + 8) {
+    if (nAbiertas_ >= 2 * nMaxConexiones_ + 8) {
         ::close(sock);
         return true;
     }

@@ -24,7 +24,7 @@ struct TLimitesConexion {
     size_t nMaxCabecera = 64 * 1024; // a longer head is refused
     int nEsperaRespuestaMs = 10000;  // an answer's time budget: this, plus
     size_t nRitmoMinimo = 256 * 1024; // its body's length at this rate (bytes a second)
-    size_t nMaxConexiones = 512;     // open at once (at most half the open-file limit)
+    size_t nMaxConexiones = 512;     // open at once (at most a quarter of the open-file limit)
 };
 
 // A body that the polling thread sends from a file or other source.
