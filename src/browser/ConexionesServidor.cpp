@@ -261,14 +261,15 @@ bool TServidorHttp::Enviar(TConexion& c)
 
 void TServidorHttp::Desalojar(std::vector<TConexion>& espera)
 {
+    // After the reads: the oldest first of those that sent nothing, then of
+    // those whose head is incomplete, then of those being sent a body.
+    auto clase = [](const TConexion& c) { return c.cuerpo.leer ? 2 : c.fEmpezada ? 1 : 0; };
     while (nAbiertas_ > nMaxConexiones_) {
-        // The oldest waiting for a request first, then the oldest sending.
         TConexion* pMayor = nullptr;
         for (TConexion& c : espera) {
             if (c.sock == INVALID_SOCKET || CabezaCompleta(c.sLeido)) continue;
-            const bool fEnvia = bool(c.cuerpo.leer);
-            const bool fMayorEnvia = pMayor && bool(pMayor->cuerpo.leer);
-            if (!pMayor || (fMayorEnvia && !fEnvia) || (fMayorEnvia == fEnvia && c.tDesde < pMayor->tDesde)) pMayor = &c;
+            if (!pMayor || clase(c) < clase(*pMayor) || (clase(c) == clase(*pMayor) && c.tDesde < pMayor->tDesde))
+                pMayor = &c;
         }
         if (!pMayor) return;
         Cerrar(*pMayor);
@@ -302,7 +303,6 @@ void TServidorHttp::Sondear()
             for (TConexion& c : nuevas_) espera.push_back(std::move(c));
             nuevas_.clear();
         }
-        Desalojar(espera);
         // A connection whose next request is already in memory goes on at once.
         const auto tAhora = Reloj::now();
         auto tProximo = Reloj::time_point::max();
@@ -326,7 +326,8 @@ void TServidorHttp::Sondear()
 
         sondeos.assign(1, pollfd{aAviso_[0], POLLIN, 0});
         for (const TConexion& c : espera) sondeos.push_back(pollfd{c.sock, short(c.cuerpo.leer ? POLLOUT : POLLIN), 0});
-        const int nMs = tProximo == Reloj::time_point::max() ? -1 : MsHasta(tProximo) + 1;
+        int nMs = tProximo == Reloj::time_point::max() ? -1 : MsHasta(tProximo) + 1;
+        if (nAbiertas_ > nMaxConexiones_) nMs = nMs < 0 ? 100 : std::min(nMs, 100);   // the next to close over the cap
         if (::poll(sondeos.data(), nfds_t(sondeos.size()), nMs) < 0 && errno != EINTR) break;
         if (sondeos[0].revents & POLLIN)
             while (::read(aAviso_[0], trozo, sizeof(trozo)) > 0) {
@@ -360,6 +361,7 @@ void TServidorHttp::Sondear()
                 break;
             }
         }
+        Desalojar(espera);
     }
     for (TConexion& c : espera) Cerrar(c);
     std::lock_guard<std::mutex> bloqueo(mutex_);

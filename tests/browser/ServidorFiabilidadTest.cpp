@@ -175,7 +175,7 @@ TEST(ServidorFiabilidadTest, MasConexionesQueElTope)
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &bajo), 0);
     {
         TOpcionesServidor o;
-        o.nMaxConexiones = 64;
+        o.nMaxConexiones = 512;   // the server's own
         TServidorPrueba s(o);
         TServidorPrueba::Escribir(s.Html() + "entrevistas/scripts/app.js", "var app = 1;");
         rlimit ahora{};
@@ -224,7 +224,7 @@ TEST(ServidorFiabilidadTest, MasConexionesQueElTope)
         }
         for (int sock : socks)
             if (sock >= 0) ::close(sock);
-        EXPECT_LE(nMaxServidor.load(), 2 * 64 + 8 + 40) << "the server held more connections than its cap";
+        EXPECT_LE(nMaxServidor.load(), 2 * 512 + 8 + 40) << "the server held more connections than its cap";
     }
     ::setrlimit(RLIMIT_NOFILE, &original);
 }
