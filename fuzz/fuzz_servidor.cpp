@@ -23,7 +23,8 @@ struct TCarpetasFuzz {
         for (const char* s : {"html/entrevistas/scripts/app.js", "html/entrevistas/simulacion.html",
                               "estudio/img/a.png", "estudio/original_files/img/a.png", "estudio/v.mp4",
                               "estudio/anim.swf", "programa/p.png", "fuera/secreto.txt", "estudio/copia.bak",
-                              "estudio/BAK/v.png", "estudio/longitudvars.txt"}) {
+                              "estudio/BAK/v.png", "estudio/longitudvars.txt", "estudio/tablas.json.anterior1",
+                              "programa/vorlith.json"}) {
             QFile f(r + QString::fromLatin1(s));
             if (f.open(QIODevice::WriteOnly)) f.write("x");
         }
@@ -62,6 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ApartarCabeceras(cabeza, "Range");
         if (!ApartarCabeceras(cabeza, "Range").isEmpty()) std::abort();
         if (cabeza.size() > entrada.size()) std::abort();
+        // A head HTTP/1.1 refuses is 400; a second Host line before the
+        // head's end always is.
+        const int nCabeza = ComprobarCabeza(entrada);
+        if (nCabeza != 0 && nCabeza != 400) std::abort();
+        QByteArray sValor = ruta;
+        sValor.replace('\r', ' ').replace('\n', ' ');
+        if (ComprobarCabeza("GET / HTTP/1.1\r\nHost: a\r\nX: " + sValor + "\r\nHost: b\r\n\r\n") != 400)
+            std::abort();
     }
     const TRespuestaServidor r = AtenderPeticion(ruta, f.carpetas);
     if (r.origen != TOrigenRespuesta::Nada && r.sArchivo.startsWith(f.carpetas.sCarpetaEstudio)

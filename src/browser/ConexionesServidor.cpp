@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,14 +53,20 @@ void Direccion(socket_t sock, bool fRemota, std::string& sIp, int& nPuerto)
 
 // A connection whose head has already been read: the head (and whatever
 // followed it) is read from memory first, then the socket, each wait bounded.
+// Every write of the answer ends by tFin, whatever each one waits.
 class TFlujoConexion : public httplib::Stream {
 public:
-    TFlujoConexion(socket_t sock, std::string sLeido, int nLecturaMs, int nEscrituraMs)
-        : sock_(sock), sLeido_(std::move(sLeido)), nLecturaMs_(nLecturaMs), nEscrituraMs_(nEscrituraMs)
+    TFlujoConexion(socket_t sock, std::string sLeido, int nLecturaMs, int nEscrituraMs,
+                   std::chrono::steady_clock::time_point tFin)
+        : sock_(sock), sLeido_(std::move(sLeido)), nLecturaMs_(nLecturaMs), nEscrituraMs_(nEscrituraMs), tFin_(tFin)
     {
     }
     bool is_readable() const override { return nPos_ < sLeido_.size() || Esperar(sock_, POLLIN, nLecturaMs_); }
-    bool is_writable() const override { return Esperar(sock_, POLLOUT, nEscrituraMs_); }
+    bool is_writable() const override
+    {
+        const int nResto = MsHasta(tFin_);
+        return nResto > 0 && Esperar(sock_, POLLOUT, std::min(nEscrituraMs_, nResto));
+    }
     ssize_t read(char* ptr, size_t size) override
     {
         if (nPos_ < sLeido_.size()) {
@@ -97,7 +104,14 @@ private:
     size_t nPos_ = 0;
     int nLecturaMs_;
     int nEscrituraMs_;
+    std::chrono::steady_clock::time_point tFin_;
 };
+
+// The body slot of the request thread's current answer (DiferirCuerpo).
+thread_local TCuerpoDiferido* tlCuerpo = nullptr;
+
+constexpr size_t nTrozoEnvio = 64 * 1024;
+constexpr size_t nColaEnvio = 256 * 1024;
 
 bool CabezaCompleta(const std::string& s)
 {
@@ -116,10 +130,33 @@ void EnviarEstado(socket_t sock, int nEstado)
 
 }  // namespace
 
+size_t ElevarLimiteArchivos()
+{
+    rlimit l{};
+    if (::getrlimit(RLIMIT_NOFILE, &l) != 0) return 1024;
+    if (l.rlim_cur < l.rlim_max) {
+        rlimit m = l;
+        m.rlim_cur = l.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &m) == 0) l = m;
+    }
+    return l.rlim_cur == RLIM_INFINITY ? size_t(1) << 20 : size_t(l.rlim_cur);
+}
+
+bool TServidorHttp::DiferirCuerpo(TCuerpoDiferido cuerpo)
+{
+    if (!tlCuerpo || !cuerpo.leer) return false;
+    *tlCuerpo = std::move(cuerpo);
+    return true;
+}
+
 TServidorHttp::TServidorHttp(const TLimitesConexion& limites) : limites_(limites)
 {
     new_task_queue = [] { return new TEnElActo(); };
     if (::pipe2(aAviso_, O_CLOEXEC | O_NONBLOCK) != 0) aAviso_[0] = aAviso_[1] = -1;
+    // Past the cap the oldest waiting connections are closed, and only past
+    // twice the cap are new ones refused: half the open files at least stay
+    // the program's own.
+    nMaxConexiones_ = std::max<size_t>(1, std::min(limites_.nMaxConexiones, ElevarLimiteArchivos() / 4));
     hilos_ = std::make_unique<httplib::ThreadPool>(std::max<size_t>(1, limites_.nHilosPeticion));
     sondeo_ = std::thread([this] { Sondear(); });
 }
@@ -156,19 +193,87 @@ int TServidorHttp::EnlazarLocal(int nPuerto)
 
 bool TServidorHttp::process_and_close_socket(socket_t sock)
 {
+    // Far past the cap (the polling thread closes the oldest waiting ones
+    // down to it): refused at once.
+    if (nAbiertas_ >= 2 * nMaxConexiones_ + 8) {
+        ::close(sock);
+        return true;
+    }
+    ++nAbiertas_;
     TConexion c;
     c.sock = sock;
-    c.tLimite = Reloj::now() + std::chrono::milliseconds(limites_.nEsperaCabeceraMs);
+    c.tDesde = Reloj::now();
+    c.tLimite = c.tDesde + std::chrono::milliseconds(limites_.nEsperaCabeceraMs);
     Esperar(std::move(c));
     return true;
 }
 
-void TServidorHttp::Cerrar(TConexion& c)
+void TServidorHttp::Cerrar(TConexion& c, bool fCortar)
 {
     if (c.sock == INVALID_SOCKET) return;
+    if (fCortar) {
+        // What is still queued for the client goes with the connection.
+        linger l{1, 0};
+        ::setsockopt(c.sock, SOL_SOCKET, SO_LINGER, &l, sizeof(l));
+    }
     ::shutdown(c.sock, SHUT_RDWR);
     ::close(c.sock);
     c.sock = INVALID_SOCKET;
+    c.cuerpo = TCuerpoDiferido();
+    --nAbiertas_;
+}
+
+void TServidorHttp::EsperarPeticion(TConexion& c)
+{
+    c.cuerpo = TCuerpoDiferido();
+    c.sTrozo.clear();
+    c.nEnviado = c.nPosTrozo = 0;
+    c.nAtendidas++;
+    c.fEmpezada = !c.sLeido.empty();
+    c.tDesde = Reloj::now();
+    c.tLimite = c.tDesde
+                + std::chrono::milliseconds(c.fEmpezada ? limites_.nEsperaCabeceraMs : limites_.nEsperaInactivaMs);
+}
+
+bool TServidorHttp::Enviar(TConexion& c)
+{
+    for (;;) {
+        if (c.nPosTrozo >= c.sTrozo.size()) {
+            if (c.nEnviado >= c.cuerpo.nLongitud) {
+                if (c.fCerrarTras) return false;
+                EsperarPeticion(c);
+                return true;
+            }
+            c.sTrozo = c.cuerpo.leer(c.nEnviado, std::min(nTrozoEnvio, c.cuerpo.nLongitud - c.nEnviado));
+            c.nPosTrozo = 0;
+            if (c.sTrozo.empty()) return false;
+        }
+        ssize_t n;
+        do {
+            n = ::send(c.sock, c.sTrozo.data() + c.nPosTrozo, c.sTrozo.size() - c.nPosTrozo, MSG_NOSIGNAL | MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (n <= 0) return false;
+        c.nPosTrozo += size_t(n);
+        c.nEnviado += size_t(n);
+    }
+}
+
+void TServidorHttp::Desalojar(std::vector<TConexion>& espera)
+{
+    // After the reads: the oldest first of those that sent nothing, then of
+    // those whose head is incomplete, then of those being sent a body.
+    auto clase = [](const TConexion& c) { return c.cuerpo.leer ? 2 : c.fEmpezada ? 1 : 0; };
+    while (nAbiertas_ > nMaxConexiones_) {
+        TConexion* pMayor = nullptr;
+        for (TConexion& c : espera) {
+            if (c.sock == INVALID_SOCKET || CabezaCompleta(c.sLeido)) continue;
+            if (!pMayor || clase(c) < clase(*pMayor) || (clase(c) == clase(*pMayor) && c.tDesde < pMayor->tDesde))
+                pMayor = &c;
+        }
+        if (!pMayor) return;
+        Cerrar(*pMayor);
+    }
 }
 
 void TServidorHttp::Esperar(TConexion c)
@@ -202,7 +307,11 @@ void TServidorHttp::Sondear()
         const auto tAhora = Reloj::now();
         auto tProximo = Reloj::time_point::max();
         for (TConexion& c : espera) {
-            if (CabezaCompleta(c.sLeido)) {
+            if (c.sock == INVALID_SOCKET) continue;
+            if (c.cuerpo.leer) {
+                if (c.tLimite <= tAhora) Cerrar(c, true);
+                else tProximo = std::min(tProximo, c.tLimite);
+            } else if (CabezaCompleta(c.sLeido)) {
                 hilos_->enqueue([this, c]() mutable { Atender(std::move(c)); });
                 c.sock = INVALID_SOCKET;
             } else if (c.tLimite <= tAhora) {
@@ -216,8 +325,9 @@ void TServidorHttp::Sondear()
                      espera.end());
 
         sondeos.assign(1, pollfd{aAviso_[0], POLLIN, 0});
-        for (const TConexion& c : espera) sondeos.push_back(pollfd{c.sock, POLLIN, 0});
-        const int nMs = tProximo == Reloj::time_point::max() ? -1 : MsHasta(tProximo) + 1;
+        for (const TConexion& c : espera) sondeos.push_back(pollfd{c.sock, short(c.cuerpo.leer ? POLLOUT : POLLIN), 0});
+        int nMs = tProximo == Reloj::time_point::max() ? -1 : MsHasta(tProximo) + 1;
+        if (nAbiertas_ > nMaxConexiones_) nMs = nMs < 0 ? 100 : std::min(nMs, 100);   // the next to close over the cap
         if (::poll(sondeos.data(), nfds_t(sondeos.size()), nMs) < 0 && errno != EINTR) break;
         if (sondeos[0].revents & POLLIN)
             while (::read(aAviso_[0], trozo, sizeof(trozo)) > 0) {
@@ -225,6 +335,10 @@ void TServidorHttp::Sondear()
         for (size_t i = 1; i < sondeos.size(); ++i) {
             if (!sondeos[i].revents) continue;
             TConexion& c = espera[i - 1];
+            if (c.cuerpo.leer) {
+                if (!Enviar(c)) Cerrar(c);
+                continue;
+            }
             for (;;) {
                 const ssize_t n = ::recv(c.sock, trozo, sizeof(trozo), MSG_DONTWAIT);
                 if (n > 0) {
@@ -247,6 +361,7 @@ void TServidorHttp::Sondear()
                 break;
             }
         }
+        Desalojar(espera);
     }
     for (TConexion& c : espera) Cerrar(c);
     std::lock_guard<std::mutex> bloqueo(mutex_);
@@ -266,22 +381,45 @@ void TServidorHttp::Atender(TConexion c)
     // The server's own range handling is bypassed: the handler reads the
     // Range header back and answers it (see THiloWebServer).
     QByteArray sCabeza = QByteArray::fromStdString(c.sLeido);
+    if (const int nEstado = ComprobarCabeza(sCabeza.left(sCabeza.indexOf("\r\n\r\n") + 2))) {
+        EnviarEstado(c.sock, nEstado);
+        Cerrar(c);
+        return;
+    }
     const QList<QByteArray> aRangos = ApartarCabeceras(sCabeza, "Range");
+    const auto tInicio = Reloj::now();
     TFlujoConexion flujo(c.sock, sCabeza.toStdString(), int(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
-                         int(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
+                         int(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000),
+                         tInicio + std::chrono::milliseconds(limites_.nEsperaRespuestaMs));
     const bool fUltima = c.nAtendidas + 1 >= keep_alive_max_count_;
     bool fCerrada = false;
+    TCuerpoDiferido cuerpo;
+    tlCuerpo = &cuerpo;
     const bool fBien = process_request(flujo, fUltima, fCerrada, [&aRangos](httplib::Request& req) {
         for (const QByteArray& s : aRangos) req.headers.emplace("Range", s.toStdString());
     });
+    tlCuerpo = nullptr;
+    c.sLeido = flujo.Resto();
+    if (cuerpo.leer) {
+        // The head is sent; the polling thread sends the body within the
+        // answer's budget.
+        const size_t nRitmo = std::max<size_t>(1, limites_.nRitmoMinimo);
+        c.tLimite = tInicio + std::chrono::milliseconds(limites_.nEsperaRespuestaMs)
+                    + std::chrono::milliseconds(cuerpo.nLongitud / nRitmo * 1000 + cuerpo.nLongitud % nRitmo * 1000 / nRitmo);
+        c.tDesde = Reloj::now();
+        c.cuerpo = std::move(cuerpo);
+        c.fCerrarTras = fUltima || fCerrada;
+        // A modest send queue: the polling thread's turns stay short with
+        // many readers, and a loopback reader still goes at full speed.
+        int nCola = int(nColaEnvio);
+        ::setsockopt(c.sock, SOL_SOCKET, SO_SNDBUF, &nCola, sizeof(nCola));
+        Esperar(std::move(c));
+        return;
+    }
     if (!fBien || fUltima || fCerrada) {
         Cerrar(c);
         return;
     }
-    c.sLeido = flujo.Resto();
-    c.nAtendidas++;
-    c.fEmpezada = !c.sLeido.empty();
-    c.tLimite = Reloj::now()
-                + std::chrono::milliseconds(c.fEmpezada ? limites_.nEsperaCabeceraMs : limites_.nEsperaInactivaMs);
+    EsperarPeticion(c);
     Esperar(std::move(c));
 }

@@ -4,6 +4,7 @@
 #include "common/Imagenes.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -117,6 +118,10 @@ bool EsArchivoReservadoEstudio(const QString& sRelativa)
     const QString& sNombre = segmentos.last();
     for (const char* sFin : {".bak", ".log", ".anterior"})
         if (sNombre.endsWith(QLatin1String(sFin), Qt::CaseInsensitive)) return true;
+    // A set-aside file numbered by the save that moved it (tablas.json.anterior1).
+    static const QRegularExpression reApartado(QStringLiteral("\\.anterior[0-9]+$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    if (reApartado.match(sNombre).hasMatch()) return true;
     return sNombre.compare(QLatin1String("longitudvars.txt"), Qt::CaseInsensitive) == 0;
 }
 
@@ -243,6 +248,21 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
 
     const QString sEstudio =
         carpetas.sCarpetaEstudio.isEmpty() ? carpetas.sCarpetaPrograma : carpetas.sCarpetaEstudio;
+    // The program folder (standing for a missing study folder, or being it)
+    // never serves the settings file.
+    const bool fCarpetaPrograma =
+        carpetas.sCarpetaEstudio.isEmpty()
+        || (!carpetas.sCarpetaPrograma.isEmpty()
+            && QFileInfo(sEstudio).canonicalFilePath() == QFileInfo(carpetas.sCarpetaPrograma).canonicalFilePath());
+    auto servible = [&](const QString& sRel) {
+        const QString s = ArchivoEstudioServible(sEstudio, sRel);
+        if (s.isEmpty() || !fCarpetaPrograma) return s;
+        const QString sReal = QFileInfo(s).canonicalFilePath();
+        return QFileInfo(sReal).fileName().compare(QLatin1String("vorlith.json"), Qt::CaseInsensitive) == 0
+                       && QFileInfo(sReal).absolutePath() == QFileInfo(sEstudio).canonicalFilePath()
+                   ? QString()
+                   : s;
+    };
     const QString R = P.mid(1);
     auto registrar = [&](const QString& sLinea) {
         if (carpetas.fLog && !sLinea.isEmpty()) r.slDepuracion.append(sLinea);
@@ -252,7 +272,7 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
         if (X == QLatin1String(".MP4")) {
             // The presence of a video is not checked: an open that fails answers 500.
             // Whatever exists but is refused (a link leading out, a folder) is missing.
-            QString sAbrir = ArchivoEstudioServible(sEstudio, R);
+            QString sAbrir = servible(R);
             if (sAbrir.isEmpty()) {
                 sAbrir = RutaDentroDe(sEstudio, R);
                 if (sAbrir.isEmpty() || QFileInfo(sAbrir).exists() || QFileInfo(sAbrir).isSymLink()
@@ -264,7 +284,7 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
         }
         QString F;
         if (X == QLatin1String(".PNG")) F = ArchivoDentroDe(ConBarra(sEstudio) + QStringLiteral("original_files/"), R);
-        if (F.isEmpty()) F = ArchivoEstudioServible(sEstudio, R);
+        if (F.isEmpty()) F = servible(R);
         if (!F.isEmpty()) {
             Servir(r, F, TOrigenRespuesta::Archivo);
             registrar(F);
@@ -293,7 +313,7 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
     }
     const QString sRutaF = RutaDentroDe(sEstudio, R);
     registrar(sRutaF);
-    const QString F = sRutaF.isEmpty() ? QString() : ArchivoEstudioServible(sEstudio, R);
+    const QString F = sRutaF.isEmpty() ? QString() : servible(R);
     if (!F.isEmpty()) Servir(r, F, TOrigenRespuesta::Archivo);
     return r;
 }
@@ -307,6 +327,26 @@ int ComprobarPeticion(const QByteArray& sMetodo, const QList<QByteArray>& aHosts
     for (const char* sNombre : {"localhost", "127.0.0.1", "[::1]"})
         if (sHostMin == QByteArray(sNombre) + sPuerto) return 0;
     return 403;
+}
+
+int ComprobarCabeza(const QByteArray& sCabeza)
+{
+    qsizetype i = sCabeza.indexOf('\n');   // past the request line
+    int nHosts = 0;
+    while (i >= 0 && i + 1 < sCabeza.size()) {
+        const qsizetype nIni = i + 1;
+        i = sCabeza.indexOf('\n', nIni);
+        QByteArray sLinea = sCabeza.mid(nIni, (i < 0 ? sCabeza.size() : i) - nIni);
+        if (sLinea.endsWith('\r')) sLinea.chop(1);
+        if (sLinea.isEmpty()) break;
+        if (sLinea[0] == ' ' || sLinea[0] == '\t') return 400;
+        const qsizetype nDos = sLinea.indexOf(':');
+        if (nDos <= 0) return 400;
+        const QByteArray sNombre = sLinea.left(nDos);
+        if (sNombre.contains(' ') || sNombre.contains('\t')) return 400;
+        if (sNombre.compare("Host", Qt::CaseInsensitive) == 0 && ++nHosts > 1) return 400;
+    }
+    return 0;
 }
 
 QByteArray CuerpoEstado(int nEstado)

@@ -39,7 +39,8 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
 QByteArray TipoContenidoRuta(const QString& sRuta);
 
 // True for the study folder's own files that are never served: backups
-// (*.bak, *.anterior, the BAK folder), logs (*.log) and longitudvars.txt.
+// (*.bak, *.anterior and *.anterior<N>, the BAK folder), logs (*.log) and
+// longitudvars.txt.
 // sRelativa: the path under the study folder, '/' separated.
 bool EsArchivoReservadoEstudio(const QString& sRelativa);
 
@@ -72,6 +73,12 @@ QString RutaDentroDe(const QString& sCarpeta, const QString& sRelativa);
 // 400 for more than one Host, 403 for a Host other than localhost, 127.0.0.1
 // or [::1] with nPuerto, or none).
 int ComprobarPeticion(const QByteArray& sMetodo, const QList<QByteArray>& aHosts, int nPuerto);
+
+// 400 for a request head that HTTP/1.1 refuses: a folded header line (one
+// that starts with a blank), a header line without a colon or with a blank
+// before it, or more than one Host line (an empty one counts); 0 otherwise.
+// sCabeza: the head from its request line, up to or past its first empty line.
+int ComprobarCabeza(const QByteArray& sCabeza);
 
 // The minimal HTML body that names a status ("404 Not Found").
 QByteArray CuerpoEstado(int nEstado);

@@ -16,11 +16,13 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <httplib.h>
 #include <thread>
 
@@ -73,17 +75,78 @@ void ResponderEstado(httplib::Response& res, int nEstado)
     res.set_content(Texto(CuerpoEstado(nEstado)), "text/html");
 }
 
+// An open file read at any offset from any thread; closed with its last user.
+class TArchivoAbierto {
+public:
+    explicit TArchivoAbierto(const QString& sArchivo) : fd_(::open(QFile::encodeName(sArchivo).constData(), O_RDONLY | O_CLOEXEC)) {}
+    ~TArchivoAbierto()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TArchivoAbierto(const TArchivoAbierto&) = delete;
+    TArchivoAbierto& operator=(const TArchivoAbierto&) = delete;
+    bool Abierto() const { return fd_ >= 0; }
+    qint64 Tam() const
+    {
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) ? qint64(st.st_size) : -1;
+    }
+    std::string Leer(qint64 nDesde, size_t nMax) const
+    {
+        std::string s(nMax, '\0');
+        ssize_t n;
+        do {
+            n = ::pread(fd_, s.data(), nMax, off_t(nDesde));
+        } while (n < 0 && errno == EINTR);
+        s.resize(n > 0 ? size_t(n) : 0);
+        return s;
+    }
+
+private:
+    int fd_;
+};
+
+// A body of nLongitud bytes read by leer (nDesde, nMax), handed to the
+// server's polling thread where the server allows it, so a slow reader holds
+// no request thread; else written here.
+void ResponderCuerpo(httplib::Response& res, size_t nLongitud, const QByteArray& sTipo,
+                     std::function<std::string(size_t, size_t)> leer)
+{
+    res.set_content_provider(nLongitud, Texto(sTipo),
+                             [nLongitud, leer](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 TCuerpoDiferido cuerpo;
+                                 cuerpo.nLongitud = nLongitud - offset;
+                                 cuerpo.leer = [leer, offset](size_t n, size_t nMax) { return leer(offset + n, nMax); };
+                                 if (TServidorHttp::DiferirCuerpo(cuerpo)) return false;
+                                 const std::string trozo = leer(offset, std::min<size_t>(length, nTrozo));
+                                 return !trozo.empty() && sink.write(trozo.data(), trozo.size());
+                             });
+}
+
+// A generated page, answered as a file is.
+void ResponderTexto(httplib::Response& res, const QByteArray& sTexto, const QByteArray& sTipo)
+{
+    res.status = 200;
+    auto texto = std::make_shared<const std::string>(Texto(sTexto));
+    ResponderCuerpo(res, texto->size(), sTipo, [texto](size_t nDesde, size_t nMax) {
+        return nDesde < texto->size() ? texto->substr(nDesde, nMax) : std::string();
+    });
+}
+
 // The file streamed to the connection, whole or the one byte range the
-// request asks for; false when it cannot be opened.
+// request asks for; false when it cannot be opened. The body is sent by the
+// server's polling thread, so a slow reader holds no request thread.
 bool ResponderArchivo(const httplib::Request& req, httplib::Response& res, const QString& sArchivo,
                       const QByteArray& sTipo)
 {
-    auto archivo = std::make_shared<QFile>(sArchivo);
-    if (!archivo->open(QIODevice::ReadOnly)) return false;
-    const qint64 nTam = archivo->size();
+    auto archivo = std::make_shared<TArchivoAbierto>(sArchivo);
+    const qint64 nTam = archivo->Abierto() ? archivo->Tam() : -1;
+    if (nTam < 0) return false;
     res.set_header("Accept-Ranges", "bytes");
     TRangoPedido rango;
-    if (req.get_header_value_count("Range") == 1)
+    // An If-Range applies the Range only when it names the file's validator:
+    // the server sends none, so with one the whole file goes.
+    if (req.get_header_value_count("Range") == 1 && !req.has_header("If-Range"))
         rango = RangoPedido(QByteArray::fromStdString(req.get_header_value("Range")), nTam);
     qint64 nInicio = 0, nLongitud = nTam;
     switch (rango.clase) {
@@ -102,15 +165,9 @@ bool ResponderArchivo(const httplib::Request& req, httplib::Response& res, const
         res.status = 200;
         break;
     }
-    res.set_content_provider(
-        size_t(nLongitud), Texto(sTipo),
-        [archivo, nInicio](size_t offset, size_t length, httplib::DataSink& sink) {
-            if (!archivo->seek(nInicio + qint64(offset))) return false;
-            const QByteArray trozo = archivo->read(qMin<qint64>(qint64(length), nTrozo));
-            if (trozo.isEmpty()) return false;
-            return sink.write(trozo.constData(), size_t(trozo.size()));
-        },
-        [archivo](bool) { archivo->close(); });
+    ResponderCuerpo(res, size_t(nLongitud), sTipo, [archivo, nInicio](size_t nDesde, size_t nMax) {
+        return archivo->Leer(nInicio + qint64(nDesde), nMax);
+    });
     return true;
 }
 
@@ -175,6 +232,9 @@ bool THiloWebServer::Iniciar()
         limites.nEsperaCabeceraMs = opciones_.nEsperaCabeceraMs;
         limites.nEsperaInactivaMs = opciones_.nEsperaInactivaMs;
         limites.nHilosPeticion = nHilosPeticion;
+        if (opciones_.nEsperaRespuestaMs > 0) limites.nEsperaRespuestaMs = opciones_.nEsperaRespuestaMs;
+        if (opciones_.nRitmoMinimo > 0) limites.nRitmoMinimo = size_t(opciones_.nRitmoMinimo);
+        if (opciones_.nMaxConexiones > 0) limites.nMaxConexiones = size_t(opciones_.nMaxConexiones);
         auto servidor = std::make_unique<TServidorHttp>(limites);
         servidor->set_keep_alive_max_count(nPeticionesPorConexion);
         // No answer may be sniffed into another type (a study file run as a page).
@@ -284,12 +344,10 @@ void THiloWebServer::Atender(const httplib::Request& req, httplib::Response& res
     for (const QString& sLinea : r.slDepuracion) EnviarDepuracion(sLinea);
     switch (r.origen) {
     case TOrigenRespuesta::PaginaDis:
-        res.status = 200;
-        res.set_content(Texto(CrearStreamDis()), Texto(r.sTipoContenido));
+        ResponderTexto(res, CrearStreamDis(), r.sTipoContenido);
         return;
     case TOrigenRespuesta::PaginaSim:
-        res.status = 200;
-        res.set_content(Texto(CrearStreamSim()), Texto(r.sTipoContenido));
+        ResponderTexto(res, CrearStreamSim(), r.sTipoContenido);
         return;
     case TOrigenRespuesta::Archivo:
         if (!ResponderArchivo(req, res, r.sArchivo, r.sTipoContenido)) ResponderEstado(res, 404);

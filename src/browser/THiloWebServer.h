@@ -25,6 +25,11 @@ struct TOpcionesServidor {
     QString sCarpetaPrograma;    // program folder, trailing '/'
     int nEsperaCabeceraMs = 5000;   // the longest a request's head may take to arrive
     int nEsperaInactivaMs = 5000;   // the longest a kept-alive connection may wait idle
+    // 0 keeps the server's own: an answer's time budget, plus its body's
+    // length at this rate (bytes a second); the connections open at once.
+    int nEsperaRespuestaMs = 0;
+    qint64 nRitmoMinimo = 0;
+    int nMaxConexiones = 0;
 };
 
 // database.portserver (low 16 bits; 7051 when absent), database.pathhtml

@@ -1,3 +1,4 @@
+#include "editing/NombreMedia.h"
 #include "editing/DocumentoPortapapeles.h"
 
 #include "editing/EnlacesEdicion.h"
@@ -254,6 +255,7 @@ struct TPegado {
     void Cierra()
     {
         TEstudioQue* e = DameEstudio();
+        slFicherosMalos = TomaNombresMediaRehusados() + slFicherosMalos;
         if (!slFicherosMalos.isEmpty())
             MostrarMensajeAviso(Tr("Estos nombres de archivo no son válidos y no se han guardado:") +
                                     QLatin1Char('\n') + slFicherosMalos.join(QLatin1Char('\n')),
@@ -288,6 +290,7 @@ QString SeleccionVariable(const TVariableQue* v)
 
 TResultadoPegado PegaDocumento(const QString& sTexto, int nPag, int nPreAct, const QString& sTitulo)
 {
+    TomaNombresMediaRehusados();   // only this paste's
     TPegado p;
     TResultadoPegado& r = p.r;
     r.nPreAct = nPreAct;

@@ -27,6 +27,7 @@ void ReiniciarEstadoEdicion()
     gEdicion.nIdiomaEdicion = 1;
     gEdicion.sDirEstudio.clear();
     gEdicion.sDirEstudioAnt.clear();
+    gEdicion.slNombresMediaRehusados.clear();
 }
 
 TEstudioQue* DameEstudio() { return gEdicion.pEstudio.get(); }

@@ -7,6 +7,7 @@
 #include "common/TIntegerList.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TEstudioQue;
@@ -34,6 +35,8 @@ struct TEstadoEdicion {
     TListaRef<TSonido> Sonidos;
     TListaRef<TVideo> Videos;
     std::unique_ptr<TEstudioQue> pEstudio;
+    // Media names the readers refused since last taken (TomaNombresMediaRehusados).
+    QStringList slNombresMediaRehusados;
     // Drops the kept compiles after a change of the registry; plugged in by
     // the compile memo (a no-op while nothing is kept).
     void (*OlvidaCompilaciones)() = [] {};

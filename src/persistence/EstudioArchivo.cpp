@@ -2,6 +2,7 @@
 // TEstudioQue::CargarKRM (text form, order of the sections, header, version
 // entries, migrations by build, logs, progress and the load error).
 #include "common/Config.h"
+#include "editing/NombreMedia.h"
 #include "common/Imagenes.h"
 #include "model/EstudioActual.h"
 #include "common/Globales.h"
@@ -495,6 +496,7 @@ void LeeCabecera(TEstudioQue& e, const json::object& h)
     e.fEnvioMails = JTiene(h, "enviomail") && entero("enviomail") == 1;
     if (JTiene(h, "fondo")) {
         e.sFondoImagen = JLeeTexto(h, "fondo");
+        AceptaNombreMedia(e.sFondoImagen);
         enteroSi("fondosize", e.nFondoSize);
         enteroSi("fondowidth", e.nFondoWidth);
         enteroSi("fondoheight", e.nFondoHeight);
@@ -525,23 +527,23 @@ void LeeVersiones(TEstudioQue& e, const json::object& doc)
 }
 
 // Writes the tables (none: no tablas.json) and then the study. The tables
-// of the study file being replaced are kept as tablas.json.anterior until the
-// study is written; a failure gives them back. Raises EErrorArchivo.
+// of the study file being replaced are set aside (tablas.json.anterior, or
+// the next free tablas.json.anterior<N>) until the study is written; a
+// failure gives them back. A set-aside file goes only once a complete new
+// study replaced it. Raises EErrorArchivo.
 void EscribirEstudioYTablas(const QString& sNomFich, const QByteArray& texto, const QByteArray& tablas)
 {
     const QString sTablas = QFileInfo(sNomFich).absolutePath() + QStringLiteral("/tablas.json");
-    const QString sAnterior = sTablas + QStringLiteral(".anterior");
-    bool fApartadas = false;
+    const QStringList apartadas = TablasApartadas(sTablas);
+    // A save that did not end may have left the study's own tables set
+    // aside already: then tablas.json is not the study's, and is replaced.
+    const bool fSuyasApartadas = apartadas.contains(ArchivoTablasDelEstudio(sNomFich));
+    QString sApartada;
     if (QFile::exists(sTablas)) {
-        // A save that did not end may have left the study's own tables in
-        // tablas.json.anterior already: then tablas.json is not the study's.
-        QString sHuella;
-        const bool fSuyas = QFile::exists(sAnterior) && HuellaTablasEnEstudio(sNomFich, sHuella)
-                            && ArchivoTablasDelEstudio(sNomFich, &sHuella) == sAnterior;
-        if (!fSuyas) {
-            if ((QFile::exists(sAnterior) && !QFile::remove(sAnterior)) || !QFile::rename(sTablas, sAnterior))
-                throw EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sAnterior), sAnterior);
-            fApartadas = true;
+        if (!fSuyasApartadas) {
+            sApartada = NombreParaApartarTablas(sTablas);
+            if (!QFile::rename(sTablas, sApartada))
+                throw EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sApartada), sApartada);
         } else if (tablas.isEmpty() && !QFile::remove(sTablas)) {
             throw EErrorArchivo(Tr("No se ha podido borrar %s").replace(QLatin1String("%s"), sTablas), sTablas);
         }
@@ -550,13 +552,17 @@ void EscribirEstudioYTablas(const QString& sNomFich, const QByteArray& texto, co
         if (!tablas.isEmpty()) EscribirArchivoBytes(tablas, sTablas);
         EscribirArchivoBytes(texto, sNomFich);
     } catch (const EErrorArchivo&) {
-        if (fApartadas) {
+        if (!sApartada.isEmpty()) {
             QFile::remove(sTablas);
-            QFile::rename(sAnterior, sTablas);
+            QFile::rename(sApartada, sTablas);
         }
         throw;
     }
-    QFile::remove(sAnterior);
+    if (!sApartada.isEmpty()) QFile::remove(sApartada);
+    // Those of earlier saves: replaced by the new tables, or by the study
+    // that was opened with them.
+    if (!tablas.isEmpty() || fSuyasApartadas)
+        for (const QString& s : apartadas) QFile::remove(s);
 }
 
 // The part of the load that may fail; the caller reports the failure.
@@ -793,6 +799,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
 
     QString sError;
     TomaAvisosEnteros();   // only this load's
+    TomaNombresMediaRehusados();
     const TSesionIndiceMedios indiceMedios;
     try {
         ProgresoMostrar(sCaptionCarga, 0);
@@ -823,6 +830,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
 
     ProgresoCerrar();
     slErrores += TomaAvisosEnteros();
+    for (const QString& s : TomaNombresMediaRehusados()) slErrores << AvisoNombreMediaRehusado(s);
     sFichero = sNomFich;
     if (gArchivo.nBuildFichero <= 1527)
         MostrarMensajeInfo(Tr("CSS: Los nombres de los estilos han sido actualizados"), Tr("Actualizar"));

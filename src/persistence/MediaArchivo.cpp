@@ -2,6 +2,7 @@
 // display flags, jumps, filters, default values and the embedded bytes.
 #include "persistence/MediaArchivo.h"
 
+#include "editing/NombreMedia.h"
 #include "persistence/BloquesVariableComun.h"
 
 #include "checking/ValidaExpresion.h"
@@ -300,6 +301,7 @@ void TImagen::Cargar(const json::object& Nodo, bool fImg, bool fComprobar)
     const json::object& n = Nodo;
     TVisualComp::Cargar(n);
     sFichero = JLeeTexto(n, "fic");
+    AceptaNombreMedia(sFichero);
     if (JTiene(n, "nom")) sNombre = JLeeTexto(n, "nom");
     nImg = int(JLeeEntero(n, "numimg"));
     ReparaNombre(sNombre, sFichero, "IMAGEN");
@@ -341,6 +343,7 @@ void TSonido::Cargar(const json::object& Nodo, bool fSon, bool fComprobar)
     const json::object& n = Nodo;
     TVisualComp::Cargar(n);
     sFichero = JLeeTexto(n, "fichero");
+    AceptaNombreMedia(sFichero);
     sNombre = JLeeTexto(n, "nombre");
     nSon = int(JLeeEntero(n, "numson"));
     ReparaNombre(sNombre, sFichero, "SONIDO");
@@ -374,6 +377,7 @@ void TVideo::Cargar(const json::object& Nodo, bool fVid, bool fComprobar)
 {
     const json::object& n = Nodo;
     sFichero = JLeeTexto(n, "fichero");
+    AceptaNombreMedia(sFichero);
     sNombre = JLeeTexto(n, "nombre");
     TVisualComp::Cargar(n);
     nVid = int(JLeeEntero(n, "numvid"));

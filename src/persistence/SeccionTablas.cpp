@@ -12,9 +12,11 @@
 #include "common/Traduccion.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -204,32 +206,66 @@ bool HuellaTablasEnEstudio(const QString& sNomFich, QString& sHuella)
     }
 }
 
+QStringList TablasApartadas(const QString& sTablas)
+{
+    const QFileInfo fi(sTablas);
+    const QString sPrefijo = fi.fileName() + QStringLiteral(".anterior");
+    std::vector<std::pair<qulonglong, QString>> v;
+    for (const QString& s : QDir(fi.absolutePath()).entryList({sPrefijo + u'*'}, QDir::Files | QDir::Hidden)) {
+        const QString sNum = s.mid(sPrefijo.size());
+        bool fOk = sNum.isEmpty();
+        const qulonglong n = fOk ? 0 : sNum.toULongLong(&fOk);
+        if (fOk && (sNum.isEmpty() || sNum[0] != u'0')) v.emplace_back(n, fi.absolutePath() + u'/' + s);
+    }
+    std::sort(v.begin(), v.end());
+    QStringList l;
+    for (auto& [n, s] : v) l << s;
+    return l;
+}
+
+QString NombreParaApartarTablas(const QString& sTablas)
+{
+    const QString s = sTablas + QStringLiteral(".anterior");
+    if (!QFileInfo::exists(s)) return s;
+    const QStringList l = TablasApartadas(sTablas);
+    const QString sUltima = l.isEmpty() ? s : l.last();
+    const qulonglong n = sUltima.mid(s.size()).toULongLong();
+    return s + QString::number(n + 1);
+}
+
 QString ArchivoTablasDelEstudio(const QString& sNomFich, const QString* pHuella, QString* pAviso)
 {
     const QFileInfo fi(sNomFich);
     const QString sTablas = fi.absolutePath() + QStringLiteral("/tablas.json");
-    const QString sAnterior = sTablas + QStringLiteral(".anterior");
+    const QStringList apartadas = TablasApartadas(sTablas);
     const bool fTablas = QFile::exists(sTablas);
     auto avisar = [&](const QString& sTomado) {
         if (!pAviso) return;
-        *pAviso = sTomado.isEmpty()
-                      ? Tr("El estudio %1 se guardó sin tablas auxiliares: no se ha leído tablas.json, que es de un "
-                           "guardado posterior que no terminó.")
-                            .arg(fi.fileName())
-                      : Tr("Las tablas auxiliares del estudio %1 se han tomado de %2: las de tablas.json son de un "
-                           "guardado posterior que no terminó.")
-                            .arg(fi.fileName(), QFileInfo(sTomado).fileName());
+        if (sTomado.isEmpty())
+            *pAviso = Tr("El estudio %1 se guardó sin tablas auxiliares: no se ha leído tablas.json, que es de un "
+                         "guardado posterior que no terminó.")
+                          .arg(fi.fileName());
+        else if (fTablas)
+            *pAviso = Tr("Las tablas auxiliares del estudio %1 se han tomado de %2: las de tablas.json son de un "
+                         "guardado posterior que no terminó.")
+                          .arg(fi.fileName(), QFileInfo(sTomado).fileName());
+        else
+            *pAviso = Tr("Las tablas auxiliares del estudio %1 se han tomado de %2: un guardado que no terminó no "
+                         "llegó a escribir tablas.json.")
+                          .arg(fi.fileName(), QFileInfo(sTomado).fileName());
     };
     if (!pHuella) {
-        if (fTablas && QFile::exists(sAnterior) && QFileInfo(sTablas).lastModified() > fi.lastModified()) {
-            avisar(sAnterior);
-            return sAnterior;
+        // The latest set aside is the one the unfinished save moved away.
+        if (!apartadas.isEmpty() && (!fTablas || QFileInfo(sTablas).lastModified() > fi.lastModified())) {
+            avisar(apartadas.last());
+            return apartadas.last();
         }
         return fTablas ? sTablas : QString();
     }
-    for (const QString& s : QStringList{sTablas, sAnterior, sTablas + QStringLiteral(".bak")}) {
+    const QString sBak = sTablas + QStringLiteral(".bak");
+    for (const QString& s : QStringList{sTablas} + apartadas + QStringList{sBak}) {
         if (!QFile::exists(s) || HuellaDeArchivo(s) != *pHuella) continue;
-        if (s != sTablas && fTablas) avisar(s);
+        if (s != sTablas && (fTablas || s != sBak)) avisar(s);
         return s;
     }
     if (pHuella->isEmpty()) {

@@ -6,6 +6,7 @@
 #include "common/JsonUtil.h"
 
 #include <QString>
+#include <QStringList>
 
 class TEstudioQue;
 
@@ -40,10 +41,15 @@ QString HuellaTablas(const QByteArray& bytes);
 // save keeps as tablas.json.anterior until the study is written, and the
 // tablas.json.bak beside a backup, the one whose stamp is the study's
 // (sHuella; empty for a study saved without tables: none is taken). Without
-// a stamp (pHuella null): tablas.json, or the previous one when tablas.json
-// is newer than the study. Empty when none is to be read. pAviso receives
+// a stamp (pHuella null): tablas.json, or the latest set aside when
+// tablas.json is missing or newer than the study. Empty when none is to be read. pAviso receives
 // one line for the load when tablas.json is passed over or matches nothing.
 QString ArchivoTablasDelEstudio(const QString& sNomFich, const QString* pHuella, QString* pAviso = nullptr);
+// The set-aside tables beside sTablas (tablas.json): tablas.json.anterior,
+// then tablas.json.anterior<N> in the order of N, the latest set aside last.
+QStringList TablasApartadas(const QString& sTablas);
+// The name a save sets sTablas aside under: never one already taken.
+QString NombreParaApartarTablas(const QString& sTablas);
 // The same with the stamp read from the study file itself.
 QString ArchivoTablasDelEstudio(const QString& sNomFich);
 // The "tablashuella" of a study file's header, read from its text; false

@@ -1,6 +1,7 @@
 // The item-table and subtable nodes of the study file ("tabitems" of a
 // question, "subtablas" inside it) and the clipboard text of one subtable.
 #include "checking/ListasColeccion.h"
+#include "editing/NombreMedia.h"
 #include "checking/ValidaExpresion.h"
 #include "common/Imagenes.h"
 #include "common/Log.h"
@@ -404,7 +405,9 @@ void TSubTablaitems::Cargar(const json::object& JNodo)
                 Codigos.Add(std::move(c));
                 LeeTextos(o, "noms", [&](int i, const QString& s) { cod.GuardaCodigoTI(i, s); });
                 const bool fImg = JTiene(o, "img");
-                Imagenes << (fImg ? JLeeTexto(o, "img") : QString());
+                QString sImg = fImg ? JLeeTexto(o, "img") : QString();
+                AceptaNombreMedia(sImg);
+                Imagenes << sImg;
                 tamx.Add(fImg ? int(JLeeEntero(o, "imgx")) : 0);
                 tamy.Add(fImg ? int(JLeeEntero(o, "imgy")) : 0);
             }

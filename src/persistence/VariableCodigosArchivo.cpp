@@ -2,6 +2,7 @@
 // "refcod" and the code display keys, with linked codes on reading.
 #include "persistence/BloquesVariable.h"
 
+#include "editing/NombreMedia.h"
 #include "common/Imagenes.h"
 #include "common/Log.h"
 #include "common/TextoExpresion.h"
@@ -200,6 +201,7 @@ void CargaCodigos(TVariableQue& v, const json::array& a, bool fCreaImg, bool fCo
         if (JTiene(o, "grupo")) c->nGrupo = int(JLeeEntero(o, "grupo"));
         if (JTiene(o, "img")) {
             c->Imagen = JLeeTexto(o, "img");
+            AceptaNombreMedia(c->Imagen);
             c->tamx = int(JLeeEntero(o, "imgx"));
             c->tamy = int(JLeeEntero(o, "imgy"));
         }

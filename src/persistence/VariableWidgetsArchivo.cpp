@@ -2,6 +2,7 @@
 // shelves, podium, smiley ruler, ranking, player container, slider, slider
 // scale, HTML5 widget and carousel link.
 #include "checking/Dependencias.h"
+#include "editing/NombreMedia.h"
 #include "checking/ListasColeccion.h"
 #include "checking/ValidaExpresion.h"
 #include "common/FormatoRegional.h"
@@ -518,24 +519,16 @@ void EscalaSlider(const TVariableQue& v, json::object& Nodo)
     if (v.nSlidMostrarVal) Nodo["slidmosval"] = 1;
 }
 // Image step of a panel line: a file missing from the study folder is
-// copied there (from the previous study folder for a relative name, or from
-// an absolute path that is an image file); the line keeps the bare name.
+// copied there from the previous study folder; the line keeps the bare name.
+// A name that leaves the study folder copies nothing.
 void CopiaImagenPanel(TLineasPanSuper& l)
 {
     if (l.img.isEmpty() || l.img.contains(QLatin1Char('@'))) return;
+    // Only names inside the study folder are taken: nothing from outside it.
+    if (!EsNombreMediaDelEstudio(l.img, gEdicion.sDirEstudio)) return;
     const QString sNombre = NombreSinCarpeta(l.img);
     if (!EsNombreArchivoSimple(sNombre) || gEdicion.sDirEstudio.isEmpty()) return;
-    const QString sDestino = QDir(gEdicion.sDirEstudio).filePath(sNombre);
-    if (QFileInfo::exists(sDestino)) return;
-    const QString sRuta = QString(l.img).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!QDir::isAbsolutePath(sRuta)) {
-        CopiaDeCarpetaAnterior(sNombre);
-    } else if (QFileInfo(sRuta).isFile() && QImageReader(sRuta).canRead()) {
-        try {
-            EscribirArchivoBytes(LeerArchivoBytes(sRuta), sDestino);
-        } catch (const EErrorArchivo&) {
-        }
-    }
+    if (!QFileInfo::exists(QDir(gEdicion.sDirEstudio).filePath(sNombre))) CopiaDeCarpetaAnterior(sNombre);
     l.img = sNombre;
 }
 
@@ -643,6 +636,7 @@ void LeePodium(TVariableQue& v, const json::object& o, bool fComprobar)
     PorLinea(o, "marcas", [&](const json::object& m, int k) {
         auto l = std::make_unique<TLineasPodium>();
         LeeClaves(m, *l, aLineaPodium, v);
+        AceptaNombreMedia(l->img);
         l->sCondicion = Txt(m, "cnd");
         if (fComprobar && !l->sCondicion.isEmpty()) CompilaCondicion(l.get(), Ctx(sCtxPodium, k + 1, v.sNomVar), false);
         p->ilLineas.Add(std::move(l));
@@ -661,6 +655,7 @@ void LeeSuper(TVariableQue& v, const json::object& o, bool fComprobar)
             auto l = std::make_unique<TLineasPanSuper>();
             l->ord = k;
             l->img = Txt(m, "img");
+            AceptaNombreMedia(l->img);
             LeeIdiomas(m, "txt", [&](int id, const QString& x) { l->GuardaTexto(id, x); });
             s->ilLinPanSuper.Add(std::move(l));
         });
@@ -669,6 +664,7 @@ void LeeSuper(TVariableQue& v, const json::object& o, bool fComprobar)
     PorLinea(o, "marcas", [&](const json::object& m, int k) {
         auto l = std::make_unique<TLineasSuper>();
         LeeClaves(m, *l, aProducto, v);
+        AceptaNombreMedia(l->imagen);
         if (JTiene(m, "cnd")) l->sCondicion = Txt(m, "cnd");
         LeeClaves(m, *l, aEtiquetasProducto, v);
         if (fComprobar && !l->sCondicion.isEmpty()) CompilaCondicion(l.get(), Ctx(sCtxSuper, k + 1, v.sNomVar), false);
@@ -697,6 +693,7 @@ void LeeSuperA(TVariableQue& v, const json::object& o)
     PorLinea(o, "marcas", [&](const json::object& m, int) {
         auto l = std::make_unique<TLineasSuperA>();
         LeeClaves(m, *l, aProductoA, v);
+        AceptaNombreMedia(l->img);
         s->ilLineas.Add(std::move(l));
     });
     v.nSuper = std::move(s);

@@ -16,14 +16,24 @@
 
 TServidorPrueba::TServidorPrueba(const QString& sCarpetaHtml, int nEsperaCabeceraMs, int nEsperaInactivaMs)
 {
+    TOpcionesServidor o;
+    if (nEsperaCabeceraMs > 0) o.nEsperaCabeceraMs = nEsperaCabeceraMs;
+    if (nEsperaInactivaMs > 0) o.nEsperaInactivaMs = nEsperaInactivaMs;
+    Crear(sCarpetaHtml, o);
+}
+
+TServidorPrueba::TServidorPrueba(const TOpcionesServidor& ajustes)
+{
+    Crear(QString(), ajustes);
+}
+
+void TServidorPrueba::Crear(const QString& sCarpetaHtml, TOpcionesServidor o)
+{
     for (const char* s : {"programa", "html", "estudio", "fuera"}) QDir(dir.path()).mkpath(QString::fromLatin1(s));
     sHtml = sCarpetaHtml.isEmpty() ? Raiz() + QStringLiteral("html/") : sCarpetaHtml;
-    TOpcionesServidor o;
     o.nPuerto = 0;
     o.sCarpetaHtml = sHtml;
     o.sCarpetaPrograma = Programa();
-    if (nEsperaCabeceraMs > 0) o.nEsperaCabeceraMs = nEsperaCabeceraMs;
-    if (nEsperaInactivaMs > 0) o.nEsperaInactivaMs = nEsperaInactivaMs;
     servidor = std::make_unique<THiloWebServer>(o);
     servidor->PonerCarpetaEstudio(Estudio());
     servidor->Iniciar();
@@ -82,10 +92,11 @@ TRespuestaHttp TServidorPrueba::Pedir(const std::string& sRuta, const std::strin
     return resp;
 }
 
-int ConectarLocal(int nPuerto)
+int ConectarLocal(int nPuerto, int nBufRecepcion)
 {
     const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0) return -1;
+    if (nBufRecepcion > 0) ::setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &nBufRecepcion, sizeof(nBufRecepcion));
     sockaddr_in dir{};
     dir.sin_family = AF_INET;
     dir.sin_port = htons(quint16(nPuerto));

@@ -26,6 +26,9 @@ public:
     // connections: 0 keeps the defaults.
     explicit TServidorPrueba(const QString& sCarpetaHtml = QString(), int nEsperaCabeceraMs = 0,
                              int nEsperaInactivaMs = 0);
+    // The same with the server's limits taken from ajustes (port and folders
+    // are set here).
+    explicit TServidorPrueba(const TOpcionesServidor& ajustes);
     ~TServidorPrueba();
 
     QString Raiz() const;            // holds programa/, html/, estudio/, fuera/
@@ -45,12 +48,14 @@ public:
     std::unique_ptr<THiloWebServer> servidor;
 
 private:
+    void Crear(const QString& sCarpetaHtml, TOpcionesServidor o);
     QTemporaryDir dir;
     QString sHtml;
 };
 
-// A blocking loopback connection to nPuerto (-1 when refused).
-int ConectarLocal(int nPuerto);
+// A blocking loopback connection to nPuerto (-1 when refused); nBufRecepcion,
+// when given, is its receive buffer's size.
+int ConectarLocal(int nPuerto, int nBufRecepcion = 0);
 
 // A free base port with the nMas ports above it free as well (loopback).
 int PuertosLibres(int nMas);

@@ -1,5 +1,6 @@
 // The code, logic and text-reference blocks of an answer field's node.
 #include "EntornoModelo.h"
+#include "editing/NombreMedia.h"
 #include "NuevoEnLista.h"
 
 #include "checking/ListasColeccion.h"
@@ -223,8 +224,10 @@ TEST_F(BloquesTest, CodeImagesStayInsideTheStudyFolder)
     CargarBloquesCodigos(x, n, true, false);
     EXPECT_EQ(x.Codigos->GetItems(1)->fichimg, QByteArray("FUERA"));
     EXPECT_FALSE(QFile::exists(carpeta.Archivo(U("fuera.png"))));
-    ASSERT_EQ(Est().slErrores.size(), 1);
-    EXPECT_TRUE(Est().slErrores[0].startsWith(U("Código 2 de variable X: ")));
+    // The name that leaves the folder is refused at each read, W's and X's.
+    EXPECT_EQ(x.Codigos->GetItems(1)->Imagen, QString());
+    EXPECT_EQ(TomaNombresMediaRehusados(), QStringList({U("../fuera.png"), U("../fuera.png")}));
+    EXPECT_EQ(Est().slErrores.filter(U("Código 2 de variable X: ")).size(), 1) << Est().slErrores.join(u'\n').toStdString();
 }
 
 TEST_F(BloquesTest, JumpsWritingAndReading)

@@ -261,9 +261,10 @@ TEST_F(BloquesWidgetTest, ImagenDelPanelEnLaCarpetaDelEstudio)
 
     auto v = CampoLleno(6);
     auto* s = static_cast<TPropsSuper*>(v->nSuper.get());
-    s->ilLinPanSuper[0]->img = QStringLiteral("..\\x.png");
+    s->ilLinPanSuper[0]->img = QStringLiteral("sub\\x.png");
     s->ilLinPanSuper[1]->img = QStringLiteral("a@b.png");
-    const QStringList slMas = {sAnt + QStringLiteral("y.png"), sAnt + QStringLiteral("nota.png"), QStringLiteral("falta.png")};
+    // Names that leave the study folder copy nothing in.
+    const QStringList slMas = {sAnt + QStringLiteral("y.png"), QStringLiteral("..\\y.png"), QStringLiteral("falta.png")};
     for (const QString& sImg : slMas) {
         auto l = std::make_unique<TLineasPanSuper>();
         l->img = sImg;
@@ -271,13 +272,11 @@ TEST_F(BloquesWidgetTest, ImagenDelPanelEnLaCarpetaDelEstudio)
     }
     const json::array linpan = Escribe(*v).at("super").at("linpan").as_array();
     // The written name is the one before the step.
-    EXPECT_EQ(linpan[0].at("img").as_string(), "..\\x.png");
+    EXPECT_EQ(linpan[0].at("img").as_string(), "sub\\x.png");
     EXPECT_TRUE(QFile::exists(Carpeta() + QStringLiteral("x.png")));
-    EXPECT_FALSE(QFile::exists(carpeta.Ruta() + QStringLiteral("estudios/x.png")));
-    EXPECT_TRUE(QFile::exists(Carpeta() + QStringLiteral("y.png")));
-    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("nota.png")));
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("y.png")));
     EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("a@b.png")));
-    const QStringList esperado = {"x.png", "a@b.png", "y.png", "nota.png", "falta.png"};
+    const QStringList esperado = {"x.png", "a@b.png", sAnt + QStringLiteral("y.png"), "..\\y.png", "falta.png"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(s->ilLinPanSuper[i]->img, esperado[i]) << i;
 
     // Panel lines reload numbered by position.
@@ -293,7 +292,7 @@ TEST_F(BloquesWidgetTest, ImagenDelPanelEnLaCarpetaDelEstudio)
     sa->ilLineas[1]->img = QStringLiteral("dir/z.png");
     const json::array marcas = Escribe(*a).at("supera").at("marcas").as_array();
     EXPECT_EQ(marcas[1].at("ima").as_string(), "dir/z.png");
-    EXPECT_EQ(sa->ilLineas[0]->img, sAnt + QStringLiteral("y.png"));   // y.png is in the study folder now
+    EXPECT_EQ(sa->ilLineas[0]->img, QStringLiteral("y.png"));
     EXPECT_EQ(sa->ilLineas[1]->img, QStringLiteral("z.png"));
 }
 
