@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
+#include <algorithm>
 
 class TLogAbierto {
 public:
@@ -86,17 +87,22 @@ QString RutaLogAbierto()
 QByteArray LeerArchivoBytes(const QString& sArchivo)
 {
     QFile f(sArchivo);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw EErrorArchivo(Tr("No se puede abrir el archivo %1").arg(sArchivo), sArchivo);
-    QByteArray out;
-    out.reserve(f.size());
-    char bloque[1024];
+    // The size on disk read at once into place; whatever follows (a file
+    // that grew, or one whose size is not known) after it, block by block.
+    QByteArray out(qsizetype(std::max<qint64>(f.size(), 0)), Qt::Uninitialized);
+    qsizetype nLeidos = 0;
+    char bloque[64 * 1024];
     for (;;) {
-        const qint64 n = f.read(bloque, sizeof bloque);
+        const bool fEnSitio = nLeidos < out.size();
+        const qint64 n = fEnSitio ? f.read(out.data() + nLeidos, out.size() - nLeidos) : f.read(bloque, sizeof bloque);
         if (n < 0) throw EErrorArchivo(Tr("No se puede leer el archivo %1").arg(sArchivo), sArchivo);
-        out.append(bloque, n);
-        if (n < qint64(sizeof bloque)) break;
+        if (n == 0) break;
+        if (!fEnSitio) out.append(bloque, qsizetype(n));
+        nLeidos += qsizetype(n);
     }
+    out.truncate(nLeidos);
     return out;
 }
 
