@@ -98,6 +98,12 @@ protected:
         l->clearSelection();
         for (const char* s : nombres) l->findItems(U(s), Qt::MatchExactly).value(0)->setSelected(true);
     }
+    // Every field takes a style, as the fields of a study with styles do.
+    void ConEstilos()
+    {
+        for (int n = 13; n < NumVariables(); ++n)
+            if (DameVariable(n)->sClase.isEmpty()) DameVariable(n)->sClase = U("estilo");
+    }
     QString Guardado(const char* sNombre)
     {
         QDir().mkpath(carpeta.Ruta() + U("estudios/PRU"));
@@ -463,8 +469,9 @@ TEST_F(InsCod, CancelarNoCambiaNada)
     EXPECT_EQ(Guardado("b.krm"), sAntes);
 }
 
-TEST_F(InsCod, RegistradoYAceptarPendiente)
+TEST_F(InsCod, RegistradoYAceptar)
 {
+    ConEstilos();
     RegistrarDialogosHerramientas();
     ASSERT_TRUE(DialogoRegistrado(U("TFormInsCod")));
     QStringList pendientes;
@@ -472,17 +479,16 @@ TEST_F(InsCod, RegistradoYAceptarPendiente)
     QString sTitulo;
     EstablecerEjecutorModal([&](QDialog& d) {
         sTitulo = d.windowTitle();
-        auto* f = qobject_cast<TFormInsCod*>(&d);
-        if (f) {
+        if (auto* f = qobject_cast<TFormInsCod*>(&d)) {
             EXPECT_EQ(f->gridCod->Cells(1, 1), U("P1"));
             f->btnAceptar->click();
-            EXPECT_EQ(pendientes, QStringList({U("Aceptar")}));
-            f->btnCancelar->click();
         }
         return d.result();
     });
-    EXPECT_EQ(AbrirDialogo(U("TFormInsCod")), int(QDialog::Rejected));
+    EXPECT_EQ(AbrirDialogo(U("TFormInsCod")), int(QDialog::Accepted));
     EXPECT_EQ(sTitulo, U("Herramientas sobre variables"));
+    EXPECT_TRUE(pendientes.isEmpty());
+    for (const TMensaje& m : mensajes.mensajes) ADD_FAILURE() << qPrintable(m.sTexto);
 }
 
 }   // namespace
