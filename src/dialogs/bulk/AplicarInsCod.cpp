@@ -135,7 +135,7 @@ private:
             const int n = Num(c->Cell(1, f));
             TVariableQue* v = V(n);
             if (!v) continue;
-            const int nFijo = std::max(0, int(t.fijo.indexOf(c->Cell(5, f))));
+            const int nFijo = std::max(0, FijoDeTextoInsCod(t, c->Cell(5, f)));
             const int nExcl = v->Tipo == tvMul && c->Cell(6, f) != t.no ? 1 : 0;
             const int nOculto = c->Cell(7, f) == t.si ? 1 : 0;
             const int nNSNC = c->Cell(10, f) == t.si ? 1 : 0;
@@ -217,8 +217,8 @@ private:
             if (n < 0) continue;
             const QString sCelda = MayusculasFueraDeComillas(c->Cell(4, f));
             c->SetCell(4, f, sCelda);
-            NuevoGrupoCodigos(n, Cond(sCelda, e.sInterfaz), EnteroInsCod(c->Cell(2, f), 0), std::max(0, int(t.fijo.indexOf(c->Cell(5, f)))),
-                              std::max(0, int(t.orden.indexOf(c->Cell(6, f)))), c->Cell(3, f));
+            NuevoGrupoCodigos(n, Cond(sCelda, e.sInterfaz), EnteroInsCod(c->Cell(2, f), 0), std::max(0, FijoDeTextoInsCod(t, c->Cell(5, f))),
+                              std::max(0, OrdenDeTextoInsCod(t, c->Cell(6, f))), c->Cell(3, f));
             TVariableQue* v = V(n);
             if (!v || v->GrupCod.Count() == 0) continue;
             TGrupoCodigos* g = v->GrupCod.Last();

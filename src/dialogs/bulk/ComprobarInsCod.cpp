@@ -222,8 +222,9 @@ private:
             }
             c->SetCell(ccTamX, f, QString::number(nAncho));
             c->SetCell(ccTamY, f, QString::number(nAlto));
-            // A fixed position the drop-down does not offer cannot be applied.
-            if (t.fijo.indexOf(c->Cell(5, f)) < 0)
+            // A fixed position the drop-down does not offer cannot be applied
+            // (a new row's empty cell is "No").
+            if (FijoDeTextoInsCod(t, c->Cell(5, f)) < 0)
                 Error(icCodigos, Mensaje("Entrada incorrecta en la columna \"Fijo\" de la línea %s", sLinea));
         }
         GuardaCuotas();
@@ -267,9 +268,9 @@ private:
                 if (s.isEmpty()) continue;
                 filasGrupos[s] << f;
                 const QString& sLinea = g->Cell(0, f);
-                if (t.fijo.indexOf(g->Cell(5, f)) < 0)
+                if (FijoDeTextoInsCod(t, g->Cell(5, f)) < 0)
                     Error(icCodigos, Mensaje("Entrada incorrecta en la columna \"Fijo\" de la línea %s", sLinea));
-                if (t.orden.indexOf(g->Cell(6, f)) < 0)
+                if (OrdenDeTextoInsCod(t, g->Cell(6, f)) < 0)
                     Error(icCodigos, Mensaje("Entrada incorrecta en la columna \"Orden\" de la línea %s", sLinea));
             }
         }
@@ -793,6 +794,16 @@ TTextosInsCod::TTextosInsCod()
     : fijo(ItemsListaInsCod(QStringLiteral("ComboAcc"))), orden(ItemsListaInsCod(QStringLiteral("ComboOrden"))),
       alineacion(ItemsListaInsCod(QStringLiteral("cbPosMostrar"))), si(TextoSi()), no(TextoNo())
 {
+}
+
+int FijoDeTextoInsCod(const TTextosInsCod& t, const QString& s)
+{
+    return s.isEmpty() ? 0 : int(t.fijo.indexOf(s));
+}
+
+int OrdenDeTextoInsCod(const TTextosInsCod& t, const QString& s)
+{
+    return s.isEmpty() ? 0 : int(t.orden.indexOf(s));
 }
 
 QString RutaImagenInsCod(const QString& sImagen)

@@ -87,6 +87,10 @@ struct TTextosInsCod {
     QString si, no;
     bool SiNo(const QString& s) const { return s == si || s == no; }
 };
+// The "Fijo" and "Orden" cells as numbers: an empty cell 0, -1 for a text
+// the drop-down does not offer.
+int FijoDeTextoInsCod(const TTextosInsCod& t, const QString& s);
+int OrdenDeTextoInsCod(const TTextosInsCod& t, const QString& s);
 // The code image's path: '\' as '/', a bare name found in the study folder
 // without letter case; empty when there is no such file.
 QString RutaImagenInsCod(const QString& sImagen);
