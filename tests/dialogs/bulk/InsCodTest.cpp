@@ -6,6 +6,7 @@
 #include "common/Misc.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
+#include "editing/TamCampo.h"
 #include "dialogs/bulk/RegistroHerramientas.h"
 #include "dialogs/bulk/RejillasInsCod.h"
 #include "model/TEstudioQue.h"
@@ -462,10 +463,71 @@ TEST_F(InsCod, CancelarNoCambiaNada)
         }
     }
     Elegir(f.Gridmetodos, cmTipo, FilaDe(f.Gridmetodos, "P1"), U("Alfanumérica"));
+    // A failing Accept first: nothing is applied, the dialog stays.
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/PRU/");
+    f.btnAceptar->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(mensajes.mensajes.isEmpty());
     f.btnCancelar->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), int(QDialog::Rejected));
     EXPECT_EQ(V("P1")->SubMetodo, 2);
+    EXPECT_EQ(Guardado("b.krm"), sAntes);
+}
+
+TEST_F(InsCod, AceptarConErroresYCorregido)
+{
+    ConEstilos();
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/PRU/");
+    QDir().mkpath(gEdicion.sDirEstudio);
+    TFormInsCod& f = Abrir();
+    // A typed definition that is no code value, left in the open editor.
+    Editar(f.gridCod, 3, 1);
+    f.EditDe(f.gridCod)->setText(U("x"));
+    QTest::mouseClick(f.btnAceptar, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_EQ(f.gridCod->Cells(3, 1), U("x"));
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.startsWith(U("Existen errores en códigos")));
+    EXPECT_EQ(mensajes.mensajes[0].sCaption, U("Herramientas sobre variables"));
+    EXPECT_TRUE(QFile::exists(gEdicion.sDirEstudio + U("codigos.txt")));
+    EXPECT_EQ((*V("P1")->Codigos)[0]->DefCod, U("1"));
+    // Corrected: the normal form is shown and applied, the report goes.
+    Escribir(f.gridCod, 3, 1, U("007"));
+    Escribir(f.gridCod, 2, 1, U("Siete"));
+    mensajes.mensajes.clear();
+    QTest::mouseClick(f.btnAceptar, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(f.gridCod->Cells(3, 1), U("7"));
+    EXPECT_EQ((*V("P1")->Codigos)[0]->DefCod, U("7"));
+    EXPECT_FALSE(QFile::exists(gEdicion.sDirEstudio + U("codigos.txt")));
+}
+
+TEST_F(InsCod, AceptarSinCambiosDejaElEstudioIgual)
+{
+    ConEstilos();
+    V("P1")->Oculta = std::make_unique<TExpComp>();
+    V("P1")->Oculta->sCondicion = U("P2=1");
+    CompilaEnEntrada(*V("P1")->Oculta);
+    V("P3")->fHabil = false;
+    V("P2")->fTarjeta = true;
+    V("P2")->nTarjetaX = 50;
+    V("P2")->nTarjetaY = 60;
+    for (int n = 0; n < NumVariables(); ++n) {
+        TVariableQue* v = DameVariable(n);
+        int a = v->nLon1, b = v->nLon2;
+        v->nTamCamGra = CalculaTamCamGra(n, a, b, v);
+        v->nLon1 = a;
+        v->nLon2 = b;
+    }
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/PRU/");
+    const QString sAntes = Guardado("a.krm");
+    TFormInsCod& f = Abrir();
+    f.btnAceptar->click();
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
     EXPECT_EQ(Guardado("b.krm"), sAntes);
 }
 
