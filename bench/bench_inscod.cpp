@@ -1,9 +1,13 @@
-// The variables tool's loading on a generated 15,000-field study: every
-// grid's cell store and every two-list tab filled from the model.
+// The variables tool on a generated 15,000-field study: the loading of every
+// grid's cell store and two-list tab, the check pass over them, and Accept
+// (unchanged, and with 200 renames).
 #include "AplicacionBench.h"
 #include "EstudioGenerado.h"
 
+#include "dialogs/bulk/AplicarInsCod.h"
 #include "dialogs/bulk/PestanasInsCod.h"
+#include "model/EstudioActual.h"
+#include "model/TVariableQue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,5 +37,92 @@ void BM_InsCodCargar(benchmark::State& state)
     ReiniciarEstadoEdicion();
 }
 BENCHMARK(BM_InsCodCargar)->Unit(benchmark::kMillisecond);
+
+// The grids of the tool, loaded from the current study.
+struct TRejillasBench {
+    std::array<TCeldasGrid, nPestanasInsCod> c;
+    std::array<TDosListas, nPestanasInsCod> l;
+    TCeldasGrid aux;
+    TRejillasInsCod r;
+    TEntradaAplicarInsCod e;
+    TListadosInsCod listados;
+    void Cargar()
+    {
+        TDestinosInsCod d;
+        for (int p = 0; p < nPestanasInsCod; ++p) {
+            c[size_t(p)] = TCeldasGrid();
+            if (EsPestanaDosListas(p)) {
+                d.listas[size_t(p)] = &l[size_t(p)];
+                e.listas[size_t(p)] = &l[size_t(p)];
+            } else {
+                d.grids[size_t(p)] = &c[size_t(p)];
+                r.grids[size_t(p)] = &c[size_t(p)];
+            }
+        }
+        r.aux = &aux;
+        e.grids = r.grids;
+        const TResultadoCargaInsCod res = CargarInsCod(d, QStringLiteral("es"));
+        e.nIdiomas = res.nIdiomas;
+        e.nIdiomasGrup = res.nIdiomasGrup;
+        listados = ListadosInsCod();
+        e.listados = &listados;
+    }
+    // The first n rows of the names tab take another name (P<i> and R<i> in turn).
+    void Renombrar(int n)
+    {
+        TCeldasGrid& g = c[pcNombres];
+        for (int f = 1; f <= n && f < g.RowCount(); ++f) {
+            QString s = g.Cell(1, f);
+            s[0] = s[0] == u'P' ? u'R' : u'P';
+            g.SetCell(2, f, s);
+        }
+    }
+};
+
+void PreparaInsCod(QTemporaryDir& dir)
+{
+    AplicacionBench();
+    PreparaEstudio(nCamposInsCod, dir);
+    for (int n = 0; n < NumVariables(); ++n) DameVariable(n)->sClase = QStringLiteral("estilo");
+}
+
+void BM_InsCodComprobar(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    PreparaInsCod(dir);
+    TRejillasBench g;
+    TCuotasInsCod cuotas;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Cargar();
+        g.Renombrar(int(state.range(0)));
+        state.ResumeTiming();
+        const TLineasInsCod l = ComprobarRejillasInsCod(g.r, cuotas, QStringLiteral("es"), &g.listados);
+        int nLineas = 0;
+        for (const QStringList& x : l) nLineas += int(x.size());
+        if (nLineas != 0) state.SkipWithError("the generated study does not pass the check");
+        state.counters["filas_codigos"] = g.c[pcCodigos].RowCount();
+    }
+    ReiniciarEstadoEdicion();
+}
+BENCHMARK(BM_InsCodComprobar)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_InsCodAplicar(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    PreparaInsCod(dir);
+    TRejillasBench g;
+    TCuotasInsCod cuotas;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Cargar();
+        g.Renombrar(int(state.range(0)));
+        ComprobarRejillasInsCod(g.r, cuotas, QStringLiteral("es"), &g.listados);
+        state.ResumeTiming();
+        AplicarInsCod(g.e, cuotas);
+    }
+    ReiniciarEstadoEdicion();
+}
+BENCHMARK(BM_InsCodAplicar)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }   // namespace
