@@ -56,6 +56,8 @@ using TLineasInsCod = std::array<QStringList, nInformesInsCod>;
 struct TRejillasInsCod {
     std::array<TCeldasGrid*, nPestanasInsCod> grids{};
     TCeldasGrid* aux = nullptr;
+    // Told the codes-grid row the pass has reached.
+    std::function<void(int nFila)> fnProgreso;
 };
 
 // The rules alone: the lines of each report. Conditions are typed with the

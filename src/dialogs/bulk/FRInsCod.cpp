@@ -105,6 +105,9 @@ TFormInsCod::TFormInsCod(QWidget* AOwner) : QDialog(AOwner)
     btnAyuda = BotonIcono(PanelBotones, "btnAyuda", Tr("Ayuda"), QStyle::SP_DialogHelpButton);
     for (TPngBitBtn* b : {btnBorrar, btnCopiar, btnPegar, btnAyuda}) layPanel->addWidget(b);
     layAbajo->addWidget(PanelBotones);
+    lbSaltos = new QLabel(this);
+    Nombrar(lbSaltos, "lbSaltos");
+    layAbajo->addWidget(lbSaltos);
     layAbajo->addStretch();
     btnAceptar = new QPushButton(Tr("&Aceptar"), this);
     Nombrar(btnAceptar, "btnAceptar");
@@ -460,6 +463,11 @@ TRejillasInsCod TFormInsCod::Rejillas()
     for (int p = 0; p < nPestanasInsCod; ++p)
         if (grids[size_t(p)]) r.grids[size_t(p)] = &grids[size_t(p)]->Celdas();
     r.aux = &GridAux->Celdas();
+    const QString sCodigos = Tr("Códigos: ");
+    r.fnProgreso = [this, sCodigos](int nFila) {
+        // Shown every few hundred rows: a label set per row would cost more than the check.
+        if (nFila % 256 == 1 || nFila == gridCod->RowCount() - 1) lbSaltos->setText(sCodigos + QString::number(nFila));
+    };
     return r;
 }
 

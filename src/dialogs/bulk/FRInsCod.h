@@ -80,6 +80,7 @@ public:
     // The panel under the tabs.
     QWidget* PanelBotones;
     QLabel* LabelCodigos;
+    QLabel* lbSaltos;   // the progress of the codes check
     TPngBitBtn* btnBorrar;
     TPngBitBtn* btnCopiar;
     TPngBitBtn* btnPegar;

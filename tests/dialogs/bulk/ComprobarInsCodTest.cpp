@@ -92,7 +92,9 @@ TEST_F(ComprobarInsCod, ReglasDeCodigos)
         const QStringList l = Lineas(icCodigos);
         const QStringList esperado = *c.sLinea ? QStringList{U(c.sLinea)} : QStringList{};
         EXPECT_EQ(l, esperado) << c.sVar << " " << c.nCol << " " << c.sValor << " " << c.cDecimal;
-        if (c.sNormal) EXPECT_EQ(C(pcCodigos).Cell(3, f), U(c.sNormal)) << c.sValor;
+        if (c.sNormal) {
+            EXPECT_EQ(C(pcCodigos).Cell(3, f), U(c.sNormal)) << c.sValor;
+        }
     }
 }
 
