@@ -79,49 +79,43 @@ struct TRejillasBench {
     }
 };
 
-void PreparaInsCod(QTemporaryDir& dir)
+// Each iteration loads the grids and renames state.range(0) fields untimed,
+// then times fn (fCheckFirst: the check pass runs untimed first).
+template <class F>
+void MideInsCod(benchmark::State& state, bool fCheckFirst, F fn)
 {
     AplicacionBench();
+    QTemporaryDir dir;
     PreparaEstudio(nCamposInsCod, dir);
     for (int n = 0; n < NumVariables(); ++n) DameVariable(n)->sClase = QStringLiteral("estilo");
-}
-
-void BM_InsCodComprobar(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    PreparaInsCod(dir);
     TRejillasBench g;
     TCuotasInsCod cuotas;
     for (auto _ : state) {
         state.PauseTiming();
         g.Cargar();
         g.Renombrar(int(state.range(0)));
+        if (fCheckFirst) ComprobarRejillasInsCod(g.r, cuotas, QStringLiteral("es"), &g.listados);
         state.ResumeTiming();
+        fn(g, cuotas);
+    }
+    ReiniciarEstadoEdicion();
+}
+
+void BM_InsCodComprobar(benchmark::State& state)
+{
+    MideInsCod(state, false, [&](TRejillasBench& g, TCuotasInsCod& cuotas) {
         const TLineasInsCod l = ComprobarRejillasInsCod(g.r, cuotas, QStringLiteral("es"), &g.listados);
         int nLineas = 0;
         for (const QStringList& x : l) nLineas += int(x.size());
         if (nLineas != 0) state.SkipWithError("the generated study does not pass the check");
         state.counters["filas_codigos"] = g.c[pcCodigos].RowCount();
-    }
-    ReiniciarEstadoEdicion();
+    });
 }
 BENCHMARK(BM_InsCodComprobar)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_InsCodAplicar(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    PreparaInsCod(dir);
-    TRejillasBench g;
-    TCuotasInsCod cuotas;
-    for (auto _ : state) {
-        state.PauseTiming();
-        g.Cargar();
-        g.Renombrar(int(state.range(0)));
-        ComprobarRejillasInsCod(g.r, cuotas, QStringLiteral("es"), &g.listados);
-        state.ResumeTiming();
-        AplicarInsCod(g.e, cuotas);
-    }
-    ReiniciarEstadoEdicion();
+    MideInsCod(state, true, [](TRejillasBench& g, TCuotasInsCod& cuotas) { AplicarInsCod(g.e, cuotas); });
 }
 BENCHMARK(BM_InsCodAplicar)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
