@@ -432,15 +432,31 @@ private:
     {
         TCeldasGrid* c = G(pcEnlaces);
         if (!c) return;
+        auto enlace = [](const QString& s) { return !s.isEmpty() && s != QLatin1String(" "); };
+        // The source each listed field takes in this Accept.
+        QHash<QString, QString> origenes;
+        for (int f = 1; f < c->RowCount(); ++f)
+            if (!c->Cell(1, f).isEmpty()) origenes.insert(MayusculasAscii(c->Cell(1, f)), c->Cell(2, f));
         for (int f = 1; f < c->RowCount(); ++f) {
             const QString& s1 = c->Cell(1, f);
             const QString& s2 = c->Cell(2, f);
-            if (s1.isEmpty() || s2.isEmpty() || s2 == QLatin1String(" ")) continue;
+            if (s1.isEmpty() || !enlace(s2)) continue;
             const int n = BuscaVariable(s2);
-            if (n < 0)
+            const TVariableQue* o = DameVariable(n);
+            if (!o) {
                 Error(icEnlaces, Tr("Enlace en codigos incorrecto, variable origen no existe:") + s1);
-            else if (NumCodigos(n) == 0)
+                continue;
+            }
+            if (NumCodigos(n) == 0) {
                 Error(icEnlaces, Tr("Enlace en codigos incorrecto, variable origen no codificada:") + s1);
+                continue;
+            }
+            // A source that is itself linked (or the field itself) would leave
+            // lists shared in a circle.
+            const QString sClave = MayusculasAscii(o->sNomVar);
+            const bool fEnlazado = origenes.contains(sClave) ? enlace(origenes.value(sClave)) : !o->sVarEnlaceCod.isEmpty();
+            if (MismoNombre(o->sNomVar, s1) || fEnlazado)
+                Error(icEnlaces, Tr("Enlace en codigos incorrecto, variable origen enlazada:") + s1);
         }
     }
 
@@ -811,7 +827,8 @@ QString RutaImagenInsCod(const QString& sImagen)
 {
     QString s = sImagen;
     s.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (s.contains(QLatin1Char('/'))) return QFileInfo(s).isFile() ? s : QString();
+    if (QFileInfo(s).isAbsolute()) return QFileInfo(s).isFile() ? s : QString();
+    // A relative name, with or without folders, is the study folder's.
     if (gEdicion.sDirEstudio.isEmpty()) return {};
     return BuscarArchivoSinMayusculas(gEdicion.sDirEstudio, s);
 }

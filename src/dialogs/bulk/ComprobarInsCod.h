@@ -93,6 +93,7 @@ struct TTextosInsCod {
 // the drop-down does not offer.
 int FijoDeTextoInsCod(const TTextosInsCod& t, const QString& s);
 int OrdenDeTextoInsCod(const TTextosInsCod& t, const QString& s);
-// The code image's path: '\' as '/', a bare name found in the study folder
-// without letter case; empty when there is no such file.
+// The code image's path: '\' as '/', an absolute path as it is, a relative
+// one found in the study folder without letter case; empty when there is no
+// such file.
 QString RutaImagenInsCod(const QString& sImagen);

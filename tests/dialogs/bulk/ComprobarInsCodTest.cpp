@@ -120,7 +120,7 @@ TEST_F(ComprobarInsCod, ImagenesDeCodigos)
     C(pcCodigos).SetCell(9, 1, U("foto.png"));
     QDir().mkpath(sCarpeta + U("sub"));
     ASSERT_TRUE(img.save(sCarpeta + U("sub/b.png")));
-    C(pcCodigos).SetCell(9, 2, sCarpeta + U("sub\\b.png"));
+    C(pcCodigos).SetCell(9, 2, U("SUB\\b.png"));
     // A missing file after a good one: no size carried over.
     C(pcCodigos).SetCell(9, 3, U("nada.png"));
     QFile basura(sCarpeta + U("basura.png"));
@@ -135,9 +135,9 @@ TEST_F(ComprobarInsCod, ImagenesDeCodigos)
     EXPECT_EQ(C(pcCodigos).Cell(ccTamX, 2), U("31"));
     EXPECT_EQ(C(pcCodigos).Cell(ccTamX, 3), U("0"));
     EXPECT_EQ(C(pcCodigos).Cell(ccTamY, 3), U("0"));
-    // No study folder: a bare name names no file.
+    // No study folder: a relative name names no file.
     gEdicion.sDirEstudio.clear();
-    EXPECT_EQ(Lineas(icCodigos).size(), 3);
+    EXPECT_EQ(Lineas(icCodigos).size(), 4);
 }
 
 TEST_F(ComprobarInsCod, GuardaDeCuotas)
@@ -414,6 +414,18 @@ TEST_F(ComprobarInsCod, ImagenesYEnlaces)
     Pon(pcEnlaces, "FECHA", 2, U(" "));
     EXPECT_EQ(Lineas(icEnlaces), (QStringList{U("Enlace en codigos incorrecto, variable origen no existe:P3"),
                                               U("Enlace en codigos incorrecto, variable origen no codificada:N")}));
+    // Links in a circle, or to the field itself, are refused; a plain link passes.
+    Cargar();
+    Pon(pcEnlaces, "P1", 2, U("P2"));
+    Pon(pcEnlaces, "P2", 2, U("p1"));
+    Pon(pcEnlaces, "N", 2, U("P2"));
+    EXPECT_EQ(Lineas(icEnlaces), (QStringList{U("Enlace en codigos incorrecto, variable origen enlazada:P1"),
+                                              U("Enlace en codigos incorrecto, variable origen enlazada:P2"),
+                                              U("Enlace en codigos incorrecto, variable origen enlazada:N")}));
+    Cargar();
+    Pon(pcEnlaces, "P1", 2, U("P1"));
+    Pon(pcEnlaces, "N", 2, U("P2"));
+    EXPECT_EQ(Lineas(icEnlaces), QStringList{U("Enlace en codigos incorrecto, variable origen enlazada:P1")});
 }
 
 TEST_F(ComprobarInsCod, InformesYAvisos)
