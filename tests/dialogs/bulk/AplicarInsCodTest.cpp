@@ -236,6 +236,20 @@ TEST_F(AplicarInsCod, Renombres)
     EXPECT_EQ(V("P3")->Oculta->sCondicion, U("NUEVO=1 O P2=1"));
 }
 
+TEST_F(AplicarInsCod, RenombrarUnaVariableDeCuotas)
+{
+    V("P1")->nCuotas = 0;
+    NuevaCuota(U("P1=1"), U("P1=\"Código 1\""), QString(), QString(), 1, 0, 10, 0, 0);
+    NuevaCuota(U("P1=2"), U("P1=\"Código 2\""), QString(), QString(), 1, 0, 10, 0, 0);
+    AgrupaCuotas();
+    Cargar();
+    Pon(pcNombres, "P1", 2, U("Q1"));
+    Aceptar();
+    EXPECT_EQ(DameCondicionCuota(0), U("Q1=1"));
+    ASSERT_EQ(DameEstudio()->ListaGrpCuotas.Count(), 1);
+    EXPECT_EQ(DameEstudio()->ListaGrpCuotas[0]->Vars, U("Q1"));
+}
+
 TEST_F(AplicarInsCod, OcultasYHabiles)
 {
     Semiabierta("P1=1");

@@ -506,6 +506,38 @@ TEST_F(InsCod, AceptarConErroresYCorregido)
     EXPECT_FALSE(QFile::exists(gEdicion.sDirEstudio + U("codigos.txt")));
 }
 
+TEST_F(InsCod, AceptarSinCarpetaNoAplicaNada)
+{
+    ConEstilos();
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/NOEXISTE/");
+    TFormInsCod& f = Abrir();
+    Escribir(f.GridNombres, 2, FilaDe(f.GridNombres, "P1"), U("SELECT"));
+    f.btnAceptar->click();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.startsWith(U("Error al crear los ficheros de comprobación")));
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.contains(U("nombres.txt")));
+    EXPECT_FALSE(QDir(gEdicion.sDirEstudio).exists());
+    EXPECT_GE(Num("P1"), 0);
+}
+
+TEST_F(InsCod, AceptarLeeElFiltroDeCodigosDeLosAjustes)
+{
+    ConEstilos();
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/PRU/");
+    for (int nAjuste : {1, 0}) {
+        gEnlacesApp.ChkFilCod = [nAjuste] { return nAjuste; };
+        TFormInsCod& f = Abrir();
+        for (int r : {1, 2}) Escribir(f.gridCod, 4, r, U("P2=%1").arg(r));
+        f.btnAceptar->click();
+        ASSERT_EQ(f.result(), int(QDialog::Accepted));
+        EXPECT_EQ(V("P1")->Filtros.Count(), nAjuste) << nAjuste;
+        if (nAjuste) {
+            EXPECT_EQ(V("P1")->Filtros[0]->sCondicion, U("NO ((P2=1) O (P2=2))"));
+        }
+    }
+}
+
 TEST_F(InsCod, AceptarSinCambiosDejaElEstudioIgual)
 {
     ConEstilos();
