@@ -378,9 +378,13 @@ private:
         for (int f = 1; f < c->RowCount(); ++f) {
             if (c->Cell(1, f).isEmpty() || c->Cell(2, f) == c->Cell(1, f)) continue;
             const int n = EnteroInsCod(c->Cell(3, f), -1);
-            if (!V(n)) continue;
-            l.push_back({c->Cell(1, f), MayusculasAscii(c->Cell(2, f)), n});
-            viejos.insert(c->Cell(1, f).toUpper());
+            const TVariableQue* v = V(n);
+            // The field's own name is the old one; a new name that only
+            // differs in letter case renames nothing.
+            const QString sNuevo = MayusculasAscii(c->Cell(2, f));
+            if (!v || v->sNomVar == sNuevo) continue;
+            l.push_back({v->sNomVar, sNuevo, n});
+            viejos.insert(v->sNomVar.toUpper());
         }
         if (l.empty()) return;
         bool fCruce = false;
