@@ -294,6 +294,43 @@ TEST_F(AplicarInsCod, OcultasYHabiles)
     EXPECT_FALSE(V("OTRO")->Habil);
 }
 
+TEST_F(AplicarInsCod, VariablesDeIdentificacionNoSeReinician)
+{
+    // One active identifier field: registry numbers 13 and 14 are left alone.
+    auto id = std::make_unique<TVariablesID>();
+    id->factiva = true;
+    Est().ilVarsID.Add(std::move(id));
+    V("P1")->Oculta = Holder("P2=1");
+    V("P2")->fHabil = false;
+    V("P3")->fHabil = false;
+    Cargar();
+    Quitar(pcOcultas, "P1");
+    Quitar(pcHabiles, "P2");
+    Quitar(pcHabiles, "P3");
+    Aceptar();
+    EXPECT_TRUE(V("P1")->Oculta);
+    EXPECT_FALSE(V("P2")->fHabil);
+    EXPECT_TRUE(V("P3")->fHabil);
+}
+
+class AplicarSoloSistema : public AplicarInsCod {
+protected:
+    void SetUp() override
+    {
+        fCampos = false;
+        AplicarInsCod::SetUp();
+    }
+};
+
+TEST_F(AplicarSoloSistema, AceptarLlegaAlFinal)
+{
+    Cargar();
+    EXPECT_EQ(C(pcExtra).RowCount(), 2);     // the one empty row
+    EXPECT_EQ(C(pcEnlaces).RowCount(), 2);
+    Aceptar();
+    EXPECT_EQ(NumVariables(), 13);
+}
+
 TEST_F(AplicarInsCod, CamposQueNingunaPestanaLista)
 {
     // A field with an advanced widget method is listed by the codes tab but

@@ -20,6 +20,7 @@ protected:
         sCarpeta = carpeta.Ruta() + U("estudios/PRU/");
         QDir().mkpath(sCarpeta);
         gEdicion.sDirEstudio = sCarpeta;
+        if (!fCampos) return;
         Campo("P1");
         Codigos("P1", 2);
         Campo("P2", tvMul);
@@ -76,6 +77,7 @@ protected:
     }
     void Quitar(int p, const char* s) { C(p).QuitarFilas(Fila(p, s), 1); }
 
+    bool fCampos = true;   // false: the system fields alone
     QString sCarpeta;
     std::array<TCeldasGrid, nPestanasInsCod> celdas;
     std::array<TDosListas, nPestanasInsCod> listas;
