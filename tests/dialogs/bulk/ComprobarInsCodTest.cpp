@@ -304,6 +304,20 @@ TEST_F(ComprobarInsCod, ValoresPermitidos)
     Cargar();
     Pon(pcPermitidos, "P1", 3, U("abc"));
     EXPECT_EQ(Lineas(icPermitidos), QStringList{U("Línea 1 :Valor de Intro incorrecto")});
+    // An auxiliary table's field passes unread; a missing field shows its
+    // notice and is read as intervals.
+    auto t = std::make_unique<TTablaXML>();
+    t->sNombre = U("provincias");
+    t->slCampos = QStringList{U("codigo")};
+    Est().ListTablasXML.Add(std::move(t));
+    Cargar();
+    Pon(pcPermitidos, "P1", 2, U("Provincias.CODIGO"));
+    EXPECT_TRUE(Lineas(icPermitidos).isEmpty());
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    Pon(pcPermitidos, "P1", 2, U("provincias.nombre"));
+    EXPECT_EQ(Lineas(icPermitidos), QStringList{U("Error en valores permitidos en la línea 1")});
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.startsWith(U("No encontrado ")));
 }
 
 TEST_F(ComprobarInsCod, PosicionesMetodosEstilosTarjetasTamanos)
