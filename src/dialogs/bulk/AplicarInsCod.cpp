@@ -376,7 +376,7 @@ private:
         std::vector<TRen> l;
         QSet<QString> viejos;
         for (int f = 1; f < c->RowCount(); ++f) {
-            if (c->Cell(1, f).isEmpty() || c->Cell(2, f) == c->Cell(1, f)) continue;
+            if (c->Cell(1, f).isEmpty()) continue;
             const int n = EnteroInsCod(c->Cell(3, f), -1);
             const TVariableQue* v = V(n);
             // The field's own name is the old one; a new name that only

@@ -359,8 +359,11 @@ private:
             if (c->Cell(1, f).isEmpty()) continue;   // the empty row of a tab without fields
             const QString& sNuevo = c->Cell(2, f);
             lista.push_back({sNuevo, f});
-            conFila.insert(EnteroInsCod(c->Cell(3, f), -1));
-            if (sNuevo == c->Cell(1, f)) continue;
+            const int nReg = EnteroInsCod(c->Cell(3, f), -1);
+            conFila.insert(nReg);
+            // The row's field by its number: its name is the one it has now.
+            const TVariableQue* v = DameVariable(nReg);
+            if (sNuevo == (v ? v->sNomVar : c->Cell(1, f))) continue;
             const QString sLinea = Mensaje("Línea %s :", c->Cell(0, f));
             if (!EsNombreValido(sNuevo))
                 Error(icNombres, sLinea + Tr("El nombre no es correcto.") + Tr("Sólo permite letras, números y subrayados"));

@@ -250,6 +250,20 @@ TEST_F(AplicarInsCod, RenombrarUnaVariableDeCuotas)
     EXPECT_EQ(DameEstudio()->ListaGrpCuotas[0]->Vars, U("Q1"));
 }
 
+TEST_F(AplicarInsCod, NombresPorElNumeroDeSuFila)
+{
+    // A row whose shown name is not its field's (found by the fuzzer): the
+    // field's own name decides, so P1 and P2 swap and no two share a name.
+    const int n1 = Num("P1"), n2 = Num("P2");
+    Cargar();
+    Pon(pcNombres, "P1", 2, U("P2"));
+    C(pcNombres).SetCell(1, 2, U("P1"));
+    C(pcNombres).SetCell(2, 2, U("P1"));
+    Aceptar();
+    EXPECT_EQ(DameVariable(n1)->sNomVar, U("P2"));
+    EXPECT_EQ(DameVariable(n2)->sNomVar, U("P1"));
+}
+
 TEST_F(AplicarInsCod, OcultasYHabiles)
 {
     Semiabierta("P1=1");
