@@ -38,46 +38,16 @@ void BM_InsCodCargar(benchmark::State& state)
 }
 BENCHMARK(BM_InsCodCargar)->Unit(benchmark::kMillisecond);
 
-// The grids of the tool, loaded from the current study.
-struct TRejillasBench {
-    std::array<TCeldasGrid, nPestanasInsCod> c;
-    std::array<TDosListas, nPestanasInsCod> l;
-    TCeldasGrid aux;
-    TRejillasInsCod r;
-    TEntradaAplicarInsCod e;
-    TListadosInsCod listados;
-    void Cargar()
-    {
-        TDestinosInsCod d;
-        for (int p = 0; p < nPestanasInsCod; ++p) {
-            c[size_t(p)] = TCeldasGrid();
-            if (EsPestanaDosListas(p)) {
-                d.listas[size_t(p)] = &l[size_t(p)];
-                e.listas[size_t(p)] = &l[size_t(p)];
-            } else {
-                d.grids[size_t(p)] = &c[size_t(p)];
-                r.grids[size_t(p)] = &c[size_t(p)];
-            }
-        }
-        r.aux = &aux;
-        e.grids = r.grids;
-        const TResultadoCargaInsCod res = CargarInsCod(d, QStringLiteral("es"));
-        e.nIdiomas = res.nIdiomas;
-        e.nIdiomasGrup = res.nIdiomasGrup;
-        listados = ListadosInsCod();
-        e.listados = &listados;
+// The first n rows of the names tab take another name (P<i> and R<i> in turn).
+void Renombrar(TInsCodSinVentana& g, int n)
+{
+    TCeldasGrid& c = g.celdas[pcNombres];
+    for (int f = 1; f <= n && f < c.RowCount(); ++f) {
+        QString s = c.Cell(1, f);
+        s[0] = s[0] == u'P' ? u'R' : u'P';
+        c.SetCell(2, f, s);
     }
-    // The first n rows of the names tab take another name (P<i> and R<i> in turn).
-    void Renombrar(int n)
-    {
-        TCeldasGrid& g = c[pcNombres];
-        for (int f = 1; f <= n && f < g.RowCount(); ++f) {
-            QString s = g.Cell(1, f);
-            s[0] = s[0] == u'P' ? u'R' : u'P';
-            g.SetCell(2, f, s);
-        }
-    }
-};
+}
 
 // Each iteration loads the grids and renames state.range(0) fields untimed,
 // then times fn (fCheckFirst: the check pass runs untimed first).
@@ -88,13 +58,13 @@ void MideInsCod(benchmark::State& state, bool fCheckFirst, F fn)
     QTemporaryDir dir;
     PreparaEstudio(nCamposInsCod, dir);
     for (int n = 0; n < NumVariables(); ++n) DameVariable(n)->sClase = QStringLiteral("estilo");
-    TRejillasBench g;
+    TInsCodSinVentana g;
     TCuotasInsCod cuotas;
     for (auto _ : state) {
         state.PauseTiming();
-        g.Cargar();
-        g.Renombrar(int(state.range(0)));
-        if (fCheckFirst) ComprobarRejillasInsCod(g.r, cuotas, QStringLiteral("es"), &g.listados);
+        g.Cargar(QStringLiteral("es"));
+        Renombrar(g, int(state.range(0)));
+        if (fCheckFirst) ComprobarRejillasInsCod(g.rejillas, cuotas, QStringLiteral("es"), &g.listados);
         state.ResumeTiming();
         fn(g, cuotas);
     }
@@ -103,19 +73,19 @@ void MideInsCod(benchmark::State& state, bool fCheckFirst, F fn)
 
 void BM_InsCodComprobar(benchmark::State& state)
 {
-    MideInsCod(state, false, [&](TRejillasBench& g, TCuotasInsCod& cuotas) {
-        const TLineasInsCod l = ComprobarRejillasInsCod(g.r, cuotas, QStringLiteral("es"), &g.listados);
+    MideInsCod(state, false, [&](TInsCodSinVentana& g, TCuotasInsCod& cuotas) {
+        const TLineasInsCod l = ComprobarRejillasInsCod(g.rejillas, cuotas, QStringLiteral("es"), &g.listados);
         int nLineas = 0;
         for (const QStringList& x : l) nLineas += int(x.size());
         if (nLineas != 0) state.SkipWithError("the generated study does not pass the check");
-        state.counters["filas_codigos"] = g.c[pcCodigos].RowCount();
+        state.counters["filas_codigos"] = g.celdas[pcCodigos].RowCount();
     });
 }
 BENCHMARK(BM_InsCodComprobar)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_InsCodAplicar(benchmark::State& state)
 {
-    MideInsCod(state, true, [](TRejillasBench& g, TCuotasInsCod& cuotas) { AplicarInsCod(g.e, cuotas); });
+    MideInsCod(state, true, [](TInsCodSinVentana& g, TCuotasInsCod& cuotas) { AplicarInsCod(g.entrada, cuotas); });
 }
 BENCHMARK(BM_InsCodAplicar)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 

@@ -34,28 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     }
     DameVariable(BuscaVariable(QStringLiteral("P1")))->nCuotas = 0;
 
-    std::array<TCeldasGrid, nPestanasInsCod> celdas;
-    std::array<TDosListas, nPestanasInsCod> listas;
-    TCeldasGrid aux;
-    TRejillasInsCod r;
-    TDestinosInsCod d;
-    for (int p = 0; p < nPestanasInsCod; ++p) {
-        if (EsPestanaDosListas(p)) {
-            d.listas[size_t(p)] = &listas[size_t(p)];
-        } else {
-            d.grids[size_t(p)] = &celdas[size_t(p)];
-            r.grids[size_t(p)] = &celdas[size_t(p)];
-        }
-    }
-    r.aux = &aux;
-    const TResultadoCargaInsCod res = CargarInsCod(d, QStringLiteral("es"));
-    const TListadosInsCod listados = ListadosInsCod();
+    TInsCodSinVentana h;
+    h.Cargar(QStringLiteral("es"));
 
     // The rows go into the chosen grid from its first row on.
     static const int aGrids[] = {pcCodigos, pcGrupos, pcImagenes, pcNombres, pcExtra, pcPermitidos, pcPosicion,
                                  pcMetodos, pcEstilos, pcEnlaces, pcOcultas, pcHabiles, pcTarjetas, pcRecalcular,
                                  pcTamano};
-    TCeldasGrid& g = celdas[size_t(aGrids[datos[0] % std::size(aGrids)])];
+    TCeldasGrid& g = h.celdas[size_t(aGrids[datos[0] % std::size(aGrids)])];
     const QStringList filas = TextoDe(datos + 1, n - 1).split(QStringLiteral("\r\n"));
     for (int i = 0; i < filas.size() && i < 40; ++i) {
         const int f = i + 1;
@@ -66,16 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     }
 
     TCuotasInsCod cuotas;
-    if (ComprobarPestanasInsCod(r, cuotas, QStringLiteral("es"), QStringLiteral("Fuzz"), &listados)) {
-        TEntradaAplicarInsCod e;
-        e.grids = r.grids;
-        for (int p = 0; p < nPestanasInsCod; ++p)
-            if (EsPestanaDosListas(p)) e.listas[size_t(p)] = &listas[size_t(p)];
-        e.listados = &listados;
-        e.nIdiomas = res.nIdiomas;
-        e.nIdiomasGrup = res.nIdiomasGrup;
-        e.fChkFilCod = (datos[0] & 0x80) != 0;
-        AplicarInsCod(e, cuotas);
+    if (ComprobarPestanasInsCod(h.rejillas, cuotas, QStringLiteral("es"), QStringLiteral("Fuzz"), &h.listados)) {
+        h.entrada.fChkFilCod = (datos[0] & 0x80) != 0;
+        AplicarInsCod(h.entrada, cuotas);
         QSet<QString> nombres;
         for (int k = 0; k < NumVariables(); ++k) {
             const QString s = DameVariable(k)->sNomVar.toUpper();

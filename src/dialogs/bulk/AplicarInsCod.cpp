@@ -630,6 +630,29 @@ private:
 
 void AplicarInsCod(const TEntradaAplicarInsCod& e, TCuotasInsCod& cuotas) { TAplicacion(e, cuotas).Ejecutar(); }
 
+void TInsCodSinVentana::Cargar(const QString& sInterfaz)
+{
+    TDestinosInsCod d;
+    for (int p = 0; p < nPestanasInsCod; ++p) {
+        celdas[size_t(p)] = TCeldasGrid();
+        if (EsPestanaDosListas(p)) {
+            d.listas[size_t(p)] = &listas[size_t(p)];
+            entrada.listas[size_t(p)] = &listas[size_t(p)];
+        } else {
+            d.grids[size_t(p)] = &celdas[size_t(p)];
+            rejillas.grids[size_t(p)] = &celdas[size_t(p)];
+        }
+    }
+    rejillas.aux = &aux;
+    entrada.grids = rejillas.grids;
+    const TResultadoCargaInsCod res = CargarInsCod(d, sInterfaz);
+    entrada.sInterfaz = sInterfaz;
+    entrada.nIdiomas = res.nIdiomas;
+    entrada.nIdiomasGrup = res.nIdiomasGrup;
+    listados = ListadosInsCod();
+    entrada.listados = &listados;
+}
+
 QString ReemplazaTerminosCuota(const QString& sDescrip, const QString& sVar,
                                const QList<QPair<QString, QString>>& etiquetas)
 {

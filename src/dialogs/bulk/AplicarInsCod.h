@@ -23,6 +23,24 @@ struct TEntradaAplicarInsCod {
     bool fChkFilCod = false;
 };
 
+// The tool without its window: every grid's cell store and two-list tab
+// loaded from the current study, with what the check pass and Accept read of
+// them (the pointers point into the object itself: it is never copied).
+struct TInsCodSinVentana {
+    TInsCodSinVentana() = default;
+    TInsCodSinVentana(const TInsCodSinVentana&) = delete;
+    TInsCodSinVentana& operator=(const TInsCodSinVentana&) = delete;
+
+    std::array<TCeldasGrid, nPestanasInsCod> celdas;
+    std::array<TDosListas, nPestanasInsCod> listas;
+    TCeldasGrid aux;
+    TRejillasInsCod rejillas;
+    TEntradaAplicarInsCod entrada;
+    TListadosInsCod listados;
+    // Loads every tab afresh; conditions shown with the operators of sInterfaz.
+    void Cargar(const QString& sInterfaz);
+};
+
 // Applies the tabs; the quota lists are used and freed.
 void AplicarInsCod(const TEntradaAplicarInsCod& e, TCuotasInsCod& cuotas);
 

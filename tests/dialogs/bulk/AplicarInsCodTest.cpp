@@ -20,14 +20,8 @@ protected:
         const TLineasInsCod l = Comprobar(sInterfaz);
         for (int i = 0; i < nInformesInsCod; ++i)
             ASSERT_TRUE(l[size_t(i)].isEmpty()) << FicheroInformeInsCod(i) << ": " << l[size_t(i)].join(U(" | ")).toStdString();
-        TEntradaAplicarInsCod e;
-        e.grids = r.grids;
-        for (int p = 0; p < nPestanasInsCod; ++p)
-            if (EsPestanaDosListas(p)) e.listas[size_t(p)] = &listas[size_t(p)];
-        e.listados = &listados;
+        TEntradaAplicarInsCod& e = h.entrada;
         e.sInterfaz = sInterfaz;
-        e.nIdiomas = nIdiomas;
-        e.nIdiomasGrup = nIdiomasGrup;
         e.fChkFilCod = fChkFilCod;
         ::AplicarInsCod(e, cuotas);
         EXPECT_TRUE(cuotas.slVarcuotas.isEmpty());

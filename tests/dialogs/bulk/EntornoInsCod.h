@@ -4,7 +4,7 @@
 // (text), N (metric), FECHA (date), every field with a style.
 #include "EntornoHerramientas.h"
 #include "TestSupport.h"
-#include "dialogs/bulk/ComprobarInsCod.h"
+#include "dialogs/bulk/AplicarInsCod.h"
 #include "model/EstudioActual.h"
 
 #include <QDir>
@@ -34,27 +34,13 @@ protected:
     {
         for (int n = 13; n < NumVariables(); ++n)
             if (DameVariable(n)->sClase.isEmpty()) DameVariable(n)->sClase = U("estilo");
-        TDestinosInsCod d;
-        for (int p = 0; p < nPestanasInsCod; ++p) {
-            celdas[size_t(p)] = TCeldasGrid();
-            if (EsPestanaDosListas(p)) {
-                d.listas[size_t(p)] = &listas[size_t(p)];
-            } else {
-                d.grids[size_t(p)] = &celdas[size_t(p)];
-                r.grids[size_t(p)] = &celdas[size_t(p)];
-            }
-        }
-        r.aux = &aux;
-        const TResultadoCargaInsCod res = CargarInsCod(d, sInterfaz);
-        nIdiomas = res.nIdiomas;
-        nIdiomasGrup = res.nIdiomasGrup;
-        listados = ListadosInsCod();
+        h.Cargar(sInterfaz);
     }
     TLineasInsCod Comprobar(const QString& sInterfaz = QStringLiteral("es"))
     {
         return ComprobarRejillasInsCod(r, cuotas, sInterfaz, &listados);
     }
-    TCeldasGrid& C(int p) { return celdas[size_t(p)]; }
+    TCeldasGrid& C(int p) { return h.celdas[size_t(p)]; }
     // The first row of the tab whose column 1 names the field.
     int Fila(int p, const char* s)
     {
@@ -79,11 +65,10 @@ protected:
 
     bool fCampos = true;   // false: the system fields alone
     QString sCarpeta;
-    std::array<TCeldasGrid, nPestanasInsCod> celdas;
-    std::array<TDosListas, nPestanasInsCod> listas;
-    TCeldasGrid aux;
-    TRejillasInsCod r;
+    TInsCodSinVentana h;
+    TRejillasInsCod& r = h.rejillas;
+    TCeldasGrid& aux = h.aux;
+    std::array<TDosListas, nPestanasInsCod>& listas = h.listas;
+    TListadosInsCod& listados = h.listados;
     TCuotasInsCod cuotas;
-    TListadosInsCod listados;
-    int nIdiomas = 13, nIdiomasGrup = 6;
 };
