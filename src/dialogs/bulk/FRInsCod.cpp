@@ -6,6 +6,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/bulk/AplicarInsCod.h"
 #include "dialogs/bulk/RejillasInsCod.h"
 #include "common_ui/ListaBolasLisas.h"
 #include "dialogs/logic/RegistroGrupos.h"
@@ -105,6 +106,9 @@ TFormInsCod::TFormInsCod(QWidget* AOwner) : QDialog(AOwner)
     btnAyuda = BotonIcono(PanelBotones, "btnAyuda", Tr("Ayuda"), QStyle::SP_DialogHelpButton);
     for (TPngBitBtn* b : {btnBorrar, btnCopiar, btnPegar, btnAyuda}) layPanel->addWidget(b);
     layAbajo->addWidget(PanelBotones);
+    lbSaltos = new QLabel(this);
+    Nombrar(lbSaltos, "lbSaltos");
+    layAbajo->addWidget(lbSaltos);
     layAbajo->addStretch();
     btnAceptar = new QPushButton(Tr("&Aceptar"), this);
     Nombrar(btnAceptar, "btnAceptar");
@@ -335,6 +339,7 @@ void TFormInsCod::FormShow()
     nIdiomasGrup = r.nIdiomasGrup;
     for (TAdvStringGrid* g : grids)
         if (g) g->EndUpdate();
+    listados = ListadosInsCod();
     for (int p = 0; p < nPestanasInsCod; ++p) {
         if (!EsPestanaDosListas(p)) continue;
         const auto [l1, l2] = Listas(p);
@@ -451,17 +456,57 @@ void TFormInsCod::MarcarModificado()
     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
 }
 
-void TFormInsCod::LiberarCuotas()
+void TFormInsCod::LiberarCuotas() { cuotas.Liberar(); }
+
+TRejillasInsCod TFormInsCod::Rejillas()
 {
-    slVarcuotas.clear();
-    ilcuotas.clear();
+    TRejillasInsCod r;
+    for (int p = 0; p < nPestanasInsCod; ++p)
+        if (grids[size_t(p)]) r.grids[size_t(p)] = &grids[size_t(p)]->Celdas();
+    r.aux = &GridAux->Celdas();
+    const QString sCodigos = Tr("Códigos: ");
+    r.fnProgreso = [this, sCodigos](int nFila) {
+        // Shown every few hundred rows: a label set per row would cost more than the check.
+        if (nFila % 256 == 1 || nFila == gridCod->RowCount() - 1) lbSaltos->setText(sCodigos + QString::number(nFila));
+    };
+    return r;
+}
+
+bool TFormInsCod::ComprobarPestanas()
+{
+    const bool f = ComprobarPestanasInsCod(Rejillas(), cuotas, IdiomaInterfazApp(), windowTitle(), &listados);
+    // The cells the pass rewrote (normal forms, image sizes) are shown.
+    for (TAdvStringGrid* g : grids)
+        if (g) g->Actualizar();
+    return f;
 }
 
 void TFormInsCod::btnAceptarClick()
 {
     Edicion->SalirEditor();
-    // The check pass and the apply step come with their own work.
-    ComandoPendienteApp(Tr("Aceptar"));
+    if (!ComprobarPestanas()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The two-list tabs as the apply step reads them.
+    std::array<TDosListas, nPestanasInsCod> dos;
+    TEntradaAplicarInsCod e;
+    const TRejillasInsCod r = Rejillas();
+    e.grids = r.grids;
+    for (int p = 0; p < nPestanasInsCod; ++p) {
+        if (!EsPestanaDosListas(p)) continue;
+        const auto [l1, l2] = Listas(p);
+        for (int i = 0; i < l1->count(); ++i) dos[size_t(p)].origen.push_back({l1->item(i)->text()});
+        for (int i = 0; i < l2->count(); ++i) dos[size_t(p)].destino.push_back({l2->item(i)->text()});
+        e.listas[size_t(p)] = &dos[size_t(p)];
+    }
+    e.listados = &listados;
+    e.sInterfaz = IdiomaInterfazApp();
+    e.nIdiomas = nIdiomas;
+    e.nIdiomasGrup = nIdiomasGrup;
+    e.fChkFilCod = ChkFilCodApp() != 0;
+    AplicarInsCod(e, cuotas);
+    if (TEstudioQue* est = DameEstudio()) est->fModificado = true;
+    QApplication::restoreOverrideCursor();
+    accept();
 }
 
 void TFormInsCod::btnCancelarClick() { reject(); }

@@ -2,6 +2,7 @@
 // "Herramientas sobre variables": properties of every answer field at once,
 // twenty tabs of grids and two-list tabs edited like a spreadsheet. Nothing
 // reaches the study before Accept; Cancel drops the grids.
+#include "dialogs/bulk/ComprobarInsCod.h"
 #include "dialogs/bulk/PestanasInsCod.h"
 
 #include <QDialog>
@@ -21,7 +22,6 @@ class QTabWidget;
 class QWidget;
 class TAdvStringGrid;
 class TEdicionGrid;
-class TElemCuot;
 class TImageList;
 class TImageListBox;
 class TPngBitBtn;
@@ -80,6 +80,7 @@ public:
     // The panel under the tabs.
     QWidget* PanelBotones;
     QLabel* LabelCodigos;
+    QLabel* lbSaltos;   // the progress of the codes check
     TPngBitBtn* btnBorrar;
     TPngBitBtn* btnCopiar;
     TPngBitBtn* btnPegar;
@@ -98,15 +99,19 @@ public:
 
     int nIdiomas = 13;
     int nIdiomasGrup = 6;
-    QStringList slVarcuotas;
-    // The quota fields and their codes, built by the check pass; the commit
-    // sentinel of the grids is Edicion->tecla.
-    std::vector<std::vector<std::unique_ptr<TElemCuot>>> ilcuotas;
+    // The quota fields and their codes (slVarcuotas, ilcuotas), built by the
+    // check pass, freed by Accept and Cancel.
+    TCuotasInsCod cuotas;
+    // The fields each tab listed at load (by registry number).
+    TListadosInsCod listados;
 
     void FormCreate();
     void FormShow();
     void PageControl1Change(int nPestana);
     void btnAceptarClick();
+    // The check pass over the grids: report files and warnings; true when
+    // nothing failed.
+    bool ComprobarPestanas();
     void btnCancelarClick();
     void FormClose();
 
@@ -137,4 +142,5 @@ private:
     void SeleccionarTodas(TImageListBox* l, bool f);
     void MarcarModificado();
     void LiberarCuotas();
+    TRejillasInsCod Rejillas();
 };

@@ -6,6 +6,7 @@
 #include "common/Misc.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
+#include "editing/TamCampo.h"
 #include "dialogs/bulk/RegistroHerramientas.h"
 #include "dialogs/bulk/RejillasInsCod.h"
 #include "model/TEstudioQue.h"
@@ -97,6 +98,12 @@ protected:
     {
         l->clearSelection();
         for (const char* s : nombres) l->findItems(U(s), Qt::MatchExactly).value(0)->setSelected(true);
+    }
+    // Every field takes a style, as the fields of a study with styles do.
+    void ConEstilos()
+    {
+        for (int n = 13; n < NumVariables(); ++n)
+            if (DameVariable(n)->sClase.isEmpty()) DameVariable(n)->sClase = U("estilo");
     }
     QString Guardado(const char* sNombre)
     {
@@ -456,6 +463,11 @@ TEST_F(InsCod, CancelarNoCambiaNada)
         }
     }
     Elegir(f.Gridmetodos, cmTipo, FilaDe(f.Gridmetodos, "P1"), U("Alfanumérica"));
+    // A failing Accept first: nothing is applied, the dialog stays.
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/PRU/");
+    f.btnAceptar->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(mensajes.mensajes.isEmpty());
     f.btnCancelar->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), int(QDialog::Rejected));
@@ -463,8 +475,97 @@ TEST_F(InsCod, CancelarNoCambiaNada)
     EXPECT_EQ(Guardado("b.krm"), sAntes);
 }
 
-TEST_F(InsCod, RegistradoYAceptarPendiente)
+TEST_F(InsCod, AceptarConErroresYCorregido)
 {
+    ConEstilos();
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/PRU/");
+    QDir().mkpath(gEdicion.sDirEstudio);
+    TFormInsCod& f = Abrir();
+    // A typed definition that is no code value, left in the open editor.
+    Editar(f.gridCod, 3, 1);
+    f.EditDe(f.gridCod)->setText(U("x"));
+    QTest::mouseClick(f.btnAceptar, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_EQ(f.gridCod->Cells(3, 1), U("x"));
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.startsWith(U("Existen errores en códigos")));
+    EXPECT_EQ(mensajes.mensajes[0].sCaption, U("Herramientas sobre variables"));
+    EXPECT_TRUE(QFile::exists(gEdicion.sDirEstudio + U("codigos.txt")));
+    EXPECT_EQ((*V("P1")->Codigos)[0]->DefCod, U("1"));
+    // Corrected: the normal form is shown and applied, the report goes.
+    Escribir(f.gridCod, 3, 1, U("007"));
+    Escribir(f.gridCod, 2, 1, U("Siete"));
+    mensajes.mensajes.clear();
+    QTest::mouseClick(f.btnAceptar, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(f.gridCod->Cells(3, 1), U("7"));
+    EXPECT_EQ((*V("P1")->Codigos)[0]->DefCod, U("7"));
+    EXPECT_FALSE(QFile::exists(gEdicion.sDirEstudio + U("codigos.txt")));
+}
+
+TEST_F(InsCod, AceptarSinCarpetaNoAplicaNada)
+{
+    ConEstilos();
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/NOEXISTE/");
+    TFormInsCod& f = Abrir();
+    Escribir(f.GridNombres, 2, FilaDe(f.GridNombres, "P1"), U("SELECT"));
+    f.btnAceptar->click();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.startsWith(U("Error al crear los ficheros de comprobación")));
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.contains(U("nombres.txt")));
+    EXPECT_FALSE(QDir(gEdicion.sDirEstudio).exists());
+    EXPECT_GE(Num("P1"), 0);
+}
+
+TEST_F(InsCod, AceptarLeeElFiltroDeCodigosDeLosAjustes)
+{
+    ConEstilos();
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/PRU/");
+    for (int nAjuste : {1, 0}) {
+        gEnlacesApp.ChkFilCod = [nAjuste] { return nAjuste; };
+        TFormInsCod& f = Abrir();
+        for (int r : {1, 2}) Escribir(f.gridCod, 4, r, U("P2=%1").arg(r));
+        f.btnAceptar->click();
+        ASSERT_EQ(f.result(), int(QDialog::Accepted));
+        EXPECT_EQ(V("P1")->Filtros.Count(), nAjuste) << nAjuste;
+        if (nAjuste) {
+            EXPECT_EQ(V("P1")->Filtros[0]->sCondicion, U("NO ((P2=1) O (P2=2))"));
+        }
+    }
+}
+
+TEST_F(InsCod, AceptarSinCambiosDejaElEstudioIgual)
+{
+    ConEstilos();
+    V("P1")->Oculta = std::make_unique<TExpComp>();
+    V("P1")->Oculta->sCondicion = U("P2=1");
+    CompilaEnEntrada(*V("P1")->Oculta);
+    V("P3")->fHabil = false;
+    V("P2")->fTarjeta = true;
+    V("P2")->nTarjetaX = 50;
+    V("P2")->nTarjetaY = 60;
+    for (int n = 0; n < NumVariables(); ++n) {
+        TVariableQue* v = DameVariable(n);
+        int a = v->nLon1, b = v->nLon2;
+        v->nTamCamGra = CalculaTamCamGra(n, a, b, v);
+        v->nLon1 = a;
+        v->nLon2 = b;
+    }
+    gEdicion.sDirEstudio = carpeta.Ruta() + U("estudios/PRU/");
+    const QString sAntes = Guardado("a.krm");
+    TFormInsCod& f = Abrir();
+    f.btnAceptar->click();
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_EQ(Guardado("b.krm"), sAntes);
+}
+
+TEST_F(InsCod, RegistradoYAceptar)
+{
+    ConEstilos();
     RegistrarDialogosHerramientas();
     ASSERT_TRUE(DialogoRegistrado(U("TFormInsCod")));
     QStringList pendientes;
@@ -472,17 +573,16 @@ TEST_F(InsCod, RegistradoYAceptarPendiente)
     QString sTitulo;
     EstablecerEjecutorModal([&](QDialog& d) {
         sTitulo = d.windowTitle();
-        auto* f = qobject_cast<TFormInsCod*>(&d);
-        if (f) {
+        if (auto* f = qobject_cast<TFormInsCod*>(&d)) {
             EXPECT_EQ(f->gridCod->Cells(1, 1), U("P1"));
             f->btnAceptar->click();
-            EXPECT_EQ(pendientes, QStringList({U("Aceptar")}));
-            f->btnCancelar->click();
         }
         return d.result();
     });
-    EXPECT_EQ(AbrirDialogo(U("TFormInsCod")), int(QDialog::Rejected));
+    EXPECT_EQ(AbrirDialogo(U("TFormInsCod")), int(QDialog::Accepted));
     EXPECT_EQ(sTitulo, U("Herramientas sobre variables"));
+    EXPECT_TRUE(pendientes.isEmpty());
+    for (const TMensaje& m : mensajes.mensajes) ADD_FAILURE() << qPrintable(m.sTexto);
 }
 
 }   // namespace
