@@ -1,12 +1,18 @@
 #include "dialogs/modules/RegistroListasEstudio.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/modules/FRGrupCodificacion.h"
 #include "dialogs/modules/FRGrupListPreg.h"
 
 void RegistrarDialogosListasEstudio()
 {
     RegistrarDialogo(QStringLiteral("TFormGrupListPreg"), [](QWidget* padre, QVariantMap& p) {
         TFormGrupListPreg f(padre, p.value(QStringLiteral("nGrp"), -1).toInt());
+        const int r = EjecutarModal(&f);
+        return f.fCambiado ? int(QDialog::Accepted) : r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormGrupCodificacion"), [](QWidget* padre, QVariantMap&) {
+        TFormGrupCodificacion f(padre);
         const int r = EjecutarModal(&f);
         return f.fCambiado ? int(QDialog::Accepted) : r;
     });
