@@ -1,6 +1,7 @@
 #include "dialogs/modules/RegistroListasEstudio.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/modules/FRFiltrosEntrevistas.h"
 #include "dialogs/modules/FRGrupCodificacion.h"
 #include "dialogs/modules/FRGrupListPreg.h"
 
@@ -15,5 +16,9 @@ void RegistrarDialogosListasEstudio()
         TFormGrupCodificacion f(padre);
         const int r = EjecutarModal(&f);
         return f.fCambiado ? int(QDialog::Accepted) : r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormFiltrosEntrevistas"), [](QWidget* padre, QVariantMap&) {
+        TFormFiltrosEntrevistas f(padre);
+        return EjecutarModal(&f);
     });
 }
