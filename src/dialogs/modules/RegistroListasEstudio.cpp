@@ -2,6 +2,7 @@
 
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/modules/FRFiltrosEntrevistas.h"
+#include "dialogs/modules/FrConValidacion.h"
 #include "dialogs/modules/FRGrupCodificacion.h"
 #include "dialogs/modules/FRGrupListPreg.h"
 
@@ -20,5 +21,8 @@ void RegistrarDialogosListasEstudio()
     RegistrarDialogo(QStringLiteral("TFormFiltrosEntrevistas"), [](QWidget* padre, QVariantMap&) {
         TFormFiltrosEntrevistas f(padre);
         return EjecutarModal(&f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormConValidacion"), [](QWidget* padre, QVariantMap&) {
+        return TFormConValidacion::Create(padre);
     });
 }
