@@ -370,3 +370,14 @@ TEST_F(ControlesValidacion, CrearGuardaSoloEnAceptar)
     EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
     EXPECT_EQ(SalidasQueFallan(&f), QStringList());
 }
+
+TEST_F(ControlesValidacion, VentanaConReglasGeneradas)
+{
+    TFormConValidacion f(nullptr);
+    Generador(U("P1_#=1 Y NO P2_#=7"), 0, U("Revise las respuestas"), true);
+    f.BtnCalcGeneralClick();
+    f.show();
+    EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        f.grab().save(sDir + QStringLiteral("/convalidacion.png"));
+}

@@ -338,3 +338,16 @@ TEST_F(FiltrosEntrevistas, PegarBorrarMoverYAceptar)
     EXPECT_EQ(SalidasQueFallan(&g), QStringList());
     EXPECT_EQ(Est().ListFiltrosEntrev.Count(), 3);
 }
+
+TEST_F(FiltrosEntrevistas, VentanaConFiltrosGenerados)
+{
+    TFormFiltrosEntrevistas f(nullptr);
+    Elige(f.ImageListVar, {U("P1"), U("P2")});
+    f.RadioY->setChecked(true);
+    f.btnAnaVarClick();
+    f.resize(f.sizeHint());
+    f.show();
+    EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        f.grab().save(sDir + QStringLiteral("/filtrosentrevistas.png"));
+}
