@@ -3,9 +3,9 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "common_ui/EstiloDialogos.h"
 #include "common_ui/ListaBolasLisas.h"
 #include "dialogs/modules/LogicaGrupCodificacion.h"
+#include "dialogs/modules/MarcoListas.h"
 #include "editing/ListasPreg.h"
 #include "model/EstudioActual.h"
 #include "model/TListasPreg.h"
@@ -19,24 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int nIconoGrupo = 22;
 const int nRolVariable = Qt::UserRole + 1;
-
-TPngBitBtn* BotonImagen(QWidget* padre, const char* sNombre, const QString& sHint, QStyle::StandardPixmap icono)
-{
-    auto* b = new TPngBitBtn(padre);
-    b->setObjectName(QString::fromLatin1(sNombre));
-    b->setToolTip(sHint);
-    b->setIcon(padre->style()->standardIcon(icono));
-    b->setFixedSize(28, 28);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QList<int> Numeros(const TImageListBox* l, bool fSoloElegidas)
 {
@@ -52,92 +39,38 @@ TFormGrupCodificacion::TFormGrupCodificacion(QWidget* padre)
 {
     setObjectName(QStringLiteral("FormGrupCodificacion"));
     setWindowTitle(Tr("Grupos de codificación"));
-    PonerFondoDialogo(this);
     BolasNuevas = ListaBolasLisas(31, this);
     BolasNuevas->setObjectName(QStringLiteral("BolasNuevas"));
-    auto nombrar = [](QWidget* w, const char* s) { w->setObjectName(QString::fromLatin1(s)); };
-    auto lista = [&](QWidget* p, const char* s, bool fMulti) {
-        auto* l = new TImageListBox(p);
-        nombrar(l, s);
-        l->SetImageList(BolasNuevas);
-        if (fMulti) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        l->setMinimumSize(170, 240);
-        return l;
-    };
+    const TMarcoListas m = ConstruirMarcoListas(
+        this, BolasNuevas,
+        {"Grupos de codificación", "Nueva tabla de ítems", "Borrar tabla de ítems", "Variables disponibles",
+         "ListBoxVariables", "ListBoxseleccionadas", "Propiedades del grupo "});
+    GroupBoxGrupos = m.GroupBoxGrupos;
+    ListBoxGrupos = m.ListBoxGrupos;
+    btnNuevaLP = m.btnNuevaLP;
+    btnBorrarList = m.btnBorrarList;
+    GroupBoxVariables = m.GroupBoxDisponibles;
+    ListBoxVariables = m.ListBoxDisponibles;
+    btnAnadir = m.btnAnadir;
+    btnEliminar = m.btnEliminar;
+    ListBoxseleccionadas = m.ListBoxElegidas;
+    GroupBoxPropiedades = m.GroupBoxPropiedades;
+    btnAyuda = m.btnAyuda;
+    btnAceptar = m.btnAceptar;
 
-    auto* lay = new QHBoxLayout(this);
-    GroupBoxGrupos = new QGroupBox(Tr("Grupos de codificación"), this);
-    nombrar(GroupBoxGrupos, "GroupBoxGrupos");
-    auto* layGrupos = new QVBoxLayout(GroupBoxGrupos);
-    ListBoxGrupos = lista(GroupBoxGrupos, "ListBoxGrupos", false);
-    layGrupos->addWidget(ListBoxGrupos);
-    auto* layBot = new QHBoxLayout;
-    btnNuevaLP = BotonImagen(GroupBoxGrupos, "btnNuevaLP", Tr("Nueva tabla de ítems"), QStyle::SP_FileIcon);
-    btnBorrarList = BotonImagen(GroupBoxGrupos, "btnBorrarList", Tr("Borrar tabla de ítems"), QStyle::SP_TrashIcon);
-    layBot->addWidget(btnNuevaLP);
-    layBot->addWidget(btnBorrarList);
-    layBot->addStretch();
-    layGrupos->addLayout(layBot);
-    lay->addWidget(GroupBoxGrupos);
-
-    auto* layDer = new QVBoxLayout;
-    auto* layListas = new QHBoxLayout;
-    GroupBoxVariables = new QGroupBox(Tr("Variables disponibles"), this);
-    nombrar(GroupBoxVariables, "GroupBoxVariables");
-    auto* layDisp = new QVBoxLayout(GroupBoxVariables);
-    ListBoxVariables = lista(GroupBoxVariables, "ListBoxVariables", true);
-    layDisp->addWidget(ListBoxVariables);
-    layListas->addWidget(GroupBoxVariables);
-    auto* layFlechas = new QVBoxLayout;
-    layFlechas->addStretch();
-    btnAnadir = new QPushButton(QStringLiteral(">"), this);
-    nombrar(btnAnadir, "btnAnadir");
-    btnEliminar = new QPushButton(QStringLiteral("<"), this);
-    nombrar(btnEliminar, "btnEliminar");
-    for (QPushButton* b : {btnAnadir, btnEliminar}) {
-        b->setFixedWidth(32);
-        b->setAutoDefault(false);
-        layFlechas->addWidget(b);
-    }
-    layFlechas->addStretch();
-    layListas->addLayout(layFlechas);
-    auto* laySel = new QVBoxLayout;
-    laySel->addSpacing(16);
-    ListBoxseleccionadas = lista(this, "ListBoxseleccionadas", true);
-    laySel->addWidget(ListBoxseleccionadas);
-    layListas->addLayout(laySel);
-    layDer->addLayout(layListas);
-
-    GroupBoxPropiedades = new QGroupBox(Tr("Propiedades del grupo "), this);
-    nombrar(GroupBoxPropiedades, "GroupBoxPropiedades");
     auto* layProp = new QHBoxLayout(GroupBoxPropiedades);
     auto* labNom = new QLabel(Tr("Nombre"), GroupBoxPropiedades);
-    nombrar(labNom, "LabelNombre");
+    labNom->setObjectName(QStringLiteral("LabelNombre"));
     EditNom = new QLineEdit(GroupBoxPropiedades);
-    nombrar(EditNom, "EditNom");
+    EditNom->setObjectName(QStringLiteral("EditNom"));
     Btncrear = new QPushButton(Tr("&Crear grupo"), GroupBoxPropiedades);
-    nombrar(Btncrear, "Btncrear");
+    Btncrear->setObjectName(QStringLiteral("Btncrear"));
     Btncrear->setAutoDefault(false);
     Btncrear->setMinimumWidth(Btncrear->fontMetrics().horizontalAdvance(Tr("Actualizar")) + 24);
     layProp->addWidget(labNom);
     layProp->addWidget(EditNom, 1);
     layProp->addWidget(Btncrear);
-    layDer->addWidget(GroupBoxPropiedades);
 
-    auto* layPie = new QHBoxLayout;
-    btnAyuda = BotonImagen(this, "btnAyuda", Tr("Ayuda"), QStyle::SP_DialogHelpButton);
-    btnAyuda->setFixedSize(24, 24);
-    btnAceptar = new QPushButton(Tr("&Salir"), this);
-    nombrar(btnAceptar, "btnAceptar");
-    btnAceptar->setAutoDefault(false);
-    layPie->addWidget(btnAyuda);
-    layPie->addStretch();
-    layPie->addWidget(btnAceptar);
-    layDer->addLayout(layPie);
-    lay->addLayout(layDer, 1);
-
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &TFormGrupCodificacion::btnAyudaClick);
     connect(btnAyuda, &QPushButton::clicked, this, &TFormGrupCodificacion::btnAyudaClick);
     connect(ListBoxGrupos, &QListWidget::itemClicked, this, [this] { ListBoxGruposClick(); });
     connect(btnNuevaLP, &QPushButton::clicked, this, &TFormGrupCodificacion::btnNuevaLPClick);
@@ -145,7 +78,6 @@ TFormGrupCodificacion::TFormGrupCodificacion(QWidget* padre)
     connect(btnAnadir, &QPushButton::clicked, this, &TFormGrupCodificacion::btnAnadirClick);
     connect(btnEliminar, &QPushButton::clicked, this, &TFormGrupCodificacion::btnEliminarClick);
     connect(Btncrear, &QPushButton::clicked, this, &TFormGrupCodificacion::BtncrearClick);
-    connect(btnAceptar, &QPushButton::clicked, this, &QDialog::accept);
 
     FormShow();
 }
@@ -212,13 +144,9 @@ void TFormGrupCodificacion::SeleccionaGrupo(const QString& sNombre)
 
 void TFormGrupCodificacion::ListBoxGruposClick()
 {
+    if (ClicEnProvisional(ListBoxGrupos, fProvisional, !gruposel)) return;
     QListWidgetItem* sel = ListBoxGrupos->currentItem();
-    const bool fEsProvisional = fProvisional && sel && ListBoxGrupos->row(sel) == ListBoxGrupos->count() - 1;
-    if (!gruposel && fProvisional && !fEsProvisional) {
-        delete ListBoxGrupos->takeItem(ListBoxGrupos->count() - 1);
-        fProvisional = false;
-    }
-    if (!sel || fEsProvisional) return;
+    if (!sel) return;
     TListGrupoCodificacion* g = DameGrupCodificacionNom(sel->text());
     gruposel = g;
     if (!g) return;
@@ -267,10 +195,7 @@ void TFormGrupCodificacion::btnNuevaLPClick()
 {
     nGrupo = -1;
     FormShow();
-    ListBoxGrupos->addItem(EditNom->text());
-    ListBoxGrupos->ImageItem(ListBoxGrupos->count() - 1, nIconoGrupo);
-    fProvisional = true;
-    ListBoxGrupos->setCurrentRow(ListBoxGrupos->count() - 1);
+    AnadirProvisional(ListBoxGrupos, EditNom->text(), nIconoGrupo, fProvisional);
     gruposel = nullptr;
     Btncrear->setText(Tr("Crear grupo"));
 }

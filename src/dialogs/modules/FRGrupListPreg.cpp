@@ -3,10 +3,9 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "common_ui/EstiloDialogos.h"
 #include "common_ui/ListaBolasLisas.h"
 #include "dialogs/modules/LogicaGrupListPreg.h"
-#include "dialogs/modules/PanelBotones.h"
+#include "dialogs/modules/MarcoListas.h"
 #include "editing/ListasPreg.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
@@ -21,88 +20,38 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int nIconoGrupoListas = 24;
 constexpr int nIconoLista = 22;
-
-TPngBitBtn* BotonImagen(QWidget* padre, const char* sNombre, const QString& sHint, QStyle::StandardPixmap icono)
-{
-    auto* b = new TPngBitBtn(padre);
-    b->setObjectName(QString::fromLatin1(sNombre));
-    b->setToolTip(sHint);
-    b->setIcon(padre->style()->standardIcon(icono));
-    b->setFixedSize(28, 28);
-    b->setAutoDefault(false);
-    return b;
-}
 }   // namespace
 
 TFormGrupListPreg::TFormGrupListPreg(QWidget* padre, int nGrp) : QDialog(padre), nGrupo(nGrp)
 {
     setObjectName(QStringLiteral("FormGrupListPreg"));
     setWindowTitle(Tr("Agrupar grupos de preguntas"));
-    PonerFondoDialogo(this);
     BolasNuevas = ListaBolasLisas(31, this);
     BolasNuevas->setObjectName(QStringLiteral("BolasNuevas"));
+    const TMarcoListas m = ConstruirMarcoListas(
+        this, BolasNuevas,
+        {"Listas de grupos", "Nueva lista de grupos", "Borrar lista de grupos", "Grupos disponibles", "ListBoxPreg",
+         "ListBoxGrp", "Propiedades "});
+    GroupBoxGrupos = m.GroupBoxGrupos;
+    ListBoxGrupos = m.ListBoxGrupos;
+    btnNuevaLP = m.btnNuevaLP;
+    btnBorrarList = m.btnBorrarList;
+    GroupBoxDisponibles = m.GroupBoxDisponibles;
+    ListBoxPreg = m.ListBoxDisponibles;
+    btnAnadir = m.btnAnadir;
+    btnEliminar = m.btnEliminar;
+    ListBoxGrp = m.ListBoxElegidas;
+    GroupBoxPropiedades = m.GroupBoxPropiedades;
+    btnAyuda = m.btnAyuda;
+    btnAceptar = m.btnAceptar;
+
     auto nombrar = [](QWidget* w, const char* s) { w->setObjectName(QString::fromLatin1(s)); };
-    auto lista = [&](QWidget* p, const char* s, bool fMulti) {
-        auto* l = new TImageListBox(p);
-        nombrar(l, s);
-        l->SetImageList(BolasNuevas);
-        if (fMulti) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        l->setMinimumSize(170, 220);
-        return l;
-    };
-
-    auto* lay = new QHBoxLayout(this);
-    GroupBoxGrupos = new QGroupBox(Tr("Listas de grupos"), this);
-    nombrar(GroupBoxGrupos, "GroupBoxGrupos");
-    auto* layGrupos = new QVBoxLayout(GroupBoxGrupos);
-    ListBoxGrupos = lista(GroupBoxGrupos, "ListBoxGrupos", false);
-    layGrupos->addWidget(ListBoxGrupos);
-    auto* layBot = new QHBoxLayout;
-    btnNuevaLP = BotonImagen(GroupBoxGrupos, "btnNuevaLP", Tr("Nueva lista de grupos"), QStyle::SP_FileIcon);
-    btnBorrarList = BotonImagen(GroupBoxGrupos, "btnBorrarList", Tr("Borrar lista de grupos"), QStyle::SP_TrashIcon);
-    layBot->addWidget(btnNuevaLP);
-    layBot->addWidget(btnBorrarList);
-    layBot->addStretch();
-    layGrupos->addLayout(layBot);
-    lay->addWidget(GroupBoxGrupos);
-
-    auto* layDer = new QVBoxLayout;
-    auto* layListas = new QHBoxLayout;
-    GroupBoxDisponibles = new QGroupBox(Tr("Grupos disponibles"), this);
-    nombrar(GroupBoxDisponibles, "GroupBoxDisponibles");
-    auto* layDisp = new QVBoxLayout(GroupBoxDisponibles);
-    ListBoxPreg = lista(GroupBoxDisponibles, "ListBoxPreg", true);
-    layDisp->addWidget(ListBoxPreg);
-    layListas->addWidget(GroupBoxDisponibles);
-    auto* layFlechas = new QVBoxLayout;
-    layFlechas->addStretch();
-    btnAnadir = new QPushButton(QStringLiteral(">"), this);
-    nombrar(btnAnadir, "btnAnadir");
-    btnEliminar = new QPushButton(QStringLiteral("<"), this);
-    nombrar(btnEliminar, "btnEliminar");
-    for (QPushButton* b : {btnAnadir, btnEliminar}) {
-        b->setFixedWidth(32);
-        b->setAutoDefault(false);
-        layFlechas->addWidget(b);
-    }
-    layFlechas->addStretch();
-    layListas->addLayout(layFlechas);
-    auto* layGrp = new QVBoxLayout;
-    layGrp->addSpacing(16);
-    ListBoxGrp = lista(this, "ListBoxGrp", true);
-    layGrp->addWidget(ListBoxGrp);
-    layListas->addLayout(layGrp);
-    layDer->addLayout(layListas);
-
-    GroupBoxPropiedades = new QGroupBox(Tr("Propiedades "), this);
-    nombrar(GroupBoxPropiedades, "GroupBoxPropiedades");
     auto* layProp = new QVBoxLayout(GroupBoxPropiedades);
     auto* layNom = new QHBoxLayout;
     auto* labNom = new QLabel(Tr("Nombre"), GroupBoxPropiedades);
@@ -140,22 +89,7 @@ TFormGrupListPreg::TFormGrupListPreg(QWidget* padre, int nGrp) : QDialog(padre),
     Btncrear->setMinimumWidth(Btncrear->fontMetrics().horizontalAdvance(Tr("Actualizar")) + 24);
     layCrear->addWidget(Btncrear);
     layProp->addLayout(layCrear);
-    layDer->addWidget(GroupBoxPropiedades);
 
-    auto* layPie = new QHBoxLayout;
-    btnAyuda = BotonImagen(this, "btnAyuda", Tr("Ayuda"), QStyle::SP_DialogHelpButton);
-    btnAyuda->setFixedSize(24, 24);
-    btnAceptar = new QPushButton(Tr("&Salir"), this);
-    nombrar(btnAceptar, "btnAceptar");
-    btnAceptar->setAutoDefault(false);
-    layPie->addWidget(btnAyuda);
-    layPie->addStretch();
-    layPie->addWidget(btnAceptar);
-    layDer->addLayout(layPie);
-    lay->addLayout(layDer, 1);
-
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &TFormGrupListPreg::btnAyudaClick);
     connect(btnAyuda, &QPushButton::clicked, this, &TFormGrupListPreg::btnAyudaClick);
     connect(ListBoxGrupos, &QListWidget::itemClicked, this, [this] { ListBoxGruposClick(); });
     connect(btnNuevaLP, &QPushButton::clicked, this, &TFormGrupListPreg::btnNuevaLPClick);
@@ -163,7 +97,6 @@ TFormGrupListPreg::TFormGrupListPreg(QWidget* padre, int nGrp) : QDialog(padre),
     connect(btnAnadir, &QPushButton::clicked, this, &TFormGrupListPreg::btnAnadirClick);
     connect(btnEliminar, &QPushButton::clicked, this, &TFormGrupListPreg::btnEliminarClick);
     connect(Btncrear, &QPushButton::clicked, this, &TFormGrupListPreg::BtncrearClick);
-    connect(btnAceptar, &QPushButton::clicked, this, &QDialog::accept);
 
     FormShow();
 }
@@ -223,14 +156,10 @@ void TFormGrupListPreg::FormShow()
 
 void TFormGrupListPreg::ListBoxGruposClick()
 {
-    QListWidgetItem* sel = ListBoxGrupos->currentItem();
-    const bool fEsProvisional = fProvisional && sel && ListBoxGrupos->row(sel) == ListBoxGrupos->count() - 1;
     // Clicking another group drops the name of the group not yet created.
-    if (!gruposel && fProvisional && !fEsProvisional) {
-        delete ListBoxGrupos->takeItem(ListBoxGrupos->count() - 1);
-        fProvisional = false;
-    }
-    if (!sel || fEsProvisional) return;
+    if (ClicEnProvisional(ListBoxGrupos, fProvisional, !gruposel)) return;
+    QListWidgetItem* sel = ListBoxGrupos->currentItem();
+    if (!sel) return;
     TGrupListPreg* g = DameGrupListPregNom(sel->text());
     gruposel = g;
     if (!g) return;
@@ -291,10 +220,7 @@ void TFormGrupListPreg::btnNuevaLPClick()
 {
     nGrupo = -1;
     FormShow();
-    ListBoxGrupos->addItem(EditNom->text());
-    ListBoxGrupos->ImageItem(ListBoxGrupos->count() - 1, nIconoGrupoListas);
-    fProvisional = true;
-    ListBoxGrupos->setCurrentRow(ListBoxGrupos->count() - 1);
+    AnadirProvisional(ListBoxGrupos, EditNom->text(), nIconoGrupoListas, fProvisional);
     gruposel = nullptr;
     Btncrear->setText(Tr("Crear grupo"));
 }

@@ -3,6 +3,7 @@
 
 #include "../../editing/EntornoEdicion.h"
 #include "AjusteTextos.h"
+#include "ListasPrueba.h"
 #include "SalidaDialogo.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/modules/LogicaFiltrosEntrev.h"
@@ -50,12 +51,6 @@ protected:
         QStringList r;
         for (int f = 1; f < g->RowCount(); ++f) r << g->Cells(c, f);
         return r;
-    }
-    static void Elige(TImageListBox* l, const QStringList& nombres)
-    {
-        l->clearSelection();
-        for (int i = 0; i < l->count(); ++i)
-            if (nombres.contains(l->item(i)->text())) l->item(i)->setSelected(true);
     }
     // The calculator answers with this text, pressing its OK once.
     void Calculadora(const QString& sTexto)

@@ -2,6 +2,7 @@
 
 #include "../../editing/EntornoEdicion.h"
 #include "AjusteTextos.h"
+#include "ListasPrueba.h"
 #include "SalidaDialogo.h"
 #include "dialogs/modules/LogicaGrupCodificacion.h"
 #include "editing/Codigos.h"
@@ -31,23 +32,6 @@ protected:
     }
     static int N(const char* s) { return BuscaVariable(U(s)); }
     static TVariableQue* V(const char* s) { return DameVariable(N(s)); }
-    static QStringList Textos(const TImageListBox* l)
-    {
-        QStringList r;
-        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-        return r;
-    }
-    static void Elige(TImageListBox* l, const QStringList& nombres)
-    {
-        l->clearSelection();
-        for (int i = 0; i < l->count(); ++i)
-            if (nombres.contains(l->item(i)->text())) l->item(i)->setSelected(true);
-    }
-    static void Pulsa(TImageListBox* l, const QString& s)
-    {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text() == s) l->setCurrentRow(i);
-    }
 };
 
 }   // namespace

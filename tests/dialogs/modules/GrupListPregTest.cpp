@@ -2,6 +2,7 @@
 
 #include "../../editing/EntornoEdicion.h"
 #include "AjusteTextos.h"
+#include "ListasPrueba.h"
 #include "SalidaDialogo.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/modules/LogicaGrupListPreg.h"
@@ -32,29 +33,11 @@ protected:
         for (int i = 1; i <= 10; ++i) NuevaListPreg(QStringLiteral("L%1").arg(i), 2 * (i - 1), 2 * (i - 1) + 1);
         mensajes.mensajes.clear();
     }
-    static QStringList Textos(const TImageListBox* l)
-    {
-        QStringList r;
-        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-        return r;
-    }
     static QStringList Listas(std::initializer_list<int> n)
     {
         QStringList r;
         for (int i : n) r << QStringLiteral("L%1").arg(i);
         return r;
-    }
-    static void Elige(TImageListBox* l, const QStringList& nombres)
-    {
-        l->clearSelection();
-        for (int i = 0; i < l->count(); ++i)
-            if (nombres.contains(l->item(i)->text())) l->item(i)->setSelected(true);
-    }
-    static void Pulsa(TImageListBox* l, const QString& s)
-    {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text() == s) l->setCurrentRow(i);
-        l->currentItem() && l->currentItem()->text() == s ? void() : ADD_FAILURE() << s.toStdString();
     }
 };
 
