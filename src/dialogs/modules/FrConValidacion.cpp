@@ -1,6 +1,7 @@
 #include "dialogs/modules/FrConValidacion.h"
 
 #include "common/Mensajes.h"
+#include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "common/TextoExpresion.h"
 #include "common_ui/Ayuda.h"
@@ -227,14 +228,31 @@ void TFormConValidacion::btnCopiarClick()
 
 void TFormConValidacion::btnPegarClick()
 {
+    const QString sTexto = TMisc::LeerTextoPort();
+    if (sTexto.isEmpty()) return;
     GuardarEditor();
+    const TParamGrid* p = edicion->Param(gridCon);
+    if (!p) return;
     const int nDesde = std::max(1, gridCon->Row());
-    edicion->Pegar(gridCon);
-    // Only a pasted condition can be longer than its editor allows.
+    const int nCol = std::max(1, gridCon->Col());
     TCeldasGrid& c = gridCon->Celdas();
+    TCeldaGrid pos{nCol, nDesde};
+    QString sResto = sTexto;
+    if (nCol > 1) {
+        // The first line goes from the current column, the next ones from column 1.
+        const qsizetype nCR = sTexto.indexOf(QLatin1Char('\r'));
+        TParamGrid q = *p;
+        q.pegado.nColInicio = nCol;
+        pos = PegarGrid(c, q, nCR < 0 ? sTexto : sTexto.left(nCR + 1), nDesde);
+        sResto = nCR < 0 ? QString() : sTexto.mid(nCR + 1);
+        pos.nCol = 1;
+    }
+    if (!sResto.isEmpty()) pos = PegarGrid(c, *p, sResto, pos.nFila);
+    // Only a pasted condition can be longer than its editor allows.
     for (int r = nDesde; r < c.RowCount(); ++r)
         if (c.Cell(1, r).size() > nMaxCondicion) c.SetCell(1, r, c.Cell(1, r).left(nMaxCondicion));
     gridCon->Actualizar();
+    gridCon->SetCelda(pos.nCol, std::min(pos.nFila, c.RowCount() - 1));
 }
 
 void TFormConValidacion::btnCalcClick()

@@ -279,6 +279,15 @@ TEST_F(ControlesValidacion, PegarCopiarYBorrar)
     f.gridCon->SetCelda(1, 3);
     f.btnPegarClick();
     EXPECT_EQ(f.gridCon->Cells(2, 3), U("msg"));
+    // From another column the first line starts there, the next ones at column 1.
+    QApplication::clipboard()->setText(U("Blando\tnuevo\r\nP2_1 = 1\r\n"));
+    f.gridCon->SetCelda(2, 2);
+    f.btnPegarClick();
+    EXPECT_EQ(f.gridCon->Cells(2, 2), U("Blando"));
+    EXPECT_EQ(f.gridCon->Cells(3, 2), U("nuevo"));
+    EXPECT_EQ(f.gridCon->Cells(1, 2), U("P1_1 = 1"));
+    EXPECT_EQ(f.gridCon->Cells(1, 3), U("P2_1 = 1"));
+    EXPECT_EQ(f.gridCon->Cells(2, 3), U("msg"));
 
     // Delete asks first; the entry row alone deletes nothing.
     mensajes.Responder(nResNo);
