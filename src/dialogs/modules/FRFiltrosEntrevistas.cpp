@@ -31,6 +31,7 @@
 namespace {
 constexpr int nPrimeraVariable = 13;
 constexpr uint64_t nAvisoFiltros = 100;
+constexpr uint64_t nMaximoFiltros = 1000000;
 const int nRolVariable = Qt::UserRole + 1;
 }   // namespace
 
@@ -187,6 +188,12 @@ QList<int> TFormFiltrosEntrevistas::VariablesElegidas() const
 bool TFormFiltrosEntrevistas::Continuar(uint64_t nCuantas)
 {
     if (nCuantas <= nAvisoFiltros) return true;
+    // Beyond what a grid can hold the generation would exhaust memory.
+    if (nCuantas > nMaximoFiltros) {
+        MostrarMensajeAviso(Tr("No se pueden crear %s condiciones").replace(QLatin1String("%s"), QString::number(nCuantas)),
+                            windowTitle());
+        return false;
+    }
     const QString s = Tr("Se van a crear %s condiciones ¿Desea continuar?").replace(QLatin1String("%s"), QString::number(nCuantas));
     return MostrarMensajeSiNo(s, windowTitle()) == nResSi;
 }

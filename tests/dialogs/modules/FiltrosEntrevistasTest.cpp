@@ -223,6 +223,13 @@ TEST_F(FiltrosEntrevistas, MasDeCienPreguntaAntes)
     f.BtnCalcGeneralClick();
     EXPECT_EQ(mensajes.mensajes.size(), 3);
     EXPECT_EQ(f.grid->RowCount(), 112);
+
+    // A count no grid can hold is refused without asking.
+    Calculadora(U("A11=# AND B10=# AND A11=# AND B10=# AND A11=# AND B10=#"));
+    f.BtnCalcGeneralClick();
+    ASSERT_EQ(mensajes.mensajes.size(), 4);
+    EXPECT_EQ(mensajes.mensajes[3].sTexto, U("No se pueden crear 1331000 condiciones"));
+    EXPECT_EQ(f.grid->RowCount(), 112);
 }
 
 TEST_F(FiltrosEntrevistas, Calculadora)
