@@ -418,7 +418,12 @@ void TFormPrinc::ArbolVisDblClick()
         else if (AbrirDialogo(QStringLiteral("TFormListPreg"), this, par) == QDialog::Accepted) CrearArbol(true, false);
         break;
     }
-    case 11: ComandoPendiente(Tr("Agrupar grupos de preguntas")); break;
+    case 11: {
+        QVariantMap par{{QStringLiteral("nGrp"), n.nPag}};
+        if (!DialogoRegistrado(QStringLiteral("TFormGrupListPreg"))) ComandoPendiente(Tr("Agrupar grupos de preguntas"));
+        else if (AbrirDialogo(QStringLiteral("TFormGrupListPreg"), this, par) == QDialog::Accepted) CrearArbol(true, false);
+        break;
+    }
     case 12: case 13: case 14: case 15:
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ComandoPendiente(n.nTipo <= 13 ? Tr("Gestión de tablas auxiliares") : Tr("Gestión de tablas jerárquicas"));

@@ -199,7 +199,11 @@ TEST(Lanzador, DialogoPendienteLlevaElNombreDelComando)
     TFormPrinc* p = ent.CrearPrinc();
     EstudioCompleto();
     EstablecerDialogoPendiente(DialogoPendiente);
-    ASSERT_FALSE(DialogoRegistrado(QStringLiteral("TFormAsisText")));
+    // The text assistant as if it were not built: its opener takes the pending road.
+    EstablecerAbridor(QStringLiteral("TFormAsisText"), [](QWidget*, QVariantMap&) {
+        DialogoPendiente(QStringLiteral("TFormAsisText"));
+        return int(QDialog::Rejected);
+    });
     p->MostrarPag(1);
     p->FormdisPag->nPreAct = 1;
     Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omTexto")));
@@ -213,6 +217,7 @@ TEST(Lanzador, DialogoPendienteLlevaElNombreDelComando)
     EXPECT_EQ(ent.men.mensajes[0].sTexto, QStringLiteral("Textos: todavía no está disponible."));
     EXPECT_EQ(ent.men.mensajes[1].sTexto, QStringLiteral("Esta función: todavía no está disponible."));
     EstablecerDialogoPendiente({});
+    EstablecerAbridor(QStringLiteral("TFormAsisText"), {});
 }
 
 TEST(Lanzador, AceptarYCancelarDanSusPasosEnOrden)

@@ -4,6 +4,7 @@
 #include "dialogs/modules/FRBuscar.h"
 #include "dialogs/modules/FRDialogoBuscar.h"
 #include "dialogs/modules/FRSelImprimir.h"
+#include "dialogs/modules/RegistroListasEstudio.h"
 #include "platform/TImageList.h"
 #include "platform/TImageListBox.h"
 
@@ -42,4 +43,6 @@ void RegistrarDialogosModulos()
         p.insert(QStringLiteral("Flags"), flags);
         return r;
     });
+    // The study-wide list editors.
+    RegistrarDialogosListasEstudio();
 }
