@@ -3,6 +3,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/modules/FRBuscar.h"
 #include "dialogs/modules/FRDialogoBuscar.h"
+#include "dialogs/modules/FRGesModulos.h"
 #include "dialogs/modules/FRSelImprimir.h"
 #include "platform/TImageList.h"
 #include "platform/TImageListBox.h"
@@ -41,5 +42,13 @@ void RegistrarDialogosModulos()
         for (bool f : dlg.Flags()) flags << f;
         p.insert(QStringLiteral("Flags"), flags);
         return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormGesModulos"), [](QWidget* padre, QVariantMap& p) {
+        TFormGesModulos dlg(padre);
+        dlg.sEntisel = p.value(QStringLiteral("sEntisel")).toString();
+        dlg.FormShow();
+        const int r = EjecutarModal(&dlg);
+        // The opener's after-OK work is due whenever the study was changed.
+        return r == QDialog::Accepted || dlg.fGuardado ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
 }
