@@ -1,6 +1,8 @@
 #include "dialogs/modules/RegistroModulos.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/modules/FRAccFinales.h"
+#include "dialogs/modules/FRAsigIncidencias.h"
 #include "dialogs/modules/FRBuscar.h"
 #include "dialogs/modules/FRDialogoBuscar.h"
 #include "dialogs/modules/FRGesModulos.h"
@@ -50,5 +52,11 @@ void RegistrarDialogosModulos()
         const int r = EjecutarModal(&dlg);
         // The opener's after-OK work is due whenever the study was changed.
         return r == QDialog::Accepted || dlg.fGuardado ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    RegistrarDialogo(QStringLiteral("TFormAccFinales"), [](QWidget* padre, QVariantMap&) { return TFormAccFinales::Create(padre); });
+    RegistrarDialogo(QStringLiteral("TFormAsigIncidencias"), [](QWidget* padre, QVariantMap&) {
+        TFormAsigIncidencias dlg(padre);
+        dlg.FormShow();
+        return EjecutarModal(&dlg);
     });
 }

@@ -5,4 +5,5 @@
 //  (list of int, -1 none), "Imagenes" (list of QPixmap, the pictures the
 //  icons index); out "ItemIndex" (int).
 //  "TFormGesModulos": in "sEntisel" (QString); Accepted when the study changed.
+//  "TFormAccFinales", "TFormAsigIncidencias": nothing in or out.
 void RegistrarDialogosModulos();

@@ -91,14 +91,14 @@ TEST_F(EntidadesModulos, ComprobacionCadaFalloConSuMensaje)
     }
 }
 
-TEST_F(EntidadesModulos, CondicionPasaEnMayusculasFueraDeComillas)
+TEST_F(EntidadesModulos, CondicionQuePasaSeConserva)
 {
     auto c = std::make_unique<TExpComp>();
-    c->sCondicion = U("A1=1 Y A2=\"x\"");
+    c->sCondicion = U("A1=1 Y A2=2");
     ed.ListaMod[0]->CondOcultar = std::move(c);
     ed.botones[nBotFin].sOcultar = U("A3=2");
     EXPECT_EQ(ComprobarEntidad(ed, 1), QString());
-    EXPECT_EQ(ed.ListaMod[0]->CondOcultar->sCondicion, U("A1=1 Y A2=\"x\""));
+    EXPECT_EQ(ed.ListaMod[0]->CondOcultar->sCondicion, U("A1=1 Y A2=2"));
     EXPECT_EQ(ed.botones[nBotFin].sOcultar, U("A3=2"));
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// The syntax of a final action (a launch, an SQL statement or an assignment
+// to a field of an auxiliary table) and the replacement of the study's list.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// True when the text is a launch "LANZAR(value;name|field;...)", an SQL
+// action SQL("...") or an assignment TABLE(...)=value. An assignment's
+// reference may show its own message first.
+bool AccionFinalValida(const QString& sAccion);
+
+// The items of a delimited list: ';' and blanks separate, double quotes group.
+QStringList ItemsDelimitados(const QString& s);
+
+// The study's final actions replaced by the rows (action, condition with the
+// interface language's words); rows with no action are left out.
+void ReemplazarAccionesFinales(const QList<QStringList>& filas);

@@ -1,0 +1,151 @@
+#include "dialogs/modules/FRAccFinales.h"
+// Before Traduccion.h: the expression headers use a type named Tr.
+#include "expr/TEvaluador.h"
+
+#include "common/Mensajes.h"
+#include "common/Traduccion.h"
+#include "common_ui/Ayuda.h"
+#include "common_ui/RegistroDialogos.h"
+#include "dialogs/modules/AccionesFinales.h"
+#include "dialogs/modules/EntidadesModulos.h"
+#include "dialogs/modules/RejillaDialogo.h"
+#include "editing/Controles.h"
+#include "model/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "platform/EdicionGrid.h"
+#include "platform/TAdvStringGrid.h"
+
+#include <QPushButton>
+
+TFormAccFinales::TFormAccFinales(QWidget* formPadre) : QDialog(formPadre)
+{
+    setObjectName(QStringLiteral("FormAccFinales"));
+    setWindowTitle(Tr("Acciones finales"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    gridCon = new TAdvStringGrid(this);
+    gridCon->setObjectName(QStringLiteral("gridCon"));
+    const TBotonesRejilla b = MontarRejilla(this, gridCon);
+    btnBorrar = b.btnBorrar;
+    btnCopiar = b.btnCopiar;
+    btnPegar = b.btnPegar;
+    btnCalc = b.btnCalc;
+    btnAyuda = b.btnAyuda;
+    btnAceptar = b.btnAceptar;
+    btnCancelar = b.btnCancelar;
+    resize(760, 420);
+
+    gridCon->SetFixedRows(1);
+    gridCon->SetFixedCols(1);
+    gridCon->SetColCount(3);
+    gridCon->SetRowCount(2);
+    gridCon->SetColWidths(0, 30);
+    gridCon->SetColWidths(1, 460);
+    gridCon->SetSeleccionFilas(true);
+    gridCon->SetMoverFilas(true);
+    edicion = new TEdicionGrid(this);
+    TParamGrid p;
+    p.editores[1] = TEditorColumna::Texto(4096);
+    p.editores[2] = TEditorColumna::Texto(200);
+    p.columnasClave = {1};
+    p.copia.columnas = {1, 2};
+    p.pegado.nUltimaCol = 2;
+    p.pegado.filas = TFilasPegado::AlFinal;
+    p.borrado.forma = TBorradoGrid::QuitarFilas;
+    p.borrado.sConfirmacion = Tr("Se van a eliminar las acciones ") + Tr("¿Desea continuar?");
+    p.fnAlAbrir = [this](int c, int) {
+        btnCalc->setEnabled(c == 2);
+        return true;
+    };
+    p.fnAlGuardar = [this](int, int) { btnCalc->setEnabled(false); };
+    edicion->AnadirGrid(gridCon, p, this);
+    connect(gridCon, &TAdvStringGrid::FilaMovida, this, [this] {
+        for (int r = 1; r < gridCon->RowCount() - 1; ++r) gridCon->SetCells(0, r, QString::number(r));
+    });
+
+    connect(btnBorrar, &QPushButton::clicked, this, &TFormAccFinales::btnBorrarClick);
+    connect(btnCopiar, &QPushButton::clicked, this, &TFormAccFinales::btnCopiarClick);
+    connect(btnPegar, &QPushButton::clicked, this, &TFormAccFinales::btnPegarClick);
+    connect(btnCalc, &QPushButton::clicked, this, &TFormAccFinales::btnCalcClick);
+    connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(10219); });
+    connect(btnAceptar, &QPushButton::clicked, this, &TFormAccFinales::btnAceptarClick);
+}
+
+void TFormAccFinales::FormShow()
+{
+    gridCon->SetCells(1, 0, Tr("Acción"));
+    gridCon->SetCells(2, 0, Tr("Condición de la acción"));
+    const TEstudioQue* e = DameEstudio();
+    const int n = e ? e->ListAcciones.Count() : 0;
+    gridCon->BeginUpdate();
+    gridCon->SetRowCount(n + 2);
+    for (int i = 0; i < n; ++i) {
+        QString sCond, sAccion;
+        DameCondicionAccionFinal(i, sCond);
+        DameAccionFinal(i, sAccion);
+        gridCon->SetCells(0, i + 1, QString::number(i + 1));
+        gridCon->SetCells(1, i + 1, sAccion);
+        gridCon->SetCells(2, i + 1, OperadoresDeEs(sCond));
+    }
+    gridCon->EndUpdate();
+    gridCon->SetCelda(1, 1);
+}
+
+QList<QStringList> TFormAccFinales::Filas() const
+{
+    QList<QStringList> filas;
+    for (int r = 1; r < gridCon->RowCount(); ++r) filas << QStringList{gridCon->Cells(1, r), gridCon->Cells(2, r)};
+    return filas;
+}
+
+void TFormAccFinales::GuardarEdit()
+{
+    if (edicion->EditorAbierto()) edicion->SalirEditor();
+}
+
+void TFormAccFinales::SigCelda(int nCols, int nFilas) { edicion->SigCelda(gridCon, nCols, nFilas); }
+
+void TFormAccFinales::btnBorrarClick() { edicion->Eliminar(gridCon); }
+
+void TFormAccFinales::btnCopiarClick()
+{
+    GuardarEdit();
+    edicion->Copiar(gridCon);
+}
+
+void TFormAccFinales::btnPegarClick() { PegarPortapapeles(edicion, gridCon, *edicion->Param(gridCon)); }
+
+void TFormAccFinales::btnCalcClick() { CalculadoraEnEditor(this, edicion, gridCon); }
+
+bool TFormAccFinales::Comprobar()
+{
+    GuardarEdit();
+    for (int r = 1; r < gridCon->RowCount() - 1; ++r) {
+        if (!AccionFinalValida(gridCon->Cells(1, r))) {
+            MostrarMensajeAviso(Tr("No es una referencia válida"), windowTitle());
+            return false;
+        }
+        const QString sCond = gridCon->Cells(2, r);
+        if (!sCond.isEmpty() && !EsCondicionValida(OperadoresAEs(sCond))) {
+            MostrarMensajeAviso(Tr("Definición de condición incorrecta"), windowTitle());
+            gridCon->SetCelda(2, r);
+            gridCon->setFocus();
+            edicion->AbrirEditor(gridCon);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFormAccFinales::btnAceptarClick()
+{
+    if (Comprobar()) accept();
+}
+
+int TFormAccFinales::Create(QWidget* formPadre)
+{
+    TFormAccFinales f(formPadre);
+    f.FormShow();
+    const int r = EjecutarModal(f);
+    if (r == QDialog::Accepted) ReemplazarAccionesFinales(f.Filas());
+    return r;
+}
