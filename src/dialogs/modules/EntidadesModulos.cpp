@@ -6,14 +6,19 @@
 #include "common/Traduccion.h"
 #include "common_ui/EnlacesApp.h"
 #include "editing/Codigos.h"
+#include "editing/Componentes.h"
 #include "editing/FlujosModulos.h"
 #include "editing/InstanciaModulo.h"
 #include "editing/Nombres.h"
+#include "editing/Paginas.h"
+#include "editing/Preguntas.h"
 #include "editing/Renumeracion.h"
 #include "editing/RegistroVariables.h"
 #include "model/EstudioActual.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
+#include "model/TPagina.h"
+#include "model/TPregunta.h"
 #include "model/TVariableQue.h"
 
 #include <QSet>
@@ -319,6 +324,36 @@ TEntidad* GuardarEntidad(const TEntidadEditada& ed, int nIdioma, int nIdiomappal
     InvalidaIndiceVariables();
     est->fModificado = true;
     return fHecho ? E : nullptr;
+}
+
+bool BorrarEntidadEstudio(const QString& sNombre)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return false;
+    int nIndice = -1;
+    for (int i = e->ListEntidades.Count() - 1; i >= 0 && nIndice < 0; --i)
+        if (e->ListEntidades[i]->nombre == sNombre) nIndice = i;
+    if (nIndice < 0) return false;
+    BorraEntidad(nIndice, e->ListEntidades);
+    for (int p = NumPaginas(); p >= 1; --p) {
+        TPagina* pag = DamePagina(p);
+        if (!pag || pag->sEntidad != sNombre) continue;
+        for (int j = 1; j <= pag->ListPreg.Count(); ++j) {
+            TPregunta* q = pag->ListPreg[j - 1];
+            for (int i = q->ListVar.Count(); i >= 1; --i) {
+                const int nNum = BuscaVariable(q->ListVar[i - 1]->sNomVar);
+                QuitaVariablePreg(p, j, i);
+                if (nNum >= 0) BorraVariableRegistro(nNum);
+            }
+        }
+        QList<int> orden;
+        for (const auto& q : pag->ListPreg) orden << OrdenPregunta(q.get());
+        std::sort(orden.begin(), orden.end(), std::greater<int>());
+        for (int k : orden) QuitaDeListasPreg(k);
+        BorraPagina(p);
+    }
+    e->fModificado = true;
+    return true;
 }
 
 void CopiarControles(const TListaPropia<TControlQue>& origen, TListaPropia<TControlQue>& destino)

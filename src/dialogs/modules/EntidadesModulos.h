@@ -73,6 +73,10 @@ QString ComprobarEntidad(TEntidadEditada& ed, int nIdioma);
 // hub page; the entity stored, or null when the page could not be built.
 TEntidad* GuardarEntidad(const TEntidadEditada& ed, int nIdioma, int nIdiomappal);
 
+// Deletes the study's entity of that name with its hub page and the page's
+// fields; false when there is none.
+bool BorrarEntidadEstudio(const QString& sNombre);
+
 // Working copies of an entity's own controls: condition, action and the
 // non-empty messages.
 void CopiarControles(const TListaPropia<TControlQue>& origen, TListaPropia<TControlQue>& destino);

@@ -719,13 +719,7 @@ void TFormGesModulos::BtnBorrarEntidadClick()
     const int nFila = ListBoxEntidades->currentRow();
     if (nFila < 0) return;
     const QString sNombre = ListBoxEntidades->item(nFila)->text();
-    TEstudioQue* est = DameEstudio();
-    for (int i = est ? est->ListEntidades.Count() - 1 : -1; i >= 0; --i)
-        if (est->ListEntidades[i]->nombre == sNombre) {
-            BorraEntidad(i, est->ListEntidades);
-            fGuardado = true;
-            break;
-        }
+    if (BorrarEntidadEstudio(sNombre)) fGuardado = true;
     delete ListBoxEntidades->takeItem(nFila);
     ListBoxModulos->clear();
     Modulo = nullptr;
