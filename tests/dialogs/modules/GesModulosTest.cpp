@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -358,4 +359,24 @@ TEST(NuevoModulo, SoloAceptaNombreNoVacio)
     EXPECT_EQ(SalidasQueFallan(&f), QStringList());
     f.show();
     EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
+}
+
+// With VORLITH_CAPTURAS set to a folder, the editor over a stored entity is
+// grabbed there as a user sees it (run under xvfb-run for a real display).
+TEST_F(GesModulos, Captura)
+{
+    const QString sCarpeta = qEnvironmentVariable("VORLITH_CAPTURAS");
+    if (sCarpeta.isEmpty()) GTEST_SKIP() << "VORLITH_CAPTURAS not set";
+    ed.botones[nBotRech] = {U("Rechazar"), U("v"), U("A1=1"), QString()};
+    ed.botones[nBotFin] = {U("Finalizar"), U("v"), QString(), QString()};
+    ASSERT_NE(GuardarEntidad(ed, 1, 1), nullptr);
+    TFormGesModulos f;
+    f.FormShow();
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(sCarpeta + U("/gesmodulos.png")));
+    f.PageBotones->setCurrentIndex(1);
+    f.PageVariables->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(sCarpeta + U("/gesmodulos_condiciones.png")));
 }
