@@ -36,6 +36,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,8 @@ QPushButton* Boton(QWidget* padre, const char* sNombre, const QString& sTexto, c
     b->setObjectName(QLatin1String(sNombre));
     b->setAutoDefault(false);
     if (!sPista.isEmpty()) b->setToolTip(sPista);
+    // The small picture buttons keep their size; captions get their width.
+    if (sTexto.size() <= 3) b->setFixedWidth(std::max(32, b->fontMetrics().horizontalAdvance(sTexto) + 16));
     return b;
 }
 
@@ -158,6 +161,7 @@ TFormGesModulos::TFormGesModulos(QWidget* parent) : QDialog(parent)
     etamtext = Edit(gImg, QStringLiteral("etamtext"), false);
     etamtext->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), etamtext));
     etamtext->setText(QStringLiteral("100"));
+    etamtext->setMaximumWidth(60);
     {
         auto* g = new QGridLayout(gImg);
         g->addWidget(EditImagen, 0, 0, 1, 3);
@@ -302,8 +306,10 @@ TFormGesModulos::TFormGesModulos(QWidget* parent) : QDialog(parent)
     ImageListVarSelec->setSelectionMode(QAbstractItemView::ExtendedSelection);
     PageVariables->addTab(ImageListVar, Tr("Disponibles"));
     PageVariables->addTab(ImageListVarSelec, Tr("Seleccionadas"));
+    PageVariables->tabBar()->setUsesScrollButtons(false);
     auto* gVariables = new QGroupBox(Tr("Variables"), this);
     gVariables->setObjectName(QStringLiteral("GroupBoxVariables"));
+    gVariables->setMinimumWidth(260);
     (new QVBoxLayout(gVariables))->addWidget(PageVariables);
 
     // Bottom bar.
@@ -311,6 +317,7 @@ TFormGesModulos::TFormGesModulos(QWidget* parent) : QDialog(parent)
     btnAyuda->setObjectName(QStringLiteral("btnAyuda"));
     btnAyuda->setToolTip(Tr("Ayuda"));
     btnAyuda->setText(QStringLiteral("?"));
+    btnAyuda->setFixedWidth(32);
     btnAyuda->setAutoDefault(false);
     BtnActualizar = Boton(this, "BtnActualizar", Tr("&Actualizar"));
     btnCancelar = Boton(this, "btnCancelar", Tr("&Salir"));
@@ -510,7 +517,8 @@ void TFormGesModulos::MostrarModulo()
     ChkCentrar->setChecked(Modulo->fCentrarCod);
     cbPosMostrar->setEnabled(Modulo->fMostrarCod);
     fCargando = false;
-    if (Modulo->fMostrarCod) cbPosMostrarChange();
+    cbPosMostrarChange();
+    if (!Modulo->fMostrarCod) ChkCentrar->setEnabled(true);
     CargarVariablesDisponibles();
     CargarVariablesSeleccionadas();
 }
@@ -617,6 +625,8 @@ void TFormGesModulos::LimpiarModulo()
     etamtext->setText(QStringLiteral("100"));
     ChkCentrar->setChecked(false);
     fCargando = false;
+    cbPosMostrarChange();
+    ChkCentrar->setEnabled(true);
 }
 
 void TFormGesModulos::LimpiarEntidad()
@@ -882,6 +892,7 @@ void TFormGesModulos::ChkMostrarClick()
     } else {
         cbPosMostrar->setEnabled(false);
         cbPosMostrar->setCurrentIndex(-1);
+        cbPosMostrarChange();
         ChkCentrar->setEnabled(true);
     }
 }
