@@ -1,10 +1,7 @@
 #include "dialogs/modules/AccionesFinales.h"
 
 #include "checking/Referencias.h"
-#include "dialogs/modules/EntidadesModulos.h"
-#include "editing/Controles.h"
 #include "model/EstudioActual.h"
-#include "model/TEstudioQue.h"
 
 QStringList ItemsDelimitados(const QString& s)
 {
@@ -62,14 +59,4 @@ bool AccionFinalValida(const QString& sAccion)
     if (p < 0) return false;
     QString sRef = sAccion.left(p + 1);
     return AnalizarReferencia(sRef);
-}
-
-void ReemplazarAccionesFinales(const QList<QStringList>& filas)
-{
-    TEstudioQue* e = DameEstudio();
-    if (!e) return;
-    e->ListAcciones.Clear();
-    for (const QStringList& f : filas)
-        if (!f.value(0).isEmpty()) NuevaAccionFinal(OperadoresAEs(f.value(1)), f.value(0));
-    e->fModificado = true;
 }

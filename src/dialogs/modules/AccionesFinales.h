@@ -1,6 +1,6 @@
 #pragma once
-// The syntax of a final action (a launch, an SQL statement or an assignment
-// to a field of an auxiliary table) and the replacement of the study's list.
+// The syntax of a final action: a launch, an SQL statement or an assignment
+// to a field of an auxiliary table.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,3 @@ bool AccionFinalValida(const QString& sAccion);
 
 // The items of a delimited list: ';' and blanks separate, double quotes group.
 QStringList ItemsDelimitados(const QString& s);
-
-// The study's final actions replaced by the rows (action, condition with the
-// interface language's words); rows with no action are left out.
-void ReemplazarAccionesFinales(const QList<QStringList>& filas);

@@ -149,3 +149,13 @@ int TFormAccFinales::Create(QWidget* formPadre)
     if (r == QDialog::Accepted) ReemplazarAccionesFinales(f.Filas());
     return r;
 }
+
+void ReemplazarAccionesFinales(const QList<QStringList>& filas)
+{
+    TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    e->ListAcciones.Clear();
+    for (const QStringList& f : filas)
+        if (!f.value(0).isEmpty()) NuevaAccionFinal(OperadoresAEs(f.value(1)), f.value(0));
+    e->fModificado = true;
+}

@@ -37,3 +37,7 @@ public:
     QPushButton* btnAceptar = nullptr;
     QPushButton* btnCancelar = nullptr;
 };
+
+// The study's final actions replaced by the rows (action, condition with the
+// interface language's words); rows with no action are left out.
+void ReemplazarAccionesFinales(const QList<QStringList>& filas);
