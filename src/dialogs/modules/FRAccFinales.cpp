@@ -57,7 +57,11 @@ TFormAccFinales::TFormAccFinales(QWidget* formPadre) : QDialog(formPadre)
         return true;
     };
     p.fnAlGuardar = [this](int, int) { btnCalc->setEnabled(false); };
+    // Ctrl+C and Ctrl+V run the dialog's own copy and paste.
+    p.fAtajos = false;
     edicion->AnadirGrid(gridCon, p, this);
+    connect(gridCon, &TAdvStringGrid::CopiarPedido, this, &TFormAccFinales::btnCopiarClick);
+    connect(gridCon, &TAdvStringGrid::PegarPedido, this, &TFormAccFinales::btnPegarClick);
     connect(gridCon, &TAdvStringGrid::FilaMovida, this, [this] {
         for (int r = 1; r < gridCon->RowCount() - 1; ++r) gridCon->SetCells(0, r, QString::number(r));
     });
@@ -112,7 +116,13 @@ void TFormAccFinales::btnCopiarClick()
     edicion->Copiar(gridCon);
 }
 
-void TFormAccFinales::btnPegarClick() { PegarPortapapeles(edicion, gridCon, *edicion->Param(gridCon)); }
+void TFormAccFinales::btnPegarClick()
+{
+    PegarPortapapeles(edicion, gridCon, *edicion->Param(gridCon));
+    // An action is at most 4096 characters long; a condition is not cut.
+    for (int r = 1; r < gridCon->RowCount(); ++r)
+        if (gridCon->Cells(1, r).size() > 4096) gridCon->SetCells(1, r, gridCon->Cells(1, r).left(4096));
+}
 
 void TFormAccFinales::btnCalcClick() { CalculadoraEnEditor(this, edicion, gridCon); }
 

@@ -75,7 +75,11 @@ TFormConModulos::TFormConModulos(QWidget* formPadre, const QStringList& slVar) :
         return true;
     };
     p.fnAlGuardar = [this](int, int) { btnCalc->setEnabled(false); };
+    // Ctrl+C and Ctrl+V run the dialog's own copy and paste.
+    p.fAtajos = false;
     edicion->AnadirGrid(GridControl, p, this);
+    connect(GridControl, &TAdvStringGrid::CopiarPedido, this, &TFormConModulos::btnCopiarClick);
+    connect(GridControl, &TAdvStringGrid::PegarPedido, this, &TFormConModulos::btnPegarClick);
 
     connect(btnBorrar, &QPushButton::clicked, this, &TFormConModulos::btnBorrarClick);
     connect(btnCopiar, &QPushButton::clicked, this, &TFormConModulos::btnCopiarClick);

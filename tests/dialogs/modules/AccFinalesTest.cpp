@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -152,4 +153,18 @@ TEST_F(AccFinales, PegadoEnMedioAnadeAlFinal)
     EXPECT_TRUE(f.gridCon->Cells(1, 3).isEmpty());
     EXPECT_EQ(f.gridCon->Cells(1, 4), U("SQL(\"y\")"));
     EXPECT_FALSE(f.Comprobar());
+}
+
+TEST_F(AccFinales, CtrlVPegaYCortaSoloLaAccion)
+{
+    TFormAccFinales f;
+    f.FormShow();
+    f.show();
+    const QString sAccion(5000, u'a'), sCond(300, u'c');
+    TMisc::EscribirTextoPort(sAccion + u'\t' + sCond + QStringLiteral("\r\n"));
+    f.gridCon->SetCelda(1, 1);
+    f.gridCon->setFocus();
+    QTest::keyClick(f.gridCon, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.gridCon->Cells(1, 1).size(), 4096);
+    EXPECT_EQ(f.gridCon->Cells(2, 1).size(), 300);
 }

@@ -201,6 +201,11 @@ TEST_F(GesModulos, SeleccionInicialYBorrados)
         f.ListBoxModulosClick();
         EXPECT_EQ(f.ListBoxModulos->item(0)->text(), U("NUEVO"));
         EXPECT_EQ(f.ListBoxModulos->item(1)->text(), U("M2"));
+        // A dragged module takes its working copy along.
+        f.ListBoxModulosEndDrag(1, 0);
+        EXPECT_EQ(f.ListBoxModulos->item(0)->text(), U("M2"));
+        EXPECT_EQ(f.ListaMod[0]->nombre, U("M2"));
+        f.ListBoxModulosEndDrag(0, 1);
         // Deleting a module only drops its working copy.
         f.btnBorrarListClick();
         EXPECT_EQ(f.ListaMod.Count(), 1);
