@@ -17,32 +17,9 @@
 
 #include <QPushButton>
 
-TFormAccFinales::TFormAccFinales(QWidget* formPadre) : QDialog(formPadre)
+TFormAccFinales::TFormAccFinales(QWidget* formPadre)
+    : TDialogoRejilla(formPadre, QStringLiteral("FormAccFinales"), Tr("Acciones finales"), QStringLiteral("gridCon"))
 {
-    setObjectName(QStringLiteral("FormAccFinales"));
-    setWindowTitle(Tr("Acciones finales"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    gridCon = new TAdvStringGrid(this);
-    gridCon->setObjectName(QStringLiteral("gridCon"));
-    const TBotonesRejilla b = MontarRejilla(this, gridCon);
-    btnBorrar = b.btnBorrar;
-    btnCopiar = b.btnCopiar;
-    btnPegar = b.btnPegar;
-    btnCalc = b.btnCalc;
-    btnAyuda = b.btnAyuda;
-    btnAceptar = b.btnAceptar;
-    btnCancelar = b.btnCancelar;
-    resize(760, 420);
-
-    gridCon->SetFixedRows(1);
-    gridCon->SetFixedCols(1);
-    gridCon->SetColCount(3);
-    gridCon->SetRowCount(2);
-    gridCon->SetColWidths(0, 30);
-    gridCon->SetColWidths(1, 460);
-    gridCon->SetSeleccionFilas(true);
-    gridCon->SetMoverFilas(true);
-    edicion = new TEdicionGrid(this);
     TParamGrid p;
     p.editores[1] = TEditorColumna::Texto(4096);
     p.editores[2] = TEditorColumna::Texto(200);
@@ -52,24 +29,12 @@ TFormAccFinales::TFormAccFinales(QWidget* formPadre) : QDialog(formPadre)
     p.pegado.filas = TFilasPegado::AlFinal;
     p.borrado.forma = TBorradoGrid::QuitarFilas;
     p.borrado.sConfirmacion = Tr("Se van a eliminar las acciones ") + Tr("¿Desea continuar?");
-    p.fnAlAbrir = [this](int c, int) {
-        btnCalc->setEnabled(c == 2);
-        return true;
-    };
-    p.fnAlGuardar = [this](int, int) { btnCalc->setEnabled(false); };
-    // Ctrl+C and Ctrl+V run the dialog's own copy and paste.
-    p.fAtajos = false;
-    edicion->AnadirGrid(gridCon, p, this);
-    connect(gridCon, &TAdvStringGrid::CopiarPedido, this, &TFormAccFinales::btnCopiarClick);
-    connect(gridCon, &TAdvStringGrid::PegarPedido, this, &TFormAccFinales::btnPegarClick);
+    PrepararGrid(3, p, 2);
+    gridCon->SetColWidths(1, 460);
+    gridCon->SetMoverFilas(true);
     connect(gridCon, &TAdvStringGrid::FilaMovida, this, [this] {
         for (int r = 1; r < gridCon->RowCount() - 1; ++r) gridCon->SetCells(0, r, QString::number(r));
     });
-
-    connect(btnBorrar, &QPushButton::clicked, this, &TFormAccFinales::btnBorrarClick);
-    connect(btnCopiar, &QPushButton::clicked, this, &TFormAccFinales::btnCopiarClick);
-    connect(btnPegar, &QPushButton::clicked, this, &TFormAccFinales::btnPegarClick);
-    connect(btnCalc, &QPushButton::clicked, this, &TFormAccFinales::btnCalcClick);
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(10219); });
     connect(btnAceptar, &QPushButton::clicked, this, &TFormAccFinales::btnAceptarClick);
 }
@@ -101,30 +66,15 @@ QList<QStringList> TFormAccFinales::Filas() const
     return filas;
 }
 
-void TFormAccFinales::GuardarEdit()
-{
-    if (edicion->EditorAbierto()) edicion->SalirEditor();
-}
-
 void TFormAccFinales::SigCelda(int nCols, int nFilas) { edicion->SigCelda(gridCon, nCols, nFilas); }
-
-void TFormAccFinales::btnBorrarClick() { edicion->Eliminar(gridCon); }
-
-void TFormAccFinales::btnCopiarClick()
-{
-    GuardarEdit();
-    edicion->Copiar(gridCon);
-}
 
 void TFormAccFinales::btnPegarClick()
 {
-    PegarPortapapeles(edicion, gridCon, *edicion->Param(gridCon));
+    TDialogoRejilla::btnPegarClick();
     // An action is at most 4096 characters long; a condition is not cut.
     for (int r = 1; r < gridCon->RowCount(); ++r)
         if (gridCon->Cells(1, r).size() > 4096) gridCon->SetCells(1, r, gridCon->Cells(1, r).left(4096));
 }
-
-void TFormAccFinales::btnCalcClick() { CalculadoraEnEditor(this, edicion, gridCon); }
 
 bool TFormAccFinales::Comprobar()
 {

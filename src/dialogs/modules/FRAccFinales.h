@@ -1,15 +1,13 @@
 #pragma once
 // The study's final actions: action and condition per row, checked on OK and
 // then stored as the whole list in the grid's order.
-#include <QDialog>
+#include "dialogs/modules/RejillaDialogo.h"
+
 #include <QList>
 #include <QStringList>
 
-class QPushButton;
-class TAdvStringGrid;
-class TEdicionGrid;
 
-class TFormAccFinales : public QDialog {
+class TFormAccFinales : public TDialogoRejilla {
     Q_OBJECT
 public:
     explicit TFormAccFinales(QWidget* formPadre = nullptr);
@@ -18,24 +16,13 @@ public:
 
     void FormShow();
     QList<QStringList> Filas() const;
-    void GuardarEdit();
     void SigCelda(int nCols, int nFilas);
-    void btnBorrarClick();
-    void btnCopiarClick();
-    void btnPegarClick();
-    void btnCalcClick();
+    // Pasted actions are cut to 4096 characters.
+    void btnPegarClick() override;
     void btnAceptarClick();
     bool Comprobar();
 
-    TAdvStringGrid* gridCon = nullptr;
-    TEdicionGrid* edicion = nullptr;
-    QPushButton* btnBorrar = nullptr;
-    QPushButton* btnCopiar = nullptr;
-    QPushButton* btnPegar = nullptr;
-    QPushButton* btnCalc = nullptr;
-    QPushButton* btnAyuda = nullptr;
-    QPushButton* btnAceptar = nullptr;
-    QPushButton* btnCancelar = nullptr;
+    TAdvStringGrid*& gridCon = grid;
 };
 
 // The study's final actions replaced by the rows (action, condition with the

@@ -16,33 +16,12 @@ namespace {
 constexpr int nColOculta = 4;
 }
 
-TFormAsigIncidencias::TFormAsigIncidencias(QWidget* parent) : QDialog(parent)
+TFormAsigIncidencias::TFormAsigIncidencias(QWidget* parent)
+    : TDialogoRejilla(parent, QStringLiteral("FormAsigIncidencias"), Tr("Asignar incidencias"), QStringLiteral("GridInci"),
+                      false, false)
 {
-    setObjectName(QStringLiteral("FormAsigIncidencias"));
-    setWindowTitle(Tr("Asignar incidencias"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    GridInci = new TAdvStringGrid(this);
-    GridInci->setObjectName(QStringLiteral("GridInci"));
-    const TBotonesRejilla b = MontarRejilla(this, GridInci, false, false);
-    btnBorrar = b.btnBorrar;
-    btnBorrar->setText(QString());
     btnBorrar->setToolTip(Tr("Eliminar incidencias asignadas"));
-    btnBorrar->setText(QStringLiteral("X"));
-    btnCopiar = b.btnCopiar;
     btnCopiar->setToolTip(Tr("Copiar"));
-    btnAyuda = b.btnAyuda;
-    btnAceptar = b.btnAceptar;
-    btnCancelar = b.btnCancelar;
-    resize(760, 420);
-
-    GridInci->SetFixedRows(1);
-    GridInci->SetFixedCols(1);
-    GridInci->SetColCount(5);
-    GridInci->SetRowCount(2);
-    GridInci->setColumnHidden(nColOculta, true);
-    GridInci->SetColWidths(0, 30);
-    GridInci->SetSeleccionFilas(true);
-    edicion = new TEdicionGrid(this);
     ComboInci = edicion->AnadirLista(QStringLiteral("ComboInci"), {}, this);
     Combovariable = edicion->AnadirLista(QStringLiteral("Combovariable"), {}, this);
     ComboSalFil = edicion->AnadirLista(QStringLiteral("ComboSalFil"), {}, this);
@@ -54,7 +33,6 @@ TFormAsigIncidencias::TFormAsigIncidencias(QWidget* parent) : QDialog(parent)
     p.columnasClave = {1, 2, 3};
     p.columnasQuePrueban = {3};
     p.nUltimaColMovil = 3;
-    p.fAtajos = false;
     p.copia.columnas = {1, 2, 3};
     p.borrado.forma = TBorradoGrid::QuitarFilas;
     p.borrado.sConfirmacion = Tr("Se van a eliminar las incidencias") + QStringLiteral("\r\n") + Tr("¿Desea continuar?");
@@ -79,10 +57,8 @@ TFormAsigIncidencias::TFormAsigIncidencias(QWidget* parent) : QDialog(parent)
         if (c == 1) GridInci->SetCells(nColOculta, r, QString::number(datos.slItems.indexOf(GridInci->Cells(1, r))));
         if (c == 2 && GridInci->Cells(2, r) != sAntes) GridInci->SetCells(3, r, QString());
     };
-    edicion->AnadirGrid(GridInci, p, this);
-
-    connect(btnBorrar, &QPushButton::clicked, this, &TFormAsigIncidencias::btnBorrarClick);
-    connect(btnCopiar, &QPushButton::clicked, this, &TFormAsigIncidencias::btnCopiarClick);
+    PrepararGrid(5, p, -1);
+    GridInci->setColumnHidden(nColOculta, true);
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(10179); });
     connect(btnAceptar, &QPushButton::clicked, this, &TFormAsigIncidencias::btnAceptarClick);
 }
@@ -132,17 +108,9 @@ QList<TFilaIncidencia> TFormAsigIncidencias::Filas() const
 
 void TFormAsigIncidencias::SigCelda(int dx, int dy) { edicion->SigCelda(GridInci, dx, dy); }
 
-void TFormAsigIncidencias::btnBorrarClick() { edicion->Eliminar(GridInci); }
-
-void TFormAsigIncidencias::btnCopiarClick()
-{
-    if (edicion->EditorAbierto()) edicion->SalirEditor();
-    edicion->Copiar(GridInci);
-}
-
 bool TFormAsigIncidencias::Comprobar()
 {
-    if (edicion->EditorAbierto()) edicion->SalirEditor();
+    GuardarEdit();
     const QList<TFilaIncidencia> filas = Filas();
     const int r = ComprobarAsignaciones(filas);
     if (r < 0) return true;

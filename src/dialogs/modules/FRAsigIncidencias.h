@@ -3,15 +3,11 @@
 // filter of the study, one row per assignment.
 #include "dialogs/modules/AsignacionIncidencias.h"
 
-#include <QDialog>
-#include <cstdint>
+#include "dialogs/modules/RejillaDialogo.h"
 
 class QComboBox;
-class QPushButton;
-class TAdvStringGrid;
-class TEdicionGrid;
 
-class TFormAsigIncidencias : public QDialog {
+class TFormAsigIncidencias : public TDialogoRejilla {
     Q_OBJECT
 public:
     explicit TFormAsigIncidencias(QWidget* parent = nullptr);
@@ -19,8 +15,6 @@ public:
     void FormShow();
     QList<TFilaIncidencia> Filas() const;
     void SigCelda(int dx, int dy);
-    void btnBorrarClick();
-    void btnCopiarClick();
     void btnAceptarClick();
     // The row check with its warning; true when the grid may be written.
     bool Comprobar();
@@ -29,16 +23,10 @@ public:
     QStringList& slTipoinci = datos.slTipoinci;
     QStringList& slVarRech = datos.slVarRech;
     QStringList& slVarApla = datos.slVarApla;
-    TAdvStringGrid* GridInci = nullptr;
-    TEdicionGrid* edicion = nullptr;
+    TAdvStringGrid*& GridInci = grid;
     QComboBox* ComboInci = nullptr;
     QComboBox* Combovariable = nullptr;
     QComboBox* ComboSalFil = nullptr;
-    QPushButton* btnBorrar = nullptr;
-    QPushButton* btnCopiar = nullptr;
-    QPushButton* btnAyuda = nullptr;
-    QPushButton* btnAceptar = nullptr;
-    QPushButton* btnCancelar = nullptr;
 
 private:
     // The row's incidence is a rejection (1), a postponement (0) or none (-1).

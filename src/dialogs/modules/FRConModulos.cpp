@@ -41,50 +41,15 @@ TParamGrid ParamControles()
 
 }   // namespace
 
-TFormConModulos::TFormConModulos(QWidget* formPadre, const QStringList& slVar) : QDialog(formPadre), slVars(slVar)
+TFormConModulos::TFormConModulos(QWidget* formPadre, const QStringList& slVar)
+    : TDialogoRejilla(formPadre, QStringLiteral("FormConModulos"), Tr("Controles sobre entidad"), QStringLiteral("GridControl")),
+      slVars(slVar)
 {
-    setObjectName(QStringLiteral("FormConModulos"));
-    setWindowTitle(Tr("Controles sobre entidad"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    GridControl = new TAdvStringGrid(this);
-    GridControl->setObjectName(QStringLiteral("GridControl"));
-    const TBotonesRejilla b = MontarRejilla(this, GridControl);
-    btnBorrar = b.btnBorrar;
-    btnCopiar = b.btnCopiar;
-    btnPegar = b.btnPegar;
-    btnCalc = b.btnCalc;
-    btnAyuda = b.btnAyuda;
-    btnAceptar = b.btnAceptar;
-    btnCancelar = b.btnCancelar;
-    resize(760, 420);
-
-    GridControl->SetFixedRows(1);
-    GridControl->SetFixedCols(1);
-    GridControl->SetColCount(5);
-    GridControl->SetRowCount(2);
-    GridControl->SetColWidths(0, 30);
-    GridControl->SetSeleccionFilas(true);
-    edicion = new TEdicionGrid(this);
     ComboVariables = edicion->AnadirLista(QStringLiteral("ComboVariables"), slVars, this);
     ComboAcc = edicion->AnadirLista(QStringLiteral("ComboAcc"), {Tr("Advertir"), Tr("No admitir"), Tr("Envío de e-mail")}, this);
     ComboVariables->hide();
     ComboAcc->hide();
-    TParamGrid p = ParamControles();
-    p.fnAlAbrir = [this](int c, int) {
-        btnCalc->setEnabled(c == 2);
-        return true;
-    };
-    p.fnAlGuardar = [this](int, int) { btnCalc->setEnabled(false); };
-    // Ctrl+C and Ctrl+V run the dialog's own copy and paste.
-    p.fAtajos = false;
-    edicion->AnadirGrid(GridControl, p, this);
-    connect(GridControl, &TAdvStringGrid::CopiarPedido, this, &TFormConModulos::btnCopiarClick);
-    connect(GridControl, &TAdvStringGrid::PegarPedido, this, &TFormConModulos::btnPegarClick);
-
-    connect(btnBorrar, &QPushButton::clicked, this, &TFormConModulos::btnBorrarClick);
-    connect(btnCopiar, &QPushButton::clicked, this, &TFormConModulos::btnCopiarClick);
-    connect(btnPegar, &QPushButton::clicked, this, &TFormConModulos::btnPegarClick);
-    connect(btnCalc, &QPushButton::clicked, this, &TFormConModulos::btnCalcClick);
+    PrepararGrid(5, ParamControles(), 2);
     connect(btnAceptar, &QPushButton::clicked, this, &TFormConModulos::btnAceptarClick);
     FormShow();
 }
@@ -131,24 +96,13 @@ QList<QStringList> TFormConModulos::Filas() const
     return filas;
 }
 
-void TFormConModulos::GuardarEdit()
-{
-    if (edicion->EditorAbierto()) edicion->SalirEditor();
-}
-
 void TFormConModulos::SigCeldaControl(int nIncCol, int nIncFil) { edicion->SigCelda(GridControl, nIncCol, nIncFil); }
-
-void TFormConModulos::btnBorrarClick() { edicion->Eliminar(GridControl); }
-
-void TFormConModulos::btnCopiarClick() { edicion->Copiar(GridControl); }
 
 void TFormConModulos::btnPegarClick()
 {
     GridControl->SetCelda(1, std::max(1, GridControl->Row()));
-    PegarPortapapeles(edicion, GridControl, *edicion->Param(GridControl));
+    TDialogoRejilla::btnPegarClick();
 }
-
-void TFormConModulos::btnCalcClick() { CalculadoraEnEditor(this, edicion, GridControl); }
 
 bool TFormConModulos::Comprobar()
 {

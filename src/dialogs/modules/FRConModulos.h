@@ -1,17 +1,15 @@
 #pragma once
 // The controls of one entity, its modules' included, in one grid: field,
 // condition, action and the message per language.
-#include <QDialog>
+#include "dialogs/modules/RejillaDialogo.h"
+
 #include <QList>
 #include <QStringList>
 
 class QComboBox;
-class QPushButton;
-class TAdvStringGrid;
-class TEdicionGrid;
 struct TEntidadEditada;
 
-class TFormConModulos : public QDialog {
+class TFormConModulos : public TDialogoRejilla {
     Q_OBJECT
 public:
     TFormConModulos(QWidget* formPadre, const QStringList& slVar);
@@ -26,27 +24,16 @@ public:
     void Cargar(const QList<QStringList>& filas);
     QList<QStringList> Filas() const;
 
-    void GuardarEdit();
     void SigCeldaControl(int nIncCol, int nIncFil);
-    void btnBorrarClick();
-    void btnCopiarClick();
-    void btnPegarClick();
-    void btnCalcClick();
+    // The selection shrinks to the current row and the paste starts in column 1.
+    void btnPegarClick() override;
     void btnAceptarClick();
     // The checks of OK; true when the dialog may close.
     bool Comprobar();
 
     QStringList slVars;
     QList<int> ilIdiomas;
-    TAdvStringGrid* GridControl = nullptr;
-    TEdicionGrid* edicion = nullptr;
+    TAdvStringGrid*& GridControl = grid;
     QComboBox* ComboVariables = nullptr;
     QComboBox* ComboAcc = nullptr;
-    QPushButton* btnBorrar = nullptr;
-    QPushButton* btnCopiar = nullptr;
-    QPushButton* btnPegar = nullptr;
-    QPushButton* btnCalc = nullptr;
-    QPushButton* btnAyuda = nullptr;
-    QPushButton* btnAceptar = nullptr;
-    QPushButton* btnCancelar = nullptr;
 };
