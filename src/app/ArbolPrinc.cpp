@@ -430,7 +430,11 @@ void TFormPrinc::ArbolVisDblClick()
         QApplication::restoreOverrideCursor();
         CrearArbol(true, true);
         break;
-    case 16: ComandoPendiente(Tr("Gestión de módulos")); break;
+    case 16: {
+        const TPregunta* q = DamePregunta(n.nPag, n.nPre);
+        AbrirGesModulos(q && q->ListVar.Count() > 0 ? q->ListVar[0]->sEntidad : QString());
+        break;
+    }
     default: break;
     }
 }
@@ -650,8 +654,19 @@ void TFormPrinc::ListVarDblClick()
             const TPregunta* q = v->nPag > 0 ? DamePregunta(v->nPag, v->nPreg) : nullptr;
             if (!q || q->Bloque != 4) continue;
         }
-        ComandoPendiente(Tr("Gestión de módulos"));
+        AbrirGesModulos(v->sEntidad);
+        return;
     }
+}
+
+void TFormPrinc::AbrirGesModulos(const QString& sEntisel)
+{
+    if (!DialogoRegistrado(QStringLiteral("TFormGesModulos"))) {
+        ComandoPendiente(Tr("Gestión de módulos"));
+        return;
+    }
+    QVariantMap p{{QStringLiteral("sEntisel"), sEntisel}};
+    if (AbrirDialogo(QStringLiteral("TFormGesModulos"), this, p) == QDialog::Accepted) RefrescoR();
 }
 
 void TFormPrinc::PopupVarPopup()

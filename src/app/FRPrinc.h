@@ -377,6 +377,8 @@ public:
     void DespuesPropiedades(bool fAceptado, bool fPintarArbol);
     void RefrescoR();
     void BtnPropsEntidadClick();
+    // The modules editor on the named entity; after a store the views follow.
+    void AbrirGesModulos(const QString& sEntisel);
     // The jump, filter and default-value buttons of the media tabs: sTipo
     // "son", "vid" or "img"; sEditor "TformSalVar", "TformFilVar", "TFormValDefVar".
     void LogicaMedio(const QString& sEditor, const QString& sTipo, TPngBitBtn* boton);

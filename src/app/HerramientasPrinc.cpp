@@ -281,12 +281,11 @@ void TFormPrinc::BtnPropsEntidadClick()
                                              : PreguntaDeComponente(static_cast<const TVisualComp*>(anterior));
     // A question without fields names no entity.
     if (!q || q->ListVar.Count() == 0) return;
-    QVariantMap p{{QStringLiteral("sEntisel"), q->ListVar[0]->sEntidad}};
     if (!DialogoRegistrado(QStringLiteral("TFormGesModulos"))) {
         ComandoPendiente(Tr("Entidad"));
         return;
     }
-    if (AbrirDialogo(QStringLiteral("TFormGesModulos"), this, p) == QDialog::Accepted) RefrescoR();
+    AbrirGesModulos(q->ListVar[0]->sEntidad);
 }
 
 QString TFormPrinc::NombreConversorVideos()

@@ -1,8 +1,11 @@
 #include "dialogs/modules/RegistroModulos.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/modules/FRAccFinales.h"
+#include "dialogs/modules/FRAsigIncidencias.h"
 #include "dialogs/modules/FRBuscar.h"
 #include "dialogs/modules/FRDialogoBuscar.h"
+#include "dialogs/modules/FRGesModulos.h"
 #include "dialogs/modules/FRSelImprimir.h"
 #include "dialogs/modules/RegistroListasEstudio.h"
 #include "platform/TImageList.h"
@@ -42,6 +45,20 @@ void RegistrarDialogosModulos()
         for (bool f : dlg.Flags()) flags << f;
         p.insert(QStringLiteral("Flags"), flags);
         return r;
+    });
+    RegistrarDialogo(QStringLiteral("TFormGesModulos"), [](QWidget* padre, QVariantMap& p) {
+        TFormGesModulos dlg(padre);
+        dlg.sEntisel = p.value(QStringLiteral("sEntisel")).toString();
+        dlg.FormShow();
+        const int r = EjecutarModal(&dlg);
+        // The opener's after-OK work is due whenever the study was changed.
+        return r == QDialog::Accepted || dlg.fGuardado ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    RegistrarDialogo(QStringLiteral("TFormAccFinales"), [](QWidget* padre, QVariantMap&) { return TFormAccFinales::Create(padre); });
+    RegistrarDialogo(QStringLiteral("TFormAsigIncidencias"), [](QWidget* padre, QVariantMap&) {
+        TFormAsigIncidencias dlg(padre);
+        dlg.FormShow();
+        return EjecutarModal(&dlg);
     });
     // The study-wide list editors.
     RegistrarDialogosListasEstudio();

@@ -4,4 +4,6 @@
 //  "TFormBuscar": in "Width" (int), "Captions" (QStringList), "Iconos"
 //  (list of int, -1 none), "Imagenes" (list of QPixmap, the pictures the
 //  icons index); out "ItemIndex" (int).
+//  "TFormGesModulos": in "sEntisel" (QString); Accepted when the study changed.
+//  "TFormAccFinales", "TFormAsigIncidencias": nothing in or out.
 void RegistrarDialogosModulos();
