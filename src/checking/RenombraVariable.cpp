@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <vector>
 
+#include <QSet>
+#include <algorithm>
+
 namespace {
 
 bool DelimitaAntes(QChar c) { return QStringLiteral(" (<>;+-*/=").contains(c); }
@@ -307,14 +310,36 @@ namespace {
 
 struct TPar {
     QString sViejo, sNuevo;
+    bool fSinDelimitadores = false;   // a whole-name match is then one piece of the text
 };
+
+// The pieces of a text between the name delimiters of either side.
+QSet<QStringView> Piezas(const QString& s)
+{
+    QSet<QStringView> l;
+    qsizetype i = 0;
+    for (qsizetype k = 0; k <= s.size(); ++k)
+        if (k == s.size() || DelimitaAntes(s[k]) || DelimitaDespues(s[k])) {
+            if (k > i) l.insert(QStringView(s).mid(i, k - i));
+            i = k + 1;
+        }
+    return l;
+}
+
+std::vector<TPar> MarcaPares(std::vector<TPar> l)
+{
+    for (TPar& p : l)
+        p.fSinDelimitadores = std::none_of(p.sViejo.cbegin(), p.sViejo.cend(),
+                                           [](QChar c) { return DelimitaAntes(c) || DelimitaDespues(c); });
+    return l;
+}
 
 // One pass over the study for some renames, applied to each text in their
 // order: the three ways a text is taken. A text without the old names'
 // common beginning is passed over at once.
 class TRenombrado {
 public:
-    explicit TRenombrado(std::vector<TPar> l) : pares(std::move(l)), e(DameEstudio())
+    explicit TRenombrado(std::vector<TPar> l) : pares(MarcaPares(std::move(l))), e(DameEstudio())
     {
         sAguja = pares.empty() ? QString() : pares[0].sViejo;
         for (const TPar& p : pares) {
@@ -336,7 +361,18 @@ public:
     void Condicion(QString& s) const
     {
         if (!Toca(s)) return;
+        // Many renames: a pair whose name is no piece of the text cannot match.
+        const bool fFiltra = pares.size() > 4;
+        QString sLeido;
+        QSet<QStringView> piezas;
         for (const TPar& p : pares) {
+            if (fFiltra && p.fSinDelimitadores) {
+                if (sLeido.isNull() || !sLeido.isSharedWith(s)) {
+                    sLeido = s;
+                    piezas = Piezas(sLeido);
+                }
+                if (!piezas.contains(QStringView(p.sViejo))) continue;
+            }
             QString t = s;
             if (ReemplazaNombre(t, p.sViejo, p.sNuevo)) s = t;
         }

@@ -291,4 +291,23 @@ TEST_F(RenombraEstudio, VariosEnUnaPasadaComoUnoTrasOtro)
     EXPECT_EQ(v.sVarAbiertas, U("X;T_B_2"));
 }
 
+// Many renames in one walk (names crossing through a temporary one) give each
+// condition what the pairs give applied one after another.
+TEST_F(RenombraEstudio, MuchosEnUnaPasadaComoUnoTrasOtro)
+{
+    NuevaPregunta(1, U("Q1"));
+    TVariableQue& v = Campo("P1");
+    const QString sCond = U("A=1 Y B=2 Y (C)>3 Y AB=4 Y XA=5 Y A.B=6 Y D+E*F=7 Y %NOM_1=8");
+    const QList<QPair<QString, QString>> l = {{U("A"), U("%NOM_1")}, {U("B"), U("A")}, {U("%NOM_1"), U("B")},
+                                              {U("C"), U("CC")},     {U("D"), U("E")}, {U("E"), U("D")},
+                                              {U("F"), U("F2")}};
+    QString sEsperado = sCond;
+    for (const auto& [sViejo, sNuevo] : l) ReemplazaNombre(sEsperado, sViejo, sNuevo);
+    TSaltoQue& s = Nuevo(v.Saltos);
+    s.sCondicion = sCond;
+    RenombraVariables(l, 0);
+    EXPECT_EQ(s.sCondicion, sEsperado);
+    EXPECT_EQ(s.sCondicion, U("B=1 Y A=2 Y (CC)>3 Y AB=4 Y XA=5 Y A.B=6 Y D+D*F2=7 Y B=8"));
+}
+
 }   // namespace
