@@ -567,4 +567,17 @@ TEST_F(ValPref, TheFirstRunSettingsPassOk)
     EXPECT_EQ(e.ListEstilos.Count(), 3);
     EXPECT_EQ(e.ColorPre, TColor(0xC2D8BE));   // never a black question
     EXPECT_EQ(e.ColorCmp, TColor(0xE1C7A2));
+    // New texts and fields take these sizes: none may be drawn empty.
+    for (int i = 0; i < e.ListEstilos.Count(); ++i) {
+        const TEstilo* s = e.ListEstilos[i];
+        EXPECT_GT(s->LongX, 0) << s->Nombre.toStdString();
+        EXPECT_GT(s->LongY, 0) << s->Nombre.toStdString();
+    }
+    EXPECT_GT(e.Camp1LongX, 0);
+    EXPECT_GT(e.Camp1LongY, 0);
+    EXPECT_GT(e.Camp2LongX, 0);
+    EXPECT_GT(e.Camp2LongY, 0);
+    // A coded field is shown as buttons, not as a text box.
+    EXPECT_EQ(e.MetodoDef[tvCatNom], 1);
+    EXPECT_EQ(e.MetodoDef[tvMul], 1);
 }
