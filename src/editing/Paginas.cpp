@@ -5,9 +5,16 @@
 #include "common/Mensajes.h"
 #include "editing/OrdenMacros.h"
 #include "editing/Preguntas.h"
+#include "model/TPregunta.h"
+#include "model/TPagina.h"
+#include "editing/RegistroVariables.h"
+#include "editing/Componentes.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "common/Traduccion.h"
+
+#include <algorithm>
+#include <functional>
 
 void AnyadePagina(const QString& sNombre)
 {
@@ -136,4 +143,22 @@ bool PuedeMoverPagina(int a, int b)
         }
     }
     return fPuede;
+}
+
+void VaciaPagina(int nPag)
+{
+    TPagina* pag = DamePagina(nPag);
+    if (!pag) return;
+    for (int j = 1; j <= pag->ListPreg.Count(); ++j) {
+        TPregunta* q = pag->ListPreg[j - 1];
+        for (int i = q->ListVar.Count(); i >= 1; --i) {
+            const int nNum = BuscaVariable(q->ListVar[i - 1]->sNomVar);
+            QuitaVariablePreg(nPag, j, i);
+            if (nNum >= 0) BorraVariableRegistro(nNum);
+        }
+    }
+    QList<int> orden;
+    for (const auto& q : pag->ListPreg) orden << OrdenPregunta(q.get());
+    std::sort(orden.begin(), orden.end(), std::greater<int>());
+    for (int k : orden) QuitaDeListasPreg(k);
 }

@@ -338,18 +338,7 @@ bool BorrarEntidadEstudio(const QString& sNombre)
     for (int p = NumPaginas(); p >= 1; --p) {
         TPagina* pag = DamePagina(p);
         if (!pag || pag->sEntidad != sNombre) continue;
-        for (int j = 1; j <= pag->ListPreg.Count(); ++j) {
-            TPregunta* q = pag->ListPreg[j - 1];
-            for (int i = q->ListVar.Count(); i >= 1; --i) {
-                const int nNum = BuscaVariable(q->ListVar[i - 1]->sNomVar);
-                QuitaVariablePreg(p, j, i);
-                if (nNum >= 0) BorraVariableRegistro(nNum);
-            }
-        }
-        QList<int> orden;
-        for (const auto& q : pag->ListPreg) orden << OrdenPregunta(q.get());
-        std::sort(orden.begin(), orden.end(), std::greater<int>());
-        for (int k : orden) QuitaDeListasPreg(k);
+        VaciaPagina(p);
         BorraPagina(p);
     }
     e->fModificado = true;

@@ -126,21 +126,7 @@ QStringList BorraPaginas(const QList<int>& paginas, int& nPagDiseno)
             TPregunta* q = pag->ListPreg[j];
             if (q->Bloque == 1 && DameTablaItemsPreg(q)) BorraTablaItems(q, true);
         }
-        pag = DamePagina(p);
-        for (int j = 1; j <= pag->ListPreg.Count(); ++j) {
-            TPregunta* q = pag->ListPreg[j - 1];
-            for (int i = q->ListVar.Count(); i >= 1; --i) {
-                const int nNum = BuscaVariable(q->ListVar[i - 1]->sNomVar);
-                QuitaVariablePreg(p, j, i);
-                if (nNum >= 0) BorraVariableRegistro(nNum);
-            }
-        }
-        // List bounds: the page's questions leave them from the last, so
-        // each position still counts the questions before it.
-        QList<int> orden;
-        for (const auto& q : pag->ListPreg) orden << OrdenPregunta(q.get());
-        std::sort(orden.begin(), orden.end(), std::greater<int>());
-        for (int k : orden) QuitaDeListasPreg(k);
+        VaciaPagina(p);
         for (const auto& l : DameEstudio()->ListPreg) fListaVacia = fListaVacia || l->nPregFin < l->nPregIni;
         BorraPagina(p);
         if (nPagDiseno > NumPaginas()) --nPagDiseno;
