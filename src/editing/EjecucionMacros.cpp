@@ -50,12 +50,13 @@ void AnotaGenerador(TMacroQue& m, const TVariableQue& v)
 template <typename F>
 void ColocaPaginas(int nAntes, F marca, std::function<int()> tras)
 {
-    for (int n = NumPaginas() - nAntes; n > 0; --n) {
+    const int nNuevas = NumPaginas() - nAntes;
+    for (int n = nNuevas; n > 0; --n) {
         TPagina* p = DamePagina(NumPaginas());
         marca(*p);
         MuevePagina(NumPaginas(), tras());
-        RenombraPorDefecto();
     }
+    if (nNuevas > 0) RenombraPorDefecto();
 }
 
 // A field that leaves the registry with the template must not share a code
@@ -288,9 +289,13 @@ int TMacroQue::EjecutaMacro(int nPagIni, const TListaPropia<TIdentifMac>& ilValI
                             Tr("Macros"));
         return 0;
     }
-    for (int i = 0; i < nFilas; ++i) {
-        ProgresoMen(m.sNomMacro + QStringLiteral(" - ") + QString::number(i) + QLatin1Char('/') + QString::number(nFilas));
-        m.PegarJson(slFilas[i]);
+    {
+        const TOrdenDiferido orden;
+        for (int i = 0; i < nFilas; ++i) {
+            ProgresoMen(m.sNomMacro + QStringLiteral(" - ") + QString::number(i) + QLatin1Char('/') +
+                        QString::number(nFilas));
+            m.PegarJson(slFilas[i]);
+        }
     }
     if (NumPaginas() > 0) nGenPagUlt = DamePagina(NumPaginas())->nGeneraPag;
     ColocaPaginas(
@@ -354,16 +359,18 @@ void TMacroQue::RestauraMacro()
     if (!m.fEjecutada) return;
     const QString sTexto = m.ObtenIdentif(true);
     const int nAntes = NumPaginas();
-    m.PegarJson(sTexto);
+    {
+        const TOrdenDiferido orden;
+        m.PegarJson(sTexto);
+    }
     const TPagina* ancla = DamePaginaGen(m.nGenPagAnt);
-    const QString sAncla = ancla ? ancla->sNombre : QString();
     ColocaPaginas(
         nAntes,
         [](TPagina& p) {
             p.fMacro = true;
             p.nEjeMacro = -1;
         },
-        [&] { return BuscaPagina(sAncla); });
+        [ancla] { return ancla ? NumeroPagina(ancla) : -1; });
     // The pasted pages are copies: the stored objects are freed.
     m.LiberaGuardados();
     m.fEjecutada = false;

@@ -181,10 +181,26 @@ void VariablesSistemaEnSuSitio(std::vector<TVariableQue*>& v, bool& fMovido)
     }
 }
 
+int nDiferidos = 0;
+bool fOrdenPendiente = false;
+
 }   // namespace
+
+TOrdenDiferido::TOrdenDiferido() { ++nDiferidos; }
+
+TOrdenDiferido::~TOrdenDiferido()
+{
+    if (--nDiferidos > 0 || !fOrdenPendiente) return;
+    fOrdenPendiente = false;
+    OrdenarTodo();
+}
 
 void OrdenarTodo()
 {
+    if (nDiferidos > 0) {
+        fOrdenPendiente = true;
+        return;
+    }
     TEstudioQue* e = DameEstudio();
     if (!e) return;
     EscribirLog(QStringLiteral("comprobartodo.txt"), QStringLiteral("Inicia OrdenarTodo"));

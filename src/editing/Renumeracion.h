@@ -6,6 +6,15 @@
 
 // Pages, questions, components and registry numbers renumbered.
 void OrdenarTodo();
+// While one lives, OrdenarTodo only notes that numbering is due; the last one
+// to end numbers the study once (for pastes of many fields).
+class TOrdenDiferido {
+public:
+    TOrdenDiferido();
+    ~TOrdenDiferido();
+    TOrdenDiferido(const TOrdenDiferido&) = delete;
+    TOrdenDiferido& operator=(const TOrdenDiferido&) = delete;
+};
 // Renumbers and names pages, questions, texts and the header's and footer's
 // texts and images by default; fields whose names are not valid or not in
 // capitals get valid free names (each rename goes to the study's slWarnings).
