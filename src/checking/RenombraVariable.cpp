@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <vector>
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -347,10 +348,19 @@ public:
             while (n < sAguja.size() && n < p.sViejo.size() && sAguja[n] == p.sViejo[n]) ++n;
             sAguja.truncate(n);
         }
+        if (pares.size() > 4) {
+            nClave = 3;
+            for (const TPar& p : pares) nClave = std::min(nClave, p.sViejo.size());
+            for (int i = 0; i < int(pares.size()); ++i) hClaves[pares[size_t(i)].sViejo.left(nClave)].push_back(i);
+        }
     }
 
     const std::vector<TPar> pares;
     QString sAguja;
+    // Many renames: the pairs indexed by the beginning of their old name, so a
+    // text is matched only against the pairs whose old name may occur in it.
+    qsizetype nClave = 0;
+    QHash<QString, std::vector<int>> hClaves;
     TEstudioQue* e;
     const int nIdioma = gEdicion.nIdiomaEdicion;
 
@@ -386,20 +396,53 @@ public:
     {
         for (const auto& c : l) Condicion(c->sCondicion);
     }
+    // The pairs, in their order, whose old name may occur in s (case sensitive):
+    // f(pair) is called for each; when it changes s the rest are found again.
+    template <typename F>
+    void PorPar(QString& s, F f) const
+    {
+        if (hClaves.isEmpty()) {
+            for (const TPar& p : pares) f(p);
+            return;
+        }
+        int nDesde = 0;
+        while (nDesde < int(pares.size()) && s.size() >= nClave) {
+            std::vector<int> v;
+            for (qsizetype k = 0; k + nClave <= s.size(); ++k) {
+                const auto it = hClaves.constFind(s.mid(k, nClave));
+                if (it == hClaves.cend()) continue;
+                for (const int i : *it)
+                    if (i >= nDesde) v.push_back(i);
+            }
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+            if (v.empty()) return;
+            const QString sAntes = s;
+            nDesde = int(pares.size());
+            for (const int i : v) {
+                f(pares[size_t(i)]);
+                if (s != sAntes) {
+                    nDesde = i + 1;
+                    break;
+                }
+            }
+        }
+    }
     void Valor(QString& s) const
     {
         if (!Toca(s)) return;
-        for (const TPar& p : pares) {
-            if (!s.contains(p.sViejo)) continue;
+        PorPar(s, [&s](const TPar& p) {
+            if (!s.contains(p.sViejo)) return;
             QString t = s;
             if (ReemplazaNombreFunciones(t, p.sViejo, p.sNuevo)) s = t;
-        }
+        });
     }
     void SiIgual(QString& s) const
     {
         if (!Toca(s)) return;
-        for (const TPar& p : pares)
+        PorPar(s, [&s](const TPar& p) {
             if (s == p.sViejo) s = p.sNuevo;
+        });
     }
     void Referencia(TTXTRefer& r) const
     {
@@ -438,13 +481,13 @@ public:
     void ValorDefecto(TValDefQue& d) const
     {
         Condicion(d.sCondicion);
-        for (const TPar& p : pares) {
-            const QString sClave = QLatin1Char('=') + p.sViejo + QLatin1Char(']');
-            QString t = d.RetornaValdef(nIdioma);
-            if (t.contains(sClave)) {
-                t.replace(sClave, QLatin1Char('=') + p.sNuevo + QLatin1Char(']'));
-                d.GuardaValdef(nIdioma, t);
-            }
+        if (QString t = d.RetornaValdef(nIdioma); t.contains(QLatin1Char(']'))) {
+            const QString sAntes = t;
+            PorPar(t, [&t](const TPar& p) {
+                const QString sClave = QLatin1Char('=') + p.sViejo + QLatin1Char(']');
+                if (t.contains(sClave)) t.replace(sClave, QLatin1Char('=') + p.sNuevo + QLatin1Char(']'));
+            });
+            if (t != sAntes) d.GuardaValdef(nIdioma, t);
         }
         if (d.ilValDef.IsEmpty()) {
             Valor(d.sValDef);

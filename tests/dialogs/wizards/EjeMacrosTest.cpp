@@ -136,6 +136,39 @@ TEST_F(EjeMacros, EjecutarRestaurarYLimpiar)
     EXPECT_FALSE(HayMacroEjecutada());
 }
 
+// Of two macros only the first is run: restoring brings back its template
+// right after its anchor page and leaves the other macro's pages alone.
+TEST_F(EjeMacros, RestaurarUnaDeDosMacros)
+{
+    Pagina(U("P1"));
+    Pagina(U("C__N__"));
+    Pagina(U("P3"));
+    Pagina(U("D__M__"));
+    Pagina(U("P5"));
+    Macro(U("Macro 001"), 2, 2).ObtenIdentif(false);
+    Macro(U("Macro 002"), 4, 4).ObtenIdentif(false);
+    TDisenoMacros d;
+    DisenoPorDefecto(d);
+    ASSERT_EQ(Nodos(d), QStringList({U("Pantalla 1"), U("Macro 001 - Ejecución 1"), U("Pantalla 3"), U("Macro 002 - Ejecución 1"),
+                                     U("Pantalla 5")}));
+    ASSERT_TRUE(QuitaEjecucion(d, 3));
+    Valores(*d[1], "N", {U("1"), U("2")});
+    EXPECT_EQ(EjecutaDiseno(d).nTotal, 2);
+    RefrescaDiseno();
+    EXPECT_TRUE(Est().ListaMacros[0]->fEjecutada);
+    EXPECT_FALSE(Est().ListaMacros[1]->fEjecutada);
+
+    RestauraMacros();
+    RefrescaDiseno();
+    QStringList slCampos;
+    for (int p = 1; p <= NumPaginas(); ++p) slCampos << Campo(p);
+    EXPECT_EQ(slCampos, QStringList({U("P1"), U("C__N__"), U("P3"), U("D__M__"), U("P5")}));
+    EXPECT_TRUE(DamePagina(2)->fMacro);
+    EXPECT_TRUE(DamePagina(4)->fMacro);
+    EXPECT_EQ(DamePagina(4)->nIdMacro, 1);
+    EXPECT_FALSE(HayMacroEjecutada());
+}
+
 TEST_F(EjeMacros, EjecucionSinPaginaPreviaSeSaltaConAviso)
 {
     Estudio();
@@ -201,6 +234,8 @@ TEST_F(EjeMacros, Dialogo)
     EXPECT_FALSE(f.ArbolEjeDragOver(nullptr, 4));
     f.ArbolEjeEndDrag(4);
     EXPECT_EQ(f.ArbolEje->topLevelItem(4)->text(0), U("Macro 001 - Ejecución 1"));
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        f.grab().save(sDir + QStringLiteral("/ejemacros.png"));
     f.SeleccionaNodo(-1);
     f.btnAnadirClick();
     EXPECT_EQ(men.mensajes.last().sTexto, U("Selección de pantalla incorrecta"));

@@ -177,6 +177,8 @@ TEST_F(LibreriaMacros, Dialogo)
     f.ListBoxPan->setCurrentRow(2);
     f.btnBorrarPantClick();
     EXPECT_EQ(f.ListBoxPan->count(), 2);
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        f.grab().save(sDir + QStringLiteral("/libreriamacros.png"));
     f.btnAceptarClick();
     ASSERT_EQ(Est().ListaMacros.Count(), 1);
     EXPECT_TRUE(DamePagina(3)->fMacro);
