@@ -19,7 +19,16 @@ constexpr int nMaxIntervalos = 255;
 
 QChar SepDecimal() { return FormatoRegional().DecimalSeparator; }
 
-int LongitudReal(double x) { return int(FormatoGeneralReal(x, SepDecimal()).size()); }
+// Whole numbers below 1E15 are written as their digits: counted, not formatted.
+int LongitudReal(double x)
+{
+    if (x == std::trunc(x) && std::fabs(x) < 1e15) {
+        int n = x < 0 ? 2 : 1;
+        for (auto k = qint64(std::fabs(x)); k >= 10; k /= 10) ++n;
+        return n;
+    }
+    return int(FormatoGeneralReal(x, SepDecimal()).size());
+}
 
 // A bound read as a real number; false when it does not read as one.
 bool LeeReal(const QString& s, double& d)
