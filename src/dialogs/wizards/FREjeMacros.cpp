@@ -28,6 +28,7 @@
 namespace {
 constexpr int nIconoPagina = 14, nIconoMacro = 28, nIconoEjecutada = 29;
 const char* const sTituloEje = "Ejecutando macro";
+constexpr int nAnchoMinimoValores = 70;
 }   // namespace
 
 TArbolEje::TArbolEje(TFormEjeMacros* f, QWidget* padre) : QTreeWidget(padre), form(f)
@@ -128,7 +129,9 @@ TFormEjeMacros::TFormEjeMacros(QWidget* AOwner) : QDialog(AOwner)
     bitAyuda->setToolTip(Tr("Ayuda"));
     btnEditarVal->setEnabled(false);
 
+    // A click moves the current item before it selects it: both signals count.
     connect(ArbolEje, &QTreeWidget::currentItemChanged, this, [this] { ArbolEjeChange(); });
+    connect(ArbolEje, &QTreeWidget::itemSelectionChanged, this, [this] { ArbolEjeChange(); });
     connect(ArbolEje, &QTreeWidget::itemDoubleClicked, this, [this] { ArbolEjeDblClick(); });
     connect(btnAnadir, &QPushButton::clicked, this, &TFormEjeMacros::btnAnadirClick);
     connect(btnMenos, &QPushButton::clicked, this, &TFormEjeMacros::btnMenosClick);
@@ -279,6 +282,10 @@ void TFormEjeMacros::btneditarTotValClick()
     for (const TNotaCelda& x : notas) f.PonComentario(x.nCol, x.nFila, x.sTexto);
     f.gridval->Actualizar();
     f.gridval->resizeColumnsToContents();
+    // Identifier columns have no header and start empty: never narrower than
+    // the grid's default width, so a value can be seen while typed.
+    for (int c = 1; c < f.gridval->ColCount(); ++c)
+        f.gridval->SetColWidths(c, std::max(f.gridval->ColWidths(c), nAnchoMinimoValores));
     if (EjecutarModal(&f) != QDialog::Accepted) return;
     GridADiseno(Diseno, f.gridval->Celdas());
     MuestraArbol(-1);

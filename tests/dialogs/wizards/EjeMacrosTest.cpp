@@ -7,11 +7,13 @@
 
 #include "dialogs/wizards/DisenoMacros.h"
 #include "dialogs/wizards/FREjeMacros.h"
+#include "dialogs/wizards/FRCopEspPag2.h"
 #include "dialogs/wizards/RegistroAsistentes.h"
 #include "platform/CeldasGrid.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -224,6 +226,15 @@ TEST_F(EjeMacros, Dialogo)
     QApplication::processEvents();
     ASSERT_EQ(f.ArbolEje->topLevelItemCount(), 5);
     EXPECT_FALSE(f.btnEditarVal->isEnabled());
+    // A click on the execution enables "Editar valores", one on a page not.
+    const auto Clic = [&f](int i) {
+        QTest::mouseClick(f.ArbolEje->viewport(), Qt::LeftButton, {},
+                          f.ArbolEje->visualItemRect(f.ArbolEje->topLevelItem(i)).center());
+    };
+    Clic(3);
+    EXPECT_TRUE(f.btnEditarVal->isEnabled());
+    Clic(1);
+    EXPECT_FALSE(f.btnEditarVal->isEnabled());
     f.SeleccionaNodo(3);
     EXPECT_TRUE(f.btnEditarVal->isEnabled());
     f.SeleccionaNodo(0);
@@ -239,6 +250,17 @@ TEST_F(EjeMacros, Dialogo)
     f.SeleccionaNodo(-1);
     f.btnAnadirClick();
     EXPECT_EQ(men.mensajes.last().sTexto, U("Selección de pantalla incorrecta"));
+
+    // "Definir por rejilla": every column, the empty identifier ones too, wide enough to type in.
+    QList<int> anchos;
+    EstablecerEjecutorModal([&anchos](QDialog& d) {
+        if (auto* g = qobject_cast<TFormCopEspPag2*>(&d))
+            for (int c = 1; c < g->gridval->ColCount(); ++c) anchos << g->gridval->ColWidths(c);
+        return int(QDialog::Rejected);
+    });
+    f.btneditarTotValClick();
+    ASSERT_GE(anchos.size(), 4);   // macro, page, copy and the identifiers
+    for (int w : anchos) EXPECT_GE(w, 70);
 
     // A run with no values asks, then the dialog closes.
     f.btnEjecutarClick();
