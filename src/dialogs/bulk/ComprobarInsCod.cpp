@@ -795,10 +795,18 @@ bool LeeRealInsCod(const QString& s, double& d)
 
 bool LeeEnteroInsCod(const QString& s, qlonglong& n)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    if (!re.match(s).hasMatch()) return false;
+    // ASCII blanks around an optional sign and one or more ASCII digits.
+    const auto Blanco = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype i = 0, f = s.size();
+    while (i < f && Blanco(s[i])) ++i;
+    while (f > i && Blanco(s[f - 1])) --f;
+    qsizetype j = i;
+    if (j < f && (s[j] == u'+' || s[j] == u'-')) ++j;
+    if (j == f) return false;
+    for (qsizetype k = j; k < f; ++k)
+        if (s[k] < u'0' || s[k] > u'9') return false;
     bool fOk = false;
-    const qlonglong r = s.trimmed().toLongLong(&fOk);
+    const qlonglong r = QStringView(s).sliced(i, f - i).toLongLong(&fOk);
     if (!fOk) return false;
     n = r;
     return true;
