@@ -225,6 +225,7 @@ void TEdicionGrid::Abrir(TAdvStringGrid* grid, const QString* psTecleado, bool f
             for (int k = 0; k < c->count() && i < 0; ++k)
                 if (c->itemText(k).compare(sCelda, g.p.fListaSinMayusculas ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0) i = k;
         }
+        if (g.p.fnItemLista) i = g.p.fnItemLista(celda.nCol, celda.nFila);
         c->setCurrentIndex(i);
     } else {
         if (ed.pCompanero) {
