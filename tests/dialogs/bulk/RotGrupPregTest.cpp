@@ -1,4 +1,5 @@
 #include "dialogs/bulk/FRRotGrupPreg.h"
+#include "dialogs/bulk/FRHerrPaginas.h"
 
 #include "AjusteTextos.h"
 #include "EntornoRotaciones.h"
@@ -7,15 +8,18 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/bulk/RegistroHerramientas.h"
+#include "model/TPagina.h"
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -259,6 +263,47 @@ TEST_F(RotGrupPreg, RegistradoYAceptar)
     EXPECT_EQ(AbrirDialogo(U("TFormRotGrupPreg")), int(QDialog::Accepted));
     EXPECT_EQ(DameListPreg(2)->ilRotacion.Count(), 1);
     for (const TMensaje& m : mensajes.mensajes) ADD_FAILURE() << qPrintable(m.sTexto);
+}
+
+TEST_F(RotGrupPreg, CancelarDejaElEstudioIgual)
+{
+    Rotacion(DameListPreg(1)->ilRotacion, "1;2", "P1=1", "", "");
+    Rotacion(DameListPreg(2)->ilRotacion, "VAR(P1)", "", "P1", "1");
+    Rotacion(DameGrupListPreg(1)->ilRotacion, "2;1", "100", "NUM", "P1");
+    AnyadePagina(U("Pantalla 3"));
+    for (int i = 1; i <= 3; ++i) DamePagina(i)->nOrientacion = i - 2;
+    const QString sCarpeta = CarpetaEstudio();
+    auto guardado = [&](const char* sNombre) {
+        const QString a = sCarpeta + U(sNombre);
+        EXPECT_TRUE(Est().Guardar(a));
+        QFile f(a);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll()).replace(QRegularExpression(U("\"guid\":\"[^\"]*\"")), QString());
+    };
+    const QString sAntes = guardado("a.krm");
+    // Rotations: edits in both grids, a failing OK, then Cancel.
+    TFormRotGrupPreg& f = Abrir();
+    Escribir(f.GridRotGrupos, 2, 1, "1;9");
+    Escribir(f.GridRotListas, 3, 1, "P1=2");
+    TMisc::EscribirTextoPort(U("G2\t1\t100\tP1\t1\r\n"));
+    f.PageControl1->setCurrentIndex(0);
+    f.GridRotGrupos->SetCelda(1, f.GridRotGrupos->RowCount() - 1);
+    f.btnPegarClick();
+    f.btnAceptar->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(mensajes.mensajes.isEmpty());
+    f.btnCancelar->click();
+    EXPECT_EQ(f.result(), int(QDialog::Rejected));
+    EXPECT_EQ(guardado("b.krm"), sAntes);
+    // Pages: every row changed, then Esc.
+    TFormHerrPaginas p;
+    p.FormShow();
+    TMisc::EscribirTextoPort(U("Vertical\r\nPor defecto\r\nHorizontal\r\n"));
+    p.GridOrien->SetCelda(1, 1);
+    p.btnPegarClick();
+    EXPECT_EQ(p.GridOrien->Cells(1, 1), U("Vertical"));
+    EXPECT_EQ(SalidasQueFallan(&p), QStringList());
+    EXPECT_EQ(guardado("c.krm"), sAntes);
 }
 
 }   // namespace
