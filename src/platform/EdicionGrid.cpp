@@ -194,12 +194,16 @@ void TEdicionGrid::Abrir(TAdvStringGrid* grid, const QString* psTecleado, bool f
 
     // Cells that move on pass the action to the next cell; a grid where every
     // cell moves on opens nothing.
-    if (g.p.fnAvanza) {
+    if (g.p.fnAvanza || g.p.fnPaso) {
         const int nMax = celdas.ColCount() * celdas.RowCount();
         int n = 0;
-        while (g.p.fnAvanza(celda.nCol, celda.nFila)) {
+        auto paso = [&g](TCeldaGrid c) {
+            if (g.p.fnPaso) return g.p.fnPaso(c.nCol, c.nFila);
+            return g.p.fnAvanza(c.nCol, c.nFila) ? 1 : 0;
+        };
+        for (int nPaso = paso(celda); nPaso != 0; nPaso = paso(celda)) {
             TCeldaGrid sig;
-            if (++n > nMax || !SigCeldaGrid(celdas, g.p.F, celda, 1, 0, sig, g.p.nUltimaColMovil)) return;
+            if (++n > nMax || !SigCeldaGrid(celdas, g.p.F, celda, nPaso, 0, sig, g.p.nUltimaColMovil)) return;
             celda = sig;
         }
         if (n > 0) grid->SetCelda(celda.nCol, celda.nFila);

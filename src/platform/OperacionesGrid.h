@@ -127,6 +127,7 @@ struct TParamGrid {
     int nUltimaColMovil = -1;                   // last column the moves reach; -1: the grid's last
     // Hooks for what a grid's own Part adds; each may be left empty.
     std::function<bool(int c, int r)> fnAvanza;     // opening here moves on by (+1, 0) instead
+    std::function<int(int c, int r)> fnPaso;        // opening here moves by (step, 0) instead; 0 opens
     std::function<bool(int c, int r)> fnAlAbrir;    // before an editor opens (fill a list...); false opens nothing
     std::function<bool(int c)> fnReabre;            // after a move, whether the editor opens in column c
     std::function<void(int c, int r)> fnAlGuardar;  // after a commit wrote the cell

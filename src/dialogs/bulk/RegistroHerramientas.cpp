@@ -1,7 +1,9 @@
 #include "dialogs/bulk/RegistroHerramientas.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/bulk/FRHerrGrupPreg.h"
 #include "dialogs/bulk/FRHerrPaginas.h"
+#include "dialogs/bulk/FRHerrPreg.h"
 #include "dialogs/bulk/FRInsCod.h"
 #include "dialogs/bulk/FRRotGrupPreg.h"
 
@@ -19,6 +21,16 @@ void RegistrarDialogosHerramientas()
     });
     RegistrarDialogo(QStringLiteral("TFormHerrPaginas"), [](QWidget* padre, QVariantMap&) {
         TFormHerrPaginas f(padre);
+        f.FormShow();
+        return EjecutarModal(f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormHerrPreg"), [](QWidget* padre, QVariantMap&) {
+        TFormHerrPreg f(padre);
+        f.FormShow();
+        return EjecutarModal(f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormHerrGrupPreg"), [](QWidget* padre, QVariantMap&) {
+        TFormHerrGrupPreg f(padre);
         f.FormShow();
         return EjecutarModal(f);
     });
