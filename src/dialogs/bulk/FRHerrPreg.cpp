@@ -379,8 +379,12 @@ void TFormHerrPreg::btnEstiloClick()
     par[QStringLiteral("sEstilSel")] = e && e->isVisible() ? e->text() : GridFondo->Cells(cfoImagen, r);
     if (AbrirDialogo(QStringLiteral("TFormSelEstilos"), this, par) != QDialog::Accepted) return;
     const QString s = par.value(QStringLiteral("sEstilSel")).toString();
-    if (e && e->isVisible()) e->setText(s);
-    else GridFondo->SetCells(cfoImagen, r, s);
+    if (e && e->isVisible()) {
+        e->setText(s);
+        Edicion->Guardar(GridFondo);
+    } else {
+        GridFondo->SetCells(cfoImagen, r, s);
+    }
     btnEstilo->hide();
     Edicion->SigCelda(GridFondo, 1, 0);
 }
