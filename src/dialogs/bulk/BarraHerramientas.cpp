@@ -1,12 +1,16 @@
 #include "dialogs/bulk/BarraHerramientas.h"
 
 #include "common/Traduccion.h"
+#include "common_ui/EstiloDialogos.h"
 #include "dialogs/logic/RegistroGrupos.h"
+#include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 QHBoxLayout* BarraHerramientas(QDialog* dlg, bool fBorrar, TBarraHerramientas& b)
 {
@@ -27,4 +31,35 @@ QHBoxLayout* BarraHerramientas(QDialog* dlg, bool fBorrar, TBarraHerramientas& b
         lay->addWidget(x);
     }
     return lay;
+}
+
+QVBoxLayout* MarcoHerramienta(QDialog* dlg, const char* sNombre, const QString& sTitulo, QTabWidget*& pc)
+{
+    dlg->setObjectName(QString::fromLatin1(sNombre));
+    dlg->setWindowTitle(sTitulo);
+    PonerFondoDialogo(dlg);
+    auto* lay = new QVBoxLayout(dlg);
+    pc = new QTabWidget(dlg);
+    pc->setObjectName(QStringLiteral("PageControl1"));
+    lay->addWidget(pc, 1);
+    return lay;
+}
+
+QWidget* PestanaHerramienta(QTabWidget* pc, const char* sNombre, const QString& sTitulo)
+{
+    auto* w = new QWidget;
+    w->setObjectName(QString::fromLatin1(sNombre));
+    pc->addTab(w, sTitulo);
+    return w;
+}
+
+TAdvStringGrid* RejillaPagina(QWidget* pagina, const char* sNombre)
+{
+    auto* l = new QVBoxLayout(pagina);
+    l->setContentsMargins(4, 4, 4, 4);
+    auto* grid = new TAdvStringGrid(pagina);
+    grid->setObjectName(QString::fromLatin1(sNombre));
+    grid->SetDefaultRowHeight(21);
+    l->addWidget(grid);
+    return grid;
 }

@@ -1,9 +1,16 @@
 #pragma once
-// The button row under the grids of the rotation and page tools: delete (when
-// asked), copy, paste and help on the left, "&Aceptar" and "&Cancelar" on the right.
+// The frame of the grid tools: the dialog named and captioned on its
+// background, a vertical layout holding the tab control "PageControl1", and
+// the button row under it: delete (when asked), copy, paste and help on the
+// left, "&Aceptar" and "&Cancelar" on the right.
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
+class QString;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+class TAdvStringGrid;
 class TPngBitBtn;
 
 struct TBarraHerramientas {
@@ -16,3 +23,10 @@ struct TBarraHerramientas {
 };
 
 QHBoxLayout* BarraHerramientas(QDialog* dlg, bool fBorrar, TBarraHerramientas& b);
+
+// The dialog's layout, with PageControl1 (pc) added to it.
+QVBoxLayout* MarcoHerramienta(QDialog* dlg, const char* sNombre, const QString& sTitulo, QTabWidget*& pc);
+// A named tab of pc.
+QWidget* PestanaHerramienta(QTabWidget* pc, const char* sNombre, const QString& sTitulo);
+// A named grid filling the page, rows 21 pixels high.
+TAdvStringGrid* RejillaPagina(QWidget* pagina, const char* sNombre);

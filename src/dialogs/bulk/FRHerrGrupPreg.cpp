@@ -3,7 +3,6 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "common_ui/EstiloDialogos.h"
 #include "dialogs/bulk/BarraHerramientas.h"
 #include "editing/ListasPreg.h"
 #include "platform/EdicionGrid.h"
@@ -17,20 +16,10 @@
 
 TFormHerrGrupPreg::TFormHerrGrupPreg(QWidget* AOwner) : QDialog(AOwner)
 {
-    setObjectName(QStringLiteral("FormHerrGrupPreg"));
-    setWindowTitle(Tr("Herramientas sobre grupos de preguntas"));
-    PonerFondoDialogo(this);
+    auto* lay = MarcoHerramienta(this, "FormHerrGrupPreg", Tr("Herramientas sobre grupos de preguntas"), PageControl1);
     Edicion = new TEdicionGrid(this);
-
-    auto* lay = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    lay->addWidget(PageControl1, 1);
-    auto pestana = [&](const char* sNombre, const char* sTitulo) {
-        auto* w = new QWidget;
-        w->setObjectName(QString::fromLatin1(sNombre));
-        PageControl1->addTab(w, Tr(sTitulo));
-        return w;
+    auto pestana = [this](const char* sNombre, const char* sTitulo) {
+        return PestanaHerramienta(PageControl1, sNombre, Tr(sTitulo));
     };
     TabGrupos = pestana("TabGrupos", "Grupos de preguntas");
     TabListas = pestana("TabListas", "Listas de grupos");
@@ -66,13 +55,8 @@ TFormHerrGrupPreg::~TFormHerrGrupPreg() = default;
 TAdvStringGrid* TFormHerrGrupPreg::NuevaRejilla(QWidget* pagina, const char* sNombre, TRejillaGrupos t,
                                                 const char* sCombo)
 {
-    auto* l = new QVBoxLayout(pagina);
-    l->setContentsMargins(4, 4, 4, 4);
-    auto* grid = new TAdvStringGrid(pagina);
-    grid->setObjectName(QString::fromLatin1(sNombre));
-    grid->SetDefaultRowHeight(21);
+    TAdvStringGrid* grid = RejillaPagina(pagina, sNombre);
     grid->SetMoverFilas(t != TRejillaGrupos::Flujos);
-    l->addWidget(grid);
     const QString sLista = sCombo ? QString::fromLatin1(sCombo) : QString();
     if (sCombo) Edicion->AnadirLista(sLista, {}, pagina)->setObjectName(sLista);
     Edicion->AnadirGrid(grid, ParamRejillaGrupos(t, sLista), pagina);

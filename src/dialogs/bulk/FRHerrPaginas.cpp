@@ -2,7 +2,6 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "common_ui/EstiloDialogos.h"
 #include "dialogs/bulk/BarraHerramientas.h"
 #include "editing/Paginas.h"
 #include "model/EstudioActual.h"
@@ -80,26 +79,12 @@ TParamGrid ParamRejillaOrientacion()
 
 TFormHerrPaginas::TFormHerrPaginas(QWidget* AOwner) : QDialog(AOwner)
 {
-    setObjectName(QStringLiteral("FormHerrPaginas"));
-    setWindowTitle(Tr("Herramientas sobre páginas"));
-    PonerFondoDialogo(this);
+    auto* lay = MarcoHerramienta(this, "FormHerrPaginas", Tr("Herramientas sobre páginas"), PageControl1);
     Edicion = new TEdicionGrid(this);
-
-    auto* lay = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabOrientacion = new QWidget;
-    TabOrientacion->setObjectName(QStringLiteral("TabOrientacion"));
-    PageControl1->addTab(TabOrientacion, Tr("Orientación"));
-    lay->addWidget(PageControl1, 1);
-    auto* l = new QVBoxLayout(TabOrientacion);
-    l->setContentsMargins(4, 4, 4, 4);
-    GridOrien = new TAdvStringGrid(TabOrientacion);
-    GridOrien->setObjectName(QStringLiteral("GridOrien"));
-    GridOrien->SetDefaultRowHeight(21);
+    TabOrientacion = PestanaHerramienta(PageControl1, "TabOrientacion", Tr("Orientación"));
+    GridOrien = RejillaPagina(TabOrientacion, "GridOrien");
     CargarOrientaciones(GridOrien->Celdas());
     GridOrien->Actualizar();
-    l->addWidget(GridOrien);
     cbOrien = Edicion->AnadirLista(QStringLiteral("cbOrien"), ItemsOrientacion(), TabOrientacion);
     TParamGrid p = ParamRejillaOrientacion();
     // "Por defecto" and "Horizontal" open on their item, any other text on "Vertical".

@@ -3,7 +3,6 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "common_ui/EstiloDialogos.h"
 #include "common_ui/ListaBolasLisas.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/bulk/BarraHerramientas.h"
@@ -192,17 +191,10 @@ void BorrarFondos(TCeldasGrid& c, int nTop, int nBottom)
 
 TFormHerrPreg::TFormHerrPreg(QWidget* AOwner) : QDialog(AOwner)
 {
-    setObjectName(QStringLiteral("FormHerrPreg"));
-    setWindowTitle(Tr("Herramientas para preguntas/paneles"));
-    PonerFondoDialogo(this);
+    auto* lay = MarcoHerramienta(this, "FormHerrPreg", Tr("Herramientas para preguntas/paneles"), PageControl1);
     BolasNuevas = ListaBolasLisas(31, this);
     BolasNuevas->setObjectName(QStringLiteral("BolasNuevas"));
     Edicion = new TEdicionGrid(this);
-
-    auto* lay = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    lay->addWidget(PageControl1, 1);
 
     TabBloque = NuevaPestanaListas(Tr("Bloque"), "TabBloque", ListPreg, ListPregSel, btnAnadir, btnQuitar,
                                    "ListPreg", "ListPregSel", "btnAnadir", "btnQuitar");
@@ -215,17 +207,10 @@ TFormHerrPreg::TFormHerrPreg(QWidget* AOwner) : QDialog(AOwner)
     TabAnterior = NuevaPestanaListas(Tr("Boton anterior"), "TabAnterior", LisPregAnt, LisPregAntSel, btnAnadirAnt,
                                      btnQuitarAnt, "LisPregAnt", "LisPregAntSel", "btnAnadirAnt", "btnQuitarAnt");
 
-    TabFondo = new QWidget;
-    TabFondo->setObjectName(QStringLiteral("TabFondo"));
-    PageControl1->addTab(TabFondo, Tr("Fondo"));
-    auto* lf = new QVBoxLayout(TabFondo);
-    lf->setContentsMargins(4, 4, 4, 4);
-    GridFondo = new TAdvStringGrid(TabFondo);
-    GridFondo->setObjectName(QStringLiteral("GridFondo"));
-    GridFondo->SetDefaultRowHeight(21);
+    TabFondo = PestanaHerramienta(PageControl1, "TabFondo", Tr("Fondo"));
+    GridFondo = RejillaPagina(TabFondo, "GridFondo");
     GridFondo->SetColumnasRedimensionables(true);
     GridFondo->SetFilasRedimensionables(true);
-    lf->addWidget(GridFondo);
     btnEstilo = new QPushButton(QStringLiteral("..."), TabFondo);
     btnEstilo->setObjectName(QStringLiteral("btnEstilo"));
     btnEstilo->setAutoDefault(false);
@@ -280,9 +265,7 @@ QWidget* TFormHerrPreg::NuevaPestanaListas(const QString& sTitulo, const char* s
                                            const char* sL, const char* sLSel, const char* sAnadir,
                                            const char* sQuitar)
 {
-    auto* w = new QWidget;
-    w->setObjectName(QString::fromLatin1(sNombre));
-    PageControl1->addTab(w, sTitulo);
+    QWidget* w = PestanaHerramienta(PageControl1, sNombre, sTitulo);
     auto* v = new QVBoxLayout(w);
     auto* h = new QHBoxLayout;
     v->addLayout(h, 1);

@@ -3,7 +3,6 @@
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
 #include "common_ui/EnlacesApp.h"
-#include "common_ui/EstiloDialogos.h"
 #include "dialogs/bulk/BarraHerramientas.h"
 #include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
@@ -17,21 +16,11 @@
 
 TFormRotGrupPreg::TFormRotGrupPreg(QWidget* AOwner) : QDialog(AOwner)
 {
-    setObjectName(QStringLiteral("FormRotGrupPreg"));
-    setWindowTitle(Tr("Rotación de grupos de preguntas y listas de grupos"));
-    PonerFondoDialogo(this);
+    auto* lay = MarcoHerramienta(this, "FormRotGrupPreg", Tr("Rotación de grupos de preguntas y listas de grupos"),
+                                 PageControl1);
     Edicion = new TEdicionGrid(this);
-
-    auto* lay = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    lay->addWidget(PageControl1, 1);
-    TabGrupos = new QWidget;
-    TabGrupos->setObjectName(QStringLiteral("TabGrupos"));
-    TabListas = new QWidget;
-    TabListas->setObjectName(QStringLiteral("TabListas"));
-    PageControl1->addTab(TabGrupos, Tr("Rotaciones grupos"));
-    PageControl1->addTab(TabListas, Tr("Rotaciones listas de grupos"));
+    TabGrupos = PestanaHerramienta(PageControl1, "TabGrupos", Tr("Rotaciones grupos"));
+    TabListas = PestanaHerramienta(PageControl1, "TabListas", Tr("Rotaciones listas de grupos"));
     GridRotGrupos = NuevaRejilla(TabGrupos, false, "GridRotGrupos", "EditRot", "ComboGrupos", EditRot, ComboGrupos);
     GridRotListas = NuevaRejilla(TabListas, true, "GridRotListas", "EditRotList", "ComboListas", EditRotList, ComboListas);
 
@@ -59,15 +48,10 @@ TFormRotGrupPreg::~TFormRotGrupPreg() = default;
 TAdvStringGrid* TFormRotGrupPreg::NuevaRejilla(QWidget* pagina, bool fListas, const char* sNombre, const char* sEdit,
                                                const char* sCombo, QLineEdit*& edit, QComboBox*& combo)
 {
-    auto* l = new QVBoxLayout(pagina);
-    l->setContentsMargins(4, 4, 4, 4);
-    auto* grid = new TAdvStringGrid(pagina);
-    grid->setObjectName(QString::fromLatin1(sNombre));
-    grid->SetDefaultRowHeight(21);
+    TAdvStringGrid* grid = RejillaPagina(pagina, sNombre);
     PrepararRejillaRotacion(grid->Celdas(), fListas);
     grid->Actualizar();
     grid->SetColWidths(0, 40);
-    l->addWidget(grid);
     const QString sLista = QString::fromLatin1(sCombo);
     combo = Edicion->AnadirLista(sLista, {}, pagina);
     Edicion->AnadirGrid(grid, ParamRejillaRotacion(fListas, sLista), pagina);
