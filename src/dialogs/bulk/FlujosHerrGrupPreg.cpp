@@ -206,9 +206,10 @@ void CrearFlujos(const TCeldasGrid& c, TFlujosComprobados& t)
         const QString sX = NombreVar(X);
         const QString sLast = QStringLiteral("LAST(") + sM + QStringLiteral(")=");
         for (int r = 1; r < c.RowCount(); ++r) {
-            if (FilaVacia(c, r) || BuscaVariable(c.Cell(cfVariable, r)) != M) continue;
+            if (size_t(r) >= t.codigos.size() || FilaVacia(c, r) || BuscaVariable(c.Cell(cfVariable, r)) != M) continue;
             const int nCod = t.codigos[size_t(r)];
             const int S = BuscaVariable(c.Cell(cfInicio, r)), E = BuscaVariable(c.Cell(cfFin, r));
+            if (S < 0 || E < 0) continue;
             f->ilCodigos.Add(nCod);
             f->slVarInicio << NombreVar(S);
             AnyadeSalto(M, NombreVar(S), sLast + QString::number(nCod));
