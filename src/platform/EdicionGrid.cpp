@@ -194,12 +194,16 @@ void TEdicionGrid::Abrir(TAdvStringGrid* grid, const QString* psTecleado, bool f
 
     // Cells that move on pass the action to the next cell; a grid where every
     // cell moves on opens nothing.
-    if (g.p.fnAvanza) {
+    if (g.p.fnAvanza || g.p.fnPaso) {
         const int nMax = celdas.ColCount() * celdas.RowCount();
         int n = 0;
-        while (g.p.fnAvanza(celda.nCol, celda.nFila)) {
+        auto paso = [&g](TCeldaGrid c) {
+            if (g.p.fnPaso) return g.p.fnPaso(c.nCol, c.nFila);
+            return g.p.fnAvanza(c.nCol, c.nFila) ? 1 : 0;
+        };
+        for (int nPaso = paso(celda); nPaso != 0; nPaso = paso(celda)) {
             TCeldaGrid sig;
-            if (++n > nMax || !SigCeldaGrid(celdas, g.p.F, celda, 1, 0, sig, g.p.nUltimaColMovil)) return;
+            if (++n > nMax || !SigCeldaGrid(celdas, g.p.F, celda, nPaso, 0, sig, g.p.nUltimaColMovil)) return;
             celda = sig;
         }
         if (n > 0) grid->SetCelda(celda.nCol, celda.nFila);
@@ -225,6 +229,7 @@ void TEdicionGrid::Abrir(TAdvStringGrid* grid, const QString* psTecleado, bool f
             for (int k = 0; k < c->count() && i < 0; ++k)
                 if (c->itemText(k).compare(sCelda, g.p.fListaSinMayusculas ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0) i = k;
         }
+        if (g.p.fnItemLista) i = g.p.fnItemLista(celda.nCol, celda.nFila);
         c->setCurrentIndex(i);
     } else {
         if (ed.pCompanero) {

@@ -127,6 +127,20 @@ TCeldaGrid PegarGrid(TCeldasGrid& celdas, const TParamGrid& p, const QString& sT
     const qsizetype n = sTexto.size();
     qsizetype i = 0;
     bool fParar = false;
+    // AlFinal: a line ended; the next field goes to the end of the grid.
+    bool fAlFinal = false;
+    auto ultimaConTexto = [&] {
+        const int u = celdas.RowCount() - 1;
+        for (int k = nCol0; k <= nUltCol; ++k)
+            if (!celdas.Cell(k, u).isEmpty()) return true;
+        return false;
+    };
+    // The last row, once it holds text, becomes an entry and the paste goes on below it.
+    auto irAlFinal = [&] {
+        if (ultimaConTexto()) ConvertirEnEntrada(celdas, p);
+        r = celdas.RowCount() - 1;
+        fAlFinal = false;
+    };
 
     // A line end: the position goes to the first column of the next row.
     auto finLinea = [&] {
@@ -134,9 +148,8 @@ TCeldaGrid PegarGrid(TCeldasGrid& celdas, const TParamGrid& p, const QString& sT
         const int nUltima = celdas.RowCount() - 1;
         switch (pp.filas) {
         case TFilasPegado::AlFinal:
-            r = std::min(r + 1, nUltima);
-            ConvertirEnEntrada(celdas, p);
-            r = celdas.RowCount() - 1;
+            // Nothing grows until a further field comes.
+            fAlFinal = true;
             break;
         case TFilasPegado::Abajo:
         case TFilasPegado::Para:
@@ -173,6 +186,7 @@ TCeldaGrid PegarGrid(TCeldasGrid& celdas, const TParamGrid& p, const QString& sT
 
         const bool fCampo = sTexto[i] != cCR;
         if (fCampo) {
+            if (fAlFinal) irAlFinal();
             const qsizetype nIni = i;
             while (i < n && !finCampo(sTexto[i])) ++i;
             QString sCampo = sTexto.mid(nIni, i - nIni);
@@ -193,6 +207,8 @@ TCeldaGrid PegarGrid(TCeldasGrid& celdas, const TParamGrid& p, const QString& sT
             ++c;
         }
     }
+
+    if (fAlFinal) irAlFinal();
 
     switch (pp.tras) {
     case TTrasPegar::Sigue:

@@ -80,7 +80,7 @@ enum class TTrasPegar {
 enum class TFilasPegado {
     Abajo,     // the next row: a list grid grows at its trailing row, an element grid stays on its last row
     Para,      // element grid: as Abajo, but a line end on the last row stops the paste
-    AlFinal    // every further line fills a row appended at the end of the grid
+    AlFinal    // every further line fills the grid's last row, numbered and followed by a new one once it holds text
 };
 
 enum class TBorradoGrid { Nada, QuitarFilas, VaciarColumnas };
@@ -127,9 +127,11 @@ struct TParamGrid {
     int nUltimaColMovil = -1;                   // last column the moves reach; -1: the grid's last
     // Hooks for what a grid's own Part adds; each may be left empty.
     std::function<bool(int c, int r)> fnAvanza;     // opening here moves on by (+1, 0) instead
+    std::function<int(int c, int r)> fnPaso;        // opening here moves by (step, 0) instead; 0 opens
     std::function<bool(int c, int r)> fnAlAbrir;    // before an editor opens (fill a list...); false opens nothing
     std::function<bool(int c)> fnReabre;            // after a move, whether the editor opens in column c
     std::function<void(int c, int r)> fnAlGuardar;  // after a commit wrote the cell
+    std::function<int(int c, int r)> fnItemLista;   // a drop-down's item on opening (-1: none); empty: the cell's text found
     TParamCopia copia;
     TParamPegado pegado;
     TParamBorrado borrado;
