@@ -139,6 +139,14 @@ void LlenarEnlacesApp()
         p->MostrarPag(n);
         p->FormdisPag->ActPag(n);
     };
+    gEnlacesApp.AbrirArchivoDescargado = [](const QString& sNom) {
+        TFormPrinc* p = gApp.FormPrinc;
+        return p && p->AbrirArchivoDescargado(sNom);
+    };
+    gEnlacesApp.GuardarEstudio = [] {
+        TFormPrinc* p = gApp.FormPrinc;
+        return p && p->GuardarEstudioActual();
+    };
     gEnlacesApp.IconoEnVistas = [](int) {
         if (TFormPrinc* p = gApp.FormPrinc) p->CrearArbol(true, true);
     };
