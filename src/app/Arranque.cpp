@@ -95,7 +95,6 @@ QStringList DireccionesInicio(int nPuerto)
             QStringLiteral("http://localhost:") + sPuerto + QStringLiteral("/entrevistas/simulacion.html")};
 }
 
-namespace {
 // What the dialog folders reach of the main window.
 void LlenarEnlacesApp()
 {
@@ -151,6 +150,8 @@ void LlenarEnlacesApp()
         if (TFormPrinc* p = gApp.FormPrinc) p->CrearArbol(true, true);
     };
 }
+
+namespace {
 
 // Openers of the app's own dialogs for the dialog families; the pending road.
 void RegistrarDialogosApp()

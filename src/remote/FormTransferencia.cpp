@@ -53,7 +53,6 @@ TFormTransferencia::TFormTransferencia(bool fSubida_, QWidget* padre) : QDialog(
     pnlBuscar->setObjectName(QStringLiteral("pnlBuscar"));
     ebuscar = new QLineEdit(pnlBuscar);
     ebuscar->setObjectName(QStringLiteral("ebuscar"));
-    ebuscar->installEventFilter(this);
     btnbuscar = new QPushButton(Tr("Buscar"), pnlBuscar);
     btnbuscar->setObjectName(QStringLiteral("btnbuscar"));
     btnbuscar->setToolTip(Tr("Buscar"));

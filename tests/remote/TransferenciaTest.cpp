@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -785,6 +786,27 @@ TEST_F(Transferencia, DialogosCabenYSalen)
     }
     EXPECT_EQ(l.epassword->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(l.windowFlags() & Qt::FramelessWindowHint);
+
+    // Enter in either box is "&Aceptar" and goes no further; a refusal keeps the window.
+    TFormLogin k;
+    k.sUrl = p.Url();
+    k.fDescarga = true;
+    k.open();
+    p.Responde(QStringLiteral("comprobarUsuario"), "-1");
+    k.elogin->setText(QStringLiteral("ana"));
+    QTest::keyClick(k.elogin, Qt::Key_Return);
+    EXPECT_TRUE(k.isVisible());
+    EXPECT_EQ(Textos().last(), QStringLiteral("Login o password incorrectos"));
+    EXPECT_EQ(k.elogin->text(), QStringLiteral("ana"));
+    p.Responde(QStringLiteral("comprobarUsuario"), R"({"id_nivel":7,"id_usuario":"11"})");
+    QTest::keyClick(k.epassword, Qt::Key_Enter);
+    EXPECT_FALSE(k.isVisible());
+    EXPECT_EQ(k.result(), int(QDialog::Accepted));
+    EXPECT_EQ(k.sIdUsu, QStringLiteral("11"));
+    // The close picture is Cancel.
+    k.open();
+    k.picloseClick();
+    EXPECT_EQ(k.result(), int(QDialog::Rejected));
 }
 
 }   // namespace
