@@ -790,7 +790,7 @@ TEST_F(Transferencia, DialogosCabenYSalen)
     // Enter in either box is "&Aceptar" and goes no further; a refusal keeps the window.
     TFormLogin k;
     k.sUrl = p.Url();
-    k.fDescarga = true;
+    k.fDescarga = k.fCompruebaEstudios = true;
     k.open();
     p.Responde(QStringLiteral("comprobarUsuario"), "-1");
     k.elogin->setText(QStringLiteral("ana"));
