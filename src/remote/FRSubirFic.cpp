@@ -293,7 +293,7 @@ void TFormSubirFic::btnCompletClick()
             MostrarMensajeAviso(Tr("No se puede abrir el fichero %1").arg(QDir::toNativeSeparators(sKRM)), Titulo());
             return;
         }
-        const QString sLinea = QString::fromLatin1(f.readLine()).toUpper();
+        const QByteArray sLinea = f.readLine().toUpper();
         f.close();
         QStringList slNombres = ReferenciasMedios(sLinea);
         slNombres.append(QFileInfo(sKRM).fileName().toUpper());

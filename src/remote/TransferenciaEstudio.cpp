@@ -213,7 +213,7 @@ bool DescomprimirPaqueteEstudio(const QString& sZip, const QString& sCarpetaEstu
     return DescomprimirZip(sZip, sCarpetaEstudios, sRazon, LimitesPaqueteEstudio(sCodigo));
 }
 
-QStringList ReferenciasMedios(const QString& sLinea)
+QStringList ReferenciasMedios(const QByteArray& sLinea)
 {
     struct TPasada {
         const char* sExt;
@@ -230,26 +230,26 @@ QStringList ReferenciasMedios(const QString& sLinea)
     QStringList sl;
     QSet<QString> vistos;
     const auto anadir = [&](const QString& s) {
-        if (!vistos.contains(s)) {
-            vistos.insert(s);
-            sl.append(s);
-        }
+        if (vistos.contains(s)) return false;
+        vistos.insert(s);
+        sl.append(s);
+        return true;
     };
+    const char* const d = sLinea.constData();
     for (const TPasada& p : pasadas) {
-        const QString sExt = QLatin1String(p.sExt), sFin = QString::fromLatin1(p.sFin),
-                      sPrefijo = QLatin1String(p.sPrefijo);
+        const QByteArrayView ext(p.sExt), fin(p.sFin), prefijo(p.sPrefijo);
         qsizetype nDesde = 0;
         for (;;) {
-            const qsizetype n = sLinea.indexOf(sExt, nDesde);
+            const qsizetype n = sLinea.indexOf(ext, nDesde);
             if (n < 0) break;
             qsizetype i = n;
-            while (i > 0 && !sFin.contains(sLinea[i - 1])) --i;
-            QString sNombre = sLinea.mid(i, n - i) + sExt;
-            if (sNombre.contains(sPrefijo)) sNombre.remove(0, sPrefijo.size());
-            const bool fNuevo = !vistos.contains(sNombre);
-            anadir(sNombre);
-            if (p.sCompanero && fNuevo) anadir(sNombre.left(sNombre.size() - sExt.size()) + QLatin1String(p.sCompanero));
-            nDesde = n + sExt.size();
+            while (i > 0 && !fin.contains(d[i - 1])) --i;
+            QByteArrayView nombre(d + i, n - i + ext.size());
+            if (nombre.contains(prefijo)) nombre = nombre.sliced(prefijo.size());
+            const QString sNombre = QString::fromLatin1(nombre);
+            if (anadir(sNombre) && p.sCompanero)
+                anadir(sNombre.left(sNombre.size() - ext.size()) + QLatin1String(p.sCompanero));
+            nDesde = n + ext.size();
         }
     }
     return sl;

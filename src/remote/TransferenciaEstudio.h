@@ -62,7 +62,7 @@ TLimitesZip LimitesPaqueteEstudio(const QString& sCodigo);
 
 // The media names referred to in the (upper-cased) line of a study file, in
 // the order of the five passes, without repeats; names cut at their last '/'.
-QStringList ReferenciasMedios(const QString& sLinea);
+QStringList ReferenciasMedios(const QByteArray& sLinea);
 // The files directly in sCarpeta that a whole-folder upload takes: those in
 // slNombres (upper-case names) and the web and office files.
 QStringList FicherosDirectorioCompleto(const QString& sCarpeta, const QStringList& slNombres);

@@ -399,7 +399,7 @@ TEST_F(Transferencia, DameTamanoConLosDosSeparadores)
 
 TEST_F(Transferencia, ReferenciasYFicherosDelDirectorioCompleto)
 {
-    const QString sLinea = QStringLiteral(
+    const QByteArray sLinea = QByteArrayLiteral(
         "{\"T\":\"<IMG SRC='ESTUDIOS/E1/FOTO.PNG'>\";\"S\":\"SONIDO(AUDIO/MUSICA.MP3)\";\"V\":\"VIDEO(PELI.MP4)\";"
         "\"I\":\"IMAGEN(LOGO.PNG)#\";\"O\":\"GRITO.OGG\";\"W\":\"VIDEO(CLIP.WEBM)\"}");
     const QStringList sl = ReferenciasMedios(sLinea);
