@@ -95,7 +95,6 @@ QStringList DireccionesInicio(int nPuerto)
             QStringLiteral("http://localhost:") + sPuerto + QStringLiteral("/entrevistas/simulacion.html")};
 }
 
-namespace {
 // What the dialog folders reach of the main window.
 void LlenarEnlacesApp()
 {
@@ -139,10 +138,20 @@ void LlenarEnlacesApp()
         p->MostrarPag(n);
         p->FormdisPag->ActPag(n);
     };
+    gEnlacesApp.AbrirArchivoDescargado = [](const QString& sNom) {
+        TFormPrinc* p = gApp.FormPrinc;
+        return p && p->AbrirArchivoDescargado(sNom);
+    };
+    gEnlacesApp.GuardarEstudio = [] {
+        TFormPrinc* p = gApp.FormPrinc;
+        return p && p->GuardarEstudioActual();
+    };
     gEnlacesApp.IconoEnVistas = [](int) {
         if (TFormPrinc* p = gApp.FormPrinc) p->CrearArbol(true, true);
     };
 }
+
+namespace {
 
 // Openers of the app's own dialogs for the dialog families; the pending road.
 void RegistrarDialogosApp()

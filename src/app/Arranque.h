@@ -47,3 +47,5 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones 
 // Frees the forms, the developer-tools windows and the browser profile, in
 // that order (a regular end without the closing road, as in tests).
 void LiberarPrograma();
+// Fills the hook record of the dialog folders with the main window's operations.
+void LlenarEnlacesApp();

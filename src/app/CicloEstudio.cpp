@@ -21,6 +21,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "persistence/AperturaEstudio.h"
+#include "platform/ArchivoZip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,6 @@
 #include <QSaveFile>
 #include <future>
 #include <optional>
-#include <zip.h>
 
 namespace {
 const QString sRecientes = QStringLiteral("archivos");
@@ -270,25 +270,11 @@ QString CopiaSeguridadVersion()
 
     const QString sZip = sBak + QStringLiteral(".zip");
     const QString sEntrada = sBak + QStringLiteral(".bak");
-    int nErr = 0;
-    bool fOk = false;
-    if (zip_t* z = zip_open(QFile::encodeName(sZip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &nErr)) {
-        zip_source_t* src = zip_source_file(z, QFile::encodeName(sEntrada).constData(), 0, -1);
-        zip_int64_t nIdx = src ? zip_file_add(z, (sNombre + QStringLiteral(".bak")).toUtf8().constData(), src,
-                                              ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-                               : -1;
-        if (nIdx < 0 && src) zip_source_free(src);
-        fOk = nIdx >= 0 && zip_set_file_compression(z, zip_uint64_t(nIdx), ZIP_CM_DEFLATE, 0) == 0;
-        // The study's own tables go beside it.
-        if (const QString sTablas = ArchivoTablasDelEstudio(sOrigen); fOk && !sTablas.isEmpty()) {
-            zip_source_t* t = zip_source_file(z, QFile::encodeName(sTablas).constData(), 0, -1);
-            const zip_int64_t nTablas = t ? zip_file_add(z, "tablas.json", t, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
-            if (nTablas < 0 && t) zip_source_free(t);
-            fOk = nTablas >= 0 && zip_set_file_compression(z, zip_uint64_t(nTablas), ZIP_CM_DEFLATE, 0) == 0;
-        }
-        if (fOk) fOk = zip_close(z) == 0;
-        if (!fOk) zip_discard(z);
-    }
+    QList<QPair<QString, QString>> entradas{{sNombre + QStringLiteral(".bak"), sEntrada}};
+    // The study's own tables go beside it.
+    if (const QString sTablas = ArchivoTablasDelEstudio(sOrigen); !sTablas.isEmpty())
+        entradas.append({QStringLiteral("tablas.json"), sTablas});
+    const bool fOk = EscribirZip(sZip, entradas);
     QFile::remove(sEntrada);
     if (!fOk) {
         QFile::remove(sZip);

@@ -255,6 +255,14 @@ bool TFormPrinc::Abrir()
     return fCargado;
 }
 
+bool TFormPrinc::AbrirArchivoDescargado(const QString& sNom)
+{
+    QApplication::processEvents();
+    const bool fCargado = AbrirKRM(sNom);
+    if (fCargado && CombListContr->count() > 0) CombListContr->setCurrentIndex(0);
+    return fCargado;
+}
+
 bool TFormPrinc::AbrirKRM(const QString& sFichero)
 {
     TEnCurso enCurso(*this);

@@ -219,6 +219,9 @@ void TFormPrinc::ConectarComandosTransferencia()
     gRemoto.ArrancarTimerConex = [](bool fSubida) {
         if (TFormPrinc* p = gApp.FormPrinc) (fSubida ? p->TimerConex : p->TimerConexDes)->start(gRemoto.nTiempoConex);
     };
+    gRemoto.PararTimerConex = [](bool fSubida) {
+        if (TFormPrinc* p = gApp.FormPrinc) (fSubida ? p->TimerConex : p->TimerConexDes)->stop();
+    };
 }
 
 bool TFormPrinc::EjecutarItemTransferencia(const QString& sNombre)

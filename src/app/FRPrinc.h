@@ -215,6 +215,8 @@ public:
     bool Nuevo();
     bool Abrir();
     bool AbrirKRM(const QString& sFichero);
+    // Opens a study file the download dialog has just written.
+    bool AbrirArchivoDescargado(const QString& sNom);
     void AbrirReciente(int n);
     void ConvertirKRX(const QString& sFichero);
     void Guardar();

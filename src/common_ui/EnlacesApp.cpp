@@ -41,3 +41,10 @@ void MostrarPaginaApp()
 {
     if (gEnlacesApp.MostrarPagina) gEnlacesApp.MostrarPagina();
 }
+
+bool AbrirArchivoDescargadoApp(const QString& sNom)
+{
+    return gEnlacesApp.AbrirArchivoDescargado && gEnlacesApp.AbrirArchivoDescargado(sNom);
+}
+
+bool GuardarEstudioApp() { return gEnlacesApp.GuardarEstudio && gEnlacesApp.GuardarEstudio(); }

@@ -37,6 +37,11 @@ struct TEnlacesApp {
     // The main window shows again the page of its design view (the last page
     // when that one is gone) and the design view redraws it.
     std::function<void()> MostrarPagina;
+    // Opens a study file just downloaded as the current study; false when it
+    // was not loaded.
+    std::function<bool(const QString& sNom)> AbrirArchivoDescargado;
+    // The main window's save command; true only after the study file was written.
+    std::function<bool()> GuardarEstudio;
 };
 
 extern TEnlacesApp gEnlacesApp;
@@ -44,7 +49,8 @@ extern TEnlacesApp gEnlacesApp;
 // Back to the empty record; tests call it between cases.
 void ReiniciarEnlacesApp();
 
-// The members with their defaults: nothing shown, 0, "es", cancelled.
+// The members with their defaults: nothing shown, 0, "es", cancelled, not
+// opened, not saved.
 void ComandoPendienteApp(const QString& sCaption);
 int ChkFilCodApp();
 QString IdiomaInterfazApp();
@@ -53,3 +59,5 @@ void NombrarEnVistasApp(int nEle, int nVar, const QString& sNombre);
 void IconoEnVistasApp(int nVar);
 void AbrirDevToolsApp(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded);
 void MostrarPaginaApp();
+bool AbrirArchivoDescargadoApp(const QString& sNom);
+bool GuardarEstudioApp();

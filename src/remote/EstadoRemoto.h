@@ -21,6 +21,10 @@ struct TEstadoRemoto {
     TLoginRecordado LoginSubida, LoginDescarga;
     // Set by the main window: (re)starts its timer of the upload (true) or download log-in.
     std::function<void(bool fSubida)> ArrancarTimerConex;
+    // Set by the main window: stops the timer of the upload (true) or download log-in.
+    std::function<void(bool fSubida)> PararTimerConex;
+    // The login and decoded password of the connection chosen last.
+    QString sLoginRecordado, sPassRecordado;
 
     // The web-service client's state: the last reply parsed, the server's
     // version and build (empty before the first contact), the proxy of every

@@ -4,6 +4,8 @@
 #include "remote/FRActivLogs.h"
 #include "remote/FRConfigConex.h"
 #include "remote/FRConfigProxy.h"
+#include "remote/FRDescargar.h"
+#include "remote/FRSubirFic.h"
 
 void RegistrarDialogosRemotos()
 {
@@ -17,6 +19,16 @@ void RegistrarDialogosRemotos()
     });
     RegistrarDialogo(QStringLiteral("TFormActivLogs"), [](QWidget* padre, QVariantMap&) {
         TFormActivLogs dlg(padre);
+        return EjecutarModal(dlg);
+    });
+    RegistrarDialogo(QStringLiteral("TFormDescargar"), [](QWidget* padre, QVariantMap& par) {
+        TFormDescargar dlg(padre);
+        dlg.CargarConex(par.value(QStringLiteral("conexiones")).toString());
+        return EjecutarModal(dlg);
+    });
+    RegistrarDialogo(QStringLiteral("TFormSubirFic"), [](QWidget* padre, QVariantMap& par) {
+        TFormSubirFic dlg(padre);
+        dlg.CargarConex(par.value(QStringLiteral("conexiones")).toString());
         return EjecutarModal(dlg);
     });
 }

@@ -1,11 +1,13 @@
 // The main window's open, recent and closing roads over the save.
 #include "EntornoApp.h"
 #include "RespuestasPrueba.h"
+#include "app/Arranque.h"
 #include "app/CicloEstudio.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common/Config.h"
 #include "common/Globales.h"
+#include "common_ui/EnlacesApp.h"
 #include "common_ui/SelectorArchivos.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
@@ -168,4 +170,20 @@ TEST_F(CicloPrinc, AbrirPreparaLasVistas)
         EXPECT_EQ(w->btnVis->text(), QString::fromUtf8(c.sTexto));
         EXPECT_EQ(DameEstudio()->sVisEstilo, QString::fromLatin1(c.sEstudio));
     }
+}
+
+TEST_F(CicloPrinc, AbrirArchivoDescargado)
+{
+    // Through the hook the transfer dialogs call.
+    LlenarEnlacesApp();
+    ASSERT_TRUE(AbrirArchivoDescargadoApp(sFichero));
+    EXPECT_EQ(QFileInfo(DameEstudio()->sFichero).fileName().toUpper(), QFileInfo(sFichero).fileName().toUpper());
+    if (w->CombListContr->count() > 0) {
+        EXPECT_EQ(w->CombListContr->currentIndex(), 0);
+    }
+    // A file outside its study folder is refused with the loader's warning.
+    const QString sFuera = QFileInfo(sFichero).path() + QStringLiteral("/../FUERA.KRM");
+    QFile::copy(sFichero, sFuera);
+    EXPECT_FALSE(w->AbrirArchivoDescargado(sFuera));
+    ReiniciarEnlacesApp();
 }

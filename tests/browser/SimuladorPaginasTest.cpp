@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QWebEngineView>
 
 namespace {
@@ -184,15 +185,22 @@ protected:
         }
         return false;
     }
-    void CargarNuevaPag(int nPag, bool fRwd = false)
+    // The page as the simulator window sends it.
+    QString PaginaJson(int nPag)
     {
         TPagina* pagina = DamePagina(nPag);
-        ASSERT_NE(pagina, nullptr);
+        if (!pagina) return {};
         json::object nodo;
         pagina->Guardar(nodo, false);
         nodo["id"] = nPag;
         QString sJson = QString::fromLatin1(JsonATextoAscii(nodo));
         AjustarRutasJSON(sJson, servidor->Puerto(), Est().sCodigo);
+        return sJson;
+    }
+    void CargarNuevaPag(int nPag, bool fRwd = false)
+    {
+        const QString sJson = PaginaJson(nPag);
+        ASSERT_FALSE(sJson.isEmpty());
         const QString sActiva = "(getItem(\"PAGACTIVA\"), getItem(\"PREGACTIVA\"), getItem(\"VARACTIVA\"));";
         if (fRwd) {
             P().Evaluar(EnMarco("divSimularwd", "objPagina = " + sJson + ";mostrarNuevaPagina" + sActiva));
@@ -442,6 +450,44 @@ TEST_F(SimuladorPaginas, TeclasDeVerdadYCaptura)
     QTest::keyClick(lienzo, Qt::Key_Return);
     ASSERT_TRUE(Atiende("simul: pantalla 2"));
     EXPECT_EQ(Marco("String(Simul.motor().valores.P1)"), "3");
+}
+
+// A semi-open answer on page 1: SA's code 5 opens the text SA_O. Without
+// it the open box is disabled, neither required nor stored.
+TEST_F(SimuladorPaginas, SemiabiertaSoloConSuCodigo)
+{
+    TPregunta& q1 = *DamePregunta(1, 1);
+    TVariableQue& sa = Var("SA", q1);
+    sa.Metodo = 1;
+    sa.NuevosCodigosPropios();
+    for (const char* c : {"1", "5"}) {
+        auto cod = std::make_unique<TCodigoQue>();
+        cod->DefCod = QString::fromLatin1(c);
+        cod->GuardaCodigo(1, QStringLiteral("Código ") + cod->DefCod);
+        sa.Codigos->Add(std::move(cod));
+    }
+    sa.sVarAbiertas = U("SA_O");
+    Coloca(sa, 5, 50, 40, 20);
+    TVariableQue& o = Var("SA_O", q1, tvAlf);
+    o.sVarSemiabierta = U("SA");
+    o.nCodSemiabierta = U("5");
+    o.fNecesarea = true;
+    Coloca(o, 5, 75, 40, 20);
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    const auto cerrada = [&] { return Marco("document.getElementById('INP_SA_O').disabled+''"); };
+    EXPECT_EQ(cerrada(), "true");
+    Marco("document.getElementById('INP_SA_1').click();document.getElementById('INP_SA_O').value='escrito';''");
+    EXPECT_EQ(cerrada(), "true");
+    ASSERT_TRUE(Responde({"P1=3"}, "simul: pantalla 2")) << Marco("document.getElementById('simMensajes').textContent").toStdString();
+    EXPECT_EQ(Marco("String(Simul.motor().valores.SA_O)"), "undefined");
+    Pulsa("btnAnterior");
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    Marco("document.getElementById('INP_SA_5').click();document.getElementById('INP_SA_O').value='';''");
+    EXPECT_EQ(cerrada(), "false");
+    ASSERT_TRUE(Responde({}, "simul: rechaza SA_O: Respuesta obligatoria"));
+    ASSERT_TRUE(Responde({"SA_O=otra cosa"}, "simul: pantalla 2"));
+    EXPECT_EQ(Marco("Simul.motor().valores.SA+'|'+Simul.motor().valores.SA_O"), "5|otra cosa");
 }
 
 TEST_F(SimuladorPaginas, ResponsivoPidePaginasConComa)
@@ -847,6 +893,47 @@ protected:
         for (const char* s : {"INP_T_A_1_1", "INP_T_A_2_2", "INP_T_A_3_1", "INP_T_B_1_1", "INP_T_B_1_3", "INP_T_B_2_2", "INP_T_B_3_3"}) Clic(s);
     }
 
+    // The boxes of the page's item tables, relative to the page: the header
+    // text and grid, each row (by its number) and each of its inputs (row,
+    // subtable and code); evaluated in a frame's window.
+    static QString CajasTablasJs()
+    {
+        return "(function(){var c=document.getElementById('divContenedor').getBoundingClientRect(),r=[];"
+               "function pon(k,e){var b=e.getBoundingClientRect();"
+               "r.push(k+'='+[b.left-c.left,b.top-c.top,b.width,b.height].map(Math.round).join(','));}"
+               "document.querySelectorAll('[id^=\"DIV_TXTTI_\"],[id^=\"DIV_TABITEM_\"],[id^=\"DIV_PIETI_\"]').forEach(function(e){pon(e.id,e);});"
+               "document.querySelectorAll('.dz-tabitem tr[data-fila]').forEach(function(tr){var f=tr.getAttribute('data-fila');pon('fila '+f,tr);"
+               "tr.querySelectorAll('input[data-sub]').forEach(function(i){pon(f+':'+i.getAttribute('data-sub')+':'+(i.getAttribute('data-cod')||''),i);});});"
+               "return r.join(';');})()";
+    }
+    static QMap<QString, QRect> Cajas(const QString& s)
+    {
+        QMap<QString, QRect> m;
+        for (const QString& x : s.split(';', Qt::SkipEmptyParts)) {
+            const QStringList l = x.section('=', 1).split(',');
+            if (l.size() == 4) m[x.section('=', 0, 0)] = QRect(l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt());
+        }
+        return m;
+    }
+    // The same boxes of page nPag as the page designer draws it, in a frame
+    // of its own with the simulator's page size and bands.
+    QMap<QString, QRect> CajasTablasDisenador(int nPag)
+    {
+        P().Evaluar("(function(){var f=document.createElement('iframe');f.id='disePrueba';f.style.width='1200px';"
+                    "f.style.height='1000px';f.src='/entrevistas/dise.html';document.body.appendChild(f);})();1");
+        for (int i = 0; i < 200 && P().Evaluar("(function(){var f=document.getElementById('disePrueba');"
+                                               "return !!(f&&f.contentWindow&&f.contentWindow.mostrarNuevaPagina&&"
+                                               "f.contentDocument.readyState==='complete');})()").toBool() == false; ++i)
+            P().Esperar(50);
+        QString s;
+        for (const char* k : {"ANCHO", "ALTO", "ALTOENCABEZADOQ", "ALTOPIEQ"})
+            s += QString("w.setItem('%1',s.getItem('%1')!==null?s.getItem('%1'):getItem('%1'));").arg(k);
+        return Cajas(P().Evaluar("(function(){var w=document.getElementById('disePrueba').contentWindow,"
+                                 "s=document.getElementById(" + Comillas(sMarco) + ").contentWindow;" + s +
+                                 "w.objPagina=" + PaginaJson(nPag) + ";w.mostrarNuevaPagina();return w.eval(" +
+                                 Comillas(CajasTablasJs()) + ");})()").toString());
+    }
+
     QHash<QString, int> entradas;
 };
 
@@ -916,6 +1003,63 @@ TEST_F(SimuladorEstudio, CadaPantallaComoLaDibujaElDisenadorYSusRespuestas)
     const QString sDatos = Marco("Array.from(document.querySelectorAll('#simDatos tr')).map(function(r){return r.textContent;}).join(' ')");
     EXPECT_TRUE(sDatos.startsWith("SI2 BO1 MU1;2 LI2 LM1;3 BL1 NU2")) << sDatos.toStdString();
     EXPECT_TRUE(sDatos.endsWith("FI+")) << sDatos.toStdString();
+}
+
+// The item table's header, grid, rows and each row's radio buttons and
+// check boxes where the page designer draws them for the same page.
+TEST_F(SimuladorEstudio, FilasDeLaTablaDondeLasDibujaElDisenador)
+{
+    Muestra();
+    ASSERT_TRUE(Arranca("{\"id\":\"t\",\"tipo\":\"V\",\"varinicio\":\"T_A_1\"}"));
+    ASSERT_TRUE(Atiende("simul: pantalla 4"));
+    const QMap<QString, QRect> dis = CajasTablasDisenador(4);
+    // The header and grid, three rows and their 2 + 3 inputs each.
+    ASSERT_EQ(dis.size(), 2 + 3 * 6);
+    // As drawn, and once the rows' refusals are shown.
+    for (const bool fRechazo : {false, true}) {
+        SCOPED_TRACE(fRechazo ? "rechazo" : "dibujo");
+        if (fRechazo) {
+            ASSERT_TRUE(Siguiente("simul: rechaza T_A_1: Respuesta obligatoria"));
+            EXPECT_EQ(Marco("document.getElementById('ERR_T_A_1').textContent"), "Respuesta obligatoria");
+        }
+        const QMap<QString, QRect> sim = Cajas(Marco(CajasTablasJs()));
+        EXPECT_EQ(sim.keys(), dis.keys());
+        for (auto it = dis.cbegin(); it != dis.cend(); ++it) {
+            const QRect c = sim.value(it.key()), d = it.value();
+            EXPECT_TRUE(Cerca(c, d)) << it.key().toStdString() << ": " << c.x() << "," << c.y() << " " << c.width() << "x"
+                                     << c.height() << " / " << d.x() << "," << d.y() << " " << d.width() << "x" << d.height();
+        }
+    }
+}
+
+// A group of the list L (pages 4 and 5, itself rotated to 5, 4) and a
+// list L2 of page 6, rotated to L2 first: the walk goes 1, 2, 3, 6, 5, 4.
+TEST_F(SimuladorEstudio, RotacionDeUnGrupoDeListas)
+{
+    auto l2 = std::make_unique<TListPreg>(U("L2"));
+    l2->nPregIni = 5;
+    l2->nPregFin = 5;
+    Est().ListPreg.Add(std::move(l2));
+    auto g = std::make_unique<TGrupListPreg>(U("G"));
+    g->nGrupIni = 1;
+    g->nGrupFin = 2;
+    g->sRotSeleccionada = U("2;1");
+    Est().GrupListPreg.Add(std::move(g));
+    ASSERT_TRUE(Arranca());
+    ASSERT_TRUE(Atiende("simul: pantalla 1"));
+    Pagina1();
+    ASSERT_TRUE(Siguiente("simul: pantalla 2"));
+    Pagina2();
+    ASSERT_TRUE(Siguiente("simul: pantalla 3"));
+    Pagina3();
+    ASSERT_TRUE(Siguiente("simul: pantalla 6")) << Marco("document.getElementById('simMensajes').textContent").toStdString();
+    Pon("INP_FI", "y");
+    ASSERT_TRUE(Siguiente("simul: pantalla 5"));
+    Pon("INP_R5", "x");
+    ASSERT_TRUE(Siguiente("simul: pantalla 4"));
+    Pagina4();
+    ASSERT_TRUE(Siguiente("simul: fin"));
+    EXPECT_EQ(pedidas, QStringList({"1", "2", "3", "6", "5", "4"}));
 }
 
 // Refusals say why and keep the screen; the special answers; the action

@@ -109,8 +109,11 @@ var MB = (function () {
     this.codcomp = Array.isArray(doc.codcomp) ? doc.codcomp : [];
     this.registro = new Interp.Registro(doc.registro);
     this.avisar = avisar || function () {};
-    this.rotaVars = doc.rotacion && doc.rotacion.vars && typeof doc.rotacion.vars === 'object' ? doc.rotacion.vars : {};
-    if (doc.rotacion && Array.isArray(doc.rotacion.grupos)) rota(this.flujo, doc.rotacion.grupos);
+    var rot = doc.rotacion && typeof doc.rotacion === 'object' ? doc.rotacion : {};
+    this.rotaVars = rot.vars && typeof rot.vars === 'object' ? rot.vars : {};
+    var listas = Array.isArray(doc.grupos) ? doc.grupos : [];
+    if (Array.isArray(rot.listas) && Array.isArray(doc.listasgrupos)) rotaGrupos(this.flujo, rot.listas, doc.listasgrupos, listas);
+    if (Array.isArray(rot.grupos)) rota(this.flujo, rot.grupos, listas);
     this.avisados = {};
     this.codigos = {};
     this.posicion = {};
@@ -126,27 +129,70 @@ var MB = (function () {
     this.Reiniciar();
   }
 
+  // An order text ("2;1;3", 1-based): its numbers.
+  function numerosOrden(sOrden) {
+    return String(sOrden || '').split(/[;,]/).map(function (x) { return parseInt(x, 10); }).filter(isFinite);
+  }
+  // The question list (1-based) element e belongs to: its "grupo", else the
+  // list whose questions ("pregini" to "pregfin", 0-based) hold its question;
+  // 0 for none.
+  function listaDe(e, listas) {
+    if (!e) return 0;
+    if (Number(e.grupo) > 0) return Number(e.grupo);
+    var p = Number(e.preg) - 1;
+    for (var i = 0; i < listas.length; ++i)
+      if (listas[i] && p >= Number(listas[i].pregini) && p <= Number(listas[i].pregfin)) return i + 1;
+    return 0;
+  }
+  // Puts the pieces (arrays of elements) in the given order (0-based
+  // indexes; those it does not name follow in their own order) into the
+  // places they held in the flow.
+  function reordena(flujo, sitios, piezas, nums) {
+    var orden = [];
+    nums.forEach(function (n) { if (n >= 1 && n <= piezas.length && orden.indexOf(n - 1) < 0) orden.push(n - 1); });
+    piezas.forEach(function (q, k) { if (orden.indexOf(k) < 0) orden.push(k); });
+    var seq = [];
+    orden.forEach(function (k) { seq = seq.concat(piezas[k]); });
+    sitios.forEach(function (k, j) { flujo[k] = seq[j]; });
+  }
+
   // The rotation chosen for each question list n ("grupo" n of its
   // elements): an order of its questions ("2;1;3", 1-based); questions it
   // does not name follow in their own order.
-  function rota(flujo, grupos) {
+  function rota(flujo, grupos, listas) {
     grupos.forEach(function (sOrden, i) {
-      var nums = String(sOrden || '').split(/[;,]/).map(function (x) { return parseInt(x, 10); }).filter(isFinite);
+      var nums = numerosOrden(sOrden);
       if (!nums.length) return;
       var sitios = [], preguntas = [], porClave = {};
       flujo.forEach(function (e, k) {
-        if (!e || Number(e.grupo) !== i + 1) return;
+        if (listaDe(e, listas) !== i + 1) return;
         sitios.push(k);
         var c = e.pag + ':' + e.preg;
         if (!porClave[c]) { porClave[c] = []; preguntas.push(porClave[c]); }
         porClave[c].push(e);
       });
-      var orden = [];
-      nums.forEach(function (n) { if (n >= 1 && n <= preguntas.length && orden.indexOf(n - 1) < 0) orden.push(n - 1); });
-      preguntas.forEach(function (q, k) { if (orden.indexOf(k) < 0) orden.push(k); });
-      var seq = [];
-      orden.forEach(function (k) { seq = seq.concat(preguntas[k]); });
-      sitios.forEach(function (k, j) { flujo[k] = seq[j]; });
+      reordena(flujo, sitios, preguntas, nums);
+    });
+  }
+
+  // The rotation chosen for each group of lists g ("ROTACION_LISTAS"): an
+  // order of its lists ("grupini" to "grupfin", 1-based) moved as whole
+  // blocks; lists it does not name follow in their own order.
+  function rotaGrupos(flujo, ordenes, listasgrupos, listas) {
+    ordenes.forEach(function (sOrden, g) {
+      var lg = listasgrupos[g], nums = numerosOrden(sOrden);
+      if (!lg || !nums.length) return;
+      var ini = Number(lg.grupini), fin = Number(lg.grupfin);
+      if (!(ini >= 1) || !(fin >= ini)) return;
+      var sitios = [], bloques = [];
+      for (var l = ini; l <= fin; ++l) bloques.push([]);
+      flujo.forEach(function (e, k) {
+        var n = listaDe(e, listas);
+        if (n < ini || n > fin) return;
+        sitios.push(k);
+        bloques[n - ini].push(e);
+      });
+      reordena(flujo, sitios, bloques, nums);
     });
   }
 
@@ -358,9 +404,12 @@ var MB = (function () {
     var self = this, sep = this.registro.sepdec;
     respuestas = respuestas || {};
     var hayError = false;
+    // The open part of a semi-open answer whose code is not chosen is
+    // neither checked nor kept.
     this.actual.elementos.forEach(function (x) {
       x.campos.forEach(function (c) {
         var sNom = String(c.nom).toUpperCase();
+        if (!self.Abierto(c, respuestas)) return;
         var e = compruebaRespuesta(c, respuestas[sNom], sep);
         if (e) { res.errores[sNom] = e; hayError = true; }
       });
@@ -371,7 +420,8 @@ var MB = (function () {
       x.campos.forEach(function (c) {
         var sNom = String(c.nom).toUpperCase(), s = respuestas[sNom];
         previos[sNom] = self.valores[sNom];
-        if (String(s === undefined ? '' : s).trim() === '' && c.tip !== TV.ALF) delete self.valores[sNom];
+        if (!self.Abierto(c, respuestas)) delete self.valores[sNom];
+        else if (String(s === undefined ? '' : s).trim() === '' && c.tip !== TV.ALF) delete self.valores[sNom];
         else self.valores[sNom] = leeRespuesta(s, c.tip, sep);
       });
     });
@@ -412,6 +462,20 @@ var MB = (function () {
     if (!this.actual) this.fin = true;
     res.avanza = true;
     return res;
+  };
+
+  // Whether the open field c of a semi-open answer is asked: one of its
+  // opening codes ("codsemi") is in the answer of its semi-open field
+  // ("varsemi"), as typed on this screen (respuestas, by name) or given
+  // before. A field without both is always asked.
+  Motor.prototype.Abierto = function (c, respuestas) {
+    var sPadre = String(c && c.varsemi || '').trim().toUpperCase();
+    var sCods = String(c && c.codsemi !== undefined && c.codsemi !== null ? c.codsemi : '').trim();
+    if (!sPadre || sCods === '') return true;
+    var v = respuestas && sPadre in respuestas
+      ? leeRespuesta(respuestas[sPadre], this.tipoDe(sPadre, TV.MUL), this.registro.sepdec) : this.valores[sPadre];
+    var l = Array.isArray(v) ? v : typeof v === 'number' ? [v] : [];
+    return sCods.split(/[;,\s]+/).some(function (x) { return x !== '' && l.indexOf(Number(x)) >= 0; });
   };
 
   // Ends the interview with an outcome (a rejection, a postponement).

@@ -50,7 +50,9 @@ var Simul = (function () {
       flujo: json(doc.flujo, null) || flujo || json(valor('FLUJO'), []),
       codcomp: json(doc.codcomp, null) || arrayCodComp || [],
       registro: json(reg, {}),
-      rotacion: { grupos: json(valor('ROTACION_GRUPOS'), []), vars: json(valor('ROTACION_VARS'), {}) }
+      rotacion: { grupos: json(valor('ROTACION_GRUPOS'), []), listas: json(valor('ROTACION_LISTAS'), []), vars: json(valor('ROTACION_VARS'), {}) },
+      grupos: json(doc.grupos, null) || json(sesionV('GRUPOS'), []),
+      listasgrupos: json(doc.listasgrupos, null) || json(sesionV('LISTASGRUPOS'), [])
     }, aviso);
     escala = 1;
   }
@@ -435,7 +437,7 @@ var Simul = (function () {
     var filas = Array.prototype.slice.call(grid.querySelectorAll('tr[data-fila]'));
     var tbody = filas.length ? filas[0].parentNode : null, puestas = [];
     filas.forEach(function (tr) {
-      var r = tr.getAttribute('data-fila'), alguno = false, clave = 1e9;
+      var r = tr.getAttribute('data-fila'), campos = [], clave = 1e9;
       var grupos = {};
       Array.prototype.forEach.call(tr.querySelectorAll('input[data-sub]'), function (i) {
         (grupos[i.getAttribute('data-sub')] = grupos[i.getAttribute('data-sub')] || []).push(i);
@@ -444,15 +446,22 @@ var Simul = (function () {
         var sb = subs[+s] || {}, nombres = [nom + '_' + String(sb.nomvar || '').toUpperCase() + '_' + r, nom + '_' + r];
         var sNom = nombres.filter(function (n) { return visibles[n]; })[0];
         if (!sNom) { grupos[s].forEach(function (i) { i.disabled = true; i.style.visibility = 'hidden'; }); return; }
-        alguno = true;
+        campos.push(sNom);
         clave = Math.min(clave, orden[sNom]);
         var e = enlaza(sNom, visibles[sNom], tr, grupos[s]);
         e.caja = tr;
         tr.setAttribute('data-nom', sNom);
         tr.id = tr.id || 'SIM_FILA_' + sNom;
       });
-      if (!alguno) tr.parentNode.removeChild(tr);
-      else { spanError(tr.getAttribute('data-nom'), tr.cells[0]); puestas.push([clave, tr]); }
+      if (!campos.length) { tr.parentNode.removeChild(tr); return; }
+      // Each row field's refusal, over the row and out of its flow, so
+      // that the columns stay where the designer draws them.
+      var errores = document.createElement('span');
+      errores.className = 'sim-errores';
+      errores.style.position = 'absolute';
+      campos.forEach(function (n) { spanError(n, errores); });
+      tr.cells[0].appendChild(errores);
+      puestas.push([clave, tr]);
     });
     puestas.sort(function (a, b) { return a[0] - b[0]; });
     if (tbody) puestas.forEach(function (x) { tbody.appendChild(x[1]); });
@@ -810,6 +819,7 @@ var Simul = (function () {
         malos.push(s);
       });
     });
+    sincronizaAbiertas(c, visibles);
     ponBotones(c);
     if (escala !== 1) c.style.zoom = String(escala);
     if (fRwd) Array.prototype.forEach.call(area.querySelectorAll('.dz-preg > .dz-comp'), function (h) {
@@ -844,6 +854,25 @@ var Simul = (function () {
     var primero = c.querySelector('.sim-campo input:not([disabled]),.sim-campo textarea,.sim-campo select,tr[data-nom] input');
     if (primero) primero.focus();
     console.log('simul: pantalla ' + motor.actual.pag);
+  }
+
+  // The open part of a semi-open answer follows its opening code on the
+  // screen: its controls are enabled only while the code is chosen.
+  function sincronizaAbiertas(c, visibles) {
+    var abiertas = Object.keys(visibles).filter(function (s) {
+      var v = visibles[s];
+      return entradas[s] && v.varsemi && String(v.codsemi === undefined || v.codsemi === null ? '' : v.codsemi).trim() !== '';
+    });
+    var sincroniza = function () {
+      var r = respuestas();
+      abiertas.forEach(function (s) {
+        var f = motor.Abierto(visibles[s], r), caja = entradas[s].caja;
+        caja.classList.toggle('sim-cerrado', !f);
+        Array.prototype.forEach.call(caja.querySelectorAll('input,select,textarea,button'), function (i) { i.disabled = !f; });
+      });
+    };
+    c.onchange = c.oninput = abiertas.length ? sincroniza : null;
+    if (abiertas.length) sincroniza();
   }
 
   function respuestas() {

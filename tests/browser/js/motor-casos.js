@@ -128,3 +128,63 @@ caso('motor: rotación de una lista de preguntas, sus valores y botones', functi
   m.Terminar('Rechazada');
   igual([m.fin, m.actual, m.resultado], [true, null, 'Rechazada']);
 });
+
+caso('motor: rotación de las listas de un grupo de listas, con la de sus preguntas', function () {
+  var f = [
+    { pag: 1, preg: 1, tipo: 'V', nom: 'P1', tip: 1, grupo: 1 },
+    { pag: 2, preg: 2, tipo: 'V', nom: 'P2', tip: 1, grupo: 2 },
+    // A video has no "grupo": its question's place names its list.
+    { pag: 3, preg: 3, tipo: 'X', nom: 'VID' },
+    { pag: 4, preg: 4, tipo: 'V', nom: 'P3', tip: 1, grupo: 3 },
+    { pag: 5, preg: 5, tipo: 'V', nom: 'T1', tip: 5 }];
+  var listas = [{ nom: 'L1', pregini: 0, pregfin: 0 }, { nom: 'L2', pregini: 1, pregfin: 2 }, { nom: 'L3', pregini: 3, pregfin: 3 }];
+  var grupos = [{ nom: 'G', grupini: 1, grupfin: 3 }];
+  function motor(rot) {
+    return new MB.Motor({ flujo: JSON.parse(JSON.stringify(f)), codcomp: CODM, registro: REGM, rotacion: rot,
+      grupos: listas, listasgrupos: grupos });
+  }
+  // The lists as blocks: L3, L1, then L2 (not named) with its video.
+  igual(paginas(motor({ listas: ['3;1'] }), []), [4, 1, 2, 3, 5, 'fin']);
+  // Both rotations: L2's questions turned within the rotated lists.
+  igual(paginas(motor({ listas: ['3;1'], grupos: ['', '2;1', ''] }), []), [4, 1, 3, 2, 5, 'fin']);
+  // No order ("-1"), or a group that is not in the study: nothing moves.
+  igual(paginas(motor({ listas: ['-1', '2;1'] }), []), [1, 2, 3, 4, 5, 'fin']);
+  // A jump finds its target where the rotation put it.
+  var m = motor({ listas: ['2;3;1'] });
+  igual(m.posicion.P1, 3);
+});
+
+caso('motor: la parte abierta de una semiabierta solo cuando se elige su código', function () {
+  var reg = { sepdec: ',', vars: [{ n: 0, nom: 'SA', tip: 1 }, { n: 1, nom: 'SA_O', tip: 5 }, { n: 2, nom: 'SM', tip: 2 },
+    { n: 3, nom: 'SM_O', tip: 3 }, { n: 4, nom: 'SIEMPRE', tip: 5 }] };
+  var f = [{ pag: 1, preg: 1, tipo: 'M', nom: 'SA', vars: [
+    { nom: 'SA', tip: 1, nece: 1 },
+    { nom: 'SA_O', tip: 5, nece: 1, varsemi: 'SA', codsemi: '5' },
+    { nom: 'SIEMPRE', tip: 5, nece: 1, varsemi: '', codsemi: '' }] },
+  { pag: 1, preg: 2, tipo: 'M', nom: 'SM', vars: [
+    { nom: 'SM', tip: 2 },
+    { nom: 'SM_O', tip: 3, nece: 1, valp: '1_9', varsemi: 'SM', codsemi: '8' }] },
+  { pag: 2, preg: 3, tipo: 'V', nom: 'SIG', tip: 5 }];
+  var casos = [
+    // [answers, errors, SA_O and SM_O kept]
+    [{ SA: '1', SA_O: '', SIEMPRE: 'a', SM: '1;2', SM_O: '' }, {}, [null, null]],
+    [{ SA: '1', SA_O: 'otro', SIEMPRE: 'a', SM: '', SM_O: '99' }, {}, [null, null]],
+    [{ SA: '5', SA_O: '', SIEMPRE: '', SM: '2;8', SM_O: '' }, { SA_O: 'Respuesta obligatoria', SIEMPRE: 'Respuesta obligatoria',
+      SM_O: 'Respuesta obligatoria' }, null],
+    [{ SA: '5', SA_O: 'x', SIEMPRE: 'a', SM: '8', SM_O: '99' }, { SM_O: 'Valor no permitido' }, null],
+    [{ SA: '5', SA_O: 'x', SIEMPRE: 'a', SM: '8', SM_O: '3' }, {}, ['x', 3]]
+  ];
+  casos.forEach(function (c, k) {
+    var m = new MB.Motor({ flujo: f, codcomp: [], registro: reg });
+    m.Empezar(0);
+    // An open answer given before and now closed is not kept either.
+    m.valores.SA_O = 'antes';
+    var r = m.Siguiente(c[0], 1);
+    igual(r.errores, c[1], 'caso ' + k);
+    if (c[2]) igual([m.valores.SA_O === undefined ? null : m.valores.SA_O, m.valores.SM_O === undefined ? null : m.valores.SM_O], c[2], 'caso ' + k);
+  });
+  // The parent answered on an earlier screen opens the field too.
+  var m = new MB.Motor({ flujo: f, codcomp: [], registro: reg });
+  m.valores.SM = [8];
+  igual([m.Abierto(f[1].vars[1], {}), m.Abierto(f[1].vars[1], { SM: '1' }), m.Abierto(f[0].vars[2], {})], [true, false, true]);
+});
