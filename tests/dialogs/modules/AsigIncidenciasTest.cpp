@@ -34,14 +34,6 @@ public:
         InvalidaIndicesMedios();
         Salto(video->Saltos, "@RECHAZAR@", "A1=4", 1);
     }
-    void Incidencia(int n, int nTipo, const char* sTexto)
-    {
-        auto i = std::make_unique<TIncidencia>();
-        i->nInci = n;
-        i->Tipo = nTipo;
-        i->GuardaTexto(1, U(sTexto));
-        Est().ListInci.Add(std::move(i));
-    }
     template <class L>
     static void Salto(L& l, const char* sDestino, const char* sCond, int nInci)
     {
