@@ -111,7 +111,9 @@ bool TFormConModulos::Comprobar()
     for (int r = 1; r < GridControl->RowCount(); ++r) {
         const QString sVari = GridControl->Cells(1, r);
         if (sVari.isEmpty()) continue;
-        const QString sLinea = GridControl->Cells(0, r);
+        // The last row is numbered by its first committed text; a field picked
+        // there alone still names its line.
+        const QString sLinea = GridControl->Cells(0, r).isEmpty() ? QString::number(r) : GridControl->Cells(0, r);
         const auto linea = [&sLinea](const char* s) { return Tr(s).replace(QStringLiteral("%s"), sLinea); };
         // A pasted field that is not offered would be lost on OK.
         if (!slVars.contains(sVari)) {

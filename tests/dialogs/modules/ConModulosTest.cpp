@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -177,4 +178,46 @@ TEST_F(ConModulos, PegarCortaYCrece)
     EXPECT_EQ(f.GridControl->Cells(1, 2), U("BM2"));
     EXPECT_EQ(f.GridControl->Cells(3, 2), U("No admitir"));
     EXPECT_EQ(f.GridControl->Cells(0, 2), U("2"));
+}
+
+TEST_F(ConModulos, CampoElegidoConEnterYAceptarNombraSuLinea)
+{
+    TFormConModulos f(nullptr, VariablesControles(ed));
+    f.Cargar({{U("BM2"), U("A1=2"), U("Advertir"), U("b")}});
+    f.show();
+    f.GridControl->SetCelda(1, 2);
+    QTest::keyClick(f.GridControl, Qt::Key_Return);
+    ASSERT_TRUE(f.ComboVariables->isVisible());
+    EXPECT_EQ(f.ComboVariables->currentText(), U("BM1"));
+    f.btnAceptarClick();
+    EXPECT_EQ(f.GridControl->Cells(1, 2), U("BM1"));
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].sTexto, U("Condición del control errónea en la línea 2"));
+    EXPECT_NE(f.result(), QDialog::Accepted);
+}
+
+TEST_F(ConModulos, EliminarLaFilaPulsadaPorSuNumero)
+{
+    TFormConModulos f(nullptr, VariablesControles(ed));
+    f.Cargar({{U("BM1"), U("A1=1"), U("Advertir"), U("a")},
+              {U("BM2"), U("A1=2"), U("Advertir"), U("b")},
+              {U("BM1"), U("A1=3"), U("Advertir"), U("c")}});
+    f.show();
+    TAdvStringGrid* g = f.GridControl;
+    const auto numero = [g](int r) { return g->visualRect(g->model()->index(r, 0)).center(); };
+    // The current cell stands on the empty last row, as after typing a row.
+    g->SetCelda(2, 4);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, numero(2));
+    mensajes.Responder(nResSi);
+    f.btnBorrarClick();
+    ASSERT_EQ(g->RowCount(), 4);
+    EXPECT_EQ(g->Cells(4, 1), U("a"));
+    EXPECT_EQ(g->Cells(4, 2), U("c"));
+    EXPECT_EQ(g->Cells(0, 2), U("2"));
+    // Shift on a second number takes the rows between.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, numero(1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, numero(2));
+    mensajes.Responder(nResSi);
+    f.btnBorrarClick();
+    EXPECT_EQ(g->RowCount(), 2);
 }
