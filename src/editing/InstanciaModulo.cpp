@@ -152,9 +152,10 @@ bool InstanciaModulo(TEntidad& ent)
         t->nalineacion = 1;
         t->sClase = ent.ListModulos[0]->sClaseTexto;
     }
-    TPregunta* q = DamePregunta(nPag, 1);
+    // Question 1 of the page; its nPreg may be stale after a load.
+    const int nPreg = 1;
+    TPregunta* q = DamePregunta(nPag, nPreg);
     if (!q) return false;
-    const int nPreg = q->nPreg;
 
     // What was generated before.
     for (TVariableQue* v : q->ListVar) {
@@ -194,6 +195,7 @@ bool InstanciaModulo(TEntidad& ent)
     for (int i = q->ListText.Count(); i >= 1; --i)
         if (!q->ListText[i - 1]->sModulo.isEmpty()) BorraTexto(nPag, nPreg, i);
     q = DamePregunta(nPag, nPreg);
+    if (!q) return false;
     for (int i = 0; i < q->ListText.Count(); ++i) q->ListText[i]->nTex = i + 1;
 
     const int H = RedondearEntero(double(73 - e->nSeparacion) / ent.ListModulos.Count()) - e->nSeparacion;
@@ -253,6 +255,11 @@ bool InstanciaModulo(TEntidad& ent)
             v->PosY = nPosYTexto;
             v->LongX = 43;
             v->LongY = H;
+            // Without a text of its own the button goes below the one before it.
+            if (!fTexto) {
+                PosicionaComponenteNuevo(nPag, nPreg, v, 1);
+                nPosYTexto = v->PosY;
+            }
         }
         v->Metodo = 1;
         v->SubMetodo = 0;

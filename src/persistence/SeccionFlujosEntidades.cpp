@@ -103,6 +103,14 @@ json::object JsonModulo(TModulos& m, int i)
     o["clasetxt"] = AJson(m.sClaseTexto);
     o["txtbtn"] = m.sCod ? JsonTextos(m.sCod->ilTxtCods) : json::array();
     o["clasevar"] = AJson(m.sClaseVar);
+    // The button's image and code display, each only when it is not the default.
+    const TModulos def;
+    if (m.Imagen != def.Imagen) o["img"] = AJson(m.Imagen);
+    if (m.Tam != def.Tam) o["tamimg"] = m.Tam;
+    if (m.fMostrarCod != def.fMostrarCod) o["moscod"] = int(m.fMostrarCod);
+    if (m.nPosMostrarCod != def.nPosMostrarCod) o["moscodpos"] = m.nPosMostrarCod;
+    if (m.nTamText != def.nTamText) o["tamtextcod"] = m.nTamText;
+    if (m.fCentrarCod != def.fCentrarCod) o["centimg"] = int(m.fCentrarCod);
     if (!m.ilReferPre.IsEmpty()) {
         LogEstudio(QStringLiteral("        Guarda referencias módulo  ") + m.nombre);
         o["ref_pre"] = JsonReferenciasEntidad(m.ilReferPre);
@@ -121,8 +129,16 @@ json::object JsonModulo(TModulos& m, int i)
 json::object JsonEntidad(const TEstudioQue& e, TEntidad& en)
 {
     json::object o{{"nom", AJson(en.nombre)}};
+    // A class chosen for a button that has no text yet is kept too.
+    const TEntidad def;
+    const QString* aDef[] = {&def.sClaseRecha, &def.sClaseApla, &def.sClaseir, &def.sClaseFin};
+    int i = 0;
     for (const TBotonEntidad& b : Botones(en)) {
-        if (!b.btn) continue;
+        const QString& sDef = *aDef[i++];
+        if (!b.btn) {
+            if (!b.sClase.isEmpty() && b.sClase != sDef) o[Clave("clase", b.sSufijo)] = AJson(b.sClase);
+            continue;
+        }
         o[Clave("btn", b.sSufijo)] = JsonTextos(b.btn->ilTxtCods);
         if (b.cond) o[Clave("con", b.sSufijo)] = AJson(b.cond->sCondicion);
         if (b.condhab) o[Clave("conhab", b.sSufijo)] = AJson(b.condhab->sCondicion);
@@ -202,6 +218,12 @@ std::unique_ptr<TModulos> LeeModulo(const json::object& o, const QString& sEntid
     LeeReferencias(o, "ref_btn", m->ilReferCod);
     m->sClaseTexto = JLeeTexto(o, "clasetxt");
     m->sClaseVar = JLeeTexto(o, "clasevar");
+    m->Imagen = JLeeTexto(o, "img", m->Imagen);
+    m->Tam = int(JLeeEntero(o, "tamimg", m->Tam));
+    m->fMostrarCod = JLeeBool(o, "moscod", m->fMostrarCod);
+    m->nPosMostrarCod = int(JLeeEntero(o, "moscodpos", m->nPosMostrarCod));
+    m->nTamText = int(JLeeEntero(o, "tamtextcod", m->nTamText));
+    m->fCentrarCod = JLeeBool(o, "centimg", m->fCentrarCod);
     LeeControles(o, m->Controles, &m->sVari, QStringLiteral("%1 (módulo %2)").arg(sEntidad, m->nombre));
     return m;
 }

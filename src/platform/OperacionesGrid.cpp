@@ -225,7 +225,11 @@ void QuitarFilasGrid(TCeldasGrid& celdas, const TParamGrid& p, int nTop, int nBo
 {
     nTop = std::max(nTop, celdas.FixedRows());
     nBottom = std::min(nBottom, celdas.RowCount() - 1);
-    if (nBottom >= nTop && EsFilaFinal(celdas, p, nBottom)) --nBottom;
+    if (nBottom >= nTop && EsFilaFinal(celdas, p, nBottom)) {
+        // The trailing row stays; what a drop-down left in it goes.
+        celdas.LimpiarFila(nBottom);
+        --nBottom;
+    }
     if (nBottom >= nTop) {
         const int nQuitar = nBottom - nTop + 1;
         celdas.QuitarFilas(nTop, nQuitar);

@@ -643,6 +643,7 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* e)
         // Fixed cells never become current; a row is dragged by them.
         if (fMoverFilas && e->button() == Qt::LeftButton && i.row() >= FixedRows()) nFilaArrastre = i.row();
         e->accept();
+        if (e->button() == Qt::LeftButton && i.row() >= FixedRows()) Q_EMIT FijaPulsada(i.column(), i.row(), e->modifiers());
         return;
     }
     QTableView::mousePressEvent(e);

@@ -129,6 +129,8 @@ Q_SIGNALS:
     void CasillaCambiada(int c, int r, bool fMarcada);
     void CeldaCambiada(int c, int r);         // the current cell changed
     void FilaMovida(int nDesde, int nHasta);
+    // Left press on a fixed cell of a data row (which stays not current).
+    void FijaPulsada(int c, int r, Qt::KeyboardModifiers mods);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

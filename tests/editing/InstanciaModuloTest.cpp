@@ -74,6 +74,10 @@ TEST_F(Modulos, DosVecesDaLoMismo)
     EXPECT_EQ(ir->Saltos.Last()->sNomVar, U("Z9"));
     EXPECT_EQ(DameVariable(BuscaVariable(U("ENTFIN")))->Saltos.Last()->sNomVar, U("@FINALIZAR@"));
     EXPECT_EQ(DameVariable(BuscaVariable(U("ENTRECH")))->PosX, 5);
+    // M2 has no text: its button goes below M1's, not over it.
+    const TVariableQue* bm2 = DameVariable(BuscaVariable(U("BM2")));
+    EXPECT_GE(bm2->PosY, bm1->PosY + bm1->LongY);
+    EXPECT_LE(bm2->PosY + bm2->LongY, 100);
 }
 
 TEST_F(Modulos, UltimoCampoSigueAFinalizar)

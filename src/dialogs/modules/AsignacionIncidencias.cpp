@@ -139,9 +139,8 @@ QStringList OpcionesSalFil(const QString& sVar, bool fRechazo)
 
 int ComprobarAsignaciones(const QList<TFilaIncidencia>& filas)
 {
-    int nUltima = int(filas.size()) - 1;
-    while (nUltima >= 0 && filas[nUltima].Vacia()) --nUltima;
-    for (int i = 0; i <= nUltima; ++i)
+    // The entry row may hold what an open drop-down wrote into it on OK.
+    for (int i = 0; i + 1 < filas.size(); ++i)
         if (!filas[i].Completa()) return i;
     QStringList claves;
     for (const TFilaIncidencia& f : filas) {
@@ -193,7 +192,7 @@ void EscribirAsignaciones(const QList<TFilaIncidencia>& filas, const QStringList
                     if (TListaPropia<TSaltoQue>* m = Espejo(*l.var, *ent))
                         for (const auto& j : *m)
                             if (OperadoresDeEs(j->sCondicion) == sCond) j->nIncidencia = n;
-        } else {
+        } else if (f.sSalFil.startsWith(Prefijo(false))) {
             const QString sCond = f.sSalFil.mid(Prefijo(false).size());
             for (const auto& x : *l.filtros)
                 if (OperadoresDeEs(x->sCondicion) == sCond) {

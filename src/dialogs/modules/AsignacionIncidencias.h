@@ -32,8 +32,9 @@ bool TipoIncidenciaOfrecido(int nTipo);
 TDatosIncidencias LlenarIncidencias(int nIdioma);
 // The column-3 choices of an element for a rejection or a postponement.
 QStringList OpcionesSalFil(const QString& sVar, bool fRechazo);
-// -1 when the rows may be written; else the 0-based row of the first
-// incomplete one, or the row count when one jump or filter is assigned twice.
+// Rows: the grid's rows, the entry row last. -1 when they may be written;
+// else the 0-based row of the first incomplete one before the entry row, or
+// the row count when one jump or filter is assigned twice.
 int ComprobarAsignaciones(const QList<TFilaIncidencia>& filas);
 // Resets the jumps and filters of the visited elements (and their entity
 // mirrors), then writes the rows' incidences; the study is marked modified.

@@ -320,7 +320,8 @@ TEntidad* GuardarEntidad(const TEntidadEditada& ed, int nIdioma, int nIdiomappal
     const bool fHecho = InstanciaModulo(*E);
     OrdenaVariables();
     OrdenaTablasItems();
-    for (int n = 0; n < NumVariables(); ++n) DameVariable(n)->nNumVar = n;
+    // Registry numbers, and the page numbers of everything the hub page moved.
+    OrdenarTodo();
     InvalidaIndiceVariables();
     est->fModificado = true;
     return fHecho ? E : nullptr;

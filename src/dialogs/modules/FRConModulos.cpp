@@ -88,7 +88,7 @@ void TFormConModulos::Cargar(const QList<QStringList>& filas)
 QList<QStringList> TFormConModulos::Filas() const
 {
     QList<QStringList> filas;
-    for (int r = 1; r < GridControl->RowCount(); ++r) {
+    for (int r = 1; r < GridControl->RowCount() - 1; ++r) {
         QStringList f;
         for (int c = 1; c < GridControl->ColCount(); ++c) f << GridControl->Cells(c, r);
         filas << f;
@@ -107,8 +107,17 @@ void TFormConModulos::btnPegarClick()
 bool TFormConModulos::Comprobar()
 {
     GuardarEdit();
+    // The trailing row is an entry once it holds a text (a paste may leave one
+    // there); picks of the drop-downs alone, such as the field shown when its
+    // editor opened, leave it the empty row that is neither checked nor kept.
+    const int nFinal = GridControl->RowCount() - 1;
+    if (GridControl->Cells(0, nFinal).isEmpty() &&
+        !(GridControl->Cells(2, nFinal).isEmpty() && GridControl->Cells(4, nFinal).isEmpty())) {
+        ConvertirEnEntrada(GridControl->Celdas(), *edicion->Param(GridControl));
+        GridControl->Actualizar();
+    }
     const QString sTitulo = windowTitle();
-    for (int r = 1; r < GridControl->RowCount(); ++r) {
+    for (int r = 1; r < GridControl->RowCount() - 1; ++r) {
         const QString sVari = GridControl->Cells(1, r);
         if (sVari.isEmpty()) continue;
         const QString sLinea = GridControl->Cells(0, r);

@@ -20,7 +20,8 @@ public:
     void FormShow();
     // The language columns: one hidden column per language number.
     void PonerIdiomas(const QList<int>& ilIdiomas);
-    // Rows: "Variable", condition, action, message, then the hidden messages.
+    // Rows: "Variable", condition, action, message, then the hidden messages
+    // (Filas leaves the trailing row out).
     void Cargar(const QList<QStringList>& filas);
     QList<QStringList> Filas() const;
 

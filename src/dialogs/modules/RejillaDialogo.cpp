@@ -71,6 +71,15 @@ void TDialogoRejilla::PrepararGrid(int nCols, TParamGrid p, int nColCalc)
     }
     p.fAtajos = false;
     edicion->AnadirGrid(grid, p, this);
+    // A row's number selects it (Shift: the rows up to it), so that it can be deleted or copied.
+    connect(grid, &TAdvStringGrid::FijaPulsada, this, [this](int c, int r, Qt::KeyboardModifiers mods) {
+        if (c >= grid->FixedCols() || grid->ColCount() <= grid->FixedCols()) return;
+        const int r0 = grid->Row();
+        if (mods & Qt::ShiftModifier)
+            grid->SetSelection({grid->FixedCols(), std::min(r0, r), grid->ColCount() - 1, std::max(r0, r)});
+        else
+            grid->SetCelda(std::max(grid->Col(), grid->FixedCols()), r);
+    });
     connect(grid, &TAdvStringGrid::CopiarPedido, this, [this] { btnCopiarClick(); });
     if (btnPegar) connect(grid, &TAdvStringGrid::PegarPedido, this, [this] { btnPegarClick(); });
 }

@@ -13,6 +13,7 @@
 #include "platform/TAdvStringGrid.h"
 
 #include <QComboBox>
+#include <QTest>
 
 namespace {
 
@@ -33,14 +34,6 @@ public:
         video->sNombre = U("VID1");
         InvalidaIndicesMedios();
         Salto(video->Saltos, "@RECHAZAR@", "A1=4", 1);
-    }
-    void Incidencia(int n, int nTipo, const char* sTexto)
-    {
-        auto i = std::make_unique<TIncidencia>();
-        i->nInci = n;
-        i->Tipo = nTipo;
-        i->GuardaTexto(1, U(sTexto));
-        Est().ListInci.Add(std::move(i));
     }
     template <class L>
     static void Salto(L& l, const char* sDestino, const char* sCond, int nInci)
@@ -146,6 +139,8 @@ TEST_F(AsigIncidencias, ComprobacionYDuplicados)
     EXPECT_EQ(ComprobarAsignaciones({fila("1 - R", "A1", "Salto: A2=1"), fila("1 - R", "A1", "Filtro: A2=1"), {}}), -1);
     EXPECT_EQ(ComprobarAsignaciones({fila("1 - R", "A1", "Salto: A2=1"), fila("2 - L", "A1", "Salto: A2=1"), {}}), 3);
     EXPECT_EQ(ComprobarAsignaciones({fila("1 - R", "A1", ""), fila("1 - R", "A1", "Salto: A2=1"), {}}), 0);
+    // The entry row is not checked: a drop-down left open there writes into it.
+    EXPECT_EQ(ComprobarAsignaciones({fila("1 - R", "A1", "Salto: A2=1"), fila("1 - R", "", "")}), -1);
     TFormAsigIncidencias f;
     f.FormShow();
     f.GridInci->SetCells(3, 2, QString());
@@ -184,6 +179,33 @@ TEST_F(AsigIncidencias, BorrarYAceptarEscribeElModelo)
     EXPECT_EQ(V("A1")->Saltos[0]->nIncidencia, 1);
     EXPECT_EQ(V("T1")->Saltos[0]->nIncidencia, 1);
     EXPECT_TRUE(Est().fModificado);
+}
+
+TEST_F(AsigIncidencias, FilaConEnterYAceptarConElDesplegableAbierto)
+{
+    TFormAsigIncidencias f;
+    f.FormShow();
+    f.show();
+    f.GridInci->SetCelda(1, 4);
+    QTest::keyClick(f.GridInci, Qt::Key_Return);
+    ASSERT_EQ(f.edicion->EditorAbierto(), f.ComboInci);
+    EXPECT_EQ(f.ComboInci->currentText(), U("1 - Rechaza"));
+    QTest::keyClick(f.ComboInci, Qt::Key_Return);
+    ASSERT_EQ(f.edicion->EditorAbierto(), f.Combovariable);
+    EXPECT_EQ(f.Combovariable->currentText(), U("A1"));
+    QTest::keyClick(f.Combovariable, Qt::Key_Return);
+    ASSERT_EQ(f.edicion->EditorAbierto(), f.ComboSalFil);
+    f.ComboSalFil->setCurrentIndex(f.ComboSalFil->findText(U("Salto: A2=2")));
+    QTest::keyClick(f.ComboSalFil, Qt::Key_Return);
+    // The row is numbered and the next one's incidence drop-down is open.
+    EXPECT_EQ(f.GridInci->Cells(0, 4), U("4"));
+    ASSERT_EQ(f.edicion->EditorAbierto(), f.ComboInci);
+    EXPECT_EQ(f.GridInci->Row(), 5);
+    f.btnAceptarClick();
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(V("A1")->Saltos[1]->nIncidencia, 1);
+    EXPECT_EQ(V("A1")->Saltos[0]->nIncidencia, 1);
 }
 
 TEST_F(AsigIncidencias, BotonDeEntidadAsignaTambienSuLista)

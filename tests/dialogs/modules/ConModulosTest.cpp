@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -177,4 +178,81 @@ TEST_F(ConModulos, PegarCortaYCrece)
     EXPECT_EQ(f.GridControl->Cells(1, 2), U("BM2"));
     EXPECT_EQ(f.GridControl->Cells(3, 2), U("No admitir"));
     EXPECT_EQ(f.GridControl->Cells(0, 2), U("2"));
+}
+
+TEST_F(ConModulos, LaFilaFinalSoloConUnCampoElegidoNiSeCompruebaNiSeGuarda)
+{
+    // A row typed through with Enter: the next row's field drop-down opens on BM1.
+    const int r = Abrir([](TFormConModulos& f) {
+        f.show();
+        f.GridControl->SetCelda(1, 1);
+        QTest::keyClick(f.GridControl, Qt::Key_Return);
+        QTest::keyClick(f.ComboVariables, Qt::Key_Return);
+        QTest::keyClicks(f.edicion->EditTexto(f.GridControl), "A1=1");
+        for (int i = 0; i < 3; ++i) QTest::keyClick(f.edicion->EditorAbierto(), Qt::Key_Return);
+        EXPECT_EQ(f.GridControl->Cells(0, 1), U("1"));
+        EXPECT_EQ(f.edicion->EditorAbierto(), f.ComboVariables);
+        EXPECT_EQ(f.ComboVariables->currentText(), U("BM1"));
+        EXPECT_EQ(f.GridControl->Row(), 2);
+        f.btnAceptarClick();
+        EXPECT_EQ(f.GridControl->Cells(1, 2), U("BM1"));
+        return f.result();
+    });
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(r, QDialog::Accepted);
+    ASSERT_EQ(ed.ListaMod[0]->Controles.Count(), 1);
+    EXPECT_EQ(ed.ListaMod[0]->Controles[0]->sCondicion, U("A1=1"));
+    EXPECT_EQ(ed.ListaMod[0]->Controles[0]->Accion, 1);
+
+    // A text pasted into the trailing row makes it a row that is checked.
+    TFormConModulos f(nullptr, VariablesControles(ed));
+    f.Cargar({});
+    TMisc::EscribirTextoPort(U("BM2\tA1=1"));
+    f.btnPegarClick();
+    EXPECT_TRUE(f.GridControl->Cells(0, 1).isEmpty());
+    EXPECT_FALSE(f.Comprobar());
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].sTexto, U("Error en la acción del control en la línea 1"));
+}
+
+TEST_F(ConModulos, EliminarVaciaLaFilaFinalConAlgoElegido)
+{
+    TFormConModulos f(nullptr, VariablesControles(ed));
+    f.Cargar({{U("BM1"), U("A1=1"), U("Advertir"), U("a")}});
+    f.show();
+    f.GridControl->SetCelda(1, 2);
+    f.edicion->AbrirEditor(f.GridControl);
+    f.GuardarEdit();
+    ASSERT_EQ(f.GridControl->Cells(1, 2), U("BM1"));
+    mensajes.Responder(nResSi);
+    f.btnBorrarClick();
+    EXPECT_EQ(f.GridControl->RowCount(), 3);
+    EXPECT_TRUE(f.GridControl->Cells(1, 2).isEmpty());
+    EXPECT_EQ(f.GridControl->Cells(4, 1), U("a"));
+}
+
+TEST_F(ConModulos, EliminarLaFilaPulsadaPorSuNumero)
+{
+    TFormConModulos f(nullptr, VariablesControles(ed));
+    f.Cargar({{U("BM1"), U("A1=1"), U("Advertir"), U("a")},
+              {U("BM2"), U("A1=2"), U("Advertir"), U("b")},
+              {U("BM1"), U("A1=3"), U("Advertir"), U("c")}});
+    f.show();
+    TAdvStringGrid* g = f.GridControl;
+    const auto numero = [g](int r) { return g->visualRect(g->model()->index(r, 0)).center(); };
+    // The current cell stands on the empty last row, as after typing a row.
+    g->SetCelda(2, 4);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, numero(2));
+    mensajes.Responder(nResSi);
+    f.btnBorrarClick();
+    ASSERT_EQ(g->RowCount(), 4);
+    EXPECT_EQ(g->Cells(4, 1), U("a"));
+    EXPECT_EQ(g->Cells(4, 2), U("c"));
+    EXPECT_EQ(g->Cells(0, 2), U("2"));
+    // Shift on a second number takes the rows between.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, numero(1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, numero(2));
+    mensajes.Responder(nResSi);
+    f.btnBorrarClick();
+    EXPECT_EQ(g->RowCount(), 2);
 }

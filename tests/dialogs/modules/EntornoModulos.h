@@ -51,6 +51,15 @@ public:
         ed.ListaMod.Add(std::move(m));
         return p;
     }
+    // An incidence of the study: its number, kind and text in language 1.
+    void Incidencia(int n, int nTipo, const char* sTexto)
+    {
+        auto i = std::make_unique<TIncidencia>();
+        i->nInci = n;
+        i->Tipo = nTipo;
+        i->GuardaTexto(1, U(sTexto));
+        Est().ListInci.Add(std::move(i));
+    }
     TVariableQue* V(const char* s) { return DameVariable(BuscaVariable(U(s))); }
 
     TEntidadEditada ed;

@@ -348,6 +348,28 @@ TEST_F(GesModulos, AbridorRegistradoDaOKSiSeGuardo)
     EXPECT_EQ(AbrirDialogo(U("TFormGesModulos"), nullptr, p), QDialog::Rejected);
 }
 
+TEST_F(GesModulos, SalirNoGuardaNiComprueba)
+{
+    RegistrarDialogosModulos();
+    ASSERT_NE(GuardarEntidad(ed, 1, 1), nullptr);
+    EstablecerEjecutorModal([](QDialog& d) {
+        auto& f = static_cast<TFormGesModulos&>(d);
+        d.open();
+        // An edit that the entity check would refuse, left unstored.
+        f.editestilovar->clear();
+        f.EditnomModulo->setText(U("OTRO"));
+        f.btnCancelar->click();
+        return d.result();
+    });
+    QVariantMap p{{U("sEntisel"), U("ENT")}};
+    EXPECT_EQ(AbrirDialogo(U("TFormGesModulos"), nullptr, p), QDialog::Accepted);
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    const TEntidad* e = DameEntidadNom(U("ENT"), Est().ListEntidades);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->ListModulos[0]->nombre, U("M1"));
+    EXPECT_EQ(e->ListModulos[0]->sClaseVar, U("v"));
+}
+
 TEST(NuevoModulo, SoloAceptaNombreNoVacio)
 {
     TFormNuevoModulo f;
