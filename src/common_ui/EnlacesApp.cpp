@@ -41,3 +41,5 @@ void MostrarPaginaApp()
 {
     if (gEnlacesApp.MostrarPagina) gEnlacesApp.MostrarPagina();
 }
+
+QString ClaveTraduccionApp() { return gEnlacesApp.ClaveTraduccion ? gEnlacesApp.ClaveTraduccion() : QString(); }

@@ -37,6 +37,8 @@ struct TEnlacesApp {
     // The main window shows again the page of its design view (the last page
     // when that one is gone) and the design view redraws it.
     std::function<void()> MostrarPagina;
+    // The translation key of the server connection (tradapi); empty when none.
+    std::function<QString()> ClaveTraduccion;
 };
 
 extern TEnlacesApp gEnlacesApp;
@@ -53,3 +55,4 @@ void NombrarEnVistasApp(int nEle, int nVar, const QString& sNombre);
 void IconoEnVistasApp(int nVar);
 void AbrirDevToolsApp(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded);
 void MostrarPaginaApp();
+QString ClaveTraduccionApp();

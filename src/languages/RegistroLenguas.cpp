@@ -2,11 +2,16 @@
 
 #include "common_ui/RegistroDialogos.h"
 #include "languages/FRIdiomas.h"
+#include "languages/FRTraduccion.h"
 
 void RegistrarDialogosLenguas()
 {
     RegistrarDialogo(QStringLiteral("TFormIdiomas"), [](QWidget* padre, QVariantMap&) {
         TFormIdiomas dlg(padre);
+        return EjecutarModal(&dlg);
+    });
+    RegistrarDialogo(QStringLiteral("TFormTraduccion"), [](QWidget* padre, QVariantMap&) {
+        TFormTraduccion dlg(padre);
         return EjecutarModal(&dlg);
     });
 }

@@ -103,7 +103,10 @@ public:
         const QColor fondo = opt.palette.color(fFija ? QPalette::Button : fSel ? QPalette::Highlight : QPalette::Base);
         const QColor texto =
             opt.palette.color(fFija ? QPalette::ButtonText : fSel ? QPalette::HighlightedText : QPalette::Text);
-        const TTipoColumnaGrid tipo = fFija ? TTipoColumnaGrid::Texto : grid->TipoColumna(c);
+        const TTipoColumnaGrid tipo = grid->PintaHtml(c, r) ? TTipoColumnaGrid::Html
+                                      : fFija               ? TTipoColumnaGrid::Texto
+                                                            : grid->TipoColumna(c);
+        const QFont fuente = grid->FuenteCelda(c, r);
         p->save();
         p->fillRect(opt.rect, fondo);
         switch (tipo) {
@@ -131,7 +134,7 @@ public:
         case TTipoColumnaGrid::Html:
             if (grid->VerHtml()) {
                 QTextDocument doc;
-                doc.setDefaultFont(opt.font);
+                doc.setDefaultFont(fuente);
                 doc.setHtml(s);
                 doc.setTextWidth(opt.rect.width() - 4);
                 p->setClipRect(opt.rect);
@@ -143,7 +146,7 @@ public:
             }
             [[fallthrough]];
         case TTipoColumnaGrid::Texto:
-            p->setFont(opt.font);
+            p->setFont(fuente);
             p->setPen(texto);
             p->setBrush(fondo);
             TMisc::TextoRect(s, *p, opt.rect, tjtIzq, false);
@@ -422,13 +425,50 @@ void TAdvStringGrid::SetDefaultRowHeight(int n)
     for (int r = 0; r < RowCount(); ++r) setRowHeight(r, n);
 }
 
+bool TAdvStringGrid::PintaHtml(int c, int r) const
+{
+    if (!fVerHtml || TipoColumna(c) != TTipoColumnaGrid::Html) return false;
+    if (!EsFija(c, r)) return true;
+    return fHtmlEnFijas && r >= FixedRows();
+}
+
+QFont TAdvStringGrid::FuenteCelda(int c, int r) const
+{
+    QFont f = font();
+    if (r < FixedRows() ? horizontalHeader()->font().bold() : columnasNegrita.count(c) > 0) f.setBold(true);
+    return f;
+}
+
+void TAdvStringGrid::SetHtmlEnFijas(bool f)
+{
+    fHtmlEnFijas = f;
+    viewport()->update();
+}
+
+void TAdvStringGrid::SetNegritaCabecera(bool f)
+{
+    QFont fuente = horizontalHeader()->font();
+    fuente.setBold(f);
+    horizontalHeader()->setFont(fuente);
+}
+
+void TAdvStringGrid::SetColumnaNegrita(int c, bool f)
+{
+    if (f)
+        columnasNegrita.insert(c);
+    else
+        columnasNegrita.erase(c);
+    viewport()->update();
+}
+
 int TAdvStringGrid::AltoTexto(int c, int r) const
 {
     const QString& s = celdas.Cell(c, r);
-    const QFontMetrics fm(font());
-    if (!EsFija(c, r) && TipoColumna(c) == TTipoColumnaGrid::Html && fVerHtml) {
+    const QFont fuente = FuenteCelda(c, r);
+    const QFontMetrics fm(fuente);
+    if (PintaHtml(c, r)) {
         QTextDocument doc;
-        doc.setDefaultFont(font());
+        doc.setDefaultFont(fuente);
         doc.setHtml(s);
         doc.setTextWidth(columnWidth(c) - 4);
         return int(doc.size().height()) + 2;
