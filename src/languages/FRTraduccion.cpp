@@ -175,7 +175,8 @@ TFormTraduccion::TFormTraduccion(QWidget* padre) : QDialog(padre)
     lblIdioma->setObjectName(QStringLiteral("lblIdioma"));
     CmbIdiomas = new QComboBox(this);
     CmbIdiomas->setObjectName(QStringLiteral("CmbIdiomas"));
-    CmbIdiomas->setMinimumContentsLength(12);
+    CmbIdiomas->setMinimumContentsLength(8);
+    CmbIdiomas->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     barra->addWidget(lblIdioma);
     barra->addWidget(CmbIdiomas);
     cbira = new QComboBox(this);

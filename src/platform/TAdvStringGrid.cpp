@@ -271,6 +271,7 @@ void TAdvStringGrid::SetCelda(int c, int r)
     QItemSelectionModel::SelectionFlags f = QItemSelectionModel::ClearAndSelect;
     if (selectionBehavior() == QAbstractItemView::SelectRows) f |= QItemSelectionModel::Rows;
     selectionModel()->setCurrentIndex(i, f);
+    ancla = i;
     scrollTo(i);
 }
 
@@ -648,7 +649,31 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* e)
         Q_EMIT TextoTecleado(sTexto);
         return;
     }
+    if (ExtiendeSeleccion(e)) return;
     QTableView::keyPressEvent(e);
+}
+
+bool TAdvStringGrid::ExtiendeSeleccion(QKeyEvent* e)
+{
+    if (!(e->modifiers() & Qt::ShiftModifier) || selectionMode() == QAbstractItemView::SingleSelection) return false;
+    static const std::pair<int, CursorAction> aMovimientos[] = {
+        {Qt::Key_Up, MoveUp},     {Qt::Key_Down, MoveDown},         {Qt::Key_Left, MoveLeft},
+        {Qt::Key_Right, MoveRight}, {Qt::Key_Home, MoveHome},       {Qt::Key_End, MoveEnd},
+        {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown}};
+    const auto* m = std::find_if(std::begin(aMovimientos), std::end(aMovimientos), [&](const auto& x) { return x.first == e->key(); });
+    if (m == std::end(aMovimientos)) return false;
+    const QModelIndex n = moveCursor(m->second, e->modifiers());
+    if (!n.isValid()) return false;
+    e->accept();
+    const QModelIndex a = ancla.isValid() ? QModelIndex(ancla) : currentIndex();
+    QItemSelectionModel::SelectionFlags f = QItemSelectionModel::ClearAndSelect;
+    if (selectionBehavior() == QAbstractItemView::SelectRows) f |= QItemSelectionModel::Rows;
+    fExtendiendo = true;
+    selectionModel()->setCurrentIndex(n, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(a.isValid() ? a : n, n), f);
+    fExtendiendo = false;
+    scrollTo(n);
+    return true;
 }
 
 int TAdvStringGrid::FilaBordeEn(const QPoint& p) const
@@ -755,5 +780,6 @@ QModelIndex TAdvStringGrid::moveCursor(CursorAction accion, Qt::KeyboardModifier
 void TAdvStringGrid::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
 {
     QTableView::currentChanged(actual, anterior);
+    if (!fExtendiendo) ancla = actual;
     if (actual.isValid()) Q_EMIT CeldaCambiada(actual.column(), actual.row());
 }

@@ -157,6 +157,9 @@ private:
     void AjustarCabecera();
     void ReconstruirMostradas();
     int AltoTexto(int c, int r) const;
+    // Shift with a move key: the selection runs from the anchor (the cell
+    // made current last without Shift) to the new current cell.
+    bool ExtiendeSeleccion(QKeyEvent* e);
     bool PintaHtml(int c, int r) const;   // the cell is drawn as rendered HTML
     QFont FuenteCelda(int c, int r) const;
     int FilaBordeEn(const QPoint& p) const;
@@ -173,6 +176,8 @@ private:
     int nAltoMedida = 0;
     bool fVerHtml = true;
     bool fHtmlEnFijas = false;
+    QPersistentModelIndex ancla;
+    bool fExtendiendo = false;
     std::set<int> columnasNegrita;
     std::map<int, TTipoColumnaGrid> tiposColumna;
     std::set<int> anchosDados;       // columns whose width was given
