@@ -23,6 +23,11 @@
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
 #include "persistence/AperturaEstudio.h"
+#include "TestSupport.h"
+#include "common/Globales.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
 
 namespace trad {
 
@@ -184,14 +189,6 @@ inline void CreaEstudioTraduccion()
     dv->GuardaValdef(1, QStringLiteral("TEXTO(\"d\")"));
     en->ValDefs.Add(std::move(dv));
     t->ListVarValdef.Add(std::move(en));
-    CamposFilas(1, 2, *t);
-    for (const auto& s : t->ilSubtablas)
-        for (int r = 1; r <= 3; ++r)
-            if (TVariableQue* v = DameVariable(BuscaVariable(NombreBase(*t, *s) + u'_' + QString::number(r)))) {
-                auto d = std::make_unique<TValDefQue>();
-                d->GuardaValdef(1, QStringLiteral("TEXTO(\"d\")"));
-                v->ValDefs.Add(std::move(d));
-            }
 
     // Page 2: a one-sub-table ranking table, the selector and its result texts.
     AnyadePagina(QStringLiteral("Pantalla 2"));
@@ -209,7 +206,6 @@ inline void CreaEstudioTraduccion()
     NuevoCodigoTI(t2, 0, QStringLiteral("Uno"), QStringLiteral("1"), QString(), 1, 0, 0);
     NuevoTextoTI(t2, QStringLiteral("Marca 1"), QString(), QString(), 1, 0, false, 0, false);
     NuevoTextoTI(t2, QStringLiteral("Marca 2"), QString(), QString(), 1, 0, false, 0, false);
-    CamposFilas(2, 1, *t2);
     NuevaPregunta(2, QStringLiteral("Q4"));
     DamePregunta(2, 2)->Bloque = 2;
     e->nSelIndividuo = std::make_unique<TSelIndividuos>();
@@ -302,6 +298,17 @@ inline void CreaEstudioTraduccion()
     ent->ListModulos[0]->Controles.Add(std::move(cm));
     InstanciaModulo(*ent);
 
+    // The row fields of both tables, on their pages as the entity page moved them.
+    CamposFilas(2, 2, *t);
+    for (const auto& s : t->ilSubtablas)
+        for (int r = 1; r <= 3; ++r)
+            if (TVariableQue* v = DameVariable(BuscaVariable(NombreBase(*t, *s) + u'_' + QString::number(r)))) {
+                auto d = std::make_unique<TValDefQue>();
+                d->GuardaValdef(1, QStringLiteral("TEXTO(\"d\")"));
+                v->ValDefs.Add(std::move(d));
+            }
+    CamposFilas(3, 1, *t2);
+
     auto o = std::make_unique<TObservacion>();
     o->GuardaTexto(1, QStringLiteral("Observación"));
     e->ListObs.Add(std::move(o));
@@ -310,5 +317,24 @@ inline void CreaEstudioTraduccion()
     e->ListInci.Add(std::move(i));
     e->fModificado = false;
 }
+
+// The study as the current one, over a temporary program folder and a
+// studies folder holding the study's own folder (for the brand files).
+class TEntorno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gComun.sCarpetaEstudios = prog.Ruta() + QStringLiteral("estudios");
+        QDir().mkpath(gComun.sCarpetaEstudios + QStringLiteral("/TRAD"));
+        CreaEstudioTraduccion();
+    }
+    void TearDown() override
+    {
+        ReiniciarEstadoEdicion();
+        gComun.sCarpetaEstudios.clear();
+    }
+    TCarpetaProgramaTemporal prog;
+    TRegistroMensajes men{nResSi};
+};
 
 }   // namespace trad

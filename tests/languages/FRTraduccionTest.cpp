@@ -27,20 +27,13 @@
 
 namespace {
 
-class FormTraduccion : public ::testing::Test {
+class FormTraduccion : public trad::TEntorno {
 protected:
-    void SetUp() override
-    {
-        gComun.sCarpetaEstudios = prog.Ruta() + QStringLiteral("estudios");
-        QDir().mkpath(gComun.sCarpetaEstudios + QStringLiteral("/TRAD"));
-        trad::CreaEstudioTraduccion();
-    }
     void TearDown() override
     {
-        ReiniciarEstadoEdicion();
         ReiniciarEnlacesApp();
         ReiniciarAbridores();
-        gComun.sCarpetaEstudios.clear();
+        TEntorno::TearDown();
     }
     // The dialog shown with open(), as the modal runner shows it.
     std::unique_ptr<TFormTraduccion> Abrir()
@@ -62,8 +55,6 @@ protected:
         d.Edit->selectAll();
         QTest::keyClicks(d.Edit, s);
     }
-    TCarpetaProgramaTemporal prog;
-    TRegistroMensajes men{nResSi};
 };
 
 TVariableQue* Var(const char* s) { return DameVariable(BuscaVariable(QLatin1String(s))); }
@@ -473,4 +464,37 @@ TEST_F(FormTraduccion, SeAbrePorSuNombreDeClase)
 {
     RegistrarDialogosLenguas();
     EXPECT_TRUE(DialogoRegistrado(QStringLiteral("TFormTraduccion")));
+}
+
+TEST_F(FormTraduccion, LoAceptadoSeGuardaYSeVuelveALeer)
+{
+    auto d = Abrir();
+    int nObs = FilaDe(*d, QStringLiteral("OBS"));
+    int nTexto = FilaDe(*d, QStringLiteral("T"), FilaDe(*d, QStringLiteral("ENTIDAD")));
+    d->gridInfo->SetCelda(4, nTexto);
+    Teclear(*d, QStringLiteral("Hello"));
+    QTest::keyClick(d->Edit, Qt::Key_Return);
+    QTest::keyClicks(d->Edit, QStringLiteral("world"));
+    d->gridInfo->SetCelda(4, nObs);
+    Teclear(*d, QStringLiteral("Remark"));
+    d->btnAceptarClick();
+    const QString sRuta = gComun.sCarpetaEstudios + QStringLiteral("/TRAD/TRAD.krm");
+    ASSERT_TRUE(DameEstudio()->Guardar(sRuta));
+    LiberaEstudio();
+    LiberaRegistros();
+    NuevoEstudio(QStringLiteral("Nuevo"));
+    ASSERT_TRUE(CargaEstudioKRM(sRuta)) << (men.mensajes.isEmpty() ? std::string() : men.mensajes.last().sTexto.toStdString());
+    d = Abrir();
+    nObs = FilaDe(*d, QStringLiteral("OBS"));
+    nTexto = FilaDe(*d, QStringLiteral("T"), FilaDe(*d, QStringLiteral("ENTIDAD")));
+    EXPECT_EQ(d->gridInfo->Cells(4, nObs), QStringLiteral("Remark"));
+    EXPECT_EQ(d->gridInfo->Cells(4, nTexto), QStringLiteral("Hello<br>world"));
+    d->gridInfo->SetCelda(4, nTexto);
+    EXPECT_EQ(d->Edit->toPlainText(), QStringLiteral("Hello\nworld"));
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty()) {
+        d->grab().save(sDir + QStringLiteral("/traduccion_crudo.png"));
+        d->btnhtmlClick();
+        d->btnvertodoClick();
+        d->grab().save(sDir + QStringLiteral("/traduccion_html.png"));
+    }
 }

@@ -15,19 +15,8 @@
 
 namespace {
 
-class FilasTraduccion : public ::testing::Test {
+class FilasTraduccion : public trad::TEntorno {
 protected:
-    void SetUp() override
-    {
-        gComun.sCarpetaEstudios = prog.Ruta() + QStringLiteral("estudios");
-        QDir().mkpath(gComun.sCarpetaEstudios + QStringLiteral("/TRAD"));
-        trad::CreaEstudioTraduccion();
-    }
-    void TearDown() override
-    {
-        ReiniciarEstadoEdicion();
-        gComun.sCarpetaEstudios.clear();
-    }
     TCeldasGrid Construir(bool* pRegla = nullptr)
     {
         TCeldasGrid g(5, 2);
@@ -50,8 +39,6 @@ protected:
         for (const auto& [r, s] : textos) g.SetCell(nColTraduccion, r, s);
         AlmacenarTraduccion(g, nIdioma, true);
     }
-    TCarpetaProgramaTemporal prog;
-    TRegistroMensajes men{nResSi};
 };
 
 TVariableQue* Var(const char* s) { return DameVariable(BuscaVariable(QLatin1String(s))); }
