@@ -1,0 +1,72 @@
+// The translation dialog over a 15,000-field study of three languages: its
+// show (grid built and first language filled), a change of target language
+// (the column stored, then filled again) and "&Aceptar" (store and copies).
+#include "AplicacionBench.h"
+#include "EstudioGenerado.h"
+
+#include "languages/FRTraduccion.h"
+#include "platform/TAdvStringGrid.h"
+
+#include <QComboBox>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int nCampos = 15000;
+
+void EstudioTraduccion()
+{
+    static QTemporaryDir dir;
+    static bool fHecho = false;
+    if (fHecho) return;
+    AplicacionBench();
+    PreparaEstudio(nCampos, dir);
+    for (int n : {2, 3}) {
+        auto l = std::make_unique<TIdiomas>();
+        l->nIdioma = n;
+        l->sDescripcion = n == 2 ? QStringLiteral("English") : QStringLiteral("Deutsch");
+        l->sISO = n == 2 ? QStringLiteral("en") : QStringLiteral("de");
+        DameEstudio()->ListIdiomas.Add(std::move(l));
+    }
+    fHecho = true;
+}
+}   // namespace
+
+static void BM_MostrarTraduccion15000Campos(benchmark::State& state)
+{
+    EstudioTraduccion();
+    for (auto _ : state) {
+        TFormTraduccion d;
+        d.FormShow();
+        benchmark::DoNotOptimize(d.gridInfo->RowCount());
+    }
+    TFormTraduccion d;
+    d.FormShow();
+    state.counters["filas"] = d.gridInfo->RowCount();
+}
+BENCHMARK(BM_MostrarTraduccion15000Campos)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_CambioIdiomaTraduccion15000Campos(benchmark::State& state)
+{
+    EstudioTraduccion();
+    TFormTraduccion d;
+    d.FormShow();
+    int i = 0;
+    for (auto _ : state) {
+        d.CmbIdiomas->setCurrentIndex(++i % 2);
+        d.CmbIdiomasChange();
+    }
+}
+BENCHMARK(BM_CambioIdiomaTraduccion15000Campos)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+static void BM_AceptarTraduccion15000Campos(benchmark::State& state)
+{
+    EstudioTraduccion();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TFormTraduccion d;
+        d.FormShow();
+        state.ResumeTiming();
+        d.btnAceptarClick();
+    }
+}
+BENCHMARK(BM_AceptarTraduccion15000Campos)->Unit(benchmark::kMillisecond)->Iterations(3);
