@@ -8,6 +8,7 @@
 #include "common_ui/FRBarPro.h"
 #include "editing/Paginas.h"
 #include "languages/FilasTraduccion.h"
+#include "languages/IntercambioTraduccion.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvStringGrid.h"
@@ -565,9 +566,46 @@ void TFormTraduccion::btnAceptarClick()
     accept();
 }
 
-void TFormTraduccion::btnCopiarClick() { ComandoPendienteApp(Tr("Copiar")); }
-void TFormTraduccion::btnCopiarSelClick() { ComandoPendienteApp(Tr("Copiar seleccion actual")); }
-void TFormTraduccion::btnPegarClick() { ComandoPendienteApp(Tr("Pegar")); }
+std::vector<int> TFormTraduccion::FilasVisibles(int nDesde, int nHasta) const
+{
+    std::vector<int> v;
+    for (int m = std::max(1, nDesde); m <= nHasta && m < gridInfo->FilasMostradas(); ++m) v.push_back(gridInfo->FilaReal(m));
+    return v;
+}
+
+void TFormTraduccion::btnCopiarClick()
+{
+    TMisc::EscribirTextoPort(TextoCopiar(gridInfo->Celdas(), FilasVisibles(1, gridInfo->FilasMostradas() - 1)));
+}
+
+void TFormTraduccion::btnCopiarSelClick()
+{
+    const TRectGrid sel = gridInfo->Selection();
+    TMisc::EscribirTextoPort(
+        TextoCopiarSeleccion(gridInfo->Celdas(), FilasVisibles(gridInfo->FilaMostrada(sel.Top), gridInfo->FilaMostrada(sel.Bottom))));
+}
+
+void TFormTraduccion::btnPegarClick()
+{
+    const QString sTexto = TMisc::LeerTextoPort();
+    if (sTexto.isEmpty()) return;
+    fPegando = true;
+    GuardarCelda();
+    gridInfo->SetCelda(nColTraduccion, gridInfo->Row());
+    // Rows count as shown: the paste runs down the shown rows and stops at the last.
+    const std::vector<int> filas = FilasVisibles(1, gridInfo->FilasMostradas() - 1);
+    const QStringList slValores = ValoresPegado(sTexto);
+    const int nDesde = std::max(0, gridInfo->FilaMostrada(gridInfo->Row()) - 1);
+    if (!filas.empty() && !slValores.isEmpty()) {
+        PegarValores(gridInfo->Celdas(), filas, nDesde, slValores);
+        gridInfo->Actualizar();
+        const int nActual = std::min(nDesde + int(slValores.size()), int(filas.size()) - 1);
+        gridInfo->SetCelda(nColTraduccion, filas[nActual]);
+    }
+    nFila = gridInfo->Row();
+    AbrirEnCaja(nColumna, nFila, true);
+    fPegando = false;
+}
 void TFormTraduccion::btnExportarClick() { ComandoPendienteApp(Tr("Exportar a MS Excel")); }
 void TFormTraduccion::BtnImportarClick() { ComandoPendienteApp(Tr("Importar desde MS Excel")); }
 void TFormTraduccion::BtnTradIAClick() { ComandoPendienteApp(Tr("Traducir mediante IA")); }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -105,4 +106,6 @@ private:
     bool editKeyDown(QKeyEvent* e);   // true when the key is consumed
     void AbrirEnCaja(int c, int r, bool fConSaltos);
     void PonCelda(int c, int r);      // the current cell; the click handling runs also when it stays
+    // The real rows of shown rows nDesde to nHasta (from 1).
+    std::vector<int> FilasVisibles(int nDesde, int nHasta) const;
 };
