@@ -8,7 +8,13 @@
 #include "common_ui/FRBarPro.h"
 #include "editing/Paginas.h"
 #include "languages/FilasTraduccion.h"
+#include "languages/FRImportarIdioma.h"
 #include "languages/IntercambioTraduccion.h"
+#include "languages/LibroTraduccion.h"
+#include "common/Globales.h"
+#include "common_ui/RegistroDialogos.h"
+#include "common_ui/SelectorArchivos.h"
+#include "platform/CeldasGrid.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvStringGrid.h"
@@ -16,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -606,8 +614,89 @@ void TFormTraduccion::btnPegarClick()
     AbrirEnCaja(nColumna, nFila, true);
     fPegando = false;
 }
-void TFormTraduccion::btnExportarClick() { ComandoPendienteApp(Tr("Exportar a MS Excel")); }
-void TFormTraduccion::BtnImportarClick() { ComandoPendienteApp(Tr("Importar desde MS Excel")); }
+QString TFormTraduccion::CarpetaEstudio()
+{
+    const TEstudioQue* e = DameEstudio();
+    return e ? QDir(gComun.sCarpetaEstudios).filePath(e->sCodigo) : gComun.sCarpetaEstudios;
+}
+
+void TFormTraduccion::btnExportarClick()
+{
+    TPeticionArchivo p;
+    p.sTitulo = Tr("Guardar información");
+    p.sCarpeta = CarpetaEstudio();
+    p.sNombre = QStringLiteral("Translate_") + (DameEstudio() ? DameEstudio()->sCodigo : QString());
+    p.slFiltros = {Tr("Archivos xlsx (*.xlsx)"), Tr("Archivos xls (*.xls)"), Tr("Todos los archivos (*.*)")};
+    p.fGuardar = true;
+    const TRespuestaArchivo r = ElegirArchivo(p);
+    if (r.fCancelado || r.sRuta.isEmpty()) return;
+    QString sRuta = r.sRuta;
+    if (QFileInfo(sRuta).suffix().isEmpty()) sRuta += QStringLiteral(".xlsx");
+    QStringList slNombres;
+    for (int i = 0; i < CmbIdiomas->count(); ++i) slNombres << CmbIdiomas->itemText(i);
+    TCeldasGrid exp;
+    {
+        TCursorEspera espera;
+        TFormBarPro::Mostrar(this, Tr("Exportar traducciones"), int(slNombres.size()) * (gridInfo->RowCount() - 1));
+        RejillaExportacion(gridInfo->Celdas(), exp, slNombres, ilIdiomasCombo, [] { TFormBarPro::Inc(); });
+        TFormBarPro::Cerrar();
+    }
+    QString sError;
+    if (!EscribirLibroTraduccion(sRuta, exp, sError)) {
+        MostrarMensajeAviso(Tr("No se ha podido escribir el fichero %s").replace(QLatin1String("%s"), sRuta) + u'\r' + sError,
+                            Tr("Fichero traducciones"));
+        return;
+    }
+    MostrarMensajeInfo(Tr("Fichero %s creado").replace(QLatin1String("%s"), QFileInfo(sRuta).fileName()), Tr("Fichero traducciones"));
+}
+
+void TFormTraduccion::BtnImportarClick()
+{
+    TPeticionArchivo p;
+    p.sTitulo = Tr("Abrir información");
+    p.sCarpeta = CarpetaEstudio();
+    p.slFiltros = {Tr("Archivos Excel (*.xlsx)"), Tr("Archivos Excel (*.xls)")};
+    const TRespuestaArchivo r = ElegirArchivo(p);
+    if (r.fCancelado || r.sRuta.isEmpty()) return;
+    const QString sExt = QFileInfo(r.sRuta).suffix().toLower();
+    if (sExt != QLatin1String("xlsx") && sExt != QLatin1String("xls")) return;
+    const QString sTitulo = Tr("Importar traducciones");
+    QList<THojaLibro> hojas;
+    QString sError;
+    if (!LeerLibroTraduccion(r.sRuta, hojas, sError)) {
+        MostrarMensajeAviso(Tr("No se ha podido leer el fichero %s").replace(QLatin1String("%s"), r.sRuta) + u'\r' + sError, sTitulo);
+        return;
+    }
+    TFormImportarIdioma dlg(this);
+    for (const THojaLibro& h : hojas) {
+        dlg.ComboHoja->addItem(h.sNombre);
+        dlg.ilhojas << CabecerasHoja(h.celdas);
+    }
+    if (hojas.size() == 1) dlg.UnaSolaHoja();
+    dlg.ComboHoja->setCurrentIndex(0);
+    dlg.ComboHojaChange();
+    if (EjecutarModal(dlg) != QDialog::Accepted || !dlg.Cabecera()) return;
+    const TCabeceraHoja cab = *dlg.Cabecera();
+    const THojaLibro& hoja = hojas[dlg.ComboHoja->currentIndex()];
+    int nIdioma = -1;
+    for (int i = 0; i < CmbIdiomas->count() && nIdioma < 0; ++i)
+        if (CmbIdiomas->itemText(i).compare(cab.sTexto, Qt::CaseInsensitive) == 0) nIdioma = i;
+    if (nIdioma < 0) {
+        MostrarMensajeAviso(Tr("El idioma seleccionado no se encuentra en el cuestionario"), sTitulo);
+        return;
+    }
+    // Every row takes part, whatever the filter shows.
+    const bool fFiltro = gridInfo->FiltroActivo();
+    if (fFiltro) gridInfo->SetFiltroActivo(false);
+    CmbIdiomas->setCurrentIndex(nIdioma);
+    CmbIdiomasChange();
+    Edit->clear();
+    ImportarColumna(hoja.celdas, cab.nColumna, gridInfo->Celdas());
+    gridInfo->Actualizar();
+    if (fFiltro) gridInfo->SetFiltroActivo(true);
+    AbrirEnCaja(gridInfo->Col(), gridInfo->Row(), true);
+    MostrarMensajeInfo(Tr("Importación finalizada"), sTitulo);
+}
 void TFormTraduccion::BtnTradIAClick() { ComandoPendienteApp(Tr("Traducir mediante IA")); }
 void TFormTraduccion::BtnIATodoClick() { ComandoPendienteApp(Tr("Traducir mediante IA")); }
 

@@ -94,6 +94,8 @@ public:
     static QString ConSaltos(const QString& s);
 
     void done(int r) override;
+    // The study's folder under the studies folder.
+    static QString CarpetaEstudio();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,6 +1,7 @@
 #include "languages/RegistroLenguas.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "languages/FRAcercaDe.h"
 #include "languages/FRIdiomas.h"
 #include "languages/FRTraduccion.h"
 
@@ -12,6 +13,10 @@ void RegistrarDialogosLenguas()
     });
     RegistrarDialogo(QStringLiteral("TFormTraduccion"), [](QWidget* padre, QVariantMap&) {
         TFormTraduccion dlg(padre);
+        return EjecutarModal(&dlg);
+    });
+    RegistrarDialogo(QStringLiteral("TFormAcercaDe"), [](QWidget* padre, QVariantMap&) {
+        TFormAcercaDe dlg(padre);
         return EjecutarModal(&dlg);
     });
 }

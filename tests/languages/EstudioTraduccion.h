@@ -26,6 +26,9 @@
 #include "TestSupport.h"
 #include "common/Globales.h"
 
+#include "languages/FRTraduccion.h"
+
+#include <QApplication>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -316,6 +319,15 @@ inline void CreaEstudioTraduccion()
     i->GuardaTexto(1, QStringLiteral("Incidencia"));
     e->ListInci.Add(std::move(i));
     e->fModificado = false;
+}
+
+// The translation dialog shown with open(), as the modal runner shows it.
+inline std::unique_ptr<TFormTraduccion> AbrirTraduccion()
+{
+    auto d = std::make_unique<TFormTraduccion>();
+    d->open();
+    QApplication::processEvents();
+    return d;
 }
 
 // The study as the current one, over a temporary program folder and a

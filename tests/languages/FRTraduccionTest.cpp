@@ -35,14 +35,7 @@ protected:
         ReiniciarAbridores();
         TEntorno::TearDown();
     }
-    // The dialog shown with open(), as the modal runner shows it.
-    std::unique_ptr<TFormTraduccion> Abrir()
-    {
-        auto d = std::make_unique<TFormTraduccion>();
-        d->open();
-        QApplication::processEvents();
-        return d;
-    }
+    static std::unique_ptr<TFormTraduccion> Abrir() { return trad::AbrirTraduccion(); }
     static int FilaDe(const TFormTraduccion& d, const QString& sClave, int nDesde = 1)
     {
         for (int r = nDesde; r < d.gridInfo->RowCount(); ++r)

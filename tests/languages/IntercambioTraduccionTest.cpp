@@ -171,13 +171,7 @@ TEST_F(ExportacionTraduccion, CadaIdiomaEnSuColumnaConLosTextosGuardados)
 
 class PortapapelesTraduccion : public trad::TEntorno {
 protected:
-    std::unique_ptr<TFormTraduccion> Abrir()
-    {
-        auto d = std::make_unique<TFormTraduccion>();
-        d->open();
-        QApplication::processEvents();
-        return d;
-    }
+    static std::unique_ptr<TFormTraduccion> Abrir() { return trad::AbrirTraduccion(); }
 };
 
 TEST_F(PortapapelesTraduccion, CopiarYPegarEnLaRejilla)
