@@ -176,6 +176,7 @@ bool EscribirLibroTraduccion(const QString& sRuta, const TCeldasGrid& rejilla, Q
 
 bool LeerLibroTraduccion(const QByteArray& datos, QList<THojaLibro>& hojas, QString& sError)
 {
+    hojas.clear();
     zip_error_t err;
     zip_error_init(&err);
     TZip zip;
@@ -191,6 +192,7 @@ bool LeerLibroTraduccion(const QByteArray& datos, QList<THojaLibro>& hojas, QStr
 
 bool LeerLibroTraduccion(const QString& sRuta, QList<THojaLibro>& hojas, QString& sError)
 {
+    hojas.clear();
     if (QFileInfo(sRuta).suffix().toLower() != QLatin1String("xlsx")) {
         sError = Tr("Sólo se pueden leer libros .xlsx");
         return false;

@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -236,4 +238,28 @@ TEST_F(LibroTraduccion, DialogoDeUnaHojaYDeTres)
             dlg->grab().save(sDir + u'/' + QLatin1String(s));
         }
     }
+}
+
+// The fuzz seeds: shared, inline and rich strings, cells without a reference,
+// rows and columns named from A1.
+TEST(LecturaLibro, SemillasDelFuzz)
+{
+    const QString sDir = QFileInfo(QStringLiteral(VORLITH_CONFIG_INICIAL)).dir().filePath(QStringLiteral("../../fuzz/corpus/libro_traduccion/"));
+    QList<THojaLibro> hojas;
+    QString sError;
+    ASSERT_TRUE(LeerLibroTraduccion(sDir + QStringLiteral("dos_hojas.xlsx"), hojas, sError)) << sError.toStdString();
+    ASSERT_EQ(hojas.size(), 2);
+    EXPECT_EQ(hojas[0].sNombre, QStringLiteral("Uno"));
+    EXPECT_EQ(hojas[0].celdas.Cell(0, 0), QStringLiteral("Línea"));
+    EXPECT_EQ(hojas[0].celdas.Cell(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(hojas[0].celdas.Cell(4, 1), QStringLiteral("Bye"));
+    const TCeldasGrid& h = hojas[1].celdas;
+    EXPECT_EQ(h.Cell(4, 0), QStringLiteral("Deutsch"));
+    EXPECT_EQ(h.Cell(6, 0), QStringLiteral("English"));
+    EXPECT_EQ(h.Cell(6, 3), QStringLiteral("Bye"));
+    EXPECT_EQ(h.Cell(7, 3), QStringLiteral("x"));
+    EXPECT_EQ(h.RowCount(), 4);
+    EXPECT_FALSE(LeerLibroTraduccion(QByteArray("PK"), hojas, sError));
+    EXPECT_FALSE(sError.isEmpty());
+    EXPECT_TRUE(hojas.isEmpty());
 }
