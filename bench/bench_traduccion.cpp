@@ -5,6 +5,8 @@
 #include "EstudioGenerado.h"
 
 #include "languages/FRTraduccion.h"
+#include "languages/IntercambioTraduccion.h"
+#include "platform/CeldasGrid.h"
 #include "platform/TAdvStringGrid.h"
 
 #include <QComboBox>
@@ -70,3 +72,41 @@ static void BM_AceptarTraduccion15000Campos(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AceptarTraduccion15000Campos)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Copiar" of every row, the paste of every row back, and the export grid
+// of the three languages.
+static void BM_CopiarTraduccion15000Campos(benchmark::State& state)
+{
+    EstudioTraduccion();
+    TFormTraduccion d;
+    d.FormShow();
+    for (auto _ : state) d.btnCopiarClick();
+}
+BENCHMARK(BM_CopiarTraduccion15000Campos)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_PegarTraduccion15000Campos(benchmark::State& state)
+{
+    EstudioTraduccion();
+    TFormTraduccion d;
+    d.FormShow();
+    d.btnCopiarClick();
+    for (auto _ : state) {
+        d.gridInfo->SetCelda(4, 1);
+        d.btnPegarClick();
+    }
+    if (d.gridInfo->Row() != d.gridInfo->RowCount() - 1) state.SkipWithError("the paste should end on the last row");
+}
+BENCHMARK(BM_PegarTraduccion15000Campos)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_RejillaExportacion15000Campos(benchmark::State& state)
+{
+    EstudioTraduccion();
+    TFormTraduccion d;
+    d.FormShow();
+    TCeldasGrid exp;
+    for (auto _ : state) {
+        RejillaExportacion(d.gridInfo->Celdas(), exp, {QStringLiteral("English"), QStringLiteral("Deutsch")}, d.ilIdiomasCombo);
+        benchmark::DoNotOptimize(exp.RowCount());
+    }
+}
+BENCHMARK(BM_RejillaExportacion15000Campos)->Unit(benchmark::kMillisecond)->Iterations(5);
