@@ -42,6 +42,8 @@ struct TEnlacesApp {
     std::function<bool(const QString& sNom)> AbrirArchivoDescargado;
     // The main window's save command; true only after the study file was written.
     std::function<bool()> GuardarEstudio;
+    // The translation key of the server connection (tradapi); empty when none.
+    std::function<QString()> ClaveTraduccion;
 };
 
 extern TEnlacesApp gEnlacesApp;
@@ -61,3 +63,4 @@ void AbrirDevToolsApp(TNavegador* nav, const QString& sCaption, bool& fDevToolLo
 void MostrarPaginaApp();
 bool AbrirArchivoDescargadoApp(const QString& sNom);
 bool GuardarEstudioApp();
+QString ClaveTraduccionApp();

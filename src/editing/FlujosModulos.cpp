@@ -37,13 +37,6 @@ void ParaPreguntas(F f)
             for (const auto& q : p->ListPreg) f(*q);
 }
 
-// Row-field base name of a sub-table: the table's name alone with one
-// sub-table, else the table's name, "_" and the sub-table's.
-QString NombreBase(const TTablaitems& t, const TSubTablaitems& s)
-{
-    return t.ilSubtablas.Count() == 1 ? t.sNomTabla : t.sNomTabla + u'_' + s.sNombre;
-}
-
 int BuscaSub(const QString& sNombre, bool fSoloNormal)
 {
     const TEstudioQue* e = DameEstudio();
@@ -101,6 +94,11 @@ QList<QPair<TTablaitems*, TPregunta*>> Holders(const TEstudioQue& e)
 }
 
 }   // namespace
+
+QString NombreBase(const TTablaitems& t, const TSubTablaitems& s)
+{
+    return t.ilSubtablas.Count() < 2 ? t.sNomTabla : t.sNomTabla + u'_' + s.sNombre;
+}
 
 int NumFlujos()
 {

@@ -38,6 +38,10 @@ int NumTablasItems();
 TTablaitems* NuevaTablaItems();
 TTablaitems* DameTablaItems(int nIndice);
 TSubTablaitems* DameSubTablaItems(int nTabla, int nSub);
+// Row-field base name of a sub-table: the table's name alone with fewer than
+// two sub-tables, else the table's name, "_" and the sub-table's; the row
+// fields add "_" and the row number from 1.
+QString NombreBase(const TTablaitems& t, const TSubTablaitems& s);
 TTablaitems* DameTablaItemsPreg(const TPregunta* q);
 // The first block question, in design order, that holds the table.
 TPregunta* DamePreguntaTablaItems(const TTablaitems* t);

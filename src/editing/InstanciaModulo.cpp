@@ -46,15 +46,6 @@ std::unique_ptr<TExpComp> Condicion(const TExpComp* c)
     return n;
 }
 
-void CopiaControl(const TControlQue& c, TVariableQue& v)
-{
-    auto n = std::make_unique<TControlQue>();
-    n->sCondicion = c.sCondicion;
-    n->Accion = c.Accion;
-    n->Vari = c.Vari;
-    for (const auto& t : c.ilTxtControl) n->GuardaControl(t->nIdioma, t->Mensaje);
-    v.Controles.Add(std::move(n));
-}
 
 // One code "1" with the button code's texts in every study language.
 void CodigoBoton(TVariableQue& v, const TCodigoQue& c, const QString& sImagen = QString(), int x = 0, int y = 0)
@@ -104,6 +95,16 @@ void PonCondiciones(TVariableQue& v, const TExpComp* pOculta, const TExpComp* pH
 }
 
 }   // namespace
+
+void CopiaControl(const TControlQue& c, TVariableQue& v)
+{
+    auto n = std::make_unique<TControlQue>();
+    n->sCondicion = c.sCondicion;
+    n->Accion = c.Accion;
+    n->Vari = c.Vari;
+    for (const auto& t : c.ilTxtControl) n->GuardaControl(t->nIdioma, t->Mensaje);
+    v.Controles.Add(std::move(n));
+}
 
 bool InstanciaModulo(TEntidad& ent)
 {

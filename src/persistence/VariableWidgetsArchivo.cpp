@@ -2,6 +2,7 @@
 // shelves, podium, smiley ruler, ranking, player container, slider, slider
 // scale, HTML5 widget and carousel link.
 #include "checking/Dependencias.h"
+#include "editing/IdiomaDefecto.h"
 #include "editing/NombreMedia.h"
 #include "checking/ListasColeccion.h"
 #include "checking/ValidaExpresion.h"
@@ -99,14 +100,6 @@ void PorLinea(const json::object& o, std::string_view k, F f)
     int n = 0;
     for (const json::value& e : *a)
         if (e.is_object()) f(e.get_object(), n++);
-}
-
-int IdiomaDefecto()
-{
-    if (const TEstudioQue* e = DameEstudio())
-        for (const auto& i : e->ListIdiomas)
-            if (i->fdefecto) return i->nIdioma;
-    return 1;
 }
 
 void AnyadeError(const QString& s)

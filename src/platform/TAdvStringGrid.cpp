@@ -103,7 +103,10 @@ public:
         const QColor fondo = opt.palette.color(fFija ? QPalette::Button : fSel ? QPalette::Highlight : QPalette::Base);
         const QColor texto =
             opt.palette.color(fFija ? QPalette::ButtonText : fSel ? QPalette::HighlightedText : QPalette::Text);
-        const TTipoColumnaGrid tipo = fFija ? TTipoColumnaGrid::Texto : grid->TipoColumna(c);
+        const TTipoColumnaGrid tipo = grid->PintaHtml(c, r) ? TTipoColumnaGrid::Html
+                                      : fFija               ? TTipoColumnaGrid::Texto
+                                                            : grid->TipoColumna(c);
+        const QFont fuente = grid->FuenteCelda(c, r);
         p->save();
         p->fillRect(opt.rect, fondo);
         switch (tipo) {
@@ -131,7 +134,7 @@ public:
         case TTipoColumnaGrid::Html:
             if (grid->VerHtml()) {
                 QTextDocument doc;
-                doc.setDefaultFont(opt.font);
+                doc.setDefaultFont(fuente);
                 doc.setHtml(s);
                 doc.setTextWidth(opt.rect.width() - 4);
                 p->setClipRect(opt.rect);
@@ -143,7 +146,7 @@ public:
             }
             [[fallthrough]];
         case TTipoColumnaGrid::Texto:
-            p->setFont(opt.font);
+            p->setFont(fuente);
             p->setPen(texto);
             p->setBrush(fondo);
             TMisc::TextoRect(s, *p, opt.rect, tjtIzq, false);
@@ -268,6 +271,7 @@ void TAdvStringGrid::SetCelda(int c, int r)
     QItemSelectionModel::SelectionFlags f = QItemSelectionModel::ClearAndSelect;
     if (selectionBehavior() == QAbstractItemView::SelectRows) f |= QItemSelectionModel::Rows;
     selectionModel()->setCurrentIndex(i, f);
+    ancla = i;
     scrollTo(i);
 }
 
@@ -422,13 +426,50 @@ void TAdvStringGrid::SetDefaultRowHeight(int n)
     for (int r = 0; r < RowCount(); ++r) setRowHeight(r, n);
 }
 
+bool TAdvStringGrid::PintaHtml(int c, int r) const
+{
+    if (!fVerHtml || TipoColumna(c) != TTipoColumnaGrid::Html) return false;
+    if (!EsFija(c, r)) return true;
+    return fHtmlEnFijas && r >= FixedRows();
+}
+
+QFont TAdvStringGrid::FuenteCelda(int c, int r) const
+{
+    QFont f = font();
+    if (r < FixedRows() ? horizontalHeader()->font().bold() : columnasNegrita.count(c) > 0) f.setBold(true);
+    return f;
+}
+
+void TAdvStringGrid::SetHtmlEnFijas(bool f)
+{
+    fHtmlEnFijas = f;
+    viewport()->update();
+}
+
+void TAdvStringGrid::SetNegritaCabecera(bool f)
+{
+    QFont fuente = horizontalHeader()->font();
+    fuente.setBold(f);
+    horizontalHeader()->setFont(fuente);
+}
+
+void TAdvStringGrid::SetColumnaNegrita(int c, bool f)
+{
+    if (f)
+        columnasNegrita.insert(c);
+    else
+        columnasNegrita.erase(c);
+    viewport()->update();
+}
+
 int TAdvStringGrid::AltoTexto(int c, int r) const
 {
     const QString& s = celdas.Cell(c, r);
-    const QFontMetrics fm(font());
-    if (!EsFija(c, r) && TipoColumna(c) == TTipoColumnaGrid::Html && fVerHtml) {
+    const QFont fuente = FuenteCelda(c, r);
+    const QFontMetrics fm(fuente);
+    if (PintaHtml(c, r)) {
         QTextDocument doc;
-        doc.setDefaultFont(font());
+        doc.setDefaultFont(fuente);
         doc.setHtml(s);
         doc.setTextWidth(columnWidth(c) - 4);
         return int(doc.size().height()) + 2;
@@ -608,7 +649,31 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* e)
         Q_EMIT TextoTecleado(sTexto);
         return;
     }
+    if (ExtiendeSeleccion(e)) return;
     QTableView::keyPressEvent(e);
+}
+
+bool TAdvStringGrid::ExtiendeSeleccion(QKeyEvent* e)
+{
+    if (!(e->modifiers() & Qt::ShiftModifier) || selectionMode() == QAbstractItemView::SingleSelection) return false;
+    static const std::pair<int, CursorAction> aMovimientos[] = {
+        {Qt::Key_Up, MoveUp},     {Qt::Key_Down, MoveDown},         {Qt::Key_Left, MoveLeft},
+        {Qt::Key_Right, MoveRight}, {Qt::Key_Home, MoveHome},       {Qt::Key_End, MoveEnd},
+        {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown}};
+    const auto* m = std::find_if(std::begin(aMovimientos), std::end(aMovimientos), [&](const auto& x) { return x.first == e->key(); });
+    if (m == std::end(aMovimientos)) return false;
+    const QModelIndex n = moveCursor(m->second, e->modifiers());
+    if (!n.isValid()) return false;
+    e->accept();
+    const QModelIndex a = ancla.isValid() ? QModelIndex(ancla) : currentIndex();
+    QItemSelectionModel::SelectionFlags f = QItemSelectionModel::ClearAndSelect;
+    if (selectionBehavior() == QAbstractItemView::SelectRows) f |= QItemSelectionModel::Rows;
+    fExtendiendo = true;
+    selectionModel()->setCurrentIndex(n, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(a.isValid() ? a : n, n), f);
+    fExtendiendo = false;
+    scrollTo(n);
+    return true;
 }
 
 int TAdvStringGrid::FilaBordeEn(const QPoint& p) const
@@ -716,5 +781,6 @@ QModelIndex TAdvStringGrid::moveCursor(CursorAction accion, Qt::KeyboardModifier
 void TAdvStringGrid::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
 {
     QTableView::currentChanged(actual, anterior);
+    if (!fExtendiendo) ancla = actual;
     if (actual.isValid()) Q_EMIT CeldaCambiada(actual.column(), actual.row());
 }

@@ -104,6 +104,13 @@ public:
     TTipoColumnaGrid TipoColumna(int c) const;
     bool VerHtml() const { return fVerHtml; }
     void SetVerHtml(bool f);           // HTML columns rendered, or their source shown
+    // Fixed cells (not of the heading row) of an HTML column drawn and
+    // measured as HTML too.
+    void SetHtmlEnFijas(bool f);
+    // The heading row, and the cells of a column, drawn in bold.
+    void SetNegritaCabecera(bool f);
+    void SetColumnaNegrita(int c, bool f);
+    bool ColumnaNegrita(int c) const { return columnasNegrita.count(c) > 0; }
     bool Casilla(int c, int r) const { return Cells(c, r) == QStringLiteral("1"); }
     void SetCasilla(int c, int r, bool f);
 
@@ -152,6 +159,11 @@ private:
     void AjustarCabecera();
     void ReconstruirMostradas();
     int AltoTexto(int c, int r) const;
+    // Shift with a move key: the selection runs from the anchor (the cell
+    // made current last without Shift) to the new current cell.
+    bool ExtiendeSeleccion(QKeyEvent* e);
+    bool PintaHtml(int c, int r) const;   // the cell is drawn as rendered HTML
+    QFont FuenteCelda(int c, int r) const;
     int FilaBordeEn(const QPoint& p) const;
     int AnchoMinimo(int c) const;   // the row whose bottom edge is under p in a fixed column, or -1
 
@@ -165,6 +177,10 @@ private:
     int nYMedida = 0;
     int nAltoMedida = 0;
     bool fVerHtml = true;
+    bool fHtmlEnFijas = false;
+    QPersistentModelIndex ancla;
+    bool fExtendiendo = false;
+    std::set<int> columnasNegrita;
     std::map<int, TTipoColumnaGrid> tiposColumna;
     std::set<int> anchosDados;       // columns whose width was given
     bool fAnchoDefectoDado = false;  // every column's width was given

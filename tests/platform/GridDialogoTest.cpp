@@ -673,3 +673,51 @@ TEST(GridAnchos, AHeaderRowWithoutCaptionsIsNotDrawn)
     g.SetCells(2, 0, QString());
     EXPECT_FALSE(g.horizontalHeader()->isVisible());
 }
+
+TEST(GridFijas, BoldHeadingAndColumnsAndHtmlInFixedCells)
+{
+    TAdvStringGrid g;
+    g.SetColCount(3);
+    g.SetRowCount(3);
+    g.SetFixedRows(1);
+    g.SetFixedCols(2);
+    g.SetColWidths(1, 120);
+    g.SetTipoColumna(1, TTipoColumnaGrid::Html);
+    g.SetNegritaCabecera(true);
+    g.SetColumnaNegrita(0, true);
+    EXPECT_TRUE(g.horizontalHeader()->font().bold());
+    EXPECT_TRUE(g.ColumnaNegrita(0));
+    EXPECT_FALSE(g.ColumnaNegrita(1));
+    g.SetColumnaNegrita(0, false);
+    EXPECT_FALSE(g.ColumnaNegrita(0));
+    // A fixed cell of an HTML column is measured as its source until asked.
+    g.SetCells(1, 1, QStringLiteral("<p>uno</p><p>dos</p><p>tres</p>"));
+    g.AutoSizeRow(1);
+    const int nCrudo = g.RowHeights(1);
+    g.SetHtmlEnFijas(true);
+    g.AutoSizeRow(1);
+    EXPECT_GT(g.RowHeights(1), nCrudo);
+    g.SetVerHtml(false);
+    g.AutoSizeRow(1);
+    EXPECT_EQ(g.RowHeights(1), nCrudo);
+}
+
+TEST(GridFijas, ShiftWithAMoveKeyExtendsFromTheCellMadeCurrent)
+{
+    TAdvStringGrid g;
+    g.SetColCount(2);
+    g.SetRowCount(20);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.resize(300, 200);
+    g.SetCelda(1, 4);
+    g.SetCelda(1, 8);
+    QTest::keyClick(&g, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(g.Row(), 19);
+    EXPECT_EQ(g.Selection(), (TRectGrid{1, 8, 1, 19}));
+    QTest::keyClick(&g, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(g.Selection(), (TRectGrid{1, 8, 1, 18}));
+    QTest::keyClick(&g, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Selection(), (TRectGrid{1, 1, 1, 8}));
+}

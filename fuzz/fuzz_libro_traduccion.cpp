@@ -1,0 +1,28 @@
+// A translation workbook read for the import: every sheet's cells, its
+// language headings, and each heading's column imported into a grid.
+#include "languages/IntercambioTraduccion.h"
+#include "languages/LibroTraduccion.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
+{
+    const QByteArray libro(reinterpret_cast<const char*>(datos), qsizetype(n));
+    QList<THojaLibro> hojas;
+    QString sError;
+    if (!LeerLibroTraduccion(libro, hojas, sError)) {
+        if (sError.isEmpty() || !hojas.isEmpty()) std::abort();
+        return 0;
+    }
+    for (const THojaLibro& h : hojas) {
+        TCeldasGrid filas(13, 8);
+        for (const TCabeceraHoja& c : CabecerasHoja(h.celdas)) {
+            if (c.nColumna < 4 || c.sTexto.trimmed().isEmpty()) std::abort();
+            ImportarColumna(h.celdas, c.nColumna, filas);
+        }
+        if (filas.RowCount() != 8) std::abort();
+    }
+    return 0;
+}

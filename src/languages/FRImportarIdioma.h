@@ -1,0 +1,34 @@
+#pragma once
+// "Importar idioma": the sheet of the translation workbook and the language
+// column to import from it.
+#include "languages/IntercambioTraduccion.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class TFormImportarIdioma : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormImportarIdioma(QWidget* padre = nullptr);
+
+    QLabel* lblHoja;
+    QComboBox* ComboHoja;
+    QLabel* lblIdioma;
+    QComboBox* ComboIdioma;
+    QPushButton* btnAceptar;
+    QPushButton* btnCancelar;
+    QPushButton* btnAyuda;
+
+    // Per sheet, in workbook order, its language headings with their columns.
+    QList<QList<TCabeceraHoja>> ilhojas;
+
+    // Without a sheet choice: the language row moves up.
+    void UnaSolaHoja();
+    void ComboHojaChange();
+    void btnAceptarClick();
+    // The chosen heading; null when none.
+    const TCabeceraHoja* Cabecera() const;
+};
