@@ -65,6 +65,31 @@ int IndicePosicion(const QString& sNombre)
     return -1;
 }
 
+TParamGrid ParamTextosVar(QWidget* pEstilo)
+{
+    TParamGrid p;
+    p.editores[1] = TEditorColumna::Texto();
+    p.editores[2] = TEditorColumna::Lista(QStringLiteral("ComboPos"));
+    p.editores[3] = TEditorColumna::Texto();
+    p.editores[4] = TEditorColumna::Texto(0, pEstilo);
+    for (int c = 5; c < nColsTextosVar; ++c) p.editores[c] = TEditorColumna::Texto();
+    p.columnasClave = {1};
+    // The drop-down's commit does not make the entry row an entry.
+    p.columnasQuePrueban = {1, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int c = 1; c < nColsTextosVar; ++c) {
+        p.copia.columnas.push_back(c);
+        p.copia.conBlanco.push_back(c);
+    }
+    p.pegado.nColInicio = 1;
+    p.pegado.fCortar = true;
+    p.pegado.fRecortar = true;
+    p.pegado.fBlancoVacio = true;
+    p.pegado.nUltimaCol = nColsTextosVar - 1;
+    p.borrado.forma = TBorradoGrid::QuitarFilas;
+    p.borrado.sConfirmacion = Tr("Se van a eliminar los textos") + QStringLiteral("\r\n") + Tr("¿Desea continuar?");
+    return p;
+}
+
 std::vector<TTextoListado> RellenarTextosVar(TCeldasGrid& celdas, int nIdioma)
 {
     const QStringList slTipos = PosicionesTexto();

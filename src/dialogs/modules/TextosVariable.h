@@ -2,11 +2,13 @@
 // The auxiliary texts around the answer fields as grid rows, without widgets:
 // one row per text (field, position, text, style and the field's six layout
 // values), the OK check of the rows and their store into the fields.
+#include "platform/OperacionesGrid.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-class TCeldasGrid;
+class QWidget;
 
 inline constexpr int nColsTextosVar = 11;
 
@@ -14,6 +16,11 @@ inline constexpr int nColsTextosVar = 11;
 QStringList PosicionesTexto();
 // The index of a position name (letters without case), -1 for none.
 int IndicePosicion(const QString& sNombre);
+
+// The grid's editing: the field, the text and the layout cells in text
+// boxes (the style's with pEstilo at its right end), the position in the
+// drop-down "ComboPos"; copy, paste and delete of whole rows.
+TParamGrid ParamTextosVar(QWidget* pEstilo = nullptr);
 
 // A text listed when the grid was filled: its key NAME + "-" + position
 // name, its field and its stored position.
