@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -27,4 +28,13 @@ QString NombreTemporalDocumento(const QString& sExt)
     t.setAutoRemove(false);
     if (!t.open()) return QString();
     return t.fileName();
+}
+
+QString NombreOpenXml(const QString& sNom, const QString& sAntigua, const QString& sNueva)
+{
+    const QFileInfo fi(sNom);
+    const QString sExt = fi.suffix();
+    if (fi.completeBaseName().isEmpty() || sExt.isEmpty()) return sNom + u'.' + sNueva;
+    if (sExt.compare(sAntigua, Qt::CaseInsensitive) == 0) return sNom.chopped(sExt.size()) + sNueva;
+    return sNom;
 }

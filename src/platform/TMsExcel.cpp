@@ -26,11 +26,7 @@ QString LimpiarNombreHoja(const QString& sTitulo)
 
 QString NombreLibroXlsx(const QString& sNom)
 {
-    const QFileInfo fi(sNom);
-    const QString sExt = fi.suffix();
-    if (fi.completeBaseName().isEmpty() || sExt.isEmpty()) return sNom + QStringLiteral(".xlsx");
-    if (sExt.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0) return sNom.chopped(3) + QStringLiteral("xlsx");
-    return sNom;
+    return NombreOpenXml(sNom, QStringLiteral("xls"), QStringLiteral("xlsx"));
 }
 
 void TMsExcel::NuevoDoc()
