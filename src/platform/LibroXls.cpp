@@ -1,9 +1,20 @@
 // The Excel 97-2003 workbook, read with FreeXL (nothing here writes it).
+// FreeXL reads outside its buffers on some damaged files, so it runs in a
+// child process of its own, bounded in time, that hands the cells back
+// through a file.
 #include "platform/LibroExcel.h"
 
+#include <QDataStream>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryFile>
+#include <QThread>
+#include <csignal>
+#include <fcntl.h>
 #include <freexl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +37,13 @@ double SerialDeTexto(const char* p, bool fHora)
 
 }   // namespace
 
-bool LeerLibroXls(const QString& sRuta, TLibroExcel& libro, QString& sError)
+// Under a sanitizer, the child's own fault is the parent's answer, not a
+// report of the sanitizer's.
+extern "C" void __sanitizer_set_death_callback(void (*)(void)) __attribute__((weak));
+
+namespace {
+
+bool LeerConFreeXL(const QString& sRuta, TLibroExcel& libro, QString& sError)
 {
     libro.hojas.clear();
     const void* x = nullptr;
@@ -89,4 +106,102 @@ bool LeerLibroXls(const QString& sRuta, TLibroExcel& libro, QString& sError)
         libro.hojas.clear();
     }
     return fBien;
+}
+
+void Volcar(QDataStream& ds, const TLibroExcel& libro)
+{
+    ds << quint32(libro.hojas.size());
+    for (const auto& h : libro.hojas) {
+        ds << h->sNombre << qint32(h->NumFilas());
+        for (int r = 0; r < h->NumFilas(); ++r) {
+            const auto& fila = h->Fila(r);
+            ds << qint32(fila.size());
+            for (const TValorCelda& v : fila) ds << quint8(v.tipo) << v.d << v.s;
+        }
+    }
+}
+
+bool Recoger(QDataStream& ds, TLibroExcel& libro)
+{
+    quint32 nHojas = 0;
+    ds >> nHojas;
+    for (quint32 i = 0; i < nHojas && ds.status() == QDataStream::Ok; ++i) {
+        QString sNombre;
+        qint32 nFilas = 0;
+        ds >> sNombre >> nFilas;
+        THojaLibro& h = libro.NuevaHoja(sNombre);
+        for (qint32 r = 0; r < nFilas && ds.status() == QDataStream::Ok; ++r) {
+            qint32 nCols = 0;
+            ds >> nCols;
+            for (qint32 c = 0; c < nCols && ds.status() == QDataStream::Ok; ++c) {
+                quint8 t = 0;
+                TValorCelda v;
+                ds >> t >> v.d >> v.s;
+                v.tipo = TValorCelda::TTipo(std::min<quint8>(t, TValorCelda::Fecha));
+                if (!h.Poner(int(r), int(c), std::move(v))) return false;
+            }
+        }
+    }
+    return ds.status() == QDataStream::Ok;
+}
+
+}   // namespace
+
+bool LeerLibroXls(const QString& sRuta, TLibroExcel& libro, QString& sError)
+{
+    libro.hojas.clear();
+    QTemporaryFile salida;
+    if (!salida.open()) {
+        sError = salida.errorString();
+        return false;
+    }
+    const int fd = salida.handle();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        sError = QStringLiteral("no se pudo leer el libro de Excel 97-2003");
+        return false;
+    }
+    if (pid == 0) {
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        if (nulo >= 0) dup2(nulo, STDERR_FILENO);
+        TLibroExcel l;
+        QString e;
+        const bool f = LeerConFreeXL(sRuta, l, e);
+        QFile out;
+        if (!out.open(fd, QIODevice::WriteOnly)) _exit(3);
+        QDataStream ds(&out);
+        ds << f << e;
+        if (f) Volcar(ds, l);
+        out.flush();
+        _exit(ds.status() == QDataStream::Ok ? 0 : 3);
+    }
+    // The child has at most 30 s.
+    int st = 0;
+    QElapsedTimer t;
+    t.start();
+    pid_t w = 0;
+    while ((w = waitpid(pid, &st, WNOHANG)) == 0 && t.elapsed() < 30000) QThread::msleep(5);
+    if (w == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &st, 0);
+    }
+    if (w != pid || !WIFEXITED(st) || WEXITSTATUS(st) != 0) {
+        sError = QStringLiteral("el libro de Excel 97-2003 está dañado");
+        return false;
+    }
+    QFile in(salida.fileName());
+    if (!in.open(QIODevice::ReadOnly)) {
+        sError = in.errorString();
+        return false;
+    }
+    QDataStream ds(&in);
+    bool f = false;
+    ds >> f >> sError;
+    if (!f || !Recoger(ds, libro)) {
+        if (sError.isEmpty()) sError = QStringLiteral("el libro de Excel 97-2003 está dañado");
+        libro.hojas.clear();
+        return false;
+    }
+    return true;
 }

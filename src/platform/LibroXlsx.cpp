@@ -49,9 +49,7 @@ bool EscribirLibroXlsx(const QString& sRuta, const TLibroExcel& libro, QString& 
         sTemp = t.fileName();
     }
     const QByteArray temp = QFile::encodeName(sTemp);
-    lxw_workbook_options opciones{};
-    opciones.use_zip64 = LXW_TRUE;
-    lxw_workbook* wb = workbook_new_opt(temp.constData(), &opciones);
+    lxw_workbook* wb = workbook_new(temp.constData());
     if (!wb) {
         QFile::remove(sTemp);
         sError = QStringLiteral("no se puede crear el libro");

@@ -387,6 +387,10 @@ TEST_F(Excel, FicherosDanados)
     }
     TMsExcel x;
     EXPECT_FALSE(AbrirDocExcel(Ruta(QStringLiteral("no_existe.xlsx")), x));
+    // A file on which the .xls library reads outside its buffers: refused, the program unharmed.
+    TMsExcel y;
+    EXPECT_FALSE(AbrirDocExcel(QStringLiteral(VORLITH_TEST_DATA "/office/danado_freexl.xls"), y));
+    EXPECT_FALSE(y.sError.isEmpty());
 }
 
 TEST_F(Excel, HojaDeCuotasPorElMismoEscritor)

@@ -270,6 +270,18 @@ TEST_F(Word, Plantillas)
     const QByteArray b = Parte(QStringLiteral("desde_plantilla.docx"), "[Content_Types].xml");
     EXPECT_TRUE(b.contains("document.main+xml") && !b.contains("template.main+xml"));
 
+    // A document another program wrote takes the text after its own.
+    TMsWord otro;
+    ASSERT_TRUE(otro.AbrirDoc(QStringLiteral(VORLITH_TEST_DATA "/office/de_libreoffice.docx"))) << otro.sError.toStdString();
+    otro.CrearEstilo();
+    ASSERT_TRUE(otro.InsTextStyle(U("nuevo\r"), U("Estilo referencias")));
+    const TDocumentoLeido o = Guardar(otro, QStringLiteral("de_otro.docx"));
+    // Its last paragraph is the open one, as in Word: the text lands at its end.
+    ASSERT_GE(o.parrafos.size(), 3u);
+    EXPECT_EQ(o.parrafos[0].sTexto, U("Cuestionario"));
+    EXPECT_EQ(o.parrafos[1].sEstilo + u'|' + o.parrafos[1].sTexto, U("Estilo referencias|P1. Edadnuevo"));
+    EXPECT_EQ(o.parrafos[2].sTexto, QString());
+
     // Anything else, a binary ".dot" too, is refused naming it.
     QFile dot(Ruta(QStringLiteral("vieja.dot")));
     ASSERT_TRUE(dot.open(QIODevice::WriteOnly));
