@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages of deps/debian-packages.txt and the
-# runtime pages' npm packages pinned by runtime/npm/package-lock.json.
+# Installs the missing Debian packages of deps/debian-packages.txt (and of the
+# further lists given as arguments) and the runtime pages' npm packages pinned
+# by runtime/npm/package-lock.json.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 missing=()
@@ -9,7 +10,7 @@ while read -r pkg; do
   case "$pkg" in \#*) continue ;; esac
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$pkg")
-done < "$here/debian-packages.txt"
+done < <(cat "$here/debian-packages.txt" "$@")
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 # Node.js and npm from Debian, only when no npm is installed.

@@ -56,3 +56,18 @@ inline QString TextoDe(const uint8_t* datos, size_t n)
 {
     return QString::fromUtf8(reinterpret_cast<const char*>(datos), qsizetype(n));
 }
+
+// The input as a file of the program folder, for readers that take a path;
+// empty when it cannot be written. The state is set up on the first call.
+inline QString FicheroFuzz(const char* sNombre, const uint8_t* datos, size_t n)
+{
+    static const bool fIniciado = [] {
+        ReiniciarFuzz();
+        return true;
+    }();
+    (void)fIniciado;
+    const QString sRuta = RutaFuzz() + QString::fromUtf8(sNombre);
+    QFile f(sRuta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(datos), qint64(n)) != qint64(n)) return QString();
+    return sRuta;
+}

@@ -6,7 +6,10 @@
 #include "dialogs/modules/FRBuscar.h"
 #include "dialogs/modules/FRDialogoBuscar.h"
 #include "dialogs/modules/FRGesModulos.h"
+#include "dialogs/modules/FRHerrTxtdeVar.h"
+#include "dialogs/modules/FRScripts.h"
 #include "dialogs/modules/FRSelImprimir.h"
+#include "dialogs/modules/FRVarNRT.h"
 #include "dialogs/modules/RegistroListasEstudio.h"
 #include "platform/TImageList.h"
 #include "platform/TImageListBox.h"
@@ -57,6 +60,22 @@ void RegistrarDialogosModulos()
     RegistrarDialogo(QStringLiteral("TFormAccFinales"), [](QWidget* padre, QVariantMap&) { return TFormAccFinales::Create(padre); });
     RegistrarDialogo(QStringLiteral("TFormAsigIncidencias"), [](QWidget* padre, QVariantMap&) {
         TFormAsigIncidencias dlg(padre);
+        dlg.FormShow();
+        return EjecutarModal(&dlg);
+    });
+    RegistrarDialogo(QStringLiteral("TFormVarNRT"), [](QWidget* padre, QVariantMap&) {
+        TFormVarNRT dlg(padre);
+        dlg.FormShow();
+        dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+        return EjecutarModal(&dlg);
+    });
+    RegistrarDialogo(QStringLiteral("TFormHerrTxtdeVar"), [](QWidget* padre, QVariantMap&) {
+        TFormHerrTxtdeVar dlg(padre);
+        dlg.FormShow();
+        return EjecutarModal(&dlg);
+    });
+    RegistrarDialogo(QStringLiteral("TFormScripts"), [](QWidget* padre, QVariantMap&) {
+        TFormScripts dlg(padre);
         dlg.FormShow();
         return EjecutarModal(&dlg);
     });

@@ -6,4 +6,5 @@
 //  icons index); out "ItemIndex" (int).
 //  "TFormGesModulos": in "sEntisel" (QString); Accepted when the study changed.
 //  "TFormAccFinales", "TFormAsigIncidencias": nothing in or out.
+//  "TFormVarNRT" (shown maximised), "TFormHerrTxtdeVar", "TFormScripts": nothing in or out.
 void RegistrarDialogosModulos();
