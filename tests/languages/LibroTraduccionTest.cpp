@@ -263,3 +263,22 @@ TEST(LecturaLibro, SemillasDelFuzz)
     EXPECT_FALSE(sError.isEmpty());
     EXPECT_TRUE(hojas.isEmpty());
 }
+
+TEST_F(LibroTraduccion, ExportarConOtroIdiomaALaVistaYAceptar)
+{
+    auto d = Abrir();
+    d->CmbIdiomas->setCurrentIndex(1);
+    d->CmbIdiomasChange();
+    d->Edit->setPlainText(QStringLiteral("Protokoll"));
+    Responder(Ruta("libro.xlsx"));
+    d->btnExportarClick();
+    EXPECT_EQ(d->nIdiomaCombo, 1);
+    // Unstored edits do not reach the workbook.
+    QList<THojaLibro> hojas;
+    QString sError;
+    ASSERT_TRUE(LeerLibroTraduccion(Ruta("libro.xlsx"), hojas, sError));
+    EXPECT_EQ(hojas[0].celdas.Cell(5, 1), QString());
+    d->btnAceptarClick();
+    EXPECT_EQ(DameEstudio()->RetornaProtocolo(3), QStringLiteral("Protokoll"));
+    EXPECT_TRUE(DameEstudio()->RetornaProtocolo(2).isEmpty());
+}
