@@ -3,6 +3,7 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
@@ -35,15 +36,6 @@
 namespace {
 
 void Nombrar(QObject* o, const char* s) { o->setObjectName(QString::fromLatin1(s)); }
-
-// The rich text of the HTML editor: quotes escaped, line ends as <br>.
-QString TextoParaHTML(QString s)
-{
-    s.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    s.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return s;
-}
 
 // The list box shows the items, each with its picture and selection.
 void EscribirLista(TImageListBox* l, const TItemsLista& items)
@@ -401,7 +393,7 @@ void TFormInsCod::btnHTMLClick()
     TAdvStringGrid* grid = sGridHTML == QLatin1String("gridgrupcod") ? GridGrupCod : gridCod;
     QLineEdit* e = EditDe(grid);
     if (!e || !e->isVisible()) return;
-    QString s = TextoParaHTML(e->text());
+    QString s = TextoParaEditorHTML(e->text());
     QString sClase;
     if (const TVariableQue* v = DameVariable(BuscaVariable(grid->Cells(1, grid->Row())))) sClase = v->sClase;
     if (EditarHTMLApp(s, sClase) && s != e->text()) {
