@@ -1,3 +1,4 @@
+#include "dialogs/bulk/BotonesHerramienta.h"
 #include "dialogs/bulk/FRCambiaTextos.h"
 
 #include "common/Traduccion.h"
@@ -86,27 +87,11 @@ TFormCambiaTextos::TFormCambiaTextos(QWidget* AOwner) : QDialog(AOwner)
     GridCambio->SetColWidths(1, 330);
 
     auto* abajo = new QHBoxLayout;
-    btnBorrar = BotonIcono(this, "btnBorrar", Tr("Eliminar"), QStyle::SP_TrashIcon);
-    btnCopiar = BotonIcono(this, "btnCopiar", Tr("Copiar"), QStyle::SP_FileDialogNewFolder);
-    btnPegar = BotonIcono(this, "btnPegar", Tr("Pegar"), QStyle::SP_DialogApplyButton);
-    btnAyuda = BotonIcono(this, "btnAyuda", Tr("Ayuda"), QStyle::SP_DialogHelpButton);
-    for (TPngBitBtn* b : {btnBorrar, btnCopiar, btnPegar, btnAyuda}) abajo->addWidget(b);
+    AnadeBotonesEdicion(this, abajo, btnBorrar, btnCopiar, btnPegar, btnAyuda);
     abajo->addStretch();
-    btnAceptar = new QPushButton(Tr("&Aceptar"), this);
-    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
-    btnCancelar = new QPushButton(Tr("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton* b : {btnAceptar, btnCancelar}) {
-        b->setAutoDefault(false);
-        abajo->addWidget(b);
-    }
+    AnadeAceptarCancelar(this, abajo, btnAceptar, btnCancelar);
     lay->addLayout(abajo);
-
-    ACAyuda = new QAction(Tr("Ayuda"), this);
-    ACAyuda->setObjectName(QStringLiteral("ACAyuda"));
-    ACAyuda->setShortcut(Qt::Key_F1);
-    ACAyuda->setShortcutContext(Qt::WindowShortcut);
-    addAction(ACAyuda);
+    ACAyuda = AccionAyuda(this);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormCambiaTextos::PageControl1Change);
     connect(btnBorrar, &QPushButton::clicked, this, &TFormCambiaTextos::btnBorrarClick);

@@ -1,7 +1,7 @@
 #pragma once
 // Page texts and images for the texts and images tools' cases, and a study
 // folder for their report files.
-#include "EntornoHerramientas.h"
+#include "EntornoInsCod.h"
 #include "editing/Componentes.h"
 #include "model/TImagen.h"
 #include "model/TTexto.h"
@@ -11,14 +11,12 @@
 #include <QImage>
 #include <QRegularExpression>
 
-class EntornoTextos : public EntornoHerramientas {
+class EntornoTextos : public EntornoInsCod {
 protected:
+    EntornoTextos() { fCampos = false; }
     void SetUp() override
     {
-        EntornoHerramientas::SetUp();
-        sCarpeta = carpeta.Ruta() + U("estudios/PRU/");
-        QDir().mkpath(sCarpeta);
-        gEdicion.sDirEstudio = sCarpeta;
+        EntornoInsCod::SetUp();
         Est().sCodigo = U("PRU");
     }
     // A text named sNombre on page 1, question nPreg, with the HTML sTexto.
@@ -76,5 +74,4 @@ protected:
             .replace(QRegularExpression(U("\"version\":[0-9]+")), QString())
             .replace(QRegularExpression(U("\"versiones\":.*\"codcomp\"")), QString());
     }
-    QString sCarpeta;
 };
