@@ -9,16 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 
 class EntornoTextos : public EntornoInsCod {
 protected:
     EntornoTextos() { fCampos = false; }
-    void SetUp() override
-    {
-        EntornoInsCod::SetUp();
-        Est().sCodigo = U("PRU");
-    }
     // A text named sNombre on page 1, question nPreg, with the HTML sTexto.
     TTexto* Texto(const char* sNombre, const char* sTexto, int nPreg = 1)
     {
@@ -60,18 +54,5 @@ protected:
         QStringList l = QString::fromLatin1(f.readAll()).split(U("\r\n"));
         if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
         return l;
-    }
-    // The study as saved, without what every save adds (identifiers, the
-    // version counter and its list).
-    QString Guardado()
-    {
-        const QString a = sCarpeta + U("guardado.json");
-        EXPECT_TRUE(Est().Guardar(a));
-        QFile f(a);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QString::fromLatin1(f.readAll())
-            .replace(QRegularExpression(U("\"guid\":\"[^\"]*\"")), QString())
-            .replace(QRegularExpression(U("\"version\":[0-9]+")), QString())
-            .replace(QRegularExpression(U("\"versiones\":.*\"codcomp\"")), QString());
     }
 };
