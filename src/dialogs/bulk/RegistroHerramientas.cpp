@@ -3,6 +3,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/bulk/FRCambiaImagen.h"
 #include "dialogs/bulk/FRCambiaTextos.h"
+#include "dialogs/bulk/FRHerrTabItem.h"
 #include "dialogs/bulk/FRInsCod.h"
 
 void RegistrarDialogosHerramientas()
@@ -19,6 +20,11 @@ void RegistrarDialogosHerramientas()
     });
     RegistrarDialogo(QStringLiteral("TFormCambiaImagen"), [](QWidget* padre, QVariantMap&) {
         TFormCambiaImagen f(padre);
+        f.FormShow();
+        return EjecutarModal(f);
+    });
+    RegistrarDialogo(QStringLiteral("TFormHerrTabItem"), [](QWidget* padre, QVariantMap&) {
+        TFormHerrTabItem f(padre);
         f.FormShow();
         return EjecutarModal(f);
     });

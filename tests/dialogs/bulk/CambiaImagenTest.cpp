@@ -2,6 +2,7 @@
 
 #include "AjusteTextos.h"
 #include "EntornoTextos.h"
+#include "DialogoHerramienta.h"
 #include "SalidaDialogo.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/bulk/HerramientasComunes.h"
@@ -41,15 +42,7 @@ protected:
         EntornoTextos::TearDown();
     }
     bool Comprobar() { return ComprobarImagenes(c, U("Herramientas sobre imágenes")); }
-    TFormCambiaImagen& Abrir()
-    {
-        dlg = std::make_unique<TFormCambiaImagen>();
-        dlg->FormShow();
-        dlg->show();
-        dlg->activateWindow();
-        QApplication::processEvents();
-        return *dlg;
-    }
+    TFormCambiaImagen& Abrir() { return AbrirHerramienta(dlg); }
     void MediaLista()
     {
         Est().ListMedia.Add(new TListaMedia());

@@ -2,6 +2,7 @@
 
 #include "AjusteTextos.h"
 #include "EntornoTextos.h"
+#include "DialogoHerramienta.h"
 #include "SalidaDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
@@ -42,21 +43,10 @@ protected:
         ReiniciarEnlacesApp();
         EntornoTextos::TearDown();
     }
-    TFormCambiaTextos& Abrir()
-    {
-        dlg = std::make_unique<TFormCambiaTextos>();
-        dlg->FormShow();
-        dlg->show();
-        dlg->activateWindow();
-        QApplication::processEvents();
-        return *dlg;
-    }
+    TFormCambiaTextos& Abrir() { return AbrirHerramienta(dlg); }
     QLineEdit* Editar(TAdvStringGrid* g, int c, int r)
     {
-        dlg->PageControl1->setCurrentWidget(g->parentWidget());
-        g->setFocus();
-        g->SetCelda(c, r);
-        dlg->Edicion->AbrirEditor(g);
+        EditarCelda(dlg->PageControl1, dlg->Edicion, g, c, r);
         return dlg->EditDe(g);
     }
     void Escribir(TAdvStringGrid* g, int c, int r, const QString& s)

@@ -68,6 +68,15 @@ protected:
 
     // The study as saved, without what every save adds (identifiers, the
     // version counter and its list).
+    // The lines of a report file of the study folder.
+    QStringList Lineas(const char* sFichero) const
+    {
+        QFile f(sCarpeta + U(sFichero));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QStringList l = QString::fromLatin1(f.readAll()).split(U("\r\n"));
+        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        return l;
+    }
     QString Guardado()
     {
         const QString a = sCarpeta + U("guardado.json");

@@ -91,14 +91,6 @@ protected:
         AplicarTablas(rj, ren, id, U(sInterfaz));
         return true;
     }
-    QStringList Lineas(const char* sFichero) const
-    {
-        QFile f(sCarpeta + U(sFichero));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QStringList l = QString::fromLatin1(f.readAll()).split(U("\r\n"));
-        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
-        return l;
-    }
     QStringList Avisos() const
     {
         QStringList l;

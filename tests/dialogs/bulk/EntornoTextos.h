@@ -47,12 +47,4 @@ protected:
         return im;
     }
     bool Existe(const char* sFichero) const { return QFile::exists(sCarpeta + U(sFichero)); }
-    QStringList Lineas(const char* sFichero) const
-    {
-        QFile f(sCarpeta + U(sFichero));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QStringList l = QString::fromLatin1(f.readAll()).split(U("\r\n"));
-        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
-        return l;
-    }
 };
