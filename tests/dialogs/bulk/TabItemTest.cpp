@@ -7,6 +7,7 @@
 #include "model/TExpComp.h"
 
 #include <QDir>
+#include <QImage>
 
 namespace {
 
@@ -400,6 +401,118 @@ TEST_F(TabItem, SegundoAceptarSinCambiosIgual)
     CargarTab();
     ASSERT_TRUE(Aceptar());
     EXPECT_TRUE(Guardado() == sPrimero);
+}
+
+TEST_F(TabItem, CodigosFijoExcluyenteEImagenes)
+{
+    Tablero("T", 2, {{"", nTablaNormal, 4}});
+    QImage im(7, 5, QImage::Format_RGB32);
+    im.fill(Qt::green);
+    im.save(sCarpeta + U("Foto.PNG"));
+    QFile roto(sCarpeta + U("roto.png"));
+    ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+    roto.write("no es una imagen");
+    roto.close();
+    CargarTab();
+    TCeldasGrid& c = G(ptiCodigos);
+    struct Fila {
+        const char *sFijo, *sExc, *sImagen;
+    } filas[] = {{"", "x", "foto.png"}, {"Fijo a la izquierda", "No", ""}, {"En su posición", "", "roto.png"},
+                 {"No", "Sí", "sub\\nada.png"}};
+    for (int f = 1; f <= 4; ++f) {
+        c.SetCell(7, f, U(filas[f - 1].sFijo));
+        c.SetCell(8, f, U(filas[f - 1].sExc));
+        c.SetCell(5, f, U(filas[f - 1].sImagen));
+    }
+    ASSERT_TRUE(Aceptar()) << Avisos().join(U("|")).toStdString();
+    const TSubTablaitems* s = DameSubTablaItems(0, 0);
+    ASSERT_EQ(s->Codigos.Count(), 4);
+    const int aFijo[] = {0, 2, 3, 0}, aExc[] = {1, 0, 0, 1}, aX[] = {7, 0, 0, 0}, aY[] = {5, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(s->Codigos[k]->nFijo, aFijo[k]) << k;
+        EXPECT_EQ(s->Codigos[k]->nExcluyente, aExc[k]) << k;
+        EXPECT_EQ(s->tamx[k], aX[k]) << k;
+        EXPECT_EQ(s->tamy[k], aY[k]) << k;
+    }
+    EXPECT_EQ(s->Imagenes, (QStringList{"foto.png", "", "roto.png", "sub\\nada.png"}));
+}
+
+TEST_F(TabItem, TamanosImprescindiblesYTextosDeSubtablas)
+{
+    Tablero("T", 2);
+    Tablero("M", 2, {{"A"}, {"B"}});
+    DameTablaItems(1)->GuardaTexto2(0, 1, U("col A"));
+    CargarTab();
+    EXPECT_EQ(G(ptiTexto).Cell(6, FilaDe(ptiTexto, "M")), QString());
+    G(ptiTexto).SetCell(6, FilaDe(ptiTexto, "M", "A"), U("col A2"));
+    G(ptiTamano).SetCell(4, FilaDe(ptiTamano, "T"), U("40"));
+    G(ptiTamano).SetCell(4, FilaDe(ptiTamano, "M"), U("60"));
+    G(ptiTamano).SetCell(4, FilaDe(ptiTamano, "M", "B"), U("25"));
+    G(ptiImpres).SetCell(4, FilaDe(ptiImpres, "M", "B"), U("No"));
+    ASSERT_TRUE(Aceptar()) << Avisos().join(U("|")).toStdString();
+    EXPECT_EQ(DameTablaItems(1)->RetornaTexto2(0, 1), U("col A2"));
+    EXPECT_EQ(DameTablaItems(0)->PorcentAncho, 40);
+    EXPECT_EQ(DameTablaItems(1)->PorcentAncho, 60);
+    EXPECT_EQ(DameSubTablaItems(1, 1)->nespacio, 25);
+    EXPECT_FALSE(DameSubTablaItems(1, 1)->fImprescindible);
+}
+
+TEST_F(TabItem, NombreDeLaSubtablaUnicaSoloAlAplicar)
+{
+    Tablero("T", 2);
+    DameSubTablaItems(0, 0)->sNombre = U("X");
+    CargarTab();
+    G(ptiTamano).SetCell(4, 1, U("x"));
+    EXPECT_FALSE(Aceptar());
+    EXPECT_EQ(DameSubTablaItems(0, 0)->sNombre, U("X"));
+    G(ptiTamano).SetCell(4, 1, U("10"));
+    ASSERT_TRUE(Aceptar()) << Avisos().join(U("|")).toStdString();
+    EXPECT_EQ(DameSubTablaItems(0, 0)->sNombre, QString());
+}
+
+TEST_F(TabItem, RepartoYPaginaDeMacros)
+{
+    Tablero("R", 2, {{"P", nTablaReparto}, {"Q", nTablaNormal}});
+    TVariableQue* w = Campo("PUNTOS", tvNumMet);
+    w->nTamCamGra = 6;
+    w->nLon1 = 4;
+    w->nLon2 = 1;
+    DameSubTablaItems(0, 0)->sReparto = U("PUNTOS");
+    V("R_P_1")->sValores = U("guardado");
+    // A second table on a macro page keeps its row fields as they are.
+    AnyadePagina(U("Macro"));
+    DamePagina(2)->fMacro = true;
+    NuevaPregunta(2, U("QM"));
+    TTablaitems* t = Tabla(1, "MAC");
+    TPregunta* q = DamePregunta(2, 1);
+    q->Bloque = 1;
+    q->nTitems = 1;
+    t->ilSubtablas.Add(new TSubTablaitems());
+    NuevoTextoTI(t, U("x"), QString(), QString(), 1, 0, false, 0, false);
+    const int n = NuevaVariable(U("MAC_1"), tvCatNom, true);
+    AnyadeVariablePreg(2, 1, n);
+    NuevoFiltro(n, U("$"), U("PUNTOS=1"), U(""), U("var"), -1);
+    CargarTab();
+    ASSERT_TRUE(Aceptar()) << Avisos().join(U("|")).toStdString();
+    EXPECT_EQ(V("R_P_1")->sValores, U("guardado"));
+    EXPECT_EQ(V("R_P_2")->nTamCamGra, 6);
+    EXPECT_EQ(V("R_P_2")->nLon1, 4);
+    EXPECT_EQ(V("R_P_2")->nLon2, 1);
+    EXPECT_EQ(V("MAC_1")->Filtros.Count(), 1);
+}
+
+TEST_F(TabItem, CondicionesEnLaLenguaDeLaInterfaz)
+{
+    Tablero("T", 2);
+    CargarTab("en");
+    NuevaFila(ptiSaltos, {"T", "@FINALIZAR@", "t_1=1 AND t_2=2", ""});
+    NuevaFila(ptiControl, {"T", "NOT T_1=1", "Advertir", "m"});
+    ASSERT_TRUE(Aceptar("en")) << Avisos().join(U("|")).toStdString();
+    // Shown as typed in capitals; stored with the Spanish words.
+    EXPECT_EQ(G(ptiSaltos).Cell(3, 1), U("T_1=1 AND T_2=2"));
+    const TTablaitems* t = DameTablaItems(0);
+    EXPECT_EQ(t->Saltos[0]->sCondicion, U("T_1=1 Y T_2=2"));
+    EXPECT_EQ(t->Controles[0]->sCondicion, U("NO T_1=1"));
 }
 
 }   // namespace
