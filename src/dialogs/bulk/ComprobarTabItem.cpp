@@ -27,6 +27,8 @@
 #include "model/TVariableQue.h"
 #include "model/RegistrosMenores.h"
 
+#include <QHash>
+
 namespace {
 
 const QString sEs = QStringLiteral("es");
@@ -1106,10 +1108,17 @@ bool ComprobarCodigos(const TCeldasGrid& c, const TRenombresTabItem& ren, const 
 void ReconstruyeCamposTablas()
 {
     const QList<int> otros = OtrosIdiomas();
+    const TEstudioQue* e = DameEstudio();
+    if (!e) return;
+    // The first block question of each table in design order, with its page,
+    // found in one walk (as DamePreguntaTablaItems finds it).
+    QHash<int, std::pair<TPregunta*, const TPagina*>> preguntas;
+    for (const auto& pag : e->ListPag)
+        for (const auto& q : pag->ListPreg)
+            if (q->Bloque == 1 && !preguntas.contains(q->nTitems)) preguntas.insert(q->nTitems, {q.get(), pag.get()});
     for (int i = 0; i < NumTablasItems(); ++i) {
         const TTablaitems& t = *DameTablaItems(i);
-        TPregunta* q = DamePreguntaTablaItems(&t);
-        const TPagina* pag = q ? DamePagina(q->nPag) : nullptr;
+        const auto [q, pag] = preguntas.value(t.nTablaitems, {nullptr, nullptr});
         if (!q || !pag || pag->fMacro) continue;
         for (TVariableQue* v : q->ListVar) VaciaCampo(*v);
         ReconstruyeTabla(t, otros);
