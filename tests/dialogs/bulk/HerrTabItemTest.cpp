@@ -214,4 +214,41 @@ TEST_F(HerrTabItem, AceptarConErrorYCancelar)
     EXPECT_EQ(Guardado(), antes);
 }
 
+TEST_F(HerrTabItem, AtajosYListas)
+{
+    TFormHerrTabItem& f = Abrir();
+    // Ctrl+C and Ctrl+V in the grid.
+    f.TabsTablas->setCurrentIndex(ptiExtra);
+    TAdvStringGrid* g = f.Gridtextosextra;
+    g->setFocus();
+    g->SetCells(4, 1, U("extra"));
+    g->SetSelection({0, 1, 4, 1});
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), U("1\tT\t\tNormal\textra\r\n"));
+    QApplication::clipboard()->setText(U("otro\r\n"));
+    g->SetCelda(4, 2);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g->Cells(4, 2), U("otro"));
+    // A new code becomes an entry when "Excluyente" is committed with the keys filled.
+    TAdvStringGrid* c = f.GridCodigos;
+    const int nFinal = c->RowCount() - 1;
+    c->SetCells(1, nFinal, U("T"));
+    c->SetCells(3, nFinal, U("nuevo"));
+    EditarCelda(f.TabsTablas, f.Edicion, c, 7, nFinal);
+    f.Edicion->Guardar(c);
+    EXPECT_EQ(c->RowCount(), nFinal + 1);
+    c->SetCells(4, nFinal, U("9"));
+    auto* combo = qobject_cast<QComboBox*>(EditarCelda(f.TabsTablas, f.Edicion, c, 8, nFinal));
+    ASSERT_TRUE(combo);
+    f.Edicion->Guardar(c);
+    EXPECT_EQ(c->RowCount(), nFinal + 2);
+    EXPECT_EQ(c->Cells(0, nFinal), QString::number(nFinal));
+    // The necessary flag's drop-down opens on "Sí" over an empty cell.
+    f.GridImprescindibles->SetCells(4, 1, QString());
+    combo = qobject_cast<QComboBox*>(EditarCelda(f.TabsTablas, f.Edicion, f.GridImprescindibles, 4, 1));
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentText(), U("Sí"));
+    f.Edicion->SalirEditor();
+}
+
 }   // namespace
