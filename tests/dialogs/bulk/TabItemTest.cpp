@@ -515,4 +515,24 @@ TEST_F(TabItem, CondicionesEnLaLenguaDeLaInterfaz)
     EXPECT_EQ(t->Controles[0]->sCondicion, U("NO T_1=1"));
 }
 
+TEST_F(TabItem, LimitesYBorradoConIdiomas)
+{
+    // Each column of the codes keeps its own limit, whatever was edited before.
+    const TParamGrid cod = ParamRejillaTabItem(ptiCodigos);
+    const std::pair<int, int> aLimites[] = {{1, 255}, {2, 255}, {3, 255}, {4, 1024}, {5, 255}, {6, 4096}};
+    for (const auto& [c, n] : aLimites) EXPECT_EQ(cod.editores.at(c).nMaxLong, n) << c;
+    const TParamGrid con = ParamRejillaTabItem(ptiControl);
+    EXPECT_EQ(con.editores.at(1).nMaxLong, 200);
+    EXPECT_EQ(con.editores.at(2).nMaxLong, 4096);
+    // Removing a code row moves the other languages' texts with the rows below.
+    Tablero("T", 2, {{"", nTablaNormal, 3}});
+    Idiomas({1, 2});
+    DameSubTablaItems(0, 0)->Codigos[2]->GuardaCodigoTI(2, U("third"));
+    CargarTab();
+    BorrarGrid(G(ptiCodigos), cod, 2, 2);
+    EXPECT_EQ(G(ptiCodigos).Cell(3, 2), U("cod 3"));
+    EXPECT_EQ(G(ptiCodigos).Cell(11, 2), U("third"));
+    EXPECT_EQ(G(ptiCodigos).Cell(0, 2), U("2"));
+}
+
 }   // namespace
