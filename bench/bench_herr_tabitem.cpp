@@ -103,7 +103,7 @@ void BM_HerrTabItemAceptar(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         TRejillasBench b;
-        const TIdiomasTabItem id = CargarTablas(b.R(), QStringLiteral("es"));
+        CargarTablas(b.R(), QStringLiteral("es"));
         TCeldasGrid& n = b.g[ptiNombre];
         int nRenombradas = 0;
         for (int f = 1; f < n.RowCount() && nRenombradas < state.range(0); ++f)
@@ -122,7 +122,7 @@ void BM_HerrTabItemAceptar(benchmark::State& state)
             state.SkipWithError("the generated tables do not pass the check");
             break;
         }
-        AplicarTablas(b.R(), ren, id, QStringLiteral("es"));
+        AplicarTablas(b.R(), ren, QStringLiteral("es"));
         ++nVuelta;
     }
     ReiniciarEstadoEdicion();

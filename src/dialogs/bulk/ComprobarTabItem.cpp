@@ -412,7 +412,7 @@ void VaciaLogica()
     }
 }
 
-void AplicarCodigos(const TCeldasGrid& c, const TRenombresTabItem& ren, const QList<int>& otros, int nIdioma,
+void AplicarCodigos(const TCeldasGrid& c, const TRenombresTabItem& ren, const QList<int>& otros,
                     const QString& sInterfaz)
 {
     for (int f = 1; f < c.RowCount(); ++f) {
@@ -437,7 +437,6 @@ void AplicarCodigos(const TCeldasGrid& c, const TRenombresTabItem& ren, const QL
         s->tamx.Add(nAncho);
         s->tamy.Add(nAlto);
     }
-    (void)nIdioma;
 }
 
 // The table of a logic row: by the hidden number when there is one, else by name.
@@ -1125,10 +1124,8 @@ void ReconstruyeCamposTablas()
     }
 }
 
-void AplicarTablas(const TRejillasTabItem& r, const TRenombresTabItem& ren, const TIdiomasTabItem& id,
-                   const QString& sInterfaz)
+void AplicarTablas(const TRejillasTabItem& r, const TRenombresTabItem& ren, const QString& sInterfaz)
 {
-    (void)id;
     const int nIdioma = gEdicion.nIdiomaEdicion;
     const QList<int> otros = OtrosIdiomas();
     AplicarTextosTabla(r, nIdioma);
@@ -1136,7 +1133,7 @@ void AplicarTablas(const TRejillasTabItem& r, const TRenombresTabItem& ren, cons
     AplicarTextosExtra(r.G(ptiExtra), nIdioma);
     TextosExtraCampos(nIdioma);
     VaciaLogica();
-    AplicarCodigos(r.G(ptiCodigos), ren, otros, nIdioma, sInterfaz);
+    AplicarCodigos(r.G(ptiCodigos), ren, otros, sInterfaz);
     AplicarSaltos(r.G(ptiSaltos), false, sInterfaz);
     AplicarSaltos(r.G(ptiFiltros), true, sInterfaz);
     AplicarControles(r.G(ptiControl), otros, sInterfaz);

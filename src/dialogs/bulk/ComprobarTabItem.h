@@ -74,9 +74,9 @@ bool ComprobarTablas(const TRejillasTabItem& r, const TRenombresTabItem& ren, co
 bool ComprobarCodigos(const TCeldasGrid& c, const TRenombresTabItem& ren, const QString& sCaption);
 
 // Writes the checked grids into the item tables, renames, rebuilds the row
-// fields and sets the sizes; the study is marked modified.
-void AplicarTablas(const TRejillasTabItem& r, const TRenombresTabItem& ren, const TIdiomasTabItem& id,
-                   const QString& sInterfaz);
+// fields and sets the sizes; the study is marked modified. The other
+// languages' columns follow the study's languages as the load laid them.
+void AplicarTablas(const TRejillasTabItem& r, const TRenombresTabItem& ren, const QString& sInterfaz);
 // The rebuild of every table's row fields from its table-level logic and
 // codes (tables on macro pages and tables without their question passed over).
 void ReconstruyeCamposTablas();

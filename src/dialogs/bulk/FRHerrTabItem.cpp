@@ -334,7 +334,7 @@ void TFormHerrTabItem::btnAceptarClick()
         if (g) g->Actualizar();
     if (!fTablas || !ComprobarCodigos(GridCodigos->Celdas(), ren, windowTitle())) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    AplicarTablas(r, ren, {nIdiomas, nIdiomasImp}, IdiomaInterfazApp());
+    AplicarTablas(r, ren, IdiomaInterfazApp());
     QApplication::restoreOverrideCursor();
     accept();
 }

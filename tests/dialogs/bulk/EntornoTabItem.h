@@ -88,7 +88,7 @@ protected:
         ren = ListasRenombres(G(ptiNombre));
         if (!ComprobarTablas(rj, ren, U(sInterfaz), U("Herramientas tabla de items"))) return false;
         if (!ComprobarCodigos(G(ptiCodigos), ren, U("Herramientas tabla de items"))) return false;
-        AplicarTablas(rj, ren, id, U(sInterfaz));
+        AplicarTablas(rj, ren, U(sInterfaz));
         return true;
     }
     QStringList Avisos() const
