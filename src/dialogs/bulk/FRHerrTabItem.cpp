@@ -288,8 +288,9 @@ void TFormHerrTabItem::btnPegarClick()
     if (!g) return;
     // The logic grids paste from column 1 of the current row, the others from the current cell.
     const int p = TabsTablas->currentIndex();
-    if (TParamGrid* prm = Edicion->Param(g))
-        prm->pegado.nColInicio = p == ptiSaltos || p == ptiFiltros || p == ptiControl ? 1 : std::max(prm->F, g->Col());
+    const bool fLogica = p == ptiSaltos || p == ptiFiltros || p == ptiControl;
+    if (fLogica) g->SetSelection({g->Col(), g->Row(), g->Col(), g->Row()});
+    if (TParamGrid* prm = Edicion->Param(g)) prm->pegado.nColInicio = fLogica ? 1 : std::max(prm->F, g->Col());
     Edicion->Pegar(g);
 }
 
