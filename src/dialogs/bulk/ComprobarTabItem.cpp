@@ -296,7 +296,7 @@ void AplicarTextosTabla(const TRejillasTabItem& r, int nIdioma)
         } else {
             t->GuardaTextoPreg(nIdioma, c.Cell(4, f));
             t->GuardaTextoPie(nIdioma, c.Cell(5, f));
-            t->GuardaTexto2(0, nIdioma, c.Cell(6, f));
+            if (t->ilSubtablas.Count() > 0) t->GuardaTexto2(0, nIdioma, c.Cell(6, f));
         }
     }
 }
@@ -368,7 +368,7 @@ void AplicarTextosExtra(const TCeldasGrid& c, int nIdioma)
             if (TSubTablaitems* s = t->ilSubtablas.Dame(Entero(c.Cell(6, f), -1))) s->GuardaTexExt(nIdioma, c.Cell(4, f));
         } else {
             t->GuardaTexExt(nIdioma, c.Cell(4, f));
-            t->ilSubtablas[0]->GuardaTexExt(nIdioma, QString());
+            if (TSubTablaitems* s0 = t->ilSubtablas.Dame(0)) s0->GuardaTexExt(nIdioma, QString());
         }
     }
 }
