@@ -121,20 +121,6 @@ bool DefinicionNormal(TTipoVar t, QString& s)
     }
 }
 
-// The pixel size of the row's image; false when it cannot be read.
-bool TamanoImagen(const QString& sImagen, int& nAncho, int& nAlto)
-{
-    const QString sRuta = RutaImagenInsCod(sImagen);
-    if (sRuta.isEmpty()) return false;
-    QImageReader lector(sRuta);
-    QSize tam = lector.size();
-    if (!tam.isValid()) tam = QImageReader(sRuta).read().size();
-    if (!tam.isValid() || tam.width() <= 0) return false;
-    nAncho = tam.width();
-    nAlto = tam.height();
-    return true;
-}
-
 class TComprobacion {
 public:
     TComprobacion(const TRejillasInsCod& r, TCuotasInsCod& cuotas, const QString& sInterfaz,
@@ -215,7 +201,7 @@ private:
             }
             const QString sImagen = c->Cell(9, f);
             int nAncho = 0, nAlto = 0;
-            if (!sImagen.isEmpty() && !TamanoImagen(sImagen, nAncho, nAlto)) {
+            if (!sImagen.isEmpty() && !TamanoImagenInsCod(sImagen, nAncho, nAlto)) {
                 c->SetCell(ccTamX, f, QStringLiteral("0"));
                 c->SetCell(ccTamY, f, QStringLiteral("0"));
                 Error(icCodigos, sLinea + QStringLiteral(": ") + Tr("El fichero no contine una imagen válida,"));
@@ -842,4 +828,17 @@ QString RutaImagenInsCod(const QString& sImagen)
     // A relative name, with or without folders, is the study folder's.
     if (gEdicion.sDirEstudio.isEmpty()) return {};
     return BuscarArchivoSinMayusculas(gEdicion.sDirEstudio, s);
+}
+
+bool TamanoImagenInsCod(const QString& sImagen, int& nAncho, int& nAlto)
+{
+    const QString sRuta = RutaImagenInsCod(sImagen);
+    if (sRuta.isEmpty()) return false;
+    QImageReader lector(sRuta);
+    QSize tam = lector.size();
+    if (!tam.isValid()) tam = QImageReader(sRuta).read().size();
+    if (!tam.isValid() || tam.width() <= 0) return false;
+    nAncho = tam.width();
+    nAlto = tam.height();
+    return true;
 }

@@ -97,3 +97,5 @@ int OrdenDeTextoInsCod(const TTextosInsCod& t, const QString& s);
 // one found in the study folder without letter case; empty when there is no
 // such file.
 QString RutaImagenInsCod(const QString& sImagen);
+// The pixel size of that image; false when it cannot be read.
+bool TamanoImagenInsCod(const QString& sImagen, int& nAncho, int& nAlto);

@@ -3,10 +3,12 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/bulk/AplicarInsCod.h"
+#include "dialogs/bulk/BotonesHerramienta.h"
 #include "dialogs/bulk/RejillasInsCod.h"
 #include "common_ui/ListaBolasLisas.h"
 #include "dialogs/logic/RegistroGrupos.h"
@@ -35,15 +37,6 @@
 namespace {
 
 void Nombrar(QObject* o, const char* s) { o->setObjectName(QString::fromLatin1(s)); }
-
-// The rich text of the HTML editor: quotes escaped, line ends as <br>.
-QString TextoParaHTML(QString s)
-{
-    s.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    s.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return s;
-}
 
 // The list box shows the items, each with its picture and selection.
 void EscribirLista(TImageListBox* l, const TItemsLista& items)
@@ -100,31 +93,15 @@ TFormInsCod::TFormInsCod(QWidget* AOwner) : QDialog(AOwner)
     LabelCodigos = new QLabel(Tr("Códigos:"), PanelBotones);
     Nombrar(LabelCodigos, "LabelCodigos");
     layPanel->addWidget(LabelCodigos);
-    btnBorrar = BotonIcono(PanelBotones, "btnBorrar", Tr("Eliminar"), QStyle::SP_TrashIcon);
-    btnCopiar = BotonIcono(PanelBotones, "btnCopiar", Tr("Copiar"), QStyle::SP_FileDialogNewFolder);
-    btnPegar = BotonIcono(PanelBotones, "btnPegar", Tr("Pegar"), QStyle::SP_DialogApplyButton);
-    btnAyuda = BotonIcono(PanelBotones, "btnAyuda", Tr("Ayuda"), QStyle::SP_DialogHelpButton);
-    for (TPngBitBtn* b : {btnBorrar, btnCopiar, btnPegar, btnAyuda}) layPanel->addWidget(b);
+    AnadeBotonesEdicion(PanelBotones, layPanel, btnBorrar, btnCopiar, btnPegar, btnAyuda);
     layAbajo->addWidget(PanelBotones);
     lbSaltos = new QLabel(this);
     Nombrar(lbSaltos, "lbSaltos");
     layAbajo->addWidget(lbSaltos);
     layAbajo->addStretch();
-    btnAceptar = new QPushButton(Tr("&Aceptar"), this);
-    Nombrar(btnAceptar, "btnAceptar");
-    btnCancelar = new QPushButton(Tr("&Cancelar"), this);
-    Nombrar(btnCancelar, "btnCancelar");
-    for (QPushButton* b : {btnAceptar, btnCancelar}) {
-        b->setAutoDefault(false);
-        layAbajo->addWidget(b);
-    }
+    AnadeAceptarCancelar(this, layAbajo, btnAceptar, btnCancelar);
     lay->addLayout(layAbajo);
-
-    ACAyuda = new QAction(Tr("Ayuda"), this);
-    Nombrar(ACAyuda, "ACAyuda");
-    ACAyuda->setShortcut(Qt::Key_F1);
-    ACAyuda->setShortcutContext(Qt::WindowShortcut);
-    addAction(ACAyuda);
+    ACAyuda = AccionAyuda(this);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormInsCod::PageControl1Change);
     connect(btnBorrar, &QPushButton::clicked, this, &TFormInsCod::btnBorrarClick);
@@ -401,7 +378,7 @@ void TFormInsCod::btnHTMLClick()
     TAdvStringGrid* grid = sGridHTML == QLatin1String("gridgrupcod") ? GridGrupCod : gridCod;
     QLineEdit* e = EditDe(grid);
     if (!e || !e->isVisible()) return;
-    QString s = TextoParaHTML(e->text());
+    QString s = TextoParaEditorHTML(e->text());
     QString sClase;
     if (const TVariableQue* v = DameVariable(BuscaVariable(grid->Cells(1, grid->Row())))) sClase = v->sClase;
     if (EditarHTMLApp(s, sClase) && s != e->text()) {

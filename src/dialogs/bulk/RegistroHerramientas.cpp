@@ -1,37 +1,36 @@
 #include "dialogs/bulk/RegistroHerramientas.h"
 
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/bulk/FRCambiaImagen.h"
+#include "dialogs/bulk/FRCambiaTextos.h"
 #include "dialogs/bulk/FRHerrGrupPreg.h"
 #include "dialogs/bulk/FRHerrPaginas.h"
 #include "dialogs/bulk/FRHerrPreg.h"
+#include "dialogs/bulk/FRHerrTabItem.h"
 #include "dialogs/bulk/FRInsCod.h"
 #include "dialogs/bulk/FRRotGrupPreg.h"
 
+namespace {
+// Each tool opens modal after its FormShow, under its class name.
+template <typename TForm>
+void Registra(const char* sClase)
+{
+    RegistrarDialogo(QString::fromLatin1(sClase), [](QWidget* padre, QVariantMap&) {
+        TForm f(padre);
+        f.FormShow();
+        return EjecutarModal(f);
+    });
+}
+}   // namespace
+
 void RegistrarDialogosHerramientas()
 {
-    RegistrarDialogo(QStringLiteral("TFormInsCod"), [](QWidget* padre, QVariantMap&) {
-        TFormInsCod f(padre);
-        f.FormShow();
-        return EjecutarModal(f);
-    });
-    RegistrarDialogo(QStringLiteral("TFormRotGrupPreg"), [](QWidget* padre, QVariantMap&) {
-        TFormRotGrupPreg f(padre);
-        f.FormShow();
-        return EjecutarModal(f);
-    });
-    RegistrarDialogo(QStringLiteral("TFormHerrPaginas"), [](QWidget* padre, QVariantMap&) {
-        TFormHerrPaginas f(padre);
-        f.FormShow();
-        return EjecutarModal(f);
-    });
-    RegistrarDialogo(QStringLiteral("TFormHerrPreg"), [](QWidget* padre, QVariantMap&) {
-        TFormHerrPreg f(padre);
-        f.FormShow();
-        return EjecutarModal(f);
-    });
-    RegistrarDialogo(QStringLiteral("TFormHerrGrupPreg"), [](QWidget* padre, QVariantMap&) {
-        TFormHerrGrupPreg f(padre);
-        f.FormShow();
-        return EjecutarModal(f);
-    });
+    Registra<TFormInsCod>("TFormInsCod");
+    Registra<TFormRotGrupPreg>("TFormRotGrupPreg");
+    Registra<TFormHerrPaginas>("TFormHerrPaginas");
+    Registra<TFormHerrPreg>("TFormHerrPreg");
+    Registra<TFormHerrGrupPreg>("TFormHerrGrupPreg");
+    Registra<TFormCambiaTextos>("TFormCambiaTextos");
+    Registra<TFormCambiaImagen>("TFormCambiaImagen");
+    Registra<TFormHerrTabItem>("TFormHerrTabItem");
 }

@@ -8,6 +8,8 @@
 #include "model/EstudioActual.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -20,6 +22,7 @@ protected:
         sCarpeta = carpeta.Ruta() + U("estudios/PRU/");
         QDir().mkpath(sCarpeta);
         gEdicion.sDirEstudio = sCarpeta;
+        Est().sCodigo = U("PRU");
         if (!fCampos) return;
         Campo("P1");
         Codigos("P1", 2);
@@ -62,6 +65,29 @@ protected:
         return f;
     }
     void Quitar(int p, const char* s) { C(p).QuitarFilas(Fila(p, s), 1); }
+
+    // The study as saved, without what every save adds (identifiers, the
+    // version counter and its list).
+    // The lines of a report file of the study folder.
+    QStringList Lineas(const char* sFichero) const
+    {
+        QFile f(sCarpeta + U(sFichero));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QStringList l = QString::fromLatin1(f.readAll()).split(U("\r\n"));
+        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        return l;
+    }
+    QString Guardado()
+    {
+        const QString a = sCarpeta + U("guardado.json");
+        EXPECT_TRUE(Est().Guardar(a));
+        QFile f(a);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll())
+            .replace(QRegularExpression(U("\"guid\":\"[^\"]*\"")), QString())
+            .replace(QRegularExpression(U("\"version\":[0-9]+")), QString())
+            .replace(QRegularExpression(U("\"versiones\":.*\"codcomp\"")), QString());
+    }
 
     bool fCampos = true;   // false: the system fields alone
     QString sCarpeta;
