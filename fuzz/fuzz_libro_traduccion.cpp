@@ -10,13 +10,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
 {
     const QByteArray libro(reinterpret_cast<const char*>(datos), qsizetype(n));
-    QList<THojaLibro> hojas;
+    QList<THojaTraduccion> hojas;
     QString sError;
     if (!LeerLibroTraduccion(libro, hojas, sError)) {
         if (sError.isEmpty() || !hojas.isEmpty()) std::abort();
         return 0;
     }
-    for (const THojaLibro& h : hojas) {
+    for (const THojaTraduccion& h : hojas) {
         TCeldasGrid filas(13, 8);
         for (const TCabeceraHoja& c : CabecerasHoja(h.celdas)) {
             if (c.nColumna < 4 || c.sTexto.trimmed().isEmpty()) std::abort();

@@ -641,13 +641,9 @@ void TFormTraduccion::btnExportarClick()
         RejillaExportacion(gridInfo->Celdas(), exp, slNombres, ilIdiomasCombo, [] { TFormBarPro::Inc(); });
         TFormBarPro::Cerrar();
     }
-    QString sError;
-    if (!EscribirLibroTraduccion(sRuta, exp, sError)) {
-        MostrarMensajeAviso(Tr("No se ha podido escribir el fichero %s").replace(QLatin1String("%s"), sRuta) + u'\r' + sError,
-                            Tr("Fichero traducciones"));
-        return;
-    }
-    MostrarMensajeInfo(Tr("Fichero %s creado").replace(QLatin1String("%s"), QFileInfo(sRuta).fileName()), Tr("Fichero traducciones"));
+    const QString sEscrito = EscribirLibroTraduccion(sRuta, exp);
+    if (sEscrito.isEmpty()) return;   // the export has said why
+    MostrarMensajeInfo(Tr("Fichero %s creado").replace(QLatin1String("%s"), QFileInfo(sEscrito).fileName()), Tr("Fichero traducciones"));
 }
 
 void TFormTraduccion::BtnImportarClick()
@@ -661,14 +657,14 @@ void TFormTraduccion::BtnImportarClick()
     const QString sExt = QFileInfo(r.sRuta).suffix().toLower();
     if (sExt != QLatin1String("xlsx") && sExt != QLatin1String("xls")) return;
     const QString sTitulo = Tr("Importar traducciones");
-    QList<THojaLibro> hojas;
+    QList<THojaTraduccion> hojas;
     QString sError;
     if (!LeerLibroTraduccion(r.sRuta, hojas, sError)) {
         MostrarMensajeAviso(Tr("No se ha podido leer el fichero %s").replace(QLatin1String("%s"), r.sRuta) + u'\r' + sError, sTitulo);
         return;
     }
     TFormImportarIdioma dlg(this);
-    for (const THojaLibro& h : hojas) {
+    for (const THojaTraduccion& h : hojas) {
         dlg.ComboHoja->addItem(h.sNombre);
         dlg.ilhojas << CabecerasHoja(h.celdas);
     }
@@ -677,7 +673,7 @@ void TFormTraduccion::BtnImportarClick()
     dlg.ComboHojaChange();
     if (EjecutarModal(dlg) != QDialog::Accepted || !dlg.Cabecera()) return;
     const TCabeceraHoja cab = *dlg.Cabecera();
-    const THojaLibro& hoja = hojas[dlg.ComboHoja->currentIndex()];
+    const THojaTraduccion& hoja = hojas[dlg.ComboHoja->currentIndex()];
     int nIdioma = -1;
     for (int i = 0; i < CmbIdiomas->count() && nIdioma < 0; ++i)
         if (CmbIdiomas->itemText(i).compare(cab.sTexto, Qt::CaseInsensitive) == 0) nIdioma = i;

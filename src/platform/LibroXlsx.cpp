@@ -258,12 +258,19 @@ bool LeerLibroXlsx(const QByteArray& datos, TLibroExcel& libro, QString& sError)
 
     std::vector<QString> compartidos;
     std::vector<bool> esFecha;
+    const auto LeerCompartidos = [&](const std::string& t) {
+        pugi::xml_document d;
+        if (!CargarXml(zip, t, d, sError)) return false;
+        for (pugi::xml_node si : d.child("sst").children("si")) compartidos.push_back(TextoSi(si));
+        return true;
+    };
+    bool fCompartidos = false;
     for (const auto& [id, t] : rels) {
         (void)id;
         pugi::xml_document d;
         if (t.find("sharedStrings") != std::string::npos) {
-            if (!CargarXml(zip, t, d, sError)) return false;
-            for (pugi::xml_node si : d.child("sst").children("si")) compartidos.push_back(TextoSi(si));
+            if (!LeerCompartidos(t)) return false;
+            fCompartidos = true;
         } else if (t.find("styles") != std::string::npos) {
             if (!CargarXml(zip, t, d, sError)) return false;
             const pugi::xml_node ss = d.child("styleSheet");
@@ -278,6 +285,8 @@ bool LeerLibroXlsx(const QByteArray& datos, TLibroExcel& libro, QString& sError)
         }
     }
 
+    // Some writers leave the shared strings out of the relationships: the usual part.
+    if (!fCompartidos && zip.Tiene("xl/sharedStrings.xml") && !LeerCompartidos("xl/sharedStrings.xml")) return false;
     for (pugi::xml_node s : nWb.child("sheets").children("sheet")) {
         THojaLibro& h = libro.NuevaHoja(QString::fromUtf8(s.attribute("name").as_string()));
         const auto it = rels.find(s.attribute("r:id").as_string());

@@ -127,7 +127,7 @@ TCeldaGrid PegarGrid(TCeldasGrid& celdas, const TParamGrid& p, const QString& sT
     const qsizetype n = sTexto.size();
     qsizetype i = 0;
     bool fParar = false;
-    // AlFinal: a line ended; the next field goes to the end of the grid.
+    // AlFinalConCampo: a line ended; the next field goes to the end of the grid.
     bool fAlFinal = false;
     auto ultimaConTexto = [&] {
         const int u = celdas.RowCount() - 1;
@@ -148,6 +148,11 @@ TCeldaGrid PegarGrid(TCeldasGrid& celdas, const TParamGrid& p, const QString& sT
         const int nUltima = celdas.RowCount() - 1;
         switch (pp.filas) {
         case TFilasPegado::AlFinal:
+            r = std::min(r + 1, nUltima);
+            ConvertirEnEntrada(celdas, p);
+            r = celdas.RowCount() - 1;
+            break;
+        case TFilasPegado::AlFinalConCampo:
             // Nothing grows until a further field comes.
             fAlFinal = true;
             break;

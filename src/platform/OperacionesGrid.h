@@ -80,7 +80,8 @@ enum class TTrasPegar {
 enum class TFilasPegado {
     Abajo,     // the next row: a list grid grows at its trailing row, an element grid stays on its last row
     Para,      // element grid: as Abajo, but a line end on the last row stops the paste
-    AlFinal    // every further line fills the grid's last row, numbered and followed by a new one once it holds text
+    AlFinal,   // every further line fills a row appended at the end of the grid
+    AlFinalConCampo   // as AlFinal, but the last row is numbered and followed by a new one only once a field comes
 };
 
 enum class TBorradoGrid { Nada, QuitarFilas, VaciarColumnas };

@@ -82,6 +82,7 @@ public:
     // what is left of the grid's width, the last of them taking the rest, and
     // none narrower than its header text.
     int ColWidths(int c) const { return columnWidth(c); }
+    int AnchoMinimo(int c) const;   // what column c needs to show its header (a fixed column: its cells too)
     void SetColWidths(int c, int n);
     void SetDefaultColWidth(int n);
     void AjustarAnchos();
@@ -164,8 +165,7 @@ private:
     bool ExtiendeSeleccion(QKeyEvent* e);
     bool PintaHtml(int c, int r) const;   // the cell is drawn as rendered HTML
     QFont FuenteCelda(int c, int r) const;
-    int FilaBordeEn(const QPoint& p) const;
-    int AnchoMinimo(int c) const;   // the row whose bottom edge is under p in a fixed column, or -1
+    int FilaBordeEn(const QPoint& p) const;   // the row whose bottom edge is under p in a fixed column, or -1
 
     TCeldasGrid celdas{5, 5};
     TModeloGrid* modelo = nullptr;

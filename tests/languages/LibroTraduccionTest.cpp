@@ -96,7 +96,7 @@ TEST_F(LibroTraduccion, ExportarYVolverAImportar)
     EXPECT_EQ(men.mensajes.last().sTexto, QStringLiteral("Fichero Translate_TRAD.xlsx creado"));
     EXPECT_EQ(men.mensajes.last().sCaption, QStringLiteral("Fichero traducciones"));
 
-    QList<THojaLibro> hojas;
+    QList<THojaTraduccion> hojas;
     QString sError;
     ASSERT_TRUE(LeerLibroTraduccion(sLibro, hojas, sError)) << sError.toStdString();
     ASSERT_EQ(hojas.size(), 1);
@@ -245,7 +245,7 @@ TEST_F(LibroTraduccion, DialogoDeUnaHojaYDeTres)
 TEST(LecturaLibro, SemillasDelFuzz)
 {
     const QString sDir = QFileInfo(QStringLiteral(VORLITH_CONFIG_INICIAL)).dir().filePath(QStringLiteral("../../fuzz/corpus/libro_traduccion/"));
-    QList<THojaLibro> hojas;
+    QList<THojaTraduccion> hojas;
     QString sError;
     ASSERT_TRUE(LeerLibroTraduccion(sDir + QStringLiteral("dos_hojas.xlsx"), hojas, sError)) << sError.toStdString();
     ASSERT_EQ(hojas.size(), 2);
@@ -274,7 +274,7 @@ TEST_F(LibroTraduccion, ExportarConOtroIdiomaALaVistaYAceptar)
     d->btnExportarClick();
     EXPECT_EQ(d->nIdiomaCombo, 1);
     // Unstored edits do not reach the workbook.
-    QList<THojaLibro> hojas;
+    QList<THojaTraduccion> hojas;
     QString sError;
     ASSERT_TRUE(LeerLibroTraduccion(Ruta("libro.xlsx"), hojas, sError));
     EXPECT_EQ(hojas[0].celdas.Cell(5, 1), QString());

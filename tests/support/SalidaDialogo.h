@@ -30,6 +30,11 @@ inline QStringList SalidasQueFallan(QDialog* dlg)
         QWidget* destino = dlg->focusWidget();
         if (!destino || !dlg->isAncestorOf(destino)) destino = dlg;
         QTest::keyClick(destino, Qt::Key_Escape);
+        // A text box may take the first Escape to hand the keyboard back to
+        // the dialog; the next one must close it.
+        QApplication::processEvents();
+        if (QWidget* otro = dlg->focusWidget(); dlg->isVisible() && otro && otro != destino && dlg->isAncestorOf(otro))
+            QTest::keyClick(otro, Qt::Key_Escape);
     });
     comprobar(QStringLiteral("close box"), [&] { dlg->close(); });
     return fallos;

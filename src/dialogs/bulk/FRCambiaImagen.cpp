@@ -242,7 +242,8 @@ TFormCambiaImagen::TFormCambiaImagen(QWidget* AOwner) : QDialog(AOwner)
     PrepararGridImagenes(GridPos->Celdas());
     GridPos->Actualizar();
     const int aAnchos[] = {36, 127, 117, 63, 68, 64, 64, 93, 86, 76, 64};
-    for (int i = 0; i < 11; ++i) GridPos->SetColWidths(i, aAnchos[i]);
+    // The given widths, widened where a header would be cut in this font.
+    for (int i = 0; i < 11; ++i) GridPos->SetColWidths(i, std::max(aAnchos[i], GridPos->AnchoMinimo(i)));
     lp->addWidget(GridPos);
 
     panestilo = new QPushButton(QStringLiteral("..."), pagina);

@@ -344,7 +344,7 @@ TParamGrid ParamRejillaRotacion(bool fListas, const QString& sCombo)
     p.copia.conBlanco = {crPorcentaje, crVariable, crValor};
     p.pegado.fCortar = true;
     p.pegado.fBlancoVacio = true;
-    p.pegado.filas = TFilasPegado::AlFinal;
+    p.pegado.filas = TFilasPegado::AlFinalConCampo;
     p.borrado.forma = TBorradoGrid::QuitarFilas;
     p.borrado.sConfirmacion = PreguntaBorrarRotaciones(fListas);
     return p;

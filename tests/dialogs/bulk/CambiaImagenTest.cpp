@@ -219,7 +219,8 @@ TEST_F(CambiaImagen, Dialogo)
     EXPECT_EQ(f.windowTitle(), U("Herramientas sobre imágenes"));
     EXPECT_EQ(f.PageControl1->tabText(0), U("Archivo y posición"));
     const int aAnchos[] = {36, 127, 117, 63, 68, 64, 64, 93, 86, 76, 64};
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(f.GridPos->ColWidths(i), aAnchos[i]) << i;
+    // The given widths, or more where this font needs it for the header.
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(f.GridPos->ColWidths(i), std::max(aAnchos[i], f.GridPos->AnchoMinimo(i))) << i;
     EXPECT_EQ(f.GridPos->ColCount(), 11);
     EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
     // The drop-down shows "Sí" on an empty cell.
