@@ -755,11 +755,12 @@ void TFormPrinc::FormCreate()
     AnyadePagina(QStringLiteral("Pantalla 1"));
     CreaRegistros();
     CreaVariablesSistema();
+    // Cleared before the tree is built: an untouched placeholder shows no nodes.
+    if (DameEstudio()) DameEstudio()->fModificado = false;
     CrearArbol(true, true);
     ControlPag->setCurrentWidget(advArbol);
 
     LisVarDrag = -1;
-    if (DameEstudio()) DameEstudio()->fModificado = false;
     CargarMenuRecientes();
     PlantillasFunciones();
 

@@ -117,6 +117,8 @@ TEST(Arbol, SinEstudioAbiertoElArbolEstaVacio)
     TEntornoApp ent;
     TFormPrinc* princ = ent.CrearPrinc();
     ASSERT_EQ(DameEstudio()->sNomEst, QStringLiteral("Sin título"));
+    // As the main window leaves it at start-up, and rebuilt.
+    EXPECT_EQ(princ->ArbolVis->topLevelItemCount(), 0);
     princ->CrearArbol(true, true);
     EXPECT_EQ(princ->ArbolVis->topLevelItemCount(), 0);
     // Once the placeholder is worked on, or a study is given a code, its nodes show.
