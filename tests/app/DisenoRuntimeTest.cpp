@@ -607,6 +607,10 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
     NuevoCodigoTI(ti, 0, QStringLiteral("Mucho"), QStringLiteral("1"), QString(), 1, 0, 0);
     NuevoCodigoTI(ti, 0, QStringLiteral("Poco"), QStringLiteral("2"), QString(), 1, 0, 0);
     for (const char* s : {"Marca A", "Marca B"}) NuevoTextoTI(ti, QString::fromLatin1(s), QString(), QString(), 1, 0, false, 0, false);
+    ti->fBorde = true;
+    ti->nAnchoBorde = 3;
+    ti->sTipoBorde = QStringLiteral("dashed");
+    ti->ColorBorde = 0x0000FF;   // red, in the stored blue-green-red order
     qt->Bloque = 1;
     qt->nTitems = ti->nTablaitems;
     for (const char* s : {"T_1", "T_2"}) {
@@ -667,6 +671,11 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
                                      ".map(function(h){ return h.textContent; }).join(',')"))
                   .toString(),
               QStringLiteral(":0|Marca A:2|Marca B:2|,Mucho,Poco"));
+    // Its border as the dialog's "Bordes" set it.
+    EXPECT_EQ(Evaluar(QStringLiteral("(function(){ var s = getComputedStyle(document.querySelector('#DIV_TABITEM_T table'));"
+                                     " return s.borderTopWidth + ' ' + s.borderTopStyle + ' ' + s.borderTopColor; })()"))
+                  .toString(),
+              QStringLiteral("3px dashed rgb(255, 0, 0)"));
     // The selector is drawn only: a click on it reports nothing.
     mensajes.clear();
     Clic(Caja(QStringLiteral("DIV_SELECTOR")).center());
