@@ -99,6 +99,8 @@ bool GuardarAntes(TFormPrinc& w, bool fCancelar)
 
 bool TFormPrinc::GuardarEstudioActual()
 {
+    // What is typed into a text on the page is part of what is saved.
+    if (FormdisPag) FormdisPag->TerminarEdicionTexto();
     TEnCurso enCurso(*this);
     return GuardarEstudio(fSalir, VistasPrinc(*this));
 }

@@ -33,9 +33,11 @@
 #include "platform/TNavegador.h"
 #include "persistence/AperturaEstudio.h"
 #include "editing/RegistroVariables.h"
+#include "editing/VariablesSistema.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -279,6 +281,33 @@ TEST_F(DisenoRuntime, UnaCargaYElPieEligeLaVistaRwd)
                    QLatin1String("block");
         },
         5000));
+}
+
+TEST_F(DisenoRuntime, CtrlGDuranteLaEdicionDeUnTextoGuardaLoEscrito)
+{
+    TRespuestas r;
+    EstablecerEjecutorModal([](QDialog&) { return int(QDialog::Accepted); });
+    CreaVariablesSistema();
+    DameEstudio()->sCodigo = QStringLiteral("ABCD");
+    const QRect c = Caja(IdTexto(1, 1, 1));
+    ASSERT_FALSE(c.isEmpty());
+    DobleClic(c.center());
+    ASSERT_TRUE(Llega(QStringLiteral("dise.editando_texto()")));
+    ASSERT_TRUE(EsperarHasta([&] { return d->fEditandoTexto; }, 5000));
+    Lienzo()->setFocus();   // where the user's double click leaves the keyboard
+    Evaluar(QStringLiteral("document.execCommand('selectAll'); 1"));
+    QTest::keyClicks(Lienzo(), QStringLiteral("escrito"));
+    QTest::qWait(100);
+    // The keyboard stays in the text: the save itself ends the edit.
+    QTest::keyClick(Lienzo(), Qt::Key_G, Qt::ControlModifier);
+    const QString sFichero = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABCD/ABCD.KRM"));
+    ASSERT_TRUE(EsperarHasta([&] { return r.Hay(QStringLiteral("Estudio guardado en: ") + sFichero); }, 10000))
+        << (r.men.isEmpty() ? std::string() : r.men.last().sTexto.toStdString());
+    EXPECT_FALSE(d->fEditandoTexto);
+    QFile f(sFichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("escrito"));
+    EXPECT_FALSE(DameEstudio()->fModificado);
 }
 
 TEST_F(DisenoRuntime, TextoConOrdenesSeGuardaConParentesisYNadaMasCorre)
