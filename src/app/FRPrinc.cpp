@@ -1159,6 +1159,7 @@ void TFormPrinc::PrepararDialogoAbrir()
 
 bool TFormPrinc::FormCloseQuery()
 {
+    TerminarEdicionTexto();
     TEstudioQue* e = DameEstudio();
     if (e && e->fModificado) {
         int r = MostrarMensajeSiNoCancelar(Tr("El estudio actual ha sido modificado.") + QLatin1Char('\r') +

@@ -240,6 +240,21 @@ protected:
         return EsperarHasta([&] { return mensajes.contains(sMensaje); }, nMs);
     }
     int Cuenta(const QString& sParte) const { return int(mensajes.filter(sParte).size()); }
+    // The first text of page 1 edited in place, its content replaced by
+    // sTexto; the keyboard left in it.
+    bool EscribirEnTexto(const QString& sTexto)
+    {
+        const QRect c = Caja(IdTexto(1, 1, 1));
+        if (c.isEmpty()) return false;
+        DobleClic(c.center());
+        if (!Llega(QStringLiteral("dise.editando_texto()")) || !EsperarHasta([&] { return d->fEditandoTexto; }, 5000))
+            return false;
+        Lienzo()->setFocus();   // where the user's double click leaves the keyboard
+        Evaluar(QStringLiteral("document.execCommand('selectAll'); 1"));
+        QTest::keyClicks(Lienzo(), sTexto);
+        QTest::qWait(100);
+        return true;
+    }
 
     TEntornoApp ent;
     THiloWebServer servidor;
@@ -289,15 +304,7 @@ TEST_F(DisenoRuntime, CtrlGDuranteLaEdicionDeUnTextoGuardaLoEscrito)
     EstablecerEjecutorModal([](QDialog&) { return int(QDialog::Accepted); });
     CreaVariablesSistema();
     DameEstudio()->sCodigo = QStringLiteral("ABCD");
-    const QRect c = Caja(IdTexto(1, 1, 1));
-    ASSERT_FALSE(c.isEmpty());
-    DobleClic(c.center());
-    ASSERT_TRUE(Llega(QStringLiteral("dise.editando_texto()")));
-    ASSERT_TRUE(EsperarHasta([&] { return d->fEditandoTexto; }, 5000));
-    Lienzo()->setFocus();   // where the user's double click leaves the keyboard
-    Evaluar(QStringLiteral("document.execCommand('selectAll'); 1"));
-    QTest::keyClicks(Lienzo(), QStringLiteral("escrito"));
-    QTest::qWait(100);
+    ASSERT_TRUE(EscribirEnTexto(QStringLiteral("escrito")));
     // The keyboard stays in the text: the save itself ends the edit.
     QTest::keyClick(Lienzo(), Qt::Key_G, Qt::ControlModifier);
     const QString sFichero = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABCD/ABCD.KRM"));
@@ -308,6 +315,18 @@ TEST_F(DisenoRuntime, CtrlGDuranteLaEdicionDeUnTextoGuardaLoEscrito)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("escrito"));
     EXPECT_FALSE(DameEstudio()->fModificado);
+}
+
+TEST_F(DisenoRuntime, CerrarDuranteLaEdicionDeUnTextoPreguntaSiGuardar)
+{
+    TRespuestas r;
+    DameEstudio()->fModificado = false;
+    ASSERT_TRUE(EscribirEnTexto(QStringLiteral("otro")));
+    r.cola = {nResCancelar};
+    EXPECT_FALSE(p->FormCloseQuery());
+    EXPECT_EQ(r.Preguntas(), 1);
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    EXPECT_TRUE(DameTexto(1, 1, 1)->RetornaTexto(gEdicion.nIdiomaEdicion).contains(QStringLiteral("otro")));
 }
 
 TEST_F(DisenoRuntime, TextoConOrdenesSeGuardaConParentesisYNadaMasCorre)
