@@ -292,7 +292,12 @@ void TFormPrinc::CrearArbol(bool fArbol, bool fLista)
         NodoDrag = nullptr;
         QList<QTreeWidgetItem*> padres;
         QList<QTreeWidgetItem*> raices;
-        for (const TNodoArbol& n : NodosArbol()) {
+        // The start-up's placeholder study ("Sin título", no code, untouched,
+        // not made by the wizard) is no study yet: its tree stays empty.
+        const TEstudioQue* e = DameEstudio();
+        const bool fSinEstudio = !e || (e->sNomEst == Tr("Sin título") && e->sCodigo.trimmed().isEmpty() &&
+                                        !e->fModificado && !gApp.fEstudioNuevo);
+        for (const TNodoArbol& n : fSinEstudio ? std::vector<TNodoArbol>() : NodosArbol()) {
             auto* it = new QTreeWidgetItem();
             it->setText(0, n.sTexto);
             it->setIcon(0, Bola(n.nIcono));

@@ -88,6 +88,7 @@ struct TEnCurso {
 // (cancelled, or a save that wrote nothing).
 bool GuardarAntes(TFormPrinc& w, bool fCancelar)
 {
+    w.TerminarEdicionTexto();
     TEstudioQue* e = DameEstudio();
     if (!e || !e->fModificado) return true;
     const QString sMen = Tr("El estudio actual ha sido modificado.") + QLatin1Char('\r') + Tr("¿Desea guardarlo?");
@@ -97,8 +98,14 @@ bool GuardarAntes(TFormPrinc& w, bool fCancelar)
 }
 }   // namespace
 
+void TFormPrinc::TerminarEdicionTexto()
+{
+    if (FormdisPag) FormdisPag->TerminarEdicionTexto();
+}
+
 bool TFormPrinc::GuardarEstudioActual()
 {
+    TerminarEdicionTexto();
     TEnCurso enCurso(*this);
     return GuardarEstudio(fSalir, VistasPrinc(*this));
 }

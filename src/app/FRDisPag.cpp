@@ -16,6 +16,8 @@
 #include <QChildEvent>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QKeyEvent>
@@ -135,6 +137,14 @@ void TFormdisPag::HabilitarHotkeys(bool fActiva)
                   {"Cortar", QKeySequence(Qt::CTRL | Qt::Key_X)}};
     for (const auto& t : teclas)
         if (QAction* a = p->Accion(QString::fromLatin1(t.sAccion))) a->setShortcut(fActiva ? t.tecla : QKeySequence());
+}
+
+void TFormdisPag::TerminarEdicionTexto(int nMs)
+{
+    if (!fEditandoTexto || !FCargado) return;
+    EjecutaJS(QStringLiteral("terminarEdicionTexto();"));
+    QDeadlineTimer fin(nMs);
+    while (fEditandoTexto && !fin.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void TFormdisPag::timeditTimer()

@@ -60,6 +60,9 @@ public:
     void SetItemSessionNav(const QString& sParam, const QString& sValor);
     void FireEvnt(const QString& sDiv, const QString& sEvnt);
     void HabilitarHotkeys(bool fActiva);
+    // A text being edited in place reaches the model: the page ends the edit
+    // and its report is awaited (nMs at most).
+    void TerminarEdicionTexto(int nMs = 3000);
     void DestroyNav();
 
     // Study parameters and page display.

@@ -755,11 +755,12 @@ void TFormPrinc::FormCreate()
     AnyadePagina(QStringLiteral("Pantalla 1"));
     CreaRegistros();
     CreaVariablesSistema();
+    // Cleared before the tree is built: an untouched placeholder shows no nodes.
+    if (DameEstudio()) DameEstudio()->fModificado = false;
     CrearArbol(true, true);
     ControlPag->setCurrentWidget(advArbol);
 
     LisVarDrag = -1;
-    if (DameEstudio()) DameEstudio()->fModificado = false;
     CargarMenuRecientes();
     PlantillasFunciones();
 
@@ -1158,6 +1159,7 @@ void TFormPrinc::PrepararDialogoAbrir()
 
 bool TFormPrinc::FormCloseQuery()
 {
+    TerminarEdicionTexto();
     TEstudioQue* e = DameEstudio();
     if (e && e->fModificado) {
         int r = MostrarMensajeSiNoCancelar(Tr("El estudio actual ha sido modificado.") + QLatin1Char('\r') +

@@ -222,6 +222,9 @@ public:
     void Guardar();
     // The save; true only when the study file was written.
     bool GuardarEstudioActual();
+    // What is typed into a text on the page reaches the study before it is
+    // saved or asked about.
+    void TerminarEdicionTexto();
     void LimpiarversionesItemClick();
     void omNuevoItemClick();
     void omAbrirItemClick();

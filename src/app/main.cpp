@@ -1,4 +1,5 @@
 #include "app/Arranque.h"
+#include "app/Terminacion.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     if (SinLocale("LC_ALL") && SinLocale("LC_TIME") && SinLocale("LANG")) qputenv("LC_TIME", "es_ES.UTF-8");
     QApplication app(argc, argv);
     if (!IniciarPrograma(app.arguments())) return 0;
+    InstalarTerminacion();
     app.exec();
     return 0;
 }

@@ -80,6 +80,9 @@ void TEdicionGrid::AnadirGrid(TAdvStringGrid* grid, const TParamGrid& p, QWidget
     Preparar(g->edit);
     TGridEditado* pg = g.get();
     grids.push_back(std::move(g));
+    // Keys that reach the grid while its editor is open (typed before the
+    // editor took the focus) go on to the editor, in order.
+    grid->installEventFilter(this);
 
     grid->fnMoverFila = [pg](TCeldasGrid& celdas, int nDesde, int nHasta) {
         return MoverFilaGrid(celdas, pg->p, nDesde, nHasta);
@@ -381,6 +384,14 @@ bool TEdicionGrid::TeclaEditor(TGridEditado& g, QWidget* editor, const QKeyEvent
 
 bool TEdicionGrid::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+        if (gAbierto && o == gAbierto->grid && EditorAbierto()) {
+            const std::unique_ptr<QEvent> copia(e->clone());
+            QCoreApplication::sendEvent(pAbierto, copia.get());
+            e->accept();
+            return true;
+        }
+    }
     TGridEditado* g = DuenoDe(o);
     if (!g) return QObject::eventFilter(o, e);
     if (e->type() == QEvent::KeyPress) {

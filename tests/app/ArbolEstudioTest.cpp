@@ -112,6 +112,26 @@ TEST(Arbol, EstudioDeUnaPaginaVaciaYRaicesDeListas)
     EXPECT_EQ(tabla->nNivel, 1);
 }
 
+TEST(Arbol, SinEstudioAbiertoElArbolEstaVacio)
+{
+    TEntornoApp ent;
+    TFormPrinc* princ = ent.CrearPrinc();
+    ASSERT_EQ(DameEstudio()->sNomEst, QStringLiteral("Sin título"));
+    // As the main window leaves it at start-up, and rebuilt.
+    EXPECT_EQ(princ->ArbolVis->topLevelItemCount(), 0);
+    princ->CrearArbol(true, true);
+    EXPECT_EQ(princ->ArbolVis->topLevelItemCount(), 0);
+    // Once the placeholder is worked on, or a study is given a code, its nodes show.
+    DameEstudio()->fModificado = true;
+    princ->CrearArbol(true, true);
+    EXPECT_EQ(princ->ArbolVis->topLevelItemCount(), 3);
+    DameEstudio()->fModificado = false;
+    DameEstudio()->sCodigo = QStringLiteral("ABCD");
+    princ->CrearArbol(true, true);
+    ASSERT_EQ(princ->ArbolVis->topLevelItemCount(), 3);
+    EXPECT_EQ(princ->ArbolVis->topLevelItem(0)->text(0), QStringLiteral("Pantalla 1"));
+}
+
 TEST(Arbol, NodosEtiquetasIconosYEscrituras)
 {
     TArbol a;

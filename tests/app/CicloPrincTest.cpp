@@ -5,9 +5,11 @@
 #include "app/CicloEstudio.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "app/Terminacion.h"
 #include "common/Config.h"
 #include "common/Globales.h"
 #include "common_ui/EnlacesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
@@ -15,12 +17,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QToolButton>
+#include <csignal>
 
 namespace {
 class CicloPrinc : public ::testing::Test {
@@ -186,4 +191,62 @@ TEST_F(CicloPrinc, AbrirArchivoDescargado)
     QFile::copy(sFichero, sFuera);
     EXPECT_FALSE(w->AbrirArchivoDescargado(sFuera));
     ReiniciarEnlacesApp();
+}
+
+TEST_F(CicloPrinc, UnaSenalDeTerminacionGuardaSinEsperarRespuesta)
+{
+    // A close that is refused (the code check stops the save) still ends the loop.
+    EstudioQueNoSeGuarda();
+    int nSalir = 0;
+    r.men.clear();
+    Terminar(SIGTERM, [this] { return w->close(); }, [&] { ++nSalir; });
+    EXPECT_TRUE(Terminando());
+    EXPECT_EQ(nSalir, 1);
+    EXPECT_TRUE(r.men.isEmpty());   // nothing waited on the user's answer
+    ReiniciarTerminacion();
+    ReiniciarAbridores();
+    EstablecerRespondedorMensajes([this](const TMensaje& m) {
+        r.men.append(m);
+        return nResSi;
+    });
+
+    // Saved, then changed; a modal dialog is open when the signal comes.
+    DameEstudio()->fModificado = false;
+    ASSERT_TRUE(w->AbrirKRM(sFichero));
+    DameEstudio()->sNomEst = QStringLiteral("Cambiado al terminar");
+    DameEstudio()->fModificado = true;
+    QDialog abierto;
+    abierto.setModal(true);
+    abierto.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &abierto);
+    r.men.clear();
+    nSalir = 0;
+    Terminar(SIGTERM, [this] { return w->close(); }, [&] { ++nSalir; });
+    EXPECT_EQ(nSalir, 1);
+    EXPECT_FALSE(abierto.isVisible());
+    EXPECT_EQ(abierto.result(), int(QDialog::Rejected));
+    EXPECT_TRUE(r.men.isEmpty());
+    EXPECT_FALSE(DameEstudio()->fModificado);
+    QFile f(sFichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Cambiado al terminar"));
+    ReiniciarTerminacion();
+    ReiniciarAbridores();
+    EstablecerRespondedorMensajes([this](const TMensaje& m) {
+        r.men.append(m);
+        return nResSi;
+    });
+}
+
+TEST_F(CicloPrinc, LaSenalLlegaAlBucleDeEventos)
+{
+    int nCerrar = 0, nSalir = 0;
+    ASSERT_TRUE(InstalarTerminacion([&] { return ++nCerrar > 0; }, [&] { ++nSalir; }));
+    std::raise(SIGTERM);
+    EXPECT_TRUE(EsperarHasta([&] { return nSalir == 1; }, 5000));
+    EXPECT_EQ(nCerrar, 1);
+    ReiniciarTerminacion();
+    ReiniciarAbridores();
+    EstablecerRespondedorMensajes({});
+    for (const int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, SIG_DFL);
 }

@@ -33,9 +33,11 @@
 #include "platform/TNavegador.h"
 #include "persistence/AperturaEstudio.h"
 #include "editing/RegistroVariables.h"
+#include "editing/VariablesSistema.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -238,6 +240,21 @@ protected:
         return EsperarHasta([&] { return mensajes.contains(sMensaje); }, nMs);
     }
     int Cuenta(const QString& sParte) const { return int(mensajes.filter(sParte).size()); }
+    // The first text of page 1 edited in place, its content replaced by
+    // sTexto; the keyboard left in it.
+    bool EscribirEnTexto(const QString& sTexto)
+    {
+        const QRect c = Caja(IdTexto(1, 1, 1));
+        if (c.isEmpty()) return false;
+        DobleClic(c.center());
+        if (!Llega(QStringLiteral("dise.editando_texto()")) || !EsperarHasta([&] { return d->fEditandoTexto; }, 5000))
+            return false;
+        Lienzo()->setFocus();   // where the user's double click leaves the keyboard
+        Evaluar(QStringLiteral("document.execCommand('selectAll'); 1"));
+        QTest::keyClicks(Lienzo(), sTexto);
+        QTest::qWait(100);
+        return true;
+    }
 
     TEntornoApp ent;
     THiloWebServer servidor;
@@ -279,6 +296,37 @@ TEST_F(DisenoRuntime, UnaCargaYElPieEligeLaVistaRwd)
                    QLatin1String("block");
         },
         5000));
+}
+
+TEST_F(DisenoRuntime, CtrlGDuranteLaEdicionDeUnTextoGuardaLoEscrito)
+{
+    TRespuestas r;
+    EstablecerEjecutorModal([](QDialog&) { return int(QDialog::Accepted); });
+    CreaVariablesSistema();
+    DameEstudio()->sCodigo = QStringLiteral("ABCD");
+    ASSERT_TRUE(EscribirEnTexto(QStringLiteral("escrito")));
+    // The keyboard stays in the text: the save itself ends the edit.
+    QTest::keyClick(Lienzo(), Qt::Key_G, Qt::ControlModifier);
+    const QString sFichero = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABCD/ABCD.KRM"));
+    ASSERT_TRUE(EsperarHasta([&] { return r.Hay(QStringLiteral("Estudio guardado en: ") + sFichero); }, 10000))
+        << (r.men.isEmpty() ? std::string() : r.men.last().sTexto.toStdString());
+    EXPECT_FALSE(d->fEditandoTexto);
+    QFile f(sFichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("escrito"));
+    EXPECT_FALSE(DameEstudio()->fModificado);
+}
+
+TEST_F(DisenoRuntime, CerrarDuranteLaEdicionDeUnTextoPreguntaSiGuardar)
+{
+    TRespuestas r;
+    DameEstudio()->fModificado = false;
+    ASSERT_TRUE(EscribirEnTexto(QStringLiteral("otro")));
+    r.cola = {nResCancelar};
+    EXPECT_FALSE(p->FormCloseQuery());
+    EXPECT_EQ(r.Preguntas(), 1);
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    EXPECT_TRUE(DameTexto(1, 1, 1)->RetornaTexto(gEdicion.nIdiomaEdicion).contains(QStringLiteral("otro")));
 }
 
 TEST_F(DisenoRuntime, TextoConOrdenesSeGuardaConParentesisYNadaMasCorre)
@@ -607,6 +655,10 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
     NuevoCodigoTI(ti, 0, QStringLiteral("Mucho"), QStringLiteral("1"), QString(), 1, 0, 0);
     NuevoCodigoTI(ti, 0, QStringLiteral("Poco"), QStringLiteral("2"), QString(), 1, 0, 0);
     for (const char* s : {"Marca A", "Marca B"}) NuevoTextoTI(ti, QString::fromLatin1(s), QString(), QString(), 1, 0, false, 0, false);
+    ti->fBorde = true;
+    ti->nAnchoBorde = 3;
+    ti->sTipoBorde = QStringLiteral("dashed");
+    ti->ColorBorde = 0x0000FF;   // red, in the stored blue-green-red order
     qt->Bloque = 1;
     qt->nTitems = ti->nTablaitems;
     for (const char* s : {"T_1", "T_2"}) {
@@ -667,6 +719,11 @@ TEST_F(DisenoRuntime, CadaComponenteEnSuSitioYConPixeles)
                                      ".map(function(h){ return h.textContent; }).join(',')"))
                   .toString(),
               QStringLiteral(":0|Marca A:2|Marca B:2|,Mucho,Poco"));
+    // Its border as the dialog's "Bordes" set it.
+    EXPECT_EQ(Evaluar(QStringLiteral("(function(){ var s = getComputedStyle(document.querySelector('#DIV_TABITEM_T table'));"
+                                     " return s.borderTopWidth + ' ' + s.borderTopStyle + ' ' + s.borderTopColor; })()"))
+                  .toString(),
+              QStringLiteral("3px dashed rgb(255, 0, 0)"));
     // The selector is drawn only: a click on it reports nothing.
     mensajes.clear();
     Clic(Caja(QStringLiteral("DIV_SELECTOR")).center());

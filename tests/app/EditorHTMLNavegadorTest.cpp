@@ -223,3 +223,27 @@ TEST_F(EditorHTMLNavegador, EditorEnEspanol)
         ed->grab().save(sDir + QStringLiteral("/editorhtml.png"));
     Pulsar("btnCancelar");
 }
+
+// The editor and its buttons fill the window: no empty band below them, at
+// the default size and after a resize.
+TEST_F(EditorHTMLNavegador, SinFranjaVaciaBajoLosBotones)
+{
+    Mostrar(QStringLiteral("<p>hola</p>"));
+    const QString sHueco = QStringLiteral(
+        "String(window.innerHeight - document.getElementById('botones').getBoundingClientRect().bottom)");
+    for (const QSize t : {QSize(999, 662), QSize(800, 500), QSize(999, 662)}) {
+        SCOPED_TRACE(t.height());
+        ed->resize(t);
+        EXPECT_TRUE(EsperarHasta([&] { return Valor(QStringLiteral("String(window.innerHeight)")) == QString::number(t.height()); }, 10000));
+        ed->FormResize();
+        bool fOk = false;
+        EXPECT_TRUE(EsperarHasta([&] {
+            const int n = Valor(sHueco).toInt(&fOk);
+            return fOk && n >= 0 && n <= 20;
+        }, 10000)) << Valor(sHueco).toStdString();
+        // The source view takes the editor's height.
+        EXPECT_EQ(Valor(QStringLiteral("document.getElementById('divsrc').style.height")),
+                  Valor(QStringLiteral("getComputedStyle(document.getElementById('divedit')).height")));
+    }
+    Pulsar("btnCancelar");
+}

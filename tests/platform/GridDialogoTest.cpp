@@ -303,6 +303,28 @@ TEST_F(GridDialogo, TheGridOpensItsEditorAsASpreadsheetDoes)
     EXPECT_FALSE(dlg.ed->EditorAbierto());
 }
 
+TEST_F(GridDialogo, KeysQueuedForTheGridBeforeTheEditorOpensReachItInOrder)
+{
+    // Fast typing: every key is queued for the grid before the first opens the editor.
+    TAdvStringGrid* g = dlg.elementos;
+    g->SetCells(2, 1, QStringLiteral("viejo"));
+    g->setFocus();
+    g->SetCelda(2, 1);
+    const struct {
+        Qt::Key tecla;
+        const char* sTexto;
+    } teclas[] = {{Qt::Key_A, "a"}, {Qt::Key_B, "b"}, {Qt::Key_C, "c"}, {Qt::Key_Backspace, ""}, {Qt::Key_D, "d"},
+                  {Qt::Key_Return, "\r"}};
+    for (const auto& t : teclas) {
+        QCoreApplication::postEvent(g, new QKeyEvent(QEvent::KeyPress, t.tecla, Qt::NoModifier, QString::fromUtf8(t.sTexto)));
+        QCoreApplication::postEvent(g, new QKeyEvent(QEvent::KeyRelease, t.tecla, Qt::NoModifier, QString::fromUtf8(t.sTexto)));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(g->Cells(2, 1), QStringLiteral("abd"));
+    EXPECT_EQ((TCeldaGrid{g->Col(), g->Row()}), (TCeldaGrid{3, 1}));   // Return moved on once
+    if (QWidget* e = dlg.ed->EditorAbierto()) QTest::keyClick(e, Qt::Key_Escape);
+}
+
 TEST_F(GridDialogo, OpeningAnEditorInTheOtherGridCommitsTheFirst)
 {
     DobleClic(dlg.lista, 1, 1);

@@ -200,6 +200,8 @@ var Dibujo = (function (global) {
     // Rows by their texts, a column per code of each subtable (an entry box
     // for the subtables without codes to mark).
     var tabla = elemento('table', 'dz-tabla', grid);
+    var sBorde = DB.bordeTabla(t);
+    if (sBorde) tabla.style.border = sBorde;
     var subs = Array.isArray(t.subtablas) ? t.subtablas : [];
     var conCodigos = function (s) { return DB.numero(s.tipotabla) === 0 && Array.isArray(s.cods) && s.cods.length > 0; };
     var textos = Array.isArray(t.txtti) && t.txtti.length

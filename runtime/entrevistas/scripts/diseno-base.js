@@ -65,6 +65,20 @@
     if (!(nTotal > 0)) return null;
     return DB.redondea(DB.numero(nPx) * 100 / nTotal);
   };
+  // The CSS border of an item table ("borde", "wborde", "tborde" and the
+  // colour "bcolor", blue-green-red): empty when it has none; an unknown or
+  // empty type is drawn solid.
+  var aTiposBorde = ['solid', 'dotted', 'dashed', 'double', 'groove', 'ridge', 'inset', 'outset'];
+  DB.bordeTabla = function (t) {
+    if (!t || !DB.activo(t.borde)) return '';
+    var nAncho = DB.numero(t.wborde);
+    if (!(nAncho > 0)) return '';
+    var sTipo = aTiposBorde.indexOf(t.tborde) >= 0 ? t.tborde : 'solid';
+    var n = DB.numero(t.bcolor);
+    var sColor = '#' + ('00000' + (((n & 0xFF) << 16) | (n & 0xFF00) | ((n >> 16) & 0xFF)).toString(16)).slice(-6);
+    return nAncho + 'px ' + sTipo + ' ' + sColor;
+  };
+
   DB.limita = function (v, nMin, nMax) { return nMax < nMin ? nMin : Math.min(Math.max(v, nMin), nMax); };
   // A box of w x h moved to (x, y) and kept inside W x H.
   DB.limitaCaja = function (x, y, w, h, W, H) {

@@ -439,6 +439,9 @@ var tecladoCapturado = false;
     enviarDise(DB.mensaje('saliendo'));
   }
 
+  // The program ends an edit in place before it saves.
+  global.terminarEdicionTexto = function () { terminaEdicion(); };
+
   function alDobleClic(e) {
     var el = componenteDe(e.target);
     if (!el) return;

@@ -77,5 +77,10 @@
     return { w: nW, h: nH };
   };
 
+  // The editor's height with the free band of the page (negative: none) added.
+  EB.altoConLibre = function (h, nLibre) {
+    return Math.floor(h + Math.max(0, Number(nLibre) || 0));
+  };
+
   global.EditorBase = EB;
 })(window);

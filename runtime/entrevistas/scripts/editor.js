@@ -37,7 +37,13 @@ var cambiaImgBase = false;
     if (!e || !estado.tamano) return;
     var c = e.getContainer();
     c.style.width = estado.tamano.w + 'px';
-    c.style.height = estado.tamano.h + 'px';
+    var src = document.getElementById('divsrc');
+    c.style.height = src.style.height = estado.tamano.h + 'px';
+    // The program's height leaves room for a frame and bars this page does
+    // not have: the editor takes the band that would stay empty below it.
+    var b = document.getElementById('botones');
+    var nLibre = global.innerHeight - b.getBoundingClientRect().bottom - parseFloat(getComputedStyle(b).marginBottom);
+    c.style.height = src.style.height = EB.altoConLibre(estado.tamano.h, nLibre) + 'px';
     document.getElementById('fuente').style.width = estado.tamano.w + 'px';
   }
   function aplicaTodo() {
@@ -155,6 +161,8 @@ var cambiaImgBase = false;
   };
   global.EditorPagina = { leeImagen: leeImagen, textoActual: textoActual, verFuente: verFuente };
 
+  // The window's new size reaches the page after the program's resizeTo.
+  global.addEventListener('resize', aplicaTamano);
   global.addEventListener('load', function () {
     document.getElementById('btnAceptar').addEventListener('click', function () {
       // Only a text the program handed in can be stored back.

@@ -133,3 +133,15 @@ caso('etiquetas de widgets', function () {
     igual(DB.etiquetaWidget(f[0], f[1], 'R'), f[2], 'met ' + f[0] + ' tip ' + f[1]);
   });
 });
+
+caso('borde de tabla', function () {
+  [
+    [{ borde: 1, wborde: 2, tborde: 'dashed', bcolor: 255 }, '2px dashed #ff0000'],
+    [{ borde: 1, wborde: 3, tborde: 'double', bcolor: 0xFF0000 }, '3px double #0000ff'],
+    [{ borde: 1, wborde: 1, tborde: '', bcolor: 0 }, '1px solid #000000'],
+    [{ borde: 1, wborde: 1, tborde: 'x;color:red', bcolor: 0 }, '1px solid #000000'],
+    [{ borde: 1, wborde: 0, tborde: 'dotted', bcolor: 0 }, ''],
+    [{ wborde: 2, tborde: 'dotted', bcolor: 0 }, ''],
+    [null, '']
+  ].forEach(function (f) { igual(DB.bordeTabla(f[0]), f[1], JSON.stringify(f[0])); });
+});
