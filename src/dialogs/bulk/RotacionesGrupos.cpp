@@ -121,6 +121,18 @@ struct TEstadoNombre {
     TTipoPorcentaje tipo = TTipoPorcentaje::Pesos;
 };
 
+// The row's name; none for the entry row when it holds only the drop-down's
+// pick (the editor preselects a name when it opens on that row).
+QString NombreFila(const TCeldasGrid& c, int r)
+{
+    if (r == c.RowCount() - 1) {
+        bool fTexto = false;
+        for (int k = crRotacion; k <= crValor && !fTexto; ++k) fTexto = !c.Cell(k, r).isEmpty();
+        if (!fTexto) return QString();
+    }
+    return c.Cell(crNombre, r);
+}
+
 void ComprobarRejilla(const TCeldasGrid& c, bool fListas, const QString& sInterfaz, QStringList& lineas)
 {
     const TTextosRotacion& t = fListas ? textosListas : textosGrupos;
@@ -130,7 +142,7 @@ void ComprobarRejilla(const TCeldasGrid& c, bool fListas, const QString& sInterf
     std::vector<TEstadoNombre> estados;
     QHash<QString, int> indice;
     for (int r = c.FixedRows(); r < c.RowCount(); ++r) {
-        const QString& s = c.Cell(crNombre, r);
+        const QString s = NombreFila(c, r);
         if (s.isEmpty() || indice.contains(s)) continue;
         indice.insert(s, int(estados.size()));
         TEstadoNombre e;
@@ -143,7 +155,7 @@ void ComprobarRejilla(const TCeldasGrid& c, bool fListas, const QString& sInterf
     }
 
     for (int r = c.FixedRows(); r < c.RowCount(); ++r) {
-        const QString& sNombre = c.Cell(crNombre, r);
+        const QString sNombre = NombreFila(c, r);
         if (sNombre.isEmpty()) continue;
         TEstadoNombre& e = estados[size_t(indice.value(sNombre))];
         const QString sFila = QString::number(r);
@@ -159,7 +171,9 @@ void ComprobarRejilla(const TCeldasGrid& c, bool fListas, const QString& sInterf
         if (!(sPor.isEmpty() && EsVar(sRot)) && !fNumero) {
             if (!EsCondicionValida(TraducirOperadores(sPor, sInterfaz, sEs))) {
                 lineas << Tr(t.sCondicion) + QStringLiteral(" - ") +
-                              Linea("La condición no es correcta en la línea %s", c.Cell(0, r));
+                              Linea("La condición no es correcta en la línea %s",
+                                    // the entry row shows no number yet: its position
+                                    c.Cell(0, r).isEmpty() ? QString::number(r) : c.Cell(0, r));
                 continue;
             }
             e.tipo = TTipoPorcentaje::Condicion;
@@ -298,7 +312,7 @@ void AplicarRejilla(const TCeldasGrid& c, const TListaPropia<T>& lista, const QS
         if (!porNombre.contains(x->sNombre)) porNombre.insert(x->sNombre, x.get());
     }
     for (int r = c.FixedRows(); r < c.RowCount(); ++r) {
-        const QString& sNombre = c.Cell(crNombre, r);
+        const QString sNombre = NombreFila(c, r);
         T* destino = sNombre.isEmpty() ? nullptr : porNombre.value(sNombre);
         if (!destino) continue;
         auto rot = std::make_unique<TRotListPreg>();

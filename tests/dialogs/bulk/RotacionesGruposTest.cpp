@@ -105,6 +105,28 @@ TEST_F(Rotaciones, PesosCondicionesYVariables)
     for (const CasoRot& k : casos) Comparar(Lineas(k.grupos, k.listas), k);
 }
 
+// A name and a rotation typed into the entry row leave it without a number:
+// its report line names its position.
+TEST_F(Rotaciones, LaFilaDeEntradaSinNumeroDaSuPosicion)
+{
+    TCeldasGrid g = Rejilla(false, {{"G4", "1;2", "100", "P1", "1"}}), l = Rejilla(true, {});
+    const int r = g.RowCount() - 1;
+    g.SetCell(1, r, U("G4"));
+    g.SetCell(2, r, U("X9"));
+    const QStringList sl = LineasRotaciones({&g, &l}, U("es"));
+    ASSERT_FALSE(sl.isEmpty());
+    EXPECT_EQ(sl[0], U("Rotaciones de grupos. - La condición no es correcta en la línea 2"));
+}
+
+// The drop-down preselects a name when it opens on the entry row: a row
+// holding only that pick is neither checked nor stored.
+TEST_F(Rotaciones, LaFilaDeEntradaConSoloElNombreNoCuenta)
+{
+    TCeldasGrid g = Rejilla(false, {{"G4", "1;2", "100", "P1", "1"}}), l = Rejilla(true, {});
+    g.SetCell(1, g.RowCount() - 1, U("G4"));
+    EXPECT_EQ(LineasRotaciones({&g, &l}, U("es")), QStringList());
+}
+
 TEST_F(Rotaciones, LineasDeLasListas)
 {
     const CasoRot casos[] = {
