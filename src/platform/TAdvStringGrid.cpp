@@ -103,7 +103,11 @@ public:
         const QColor fondo = opt.palette.color(fFija ? QPalette::Button : fSel ? QPalette::Highlight : QPalette::Base);
         const QColor texto =
             opt.palette.color(fFija ? QPalette::ButtonText : fSel ? QPalette::HighlightedText : QPalette::Text);
-        const TTipoColumnaGrid tipo = fFija ? TTipoColumnaGrid::Texto : grid->TipoColumna(c);
+        // A fixed column may be drawn as HTML; the other fixed cells are plain text.
+        const TTipoColumnaGrid tipo =
+            r >= grid->FixedRows() && grid->TipoColumna(c) == TTipoColumnaGrid::Html ? TTipoColumnaGrid::Html
+            : fFija                                                                  ? TTipoColumnaGrid::Texto
+                                                                                     : grid->TipoColumna(c);
         p->save();
         p->fillRect(opt.rect, fondo);
         switch (tipo) {
@@ -426,7 +430,7 @@ int TAdvStringGrid::AltoTexto(int c, int r) const
 {
     const QString& s = celdas.Cell(c, r);
     const QFontMetrics fm(font());
-    if (!EsFija(c, r) && TipoColumna(c) == TTipoColumnaGrid::Html && fVerHtml) {
+    if (r >= FixedRows() && TipoColumna(c) == TTipoColumnaGrid::Html && fVerHtml) {
         QTextDocument doc;
         doc.setDefaultFont(font());
         doc.setHtml(s);

@@ -20,7 +20,7 @@ class TModeloGrid;
 
 enum class TTipoColumnaGrid {
     Texto,     // plain text, lines separated by CR (or CR LF)
-    Html,      // rendered HTML while VerHtml() is on, else its source as plain text
+    Html,      // rendered HTML while VerHtml() is on, else its source as plain text (fixed columns too)
     Color,     // a swatch of the colour whose Windows value (red in the low byte) is the cell's text
     Casilla,   // a check box, checked when the cell reads "1"
     Icono      // a small document image, in cells that are not empty
