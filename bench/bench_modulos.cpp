@@ -11,6 +11,7 @@
 #include "model/RegistrosMenores.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -86,8 +87,8 @@ BENCHMARK(BM_LlenarIncidencias15000Campos)->Unit(benchmark::kMillisecond);
 static void BM_CambioIdiomaDestino2000Textos(benchmark::State& state)
 {
     AplicacionBench();
-    ReiniciarEstadoEdicion();
-    EstudioUnaPagina();
+    QTemporaryDir dir;
+    PreparaEstudio(1, dir);
     TEstudioQue* e = DameEstudio();
     e->ListIdiomas.Clear();
     for (int n = 1; n <= 4; ++n) {

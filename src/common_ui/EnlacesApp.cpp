@@ -41,3 +41,5 @@ void MostrarPaginaApp()
 {
     if (gEnlacesApp.MostrarPagina) gEnlacesApp.MostrarPagina();
 }
+
+bool DepuracionApp() { return gEnlacesApp.Depuracion && gEnlacesApp.Depuracion(); }

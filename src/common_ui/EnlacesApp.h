@@ -34,6 +34,8 @@ struct TEnlacesApp {
     std::function<void()> LabSincronizarClick;
     // The page designer takes the study's CSS again.
     std::function<void()> ActCSSDise;
+    // The debug switch (setting depurar.activado "1" at start-up).
+    std::function<bool()> Depuracion;
     // The main window shows again the page of its design view (the last page
     // when that one is gone) and the design view redraws it.
     std::function<void()> MostrarPagina;
@@ -53,3 +55,4 @@ void NombrarEnVistasApp(int nEle, int nVar, const QString& sNombre);
 void IconoEnVistasApp(int nVar);
 void AbrirDevToolsApp(TNavegador* nav, const QString& sCaption, bool& fDevToolLoaded);
 void MostrarPaginaApp();
+bool DepuracionApp();

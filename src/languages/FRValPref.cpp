@@ -227,7 +227,10 @@ TFormValPref::TFormValPref(QWidget* parent) : QDialog(parent)
     CrearCampo(pagina("TabCampo", Tr("Campo")));
     CrearTablasItems(pagina("TabTablasItems", Tr("Tablas de items")));
     CrearEstilos(pagina("TabEstilos", Tr("Estilos")));
-    for (const char* s : {"Textos aplicación", "Páginas", "Incidencias", "Observaciones"}) PaginaPendiente(Tr(s));
+    CrearTextos(pagina("TabTextos", Tr("Textos aplicación")), false);
+    CrearTextos(pagina("TabPaginas", Tr("Páginas")), true);
+    CrearIncidencias(pagina("TabIncidencias", Tr("Incidencias")), false);
+    CrearIncidencias(pagina("TabObservaciones", Tr("Observaciones")), true);
     CrearCamposID(pagina("TabCamposID", Tr("Campos ID")));
     CrearCSS(pagina("TabCSS", Tr("CSS")));
     {
@@ -276,16 +279,6 @@ bool TFormValPref::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return QDialog::eventFilter(o, e);
-}
-
-void TFormValPref::PaginaPendiente(const QString& sCaption)
-{
-    auto* w = new QWidget(Paginas);
-    auto* l = new QVBoxLayout(w);
-    auto* lbl = new QLabel(sCaption + Tr(": todavía no está disponible."), w);
-    lbl->setAlignment(Qt::AlignCenter);
-    l->addWidget(lbl);
-    Paginas->addTab(w, sCaption);
 }
 
 void TFormValPref::CrearCuestionario(QWidget* pag)
@@ -862,6 +855,10 @@ void TFormValPref::FormShow()
         slDesc << (arch ? JLeeTexto(*arch, "descrip" + n) : QString());
     }
 
+    CargaTextosAplicacion();
+    CargaIncidencias();
+    CargaObservaciones();
+
     GrupoImportacion->setVisible(fGrupoImportacion);
     Paginas->setCurrentIndex(0);
 }
@@ -1086,6 +1083,7 @@ TOpcionesSistema TFormValPref::LeerControles() const
 void TFormValPref::btnAceptarClick()
 {
     if (EdicionFijas->EditorAbierto()) EdicionFijas->SalirEditor();
+    if (EdicionInci->EditorAbierto()) EdicionInci->SalirEditor();
     if (cbRes->currentIndex() == 3 &&
         (EdtHorizontal->text().trimmed().isEmpty() || EdtVertical->text().trimmed().isEmpty())) {
         MostrarMensajeAviso(Tr("Tamaño incorrecto"), windowTitle());
@@ -1110,9 +1108,8 @@ void TFormValPref::btnAceptarClick()
         MostrarMensajeError(e.Mensaje(), windowTitle());
         return;
     }
-    // textos.json, textosuser.json, inci.json and observaciones.json are
-    // left as they are: their tabs are not editable here.
     docConfig = doc;
+    if (!GuardarArchivosSistema()) return;
     fOrdenarGuardado = o.fOrdenar;
     fGuardado = true;
     accept();
@@ -1183,6 +1180,11 @@ bool TFormValPref::ComprobarOpciones()
         }
 
     bool fOk = true, fSeguir = true;
+    // Every faulty incidence and observation cell is said, one warning each.
+    for (const QString& s : ComprobarIncidencias(GridInci->Celdas()) + ComprobarObservaciones(GridObs->Celdas())) {
+        MostrarMensajeAviso(s, sCaption);
+        fOk = false;
+    }
     for (QLineEdit* caja : {eficCSS, eficCSSRWD}) {
         if (!ComprobarCSS(caja, fSeguir)) fOk = false;
         if (!fSeguir) return false;

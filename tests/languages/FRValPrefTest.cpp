@@ -99,14 +99,17 @@ TEST_F(ValPref, OpeningAndOkKeepTheValuesAndTheOtherFiles)
     EXPECT_EQ(dlg.GridFijas->Cells(2, 23), QStringLiteral("IDIMEI"));
     EXPECT_EQ(dlg.GridFijas->Cells(3, 23), QStringLiteral("No"));
 
-    std::map<QString, QByteArray> antes;
-    for (const char* s : {"textos.json", "textosuser.json", "inci.json", "observaciones.json"})
-        antes[QLatin1String(s)] = carpeta.Leer(QLatin1String(s));
+    // The system texts are rewritten only when a system column changed; the
+    // user texts, incidences and observations on every OK.
+    const QByteArray sTextos = carpeta.Leer(QStringLiteral("textos.json"));
     dlg.btnAceptarClick();
     ASSERT_TRUE(dlg.fGuardado) << Textos().join(u'|').toStdString();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(dlg.fOrdenarGuardado);
-    for (const auto& [s, b] : antes) EXPECT_EQ(carpeta.Leer(s), b) << s.toStdString();
+    EXPECT_EQ(carpeta.Leer(QStringLiteral("textos.json")), sTextos);
+    EXPECT_EQ(carpeta.Leer(QStringLiteral("inci.json")), QByteArray("{\r\n  \"incidencias\": []\r\n}"));
+    EXPECT_EQ(carpeta.Leer(QStringLiteral("observaciones.json")), QByteArray("{\r\n  \"observaciones\": []\r\n}"));
+    EXPECT_TRUE(carpeta.Leer(QStringLiteral("textosuser.json")).contains("\"idiomas\": []"));
 
     const json::object d = Escrito();
     EXPECT_EQ(T(d, "cuestionario", "longx"), QStringLiteral("800"));
