@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
         const TColumnasTextos col(fDesc);
         TCeldasGrid celdas(col.Destino() + 1, 4);
         celdas.SetFixedRows(1);
-        for (int r = 1; r < 4; ++r) celdas.SetCell(1, r, QStringLiteral("<b>P\"%1</b>\rt").arg(r));
+        if (fDesc)
+            for (int r = 1; r < 4; ++r) celdas.SetCell(1, r, QStringLiteral("<b>P\"%1</b>\rt").arg(r));
         PegarTextos(celdas, fDesc, s, 1);
         if (celdas.RowCount() != 4) __builtin_trap();
         if (fDesc)
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
                 if (celdas.Cell(1, r) != QStringLiteral("<b>P\"%1</b>\rt").arg(r)) __builtin_trap();
         // A pasted value runs up to a control character and is trimmed.
         for (int r = 1; r < 4; ++r)
-            for (int c = col.nOrigen; c <= col.Destino(); ++c) {
+            for (int c = fDesc ? 2 : 1; c <= col.Destino(); ++c) {
                 const QString& v = celdas.Cell(c, r);
                 if (v != v.trimmed()) __builtin_trap();
                 for (const QChar ch : v)
