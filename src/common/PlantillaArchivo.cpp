@@ -2,6 +2,9 @@
 
 #include "common/Traduccion.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 const char* const aPrefijosTipo[6] = {"", "cat", "mul", "nummet", "numord", "alf"};
 
@@ -86,4 +89,15 @@ bool LeerPlantilla(const QByteArray& texto, const QString& sNombre, json::value&
         return false;
     }
     return true;
+}
+
+bool LeerArchivoPlantilla(const QString& fichero, json::value& doc, QString& sMensaje)
+{
+    const QString sNombre = QFileInfo(fichero).fileName();
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly)) {
+        sMensaje = Tr("El fichero %1 no es una plantilla válida").arg(sNombre);
+        return false;
+    }
+    return LeerPlantilla(f.readAll(), sNombre, doc, sMensaje);
 }

@@ -13,6 +13,10 @@
 // file in the message.
 bool LeerPlantilla(const QByteArray& texto, const QString& sNombre, json::value& doc, QString& sMensaje);
 
+// The template file read and checked as LeerPlantilla does; false, with the
+// message, also when it cannot be opened. The message names the file.
+bool LeerArchivoPlantilla(const QString& fichero, json::value& doc, QString& sMensaje);
+
 // Member readers over an object that may be absent.
 const json::value* MiembroPlantilla(const json::object* o, std::string_view k);
 QString TextoPlantilla(const json::object* o, std::string_view k);

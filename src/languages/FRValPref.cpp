@@ -260,12 +260,9 @@ TFormValPref::TFormValPref(QWidget* parent) : QDialog(parent)
 
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(nTemaAyuda); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { MostrarAyuda(nTemaAyuda); });
-    for (QPushButton* b : {btnAbrirPlantilla, btnGuardarPlantilla, btnEliminarPlantilla}) {
-        const QString sCaption = b->text();
-        connect(b, &QPushButton::clicked, this, [sCaption] {
-            MostrarMensajeInfo(sCaption + Tr(": todavía no está disponible."), sCaption);
-        });
-    }
+    connect(btnAbrirPlantilla, &QPushButton::clicked, this, &TFormValPref::btnAbrirClick);
+    connect(btnGuardarPlantilla, &QPushButton::clicked, this, &TFormValPref::btnGuardarClick);
+    connect(btnEliminarPlantilla, &QPushButton::clicked, this, &TFormValPref::btnBorrarClick);
     connect(btnAceptar, &QPushButton::clicked, this, &TFormValPref::btnAceptarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }

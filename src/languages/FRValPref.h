@@ -207,6 +207,13 @@ public:
     void BtnBorrar2Click();
     void BtnBorrarObsClick();
 
+    // Settings templates: saved from the controls, applied to them, deleted.
+    void btnGuardarClick();
+    void btnAbrirClick();
+    void btnBorrarClick();
+    // False, with the reason said and no control changed, for a file that is no template.
+    bool LeerPlantillaOpciones(const QString& fichero);
+
     // Identifier fields grid.
     void CargarCamposID(const TCamposIDOpciones& c);
     TCamposIDOpciones LeerCamposIDGrid() const;

@@ -4,6 +4,7 @@
 #include "common/JsonUtil.h"
 #include "common/ListasSistema.h"
 #include "common/Misc.h"
+#include "common/EstilosTexto.h"
 #include "common/PaginasAuto.h"
 #include "common/TextosAutoArchivo.h"
 #include "common_ui/EnlacesApp.h"
@@ -19,6 +20,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QTest>
@@ -586,3 +592,133 @@ TEST_F(TabsTextos, NuevoIdiomaCabeYSale)
 }
 
 }   // namespace
+
+// ---- settings templates
+
+namespace {
+class Plantillas : public TabsTextos {
+protected:
+    void SetUp() override
+    {
+        TabsTextos::SetUp();
+        RegistrarDialogo(QStringLiteral("TFormTemplates"), [this](QWidget*, QVariantMap& m) {
+            slModos << m.value(QStringLiteral("modo")).toString();
+            if (sNombre.isEmpty()) return int(QDialog::Rejected);
+            m.insert(QStringLiteral("sNombre"), sNombre);
+            m.insert(QStringLiteral("sRuta"), carpeta.Archivo(QStringLiteral("templates/") + sNombre + QStringLiteral(".jtpl")));
+            return int(QDialog::Accepted);
+        });
+    }
+    json::object Plantilla() const { return Json(carpeta.Leer(QStringLiteral("templates/") + sNombre + QStringLiteral(".jtpl"))); }
+    static const json::object& G(const json::object& d, const char* s)
+    {
+        return d.at("configuracion").as_object().at(s).as_object();
+    }
+
+    QString sNombre = U("mia");
+    QStringList slModos;
+};
+}   // namespace
+
+TEST_F(Plantillas, GuardarYAbrir)
+{
+    TFormValPref dlg;
+    dlg.FormShow();
+    dlg.cbRes->setCurrentIndex(3);
+    dlg.EdtHorizontal->setText(U("1024"));
+    dlg.EdtVertical->setText(U("600"));
+    TControlesMetodo& cat = dlg.Metodos[0];
+    cat.ComboMet->setCurrentText(U("Slider"));
+    TControlesMetodo& mul = dlg.Metodos[1];
+    mul.ComboMet->setCurrentText(U("Botones"));
+    mul.ComboVis->setCurrentIndex(1);
+    mul.ChkExtra->setChecked(true);
+    dlg.MemoPalabras->setPlainText(U("di \"no\"\nuno;dos"));
+    const QByteArray sConfig = carpeta.Leer(QStringLiteral("vorlith.json"));
+    dlg.btnGuardarClick();
+    EXPECT_EQ(slModos, QStringList({U("crear")}));
+    EXPECT_EQ(dlg.MemoPalabras->toPlainText(), U("di 'no'\nuno;dos"));
+    EXPECT_EQ(carpeta.Leer(QStringLiteral("vorlith.json")), sConfig);
+
+    const json::object d = Plantilla();
+    const json::object& c = G(d, "cuestionario");
+    EXPECT_EQ(c.at("h"), json::value(1024));
+    EXPECT_EQ(c.at("v"), json::value(600));
+    const json::object& cp = G(d, "campo");
+    EXPECT_EQ(cp.at("catmet"), json::value("16"));
+    EXPECT_EQ(cp.at("catsubmet"), json::value("0"));
+    EXPECT_EQ(cp.at("mulmet"), json::value("1"));
+    EXPECT_EQ(cp.at("mulsubmet"), json::value("3"));
+    EXPECT_EQ(cp.at("mulbotones"), json::value(1));
+    EXPECT_FALSE(cp.contains("catbotones"));
+    EXPECT_FALSE(cp.contains("catnoscuro"));
+    const json::array& est = d.at("configuracion").as_object().at("estilos").as_array();
+    ASSERT_EQ(est.size(), 2u);
+    EXPECT_EQ(est[1].as_object().at("id"), json::value(2));
+    EXPECT_EQ(JLeeTexto(d.at("configuracion").as_object(), "palabras_prohibidas"), U("di 'no';\"uno;dos\""));
+
+    // Another state, then the template back.
+    dlg.cbRes->setCurrentIndex(0);
+    cat.ComboMet->setCurrentText(U("Lista"));
+    dlg.MemoPalabras->clear();
+    dlg.btnAbrirClick();
+    EXPECT_EQ(slModos.last(), U("abrir"));
+    EXPECT_EQ(dlg.cbRes->currentIndex(), 3);
+    EXPECT_EQ(dlg.EdtHorizontal->text(), U("1024"));
+    EXPECT_EQ(dlg.EdtVertical->text(), U("600"));
+    EXPECT_FALSE(dlg.PanelRes->isHidden());
+    EXPECT_EQ(cat.ComboMet->currentText(), U("Slider"));
+    EXPECT_EQ(mul.ComboMet->currentText(), U("Botones"));
+    EXPECT_EQ(dlg.MemoPalabras->toPlainText(), U("di 'no'\nuno;dos"));
+
+    dlg.btnBorrarClick();
+    EXPECT_EQ(slModos.last(), U("borrar"));
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("templates/mia.jtpl"))));
+}
+
+TEST_F(Plantillas, ClavesAusentesYPlantillasMalas)
+{
+    QDir().mkpath(carpeta.Archivo(QStringLiteral("templates")));
+    carpeta.Escribir(QStringLiteral("templates/mia.jtpl"), R"J({"configuracion": {
+      "cuestionario": {"colpregactiva": "1", "colcampoactiva": "2", "colfondo": "3", "transicion": ""},
+      "tablasitems": {"colorinterlineado": "0", "estilopregunta": "Tit"},
+      "respuesta": {"tipcamp1": "0", "tipcamp3": "1"},
+      "campo": {"catmet": "1", "catsubmet": "0", "catbotones": 1, "mulmet": "1", "mulsubmet": "0", "nummetmet": "0",
+        "nummetsubmet": "0", "numordmet": "0", "numordsubmet": "0", "alfmet": "0", "alfsubmet": "0"},
+      "estilos": [{"id": 9, "nombre": "Con blanco"}]}})J");
+    TFormValPref dlg;
+    dlg.FormShow();
+    dlg.SpinInterlineado->setValue(7);
+    dlg.EditSepComponentes->setText(U("5"));
+    dlg.ChkNeceCampo->setChecked(false);
+    dlg.ChkNeceTabla->setChecked(true);
+    dlg.cbTransicion->setCurrentIndex(2);
+    ASSERT_TRUE(dlg.LeerPlantillaOpciones(carpeta.Archivo(QStringLiteral("templates/mia.jtpl"))));
+    EXPECT_EQ(dlg.SpinInterlineado->value(), 2);
+    EXPECT_EQ(dlg.EditSepComponentes->text(), U("1"));
+    EXPECT_TRUE(dlg.ChkNeceCampo->isChecked());
+    EXPECT_FALSE(dlg.ChkNeceTabla->isChecked());
+    EXPECT_EQ(dlg.cbTransicion->currentIndex(), 0);
+    EXPECT_EQ(dlg.Metodos[0].ComboMet->currentText(), U("Botones"));
+    EXPECT_EQ(dlg.Metodos[1].ComboMet->currentText(), U("Botones de check"));
+    ASSERT_EQ(dlg.ilEstilo.size(), 1u);
+    EXPECT_EQ(dlg.ilEstilo[0].ID, 1);
+    EXPECT_EQ(dlg.ilEstilo[0].Nombre, NormalizarNombreEstilo(U("Con blanco")));
+    EXPECT_EQ(dlg.gridEstilTab->Cells(2, 1), U("Tit"));
+    EXPECT_EQ(dlg.gridEstilTab->Cells(2, 2), U("Tit"));   // the footer falls back on the question's style
+
+    // Not JSON, or a key read as a number missing: refused before any control changes.
+    for (const QByteArray& b : {QByteArray("no es json"), QByteArray(R"({"configuracion": {"cuestionario": {}}})")}) {
+        carpeta.Escribir(QStringLiteral("templates/mala.jtpl"), b);
+        mensajes.mensajes.clear();
+        dlg.EditLongX->setText(U("321"));
+        EXPECT_FALSE(dlg.LeerPlantillaOpciones(carpeta.Archivo(QStringLiteral("templates/mala.jtpl"))));
+        EXPECT_EQ(mensajes.mensajes.size(), 1);
+        EXPECT_EQ(dlg.EditLongX->text(), U("321"));
+        EXPECT_EQ(dlg.ilEstilo.size(), 1u);
+    }
+    // Cancel in the picker: nothing written.
+    sNombre.clear();
+    dlg.btnGuardarClick();
+    EXPECT_EQ(QDir(carpeta.Archivo(QStringLiteral("templates"))).entryList(QDir::Files).size(), 2);
+}
