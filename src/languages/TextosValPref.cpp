@@ -183,7 +183,7 @@ void TFormValPref::CrearIncidencias(QWidget* pag, bool fObs)
     }
     g->Actualizar();
     g->SetColWidths(0, 40);
-    g->SetColWidths(1, fObs ? 420 : 300);
+    g->SetColWidths(1, fObs ? 420 : 240);
     barra->addStretch();
     v->addLayout(barra);
     v->addWidget(g, 1);
@@ -204,12 +204,10 @@ void TFormValPref::CargaTextosAplicacion()
     GridPagAA->BeginUpdate();
     textosSis = CargaGridsTextos(fIlegibleS ? &nada : (sis ? &*sis : nullptr), fIlegibleU ? &nada : (usu ? &*usu : nullptr),
                                  gridInfo->Celdas(), GridPagAA->Celdas());
-    gridInfo->Actualizar();
-    GridPagAA->Actualizar();
-    for (int c = 1; c < gridInfo->ColCount(); ++c) gridInfo->SetColWidths(c, 200);
-    for (int c = 2; c < GridPagAA->ColCount(); ++c) GridPagAA->SetColWidths(c, 400);
     gridInfo->EndUpdate();
     GridPagAA->EndUpdate();
+    for (int c = 1; c < gridInfo->ColCount(); ++c) gridInfo->SetColWidths(c, 200);
+    for (int c = 2; c < GridPagAA->ColCount(); ++c) GridPagAA->SetColWidths(c, 400);
     gridInfo->AutoSizeRows();
     GridPagAA->AutoSizeRows();
     if (textosSis.fSistemaIlegible)
@@ -346,12 +344,10 @@ void TFormValPref::BtnNuevoTextoClick()
     gridInfo->BeginUpdate();
     GridPagAA->BeginUpdate();
     AnadirIdiomaUsuario(gridInfo->Celdas(), GridPagAA->Celdas(), sDes, sBase, doc ? &*doc : nullptr);
-    gridInfo->Actualizar();
-    GridPagAA->Actualizar();
-    gridInfo->SetColWidths(gridInfo->ColCount() - 1, 200);
-    GridPagAA->SetColWidths(GridPagAA->ColCount() - 1, 200);
     gridInfo->EndUpdate();
     GridPagAA->EndUpdate();
+    gridInfo->SetColWidths(gridInfo->ColCount() - 1, 200);
+    GridPagAA->SetColWidths(GridPagAA->ColCount() - 1, 200);
     gridInfo->AutoSizeRows();
     GridPagAA->AutoSizeRows();
 }
@@ -370,8 +366,6 @@ void TFormValPref::BorrarIdiomas(bool fPaginas)
     gridInfo->BeginUpdate();
     GridPagAA->BeginUpdate();
     QuitarIdiomasUsuario(gridInfo->Celdas(), GridPagAA->Celdas(), fPaginas, sel.Left, sel.Right);
-    gridInfo->Actualizar();
-    GridPagAA->Actualizar();
     gridInfo->EndUpdate();
     GridPagAA->EndUpdate();
     gridInfo->SetCelda(std::min(gridInfo->Col(), gridInfo->ColCount() - 1), gridInfo->Row());

@@ -505,6 +505,7 @@ TEST_F(TabsTextos, NuevoIdiomaYEliminarIdioma)
     ASSERT_EQ(dlg.gridInfo->ColCount(), 5);
     EXPECT_EQ(dlg.gridInfo->Cells(4, 0), U("Gallego [USUARIO]"));
     EXPECT_EQ(dlg.gridInfo->Cells(4, 1), U("Next"));
+    EXPECT_EQ(dlg.GridPagAA->ColWidths(5), 200);
     EXPECT_EQ(dlg.GridPagAA->Cells(5, 1), U("Hello"));
 
     // A system language in the selection deletes nothing.
@@ -721,4 +722,22 @@ TEST_F(Plantillas, ClavesAusentesYPlantillasMalas)
     sNombre.clear();
     dlg.btnGuardarClick();
     EXPECT_EQ(QDir(carpeta.Archivo(QStringLiteral("templates"))).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(TabsTextos, LasCuatroPestanasCabenConSusDatos)
+{
+    TFormValPref dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.gridInfo->ColWidths(3), 200);
+    EXPECT_EQ(dlg.GridPagAA->ColWidths(0), 34);
+    EXPECT_EQ(dlg.GridPagAA->ColWidths(1), 188);
+    EXPECT_EQ(dlg.GridPagAA->ColWidths(2), 400);
+    for (TAdvStringGrid* g : {dlg.gridInfo, dlg.GridPagAA, dlg.GridInci, dlg.GridObs}) {
+        dlg.Paginas->setCurrentWidget(g->parentWidget()->parentWidget()->parentWidget());
+        QApplication::processEvents();
+        EXPECT_EQ(TextosQueNoCaben(&dlg), QStringList()) << g->objectName().toStdString();
+        if (qEnvironmentVariableIsSet("VORLITH_CAPTURAS"))
+            dlg.grab().save(QDir(qEnvironmentVariable("VORLITH_CAPTURAS")).filePath(g->objectName() + QStringLiteral(".png")));
+    }
 }
