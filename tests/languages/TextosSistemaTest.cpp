@@ -6,10 +6,16 @@
 #include "common/Misc.h"
 #include "common/EstilosTexto.h"
 #include "common/PaginasAuto.h"
+#include "common/PlantillaArchivo.h"
 #include "common/TextosAutoArchivo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
+#include "languages/FRIdioma.h"
 #include "languages/FRNuevoIdioma.h"
+#include "model/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "model/TextosAuto.h"
+#include "persistence/AperturaEstudio.h"
 #include "languages/FRValPref.h"
 #include "languages/TextosSistema.h"
 #include "platform/EdicionGrid.h"
@@ -657,6 +663,10 @@ TEST_F(Plantillas, GuardarYAbrir)
     ASSERT_EQ(est.size(), 2u);
     EXPECT_EQ(est[1].as_object().at("id"), json::value(2));
     EXPECT_EQ(JLeeTexto(d.at("configuracion").as_object(), "palabras_prohibidas"), U("di 'no';\"uno;dos\""));
+    // The questionnaire properties take it through the same check.
+    json::value v;
+    QString sMensaje;
+    EXPECT_TRUE(LeerArchivoPlantilla(carpeta.Archivo(QStringLiteral("templates/mia.jtpl")), v, sMensaje)) << sMensaje.toStdString();
 
     // Another state, then the template back.
     dlg.cbRes->setCurrentIndex(0);
@@ -740,4 +750,37 @@ TEST_F(TabsTextos, LasCuatroPestanasCabenConSusDatos)
         if (qEnvironmentVariableIsSet("VORLITH_CAPTURAS"))
             dlg.grab().save(QDir(qEnvironmentVariable("VORLITH_CAPTURAS")).filePath(g->objectName() + QStringLiteral(".png")));
     }
+}
+
+// After OK a new user language is offered by the study languages dialog and a
+// study takes its texts from the written file.
+TEST_F(TabsTextos, UnIdiomaNuevoLlegaAlEstudio)
+{
+    TFormValPref dlg;
+    dlg.FormShow();
+    EstablecerEjecutorModal([](QDialog& d) {
+        auto* n = qobject_cast<TFormNuevoIdioma*>(&d);
+        if (!n) return int(QDialog::Rejected);
+        n->Edtdescripcion->setText(U("Gallego"));
+        n->CmbIdiomas->setCurrentIndex(0);
+        return int(QDialog::Accepted);
+    });
+    dlg.BtnNuevoTextoClick();
+    dlg.gridInfo->SetCells(4, 2, U("Atrás"));
+    dlg.btnAceptarClick();
+    ASSERT_TRUE(dlg.fGuardado);
+
+    QComboBox cmb;
+    TIntegerList fuentes;
+    LlenarIdiomasTextosAuto(&cmb, fuentes, QString());
+    ASSERT_EQ(cmb.count(), 4);
+    EXPECT_EQ(cmb.itemText(3), U("Gallego"));
+    EXPECT_EQ(fuentes[3], nTextosUsuario);
+
+    ReiniciarEstadoEdicion();
+    NuevoEstudio(U("Prueba"));
+    CargarTextosAutoIdioma(5, U("Gallego"), true, nTextosUsuario);
+    QStringList textos;
+    for (const auto& t : DameEstudio()->ilTextosAuto) textos << t->RetornaTxtAuto(5);
+    EXPECT_EQ(textos, QStringList({U("Siguiente"), U("Atrás"), U("Fin")}));
 }
