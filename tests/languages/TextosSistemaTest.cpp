@@ -784,3 +784,22 @@ TEST_F(TabsTextos, UnIdiomaNuevoLlegaAlEstudio)
     for (const auto& t : DameEstudio()->ilTextosAuto) textos << t->RetornaTxtAuto(5);
     EXPECT_EQ(textos, QStringList({U("Siguiente"), U("Atrás"), U("Fin")}));
 }
+
+TEST_F(Plantillas, UnaEscrituraFallidaSeDice)
+{
+    carpeta.Escribir(QStringLiteral("templates"), "no es una carpeta");
+    TFormValPref dlg;
+    dlg.FormShow();
+    mensajes.mensajes.clear();
+    dlg.btnGuardarClick();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.contains(U("mia.jtpl"))) << mensajes.mensajes[0].sTexto.toStdString();
+    // The system files the same: said, the dialog left open.
+    QFile::remove(carpeta.Archivo(QStringLiteral("observaciones.json")));
+    QDir().mkpath(carpeta.Archivo(QStringLiteral("observaciones.json/x")));
+    mensajes.mensajes.clear();
+    dlg.btnAceptarClick();
+    EXPECT_FALSE(dlg.fGuardado);
+    ASSERT_FALSE(mensajes.mensajes.isEmpty());
+    EXPECT_TRUE(mensajes.mensajes.last().sTexto.contains(U("observaciones.json"))) << mensajes.mensajes.last().sTexto.toStdString();
+}
