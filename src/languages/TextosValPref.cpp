@@ -72,6 +72,7 @@ void TFormValPref::CrearTextos(QWidget* pag, bool fPaginas)
     auto* g = new TAdvStringGrid(pag);
     g->SetFixedRows(1);
     g->SetRowCount(1);
+    g->SetPistasCeldas(true);
     QPushButton *copiar, *pegar, *nuevo, *borrar;
     if (fPaginas) {
         g->setObjectName(QStringLiteral("GridPagAA"));

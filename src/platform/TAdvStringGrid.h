@@ -104,6 +104,8 @@ public:
     TTipoColumnaGrid TipoColumna(int c) const;
     bool VerHtml() const { return fVerHtml; }
     void SetVerHtml(bool f);           // HTML columns rendered, or their source shown
+    // Every cell that holds a text shows it whole as its hint (HTML rendered).
+    void SetPistasCeldas(bool f) { fPistasCeldas = f; }
     bool Casilla(int c, int r) const { return Cells(c, r) == QStringLiteral("1"); }
     void SetCasilla(int c, int r, bool f);
 
@@ -163,6 +165,7 @@ private:
     int nYMedida = 0;
     int nAltoMedida = 0;
     bool fVerHtml = true;
+    bool fPistasCeldas = false;
     std::map<int, TTipoColumnaGrid> tiposColumna;
     std::set<int> anchosDados;       // columns whose width was given
     bool fAnchoDefectoDado = false;  // every column's width was given

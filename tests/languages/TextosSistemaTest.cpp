@@ -743,6 +743,9 @@ TEST_F(TabsTextos, LasCuatroPestanasCabenConSusDatos)
     EXPECT_EQ(dlg.GridPagAA->ColWidths(0), 34);
     EXPECT_EQ(dlg.GridPagAA->ColWidths(1), 188);
     EXPECT_EQ(dlg.GridPagAA->ColWidths(2), 400);
+    // Each cell shows its whole text as its hint.
+    EXPECT_EQ(dlg.GridPagAA->model()->index(1, 2).data(Qt::ToolTipRole).toString(), U("Hola<br>amigo"));
+    EXPECT_FALSE(dlg.GridInci->model()->index(1, 1).data(Qt::ToolTipRole).isValid());
     for (TAdvStringGrid* g : {dlg.gridInfo, dlg.GridPagAA, dlg.GridInci, dlg.GridObs}) {
         dlg.Paginas->setCurrentWidget(g->parentWidget()->parentWidget()->parentWidget());
         QApplication::processEvents();
