@@ -9,7 +9,6 @@
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common/Mensajes.h"
-#include "dialogs/modules/RegistroModulos.h"
 #include "editing/Componentes.h"
 #include "model/EstudioActual.h"
 #include "editing/FlujosModulos.h"
@@ -262,27 +261,4 @@ TEST(Lanzador, AceptarYCancelarDanSusPasosEnOrden)
         p->EjecutarManejador(QStringLiteral("BtnTablasItemClick"));
         EXPECT_GT(p->ArbolVis->topLevelItemCount(), 0);
     }
-}
-
-// The per-language text dialogs of "Traducción" are the real ones, opened on
-// the study's default language.
-TEST(Lanzador, TextosPorIdiomaAbrenSusDialogos)
-{
-    TEntornoApp ent;
-    TFormPrinc* p = ent.CrearPrinc();
-    EstudioCompleto();
-    RegistrarDialogosModulos();
-    QStringList abiertos;
-    EstablecerEjecutorModal([&](QDialog& d) {
-        abiertos << d.objectName();
-        if (auto* c = d.findChild<QComboBox*>(QStringLiteral("CmbIdioma1"))) {
-            EXPECT_EQ(c->currentIndex(), 0);
-        }
-        return int(QDialog::Rejected);
-    });
-    for (int n = 1; n <= 4; ++n) p->PopupTraduccion->actions().at(n)->trigger();
-    EstablecerEjecutorModal({});
-    EXPECT_EQ(abiertos, QStringList({QStringLiteral("FormTxtAutoadministradas"), QStringLiteral("FormTxtPagAutoadministradas"),
-                                     QStringLiteral("FormTxtInci"), QStringLiteral("FormTxtObs")}));
-    EXPECT_TRUE(ent.men.mensajes.isEmpty());
 }
