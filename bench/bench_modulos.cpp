@@ -1,12 +1,17 @@
 // An entity of 20 modules over a study of 15,000 fields: its check and its
 // store (hub page rebuilt, registry reordered); and the incidence grid of
 // that study filled from its jumps and filters.
+#include "AplicacionBench.h"
 #include "EstudioGenerado.h"
 
 #include "dialogs/modules/AsignacionIncidencias.h"
 #include "dialogs/modules/EntidadesModulos.h"
+#include "dialogs/modules/FRTxtAutoadministradas.h"
+#include "model/TEstudioQue.h"
 #include "model/RegistrosMenores.h"
 
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -76,3 +81,34 @@ static void BM_LlenarIncidencias15000Campos(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(LlenarIncidencias(1).filas.size());
 }
 BENCHMARK(BM_LlenarIncidencias15000Campos)->Unit(benchmark::kMillisecond);
+
+// The application texts dialog over 2,000 texts in four languages: a change
+// of the target language stores the column and fills it again.
+static void BM_CambioIdiomaDestino2000Textos(benchmark::State& state)
+{
+    AplicacionBench();
+    QTemporaryDir dir;
+    PreparaEstudio(1, dir);
+    TEstudioQue* e = DameEstudio();
+    e->ListIdiomas.Clear();
+    for (int n = 1; n <= 4; ++n) {
+        auto i = std::make_unique<TIdiomas>();
+        i->nIdioma = n;
+        i->sDescripcion = QStringLiteral("Idioma %1").arg(n);
+        e->ListIdiomas.Add(std::move(i));
+    }
+    for (int t = 0; t < 2000; ++t) {
+        auto a = std::make_unique<TTXTAuto>();
+        a->id = t + 1;
+        for (int n = 1; n <= 4; ++n) a->GuardaTxtAuto(n, QStringLiteral("Texto %1 del idioma %2<br>segunda línea").arg(t).arg(n));
+        e->ilTextosAuto.Add(std::move(a));
+    }
+    TFormTxtAutoadministradas f;
+    f.FormShow();
+    int n = 0;
+    for (auto _ : state) {
+        f.CmbIdioma2->setCurrentIndex(n++ % 4);
+        benchmark::DoNotOptimize(f.nIdioma2);
+    }
+}
+BENCHMARK(BM_CambioIdiomaDestino2000Textos)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // The program's system lists (inci.json, observaciones.json) read for the
 // pickers: any bytes give rows of the right width or a refusal.
-#include "dialogs/properties/EntradasPropiedades.h"
+#include "common/ListasSistema.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-// Clipboard text pasted into the automatic pages of the questionnaire
-// properties: one cell per CR LF line, never a CR LF inside a cell.
-#include "dialogs/properties/EntradasPropiedades.h"
+// Clipboard text pasted into an automatic pages grid: one cell per CR LF
+// line, never a CR LF inside a cell.
+#include "common/PaginasAuto.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,8 @@
 // A settings template (.jtpl) read for the questionnaire properties: any
 // bytes are refused with a message or give a document whose styles merge
 // into the list with distinct IDs and class names.
-#include "dialogs/properties/PlantillaArchivo.h"
+#include "common/PlantillaArchivo.h"
+#include "model/EstiloPlantilla.h"
 
 #include <QSet>
 #include <cstdint>

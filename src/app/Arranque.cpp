@@ -101,6 +101,7 @@ void LlenarEnlacesApp()
     gEnlacesApp.ComandoPendiente = ComandoPendiente;
     gEnlacesApp.ChkFilCod = [] { return gApp.nChkFilCod; };
     gEnlacesApp.IdiomaInterfaz = [] { return gApp.sIdiomaInterfaz; };
+    gEnlacesApp.Depuracion = [] { return gApp.fDepuracion; };
     gEnlacesApp.EditarHTML = [](QString& sTexto, const QString& sClase) {
         TFormEditorHTML* ed = gApp.FormEditorHTML;
         if (!ed) return false;

@@ -49,3 +49,4 @@ bool AbrirArchivoDescargadoApp(const QString& sNom)
 
 bool GuardarEstudioApp() { return gEnlacesApp.GuardarEstudio && gEnlacesApp.GuardarEstudio(); }
 QString ClaveTraduccionApp() { return gEnlacesApp.ClaveTraduccion ? gEnlacesApp.ClaveTraduccion() : QString(); }
+bool DepuracionApp() { return gEnlacesApp.Depuracion && gEnlacesApp.Depuracion(); }

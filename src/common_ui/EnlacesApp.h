@@ -34,6 +34,8 @@ struct TEnlacesApp {
     std::function<void()> LabSincronizarClick;
     // The page designer takes the study's CSS again.
     std::function<void()> ActCSSDise;
+    // The debug switch (setting depurar.activado "1" at start-up).
+    std::function<bool()> Depuracion;
     // The main window shows again the page of its design view (the last page
     // when that one is gone) and the design view redraws it.
     std::function<void()> MostrarPagina;
@@ -64,3 +66,4 @@ void MostrarPaginaApp();
 bool AbrirArchivoDescargadoApp(const QString& sNom);
 bool GuardarEstudioApp();
 QString ClaveTraduccionApp();
+bool DepuracionApp();

@@ -227,7 +227,10 @@ TFormValPref::TFormValPref(QWidget* parent) : QDialog(parent)
     CrearCampo(pagina("TabCampo", Tr("Campo")));
     CrearTablasItems(pagina("TabTablasItems", Tr("Tablas de items")));
     CrearEstilos(pagina("TabEstilos", Tr("Estilos")));
-    for (const char* s : {"Textos aplicación", "Páginas", "Incidencias", "Observaciones"}) PaginaPendiente(Tr(s));
+    CrearTextos(pagina("TabTextos", Tr("Textos aplicación")), false);
+    CrearTextos(pagina("TabPaginas", Tr("Páginas")), true);
+    CrearIncidencias(pagina("TabIncidencias", Tr("Incidencias")), false);
+    CrearIncidencias(pagina("TabObservaciones", Tr("Observaciones")), true);
     CrearCamposID(pagina("TabCamposID", Tr("Campos ID")));
     CrearCSS(pagina("TabCSS", Tr("CSS")));
     {
@@ -257,12 +260,9 @@ TFormValPref::TFormValPref(QWidget* parent) : QDialog(parent)
 
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(nTemaAyuda); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { MostrarAyuda(nTemaAyuda); });
-    for (QPushButton* b : {btnAbrirPlantilla, btnGuardarPlantilla, btnEliminarPlantilla}) {
-        const QString sCaption = b->text();
-        connect(b, &QPushButton::clicked, this, [sCaption] {
-            MostrarMensajeInfo(sCaption + Tr(": todavía no está disponible."), sCaption);
-        });
-    }
+    connect(btnAbrirPlantilla, &QPushButton::clicked, this, &TFormValPref::btnAbrirClick);
+    connect(btnGuardarPlantilla, &QPushButton::clicked, this, &TFormValPref::btnGuardarClick);
+    connect(btnEliminarPlantilla, &QPushButton::clicked, this, &TFormValPref::btnBorrarClick);
     connect(btnAceptar, &QPushButton::clicked, this, &TFormValPref::btnAceptarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -276,16 +276,6 @@ bool TFormValPref::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return QDialog::eventFilter(o, e);
-}
-
-void TFormValPref::PaginaPendiente(const QString& sCaption)
-{
-    auto* w = new QWidget(Paginas);
-    auto* l = new QVBoxLayout(w);
-    auto* lbl = new QLabel(sCaption + Tr(": todavía no está disponible."), w);
-    lbl->setAlignment(Qt::AlignCenter);
-    l->addWidget(lbl);
-    Paginas->addTab(w, sCaption);
 }
 
 void TFormValPref::CrearCuestionario(QWidget* pag)
@@ -530,7 +520,7 @@ void TFormValPref::CrearCampo(QWidget* pag)
     auto* gm = new QGridLayout(metodos);
     gm->setContentsMargins(0, 0, 0, 0);
     for (int t = 1; t <= 5; ++t) {
-        TControlesMetodo& m = Metodos[size_t(t - 1)];
+        TControlesMetodoPref& m = Metodos[size_t(t - 1)];
         const QString p = QLatin1String(kPrefijosControl[t - 1]);
         m.Grupo = new QGroupBox(Tr(kGruposMetodo[t - 1]), metodos);
         m.Grupo->setObjectName(QStringLiteral("Grupo") + p);
@@ -862,6 +852,10 @@ void TFormValPref::FormShow()
         slDesc << (arch ? JLeeTexto(*arch, "descrip" + n) : QString());
     }
 
+    CargaTextosAplicacion();
+    CargaIncidencias();
+    CargaObservaciones();
+
     GrupoImportacion->setVisible(fGrupoImportacion);
     Paginas->setCurrentIndex(0);
 }
@@ -1086,6 +1080,7 @@ TOpcionesSistema TFormValPref::LeerControles() const
 void TFormValPref::btnAceptarClick()
 {
     if (EdicionFijas->EditorAbierto()) EdicionFijas->SalirEditor();
+    if (EdicionInci->EditorAbierto()) EdicionInci->SalirEditor();
     if (cbRes->currentIndex() == 3 &&
         (EdtHorizontal->text().trimmed().isEmpty() || EdtVertical->text().trimmed().isEmpty())) {
         MostrarMensajeAviso(Tr("Tamaño incorrecto"), windowTitle());
@@ -1110,9 +1105,8 @@ void TFormValPref::btnAceptarClick()
         MostrarMensajeError(e.Mensaje(), windowTitle());
         return;
     }
-    // textos.json, textosuser.json, inci.json and observaciones.json are
-    // left as they are: their tabs are not editable here.
     docConfig = doc;
+    if (!GuardarArchivosSistema()) return;
     fOrdenarGuardado = o.fOrdenar;
     fGuardado = true;
     accept();
@@ -1183,6 +1177,11 @@ bool TFormValPref::ComprobarOpciones()
         }
 
     bool fOk = true, fSeguir = true;
+    // Every faulty incidence and observation cell is said, one warning each.
+    for (const QString& s : ComprobarIncidencias(GridInci->Celdas()) + ComprobarObservaciones(GridObs->Celdas())) {
+        MostrarMensajeAviso(s, sCaption);
+        fOk = false;
+    }
     for (QLineEdit* caja : {eficCSS, eficCSSRWD}) {
         if (!ComprobarCSS(caja, fSeguir)) fOk = false;
         if (!fSeguir) return false;
@@ -1225,7 +1224,7 @@ void TFormValPref::CargaMetodoCampo(int nTipo, int nMet, int nSubmet, bool fBoto
     if (nTipo < 1 || nTipo > 5) return;
     TMetodoTipo m;
     ::CargaMetodoCampo(nTipo, nMet, nSubmet, fBotones, m);
-    TControlesMetodo& c = Metodos[size_t(nTipo - 1)];
+    TControlesMetodoPref& c = Metodos[size_t(nTipo - 1)];
     const auto& items = ItemsMetodoTipo(nTipo);
     const auto it = std::find(items.begin(), items.end(), m.item);
     c.ComboMet->blockSignals(true);
@@ -1243,7 +1242,7 @@ void TFormValPref::CargaMetodoCampo(int nTipo, int nMet, int nSubmet, bool fBoto
 
 void TFormValPref::MetodoCambiado(int nTipo)
 {
-    TControlesMetodo& c = Metodos[size_t(nTipo - 1)];
+    TControlesMetodoPref& c = Metodos[size_t(nTipo - 1)];
     const auto& items = ItemsMetodoTipo(nTipo);
     const int i = c.ComboMet->currentIndex();
     const TItemMetodo item = i >= 0 && i < int(items.size()) ? items[size_t(i)] : TItemMetodo::Ninguno;
@@ -1260,7 +1259,7 @@ void TFormValPref::MetodoCambiado(int nTipo)
 
 TMetodoTipo TFormValPref::MetodoDeControles(int nTipo) const
 {
-    const TControlesMetodo& c = Metodos[size_t(nTipo - 1)];
+    const TControlesMetodoPref& c = Metodos[size_t(nTipo - 1)];
     const auto& items = ItemsMetodoTipo(nTipo);
     TMetodoTipo m;
     const int i = c.ComboMet->currentIndex();

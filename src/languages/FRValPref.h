@@ -4,6 +4,7 @@
 // through TOpcionesSistema; the dialogs it opens (style editor and picker,
 // background, colour) are reached by class name.
 #include "languages/OpcionesSistema.h"
+#include "languages/TextosSistema.h"
 
 #include <QDialog>
 #include <array>
@@ -25,7 +26,7 @@ class TAdvStringGrid;
 class TEdicionGrid;
 
 // The controls of one answer type's default display method.
-struct TControlesMetodo {
+struct TControlesMetodoPref {
     QGroupBox* Grupo = nullptr;
     QComboBox* ComboMet = nullptr;
     QLabel* LblVis = nullptr;
@@ -94,7 +95,7 @@ public:
     QCheckBox *ChkTransColorCampo, *ChkNeceCampo;
     QLineEdit* EditClaseCampo;
     QPushButton* btnEstilos;
-    std::array<TControlesMetodo, 5> Metodos;   // types 1 to 5
+    std::array<TControlesMetodoPref, 5> Metodos;   // types 1 to 5
     // Tablas de items
     QComboBox *ComboTipoTINormal, *ComboMetodoTINormal, *ComboTipoTIValoracion, *ComboMetodoTIValoracion,
         *ComboTipoTITexto;
@@ -116,6 +117,15 @@ public:
     QToolButton *ToolButton1, *BtnModifEstilo, *BtnBorrarEstilo, *BtnAyudaEstilos;
     // Hidden legacy drop-downs: field, item-table question, footer, columns, rows, sub-table titles.
     std::array<QComboBox*, 6> CombosAntiguos;
+    // Textos aplicación, Páginas
+    TAdvStringGrid *gridInfo, *GridPagAA;
+    QPushButton *BtnCopiarTxt, *BtnPegarTxt, *BtnNuevoTexto, *BtnBorrarTexto;
+    QPushButton *BtnCopiarPagaa, *BtnPegarPagAA, *BtnNuevoTextoPag, *BtnBorrarpag;
+    // Incidencias, Observaciones
+    TAdvStringGrid *GridInci, *GridObs;
+    TEdicionGrid* EdicionInci;
+    QPushButton *BtnBorrar2, *btnCopiar, *btnPegar;
+    QPushButton *BtnBorrarObs, *BtnCopiarObs, *BtnPegarObs;
     // Campos ID
     TAdvStringGrid* GridFijas;
     TEdicionGrid* EdicionFijas;
@@ -171,6 +181,39 @@ public:
     void ElegirCSS(QLineEdit* caja);
     void EliminarCSS(QLineEdit* caja);
 
+    // The application texts and pages (textos.json, textosuser.json), the
+    // incidences (inci.json) and observations (observaciones.json).
+    TTextosSistema textosSis;
+    int nIdiomasUsu() const { return textosSis.nIdiomasUsu; }
+    bool fInciIlegible = false, fObsIlegible = false;
+    void CargaTextosAplicacion();
+    void CargaIncidencias();
+    void CargaObservaciones();
+    // OK steps 6 and 7: false, with the failure said, when a file could not be written.
+    bool GuardarArchivosSistema();
+    void gridInfoDblClick();
+    void GridPagAADblClick();
+    void BtnPegarTxtClick();
+    void BtnPegarPagAAClick();
+    void btnPegarClick();
+    void BtnPegarObsClick();
+    void BtnNuevoTextoClick();
+    void BtnBorrarTextoClick();
+    void BtnBorrarpagClick();
+    void BtnCopiarTxtClick();
+    void BtnCopiarPagaaClick();
+    void btnCopiarClick();
+    void BtnCopiarObsClick();
+    void BtnBorrar2Click();
+    void BtnBorrarObsClick();
+
+    // Settings templates: saved from the controls, applied to them, deleted.
+    void btnGuardarClick();
+    void btnAbrirClick();
+    void btnBorrarClick();
+    // False, with the reason said and no control changed, for a file that is no template.
+    bool LeerPlantillaOpciones(const QString& fichero);
+
     // Identifier fields grid.
     void CargarCamposID(const TCamposIDOpciones& c);
     TCamposIDOpciones LeerCamposIDGrid() const;
@@ -188,7 +231,13 @@ private:
     void CrearEstilos(QWidget* pag);
     void CrearCamposID(QWidget* pag);
     void CrearCSS(QWidget* pag);
-    void PaginaPendiente(const QString& sCaption);
+    void CrearTextos(QWidget* pag, bool fPaginas);
+    void CrearIncidencias(QWidget* pag, bool fObservaciones);
+    void EditarTexto(TAdvStringGrid* grid, int nPrimeraUsuario);
+    void PegarColumna(TAdvStringGrid* grid, int nPrimeraUsuario, bool fPaginas);
+    void BorrarIdiomas(bool fPaginas);
+    void BorrarFilas(TAdvStringGrid* grid, const QString& sPregunta);
+    void PegarFilas(TAdvStringGrid* grid, int nUltimaCol, bool fNumerar);
     // The item-table text boxes and the option each one shows.
     std::vector<std::pair<QLineEdit*, QString TOpcionesSistema::*>> CajasTexto() const;
 

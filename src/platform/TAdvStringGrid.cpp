@@ -31,7 +31,12 @@ public:
 
     QVariant data(const QModelIndex& i, int role) const override
     {
-        if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        if (!i.isValid()) return {};
+        if (role == Qt::ToolTipRole) {
+            const QString& s = grid->celdas.Cell(i.column(), i.row());
+            return grid->fPistasCeldas && i.row() >= grid->FixedRows() && !s.isEmpty() ? QVariant(s) : QVariant();
+        }
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         return grid->celdas.Cell(i.column(), i.row());
     }
 

@@ -20,7 +20,7 @@ class TModeloGrid;
 
 enum class TTipoColumnaGrid {
     Texto,     // plain text, lines separated by CR (or CR LF)
-    Html,      // rendered HTML while VerHtml() is on, else its source as plain text
+    Html,      // rendered HTML while VerHtml() is on, else its source as plain text (fixed columns too)
     Color,     // a swatch of the colour whose Windows value (red in the low byte) is the cell's text
     Casilla,   // a check box, checked when the cell reads "1"
     Icono      // a small document image, in cells that are not empty
@@ -112,6 +112,8 @@ public:
     void SetNegritaCabecera(bool f);
     void SetColumnaNegrita(int c, bool f);
     bool ColumnaNegrita(int c) const { return columnasNegrita.count(c) > 0; }
+    // Every cell that holds a text shows it whole as its hint (HTML rendered).
+    void SetPistasCeldas(bool f) { fPistasCeldas = f; }
     bool Casilla(int c, int r) const { return Cells(c, r) == QStringLiteral("1"); }
     void SetCasilla(int c, int r, bool f);
 
@@ -181,6 +183,7 @@ private:
     QPersistentModelIndex ancla;
     bool fExtendiendo = false;
     std::set<int> columnasNegrita;
+    bool fPistasCeldas = false;
     std::map<int, TTipoColumnaGrid> tiposColumna;
     std::set<int> anchosDados;       // columns whose width was given
     bool fAnchoDefectoDado = false;  // every column's width was given

@@ -20,7 +20,9 @@
 #include "model/TVariableQue.h"
 #include "persistence/AperturaEstudio.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -138,4 +140,17 @@ TEST(ModulosAbridores, PanelAbreLaEntidadDelComponente)
     p->CombListContr->setCurrentIndex(1);
     p->BtnPropsEntidadClick();
     EXPECT_EQ(a.slAbiertos, QStringList({QStringLiteral("TFormGesModulos DOS")}));
+}
+
+// The per-language texts of "Traducción" open the real dialogs.
+TEST(ModulosAbridores, TextosPorIdiomaDeTraduccion)
+{
+    TModulosPrinc m;
+    TEstudioQue* e = DameEstudio();
+    e->ListInci.Add(new TIncidencia());
+    e->ListObs.Add(new TObservacion());
+    for (int n = 1; n <= 4; ++n) m.princ->PopupTraduccion->actions().at(n)->trigger();
+    EXPECT_EQ(m.slAbiertos, QStringList({QStringLiteral("TFormTxtAutoadministradas"), QStringLiteral("TFormTxtPagAutoadministradas"),
+                                         QStringLiteral("TFormTxtInci"), QStringLiteral("TFormTxtObs")}));
+    EXPECT_TRUE(m.ent.men.mensajes.isEmpty());
 }

@@ -99,14 +99,17 @@ TEST_F(ValPref, OpeningAndOkKeepTheValuesAndTheOtherFiles)
     EXPECT_EQ(dlg.GridFijas->Cells(2, 23), QStringLiteral("IDIMEI"));
     EXPECT_EQ(dlg.GridFijas->Cells(3, 23), QStringLiteral("No"));
 
-    std::map<QString, QByteArray> antes;
-    for (const char* s : {"textos.json", "textosuser.json", "inci.json", "observaciones.json"})
-        antes[QLatin1String(s)] = carpeta.Leer(QLatin1String(s));
+    // The system texts are rewritten only when a system column changed; the
+    // user texts, incidences and observations on every OK.
+    const QByteArray sTextos = carpeta.Leer(QStringLiteral("textos.json"));
     dlg.btnAceptarClick();
     ASSERT_TRUE(dlg.fGuardado) << Textos().join(u'|').toStdString();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(dlg.fOrdenarGuardado);
-    for (const auto& [s, b] : antes) EXPECT_EQ(carpeta.Leer(s), b) << s.toStdString();
+    EXPECT_EQ(carpeta.Leer(QStringLiteral("textos.json")), sTextos);
+    EXPECT_EQ(carpeta.Leer(QStringLiteral("inci.json")), QByteArray("{\r\n  \"incidencias\": []\r\n}"));
+    EXPECT_EQ(carpeta.Leer(QStringLiteral("observaciones.json")), QByteArray("{\r\n  \"observaciones\": []\r\n}"));
+    EXPECT_TRUE(carpeta.Leer(QStringLiteral("textosuser.json")).contains("\"idiomas\": []"));
 
     const json::object d = Escrito();
     EXPECT_EQ(T(d, "cuestionario", "longx"), QStringLiteral("800"));
@@ -221,7 +224,7 @@ TEST_F(ValPref, EmptyCustomSizeRefusesOk)
 TEST_F(ValPref, MethodControlsFollowTheirRules)
 {
     Abrir();
-    const TControlesMetodo& cat = dlg.Metodos[0];
+    const TControlesMetodoPref& cat = dlg.Metodos[0];
     EXPECT_EQ(cat.ComboMet->currentText(), QStringLiteral("Botones"));
     EXPECT_EQ(cat.ComboVis->currentText(), QStringLiteral("Horizontal"));
     EXPECT_TRUE(cat.ChkExtra->isChecked());
@@ -229,13 +232,13 @@ TEST_F(ValPref, MethodControlsFollowTheirRules)
     EXPECT_FALSE(dlg.Metodos[4].ChkExtra->isChecked());
     EXPECT_EQ(dlg.Metodos[3].ComboMet->currentIndex(), -1);
 
-    TControlesMetodo& num = dlg.Metodos[2];
+    TControlesMetodoPref& num = dlg.Metodos[2];
     num.ComboMet->setCurrentIndex(5);   // "Slider"
     EXPECT_TRUE(num.ChkExtra->isHidden());
     EXPECT_TRUE(num.ComboVis->isHidden());
     EXPECT_FALSE(cat.ComboVis->isHidden());
 
-    TControlesMetodo& mul = dlg.Metodos[1];
+    TControlesMetodoPref& mul = dlg.Metodos[1];
     mul.ComboVis->setCurrentIndex(-1);
     mul.ComboMet->setCurrentIndex(2);   // "Botones"
     EXPECT_FALSE(mul.ComboVis->isHidden());

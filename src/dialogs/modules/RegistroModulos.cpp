@@ -10,6 +10,10 @@
 #include "dialogs/modules/FRScripts.h"
 #include "dialogs/modules/FRSelImprimir.h"
 #include "dialogs/modules/FRVarNRT.h"
+#include "dialogs/modules/FRTxtAutoadministradas.h"
+#include "dialogs/modules/FRTxtInci.h"
+#include "dialogs/modules/FRTxtObs.h"
+#include "dialogs/modules/FRTxtPagAutoadministradas.h"
 #include "dialogs/modules/RegistroListasEstudio.h"
 #include "platform/TImageList.h"
 #include "platform/TImageListBox.h"
@@ -17,6 +21,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
+
+namespace {
+template <class F>
+int AbrirTextosIdioma(QWidget* padre)
+{
+    F dlg(padre);
+    dlg.FormShow();
+    return EjecutarModal(&dlg);
+}
+}   // namespace
 
 void RegistrarDialogosModulos()
 {
@@ -79,6 +93,12 @@ void RegistrarDialogosModulos()
         dlg.FormShow();
         return EjecutarModal(&dlg);
     });
+    RegistrarDialogo(QStringLiteral("TFormTxtInci"), [](QWidget* padre, QVariantMap&) { return AbrirTextosIdioma<TFormTxtInci>(padre); });
+    RegistrarDialogo(QStringLiteral("TFormTxtObs"), [](QWidget* padre, QVariantMap&) { return AbrirTextosIdioma<TFormTxtObs>(padre); });
+    RegistrarDialogo(QStringLiteral("TFormTxtAutoadministradas"),
+                     [](QWidget* padre, QVariantMap&) { return AbrirTextosIdioma<TFormTxtAutoadministradas>(padre); });
+    RegistrarDialogo(QStringLiteral("TFormTxtPagAutoadministradas"),
+                     [](QWidget* padre, QVariantMap&) { return AbrirTextosIdioma<TFormTxtPagAutoadministradas>(padre); });
     // The study-wide list editors.
     RegistrarDialogosListasEstudio();
 }

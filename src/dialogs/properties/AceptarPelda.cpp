@@ -6,7 +6,7 @@
 #include "common/Misc.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
-#include "dialogs/properties/EntradasPropiedades.h"
+#include "common/ListasSistema.h"
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/MuestraColor.h"
 #include "editing/Componentes.h"

@@ -313,8 +313,6 @@ private:
     bool fCargado = false;
 };
 
-// The description of row r (1..27) of the automatic pages grid; empty outside.
-QString DescripcionPaginaAuto(int r);
 // The 23 default ID fields: function and field name.
 struct TCampoIDDefecto {
     const char* sFuncion;

@@ -4,7 +4,7 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
-#include "dialogs/properties/EntradasPropiedades.h"
+#include "common/ListasSistema.h"
 #include "platform/TAdvStringGrid.h"
 
 #include <QFile>

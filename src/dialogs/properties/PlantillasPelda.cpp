@@ -10,7 +10,8 @@
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/FRTemplates.h"
 #include "dialogs/properties/MuestraColor.h"
-#include "dialogs/properties/PlantillaArchivo.h"
+#include "common/PlantillaArchivo.h"
+#include "model/EstiloPlantilla.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvStringGrid.h"
@@ -226,17 +227,10 @@ void TFormPropsPelda::btnAbrirClick()
 
 bool TFormPropsPelda::cargarplantilla(const QString& fichero)
 {
-    const QString sCaption = Tr("Abrir plantilla");
-    const QString sNombre = QFileInfo(fichero).fileName();
-    QFile f(fichero);
     json::value raiz;
     QString sMensaje;
-    if (!f.open(QIODevice::ReadOnly)) {
-        MostrarMensajeAviso(Tr("El fichero %1 no es una plantilla válida").arg(sNombre), sCaption);
-        return false;
-    }
-    if (!LeerPlantilla(f.readAll(), sNombre, raiz, sMensaje)) {
-        MostrarMensajeAviso(sMensaje, sCaption);
+    if (!LeerArchivoPlantilla(fichero, raiz, sMensaje)) {
+        MostrarMensajeAviso(sMensaje, Tr("Abrir plantilla"));
         return false;
     }
     const json::object& doc = raiz.get_object();

@@ -1,6 +1,7 @@
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/FRTemplates.h"
-#include "dialogs/properties/PlantillaArchivo.h"
+#include "common/PlantillaArchivo.h"
+#include "model/EstiloPlantilla.h"
 
 #include "../../editing/EntornoEdicion.h"
 #include "AjusteTextos.h"

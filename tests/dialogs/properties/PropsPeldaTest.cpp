@@ -1,4 +1,5 @@
 #include "dialogs/properties/FRPropsPelda.h"
+#include "common/PaginasAuto.h"
 
 #include "../../editing/EntornoEdicion.h"
 #include "AjusteTextos.h"

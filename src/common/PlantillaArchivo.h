@@ -1,9 +1,7 @@
 #pragma once
 // The settings-template file (.jtpl) without a window: its check before
-// anything is applied, its style objects and the readers of its members.
+// anything is applied and the readers of its members.
 #include "common/JsonUtil.h"
-#include "common/TIntegerList.h"
-#include "model/TEstilo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,14 +13,9 @@
 // file in the message.
 bool LeerPlantilla(const QByteArray& texto, const QString& sNombre, json::value& doc, QString& sMensaje);
 
-// The template object of a style; nId is its 1-based position.
-json::object EstiloPlantilla(const TEstilo& e, int nId);
-// Merges the style objects into the list: a style whose name equals
-// "nombre" exactly is overwritten in place (its ID kept), otherwise a new
-// one is appended with the ID above the highest. The name is then made a
-// class name; every other field comes from its member (0 or off when
-// missing). Elements that are not objects are skipped.
-void FusionarEstilosPlantilla(TListaPropia<TEstilo>& l, const json::array& estilos);
+// The template file read and checked as LeerPlantilla does; false, with the
+// message, also when it cannot be opened. The message names the file.
+bool LeerArchivoPlantilla(const QString& fichero, json::value& doc, QString& sMensaje);
 
 // Member readers over an object that may be absent.
 const json::value* MiembroPlantilla(const json::object* o, std::string_view k);

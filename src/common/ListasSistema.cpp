@@ -1,4 +1,4 @@
-#include "dialogs/properties/EntradasPropiedades.h"
+#include "common/ListasSistema.h"
 
 #include "common/JsonUtil.h"
 #include "common/Traduccion.h"
@@ -30,34 +30,4 @@ bool LeerListaSistema(const QByteArray& bytes, bool fIncidencias, QList<QStringL
         filas << fila;
     }
     return true;
-}
-
-QStringList LineasPegadoPaginas(const QString& sTexto)
-{
-    QStringList r;
-    qsizetype nIni = 0;
-    while (true) {
-        const qsizetype nFin = sTexto.indexOf(QLatin1String("\r\n"), nIni);
-        if (nFin < 0) break;
-        const QString sLinea = sTexto.mid(nIni, nFin - nIni);
-        nIni = nFin + 2;
-        QString s;
-        for (qsizetype i = 0; i < sLinea.size(); ++i) {
-            const QChar ch = sLinea[i];
-            if (ch == QLatin1Char('\n')) {
-                s += QLatin1String("<br>");
-            } else if (ch == QLatin1Char('"')) {
-                if (i + 1 < sLinea.size() && sLinea[i + 1] == QLatin1Char('"')) {
-                    s += QLatin1Char('"');
-                    ++i;
-                }
-            } else {
-                s += ch;
-            }
-        }
-        s.replace(QLatin1String("chr(10)"), QLatin1String("<br>"));
-        const qsizetype nTab = s.indexOf(QLatin1Char('\t'));
-        r << (nTab >= 0 ? s.mid(nTab + 1) : s);
-    }
-    return r;
 }
