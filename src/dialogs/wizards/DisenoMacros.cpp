@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QSet>
 
+using ejemacros::TInfoNodo;
+
 namespace {
 
 const char* const sCaption = "Configurar ejecución";

@@ -11,7 +11,9 @@
 class TCeldasGrid;
 
 // One node of the design: a plain page (nTipo 0, nGenEje its generator id)
-// or an execution of a macro (nTipo 1, nGenEje its number).
+// or an execution of a macro (nTipo 1, nGenEje its number). A namespace of
+// its own keeps it apart from the study tree's node record of the same name.
+namespace ejemacros {
 class TInfoNodo {
 public:
     int nTipo = 0;
@@ -20,7 +22,9 @@ public:
     TListaPropia<TIdentifMac> ilValIdenti;
     QString sTexto;   // what the tree shows
 };
-using TDisenoMacros = TListaPropia<TInfoNodo>;
+}   // namespace ejemacros
+
+using TDisenoMacros = TListaPropia<ejemacros::TInfoNodo>;
 
 QString TextoEjecucion(const QString& sMacro, int n);
 void CopiaValores(const TListaPropia<TIdentifMac>& de, TListaPropia<TIdentifMac>& a);
@@ -72,8 +76,8 @@ void RestauraMacros();
 void RefrescaDiseno();
 
 // "Editar valores": the node's values into the grid and back.
-void ValoresAGrid(TMacroQue& m, const TInfoNodo& n, TCeldasGrid& c);
-void GridAValores(TMacroQue& m, TInfoNodo& n, const TCeldasGrid& c);
+void ValoresAGrid(TMacroQue& m, const ejemacros::TInfoNodo& n, TCeldasGrid& c);
+void GridAValores(TMacroQue& m, ejemacros::TInfoNodo& n, const TCeldasGrid& c);
 // "Definir por rejilla": every execution as blocks of rows, the notes of the
 // identifier columns (column, row, name), and back.
 struct TNotaCelda {

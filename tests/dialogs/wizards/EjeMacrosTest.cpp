@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using ejemacros::TInfoNodo;
+
 namespace {
 
 class EjeMacros : public EstudioMacros {
