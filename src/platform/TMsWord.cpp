@@ -337,10 +337,13 @@ bool TMsWord::AbrirDoc(const QString& sNom)
     if (!zip.Abrir(f.readAll(), e))
         return rechazo(QStringLiteral("no es un documento ni una plantilla de Word en formato Open XML"));
     auto nuevo = std::make_unique<TDoc>();
+    qint64 nTotal = 0;
     for (const std::string& s : zip.Nombres()) {
         if (s.empty() || s.back() == '/') continue;
         QByteArray b;
         if (!zip.Leer(s, b, e)) return rechazo(e);
+        // All parts together within the bound of one.
+        if ((nTotal += b.size()) > TPaqueteZipLectura::nMaxParte) return rechazo(QStringLiteral("el documento es demasiado grande"));
         nuevo->partes[s] = b;
     }
     pugi::xml_document rels;
