@@ -184,6 +184,11 @@ bool LeerLibro(const QString& sRuta, TLibroExcel& libro, QString& sError)
         sError = f.errorString();
         return false;
     }
+    constexpr qint64 nMaxFichero = qint64(512) << 20;
+    if (f.size() > nMaxFichero) {
+        sError = QStringLiteral("el fichero es demasiado grande");
+        return false;
+    }
     const QByteArray cabecera = f.peek(8);
     if (cabecera.startsWith("PK\x03\x04")) {
         // A workbook's parts inflate to far more than the file; the reader bounds them.
@@ -193,11 +198,6 @@ bool LeerLibro(const QString& sRuta, TLibroExcel& libro, QString& sError)
     if (cabecera.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"))) {
         f.close();
         return LeerLibroXls(sRuta, libro, sError);
-    }
-    constexpr qint64 nMaxTexto = qint64(512) << 20;
-    if (f.size() > nMaxTexto) {
-        sError = QStringLiteral("el fichero es demasiado grande");
-        return false;
     }
     return LeerLibroCsv(f.readAll(), libro, sError);
 }

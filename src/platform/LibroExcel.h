@@ -45,6 +45,7 @@ public:
     bool Poner(int r, int c, TValorCelda v);
     const TValorCelda& Valor(int r, int c) const;
     int NumFilas() const { return int(filas.size()); }   // one past the last row that holds a value
+    size_t CeldasOcupadas() const { return nCeldas; }     // cell slots held, empty rows counted once
     int NumColumnas() const;                              // one past the last column that holds a value
     const std::vector<TValorCelda>& Fila(int r) const { return filas[size_t(r)]; }
 
@@ -70,6 +71,7 @@ private:
 };
 
 struct TLibroExcel {
+    static constexpr size_t nMaxCeldasLibro = THojaLibro::nMaxCeldas * 2;   // a reader's bound over all sheets
     std::vector<std::unique_ptr<THojaLibro>> hojas;
     THojaLibro& NuevaHoja(const QString& sNombre);
 };

@@ -287,7 +287,13 @@ bool LeerLibroXlsx(const QByteArray& datos, TLibroExcel& libro, QString& sError)
 
     // Some writers leave the shared strings out of the relationships: the usual part.
     if (!fCompartidos && zip.Tiene("xl/sharedStrings.xml") && !LeerCompartidos("xl/sharedStrings.xml")) return false;
+    size_t nCeldasLibro = 0;
     for (pugi::xml_node s : nWb.child("sheets").children("sheet")) {
+        if (!libro.hojas.empty() && (nCeldasLibro += libro.hojas.back()->CeldasOcupadas()) > TLibroExcel::nMaxCeldasLibro) {
+            sError = QStringLiteral("el libro es demasiado grande");
+            libro.hojas.clear();
+            return false;
+        }
         THojaLibro& h = libro.NuevaHoja(QString::fromUtf8(s.attribute("name").as_string()));
         const auto it = rels.find(s.attribute("r:id").as_string());
         if (it == rels.end()) continue;   // a chart sheet or a missing part: an empty sheet

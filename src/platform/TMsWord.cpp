@@ -337,10 +337,13 @@ bool TMsWord::AbrirDoc(const QString& sNom)
     if (!zip.Abrir(f.readAll(), e))
         return rechazo(QStringLiteral("no es un documento ni una plantilla de Word en formato Open XML"));
     auto nuevo = std::make_unique<TDoc>();
+    qint64 nTotal = 0;
     for (const std::string& s : zip.Nombres()) {
         if (s.empty() || s.back() == '/') continue;
         QByteArray b;
         if (!zip.Leer(s, b, e)) return rechazo(e);
+        // All parts together within the bound of one.
+        if ((nTotal += b.size()) > TPaqueteZipLectura::nMaxParte) return rechazo(QStringLiteral("el documento es demasiado grande"));
         nuevo->partes[s] = b;
     }
     pugi::xml_document rels;
@@ -469,6 +472,14 @@ pugi::xml_node HijoOrdenado(pugi::xml_node n, const char* s, std::initializer_li
     return n.append_child(s);
 }
 
+// A section's text columns, put where the schema wants them.
+pugi::xml_node Columnas(pugi::xml_node sect)
+{
+    return HijoOrdenado(sect, "w:cols",
+                        {"w:formProt", "w:vAlign", "w:noEndnote", "w:titlePg", "w:textDirection", "w:bidi", "w:rtlGutter",
+                         "w:docGrid", "w:printerSettings", "w:sectPrChange"});
+}
+
 void PonerAtributo(pugi::xml_node n, const char* a, const char* v)
 {
     if (!n.attribute(a)) n.append_attribute(a);
@@ -546,9 +557,7 @@ void TMsWord::InsSaltoSeccion(int col)
     if (pugi::xml_node cambio = ppr.child("w:pPrChange")) ppr.insert_copy_before(fin, cambio);
     else ppr.append_copy(fin);
     // The section that begins: continuous, with col text columns.
-    pugi::xml_node cols = HijoOrdenado(fin, "w:cols",
-                                       {"w:formProt", "w:vAlign", "w:noEndnote", "w:titlePg", "w:textDirection", "w:bidi",
-                                        "w:rtlGutter", "w:docGrid", "w:printerSettings", "w:sectPrChange"});
+    pugi::xml_node cols = Columnas(fin);
     PonerAtributo(cols, "w:num", std::to_string(std::max(1, col)).c_str());
     if (!cols.attribute("w:space")) cols.append_attribute("w:space") = "708";
     pugi::xml_node tipo = HijoOrdenado(fin, "w:type",
@@ -557,6 +566,13 @@ void TMsWord::InsSaltoSeccion(int col)
                                         "w:bidi", "w:rtlGutter", "w:docGrid", "w:printerSettings", "w:sectPrChange"});
     PonerAtributo(tipo, "w:val", "continuous");
     Siguiente(p);
+}
+
+void TMsWord::UnaColumnaEnSeccion()
+{
+    if (!d) NuevoDoc();
+    pugi::xml_node cols = Columnas(d->SeccionFinal());
+    PonerAtributo(cols, "w:num", "1");
 }
 
 void TMsWord::NuevaHoja()
@@ -728,8 +744,8 @@ bool TMsWord::InsTabla(const TTablaWord& t)
     std::function<void(pugi::xml_node, const TTablaWord&, int)> escribir = [&](pugi::xml_node tbl, const TTablaWord& tw, int nAnchoTwips) {
         pugi::xml_node pr = tbl.append_child("w:tblPr");
         pugi::xml_node w = pr.append_child("w:tblW");
-        w.append_attribute("w:w") = std::to_string(std::clamp(tw.nAnchoPct, 1, 100) * 50).c_str();
-        w.append_attribute("w:type") = "pct";
+        w.append_attribute("w:w") = std::to_string(std::clamp(tw.nAnchoPct, 0, 100) * 50).c_str();
+        w.append_attribute("w:type") = tw.nAnchoPct > 0 ? "pct" : "auto";
         if (tw.fBordes) {
             pugi::xml_node b = pr.append_child("w:tblBorders");
             for (const char* s : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
@@ -742,7 +758,7 @@ bool TMsWord::InsTabla(const TTablaWord& t)
         }
         pr.append_child("w:tblLayout").append_attribute("w:type") = "autofit";
         const int nCols = std::max(1, tw.NumColumnas());
-        const int nAncho = nAnchoTwips * std::clamp(tw.nAnchoPct, 1, 100) / 100;
+        const int nAncho = nAnchoTwips * (tw.nAnchoPct > 0 ? std::min(tw.nAnchoPct, 100) : 100) / 100;
         pugi::xml_node grid = tbl.append_child("w:tblGrid");
         for (int i = 0; i < nCols; ++i) grid.append_child("w:gridCol").append_attribute("w:w") = std::to_string(nAncho / nCols).c_str();
         for (const TFilaWord& f : tw.filas) {
@@ -763,15 +779,22 @@ bool TMsWord::InsTabla(const TTablaWord& t)
                 pugi::xml_node tc = tr.append_child("w:tc");
                 pugi::xml_node tcpr = tc.append_child("w:tcPr");
                 pugi::xml_node tcw = tcpr.append_child("w:tcW");
-                tcw.append_attribute("w:w") = std::to_string(std::clamp(c.nAnchoPct, 0, 100) * 50).c_str();
-                tcw.append_attribute("w:type") = c.nAnchoPct > 0 ? "pct" : "auto";
+                if (c.nAnchoPt > 0) {
+                    tcw.append_attribute("w:w") = std::to_string(c.nAnchoPt * 20).c_str();
+                    tcw.append_attribute("w:type") = "dxa";
+                } else {
+                    tcw.append_attribute("w:w") = std::to_string(std::clamp(c.nAnchoPct, 0, 100) * 50).c_str();
+                    tcw.append_attribute("w:type") = c.nAnchoPct > 0 ? "pct" : "auto";
+                }
                 if (c.nUnirColumnas > 1) PonerVal(tcpr, "w:gridSpan", std::to_string(c.nUnirColumnas).c_str());
                 if (c.unionVertical == TCeldaWord::Inicio) PonerVal(tcpr, "w:vMerge", "restart");
                 else if (c.unionVertical == TCeldaWord::Continua) tcpr.append_child("w:vMerge");
+                if (c.fCentrado) PonerVal(tcpr, "w:vAlign", "center");
                 const QStringList parrafos = c.parrafos.isEmpty() ? QStringList{QString()} : c.parrafos;
                 for (const QString& s : parrafos) {
                     pugi::xml_node p = tc.append_child("w:p");
                     if (!c.sEstilo.isEmpty()) PonerEstilo(p, ids[c.sEstilo].c_str());
+                    if (c.fCentrado) PonerVal(Hijo(p, "w:pPr", true), "w:jc", "center");
                     AnyadirRuns(p, s, 0, c.fNegrita);
                 }
                 if (c.anidada) {
@@ -924,4 +947,23 @@ bool LeerDocumentoWord(const QString& sRuta, TDocumentoLeido& doc, QString& sErr
     }
     sError.clear();
     return true;
+}
+
+void TMsWord::RegistrarTablaAutoFit()
+{
+    if (d) FTablasAutoFit.push_back(int(d->Cuerpo().select_nodes("w:tbl").size()));
+}
+
+void TMsWord::AplicarAutoFitVentana()
+{
+    if (d) {
+        const pugi::xpath_node_set tablas = d->Cuerpo().select_nodes("w:tbl");
+        for (int n : FTablasAutoFit)
+            if (n >= 1 && size_t(n) <= tablas.size()) {
+                pugi::xml_node w = tablas[size_t(n - 1)].node().child("w:tblPr").child("w:tblW");
+                PonerAtributo(w, "w:w", "5000");
+                PonerAtributo(w, "w:type", "pct");
+            }
+    }
+    FTablasAutoFit.clear();
 }

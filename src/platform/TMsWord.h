@@ -17,12 +17,16 @@ extern TGlobalesOffice gOffice;
 void ReiniciarEstadoOffice();
 
 struct TTablaWord;
+class TCeldasGrid;
+class TTablaitems;
 
 struct TCeldaWord {
     QStringList parrafos{QString()};   // one paragraph each; a cell has at least one
     QString sEstilo;                   // paragraph style by its visible name; empty the default
     bool fNegrita = false;
+    bool fCentrado = false;            // centred across and down
     int nAnchoPct = 0;                 // percent of the table's width; 0 left to the layout
+    int nAnchoPt = 0;                  // or a width in points
     int nUnirColumnas = 1;             // grid columns the cell spans
     enum TUnionVertical { Ninguna, Inicio, Continua } unionVertical = Ninguna;
     std::shared_ptr<TTablaWord> anidada;   // a table after the paragraphs
@@ -37,7 +41,7 @@ struct TFilaWord {
 
 struct TTablaWord {
     std::vector<TFilaWord> filas;
-    int nAnchoPct = 100;   // of the text width
+    int nAnchoPct = 100;   // of the text width; 0 fitted to the content
     bool fBordes = true;
     int NumColumnas() const;   // grid columns: the widest row, spans counted
 };
@@ -86,10 +90,41 @@ public:
     bool InsTabla(const TTablaWord& t);
     int nPag() const { return nPagina; }
 
+    // Tables from grids, each appended at the end of the document. A grid
+    // wider than a table carries is cut into blocks that repeat its fixed
+    // columns. False with sError (shown for the members that report) when a
+    // style the table needs is missing.
+    bool ExportarTabla(const TCeldasGrid& grid);
+    bool ExportarTextosAux(const TCeldasGrid& grid, int nColumna, int nFila, const QString& sCadena,
+                           const std::vector<int>& ilTamcol, bool fBorde);
+    bool ExportarVarHorizontal(const TCeldasGrid& grid, int nColumna, int nFila, const QString& sCadena,
+                               const std::vector<int>& ilTamcol, bool fBorde, const QStringList& aCodigos);
+    bool ExportarTablaItems(const TCeldasGrid& grid, const TTablaitems& TablaItems, bool fDerecha);
+    bool ExportarIncidencias(const TCeldasGrid& grid);
+    bool ExportarObservaciones1(const TCeldasGrid& grid);
+    bool ExportarObservaciones(const TCeldasGrid& grid);
+    bool ExportarOtrasTablas(const TCeldasGrid& grid, const QString& sStyl);
+    // Cell operations over a table being built (1-based row and column).
+    static void InsertarTablaInterior(TTablaWord& Tabla, int nFila, int nColumna, const QStringList& aTextos);
+    static bool SetTextToTable(TTablaWord& Table, int Row, int Column, const QString& text, const QString& sStyl);
+    static bool SetWidthColumnTable(TTablaWord& Table, int Column, double ColumnWidth);
+    static bool GetSizeTable(const TTablaWord& Table, double& RowsHeight, double& ColumnsWidth);
+    bool GetSelectionTable() const { return false; }   // the open paragraph is never inside a table
+    // The last table appended, for the final fit; then every registered one
+    // made as wide as the text.
+    void RegistrarTablaAutoFit();
+    void AplicarAutoFitVentana();
+    // Grid blocks as rows of cells: each block's rows, fixed cells first,
+    // data cells padded to the block's width; CR in a cell as a blank.
+    static std::vector<std::vector<TFilaWord>> BloquesDeGrid(const TCeldasGrid& grid, int nFijas, int W);
+
 private:
     struct TDoc;
     std::unique_ptr<TDoc> d;
     int nPagina = 0;
+    std::vector<int> FTablasAutoFit;   // 1-based numbers among the body's tables
+    bool Informar(bool fBien, const char* sPrefijo = "");
+    void UnaColumnaEnSeccion();
 };
 
 // A written document read back without a display: the body's paragraphs

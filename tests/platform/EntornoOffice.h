@@ -68,6 +68,9 @@ protected:
     // "txt:Text") in its own profile folder; the converted file's bytes.
     QByteArray ConvertirConLibreOffice(const QString& sFich, const QString& sFiltro, const QString& sExt)
     {
+        // A copy of what was written, to look at, when asked for.
+        if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+            QFile::copy(sFich, QDir(sDir).filePath(QFileInfo(sFich).fileName()));
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         EXPECT_FALSE(soffice.isEmpty()) << "LibreOffice (soffice) is needed for this check";
         if (soffice.isEmpty()) return {};

@@ -387,6 +387,19 @@ TEST_F(Excel, FicherosDanados)
     }
     TMsExcel x;
     EXPECT_FALSE(AbrirDocExcel(Ruta(QStringLiteral("no_existe.xlsx")), x));
+    // A sheet part inflating beyond the bound, behind a small file.
+    {
+        const QByteArray xml = "<worksheet><sheetData>" + QByteArray(int(TPaqueteZipLectura::nMaxParte) + 16, ' ');
+        const TPartesZip partes{{"xl/workbook.xml", "<workbook><sheets><sheet name='a' r:id='r1'/></sheets></workbook>"},
+                                {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id='r1' Target='s.xml'/></Relationships>"},
+                                {"xl/s.xml", xml}};
+        QString e;
+        ASSERT_TRUE(EscribirPaqueteZip(Ruta(QStringLiteral("bomba.xlsx")), partes, e));
+        EXPECT_LT(QFileInfo(Ruta(QStringLiteral("bomba.xlsx"))).size(), 2 << 20);
+        TMsExcel b;
+        EXPECT_FALSE(AbrirDocExcel(Ruta(QStringLiteral("bomba.xlsx")), b));
+        EXPECT_TRUE(b.sError.contains(U("demasiado grande"))) << b.sError.toStdString();
+    }
     // A file on which the .xls library reads outside its buffers: refused, the program unharmed.
     TMsExcel y;
     EXPECT_FALSE(AbrirDocExcel(QStringLiteral(VORLITH_TEST_DATA "/office/danado_freexl.xls"), y));

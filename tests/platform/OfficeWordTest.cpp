@@ -225,6 +225,15 @@ TEST_F(Word, NombresDeFichero)
         EXPECT_EQ(w.sNomDoc, U(c.sEscrito)) << c.sNom;
         EXPECT_TRUE(QFile::exists(Ruta(U(c.sEscrito)))) << c.sNom;
     }
+    // Shown: a temporary copy opened with the desktop's program.
+    {
+        TMsWord w;
+        w.NuevoDoc();
+        ASSERT_TRUE(w.Mostrar());
+        ASSERT_EQ(abiertos.size(), 1);
+        EXPECT_TRUE(abiertos[0].endsWith(U(".docx")) && QFile::exists(abiertos[0]));
+        QFile::remove(abiertos[0]);
+    }
     // A failed write answers false with the reason.
     TMsWord w;
     w.NuevoDoc();
