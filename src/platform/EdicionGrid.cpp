@@ -3,6 +3,7 @@
 #include "common/Mensajes.h"
 #include "common/Misc.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -402,8 +403,11 @@ bool TEdicionGrid::eventFilter(QObject* o, QEvent* e)
         }
     } else if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
-        // A drop-down's own list and a change of window are no exit.
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) Salir(*g);
+        // A drop-down's own list (while it is shown the keyboard moves into it
+        // more than once) and a change of window are no exit.
+        const auto* c = qobject_cast<QComboBox*>(o);
+        const bool fListaAbierta = c && c->view() && c->view()->isVisible();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason && !fListaAbierta) Salir(*g);
     }
     return QObject::eventFilter(o, e);
 }

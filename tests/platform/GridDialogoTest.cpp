@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -742,4 +743,29 @@ TEST(GridFijas, ShiftWithAMoveKeyExtendsFromTheCellMadeCurrent)
     QTest::keyClick(&g, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Selection(), (TRectGrid{1, 1, 1, 8}));
+}
+
+// A click on the open drop-down shows its list; the editor stays open.
+TEST_F(GridDialogo, UnClicEnLaListaAbiertaMuestraSusElementos)
+{
+    TAdvStringGrid* g = dlg.lista;
+    g->SetCelda(2, 1);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Return);
+    QComboBox* c = dlg.ed->Lista(QStringLiteral("SiNo"));
+    ASSERT_TRUE(c->isVisible());
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 5, c->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(c->view()->isVisible());
+    EXPECT_TRUE(c->isVisible());
+    // An item clicked in the list is the one the cell takes.
+    QAbstractItemView* v = c->view();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);   // the list ignores a release right after it opens
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, 0)).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(v->isVisible());
+    ASSERT_TRUE(c->isVisible());
+    EXPECT_EQ(c->currentText(), QStringLiteral("Sí"));
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(g->Cells(2, 1), QStringLiteral("Sí"));
 }
