@@ -1,6 +1,9 @@
 #include "io/EncuestaJSON.h"
 
 #include "common/Misc.h"
+#include "platform/LibroExcel.h"
+
+#include <algorithm>
 
 TRejillasEstructura::TRejillasEstructura()
 {
@@ -281,5 +284,22 @@ bool loadJson(TRejillasEstructura& rj, json::value& doc, QString* sError)
     rj.fTabFiltros = rj.strfiltros.RowCount() != 2;
     rj.ocultasVar = ColumnasVacias(var);
     rj.ocultasCod = ColumnasVacias(cod);
+    return true;
+}
+
+bool CargaTextoEnRejilla(TCeldasGrid& g, const QByteArray& datos, QChar cSep, QString& sError)
+{
+    TLibroExcel libro;
+    if (!LeerLibroCsv(datos, libro, sError, cSep)) return false;
+    TCeldasGrid nueva(1, 1);
+    if (!libro.hojas.empty()) {
+        const THojaLibro& h = *libro.hojas.front();
+        nueva = TCeldasGrid(std::max(1, h.NumColumnas()) + 1, std::max(1, h.NumFilas()));
+        h.CopiarACeldas(nueva, 0, 1);
+    }
+    nueva.SetFixedCols(1);
+    nueva.SetFixedRows(nueva.RowCount() > 1 ? 1 : 0);
+    NumeraFilas(nueva);
+    g = std::move(nueva);
     return true;
 }

@@ -52,3 +52,9 @@ QString DameTextoIdiomaJson(const json::object& o, std::string_view sMiembro, in
 // mode. Questions "SCREENOUT" are removed from doc. False, with the reason in
 // sError, when reading had to stop (the grids are then not to be used).
 bool loadJson(TRejillasEstructura& r, json::value& doc, QString* sError = nullptr);
+
+// A delimited text file into the grid, replacing its content: an empty fixed
+// column in front of the file's first column, row 0 the fixed header row and
+// the rows numbered. cSep 0 finds the separator. False, with the reason and
+// the grid as it was, when the text cannot be read.
+bool CargaTextoEnRejilla(TCeldasGrid& g, const QByteArray& datos, QChar cSep, QString& sError);

@@ -255,45 +255,35 @@ void AsignaTipoSubtabla(TSubTablaitems& s, const QString& sTipo, const QString& 
 {
     const TEstudioQue& e = *DameEstudio();
     const QString t = sTipo.trimmed();
+    auto clase = [&](TTipoVar tipo, int nTipotabla, const QString& sValIntro, const QString& sNS, const QString& sNC) {
+        s.Tipo = tipo;
+        s.Tipotabla = nTipotabla;
+        s.sValIntro = sValIntro;
+        s.sNS = sNS;
+        s.sNC = sNC;
+    };
+    auto oDefecto = [&](const char* sDef) { return sControles.isEmpty() ? QString::fromLatin1(sDef) : sControles; };
     if (t == QLatin1String("T") || t == QLatin1String("TC") || t == QLatin1String("TM")) {
         const bool fMul = t == QLatin1String("TM");
-        s.Tipo = fMul ? tvMul : tvCatNom;
-        s.Tipotabla = nTablaNormal;
-        s.sValIntro = e.valintronormal;
+        clase(fMul ? tvMul : tvCatNom, nTablaNormal, e.valintronormal, QString(), QString());
         if (e.nmetodonormal == 1) s.fBotones = true;
         if (!fMul && e.nmetodonormal == 2) s.nMosCombo = 1;
         if (!fMul && e.nmetodonormal == 3) s.nMosSlider = 1;
     } else if (t == QLatin1String("V")) {
-        s.Tipo = tvNumMet;
-        s.Tipotabla = nTablaValoracion;
-        s.sValIntro = e.valintroval;
-        s.sNS = e.nsvaloracion;
-        s.sNC = e.ncvaloracion;
-        s.sRango = sControles.isEmpty() ? QStringLiteral("0_999999") : sControles;
+        clase(tvNumMet, nTablaValoracion, e.valintroval, e.nsvaloracion, e.ncvaloracion);
+        s.sRango = oDefecto("0_999999");
         if (e.nmetodovaloracion == 1) s.nMosSlider = 1;
     } else if (t == QLatin1String("R")) {
-        s.Tipo = tvNumMet;
-        s.Tipotabla = nTablaReparto;
-        s.sValIntro = e.valintrorep;
-        s.sNS = e.nsreparto;
-        s.sNC = e.ncreparto;
-        s.sReparto = sControles.isEmpty() ? QStringLiteral("100") : sControles;
+        clase(tvNumMet, nTablaReparto, e.valintrorep, e.nsreparto, e.ncreparto);
+        s.sReparto = oDefecto("100");
         AnyadeCabecera(s.ilTexto2, 113);
         AnyadeCabecera(s.ilTextoControl, 114);
     } else if (t == QLatin1String("K")) {
-        s.Tipo = tvNumOrd;
-        s.Tipotabla = nTablaRanking;
-        s.sValIntro = e.valintroran;
-        s.sNS = e.nsranking;
-        s.sNC = e.ncranking;
-        s.sMaximo = sControles.isEmpty() ? QStringLiteral("10") : sControles;
+        clase(tvNumOrd, nTablaRanking, e.valintroran, e.nsranking, e.ncranking);
+        s.sMaximo = oDefecto("10");
         AnyadeCabecera(s.ilTextoControl, 115);
     } else if (t == QLatin1String("X")) {
-        s.Tipo = tvAlf;
-        s.Tipotabla = nTablaTexto;
-        s.sValIntro = e.valintrotexto;
-        s.sNS = e.nstexto;
-        s.sNC = e.nctexto;
+        clase(tvAlf, nTablaTexto, e.valintrotexto, e.nstexto, e.nctexto);
     }
 }
 

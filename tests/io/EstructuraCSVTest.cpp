@@ -15,6 +15,8 @@
 #include "model/TTablaItems.h"
 #include "model/TVariableQue.h"
 
+#include <QFile>
+
 namespace {
 
 using Filas = std::vector<std::vector<QString>>;
@@ -371,4 +373,30 @@ TEST_F(EstructuraCSV, ExportadoYReconstruido)
     EXPECT_EQ((*Var("C1")->Codigos)[0]->RetornaCodigo(2), "Yes");
     EXPECT_EQ(DameTablaItems(BuscaTablaItems("T1"))->CuentaTextos(), 2);
     EXPECT_EQ(Var("T1_2")->Codigos->Count(), 1);
+}
+
+TEST_F(EstructuraCSV, CuatroFicherosCsv)
+{
+    QFile f(QStringLiteral(VORLITH_TEST_DATA "/../../fuzz/corpus/estructura_csv/cuatro_ficheros.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> partes = f.readAll().split('\x1e');
+    ASSERT_EQ(partes.size(), 4);
+    const int rejillas[] = {reCampos, reCodigos, reFiltros, reSaltos};
+    for (int i = 0; i < 4; ++i) {
+        QString sError;
+        ASSERT_TRUE(CargaTextoEnRejilla(rj.Rejilla(rejillas[i]), partes[i], QChar(), sError));
+    }
+    EXPECT_EQ(rj.strvar.Cell(0, 1), "1");
+    EXPECT_EQ(rj.strvar.Cell(1, 0), "ID_PREGUNTA");
+    EXPECT_EQ(rj.strvar.FixedCols(), 1);
+    rj.fCargaFil = rj.fCargaSal = true;
+    ASSERT_TRUE(ConstruyeEstructura(rj, {}, errores));
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+    EXPECT_EQ(Var("P1")->Filtros[0]->sCondicion, "NO (EDAD>1)");
+    EXPECT_EQ(Var("P2")->Filtros[0]->sCondicion, "NO (EDAD>1 O (P1=1))");
+    EXPECT_EQ(Var("P2")->Filtros[0]->sNomVar, "@RECHAZAR@");
+    EXPECT_EQ(Var("P1")->Saltos[0]->sNomVar, "P2");
+    EXPECT_EQ(Var("P1_COD2")->sVarSemiabierta, "P1");
+    EXPECT_EQ(DameVariable(BuscaVariable("P1"))->Codigos->Count(), 2);
+    EXPECT_NE(Var("T1_S2_1"), nullptr);
 }
