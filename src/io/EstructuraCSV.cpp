@@ -663,6 +663,8 @@ void TConstruccion::PasoCodigos()
                 if (!sCond.isEmpty()) c->sCondicion = sCond;
                 s->Codigos.Add(std::move(c));
                 s->Imagenes.append(Celda(cod, kImagen, r));
+                s->tamx.Add(0);
+                s->tamy.Add(0);
             } else {
                 NuevoTextoTI(t, texto(0, r), QString(), sCond, 1, fFijo ? 1 : 0, false, 0,
                              !Recortado(cod, kSemi, r).isEmpty());
