@@ -127,6 +127,10 @@ TFormHerraCSV::TFormHerraCSV(QWidget* padre) : QDialog(padre)
     connect(btnCopiar, &QPushButton::clicked, this, &TFormHerraCSV::btnCopiarClick);
     connect(btnCopiarAvisos, &QPushButton::clicked, this, &TFormHerraCSV::btnCopiarClick);
     connect(btnBorrar, &QPushButton::clicked, this, &TFormHerraCSV::btnBorrarClick);
+    // Fields rows that the build will reject are painted light red.
+    strvar->fnColorFondo = [this](int, int r) {
+        return fPintarCampos && FilaCamposIncorrecta(strvar->Celdas(), r) ? QColor(255, 128, 128) : QColor();
+    };
     PageControl->setTabVisible(reAvisos, false);
     FormShow();
 }
@@ -183,6 +187,7 @@ bool TFormHerraCSV::CargaFichero(int nTab, const QString& sRuta)
     if (nTab < 4) edFichero[nTab]->setText(sRuta);
     if (nTab == reFiltros) rejillas.fCargaFil = true;
     if (nTab == reSaltos) rejillas.fCargaSal = true;
+    if (nTab == reCampos) fPintarCampos = true;
     MuestraRejilla(nTab);
     return true;
 }
@@ -210,6 +215,7 @@ bool TFormHerraCSV::loadJson(json::value& JSonDoc)
         MostrarMensajeAviso(sError, windowTitle());
         return false;
     }
+    fPintarCampos = false;
     TabsDeJson();
     return true;
 }

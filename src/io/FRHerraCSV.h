@@ -43,6 +43,7 @@ public:
 
     TRejillasEstructura rejillas;
     bool fDepuracion = false;
+    bool fPintarCampos = false;   // the fields grid came from a file: its wrong rows are painted
 
     QTabWidget* PageControl;
     QWidget* tabs[reNumRejillas];

@@ -95,6 +95,8 @@ TEST_F(DialogosEstructura, ImportaCsvYConstruye)
     EXPECT_TRUE(TFormHerraCSV::FilaCamposIncorrecta(g, 2));
     EXPECT_TRUE(TFormHerraCSV::FilaCamposIncorrecta(g, 3));
     EXPECT_FALSE(TFormHerraCSV::FilaCamposIncorrecta(g, 4));   // only the type's length counts
+    EXPECT_EQ(d.strvar->fnColorFondo(1, 2), QColor(255, 128, 128));
+    EXPECT_FALSE(d.strvar->fnColorFondo(1, 1).isValid());
     sRuta = Escribe("codigos.csv", "ID_PREGUNTA;TEXTO;CODIGO\nP1;Si;1\nP1;No;2\n");
     d.btncargacodClick();
     sRuta = Escribe("filtros.csv", "ID;DESTINO;CONDICION\nF1;;EDAD>1\n");
