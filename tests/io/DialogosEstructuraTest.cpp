@@ -97,6 +97,7 @@ TEST_F(DialogosEstructura, ImportaCsvYConstruye)
     EXPECT_FALSE(TFormHerraCSV::FilaCamposIncorrecta(g, 4));   // only the type's length counts
     EXPECT_EQ(d.strvar->fnColorFondo(1, 2), QColor(255, 128, 128));
     EXPECT_FALSE(d.strvar->fnColorFondo(1, 1).isValid());
+    Captura(d, "herracsv_campos");
     sRuta = Escribe("codigos.csv", "ID_PREGUNTA;TEXTO;CODIGO\nP1;Si;1\nP1;No;2\n");
     d.btncargacodClick();
     sRuta = Escribe("filtros.csv", "ID;DESTINO;CONDICION\nF1;;EDAD>1\n");
@@ -116,7 +117,7 @@ TEST_F(DialogosEstructura, ImportaCsvYConstruye)
     d.strCod->SetSelection({1, 2, 3, 2});
     d.btnBorrarClick();
     EXPECT_EQ(d.strCod->RowCount(), 2);
-    Captura(d, "herracsv_campos");
+    Captura(d, "herracsv_codigos");
     EXPECT_TRUE(TextosQueNoCaben(&d).isEmpty()) << TextosQueNoCaben(&d).join(u'\n').toStdString();
     EXPECT_TRUE(SalidasQueFallan(&d).isEmpty()) << SalidasQueFallan(&d).join(u'\n').toStdString();
     d.btnAceptarClick();
