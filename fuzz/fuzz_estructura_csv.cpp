@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     const int rejillas[] = {reCampos, reCodigos, reFiltros, reSaltos};
     for (int i = 0; i < 4 && i < partes.size(); ++i) {
         QString sError;
-        if (!CargaTextoEnRejilla(r.Rejilla(rejillas[i]), partes[i], QChar(), sError) && sError.isEmpty())
+        if (!CargaTextoEnRejilla(r.Rejilla(rejillas[i]), partes[i], {}, sError) && sError.isEmpty())
             __builtin_trap();
     }
     r.fCargaFil = partes.size() > 2;

@@ -1,7 +1,6 @@
 #include "io/EncuestaJSON.h"
 
 #include "common/Misc.h"
-#include "platform/LibroExcel.h"
 
 #include <algorithm>
 
@@ -287,16 +286,11 @@ bool loadJson(TRejillasEstructura& rj, json::value& doc, QString* sError)
     return true;
 }
 
-bool CargaTextoEnRejilla(TCeldasGrid& g, const QByteArray& datos, QChar cSep, QString& sError)
+bool CargaTextoEnRejilla(TCeldasGrid& g, const QByteArray& datos, const TOpcionesImportacionTexto& op,
+                         QString& sError)
 {
-    TLibroExcel libro;
-    if (!LeerLibroCsv(datos, libro, sError, cSep)) return false;
-    TCeldasGrid nueva(1, 1);
-    if (!libro.hojas.empty()) {
-        const THojaLibro& h = *libro.hojas.front();
-        nueva = TCeldasGrid(std::max(1, h.NumColumnas()) + 1, std::max(1, h.NumFilas()));
-        h.CopiarACeldas(nueva, 0, 1);
-    }
+    TCeldasGrid nueva;
+    if (!ImportaTextoRejilla(datos, op, nueva, 1, sError)) return false;
     nueva.SetFixedCols(1);
     nueva.SetFixedRows(nueva.RowCount() > 1 ? 1 : 0);
     NumeraFilas(nueva);

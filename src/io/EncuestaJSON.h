@@ -3,6 +3,7 @@
 // JSON survey document into them.
 #include "common/JsonUtil.h"
 #include "platform/CeldasGrid.h"
+#include "platform/TAdvGridImportDialog.h"
 
 #include <QSet>
 #include <QString>
@@ -53,8 +54,9 @@ QString DameTextoIdiomaJson(const json::object& o, std::string_view sMiembro, in
 // sError, when reading had to stop (the grids are then not to be used).
 bool loadJson(TRejillasEstructura& r, json::value& doc, QString* sError = nullptr);
 
-// A delimited text file into the grid, replacing its content: an empty fixed
-// column in front of the file's first column, row 0 the fixed header row and
-// the rows numbered. cSep 0 finds the separator. False, with the reason and
-// the grid as it was, when the text cannot be read.
-bool CargaTextoEnRejilla(TCeldasGrid& g, const QByteArray& datos, QChar cSep, QString& sError);
+// A text file into the grid, replacing its content: an empty fixed column in
+// front of the file's first column, row 0 the fixed header row and the rows
+// numbered. False, with the reason and the grid as it was, when the text
+// cannot be read.
+bool CargaTextoEnRejilla(TCeldasGrid& g, const QByteArray& datos, const TOpcionesImportacionTexto& op,
+                         QString& sError);

@@ -2,10 +2,12 @@
 
 #include "common/Mensajes.h"
 #include "common_ui/EnlacesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
 #include "editing/Nombres.h"
 #include "io/EstructuraCSV.h"
 #include "platform/OperacionesGrid.h"
+#include "platform/TAdvGridImportDialog.h"
 #include "platform/TAdvStringGrid.h"
 
 #include <QApplication>
@@ -173,12 +175,12 @@ void TFormHerraCSV::MuestraRejilla(int nTab)
     if (nTab < 4) lbPista[nTab]->hide();
 }
 
-bool TFormHerraCSV::CargaFichero(int nTab, const QString& sRuta)
+bool TFormHerraCSV::CargaFichero(int nTab, const QString& sRuta, const TOpcionesImportacionTexto& op)
 {
     QFile f(sRuta);
     QString sError;
     if (!f.open(QIODevice::ReadOnly)) sError = QStringLiteral("No se puede leer el fichero ") + sRuta;
-    else if (!CargaTextoEnRejilla(rejillas.Rejilla(nTab), f.readAll(), QChar(), sError) && sError.isEmpty())
+    else if (!CargaTextoEnRejilla(rejillas.Rejilla(nTab), f.readAll(), op, sError) && sError.isEmpty())
         sError = QStringLiteral("No se puede leer el fichero ") + sRuta;
     if (!sError.isEmpty()) {
         MostrarMensajeAviso(sError, windowTitle());
@@ -198,7 +200,17 @@ void TFormHerraCSV::Cargar(int nTab)
     p.slFiltros = {QStringLiteral("CSV (*.csv)"), QStringLiteral("TXT (*.txt)")};
     const TRespuestaArchivo r = ElegirArchivo(p);
     if (r.fCancelado || r.sRuta.isEmpty()) return;
-    CargaFichero(nTab, r.sRuta);
+    edFichero[nTab]->setText(r.sRuta);
+    QFile f(r.sRuta);
+    TAdvGridImportDialog dlg(this);
+    dlg.PonTextos({QStringLiteral("Opciones de importación"), QStringLiteral("Delimitado"),
+                   QStringLiteral("Automatico/Tabulador"), QStringLiteral("Personalizado"),
+                   QStringLiteral("Fijo (click en el nombre de la columna para fijar tamaño)"),
+                   QStringLiteral("Nombres de campos en primera línea"), QStringLiteral("Aceptar"),
+                   QStringLiteral("Cancelar")});
+    if (f.open(QIODevice::ReadOnly)) dlg.PonDatos(f.read(64 * 1024));
+    if (EjecutarModal(dlg) != QDialog::Accepted) return;
+    CargaFichero(nTab, r.sRuta, dlg.Opciones());
 }
 
 void TFormHerraCSV::TabsDeJson()

@@ -27,7 +27,7 @@ public:
     bool loadJson(json::value& JSonDoc);
     // A structure file into the grid of tab nTab (0 fields … 3 jumps); false,
     // with a warning, when it cannot be read (the grid keeps what it had).
-    bool CargaFichero(int nTab, const QString& sRuta);
+    bool CargaFichero(int nTab, const QString& sRuta, const TOpcionesImportacionTexto& op = {});
     void FormShow();
     void btncargavarClick() { Cargar(reCampos); }
     void btncargacodClick() { Cargar(reCodigos); }

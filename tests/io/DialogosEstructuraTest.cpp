@@ -11,6 +11,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
 #include "platform/TAdvStringGrid.h"
+#include "platform/TAdvGridImportDialog.h"
 #include "model/TVariableQue.h"
 
 #include <QApplication>
@@ -37,6 +38,12 @@ protected:
             r.fCancelado = sRuta.isEmpty();
             r.sRuta = sRuta;
             return r;
+        });
+        EstablecerEjecutorModal([this](QDialog& dlg) {
+            auto* d = qobject_cast<TAdvGridImportDialog*>(&dlg);
+            if (!d) return int(QDialog::Rejected);
+            if (fnOpciones) fnOpciones(*d);
+            return nImportar;
         });
     }
     void TearDown() override
@@ -65,6 +72,8 @@ protected:
     }
     QTemporaryDir dir;
     QString sRuta;
+    int nImportar = QDialog::Accepted;
+    std::function<void(TAdvGridImportDialog&)> fnOpciones;
 };
 
 }   // namespace
@@ -98,6 +107,39 @@ TEST_F(DialogosEstructura, ImportaCsvYConstruye)
     EXPECT_EQ(d.strvar->fnColorFondo(1, 2), QColor(255, 128, 128));
     EXPECT_FALSE(d.strvar->fnColorFondo(1, 1).isValid());
     Captura(d, "herracsv_campos");
+    // Cancel in the import options keeps the grid.
+    sRuta = Escribe("codigos.csv", "ID_PREGUNTA;TEXTO;CODIGO\nP1;Si;1\nP1;No;2\n");
+    nImportar = QDialog::Rejected;
+    d.btncargacodClick();
+    EXPECT_TRUE(d.strCod->isHidden());
+    nImportar = QDialog::Accepted;
+    // Fixed columns set by clicking the preview's headers, then delimited again.
+    fnOpciones = [](TAdvGridImportDialog& o) {
+        EXPECT_EQ(o.windowTitle(), QStringLiteral("Opciones de importación"));
+        EXPECT_EQ(o.chNombres->text(), QStringLiteral("Nombres de campos en primera línea"));
+        o.rbFijo->setChecked(true);
+        o.CambiaCorte(3);
+        o.CambiaCorte(6);
+        o.CambiaCorte(9);
+        o.CambiaCorte(9);
+        EXPECT_EQ(o.Vista->Cells(3, 0), "|");
+        EXPECT_EQ(o.Vista->Cells(3, 1), "T");
+    };
+    sRuta = Escribe("fijo.txt", "ID TEXTO\nP1 Si 1\nP1 No 2\n");
+    d.btncargacodClick();
+    EXPECT_EQ(d.strCod->Cells(1, 0), "ID");
+    EXPECT_EQ(d.strCod->Cells(2, 2), "No");
+    EXPECT_EQ(d.strCod->Cells(3, 2), "2");
+    fnOpciones = [](TAdvGridImportDialog& o) {
+        o.rbPersonalizado->setChecked(true);
+        o.edDelimitador->setText("|");
+        o.chNombres->setChecked(false);
+    };
+    sRuta = Escribe("barra.txt", "P1|Si|1\n");
+    d.btncargacodClick();
+    EXPECT_EQ(d.strCod->Cells(1, 0), "");
+    EXPECT_EQ(d.strCod->Cells(2, 1), "Si");
+    fnOpciones = {};
     sRuta = Escribe("codigos.csv", "ID_PREGUNTA;TEXTO;CODIGO\nP1;Si;1\nP1;No;2\n");
     d.btncargacodClick();
     sRuta = Escribe("filtros.csv", "ID;DESTINO;CONDICION\nF1;;EDAD>1\n");

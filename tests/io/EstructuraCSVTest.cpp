@@ -384,7 +384,7 @@ TEST_F(EstructuraCSV, CuatroFicherosCsv)
     const int rejillas[] = {reCampos, reCodigos, reFiltros, reSaltos};
     for (int i = 0; i < 4; ++i) {
         QString sError;
-        ASSERT_TRUE(CargaTextoEnRejilla(rj.Rejilla(rejillas[i]), partes[i], QChar(), sError));
+        ASSERT_TRUE(CargaTextoEnRejilla(rj.Rejilla(rejillas[i]), partes[i], {}, sError));
     }
     EXPECT_EQ(rj.strvar.Cell(0, 1), "1");
     EXPECT_EQ(rj.strvar.Cell(1, 0), "ID_PREGUNTA");
