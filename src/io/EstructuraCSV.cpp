@@ -409,7 +409,8 @@ bool TConstruccion::Comprobaciones()
 void TConstruccion::Idiomas()
 {
     TEstudioQue& e = *DameEstudio();
-    if (TIdiomas* l = e.ListIdiomas.Dame(0)) l->sDescripcion = nombresIdioma.value(0);
+    // Without text columns the first language keeps its name.
+    if (TIdiomas* l = e.ListIdiomas.Dame(0); l && !nombresIdioma.isEmpty()) l->sDescripcion = nombresIdioma[0];
     for (int i = 1; i < nombresIdioma.size(); ++i) {
         TIdiomas* existente = nullptr;
         for (int k = 0; k < e.ListIdiomas.Count(); ++k)

@@ -161,6 +161,7 @@ TEST_F(EstructuraCSV, ControlesYOrden)
     ASSERT_TRUE(Construye({{"ID_PREGUNTA", "TIPO", "CONTROLES", "ORDEN"},
                            {"N1", "N", "1_10", "R"}, {"M1", "M", "1_10", "A"}, {"A1", "A", "1_10", "1;3;2"},
                            {"A2", "A", "abc", "Z"}, {"A3", "A", "_7", ""}, {"M2", "M", "5", ""}}));
+    EXPECT_FALSE(Est().ListIdiomas[0]->sDescripcion.isEmpty());   // no text column: the name stays
     EXPECT_EQ(Var("N1")->sValores, "1_10");
     EXPECT_EQ(Var("N1")->Orden, 1);
     ASSERT_EQ(Var("M1")->Controles.Count(), 2);
