@@ -45,6 +45,7 @@
 #include "remote/RegistroRemoto.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
