@@ -21,7 +21,7 @@ solo=()
 # The core, and the later folders whose inputs are fuzzed (the web server, grid
 # pastes, widget parameter lists, flow and quota pastes, properties, interview filters).
 if [ -f src/browser/CMakeLists.txt ]; then
-  solo=(-DVORLITH_CORE_ONLY=OFF "-DVORLITH_ONLY=platform;browser;common_ui;remote;dialogs/fields;dialogs/logic;dialogs/properties;languages;dialogs/wizards;dialogs/itemtables;dialogs/bulk;dialogs/modules")
+  solo=(-DVORLITH_CORE_ONLY=OFF "-DVORLITH_ONLY=platform;browser;common_ui;remote;dialogs/fields;dialogs/logic;dialogs/properties;languages;dialogs/wizards;dialogs/itemtables;dialogs/bulk;dialogs/modules;io")
 else
   solo=(-DVORLITH_CORE_ONLY=ON -DVORLITH_ONLY=)
 fi

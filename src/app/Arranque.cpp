@@ -26,6 +26,9 @@
 #include "dialogs/itemtables/RegistroCuadro.h"
 #include "dialogs/bulk/RegistroHerramientas.h"
 #include "languages/RegistroLenguas.h"
+#include "io/RegistroEstructura.h"
+#include "app/ArbolEstudio.h"
+#include "model/TEstudioQue.h"
 #include "dialogs/modules/RegistroModulos.h"
 #include "dialogs/properties/RegistroPropiedades.h"
 #include "app/FRAutoPosicionar.h"
@@ -42,6 +45,7 @@
 #include "remote/RegistroRemoto.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +155,23 @@ void LlenarEnlacesApp()
     gEnlacesApp.IconoEnVistas = [](int) {
         if (TFormPrinc* p = gApp.FormPrinc) p->CrearArbol(true, true);
     };
+    gEnlacesApp.RenumerarVar = [] { RenumerarVar(false); };
+    gEnlacesApp.CargarListaIdiomas = [] {
+        if (TFormPrinc* p = gApp.FormPrinc) p->CargarListaIdiomas();
+    };
+    gEnlacesApp.AutoPosicionar = [] {
+        // The page answers the run later: the dialog lives until the next run
+        // has taken its place.
+        static std::unique_ptr<TFormAutoPosicionar> anterior;
+        auto f = std::make_unique<TFormAutoPosicionar>(gApp.FormPrinc);
+        f->chkAlto->setChecked(true);
+        f->eancho->setText(QStringLiteral("90"));
+        f->eseparacion->setText(QString::number(DameEstudio() ? DameEstudio()->nSeparacion : 1));
+        f->eposx->setText(QStringLiteral("-1"));
+        f->eposy->setText(QStringLiteral("-1"));
+        f->procesar();
+        anterior = std::move(f);
+    };
 }
 
 namespace {
@@ -199,6 +220,7 @@ void RegistrarFamiliasDialogos(bool fFamiliasEstudio)
         RegistrarDialogosCuadro();
         RegistrarDialogosHerramientas();
         RegistrarDialogosLenguas();
+        RegistrarDialogosEstructura();
         RegistrarDialogosRemotos();
         RegistrarDialogosPropiedades({[] { return gApp.FormPropsPelda.data(); },
                                       [] { return gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() &&

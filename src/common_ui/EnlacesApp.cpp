@@ -49,4 +49,20 @@ bool AbrirArchivoDescargadoApp(const QString& sNom)
 
 bool GuardarEstudioApp() { return gEnlacesApp.GuardarEstudio && gEnlacesApp.GuardarEstudio(); }
 QString ClaveTraduccionApp() { return gEnlacesApp.ClaveTraduccion ? gEnlacesApp.ClaveTraduccion() : QString(); }
+
+void RenumerarVarApp()
+{
+    if (gEnlacesApp.RenumerarVar) gEnlacesApp.RenumerarVar();
+}
+
+void CargarListaIdiomasApp()
+{
+    if (gEnlacesApp.CargarListaIdiomas) gEnlacesApp.CargarListaIdiomas();
+}
+
+void AutoPosicionarApp()
+{
+    if (gEnlacesApp.AutoPosicionar) gEnlacesApp.AutoPosicionar();
+}
+
 bool DepuracionApp() { return gEnlacesApp.Depuracion && gEnlacesApp.Depuracion(); }

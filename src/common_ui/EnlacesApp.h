@@ -46,6 +46,13 @@ struct TEnlacesApp {
     std::function<bool()> GuardarEstudio;
     // The translation key of the server connection (tradapi); empty when none.
     std::function<QString()> ClaveTraduccion;
+    // The main window renumbers its fields (the tree is not rebuilt), and
+    // reloads its list of study languages.
+    std::function<void()> RenumerarVar;
+    std::function<void()> CargarListaIdiomas;
+    // One automatic layout run of the whole study: fitted heights, width 90,
+    // the study's separation, positions -1 and -1.
+    std::function<void()> AutoPosicionar;
 };
 
 extern TEnlacesApp gEnlacesApp;
@@ -66,4 +73,7 @@ void MostrarPaginaApp();
 bool AbrirArchivoDescargadoApp(const QString& sNom);
 bool GuardarEstudioApp();
 QString ClaveTraduccionApp();
+void RenumerarVarApp();
+void CargarListaIdiomasApp();
+void AutoPosicionarApp();
 bool DepuracionApp();

@@ -5,15 +5,15 @@
 
 #include <QStringDecoder>
 
-namespace {
-
-QString Decodificar(const QByteArray& datos)
+QString DecodificarTexto(const QByteArray& datos)
 {
     if (datos.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(datos.mid(3));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString s = utf8.decode(datos);
     return utf8.hasError() ? DeWindows1252(datos) : s;
 }
+
+namespace {
 
 // The separator that the first line (outside quotes) holds most of; TAB,
 // then ";", then "," on a tie; "," when it holds none.
@@ -44,7 +44,7 @@ bool LeerLibroCsv(const QByteArray& datos, TLibroExcel& libro, QString& sError, 
         sError = QStringLiteral("no es un fichero de texto ni un libro de Excel");
         return false;
     }
-    const QString s = Decodificar(datos);
+    const QString s = DecodificarTexto(datos);
     if (cSep.isNull()) cSep = Separador(s);
     THojaLibro& h = libro.NuevaHoja(QStringLiteral("Hoja1"));
     int r = 0, c = 0;

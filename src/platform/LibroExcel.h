@@ -87,6 +87,8 @@ bool LeerLibroXls(const QString& sRuta, TLibroExcel& libro, QString& sError);
 // Text files: UTF-8 with or without BOM, else Windows-1252; cSep 0 finds the
 // separator (TAB, ";" or ",") from the first line.
 bool LeerLibroCsv(const QByteArray& datos, TLibroExcel& libro, QString& sError, QChar cSep = QChar());
+// A text file's bytes as text: UTF-8 with or without BOM, else Windows-1252.
+QString DecodificarTexto(const QByteArray& datos);
 // Any of the three, by content.
 bool LeerLibro(const QString& sRuta, TLibroExcel& libro, QString& sError);
 

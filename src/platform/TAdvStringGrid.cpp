@@ -105,7 +105,9 @@ public:
         const QString& s = grid->celdas.Cell(c, r);
         const bool fFija = grid->EsFija(c, r);
         const bool fSel = !fFija && (opt.state & QStyle::State_Selected);
-        const QColor fondo = opt.palette.color(fFija ? QPalette::Button : fSel ? QPalette::Highlight : QPalette::Base);
+        QColor fondo = opt.palette.color(fFija ? QPalette::Button : fSel ? QPalette::Highlight : QPalette::Base);
+        if (!fFija && !fSel && grid->fnColorFondo)
+            if (const QColor c2 = grid->fnColorFondo(c, r); c2.isValid()) fondo = c2;
         const QColor texto =
             opt.palette.color(fFija ? QPalette::ButtonText : fSel ? QPalette::HighlightedText : QPalette::Text);
         const TTipoColumnaGrid tipo = grid->PintaHtml(c, r) ? TTipoColumnaGrid::Html

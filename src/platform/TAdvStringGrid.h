@@ -7,6 +7,8 @@
 // editors of a dialog come from TEdicionGrid (EdicionGrid.h), which the grid's
 // key signals (Enter, F2, a typed character) open.
 #include "platform/CeldasGrid.h"
+
+#include <QColor>
 #include "platform/OperacionesGrid.h"
 
 #include <QRegularExpression>
@@ -100,6 +102,9 @@ public:
     void SetMoverFilas(bool f) { fMoverFilas = f; }
     int MoverFila(int nDesde, int nHasta);
     std::function<int(TCeldasGrid&, int nDesde, int nHasta)> fnMoverFila;
+    // The background of a data cell that is not selected; an invalid colour
+    // (or no function) leaves the palette's.
+    std::function<QColor(int c, int r)> fnColorFondo;
 
     void SetTipoColumna(int c, TTipoColumnaGrid t);
     TTipoColumnaGrid TipoColumna(int c) const;

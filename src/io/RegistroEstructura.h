@@ -1,0 +1,3 @@
+#pragma once
+// The structure import and the JSON export register their dialogs by class name.
+void RegistrarDialogosEstructura();
