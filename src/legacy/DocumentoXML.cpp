@@ -57,7 +57,7 @@ void LineaPosicion(const QByteArray& buf, qsizetype nOffset, TErrorXML& err)
     err.nPosicion = nPos;
 }
 
-// The encoding named by the XML declaration, lower-cased; empty when none.
+// The encoding named by the XML declaration, as written; empty when none.
 QByteArray CodificacionDeclarada(const QByteArray& bytes)
 {
     if (!bytes.startsWith("<?xml")) return QByteArray();
@@ -75,7 +75,7 @@ QByteArray CodificacionDeclarada(const QByteArray& bytes)
     const char cComilla = decl[i];
     const qsizetype j = decl.indexOf(cComilla, i + 1);
     if (j < 0) return QByteArray();
-    return decl.mid(i + 1, j - i - 1).trimmed().toLower();
+    return decl.mid(i + 1, j - i - 1).trimmed();
 }
 
 bool Falla(TErrorXML& err, const QString& sMotivo)
@@ -136,12 +136,13 @@ bool CargaDocumentoXMLBytes(const QByteArray& bytes, pugi::xml_document& doc, TE
         if (dec.hasError()) return Falla(err, Tr("El fichero contiene bytes no válidos para su codificación"));
         return Analiza(s.toUtf8(), doc, err, fBlancos);
     }
-    const QByteArray sCod = CodificacionDeclarada(bytes);
+    const QByteArray sDeclarada = CodificacionDeclarada(bytes);
+    const QByteArray sCod = sDeclarada.toLower();
     if (sCod.isEmpty() || sCod == "utf-8" || sCod == "utf8") return Analiza(bytes, doc, err, fBlancos);
     if (sCod == "iso-8859-1" || sCod == "iso8859-1" || sCod == "latin1" || sCod == "latin-1")
         return Analiza(QString::fromLatin1(bytes).toUtf8(), doc, err, fBlancos);
     if (sCod == "windows-1252" || sCod == "cp1252") return Analiza(DeWindows1252(bytes).toUtf8(), doc, err, fBlancos);
-    return Falla(err, Tr("Codificación no admitida: ") + QString::fromLatin1(sCod));
+    return Falla(err, Tr("Codificación no admitida: ") + QString::fromLatin1(sDeclarada));
 }
 
 bool CargaDocumentoXML(const QString& sArchivo, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
