@@ -16,11 +16,14 @@
 #include "editing/TamCampo.h"
 #include "editing/VariablesSistema.h"
 #include "expr/MemoCompilacion.h"
+#include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
 #include "persistence/SeccionesEstudio.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "persistence/AperturaEstudio.h"
+#include "legacy/DocumentoXML.h"
+#include "legacy/LectorLegado.h"
 
 #include <QApplication>
 #include <QDir>
@@ -378,6 +381,58 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     Llamar(v.TrasAbrir);
     Llamar(v.ActivarAutoguardado);
     return true;
+}
+
+bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
+{
+    CargarConfigRutas();
+    gLegado.fColoresFueraRango = false;
+    const TAperturaKRX r = AbrirKRX(sFichero);
+    if (r == TAperturaKRX::Fallida) {
+        Llamar(v.DetenerAutoguardado);
+        CrearEstudioInicial();
+        Llamar(v.Reconstruir);
+        if (v.PonerTitulo) v.PonerTitulo(QStringLiteral("Brelox Pelda"));
+        if (v.Version) v.Version(QString());
+    }
+    if (r != TAperturaKRX::Correcta) {
+        AvisaColoresFueraRango();
+        return false;
+    }
+    TEstudioQue* e = DameEstudio();
+    if (v.ConfirmarIdioma)
+        for (int i = 0; i < e->ListIdiomas.Count(); ++i) v.ConfirmarIdioma(*e->ListIdiomas[i]);
+    ComprobarTodo(false, true);
+    gArchivo.nZoom = 6;
+    Llamar(v.Reconstruir);
+    Llamar(v.PrepararVista);
+    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(*e, sFichero));
+    if (v.Version) v.Version(TextoVersion(*e));
+    ActualizarRecientes(sFichero, e->sNomEst);
+    Llamar(v.RecientesCambiados);
+    gApp.fEstudioNuevo = false;
+    Llamar(v.TrasAbrir);
+    Llamar(v.ActivarAutoguardado);
+    AvisaColoresFueraRango();
+    return true;
+}
+
+bool ConvertirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
+{
+    if (!AbrirEstudioKRX(sFichero, v)) return false;
+    TEstudioQue* e = DameEstudio();
+    e->fImportando = true;
+    bool fSalir = false;
+    const bool fGuardado = GuardarEstudio(fSalir, v);
+    e = DameEstudio();
+    e->fImportando = false;
+    const QString sKrm = RutaEstudioExistente(gComun.sCarpetaEstudios, e->sCodigo, QStringLiteral(".krm"));
+    if (!fGuardado || sKrm.isEmpty()) {
+        e->fModificado = true;
+        return false;
+    }
+    CrearEstudioInicial();
+    return AbrirEstudioKRM(sKrm, v);
 }
 
 bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
