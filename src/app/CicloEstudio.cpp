@@ -337,6 +337,38 @@ void CrearEstudioInicial()
     DameEstudio()->fModificado = false;
 }
 
+namespace {
+
+// A failed open: the initial study in the views, no version.
+void VistasTrasFallo(const TVistasCiclo& v)
+{
+    Llamar(v.DetenerAutoguardado);
+    CrearEstudioInicial();
+    Llamar(v.Reconstruir);
+    if (v.PonerTitulo) v.PonerTitulo(QStringLiteral("Brelox Pelda"));
+    if (v.Version) v.Version(QString());
+}
+
+// A loaded study in the views, its title and version, the recent list.
+void VistasTrasCarga(const TEstudioQue& e, const QString& sFichero, const TVistasCiclo& v)
+{
+    Llamar(v.Reconstruir);
+    Llamar(v.PrepararVista);
+    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(e, sFichero));
+    if (v.Version) v.Version(TextoVersion(e));
+    ActualizarRecientes(sFichero, e.sNomEst);
+    Llamar(v.RecientesCambiados);
+}
+
+void VistasAbierto(const TVistasCiclo& v)
+{
+    gApp.fEstudioNuevo = false;
+    Llamar(v.TrasAbrir);
+    Llamar(v.ActivarAutoguardado);
+}
+
+}   // namespace
+
 bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
 {
     const QString sN = NombreBaseEstudio(sFichero);
@@ -356,11 +388,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     t.start();
     if (!CargaEstudioKRM(sEsperado)) {
         MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio"), Tr("Cargar"));
-        Llamar(v.DetenerAutoguardado);
-        CrearEstudioInicial();
-        Llamar(v.Reconstruir);
-        if (v.PonerTitulo) v.PonerTitulo(QStringLiteral("Brelox Pelda"));
-        if (v.Version) v.Version(QString());
+        VistasTrasFallo(v);
         return false;
     }
     // The backups are written while the study is checked and drawn; they are
@@ -370,16 +398,9 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     TEstudioQue* e = DameEstudio();
     if (!e->slErrores.isEmpty()) Llamar(v.MostrarErrores);
     ComprobarTodo(false, e->ListEntidades.Count() > 0);
-    Llamar(v.Reconstruir);
-    Llamar(v.PrepararVista);
-    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(*e, sFichero));
-    if (v.Version) v.Version(TextoVersion(*e));
-    ActualizarRecientes(sFichero, e->sNomEst);
-    Llamar(v.RecientesCambiados);
+    VistasTrasCarga(*e, sFichero, v);
     if (const QString sFallida = copias.get(); !sFallida.isEmpty()) AvisoCopiaFallida(sFallida);
-    gApp.fEstudioNuevo = false;
-    Llamar(v.TrasAbrir);
-    Llamar(v.ActivarAutoguardado);
+    VistasAbierto(v);
     return true;
 }
 
@@ -388,13 +409,7 @@ bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
     CargarConfigRutas();
     gLegado.fColoresFueraRango = false;
     const TAperturaKRX r = AbrirKRX(sFichero);
-    if (r == TAperturaKRX::Fallida) {
-        Llamar(v.DetenerAutoguardado);
-        CrearEstudioInicial();
-        Llamar(v.Reconstruir);
-        if (v.PonerTitulo) v.PonerTitulo(QStringLiteral("Brelox Pelda"));
-        if (v.Version) v.Version(QString());
-    }
+    if (r == TAperturaKRX::Fallida) VistasTrasFallo(v);
     if (r != TAperturaKRX::Correcta) {
         AvisaColoresFueraRango();
         return false;
@@ -404,15 +419,8 @@ bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
         for (int i = 0; i < e->ListIdiomas.Count(); ++i) v.ConfirmarIdioma(*e->ListIdiomas[i]);
     ComprobarTodo(false, true);
     gArchivo.nZoom = 6;
-    Llamar(v.Reconstruir);
-    Llamar(v.PrepararVista);
-    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(*e, sFichero));
-    if (v.Version) v.Version(TextoVersion(*e));
-    ActualizarRecientes(sFichero, e->sNomEst);
-    Llamar(v.RecientesCambiados);
-    gApp.fEstudioNuevo = false;
-    Llamar(v.TrasAbrir);
-    Llamar(v.ActivarAutoguardado);
+    VistasTrasCarga(*e, sFichero, v);
+    VistasAbierto(v);
     AvisaColoresFueraRango();
     return true;
 }

@@ -47,7 +47,7 @@ std::string TextoPropio(const pugi::xml_node& n)
     return s.find_first_not_of(" \t\r\n") == std::string::npos ? std::string() : s;
 }
 
-json::string Texto(const pugi::xml_node& n) { return json::string(TextoXML(n).toStdString()); }
+json::string Texto(const pugi::xml_node& n) { return json::string(TextoXMLUtf8(n)); }
 
 // The element as an object of its attributes; its children come after.
 json::object Abre(const pugi::xml_node& n)
@@ -211,8 +211,8 @@ void TEstudioQue::CargarProofsXML()
                 json::array valores;
                 for (const pugi::xml_node& v : c.children()) {
                     if (v.type() != pugi::node_element) continue;
-                    const QString s = TextoXML(v);
-                    if (!s.isEmpty()) valores.push_back(json::object{{Nombre(v), json::string(s.toStdString())}});
+                    std::string s = TextoXMLUtf8(v);
+                    if (!s.empty()) valores.push_back(json::object{{Nombre(v), json::string(std::move(s))}});
                 }
                 o["valores"] = std::move(valores);
             }

@@ -154,9 +154,9 @@ bool CargaDocumentoXML(const QString& sArchivo, pugi::xml_document& doc, TErrorX
     return CargaDocumentoXMLBytes(f.readAll(), doc, err, fBlancos);
 }
 
-QString TextoXML(const pugi::xml_node& n)
+std::string TextoXMLUtf8(const pugi::xml_node& n)
 {
-    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) return QString::fromUtf8(n.value());
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) return n.value();
     std::string s;
     const pugi::xml_node fin = n;
     pugi::xml_node c = n.first_child();
@@ -170,5 +170,15 @@ QString TextoXML(const pugi::xml_node& n)
         if (!c || c == fin) break;
         c = c.next_sibling();
     }
+    return s;
+}
+
+QString TextoXML(const pugi::xml_node& n)
+{
+    // The usual element: one text node.
+    const pugi::xml_node c = n.first_child();
+    if (c && !c.next_sibling() && (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata))
+        return QString::fromUtf8(c.value());
+    const std::string s = TextoXMLUtf8(n);
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }

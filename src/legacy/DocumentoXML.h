@@ -46,4 +46,5 @@ bool CargaDocumentoXMLBytes(const QByteArray& bytes, pugi::xml_document& doc, TE
 // The text of an element: that of the node and all its descendants, CDATA
 // included, in document order.
 QString TextoXML(const pugi::xml_node& n);
+std::string TextoXMLUtf8(const pugi::xml_node& n);
 inline QString NombreXML(const pugi::xml_node& n) { return QString::fromUtf8(n.name()); }

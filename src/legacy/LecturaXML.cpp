@@ -34,9 +34,8 @@ bool CoincidePaso(const pugi::xml_node& n, std::string_view sPaso)
     return n.type() == pugi::node_element && (sPaso == "*" || sPaso == n.name());
 }
 
-// Every element the remaining steps name below n, in document order; stops
-// at the first when fUno.
-void Busca(const pugi::xml_node& n, std::string_view sResto, bool fUno, std::vector<pugi::xml_node>& out)
+// Every element the remaining steps name below n, in document order.
+void Busca(const pugi::xml_node& n, std::string_view sResto, std::vector<pugi::xml_node>& out)
 {
     std::string_view sSig = sResto;
     const std::string_view sPaso = Paso(sSig);
@@ -44,12 +43,11 @@ void Busca(const pugi::xml_node& n, std::string_view sResto, bool fUno, std::vec
     for (const pugi::xml_node& c : n.children()) {
         if (!CoincidePaso(c, sPaso)) continue;
         if (fUltimo) out.push_back(c);
-        else Busca(c, sSig, fUno, out);
-        if (fUno && !out.empty()) return;
+        else Busca(c, sSig, out);
     }
 }
 
-std::vector<pugi::xml_node> Resuelve(const pugi::xml_node& base, std::string_view sRuta, bool fUno)
+std::vector<pugi::xml_node> Resuelve(const pugi::xml_node& base, std::string_view sRuta)
 {
     std::vector<pugi::xml_node> out;
     pugi::xml_node desde = base;
@@ -58,7 +56,7 @@ std::vector<pugi::xml_node> Resuelve(const pugi::xml_node& base, std::string_vie
         sRuta.remove_prefix(1);
     }
     if (sRuta.empty() || !desde) return out;
-    Busca(desde, sRuta, fUno, out);
+    Busca(desde, sRuta, out);
     return out;
 }
 
@@ -94,15 +92,37 @@ ECargaXML::ECargaXML(const QString& sRuta_, const QString& sTexto_, bool fPresen
 
 ECargaXML::ECargaXML(const QString& s) : std::runtime_error(s.toStdString()), sMensaje(s) {}
 
+namespace {
+
+pugi::xml_node Primero(const pugi::xml_node& n, std::string_view sResto)
+{
+    std::string_view sSig = sResto;
+    const std::string_view sPaso = Paso(sSig);
+    const bool fUltimo = sResto.find('/') == std::string_view::npos;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (!CoincidePaso(c, sPaso)) continue;
+        if (fUltimo) return c;
+        if (const pugi::xml_node r = Primero(c, sSig)) return r;
+    }
+    return pugi::xml_node();
+}
+
+}   // namespace
+
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta)
 {
-    const std::vector<pugi::xml_node> v = Resuelve(base, sRuta, true);
-    return v.empty() ? pugi::xml_node() : v.front();
+    pugi::xml_node desde = base;
+    if (sRuta.starts_with('/')) {
+        desde = base.root();
+        sRuta.remove_prefix(1);
+    }
+    if (sRuta.empty() || !desde) return pugi::xml_node();
+    return Primero(desde, sRuta);
 }
 
 std::vector<pugi::xml_node> NodosXML(const pugi::xml_node& base, std::string_view sRuta)
 {
-    return Resuelve(base, sRuta, false);
+    return Resuelve(base, sRuta);
 }
 
 QString RutaXML(const pugi::xml_node& base, std::string_view sRuta)
