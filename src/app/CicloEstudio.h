@@ -7,6 +7,7 @@
 #include <functional>
 
 class TEstudioQue;
+class TFormIdioma;
 class TIdiomas;
 
 // What a road of the study life cycle refreshes; unset hooks do nothing.
@@ -69,6 +70,11 @@ bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v);
 // that file opened. A refused or failed save leaves the imported study open
 // and modified. True when the saved study was opened.
 bool ConvertirEstudioKRX(const QString& sFichero, const TVistasCiclo& v);
+
+// "Modificar idioma" for a language of a legacy study just loaded: its
+// values, Cancel and the two flags disabled (ConfirmarIdioma of the main
+// window runs it modally).
+void PreparaIdiomaLegado(TFormIdioma& dlg, const TIdiomas& l);
 
 // The save. True only when the file was written; fSalir false when not.
 bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v);

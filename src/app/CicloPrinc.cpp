@@ -29,6 +29,20 @@
 #include <QTimer>
 #include <QToolButton>
 
+void PreparaIdiomaLegado(TFormIdioma& dlg, const TIdiomas& l)
+{
+    dlg.setWindowTitle(Tr("Modificar idioma"));
+    dlg.Edtdescripcion->setText(l.sDescripcion);
+    dlg.Cmbdefecto->setCurrentIndex(l.fdefecto ? 1 : 0);
+    dlg.Cmbactivo->setCurrentIndex(l.factivo ? 1 : 0);
+    dlg.fEditando = true;
+    dlg.indexidioma = l.nIdioma;
+    dlg.sIdiomaAuto = l.sIdiomaAuto;
+    dlg.botoCan->setEnabled(false);
+    dlg.Cmbdefecto->setEnabled(false);
+    dlg.Cmbactivo->setEnabled(false);
+}
+
 namespace {
 TVistasCiclo VistasPrinc(TFormPrinc& w)
 {
@@ -73,16 +87,7 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
     };
     v.ConfirmarIdioma = [&w](const TIdiomas& l) {
         TFormIdioma dlg(&w);
-        dlg.setWindowTitle(Tr("Modificar idioma"));
-        dlg.Edtdescripcion->setText(l.sDescripcion);
-        dlg.Cmbdefecto->setCurrentIndex(l.fdefecto ? 1 : 0);
-        dlg.Cmbactivo->setCurrentIndex(l.factivo ? 1 : 0);
-        dlg.fEditando = true;
-        dlg.indexidioma = l.nIdioma;
-        dlg.sIdiomaAuto = l.sIdiomaAuto;
-        dlg.botoCan->setEnabled(false);
-        dlg.Cmbdefecto->setEnabled(false);
-        dlg.Cmbactivo->setEnabled(false);
+        PreparaIdiomaLegado(dlg, l);
         EjecutarModal(dlg);
     };
     v.MostrarErrores = [&w] {

@@ -3,6 +3,7 @@
 // warning, the save as a study file and the failures.
 #include "EntornoApp.h"
 #include "RespuestasPrueba.h"
+#include "AjusteTextos.h"
 #include "app/CicloEstudio.h"
 #include "common/Config.h"
 #include "common/Log.h"
@@ -10,12 +11,18 @@
 #include "legacy/LectorLegado.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
+#include "common_ui/FRErrores.h"
+#include "languages/FRIdioma.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -105,6 +112,37 @@ TEST_F(AperturaLegado, ConvertirFallidoNoTocaElEstudioGuardado)
                                      vistas));
     EXPECT_EQ(LeerArchivoBytes(sKrm), antes);
     EXPECT_EQ(DameEstudio()->sNomEst, QStringLiteral("Sin título"));
+}
+
+// The language dialog as the main window opens it after the load, and the
+// load warnings: whole texts (and a picture with VORLITH_CAPTURAS).
+TEST_F(AperturaLegado, DialogosTrasLaCarga)
+{
+    const QString sCapturas = qEnvironmentVariable("VORLITH_CAPTURAS");
+    int n = 0;
+    vistas.ConfirmarIdioma = [&](const TIdiomas& l) {
+        TFormIdioma dlg;
+        PreparaIdiomaLegado(dlg, l);
+        dlg.show();
+        QTest::qWait(10);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Modificar idioma"));
+        EXPECT_EQ(dlg.Edtdescripcion->text(), l.sDescripcion);
+        EXPECT_FALSE(dlg.botoCan->isEnabled());
+        EXPECT_FALSE(dlg.Cmbdefecto->isEnabled());
+        EXPECT_FALSE(dlg.Cmbactivo->isEnabled());
+        EXPECT_TRUE(dlg.botoAcc->isEnabled());
+        const QStringList fallos = TextosQueNoCaben(&dlg);
+        EXPECT_TRUE(fallos.isEmpty()) << fallos.join(u'\n').toStdString();
+        if (!sCapturas.isEmpty()) dlg.grab().save(sCapturas + QStringLiteral("/idioma_legado%1.png").arg(++n));
+    };
+    ASSERT_TRUE(AbrirEstudioKRX(KrxBueno(), vistas)) << Mensajes();
+    TFormErrores f;
+    f.setWindowTitle(QStringLiteral("Avisos y errores en la carga del cuestionario"));
+    f.AnyadirLineas({QStringLiteral("Códigos enlazados en un ciclo; cada campo conserva los suyos: X, Y")});
+    f.show();
+    QTest::qWait(10);
+    EXPECT_TRUE(TextosQueNoCaben(&f).isEmpty());
+    if (!sCapturas.isEmpty()) f.grab().save(sCapturas + QStringLiteral("/avisos_legado.png"));
 }
 
 TEST_F(AperturaLegado, FueraDeSuCarpeta)
