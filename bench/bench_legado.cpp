@@ -114,6 +114,7 @@ void BM_TablasXML(benchmark::State& st)
 {
     Prepara();
     Escribe(Ruta(QStringLiteral("tablas.xml")), TablasXML(int(st.range(0))));
+    if (!DameEstudio()) NuevoEstudio(QStringLiteral("Sin título"));
     PonCarpetaEstudio(Ruta(QString()));
     for (auto _ : st) {
         DameEstudio()->ListTablasXML.Clear();

@@ -19,7 +19,7 @@ json::value& Anade(json::object& o, std::string_view k, json::value v)
     if (it == o.end()) return o.emplace(k, std::move(v)).first->value();
     json::value& actual = it->value();
     if (!actual.is_array()) {
-        json::array a;
+        json::array a(o.storage());
         a.push_back(std::move(actual));
         actual = std::move(a);
     }
@@ -47,13 +47,18 @@ std::string TextoPropio(const pugi::xml_node& n)
     return s.find_first_not_of(" \t\r\n") == std::string::npos ? std::string() : s;
 }
 
-json::string Texto(const pugi::xml_node& n) { return json::string(TextoXMLUtf8(n)); }
+json::string Texto(const pugi::xml_node& n, const json::storage_ptr& sp = {})
+{
+    const pugi::xml_node c = n.first_child();
+    if (c && !c.next_sibling() && EsTexto(c)) return json::string(c.value(), sp);
+    return json::string(TextoXMLUtf8(n), sp);
+}
 
 // The element as an object of its attributes; its children come after.
-json::object Abre(const pugi::xml_node& n)
+json::object Abre(const pugi::xml_node& n, const json::storage_ptr& sp)
 {
-    json::object o;
-    for (const pugi::xml_attribute& a : n.attributes()) Anade(o, a.name(), json::string(a.value()));
+    json::object o(sp);
+    for (const pugi::xml_attribute& a : n.attributes()) Anade(o, a.name(), json::string(a.value(), sp));
     return o;
 }
 
@@ -81,10 +86,10 @@ struct TTablaLeida {
 
 }   // namespace
 
-json::value XMLaJsonEmpaquetado(const pugi::xml_node& raiz)
+json::value XMLaJsonEmpaquetado(const pugi::xml_node& raiz, const json::storage_ptr& sp)
 {
-    if (SoloTexto(raiz)) return Texto(raiz);
-    json::value resultado = Abre(raiz);
+    if (SoloTexto(raiz)) return Texto(raiz, sp);
+    json::value resultado = Abre(raiz, sp);
     struct TMarco {
         pugi::xml_node n;
         pugi::xml_node hijo;
@@ -96,17 +101,17 @@ json::value XMLaJsonEmpaquetado(const pugi::xml_node& raiz)
         while (m.hijo && m.hijo.type() != pugi::node_element) m.hijo = m.hijo.next_sibling();
         if (!m.hijo) {
             const std::string s = TextoPropio(m.n);
-            if (!s.empty()) Anade(*m.o, Nombre(m.n), json::string(s));
+            if (!s.empty()) Anade(*m.o, Nombre(m.n), json::string(s, sp));
             pila.pop_back();
             continue;
         }
         const pugi::xml_node c = m.hijo;
         m.hijo = c.next_sibling();
         if (SoloTexto(c)) {
-            Anade(*m.o, Nombre(c), Texto(c));
+            Anade(*m.o, Nombre(c), Texto(c, sp));
             continue;
         }
-        json::value& v = Anade(*m.o, Nombre(c), Abre(c));
+        json::value& v = Anade(*m.o, Nombre(c), Abre(c, sp));
         pila.push_back({c, c.first_child(), &v.as_object()});
     }
     return resultado;
@@ -158,8 +163,10 @@ void TEstudioQue::CargarTablasXML()
         tablas.push_back(std::move(l));
     }
     // Second pass: each table's content in the JSON form.
-    json::value todo = XMLaJsonEmpaquetado(doc.document_element());
-    if (!todo.is_object()) todo = json::object();
+    // One table's records are many small values, freed together.
+    const json::storage_ptr sp = json::make_shared_resource<json::monotonic_resource>();
+    json::value todo = XMLaJsonEmpaquetado(doc.document_element(), sp);
+    if (!todo.is_object()) todo = json::object(sp);
     for (auto& miembro : todo.as_object()) {
         const QString sNom = AQString(std::string_view(miembro.key().data(), miembro.key().size()));
         TTablaLeida* pTabla = nullptr;

@@ -12,7 +12,7 @@ inline constexpr int nProfundidadMaxTablas = 256;
 // attributes is its text; any other an object of its attributes, then its
 // child elements, then its text (under its own name) when it has one; a name
 // met twice in one parent makes an array, attributes first. Iterative.
-json::value XMLaJsonEmpaquetado(const pugi::xml_node& n);
+json::value XMLaJsonEmpaquetado(const pugi::xml_node& n, const json::storage_ptr& sp = {});
 
 // The deepest element nesting below n (n itself is 1).
 int ProfundidadXML(const pugi::xml_node& n);
