@@ -36,7 +36,7 @@ const TSeccionXML aSecciones[] = {
     {"Carga de idiomas", TLog::Ninguna, CargaIdiomasXML, nullptr, false},
     {"Carga de protocolo", TLog::Ninguna, CargaProtocoloXML, nullptr, false},
     {"Carga de cuotas", TLog::Ninguna, CargaCuotasXML, nullptr, false},
-    {"Carga de variables fijas", TLog::Siempre, nullptr, "/sulvane/cuestionario/variables/*", false},
+    {"Carga de variables fijas", TLog::Siempre, CargaVariablesFijasXML, nullptr, false},
     {"Carga de listas multimedia", TLog::Siempre, nullptr, "/sulvane/cuestionario/listasmedia/*", false},
     {"Carga de macros", TLog::ConNodos, nullptr, "/sulvane/cuestionario/macros/*", false},
     {"Carga de ejecuccines de macros", TLog::ConNodos, nullptr, "/sulvane/cuestionario/ejemacros/*", true},

@@ -22,6 +22,7 @@ void CargaErroresXML(TCargaXML& c);
 void CargaIdiomasXML(TCargaXML& c);
 void CargaProtocoloXML(TCargaXML& c);
 void CargaCuotasXML(TCargaXML& c);
+void CargaVariablesFijasXML(TCargaXML& c);
 void AgrupaCuotasXML(TCargaXML& c);
 void NumeroVersionXML(TCargaXML& c);
 void CargaVersionesXML(TCargaXML& c);

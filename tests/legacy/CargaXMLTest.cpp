@@ -180,6 +180,8 @@ TEST_F(CargaXML, GeneradorYSeccionesPendientes)
     ASSERT_TRUE(Lee(Krx("")));
     EXPECT_EQ(gModelo.nMaxGenVar, -1);
     // A section that later work reads stops the load when the file has it.
+    EXPECT_FALSE(Lee(Krx("<listasmedia><l/></listasmedia>")));
+    EXPECT_EQ(Est().sErrorCarga, QStringLiteral("Carga de listas multimedia: todavía no está disponible."));
     EXPECT_FALSE(Lee(Krx("<paginas><pagina/></paginas>")));
     EXPECT_EQ(Est().sErrorCarga, QStringLiteral("Carga de páginas: todavía no está disponible."));
     EXPECT_FALSE(Lee(Krx("<flujos><f/></flujos>")));

@@ -1,0 +1,116 @@
+// The study-level answer fields of a legacy study.
+#include "ComparaModelo.h"
+#include "EntornoLegado.h"
+#include "model/TEstudioQue.h"
+#include "model/TVariableQue.h"
+
+namespace {
+
+class VariablesFijas : public EntornoLegado {};
+
+// A field element; sCambios replaces parts of the complete one.
+QByteArray Campo(int n, const char* sNombre, int nTipo, const QByteArray& sExtra = QByteArray())
+{
+    return "<variable n=\"" + QByteArray::number(n) + "\"><generador>" + QByteArray::number(n + 3) +
+           "</generador><nomvar>" + sNombre + "</nomvar><tipovar>" + QByteArray::number(nTipo) +
+           "</tipovar><valintro>&amp;</valintro><valoresperm>1-9</valoresperm><tamcampgra>3</tamcampgra>"
+           "<long1>3</long1><long2>0</long2><maxim></maxim><minim>1</minim><metodo>3</metodo>"
+           "<submetodo>2</submetodo><orden>1</orden><vari>0</vari><preg>0</preg><pag>7</pag><cuotas>-1</cuotas>"
+           "<flujo>-1</flujo><necesaria>1</necesaria><multesp>0</multesp><grabar>1</grabar>"
+           "<posx>12.6</posx><posy>3</posy><longx>40</longx><longy>30</longy>"
+           "<fontname>Tahoma</fontname><fontsize>9</fontsize><fontcolor>16777216</fontcolor><bold>1</bold>"
+           "<italic>0</italic><underline>1</underline><strikeout>0</strikeout>" +
+           sExtra + "</variable>";
+}
+
+TEST_F(VariablesFijas, AtributosTextosYCodigos)
+{
+    const TFormatoTemporal f(u'.');
+    const QByteArray sCodigos = "<textoextra><t i=\"1\"><traduccion>Extra</traduccion></t></textoextra>"
+                                "<codigos><c><defcod>1</defcod><fijo>0</fijo><condicion>A=1</condicion>"
+                                "<nomcod><t i=\"1\"><traduccion>Sí</traduccion></t></nomcod></c>"
+                                "<c><defcod>2</defcod><fijo>1</fijo><excluyente>x</excluyente><varabierta>OTRA</varabierta>"
+                                "<condicion></condicion><nomcod/></c></codigos><cuadro>4</cuadro>";
+    ASSERT_TRUE(Lee(Krx("<variables>" + Campo(0, "Estudio", 5) + Campo(1, "entrevistador", 1) +
+                        Campo(2, "FECHA", 6, sCodigos) + "</variables>")))
+        << Est().sErrorCarga.toStdString();
+    ASSERT_EQ(NumVariables(), 3);
+    const TVariableQue& e = *DameVariable(0);
+    EXPECT_EQ(e.sNomVar, QStringLiteral("Estudio"));   // kept as written
+    EXPECT_EQ(e.nTamCamGra, 20);
+    EXPECT_EQ(e.nLon1, 20);
+    EXPECT_EQ(e.nGenerador, 3);
+    EXPECT_EQ(e.sValIntro, QStringLiteral("&"));
+    EXPECT_EQ(e.nMax, 0);   // empty: left alone
+    EXPECT_EQ(e.nMin, 1);
+    EXPECT_EQ(e.Metodo, 3);
+    EXPECT_EQ(e.nPag, 0);   // "vari" 0
+    EXPECT_TRUE(e.fNecesarea && e.fGrabar && !e.fMultEsp);
+    EXPECT_FALSE(e.fOculta);
+    EXPECT_TRUE(e.fHabil);
+    EXPECT_EQ(e.nCuadro, -1);
+    EXPECT_EQ(e.PosX, 13);
+    EXPECT_EQ(e.Fuente.Color, 255);   // no style matched: the legacy font, red
+    EXPECT_TRUE(gLegado.fColoresFueraRango);
+    EXPECT_EQ(e.Fuente.Style & (fsBold | fsUnderline), fsBold | fsUnderline);
+    const TVariableQue& n = *DameVariable(1);
+    EXPECT_EQ(n.Tipo, tvNumMet);
+    EXPECT_EQ(n.nTamCamGra, 5);
+    const TVariableQue& d = *DameVariable(2);
+    EXPECT_EQ(d.Tipo, tvFec);
+    EXPECT_EQ(d.Metodo, 0);
+    EXPECT_EQ(d.SubMetodo, 2);
+    EXPECT_EQ(d.RetornaTexExt(1), QStringLiteral("Extra"));
+    EXPECT_EQ(d.nCuadro, 4);
+    ASSERT_EQ(d.Codigos->Count(), 2);
+    EXPECT_EQ((*d.Codigos)[0]->RetornaCodigo(1), QStringLiteral("Sí"));
+    EXPECT_EQ((*d.Codigos)[0]->sCondicion, QStringLiteral("A=1"));
+    EXPECT_EQ((*d.Codigos)[1]->nFijo, 1);
+    EXPECT_EQ((*d.Codigos)[1]->nExcluyente, 0);   // tolerant read
+    EXPECT_EQ((*d.Codigos)[1]->sVarAbierta, QStringLiteral("OTRA"));
+    EXPECT_EQ(BuscaVariable(QStringLiteral("FECHA")), 2);
+}
+
+TEST_F(VariablesFijas, ErroresDeCarga)
+{
+    struct Caso {
+        const char* sNombre;
+        QByteArray sVariables;
+        const char* sMensaje;
+    };
+    const Caso casos[] = {
+        {"tipo fuera de rango", Campo(0, "A", 15), "tipovar"},
+        {"número que no es su posición", Campo(1, "A", 1), "posición"},
+        {"falta maxim", Campo(0, "A", 1).replace("<maxim></maxim>", ""), "maxim"},
+        {"posición no numérica", Campo(0, "A", 1).replace("<posy>3</posy>", "<posy>3,5</posy>"), "posy"},
+    };
+    for (const Caso& c : casos) {
+        const TFormatoTemporal f(u'.');
+        mensajes.mensajes.clear();
+        EXPECT_EQ(AbrirKRX(Escribe(Krx("<variables>" + c.sVariables + "</variables>"))), TAperturaKRX::Fallida)
+            << c.sNombre;
+        EXPECT_TRUE(Est().sErrorCarga.contains(QString::fromUtf8(c.sMensaje)))
+            << c.sNombre << ": " << Est().sErrorCarga.toStdString();
+        EXPECT_EQ(NumVariables(), 0) << c.sNombre;
+    }
+}
+
+TEST_F(VariablesFijas, GuardadasYReabiertas)
+{
+    const QString sKrx = Escribe(Krx("<variables>" + Campo(0, "ESTUDIO", 5) + Campo(1, "P1", 1,
+                                     "<codigos><c><defcod>1</defcod><fijo>0</fijo><condicion></condicion>"
+                                     "<nomcod><t i=\"1\"><traduccion>Uno</traduccion></t></nomcod></c></codigos>") +
+                                     "</variables>"));
+    ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Est().sErrorCarga.toStdString();
+    const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
+    {
+        const TRegistroMensajes si(nResSi);
+        ASSERT_TRUE(Est().Guardar(sKrm));
+    }
+    const TModeloApartado leido;
+    NuevoEstudio(QStringLiteral("Sin título"));
+    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    EXPECT_EQ(DifiereRegistro(gEdicion.Variables, leido.Variables), QString());
+}
+
+}   // namespace
