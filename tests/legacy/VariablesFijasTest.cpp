@@ -113,4 +113,17 @@ TEST_F(VariablesFijas, GuardadasYReabiertas)
     EXPECT_EQ(DifiereRegistro(gEdicion.Variables, leido.Variables), QString());
 }
 
+TEST_F(VariablesFijas, EstudioDeEjemplo)
+{
+    const QString sKrx = Escribe(LeerArchivoBytes(RutaDatosPrueba(QStringLiteral("krx/variables.krx"))),
+                                 QStringLiteral("ESTUDIO.krx"), QStringLiteral("ESTUDIO"));
+    ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Est().sErrorCarga.toStdString();
+    ASSERT_EQ(NumVariables(), 2);
+    EXPECT_EQ(DameVariable(0)->nEstilo, 1);   // the font of style Estilo_1
+    const TVariableQue& s = *DameVariable(1);
+    EXPECT_EQ(s.RetornaTexExt(1), QStringLiteral("Sexo"));
+    ASSERT_EQ(s.Codigos->Count(), 2);
+    EXPECT_EQ((*s.Codigos)[1]->RetornaCodigo(1), QStringLiteral("Mujer"));
+}
+
 }   // namespace
