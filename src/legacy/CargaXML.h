@@ -23,6 +23,10 @@ void CargaIdiomasXML(TCargaXML& c);
 void CargaProtocoloXML(TCargaXML& c);
 void CargaCuotasXML(TCargaXML& c);
 void CargaVariablesFijasXML(TCargaXML& c);
+// The page pass of one field element of a question (its registry number);
+// the legacy page reader calls it per element of "variables/*". Its code
+// lists, logic and widgets are refused while they are read by later work.
+int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n);
 void AgrupaCuotasXML(TCargaXML& c);
 void NumeroVersionXML(TCargaXML& c);
 void CargaVersionesXML(TCargaXML& c);

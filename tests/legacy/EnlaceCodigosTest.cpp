@@ -37,7 +37,13 @@ protected:
         for (const auto& c : *v.Codigos) sl << c->DefCod + (c->sVarAbierta.isEmpty() ? QString() : u'@' + c->sVarAbierta);
         return sl;
     }
-    TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+    void SetUp() override
+    {
+        EntornoLegado::SetUp();
+        pCarga = std::make_unique<TCargaXML>(TCargaXML{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0});
+    }
+    std::unique_ptr<TCargaXML> pCarga;
+    TCargaXML& c() { return *pCarga; }
 };
 
 TEST_F(EnlaceCodigos, OrdenDeDependencias)
@@ -46,12 +52,12 @@ TEST_F(EnlaceCodigos, OrdenDeDependencias)
     TVariableQue& b = Campo("B", "A", {"9=x"});
     TVariableQue& cc = Campo("C", "b");
     TVariableQue& a = Campo("A", "", {"1=uno", "2=dos"});
-    EnlazaCodigosXML(c);
+    EnlazaCodigosXML(c());
     EXPECT_EQ(b.Codigos, a.Codigos);
     EXPECT_EQ(cc.Codigos, a.Codigos);
     EXPECT_EQ(Valores(cc), QStringList({"1", "2"}));
     EXPECT_EQ(b.sVarEnlaceCod, QStringLiteral("A"));
-    EXPECT_TRUE(c.slAvisos.isEmpty());
+    EXPECT_TRUE(c().slAvisos.isEmpty());
 }
 
 TEST_F(EnlaceCodigos, CiclosConservanSusCodigos)
@@ -59,13 +65,13 @@ TEST_F(EnlaceCodigos, CiclosConservanSusCodigos)
     TVariableQue& x = Campo("X", "Y", {"1=a"});
     TVariableQue& y = Campo("Y", "X", {"2=b"});
     TVariableQue& s = Campo("S", "s", {"3=c"});
-    EnlazaCodigosXML(c);
+    EnlazaCodigosXML(c());
     EXPECT_EQ(Valores(x), QStringList({"1"}));
     EXPECT_EQ(Valores(y), QStringList({"2"}));
     EXPECT_EQ(Valores(s), QStringList({"3"}));
     EXPECT_FALSE(x.CodigosEnlazados());
-    ASSERT_EQ(c.slAvisos.size(), 1);
-    for (const char* n : {"X", "Y", "S"}) EXPECT_TRUE(c.slAvisos[0].contains(QLatin1String(n))) << n;
+    ASSERT_EQ(c().slAvisos.size(), 1);
+    for (const char* n : {"X", "Y", "S"}) EXPECT_TRUE(c().slAvisos[0].contains(QLatin1String(n))) << n;
 }
 
 TEST_F(EnlaceCodigos, CamposConAbiertasCopian)
@@ -73,7 +79,7 @@ TEST_F(EnlaceCodigos, CamposConAbiertasCopian)
     Campo("L", "", {"1=uno", "2=dos", "3=tres"});
     TVariableQue& v = Campo("V", "L", {"2=viejo@OTRA", "7=propio"});
     v.sVarAbiertas = QStringLiteral("OTRA");
-    EnlazaCodigosXML(c);
+    EnlazaCodigosXML(c());
     EXPECT_FALSE(v.CodigosEnlazados());
     EXPECT_EQ(Valores(v), QStringList({"7", "1", "2@OTRA", "3"}));
     EXPECT_EQ((*v.Codigos)[2]->RetornaCodigo(1), QStringLiteral("dos"));
@@ -82,7 +88,7 @@ TEST_F(EnlaceCodigos, CamposConAbiertasCopian)
 TEST_F(EnlaceCodigos, EnlaceAUnCampoQueNoExisteFalla)
 {
     Campo("V", "NADA");
-    EXPECT_THROW(EnlazaCodigosXML(c), ECargaXML);
+    EXPECT_THROW(EnlazaCodigosXML(c()), ECargaXML);
 }
 
 TEST_F(EnlaceCodigos, AvisosTrasLaCargaYBuildDelEscritor)

@@ -3,6 +3,8 @@
 #include "EntornoLegado.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
+#include "common/FormatoRegional.h"
+#include "legacy/CargaXML.h"
 
 namespace {
 
@@ -124,6 +126,69 @@ TEST_F(VariablesFijas, EstudioDeEjemplo)
     EXPECT_EQ(s.RetornaTexExt(1), QStringLiteral("Sexo"));
     ASSERT_EQ(s.Codigos->Count(), 2);
     EXPECT_EQ((*s.Codigos)[1]->RetornaCodigo(1), QStringLiteral("Mujer"));
+}
+
+}   // namespace
+
+namespace {
+
+class VariablesPagina : public EntornoLegado {
+protected:
+    // The field element read on the page pass; its registry number.
+    int Lee(const QByteArray& sElemento)
+    {
+        TErrorXML err;
+        docs.emplace_back(std::make_unique<pugi::xml_document>());
+        EXPECT_TRUE(CargaDocumentoXMLBytes(sElemento, *docs.back(), err)) << err.sMotivo.toStdString();
+        // The study of this test (SetUp made it).
+        TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 1, 0};
+        return CargaVariablePaginaXML(c, docs.back()->document_element());
+    }
+    std::vector<std::unique_ptr<pugi::xml_document>> docs;
+};
+
+TEST_F(VariablesPagina, AtributosDeLaPasadaDePagina)
+{
+    const TFormatoTemporal f(u'.');
+    Est().ListEstilos.Clear();
+    for (int i = 1; i <= 6; ++i) {
+        auto s = std::make_unique<TEstilo>();
+        s->ID = i;
+        s->Name = QStringLiteral("x");
+        Est().ListEstilos.Add(std::move(s));
+    }
+    QByteArray a = Campo(0, "estudio", 5, "<tamanyo>12</tamanyo><svarenlacecod>OTRO</svarenlacecod>");
+    a.replace("<posx>12.6</posx><posy>3</posy>", "<posx>12,5</posx><posy>40.2</posy>");
+    a.replace("<vari>0</vari><preg>0</preg><pag>7</pag>", "<vari>2</vari><preg>1</preg><pag>3</pag>");
+    const TVariableQue& v = *DameVariable(Lee(a));
+    EXPECT_EQ(v.sNomVar, QStringLiteral("ESTUDIO"));
+    EXPECT_EQ(v.nTamCamGra, 20);
+    EXPECT_EQ(v.PosX, 13);   // second attempt, "," …
+    EXPECT_EQ(v.PosY, 40);   // … and back to "."
+    EXPECT_EQ(FormatoRegional().DecimalSeparator, u'.');
+    EXPECT_EQ(v.nPag, 4);    // page base 1
+    EXPECT_EQ(v.ntamanyo, 12);
+    EXPECT_EQ(v.nPosMostrarCod, 0);
+    EXPECT_TRUE(v.fMostrarcod);
+    EXPECT_EQ(v.sVarEnlaceCod, QStringLiteral("OTRO"));
+    EXPECT_EQ(v.nEstilo, 7);
+    EXPECT_EQ(v.sClase, QStringLiteral("Nuevo_Estilo_7"));
+    EXPECT_EQ(Est().ListEstilos.Last()->Color, 16777216);   // stored as read on a page
+    EXPECT_FALSE(gLegado.fColoresFueraRango);
+    // The same font but another underline finds that style.
+    QByteArray b = Campo(1, "p2", 1, "<tamanyo>0</tamanyo>");
+    b.replace("<underline>1</underline>", "<underline>0</underline>");
+    const TVariableQue& w = *DameVariable(Lee(b));
+    EXPECT_EQ(w.nEstilo, 7);
+    EXPECT_EQ(w.nPosMostrarCod, -1);
+    EXPECT_EQ(Est().ListEstilos.Count(), 7);
+}
+
+TEST_F(VariablesPagina, ListasQueTodaviaNoSeLeen)
+{
+    EXPECT_THROW(Lee(Campo(0, "A", 1, "<codigos><c/></codigos>")), ECargaXML);
+    EXPECT_THROW(Lee(Campo(1, "B", 1, "<regla/>")), ECargaXML);
+    EXPECT_NO_THROW(Lee(Campo(2, "C", 1, "<codigos/>")));
 }
 
 }   // namespace

@@ -1,5 +1,6 @@
-// The study-level answer fields of a legacy study ("variables/*"): their
-// attributes, extra texts and codes, registered in file order.
+// The answer fields of a legacy study on the inline road: the study-level
+// pass ("variables/*": attributes, extra texts and codes) and the page pass
+// of one field element (attributes, then its code lists).
 #include "legacy/CargaXML.h"
 
 #include "common/EstilosTexto.h"
@@ -8,6 +9,8 @@
 #include "model/TVariableQue.h"
 
 namespace {
+
+enum class TPasada { Fija, Pagina };
 
 using TCampoEntero = int TVariableQue::*;
 using TCampoFlag = bool TVariableQue::*;
@@ -72,8 +75,9 @@ void CodigosFijos(const pugi::xml_node& n, TVariableQue& v)
     }
 }
 
-void VariableFija(TCargaXML& c, const pugi::xml_node& n)
+int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
 {
+    const bool fPag = p == TPasada::Pagina;
     const int nPos = RegistraVariable(std::make_unique<TVariableQue>(QString(), tvNoDef));
     const int nNum = LeerEnteroAtributoXML(n, 0) + c.nBaseVars;
     if (nNum != nPos)
@@ -84,6 +88,10 @@ void VariableFija(TCargaXML& c, const pugi::xml_node& n)
     v.Fuente = c.e.Fuente;
     v.nGenerador = LeerEnteroXML(n, "generador");
     v.sNomVar = LeerTextoXML(n, "nomvar");
+    if (fPag) {
+        v.sNomVar = v.sNomVar.toUpper();
+        LineaCargaLog(QStringLiteral("      Carga de variable ") + v.sNomVar);
+    }
     InvalidaIndiceVariables();
     const int nTipo = LeerEnteroXML(n, "tipovar");
     if (nTipo < 0 || nTipo >= nNumTiposVar)
@@ -102,6 +110,11 @@ void VariableFija(TCargaXML& c, const pugi::xml_node& n)
         Enteros(n, v, {{"tamcampgra", &TVariableQue::nTamCamGra}, {"long1", &TVariableQue::nLon1}});
     }
     v.nLon2 = LeerEnteroXML(n, "long2");
+    if (fPag && ExisteXML(n, "tamanyo"))
+        if (const int t = LeerEnteroXML(n, "tamanyo"); t > 0) {
+            v.ntamanyo = t;
+            v.nPosMostrarCod = 0;
+        }
     EnteroSalvoVacio(n, "maxim", v.nMax);
     EnteroSalvoVacio(n, "minim", v.nMin);
     if (v.Tipo == tvFec || v.Tipo == tvHor) v.Metodo = 0;
@@ -116,22 +129,71 @@ void VariableFija(TCargaXML& c, const pugi::xml_node& n)
     if (ExisteXML(n, "grabarvid")) v.fGrabarvid = LeerFlagXML(n, "grabarvid");
     v.fOculta = ExisteXML(n, "oculta") && LeerFlagXML(n, "oculta");
     if (ExisteXML(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
+    if (fPag && ExisteXML(n, "recal")) v.fRecalcular = LeerFlagXML(n, "recal");
     v.fHabil = LeerConDefecto([&] { return LeerFlagXML(n, "habil"); }, true);
     if (ExisteXML(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
-    v.PosX = LeerRealEnteroXML(n, "posx");
-    v.PosY = LeerRealEnteroXML(n, "posy");
-    v.LongX = LeerRealEnteroXML(n, "longx");
-    v.LongY = LeerRealEnteroXML(n, "longy");
-    FuenteVariableFija(n, v);
+    if (fPag) {
+        v.fMostrarcod = LeerConDefecto([&] { return LeerFlagXML(n, "mostrarcod"); }, true);
+        v.fCentrarCod = LeerConDefecto([&] { return LeerFlagXML(n, "centrarimg"); }, false);
+        v.fNumerar = LeerConDefecto([&] { return LeerFlagXML(n, "numerar"); }, false);
+        const std::pair<const char*, TCampoTexto> aDefecto[] = {{"varsemiabierta", &TVariableQue::sVarSemiabierta},
+                                                                {"codsemiabierta", &TVariableQue::nCodSemiabierta},
+                                                                {"varabiertas", &TVariableQue::sVarAbiertas}};
+        for (const auto& [sE, pC] : aDefecto) v.*pC = LeerConDefecto([&] { return LeerTextoXML(n, sE); }, QString());
+        if (ExisteXML(n, "ns")) v.sNS = LeerTextoXML(n, "ns");
+        if (ExisteXML(n, "nc")) v.sNC = LeerTextoXML(n, "nc");
+    }
+    const std::pair<const char*, int TVisualComp::*> aCaja[] = {
+        {"posx", &TVisualComp::PosX}, {"posy", &TVisualComp::PosY}, {"longx", &TVisualComp::LongX},
+        {"longy", &TVisualComp::LongY}};
+    for (const auto& [sE, pC] : aCaja) v.*pC = fPag ? LeerRealXML(n, sE) : LeerRealEnteroXML(n, sE);
+    if (fPag) {
+        const TEstiloXML st = EstiloDesdeFuenteXML(n, 8, true, TFormaEstilo::Nombrada);
+        v.nEstilo = st.nEstilo;
+        v.sClase = st.sClase;
+    } else {
+        FuenteVariableFija(n, v);
+    }
     v.nCuadro = LeerConDefecto([&] { return LeerEnteroXML(n, "cuadro"); }, -1);
+    if (fPag) {
+        const std::pair<const char*, TCampoTexto> aEnlaces[] = {
+            {"sregla", &TVariableQue::sRegla}, {"ssuper", &TVariableQue::sSuper}, {"spodium", &TVariableQue::sPodium},
+            {"srank", &TVariableQue::sRank},   {"sslider", &TVariableQue::sSlider}};
+        for (const auto& [sE, pC] : aEnlaces) v.*pC = LeerConDefecto([&] { return LeerTextoXML(n, sE); }, QString());
+        if (ExisteXML(n, "sVarEnlaceCod")) v.sVarEnlaceCod = LeerTextoXML(n, "sVarEnlaceCod");
+        else if (ExisteXML(n, "svarenlacecod")) v.sVarEnlaceCod = LeerTextoXML(n, "svarenlacecod");
+        LineaCargaLog(QStringLiteral("      Carga de textos extra"));
+    }
     LeerTraduccionesXML(
         NodosXML(n, "textoextra/*"), [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
-    CodigosFijos(n, v);
+    if (fPag) {
+        // The lists and widgets that later work reads are refused, not dropped.
+        static const std::pair<const char*, const char*> aPendientes[] = {
+            {"codigos/*", "      Carga de códigos "}, {"grupcod/*", "      Carga de grupos de códigos "},
+            {"orden_cod/*", "      Carga de orden de códigos "}, {"ref_cod/*", "      Carga de referencias de códigos"},
+            {"saltos/*", "      Carga de saltos"}, {"filtros/*", "      Carga de filtros"},
+            {"controles/*", "      Carga de controles"}, {"reftabs/*", "      Carga de referencias"},
+            {"valdefs/*", "      Carga de valores por defecto"}};
+        for (const auto& [sRuta, sLinea] : aPendientes)
+            if (ExisteXML(n, sRuta))
+                throw ECargaXML(QString::fromUtf8(sLinea).trimmed() + QStringLiteral(": todavía no está disponible."));
+        for (const char* sW : {"flash", "regla", "super", "podium", "reglacaras", "supera", "rank", "carrusel",
+                               "fotopanel", "scroll", "flashcont", "slider", "ayuda"})
+            if (ExisteXML(n, sW))
+                throw ECargaXML(QStringLiteral("Carga de ") + QLatin1String(sW) +
+                                QStringLiteral(": todavía no está disponible."));
+    } else {
+        CodigosFijos(n, v);
+    }
+    return nPos;
 }
 
 }   // namespace
 
 void CargaVariablesFijasXML(TCargaXML& c)
 {
-    for (const pugi::xml_node& n : NodosXML(c.Raiz.root(), "/sulvane/cuestionario/variables/*")) VariableFija(c, n);
+    for (const pugi::xml_node& n : NodosXML(c.Raiz.root(), "/sulvane/cuestionario/variables/*"))
+        LeeVariable(c, n, TPasada::Fija);
 }
+
+int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n) { return LeeVariable(c, n, TPasada::Pagina); }
