@@ -23,9 +23,10 @@ void CargaIdiomasXML(TCargaXML& c);
 void CargaProtocoloXML(TCargaXML& c);
 void CargaCuotasXML(TCargaXML& c);
 void CargaVariablesFijasXML(TCargaXML& c);
-// The page pass of one field element of a question (its registry number);
-// the legacy page reader calls it per element of "variables/*". Its code
-// lists, logic and widgets are refused while they are read by later work.
+// The page pass of one field element of a question (its registry number):
+// attributes, extra texts, codes, code groups, code orders and code text
+// references; the legacy page reader calls it per element of "variables/*".
+// Its logic lists and widgets are refused while later work reads them.
 int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n);
 void AgrupaCuotasXML(TCargaXML& c);
 void NumeroVersionXML(TCargaXML& c);

@@ -3,6 +3,7 @@
 // of one field element (attributes, then its code lists).
 #include "legacy/CargaXML.h"
 
+#include "checking/ValidaExpresion.h"
 #include "common/EstilosTexto.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
@@ -72,6 +73,84 @@ void CodigosFijos(const pugi::xml_node& n, TVariableQue& v)
         c.sCondicion = LeerTextoXML(k, "condicion");
         LeerTraduccionesXML(
             NodosXML(k, "nomcod/*"), [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, false);
+    }
+}
+
+// The list's log line, when the list has nodes.
+std::vector<pugi::xml_node> Lista(const pugi::xml_node& n, const char* sRuta, const char* sLinea)
+{
+    std::vector<pugi::xml_node> v = NodosXML(n, sRuta);
+    if (sLinea && !v.empty()) LineaCargaLog(QString::fromUtf8(sLinea));
+    return v;
+}
+
+void CodigosPagina(const pugi::xml_node& n, TVariableQue& v)
+{
+    for (const pugi::xml_node& k : Lista(n, "codigos/*", "      Carga de códigos ")) {
+        v.Codigos->Add(std::make_unique<TCodigoQue>());
+        TCodigoQue& c = *v.Codigos->Last();
+        c.DefCod = LeerTextoXML(k, "defcod");
+        c.nFijo = LeerEnteroXML(k, "fijo");
+        if (ExisteXML(k, "excluyente")) c.nExcluyente = LeerEnteroXML(k, "excluyente");
+        if (ExisteXML(k, "grupo")) c.nGrupo = LeerEnteroXML(k, "grupo");
+        c.sCondicion = LeerTextoXML(k, "condicion");
+        LecturaTolerante([&] {
+            if (ExisteXML(k, "imagen")) c.Imagen = LeerTextoXML(k, "imagen");
+            if (!c.Imagen.isEmpty()) c.Imagen = AjustarImagenPNG(c.Imagen);
+            if (ExisteXML(k, "imatamx")) c.tamx = LeerEnteroXML(k, "imatamx");
+            if (ExisteXML(k, "imatamy")) c.tamy = LeerEnteroXML(k, "imatamy");
+        });
+        LecturaTolerante([&] { c.sVarAbierta = LeerTextoXML(k, "varabierta"); });
+        LeerTraduccionesXML(
+            NodosXML(k, "nomcod/*"), [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
+    }
+}
+
+void GruposPagina(const pugi::xml_node& n, TVariableQue& v)
+{
+    for (const pugi::xml_node& k : Lista(n, "grupcod/*", "      Carga de grupos de códigos ")) {
+        v.GrupCod.Add(std::make_unique<TGrupoCodigos>());
+        TGrupoCodigos& g = *v.GrupCod.Last();
+        g.idgrupo = LeerEnteroXML(k, "id");
+        g.sCondicion = LeerTextoXML(k, "condicion");
+        g.nFijo = LeerEnteroXML(k, "fijo");
+        g.Orden = LeerEnteroXML(k, "orden");
+        if (g.Orden == 1) g.Orden = 2;
+        LeerTraduccionesXML(
+            NodosXML(k, "titulo/*"), [&](int nIdioma, const QString& s) { g.GuardaTitulo(nIdioma, s); }, false);
+    }
+}
+
+void OrdenesPagina(const pugi::xml_node& n, TVariableQue& v)
+{
+    for (const pugi::xml_node& k : Lista(n, "orden_cod/*", "      Carga de orden de códigos ")) {
+        v.OrdenCods.Add(std::make_unique<TOrdenCodQue>());
+        TOrdenCodQue& o = *v.OrdenCods.Last();
+        o.sOrden = LeerTextoXML(k, "ord");
+        o.sCondicion = LeerTextoXML(k, "condicion");
+    }
+}
+
+// A reference's expression as the check leaves it; one that fails it is
+// kept as literal text.
+QString ReferenciaComprobada(const QString& sTexto)
+{
+    QString s = sTexto;
+    QStringList slErrores;
+    ValidaExpresion(s, nullptr, QString(), slErrores);
+    return slErrores.isEmpty() ? s : QStringLiteral("TEXTO(") + sTexto + u')';
+}
+
+void ReferenciasPagina(const pugi::xml_node& n, TVariableQue& v)
+{
+    for (const pugi::xml_node& k : NodosXML(n, "ref_cod/*")) {
+        v.ilRefCod.Add(std::make_unique<TTXTRefer>());
+        TTXTRefer& r = *v.ilRefCod.Last();
+        r.Condicion = LeerTextoXML(k, "condicion");
+        for (const pugi::xml_node& t : NodosXML(k, "referencia/*")) {
+            const QString sTexto = LeerTextoXML(t, "traduccion");
+            r.GuardaRefer(LeerEnteroAtributoXML(t, 0), ReferenciaComprobada(sTexto));
+        }
     }
 }
 
@@ -167,10 +246,12 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
     LeerTraduccionesXML(
         NodosXML(n, "textoextra/*"), [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
     if (fPag) {
+        CodigosPagina(n, v);
+        GruposPagina(n, v);
+        OrdenesPagina(n, v);
+        ReferenciasPagina(n, v);
         // The lists and widgets that later work reads are refused, not dropped.
         static const std::pair<const char*, const char*> aPendientes[] = {
-            {"codigos/*", "      Carga de códigos "}, {"grupcod/*", "      Carga de grupos de códigos "},
-            {"orden_cod/*", "      Carga de orden de códigos "}, {"ref_cod/*", "      Carga de referencias de códigos"},
             {"saltos/*", "      Carga de saltos"}, {"filtros/*", "      Carga de filtros"},
             {"controles/*", "      Carga de controles"}, {"reftabs/*", "      Carga de referencias"},
             {"valdefs/*", "      Carga de valores por defecto"}};

@@ -184,11 +184,55 @@ TEST_F(VariablesPagina, AtributosDeLaPasadaDePagina)
     EXPECT_EQ(Est().ListEstilos.Count(), 7);
 }
 
+TEST_F(VariablesPagina, CodigosGruposOrdenesYReferencias)
+{
+    Est().sCodigo = QStringLiteral("PRU");
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta());
+    QFile::copy(RutaDatosPrueba(QStringLiteral("krx/foto.jpg")), Carpeta() + QStringLiteral("logo.jpg"));
+    const QByteArray sListas =
+        "<codigos><c><defcod>1</defcod><fijo>0</fijo><grupo>2</grupo><condicion>X=1</condicion><imagen>logo.jpg</imagen>"
+        "<imatamx>10</imatamx><imatamy>20</imatamy><nomcod><t i=\"1\"><traduccion>&lt;img src=\"estudios/PRU/a.png\"&gt;"
+        "</traduccion></t></nomcod></c>"
+        "<c><defcod>2</defcod><fijo>0</fijo><condicion></condicion><imagen>B.PNG</imagen><imatamx>x</imatamx>"
+        "<imatamy>5</imatamy><varabierta>OTRA</varabierta><nomcod/></c>"
+        "<c><defcod>3</defcod><fijo>0</fijo><condicion></condicion><imatamx>7</imatamx><imatamy>8</imatamy></c></codigos>"
+        "<grupcod><g><id>1</id><condicion></condicion><fijo>0</fijo><orden>1</orden>"
+        "<titulo><t i=\"1\"><traduccion>G</traduccion></t></titulo></g></grupcod>"
+        "<orden_cod><o><ord>2;1</ord><condicion>X=2</condicion></o></orden_cod>"
+        "<ref_cod><r><condicion>X=3</condicion><referencia><t i=\"1\"><traduccion>VAR(P1</traduccion></t>"
+        "<t i=\"2\"><traduccion>TEXTO(\"a\")</traduccion></t></referencia></r></ref_cod>";
+    const TVariableQue& v = *DameVariable(Lee(Campo(0, "A", 1, sListas)));
+    ASSERT_EQ(v.Codigos->Count(), 3);
+    const TCodigoQue& a = *(*v.Codigos)[0];
+    EXPECT_EQ(a.nGrupo, 2);
+    EXPECT_EQ(a.Imagen, QStringLiteral("logo.png"));
+    EXPECT_TRUE(QFile::exists(Carpeta() + QStringLiteral("logo.png")));
+    EXPECT_EQ(a.tamx, 10);
+    EXPECT_EQ(a.RetornaCodigo(1), QStringLiteral("<img src=\"a.png\">"));
+    const TCodigoQue& b = *(*v.Codigos)[1];
+    EXPECT_EQ(b.Imagen, QStringLiteral("B.PNG"));
+    EXPECT_EQ(b.tamy, 0);   // the image block stopped at "imatamx"
+    EXPECT_EQ(b.sVarAbierta, QStringLiteral("OTRA"));
+    EXPECT_EQ((*v.Codigos)[2]->tamx, 7);   // sizes without a picture
+    ASSERT_EQ(v.GrupCod.Count(), 1);
+    EXPECT_EQ(v.GrupCod[0]->Orden, 2);
+    EXPECT_EQ(v.GrupCod[0]->RetornaTitulo(1), QStringLiteral("G"));
+    ASSERT_EQ(v.OrdenCods.Count(), 1);
+    EXPECT_EQ(v.OrdenCods[0]->sOrden, QStringLiteral("2;1"));
+    ASSERT_EQ(v.ilRefCod.Count(), 1);
+    EXPECT_EQ(v.ilRefCod[0]->Condicion, QStringLiteral("X=3"));
+    EXPECT_EQ(v.ilRefCod[0]->RetornaRefer(1), QStringLiteral("TEXTO(VAR(P1)"));
+    EXPECT_EQ(v.ilRefCod[0]->RetornaRefer(2), QStringLiteral("TEXTO(\"a\")"));
+}
+
 TEST_F(VariablesPagina, ListasQueTodaviaNoSeLeen)
 {
-    EXPECT_THROW(Lee(Campo(0, "A", 1, "<codigos><c/></codigos>")), ECargaXML);
+    EXPECT_THROW(Lee(Campo(0, "A", 1, "<saltos><s/></saltos>")), ECargaXML);
     EXPECT_THROW(Lee(Campo(1, "B", 1, "<regla/>")), ECargaXML);
-    EXPECT_NO_THROW(Lee(Campo(2, "C", 1, "<codigos/>")));
+    EXPECT_NO_THROW(Lee(Campo(2, "C", 1, "<valdefs/>")));
+    // A code without "condicion" ends the reading.
+    EXPECT_THROW(Lee(Campo(3, "D", 1, "<codigos><c><defcod>1</defcod><fijo>0</fijo></c></codigos>")), ECargaXML);
 }
 
 }   // namespace
