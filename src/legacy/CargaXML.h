@@ -24,9 +24,10 @@ void CargaProtocoloXML(TCargaXML& c);
 void CargaCuotasXML(TCargaXML& c);
 void CargaVariablesFijasXML(TCargaXML& c);
 // The page pass of one field element of a question (its registry number):
-// attributes, extra texts, codes, code groups, code orders and code text
-// references; the legacy page reader calls it per element of "variables/*".
-// Its logic lists and widgets are refused while later work reads them.
+// attributes, extra texts, codes, code groups, code orders, code text
+// references, jumps, filters, controls, table references and default values;
+// the legacy page reader calls it per element of "variables/*". Its widgets
+// are refused while later work reads them.
 int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n);
 void AgrupaCuotasXML(TCargaXML& c);
 void NumeroVersionXML(TCargaXML& c);

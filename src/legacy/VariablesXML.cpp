@@ -154,6 +154,86 @@ void ReferenciasPagina(const pugi::xml_node& n, TVariableQue& v)
     }
 }
 
+// Jumps and filters alike: target (empty: the end of the interview),
+// system flag, condition, description.
+template <class T>
+void DestinosPagina(const pugi::xml_node& n, const char* sRuta, const char* sLinea, TListaPropia<T>& l)
+{
+    for (const pugi::xml_node& k : Lista(n, sRuta, sLinea)) {
+        l.Add(std::make_unique<T>());
+        T& d = *l.Last();
+        d.sNomVar = LeerTextoXML(k, "nomvarsal");
+        if (d.sNomVar.isEmpty()) d.sNomVar = QStringLiteral("@FINALIZAR@");
+        d.fSistema = LeerFlagXML(k, "sistema");
+        d.sCondicion = LeerTextoXML(k, "condicion");
+        d.sDescrip = LeerTextoXML(k, "descripcion");
+    }
+}
+
+void ControlesPagina(const pugi::xml_node& n, TVariableQue& v)
+{
+    for (const pugi::xml_node& k : Lista(n, "controles/*", "      Carga de controles")) {
+        v.Controles.Add(std::make_unique<TControlQue>());
+        TControlQue& t = *v.Controles.Last();
+        t.Accion = LeerEnteroXML(k, "accion");
+        t.fSistema = LeerConDefecto([&] { return LeerFlagXML(k, "sistema"); }, false);
+        t.sCondicion = LeerTextoXML(k, "condicion");
+        LeerTraduccionesXML(
+            NodosXML(k, "mensaje/*"), [&](int nIdioma, const QString& s) { t.GuardaControl(nIdioma, s); }, false);
+        // A field in a box keeps no system control.
+        if (v.nCuadro >= 0 && t.fSistema) v.Controles.Delete(v.Controles.Count() - 1);
+    }
+}
+
+void ReferenciasTablaPagina(const pugi::xml_node& n, TVariableQue& v)
+{
+    for (const pugi::xml_node& k : Lista(n, "reftabs/*", "      Carga de referencias")) {
+        v.RefTabs.Add(std::make_unique<TRefTabQue>());
+        TRefTabQue& r = *v.RefTabs.Last();
+        try {
+            const QString s = LeerTextoXML(k, "defcodref");
+            const qsizetype p = s.indexOf(u'.');
+            r.sCampoMostrar = p < 0 ? s : s.mid(p + 1);
+            r.sCamposAVisualizar = QStringLiteral("*");
+            r.sTabla = p < 0 ? QString() : s.left(p);
+        } catch (const std::exception&) {
+            r.sCampoMostrar = LeerTextoXML(k, "campomostrar");
+            r.sCamposAVisualizar = LeerTextoXML(k, "camposavisualizar");
+            r.sTabla = LeerTextoXML(k, "tabla");
+        }
+        r.sOrden = LeerConDefecto([&] { return LeerTextoXML(k, "campoorden"); }, r.sCampoMostrar);
+        r.sCondicion = LeerTextoXML(k, "condicion");
+        r.sCondicionSQL = LeerTextoXML(k, "condicionsql");
+    }
+}
+
+// A default value as the check leaves it; the old quota forms are wrapped
+// in EXP(; auxiliary-table forms wait for their conversion after the load;
+// a value that fails the check is kept as literal text.
+QString ValorDefectoComprobado(const QString& sTexto)
+{
+    QString t = sTexto;
+    if (t.startsWith(QLatin1String("CUOTA(")) || t.startsWith(QLatin1String("CUOTATEORICA(")))
+        t = QStringLiteral("EXP(") + t + u')';
+    if (t.contains(QLatin1String("TABLE")) || t.contains(QLatin1String("TAB_AUX"))) return t;
+    QStringList slErrores;
+    ValidaExpresion(t, nullptr, QString(), slErrores);
+    return slErrores.isEmpty() ? t : QStringLiteral("TEXTO(") + sTexto + u')';
+}
+
+void ValoresDefectoPagina(const pugi::xml_node& n, TVariableQue& v)
+{
+    for (const pugi::xml_node& k : Lista(n, "valdefs/*", "      Carga de valores por defecto")) {
+        v.ValDefs.Add(std::make_unique<TValDefQue>());
+        TValDefQue& d = *v.ValDefs.Last();
+        d.sCondicion = LeerTextoXML(k, "condicion");
+        for (const pugi::xml_node& t : NodosXML(k, "referencia/*")) {
+            const QString sTexto = LeerTextoXML(t, "traduccion");
+            d.GuardaValdef(LeerEnteroAtributoXML(t, 0), ValorDefectoComprobado(sTexto));
+        }
+    }
+}
+
 int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
 {
     const bool fPag = p == TPasada::Pagina;
@@ -250,14 +330,12 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
         GruposPagina(n, v);
         OrdenesPagina(n, v);
         ReferenciasPagina(n, v);
-        // The lists and widgets that later work reads are refused, not dropped.
-        static const std::pair<const char*, const char*> aPendientes[] = {
-            {"saltos/*", "      Carga de saltos"}, {"filtros/*", "      Carga de filtros"},
-            {"controles/*", "      Carga de controles"}, {"reftabs/*", "      Carga de referencias"},
-            {"valdefs/*", "      Carga de valores por defecto"}};
-        for (const auto& [sRuta, sLinea] : aPendientes)
-            if (ExisteXML(n, sRuta))
-                throw ECargaXML(QString::fromUtf8(sLinea).trimmed() + QStringLiteral(": todavía no está disponible."));
+        DestinosPagina(n, "saltos/*", "      Carga de saltos", v.Saltos);
+        DestinosPagina(n, "filtros/*", "      Carga de filtros", v.Filtros);
+        ControlesPagina(n, v);
+        ReferenciasTablaPagina(n, v);
+        ValoresDefectoPagina(n, v);
+        // The widgets that later work reads are refused, not dropped.
         for (const char* sW : {"flash", "regla", "super", "podium", "reglacaras", "supera", "rank", "carrusel",
                                "fotopanel", "scroll", "flashcont", "slider", "ayuda"})
             if (ExisteXML(n, sW))

@@ -226,9 +226,56 @@ TEST_F(VariablesPagina, CodigosGruposOrdenesYReferencias)
     EXPECT_EQ(v.ilRefCod[0]->RetornaRefer(2), QStringLiteral("TEXTO(\"a\")"));
 }
 
+TEST_F(VariablesPagina, SaltosFiltrosControlesReferenciasYValores)
+{
+    const QByteArray sLogica =
+        "<saltos><s><nomvarsal></nomvarsal><sistema>1</sistema><condicion>A=1</condicion><descripcion>d</descripcion></s>"
+        "<s><nomvarsal>p5</nomvarsal><sistema>0</sistema><condicion></condicion><descripcion></descripcion></s></saltos>"
+        "<filtros><f><nomvarsal>P9</nomvarsal><sistema>0</sistema><condicion>B=2</condicion><descripcion></descripcion>"
+        "</f></filtros>"
+        "<controles><c><accion>0</accion><sistema>1</sistema><condicion>A&gt;3</condicion>"
+        "<mensaje><m i=\"1\"><traduccion>No</traduccion></m></mensaje></c>"
+        "<c><accion>2</accion><condicion>A&gt;4</condicion><mensaje/></c></controles>"
+        "<reftabs><r><defcodref>PROV.NOMBRE</defcodref><condicion></condicion><condicionsql>x</condicionsql></r>"
+        "<r><campomostrar>C</campomostrar><camposavisualizar>C,D</camposavisualizar><tabla>T</tabla>"
+        "<campoorden>D</campoorden><condicion>c</condicion><condicionsql></condicionsql></r></reftabs>"
+        "<valdefs><v><condicion></condicion><referencia>"
+        "<t i=\"1\"><traduccion>CUOTA(1)</traduccion></t></referencia></v>"
+        "<v><condicion></condicion><referencia><t i=\"1\"><traduccion>TABLE([TAB_AUX].X)</traduccion></t></referencia></v>"
+        "<v><condicion></condicion><referencia><t i=\"1\"><traduccion>VAR(P1</traduccion></t></referencia></v>"
+        "<v><condicion></condicion><referencia><t i=\"1\"><traduccion>TEXTO(\"b\")</traduccion></t></referencia></v></valdefs>";
+    const TVariableQue& v = *DameVariable(Lee(Campo(0, "A", 1, sLogica)));
+    ASSERT_EQ(v.Saltos.Count(), 2);
+    EXPECT_EQ(v.Saltos[0]->sNomVar, QStringLiteral("@FINALIZAR@"));
+    EXPECT_TRUE(v.Saltos[0]->fSistema);
+    EXPECT_EQ(v.Saltos[1]->sNomVar, QStringLiteral("p5"));
+    ASSERT_EQ(v.Filtros.Count(), 1);
+    EXPECT_EQ(v.Filtros[0]->sCondicion, QStringLiteral("B=2"));
+    ASSERT_EQ(v.Controles.Count(), 2);
+    EXPECT_EQ(v.Controles[0]->RetornaControl(1), QStringLiteral("No"));
+    EXPECT_FALSE(v.Controles[1]->fSistema);   // default false
+    ASSERT_EQ(v.RefTabs.Count(), 2);
+    EXPECT_EQ(v.RefTabs[0]->sTabla, QStringLiteral("PROV"));
+    EXPECT_EQ(v.RefTabs[0]->sCampoMostrar, QStringLiteral("NOMBRE"));
+    EXPECT_EQ(v.RefTabs[0]->sCamposAVisualizar, QStringLiteral("*"));
+    EXPECT_EQ(v.RefTabs[0]->sOrden, QStringLiteral("NOMBRE"));
+    EXPECT_EQ(v.RefTabs[1]->sCamposAVisualizar, QStringLiteral("C,D"));
+    EXPECT_EQ(v.RefTabs[1]->sOrden, QStringLiteral("D"));
+    ASSERT_EQ(v.ValDefs.Count(), 4);
+    EXPECT_EQ(v.ValDefs[3]->RetornaValdef(1), QStringLiteral("TEXTO(\"b\")"));
+    // The study has no quota 1: the check fails, the text as read is kept.
+    EXPECT_EQ(v.ValDefs[0]->RetornaValdef(1), QStringLiteral("TEXTO(CUOTA(1))"));
+    EXPECT_EQ(v.ValDefs[1]->RetornaValdef(1), QStringLiteral("TABLE([TAB_AUX].X)"));
+    EXPECT_EQ(v.ValDefs[2]->RetornaValdef(1), QStringLiteral("TEXTO(VAR(P1)"));
+    // In a box, system controls are dropped.
+    const TVariableQue& w = *DameVariable(Lee(Campo(1, "B", 1, sLogica + "<cuadro>2</cuadro>")));
+    ASSERT_EQ(w.Controles.Count(), 1);
+    EXPECT_EQ(w.Controles[0]->Accion, 2);
+}
+
 TEST_F(VariablesPagina, ListasQueTodaviaNoSeLeen)
 {
-    EXPECT_THROW(Lee(Campo(0, "A", 1, "<saltos><s/></saltos>")), ECargaXML);
+    EXPECT_THROW(Lee(Campo(0, "A", 1, "<saltos><s><nomvarsal>X</nomvarsal></s></saltos>")), ECargaXML);
     EXPECT_THROW(Lee(Campo(1, "B", 1, "<regla/>")), ECargaXML);
     EXPECT_NO_THROW(Lee(Campo(2, "C", 1, "<valdefs/>")));
     // A code without "condicion" ends the reading.
