@@ -29,6 +29,11 @@ void CargaVariablesFijasXML(TCargaXML& c);
 // the legacy page reader calls it per element of "variables/*". Its widgets
 // are refused while later work reads them.
 int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n);
+// The macro road of one field element into a field the caller has made and
+// registered; fImagenes writes the code images beside the study (plain file
+// names only). It catches nothing; its widgets are read by later work.
+class TVariableQue;
+void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool fNoUsado, bool fImagenes);
 void AgrupaCuotasXML(TCargaXML& c);
 void NumeroVersionXML(TCargaXML& c);
 void CargaVersionesXML(TCargaXML& c);

@@ -5,6 +5,9 @@
 
 #include "checking/ValidaExpresion.h"
 #include "common/EstilosTexto.h"
+#include "common/Imagenes.h"
+#include "common/Log.h"
+#include "editing/Nombres.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
@@ -76,6 +79,15 @@ void CodigosFijos(const pugi::xml_node& n, TVariableQue& v)
     }
 }
 
+// The widgets that later work reads are refused, not dropped.
+void RehusaWidgets(const pugi::xml_node& n)
+{
+    for (const char* sW : {"flash", "regla", "super", "podium", "reglacaras", "supera", "rank", "carrusel",
+                           "fotopanel", "scroll", "flashcont", "slider", "ayuda"})
+        if (ExisteXML(n, sW))
+            throw ECargaXML(QStringLiteral("Carga de ") + QLatin1String(sW) + QStringLiteral(": todavía no está disponible."));
+}
+
 // The list's log line, when the list has nodes.
 std::vector<pugi::xml_node> Lista(const pugi::xml_node& n, const char* sRuta, const char* sLinea)
 {
@@ -106,28 +118,31 @@ void CodigosPagina(const pugi::xml_node& n, TVariableQue& v)
     }
 }
 
-void GruposPagina(const pugi::xml_node& n, TVariableQue& v)
+// Code groups; on a page an order 1 becomes 2.
+void Grupos(const pugi::xml_node& n, TVariableQue& v, bool fPag)
 {
-    for (const pugi::xml_node& k : Lista(n, "grupcod/*", "      Carga de grupos de códigos ")) {
+    for (const pugi::xml_node& k : Lista(n, "grupcod/*", fPag ? "      Carga de grupos de códigos " : nullptr)) {
         v.GrupCod.Add(std::make_unique<TGrupoCodigos>());
         TGrupoCodigos& g = *v.GrupCod.Last();
         g.idgrupo = LeerEnteroXML(k, "id");
         g.sCondicion = LeerTextoXML(k, "condicion");
         g.nFijo = LeerEnteroXML(k, "fijo");
         g.Orden = LeerEnteroXML(k, "orden");
-        if (g.Orden == 1) g.Orden = 2;
+        if (fPag && g.Orden == 1) g.Orden = 2;
         LeerTraduccionesXML(
             NodosXML(k, "titulo/*"), [&](int nIdioma, const QString& s) { g.GuardaTitulo(nIdioma, s); }, false);
     }
 }
 
-void OrdenesPagina(const pugi::xml_node& n, TVariableQue& v)
+// Conditional code orders; a page reads the order first, a macro page the condition.
+void Ordenes(const pugi::xml_node& n, TVariableQue& v, bool fPag)
 {
-    for (const pugi::xml_node& k : Lista(n, "orden_cod/*", "      Carga de orden de códigos ")) {
+    for (const pugi::xml_node& k : Lista(n, "orden_cod/*", fPag ? "      Carga de orden de códigos " : nullptr)) {
         v.OrdenCods.Add(std::make_unique<TOrdenCodQue>());
         TOrdenCodQue& o = *v.OrdenCods.Last();
+        if (!fPag) o.sCondicion = LeerTextoXML(k, "condicion");
         o.sOrden = LeerTextoXML(k, "ord");
-        o.sCondicion = LeerTextoXML(k, "condicion");
+        if (fPag) o.sCondicion = LeerTextoXML(k, "condicion");
     }
 }
 
@@ -157,7 +172,7 @@ void ReferenciasPagina(const pugi::xml_node& n, TVariableQue& v)
 // Jumps and filters alike: target (empty: the end of the interview),
 // system flag, condition, description.
 template <class T>
-void DestinosPagina(const pugi::xml_node& n, const char* sRuta, const char* sLinea, TListaPropia<T>& l)
+void Destinos(const pugi::xml_node& n, const char* sRuta, const char* sLinea, TListaPropia<T>& l)
 {
     for (const pugi::xml_node& k : Lista(n, sRuta, sLinea)) {
         l.Add(std::make_unique<T>());
@@ -170,18 +185,19 @@ void DestinosPagina(const pugi::xml_node& n, const char* sRuta, const char* sLin
     }
 }
 
-void ControlesPagina(const pugi::xml_node& n, TVariableQue& v)
+// Controls; on a page a field in a box keeps no system control.
+void Controles(const pugi::xml_node& n, TVariableQue& v, bool fPag)
 {
-    for (const pugi::xml_node& k : Lista(n, "controles/*", "      Carga de controles")) {
+    for (const pugi::xml_node& k : Lista(n, "controles/*", fPag ? "      Carga de controles" : nullptr)) {
         v.Controles.Add(std::make_unique<TControlQue>());
         TControlQue& t = *v.Controles.Last();
         t.Accion = LeerEnteroXML(k, "accion");
-        t.fSistema = LeerConDefecto([&] { return LeerFlagXML(k, "sistema"); }, false);
+        if (fPag) t.fSistema = LeerConDefecto([&] { return LeerFlagXML(k, "sistema"); }, false);
+        else if (ExisteXML(k, "sistema")) t.fSistema = LeerFlagXML(k, "sistema");
         t.sCondicion = LeerTextoXML(k, "condicion");
         LeerTraduccionesXML(
             NodosXML(k, "mensaje/*"), [&](int nIdioma, const QString& s) { t.GuardaControl(nIdioma, s); }, false);
-        // A field in a box keeps no system control.
-        if (v.nCuadro >= 0 && t.fSistema) v.Controles.Delete(v.Controles.Count() - 1);
+        if (fPag && v.nCuadro >= 0 && t.fSistema) v.Controles.Delete(v.Controles.Count() - 1);
     }
 }
 
@@ -327,20 +343,15 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
         NodosXML(n, "textoextra/*"), [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
     if (fPag) {
         CodigosPagina(n, v);
-        GruposPagina(n, v);
-        OrdenesPagina(n, v);
+        Grupos(n, v, true);
+        Ordenes(n, v, true);
         ReferenciasPagina(n, v);
-        DestinosPagina(n, "saltos/*", "      Carga de saltos", v.Saltos);
-        DestinosPagina(n, "filtros/*", "      Carga de filtros", v.Filtros);
-        ControlesPagina(n, v);
+        Destinos(n, "saltos/*", "      Carga de saltos", v.Saltos);
+        Destinos(n, "filtros/*", "      Carga de filtros", v.Filtros);
+        Controles(n, v, true);
         ReferenciasTablaPagina(n, v);
         ValoresDefectoPagina(n, v);
-        // The widgets that later work reads are refused, not dropped.
-        for (const char* sW : {"flash", "regla", "super", "podium", "reglacaras", "supera", "rank", "carrusel",
-                               "fotopanel", "scroll", "flashcont", "slider", "ayuda"})
-            if (ExisteXML(n, sW))
-                throw ECargaXML(QStringLiteral("Carga de ") + QLatin1String(sW) +
-                                QStringLiteral(": todavía no está disponible."));
+        RehusaWidgets(n);
     } else {
         CodigosFijos(n, v);
     }
@@ -356,3 +367,119 @@ void CargaVariablesFijasXML(TCargaXML& c)
 }
 
 int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n) { return LeeVariable(c, n, TPasada::Pagina); }
+
+namespace {
+
+// The macro road's codes: plain reads, open fields under a free name, the
+// image bytes (written beside the study when fImagenes) read last.
+void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
+{
+    for (const pugi::xml_node& k : NodosXML(n, "codigos/*")) {
+        v.Codigos->Add(std::make_unique<TCodigoQue>());
+        TCodigoQue& c = *v.Codigos->Last();
+        c.DefCod = LeerTextoXML(k, "defcod");
+        c.nFijo = LeerEnteroXML(k, "fijo");
+        c.nExcluyente = LeerEnteroXML(k, "excluyente");
+        if (ExisteXML(k, "grupo")) c.nGrupo = LeerEnteroXML(k, "grupo");
+        c.sCondicion = LeerTextoXML(k, "condicion");
+        c.Imagen = LeerTextoXML(k, "imagen");
+        c.tamx = LeerEnteroXML(k, "imatamx");
+        c.tamy = LeerEnteroXML(k, "imatamy");
+        if (const QString s = LeerTextoXML(k, "varabierta"); !s.isEmpty()) DameNombreLibre(s, c.sVarAbierta);
+        LeerTraduccionesXML(
+            NodosXML(k, "nomcod/*"), [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
+        LecturaTolerante([&] {
+            c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
+                                               QByteArray::AbortOnBase64DecodingErrors);
+            // Only a plain file name, inside the study folder.
+            if (fImagenes && EsNombreArchivoPlano(c.Imagen))
+                EscribirArchivoBytes(c.fichimg, gEdicion.sDirEstudio + c.Imagen);
+        });
+    }
+}
+
+}   // namespace
+
+void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fImagenes)
+{
+    v.sNomVar = LeerTextoXML(n, "nomvar").toUpper();
+    const int nTipo = LeerEnteroXML(n, "tipovar");
+    if (nTipo < 0 || nTipo >= nNumTiposVar) throw ECargaXML(RutaXML(n, "tipovar"), QString::number(nTipo), true);
+    v.Tipo = TTipoVar(nTipo);
+    Textos(n, v, {{"valintro", &TVariableQue::sValIntro}, {"valoresperm", &TVariableQue::sValores}});
+    Enteros(n, v, {{"tamcampgra", &TVariableQue::nTamCamGra}, {"long1", &TVariableQue::nLon1},
+                   {"long2", &TVariableQue::nLon2}, {"tamanyo", &TVariableQue::ntamanyo}});
+    EnteroSalvoVacio(n, "maxim", v.nMax);
+    EnteroSalvoVacio(n, "minim", v.nMin);
+    Enteros(n, v, {{"metodo", &TVariableQue::Metodo}, {"submetodo", &TVariableQue::SubMetodo},
+                   {"orden", &TVariableQue::Orden}, {"cuotas", &TVariableQue::nCuotas},
+                   {"flujo", &TVariableQue::nFlujo}});
+    Flags(n, v, {{"necesaria", &TVariableQue::fNecesarea}, {"multesp", &TVariableQue::fMultEsp},
+                 {"grabar", &TVariableQue::fGrabar}});
+    if (ExisteXML(n, "grabarimg")) v.fGrabarimg = LeerFlagXML(n, "grabarimg");
+    if (ExisteXML(n, "grabarvid")) v.fGrabarvid = LeerFlagXML(n, "grabarvid");
+    v.fOculta = LeerFlagXML(n, "oculta");
+    if (ExisteXML(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
+    v.fHabil = LeerFlagXML(n, "habil");
+    if (ExisteXML(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
+    Flags(n, v, {{"mostrarcod", &TVariableQue::fMostrarcod}, {"centrarimg", &TVariableQue::fCentrarCod},
+                 {"numerar", &TVariableQue::fNumerar}});
+    Textos(n, v, {{"varsemiabierta", &TVariableQue::sVarSemiabierta}, {"codsemiabierta", &TVariableQue::nCodSemiabierta},
+                  {"varabiertas", &TVariableQue::sVarAbiertas}});
+    if (ExisteXML(n, "ns")) v.sNS = LeerTextoXML(n, "ns");
+    if (ExisteXML(n, "nc")) v.sNC = LeerTextoXML(n, "nc");
+    v.PosX = LeerEnteroXML(n, "posx");
+    v.PosY = LeerEnteroXML(n, "posy");
+    v.LongX = LeerEnteroXML(n, "longx");
+    v.LongY = LeerEnteroXML(n, "longy");
+    v.nEstilo = EstiloDesdeFuenteXML(n, -1, true, TFormaEstilo::Numerada).nEstilo;
+    v.nCuadro = LeerEnteroXML(n, "cuadro");
+    if (ExisteXML(n, "sVarEnlaceCod")) v.sVarEnlaceCod = LeerTextoXML(n, "sVarEnlaceCod");
+    else if (ExisteXML(n, "svarenlacecod")) v.sVarEnlaceCod = LeerTextoXML(n, "svarenlacecod");
+
+    LeerTraduccionesXML(
+        NodosXML(n, "textoextra/*"), [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
+    CodigosMacro(n, v, fImagenes);
+    Grupos(n, v, false);
+    if (!v.sVarEnlaceCod.isEmpty() && v.Codigos->IsEmpty())
+        if (TVariableQue* l = DameVariable(BuscaVariable(v.sVarEnlaceCod)); l && l != &v) {
+            const QString sEnlace = v.sVarEnlaceCod;
+            v.EnlazaCodigos(*l);
+            v.sVarEnlaceCod = sEnlace;
+        }
+    for (const pugi::xml_node& k : NodosXML(n, "ref_cod/*")) {
+        v.ilRefCod.Add(std::make_unique<TTXTRefer>());
+        TTXTRefer& r = *v.ilRefCod.Last();
+        r.Condicion = LeerTextoXML(k, "condicion");
+        for (const pugi::xml_node& t : NodosXML(k, "referencia/*")) {
+            auto i = std::make_unique<TTXTReferIdiomas>();
+            i->Referencia = LeerTextoXML(t, "traduccion");
+            i->nIdioma = LeerEnteroAtributoXML(t, 0);
+            r.ilRefer.Add(std::move(i));
+        }
+    }
+    Ordenes(n, v, false);
+    Destinos(n, "saltos/*", nullptr, v.Saltos);
+    Destinos(n, "filtros/*", nullptr, v.Filtros);
+    Controles(n, v, false);
+    for (const pugi::xml_node& k : NodosXML(n, "reftabs/*")) {
+        v.RefTabs.Add(std::make_unique<TRefTabQue>());
+        TRefTabQue& r = *v.RefTabs.Last();
+        r.sCampoMostrar = LeerTextoXML(k, "campomostrar");
+        r.sCamposAVisualizar = LeerTextoXML(k, "camposavisualizar");
+        r.sOrden = LeerConDefecto([&] { return LeerTextoXML(k, "campoorden"); }, r.sCampoMostrar);
+        r.sTabla = LeerTextoXML(k, "tabla");
+        r.sCondicion = LeerTextoXML(k, "condicion");
+        r.sCondicionSQL = LeerTextoXML(k, "condicionsql");
+    }
+    for (const pugi::xml_node& k : NodosXML(n, "valdefs/*")) {
+        v.ValDefs.Add(std::make_unique<TValDefQue>());
+        TValDefQue& d = *v.ValDefs.Last();
+        d.sCondicion = LeerTextoXML(k, "condicion");
+        for (const pugi::xml_node& t : NodosXML(k, "referencia/*")) {
+            const QString sTexto = LeerTextoXML(t, "traduccion");
+            d.GuardaValdef(LeerEnteroAtributoXML(t, 0), sTexto);
+        }
+    }
+    RehusaWidgets(n);
+}

@@ -283,3 +283,88 @@ TEST_F(VariablesPagina, ListasQueTodaviaNoSeLeen)
 }
 
 }   // namespace
+
+namespace {
+
+class VariableMacro : public EntornoLegado {
+protected:
+    TVariableQue& Lee(const QByteArray& sElemento, bool fImagenes)
+    {
+        TErrorXML err;
+        docs.emplace_back(std::make_unique<pugi::xml_document>());
+        EXPECT_TRUE(CargaDocumentoXMLBytes(sElemento, *docs.back(), err)) << err.sMotivo.toStdString();
+        const int n = RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("%papap"), tvNoDef));
+        CargarVariableXML(*DameVariable(n), docs.back()->document_element(), false, fImagenes);
+        return *DameVariable(n);
+    }
+    static QByteArray Macro(const char* sNombre, const QByteArray& sExtra)
+    {
+        QByteArray s = Campo(0, sNombre, 1, sExtra);
+        s.replace("<posx>12.6</posx>", "<posx>12</posx>");
+        return s.replace("<grabar>1</grabar>", "<grabar>1</grabar><tamanyo>0</tamanyo><oculta>0</oculta><habil>1</habil>"
+                                               "<mostrarcod>1</mostrarcod><centrarimg>0</centrarimg><numerar>0</numerar>"
+                                               "<varsemiabierta></varsemiabierta><codsemiabierta></codsemiabierta>"
+                                               "<varabiertas></varabiertas><cuadro>-1</cuadro>");
+    }
+    std::vector<std::unique_ptr<pugi::xml_document>> docs;
+};
+
+TEST_F(VariableMacro, CamposDeUnaPaginaDeMacro)
+{
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta());
+    Est().ListEstilos.Clear();
+    for (int i = 1; i <= 5; ++i) {
+        auto st = std::make_unique<TEstilo>();
+        st->ID = i;
+        Est().ListEstilos.Add(std::move(st));
+    }
+    RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("OTRA"), tvAlf));
+    const QByteArray sImg = QByteArray("png").toBase64();
+    const TVariableQue& a = Lee(Macro("m1", "<codigos><c><defcod>1</defcod><fijo>0</fijo><excluyente>0</excluyente>"
+                                            "<condicion></condicion><imagen>c1.jpg</imagen><imatamx>1</imatamx>"
+                                            "<imatamy>2</imatamy><varabierta>otra</varabierta><nomcod/><fichimg>" +
+                                            sImg + "</fichimg></c>"
+                                            "<c><defcod>2</defcod><fijo>0</fijo><excluyente>0</excluyente>"
+                                            "<condicion></condicion><imagen>../fuera.jpg</imagen><imatamx>1</imatamx>"
+                                            "<imatamy>2</imatamy><varabierta></varabierta><nomcod/><fichimg>" +
+                                            sImg + "</fichimg></c></codigos>"
+                                            "<grupcod><g><id>1</id><condicion></condicion><fijo>0</fijo><orden>1</orden>"
+                                            "<titulo/></g></grupcod>"),
+                                true);
+    EXPECT_EQ(a.sNomVar, QStringLiteral("M1"));
+    EXPECT_EQ(a.nEstilo, 6);
+    EXPECT_EQ(Est().ListEstilos.Last()->Nombre, QStringLiteral("Estilo 6"));
+    EXPECT_EQ(a.PosX, 12);
+    ASSERT_EQ(a.Codigos->Count(), 2);
+    EXPECT_EQ((*a.Codigos)[0]->Imagen, QStringLiteral("c1.jpg"));   // no conversion
+    EXPECT_EQ((*a.Codigos)[0]->sVarAbierta, QStringLiteral("otra_1"));
+    EXPECT_EQ((*a.Codigos)[0]->fichimg, QByteArray("png"));
+    EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("c1.jpg")), QByteArray("png"));
+    EXPECT_EQ((*a.Codigos)[1]->fichimg, QByteArray("png"));
+    EXPECT_FALSE(QFile::exists(gComun.sCarpetaEstudios + QStringLiteral("fuera.jpg")));
+    EXPECT_EQ(a.GrupCod[0]->Orden, 1);   // kept on the macro road
+    // Without the image flag nothing is written; a field without codes shares its link's.
+    QFile::remove(Carpeta() + QStringLiteral("c1.jpg"));
+    const TVariableQue& b = Lee(Macro("m2", "<sVarEnlaceCod>M1</sVarEnlaceCod>"), false);
+    EXPECT_EQ(b.Codigos, a.Codigos);
+    EXPECT_EQ(b.sVarEnlaceCod, QStringLiteral("M1"));
+    const TVariableQue& c = Lee(Macro("m3", "<codigos><c><defcod>1</defcod><fijo>0</fijo><excluyente>0</excluyente>"
+                                            "<condicion></condicion><imagen>c1.jpg</imagen><imatamx>1</imatamx>"
+                                            "<imatamy>2</imatamy><varabierta></varabierta><nomcod/><fichimg>" +
+                                            sImg + "</fichimg></c></codigos>"
+                                            "<ref_cod><r><condicion></condicion><referencia><t i=\"2\"><traduccion>VAR(P1"
+                                            "</traduccion></t></referencia></r></ref_cod>"),
+                                false);
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("c1.jpg")));
+    ASSERT_EQ(c.ilRefCod.Count(), 1);
+    ASSERT_EQ(c.ilRefCod[0]->ilRefer.Count(), 1);
+    EXPECT_EQ(c.ilRefCod[0]->ilRefer[0]->Referencia, QStringLiteral("VAR(P1"));   // no check
+    EXPECT_TRUE(c.ilRefCod[0]->Referencia.isEmpty());
+    // Plain reads: "cuadro" missing is an error here.
+    QByteArray sSin = Macro("m4", "");
+    sSin.replace("<cuadro>-1</cuadro>", "");
+    EXPECT_THROW(Lee(sSin, false), ECargaXML);
+}
+
+}   // namespace
