@@ -1,6 +1,6 @@
 // The legacy reader against a plain pugixml parse of the same bytes: a study
-// file of many quotas (the quota grouping timed apart) and a tablas.xml of
-// many records. Per-node cost is reported as items per second.
+// file of many quotas (the quota grouping timed apart), a tablas.xml of many
+// records, and many page-pass answer fields. Per-node cost is reported as items per second.
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "legacy/CargaXML.h"
@@ -123,8 +123,63 @@ void BM_TablasXML(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 
+// Page-pass field elements with 10 codes, 3 jumps and 2 default values each;
+// their fonts make one style per three fields.
+QByteArray CamposPagina(int n)
+{
+    QByteArray s = "<variables>";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray k = QByteArray::number(i);
+        s += "<variable n=\"" + k + "\"><generador>" + k + "</generador><nomvar>V" + k +
+             "</nomvar><tipovar>1</tipovar><valintro>&amp;</valintro><valoresperm>1-10</valoresperm>"
+             "<tamcampgra>2</tamcampgra><long1>2</long1><long2>0</long2><maxim></maxim><minim></minim>"
+             "<metodo>1</metodo><submetodo>0</submetodo><orden>0</orden><vari>0</vari><preg>0</preg>"
+             "<cuotas>-1</cuotas><flujo>-1</flujo><necesaria>1</necesaria><multesp>0</multesp><grabar>1</grabar>"
+             "<posx>30</posx><posy>35</posy><longx>40</longx><longy>30</longy><fontname>Arial</fontname>"
+             "<fontsize>" + QByteArray::number(8 + i / 3) + "</fontsize><fontcolor>0</fontcolor><bold>0</bold>"
+             "<italic>0</italic><underline>0</underline><strikeout>0</strikeout><codigos>";
+        for (int c = 1; c <= 10; ++c)
+            s += "<c><defcod>" + QByteArray::number(c) + "</defcod><fijo>0</fijo><condicion></condicion><nomcod>"
+                 "<t i=\"1\"><traduccion>Codigo " + QByteArray::number(c) + "</traduccion></t></nomcod></c>";
+        s += "</codigos><saltos>";
+        for (int j = 0; j < 3; ++j)
+            s += "<s><nomvarsal>V" + QByteArray::number(i + 1) + "</nomvarsal><sistema>0</sistema><condicion>V" + k +
+                 "=" + QByteArray::number(j + 1) + "</condicion><descripcion></descripcion></s>";
+        s += "</saltos><valdefs>";
+        for (int j = 0; j < 2; ++j)
+            s += "<v><condicion></condicion><referencia><t i=\"1\"><traduccion>TEXTO(\"x\")</traduccion></t>"
+                 "</referencia></v>";
+        s += "</valdefs></variable>\n";
+    }
+    return s + "</variables>";
+}
+
+void BM_PugiCampos(benchmark::State& st) { PugiSolo(st, CamposPagina(int(st.range(0)))); }
+
+void BM_CamposPagina(benchmark::State& st)
+{
+    Prepara();
+    const QByteArray b = CamposPagina(int(st.range(0)));
+    for (auto _ : st) {
+        st.PauseTiming();
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        st.ResumeTiming();
+        pugi::xml_document d;
+        TErrorXML err;
+        CargaDocumentoXMLBytes(b, d, err);
+        TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+        for (const pugi::xml_node& n : d.document_element().children())
+            if (n.type() == pugi::node_element) CargaVariablePaginaXML(c, n);
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
 }   // namespace
 
+BENCHMARK(BM_PugiCampos)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CamposPagina)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KrxCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgrupaCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,9 @@ class TEstudioQue;
 struct TIndiceEstilosXML {
     const TEstudioQue* pEstudio = nullptr;
     int nContados = 0;
+    int nMaxID = 0;   // highest ID of the styles counted
     QHash<QString, QList<int>> Posiciones;
+    QHash<int, int> PorID;   // first position of each ID
 };
 
 // Program-wide values of the legacy reader.

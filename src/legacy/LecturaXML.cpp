@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -31,7 +32,10 @@ std::string_view Paso(std::string_view& sResto)
 
 bool CoincidePaso(const pugi::xml_node& n, std::string_view sPaso)
 {
-    return n.type() == pugi::node_element && (sPaso == "*" || sPaso == n.name());
+    if (n.type() != pugi::node_element) return false;
+    if (sPaso == "*") return true;
+    const char* s = n.name();
+    return std::strncmp(s, sPaso.data(), sPaso.size()) == 0 && s[sPaso.size()] == 0;
 }
 
 // Every element the remaining steps name below n, in document order.
@@ -75,9 +79,35 @@ TIndiceEstilosXML& IndiceEstilos(const TEstudioQue& e)
         ix = TIndiceEstilosXML();
         ix.pEstudio = &e;
     }
-    for (; ix.nContados < e.ListEstilos.Count(); ++ix.nContados)
-        ix.Posiciones[ClaveEstilo(*e.ListEstilos[ix.nContados])].append(ix.nContados);
+    for (; ix.nContados < e.ListEstilos.Count(); ++ix.nContados) {
+        const TEstilo& s = *e.ListEstilos[ix.nContados];
+        ix.Posiciones[ClaveEstilo(s)].append(ix.nContados);
+        ix.nMaxID = std::max(ix.nMaxID, s.ID);
+        if (!ix.PorID.contains(s.ID)) ix.PorID.insert(s.ID, ix.nContados);
+    }
     return ix;
+}
+
+// List position of the matching style; -1 when none.
+int PosicionEstiloFuente(const pugi::xml_node& n, bool fIgnorarAlineacion, int nSugerido)
+{
+    const TEstudioQue* e = DameEstudio();
+    const QString sFamilia = RetornaFamiliaFuente(LeerTextoXML(n, "fontname"));
+    const int nTam = LeerEnteroXML(n, "fontsize");
+    const TColor nColor = LeerEnteroXML(n, "fontcolor");
+    const bool fNegrita = LeerFlagXML(n, "bold");
+    const bool fCursiva = LeerFlagXML(n, "italic");
+    if (!e) return -1;
+    const QString sClave = ClaveEstilo(sFamilia, nTam, nColor, fNegrita, fCursiva);
+    if (const TEstilo* s = e->ListEstilos.Dame(nSugerido); s && ClaveEstilo(*s) == sClave) return nSugerido;
+    const TIndiceEstilosXML& ix = IndiceEstilos(*e);
+    const auto it = ix.Posiciones.constFind(sClave);
+    if (it == ix.Posiciones.constEnd()) return -1;
+    if (fIgnorarAlineacion) return it->front();
+    const int nAlin = LeerEnteroXML(n, "alineacion");
+    for (const int i : *it)
+        if (e->ListEstilos[i]->nAlineacion == nAlin) return i;
+    return -1;
 }
 
 }   // namespace
@@ -252,33 +282,20 @@ QString AjustarImagenPNG(const QString& sNombre)
 
 int BuscaEstiloFuenteXML(const pugi::xml_node& n, bool fIgnorarAlineacion, int nSugerido)
 {
-    const TEstudioQue* e = DameEstudio();
-    const QString sFamilia = RetornaFamiliaFuente(LeerTextoXML(n, "fontname"));
-    const int nTam = LeerEnteroXML(n, "fontsize");
-    const TColor nColor = LeerEnteroXML(n, "fontcolor");
-    const bool fNegrita = LeerFlagXML(n, "bold");
-    const bool fCursiva = LeerFlagXML(n, "italic");
-    if (!e) return -1;
-    const QString sClave = ClaveEstilo(sFamilia, nTam, nColor, fNegrita, fCursiva);
-    if (const TEstilo* s = e->ListEstilos.Dame(nSugerido); s && ClaveEstilo(*s) == sClave) return s->ID;
-    const TIndiceEstilosXML& ix = IndiceEstilos(*e);
-    const auto it = ix.Posiciones.constFind(sClave);
-    if (it == ix.Posiciones.constEnd()) return -1;
-    if (fIgnorarAlineacion) return e->ListEstilos[it->front()]->ID;
-    const int nAlin = LeerEnteroXML(n, "alineacion");
-    for (const int i : *it)
-        if (e->ListEstilos[i]->nAlineacion == nAlin) return e->ListEstilos[i]->ID;
-    return -1;
+    const int i = PosicionEstiloFuente(n, fIgnorarAlineacion, nSugerido);
+    return i < 0 ? -1 : DameEstudio()->ListEstilos[i]->ID;
 }
 
 TEstiloXML EstiloDesdeFuenteXML(const pugi::xml_node& n, int nSugerido, bool fIgnorarAlineacion, TFormaEstilo forma)
 {
     TEstiloXML r;
-    r.nEstilo = BuscaEstiloFuenteXML(n, fIgnorarAlineacion, nSugerido);
+    const int nPos = PosicionEstiloFuente(n, fIgnorarAlineacion, nSugerido);
     TEstudioQue* e = DameEstudio();
     if (!e) return r;
-    if (r.nEstilo >= 0) {
-        if (const TEstilo* s = e->RetornaEstilo(r.nEstilo)) r.sClase = s->Nombre;
+    if (nPos >= 0) {
+        r.nEstilo = e->ListEstilos[nPos]->ID;
+        // The class of the first style of that ID, as RetornaEstilo finds it.
+        r.sClase = e->ListEstilos[IndiceEstilos(*e).PorID.value(r.nEstilo, nPos)]->Nombre;
         return r;
     }
     auto s = std::make_unique<TEstilo>();
@@ -290,7 +307,7 @@ TEstiloXML EstiloDesdeFuenteXML(const pugi::xml_node& n, int nSugerido, bool fIg
     s->bsub = LeerFlagXML(n, "underline");
     s->btachado = LeerFlagXML(n, "strikeout");
     if (forma == TFormaEstilo::Nombrada) {
-        s->ID = e->SiguienteIDEstilo();
+        s->ID = IndiceEstilos(*e).nMaxID + 1;   // SiguienteIDEstilo through the index
         s->Nombre = Tr("Nuevo_Estilo_%s").replace(QStringLiteral("%s"), QString::number(s->ID));
         e->ListEstilos.Add(std::move(s));
     } else {

@@ -84,6 +84,21 @@ T LeerConDefecto(F&& f, const T& def)
 // it exactly.
 QString AjustarRutasMedia(const QString& sTexto);
 
+// Read with default of one element, without raising when it is missing:
+// conv(text, path), or the default when the element is missing or conv fails.
+template <class T, class F>
+T LeerConDefectoXML(const pugi::xml_node& n, std::string_view sRuta, F&& conv, const T& def)
+{
+    const pugi::xml_node e = NodoXML(n, sRuta);
+    if (!e) return def;
+    try {
+        return conv(TextoXML(e), RutaXML(n, sRuta));
+    } catch (const std::exception&) {
+        return def;
+    }
+}
+inline QString TextoConv(const QString& s, const QString&) { return s; }
+
 // The per-language texts of one role: for each node, the plain read of its
 // "traduccion" (through AjustarRutasMedia when fRutas) and then the language
 // of its first attribute, given to guarda(language, text).

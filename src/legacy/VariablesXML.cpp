@@ -72,7 +72,7 @@ void CodigosFijos(const pugi::xml_node& n, TVariableQue& v)
         c.DefCod = LeerTextoXML(k, "defcod");
         c.nFijo = LeerEnteroXML(k, "fijo");
         LecturaTolerante([&] { c.nExcluyente = LeerEnteroXML(k, "excluyente"); });
-        LecturaTolerante([&] { c.sVarAbierta = LeerTextoXML(k, "varabierta"); });
+        if (ExisteXML(k, "varabierta")) c.sVarAbierta = LeerTextoXML(k, "varabierta");
         c.sCondicion = LeerTextoXML(k, "condicion");
         LeerTraduccionesXML(
             NodosXML(k, "nomcod/*"), [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, false);
@@ -112,7 +112,7 @@ void CodigosPagina(const pugi::xml_node& n, TVariableQue& v)
             if (ExisteXML(k, "imatamx")) c.tamx = LeerEnteroXML(k, "imatamx");
             if (ExisteXML(k, "imatamy")) c.tamy = LeerEnteroXML(k, "imatamy");
         });
-        LecturaTolerante([&] { c.sVarAbierta = LeerTextoXML(k, "varabierta"); });
+        if (ExisteXML(k, "varabierta")) c.sVarAbierta = LeerTextoXML(k, "varabierta");
         LeerTraduccionesXML(
             NodosXML(k, "nomcod/*"), [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
     }
@@ -192,7 +192,7 @@ void Controles(const pugi::xml_node& n, TVariableQue& v, bool fPag)
         v.Controles.Add(std::make_unique<TControlQue>());
         TControlQue& t = *v.Controles.Last();
         t.Accion = LeerEnteroXML(k, "accion");
-        if (fPag) t.fSistema = LeerConDefecto([&] { return LeerFlagXML(k, "sistema"); }, false);
+        if (fPag) t.fSistema = LeerConDefectoXML(k, "sistema", FlagXML, false);
         else if (ExisteXML(k, "sistema")) t.fSistema = LeerFlagXML(k, "sistema");
         t.sCondicion = LeerTextoXML(k, "condicion");
         LeerTraduccionesXML(
@@ -217,7 +217,7 @@ void ReferenciasTablaPagina(const pugi::xml_node& n, TVariableQue& v)
             r.sCamposAVisualizar = LeerTextoXML(k, "camposavisualizar");
             r.sTabla = LeerTextoXML(k, "tabla");
         }
-        r.sOrden = LeerConDefecto([&] { return LeerTextoXML(k, "campoorden"); }, r.sCampoMostrar);
+        r.sOrden = LeerConDefectoXML(k, "campoorden", TextoConv, r.sCampoMostrar);
         r.sCondicion = LeerTextoXML(k, "condicion");
         r.sCondicionSQL = LeerTextoXML(k, "condicionsql");
     }
@@ -305,16 +305,16 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
     v.fOculta = ExisteXML(n, "oculta") && LeerFlagXML(n, "oculta");
     if (ExisteXML(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
     if (fPag && ExisteXML(n, "recal")) v.fRecalcular = LeerFlagXML(n, "recal");
-    v.fHabil = LeerConDefecto([&] { return LeerFlagXML(n, "habil"); }, true);
+    v.fHabil = LeerConDefectoXML(n, "habil", FlagXML, true);
     if (ExisteXML(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
     if (fPag) {
-        v.fMostrarcod = LeerConDefecto([&] { return LeerFlagXML(n, "mostrarcod"); }, true);
-        v.fCentrarCod = LeerConDefecto([&] { return LeerFlagXML(n, "centrarimg"); }, false);
-        v.fNumerar = LeerConDefecto([&] { return LeerFlagXML(n, "numerar"); }, false);
+        v.fMostrarcod = LeerConDefectoXML(n, "mostrarcod", FlagXML, true);
+        v.fCentrarCod = LeerConDefectoXML(n, "centrarimg", FlagXML, false);
+        v.fNumerar = LeerConDefectoXML(n, "numerar", FlagXML, false);
         const std::pair<const char*, TCampoTexto> aDefecto[] = {{"varsemiabierta", &TVariableQue::sVarSemiabierta},
                                                                 {"codsemiabierta", &TVariableQue::nCodSemiabierta},
                                                                 {"varabiertas", &TVariableQue::sVarAbiertas}};
-        for (const auto& [sE, pC] : aDefecto) v.*pC = LeerConDefecto([&] { return LeerTextoXML(n, sE); }, QString());
+        for (const auto& [sE, pC] : aDefecto) v.*pC = LeerConDefectoXML(n, sE, TextoConv, QString());
         if (ExisteXML(n, "ns")) v.sNS = LeerTextoXML(n, "ns");
         if (ExisteXML(n, "nc")) v.sNC = LeerTextoXML(n, "nc");
     }
@@ -329,12 +329,12 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
     } else {
         FuenteVariableFija(n, v);
     }
-    v.nCuadro = LeerConDefecto([&] { return LeerEnteroXML(n, "cuadro"); }, -1);
+    v.nCuadro = LeerConDefectoXML(n, "cuadro", EnteroXML, -1);
     if (fPag) {
         const std::pair<const char*, TCampoTexto> aEnlaces[] = {
             {"sregla", &TVariableQue::sRegla}, {"ssuper", &TVariableQue::sSuper}, {"spodium", &TVariableQue::sPodium},
             {"srank", &TVariableQue::sRank},   {"sslider", &TVariableQue::sSlider}};
-        for (const auto& [sE, pC] : aEnlaces) v.*pC = LeerConDefecto([&] { return LeerTextoXML(n, sE); }, QString());
+        for (const auto& [sE, pC] : aEnlaces) v.*pC = LeerConDefectoXML(n, sE, TextoConv, QString());
         if (ExisteXML(n, "sVarEnlaceCod")) v.sVarEnlaceCod = LeerTextoXML(n, "sVarEnlaceCod");
         else if (ExisteXML(n, "svarenlacecod")) v.sVarEnlaceCod = LeerTextoXML(n, "svarenlacecod");
         LineaCargaLog(QStringLiteral("      Carga de textos extra"));
@@ -467,7 +467,7 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
         TRefTabQue& r = *v.RefTabs.Last();
         r.sCampoMostrar = LeerTextoXML(k, "campomostrar");
         r.sCamposAVisualizar = LeerTextoXML(k, "camposavisualizar");
-        r.sOrden = LeerConDefecto([&] { return LeerTextoXML(k, "campoorden"); }, r.sCampoMostrar);
+        r.sOrden = LeerConDefectoXML(k, "campoorden", TextoConv, r.sCampoMostrar);
         r.sTabla = LeerTextoXML(k, "tabla");
         r.sCondicion = LeerTextoXML(k, "condicion");
         r.sCondicionSQL = LeerTextoXML(k, "condicionsql");
