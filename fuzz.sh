@@ -19,9 +19,9 @@ export CCACHE_NOHASHDIR=1
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 solo=()
 # The core, and the later folders whose inputs are fuzzed (the web server, grid
-# pastes, widget parameter lists, flow and quota pastes, properties, interview filters).
+# pastes, widget parameter lists, flow and quota pastes, properties, interview filters, legacy files).
 if [ -f src/browser/CMakeLists.txt ]; then
-  solo=(-DVORLITH_CORE_ONLY=OFF "-DVORLITH_ONLY=platform;browser;common_ui;remote;dialogs/fields;dialogs/logic;dialogs/properties;languages;dialogs/wizards;dialogs/itemtables;dialogs/bulk;dialogs/modules;io")
+  solo=(-DVORLITH_CORE_ONLY=OFF "-DVORLITH_ONLY=platform;browser;common_ui;remote;dialogs/fields;dialogs/logic;dialogs/properties;languages;dialogs/wizards;dialogs/itemtables;dialogs/bulk;dialogs/modules;io;legacy")
 else
   solo=(-DVORLITH_CORE_ONLY=ON -DVORLITH_ONLY=)
 fi

@@ -19,6 +19,7 @@
 #include "common_ui/DialogosExpresiones.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/InstalarDialogos.h"
+#include "legacy/LectorLegado.h"
 #include "dialogs/fields/RegistroCampos.h"
 #include "dialogs/wizards/RegistroAsistentes.h"
 #include "dialogs/logic/RegistroGrupos.h"
@@ -250,6 +251,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     if (!sCarpeta.endsWith(QLatin1Char('/'))) sCarpeta += QLatin1Char('/');
     gComun.sCarpetaPrograma = sCarpeta;
     if (opciones.fDialogos) InstalarDialogosComunes();
+    InstalarLectorLegado();
     RegistrarFamiliasDialogos(opciones.fDialogos);
     CrearListaFuentes();
 

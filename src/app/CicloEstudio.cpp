@@ -16,12 +16,15 @@
 #include "editing/TamCampo.h"
 #include "editing/VariablesSistema.h"
 #include "expr/MemoCompilacion.h"
+#include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
 #include "persistence/SeccionesEstudio.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 #include "persistence/AperturaEstudio.h"
 #include "platform/ArchivoZip.h"
+#include "legacy/DocumentoXML.h"
+#include "legacy/LectorLegado.h"
 
 #include <QApplication>
 #include <QDir>
@@ -320,6 +323,38 @@ void CrearEstudioInicial()
     DameEstudio()->fModificado = false;
 }
 
+namespace {
+
+// A failed open: the initial study in the views, no version.
+void VistasTrasFallo(const TVistasCiclo& v)
+{
+    Llamar(v.DetenerAutoguardado);
+    CrearEstudioInicial();
+    Llamar(v.Reconstruir);
+    if (v.PonerTitulo) v.PonerTitulo(QStringLiteral("Brelox Pelda"));
+    if (v.Version) v.Version(QString());
+}
+
+// A loaded study in the views, its title and version, the recent list.
+void VistasTrasCarga(const TEstudioQue& e, const QString& sFichero, const TVistasCiclo& v)
+{
+    Llamar(v.Reconstruir);
+    Llamar(v.PrepararVista);
+    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(e, sFichero));
+    if (v.Version) v.Version(TextoVersion(e));
+    ActualizarRecientes(sFichero, e.sNomEst);
+    Llamar(v.RecientesCambiados);
+}
+
+void VistasAbierto(const TVistasCiclo& v)
+{
+    gApp.fEstudioNuevo = false;
+    Llamar(v.TrasAbrir);
+    Llamar(v.ActivarAutoguardado);
+}
+
+}   // namespace
+
 bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
 {
     const QString sN = NombreBaseEstudio(sFichero);
@@ -339,11 +374,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     t.start();
     if (!CargaEstudioKRM(sEsperado)) {
         MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio"), Tr("Cargar"));
-        Llamar(v.DetenerAutoguardado);
-        CrearEstudioInicial();
-        Llamar(v.Reconstruir);
-        if (v.PonerTitulo) v.PonerTitulo(QStringLiteral("Brelox Pelda"));
-        if (v.Version) v.Version(QString());
+        VistasTrasFallo(v);
         return false;
     }
     // The backups are written while the study is checked and drawn; they are
@@ -353,17 +384,49 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     TEstudioQue* e = DameEstudio();
     if (!e->slErrores.isEmpty()) Llamar(v.MostrarErrores);
     ComprobarTodo(false, e->ListEntidades.Count() > 0);
-    Llamar(v.Reconstruir);
-    Llamar(v.PrepararVista);
-    if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(*e, sFichero));
-    if (v.Version) v.Version(TextoVersion(*e));
-    ActualizarRecientes(sFichero, e->sNomEst);
-    Llamar(v.RecientesCambiados);
+    VistasTrasCarga(*e, sFichero, v);
     if (const QString sFallida = copias.get(); !sFallida.isEmpty()) AvisoCopiaFallida(sFallida);
-    gApp.fEstudioNuevo = false;
-    Llamar(v.TrasAbrir);
-    Llamar(v.ActivarAutoguardado);
+    VistasAbierto(v);
     return true;
+}
+
+bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
+{
+    CargarConfigRutas();
+    gLegado.fColoresFueraRango = false;
+    const TAperturaKRX r = AbrirKRX(sFichero);
+    if (r == TAperturaKRX::Fallida) VistasTrasFallo(v);
+    if (r != TAperturaKRX::Correcta) {
+        AvisaColoresFueraRango();
+        return false;
+    }
+    TEstudioQue* e = DameEstudio();
+    if (v.ConfirmarIdioma)
+        for (int i = 0; i < e->ListIdiomas.Count(); ++i) v.ConfirmarIdioma(*e->ListIdiomas[i]);
+    ComprobarTodo(false, true);
+    gArchivo.nZoom = 6;
+    VistasTrasCarga(*e, sFichero, v);
+    VistasAbierto(v);
+    AvisaColoresFueraRango();
+    return true;
+}
+
+bool ConvertirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
+{
+    if (!AbrirEstudioKRX(sFichero, v)) return false;
+    TEstudioQue* e = DameEstudio();
+    e->fImportando = true;
+    bool fSalir = false;
+    const bool fGuardado = GuardarEstudio(fSalir, v);
+    e = DameEstudio();
+    e->fImportando = false;
+    const QString sKrm = RutaEstudioExistente(gComun.sCarpetaEstudios, e->sCodigo, QStringLiteral(".krm"));
+    if (!fGuardado || sKrm.isEmpty()) {
+        e->fModificado = true;
+        return false;
+    }
+    CrearEstudioInicial();
+    return AbrirEstudioKRM(sKrm, v);
 }
 
 bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)

@@ -7,6 +7,8 @@
 #include <functional>
 
 class TEstudioQue;
+class TFormIdioma;
+class TIdiomas;
 
 // What a road of the study life cycle refreshes; unset hooks do nothing.
 struct TVistasCiclo {
@@ -22,6 +24,7 @@ struct TVistasCiclo {
     std::function<void()> PrepararVista;               // design view after an open
     std::function<void()> TrasAbrir;                   // language combo, side views after an open
     std::function<void()> MostrarErrores;              // load errors of the study
+    std::function<void(const TIdiomas&)> ConfirmarIdioma;   // "Modificar idioma" after a legacy load
 };
 
 // Entry of sCarpeta named sNombre in any letter case (the exact name first);
@@ -57,6 +60,21 @@ void CrearEstudioInicial();
 // with the views rebuilt over a fresh study when loading failed; false with
 // nothing changed when the file is outside its folder.
 bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v);
+
+// Loads a legacy study (.krx): studies-folder rule, the load with its
+// companion files, each language confirmed, the check, views, title,
+// version label and recent list; the colour warning after it. False when it
+// did not load (a fresh study then, or nothing changed outside its folder).
+bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v);
+// AbrirEstudioKRX, then the imported study saved at once as a .krm study and
+// that file opened. A refused or failed save leaves the imported study open
+// and modified. True when the saved study was opened.
+bool ConvertirEstudioKRX(const QString& sFichero, const TVistasCiclo& v);
+
+// "Modificar idioma" for a language of a legacy study just loaded: its
+// values, Cancel and the two flags disabled (ConfirmarIdioma of the main
+// window runs it modally).
+void PreparaIdiomaLegado(TFormIdioma& dlg, const TIdiomas& l);
 
 // The save. True only when the file was written; fSalir false when not.
 bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v);

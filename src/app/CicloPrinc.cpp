@@ -4,6 +4,7 @@
 #include "app/FREditorHTML.h"
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
+#include "languages/FRIdioma.h"
 #include "dialogs/wizards/FRAsisEst.h"
 #include "common/Config.h"
 #include "common/Globales.h"
@@ -21,10 +22,26 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+void PreparaIdiomaLegado(TFormIdioma& dlg, const TIdiomas& l)
+{
+    dlg.setWindowTitle(Tr("Modificar idioma"));
+    dlg.Edtdescripcion->setText(l.sDescripcion);
+    dlg.Cmbdefecto->setCurrentIndex(l.fdefecto ? 1 : 0);
+    dlg.Cmbactivo->setCurrentIndex(l.factivo ? 1 : 0);
+    dlg.fEditando = true;
+    dlg.indexidioma = l.nIdioma;
+    dlg.sIdiomaAuto = l.sIdiomaAuto;
+    dlg.botoCan->setEnabled(false);
+    dlg.Cmbdefecto->setEnabled(false);
+    dlg.Cmbactivo->setEnabled(false);
+}
 
 namespace {
 TVistasCiclo VistasPrinc(TFormPrinc& w)
@@ -67,6 +84,11 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
         }
         w.sVisEstiloTemp.clear();
         if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
+    };
+    v.ConfirmarIdioma = [&w](const TIdiomas& l) {
+        TFormIdioma dlg(&w);
+        PreparaIdiomaLegado(dlg, l);
+        EjecutarModal(dlg);
     };
     v.MostrarErrores = [&w] {
         TFormErrores f(&w);
@@ -268,6 +290,12 @@ bool TFormPrinc::AbrirArchivoDescargado(const QString& sNom)
     const bool fCargado = AbrirKRM(sNom);
     if (fCargado && CombListContr->count() > 0) CombListContr->setCurrentIndex(0);
     return fCargado;
+}
+
+void TFormPrinc::ConvertirKRX(const QString& sFichero)
+{
+    TEnCurso enCurso(*this);
+    ConvertirEstudioKRX(sFichero, VistasPrinc(*this));
 }
 
 bool TFormPrinc::AbrirKRM(const QString& sFichero)

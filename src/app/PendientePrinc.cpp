@@ -25,8 +25,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-void TFormPrinc::ConvertirKRX(const QString&) { ComandoPendiente(Tr("Abrir")); }
-
 void TFormPrinc::OpcionesSistema()
 {
     QVariantMap p;

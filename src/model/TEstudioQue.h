@@ -200,6 +200,11 @@ public:
     bool CargarKRM(const QString& sNomFich);
     // Reads nothing: false.
     bool Cargar(const QString& sNomFich, bool fTodo);
+    // The legacy study file (.krx) and its companions tablas.xml and
+    // proofs.xml beside it; their bodies are in src/legacy.
+    bool CargarXML(const QString& sNomFich);
+    void CargarTablasXML();
+    void CargarProofsXML();
 
     // "config" (SeccionConfig.cpp).
     void GuardarConfig(json::object& doc);

@@ -1,7 +1,12 @@
 #include "persistence/AperturaEstudio.h"
 
 #include "checking/Comprobar.h"
+#include "common/Config.h"
 #include "common/FormatoRegional.h"
+#include "common/Globales.h"
+#include "common/Log.h"
+#include "common/Traduccion.h"
+#include "model/GlobalesArchivo.h"
 #include "editing/EnlacesEdicion.h"
 #include "editing/PendienteCarga.h"
 #include "editing/RegistroVariables.h"
@@ -10,6 +15,7 @@
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -59,3 +65,24 @@ bool CargaEstudioKRM(const QString& sRuta)
 }
 
 bool CargaEstudioXML(const QString& sRuta) { return CargaConSeparador(sRuta, CargarEstudioXML); }
+
+void IniciaLogEstudio(const QString& sCarpeta, const QString& sNombre, const QString& sPrimeraLinea)
+{
+    PonLogActivo(LeerConfigSiExiste(QStringLiteral("depurar"), QStringLiteral("activalogs")) == u"1");
+    gArchivo.sLogEstudio = sCarpeta + sNombre;
+    if (!gComun.fLogActivo) return;
+    if (QFile::exists(gArchivo.sLogEstudio)) {
+        CerrarLog();
+        QFile::remove(gArchivo.sLogEstudio);
+    }
+    LogEstudio(sPrimeraLinea);
+}
+
+void ReemplazaEstudioFallido(TEstudioQue* e)
+{
+    if (DameEstudio() != e) return;
+    LiberaEstudio();
+    LiberaRegistros();
+    gEdicion.nIdiomaEdicion = 1;
+    NuevoEstudio(Tr("Sin título"));
+}

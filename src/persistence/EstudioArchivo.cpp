@@ -46,19 +46,6 @@ const QString sCaptionCarga = QStringLiteral("Cargando KRM");
 
 QString CarpetaDe(const QString& sNomFich) { return QFileInfo(sNomFich).absolutePath() + u'/'; }
 
-// Starts the log of a save or a load afresh, while logging is on.
-void IniciaLog(const QString& sCarpeta, const QString& sNombre, const QString& sPrimeraLinea)
-{
-    PonLogActivo(LeerConfigSiExiste(QStringLiteral("depurar"), QStringLiteral("activalogs")) == u"1");
-    gArchivo.sLogEstudio = sCarpeta + sNombre;
-    if (!gComun.fLogActivo) return;
-    if (QFile::exists(gArchivo.sLogEstudio)) {
-        CerrarLog();
-        QFile::remove(gArchivo.sLogEstudio);
-    }
-    LogEstudio(sPrimeraLinea);
-}
-
 // The save's collections, freed however the save ends.
 class TColeccionesGuardado {
 public:
@@ -663,7 +650,7 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
     gArchivo.aRasgos = {};
     gArchivo.fIdentif = false;
     slListaVarsRota.clear();
-    IniciaLog(sCarpeta, QStringLiteral("guarda.log"), QStringLiteral("Comienza el guardado"));
+    IniciaLogEstudio(sCarpeta, QStringLiteral("guarda.log"), QStringLiteral("Comienza el guardado"));
 
     if (TVariableQue* r = DameVariable(BuscaVariable(QStringLiteral("REGISTRO"))); r && r->nTamCamGra == 5) {
         r->nTamCamGra = 9;
@@ -790,7 +777,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
     const QString sCarpeta = CarpetaDe(sNomFich);
     sErrorCarga.clear();
     fCargando = true;
-    IniciaLog(sCarpeta, QStringLiteral("carga.log"), QStringLiteral("Comienza la lectura"));
+    IniciaLogEstudio(sCarpeta, QStringLiteral("carga.log"), QStringLiteral("Comienza la lectura"));
     // The readers see the new folder; a failed load gives the old one back.
     const QString sDirAnterior = gEdicion.sDirEstudio;
     PonCarpetaEstudio(sCarpeta);
@@ -817,14 +804,7 @@ bool TEstudioQue::CargarKRM(const QString& sNomFich)
         MostrarMensajeAviso(Tr("Ha habido un error al cargar el estudio") + u'\r' + sError, Tr("Cargando KRM"));
         fCargando = false;
         PonCarpetaEstudio(sDirAnterior);
-        // No half-read study stays current, where a later save could write
-        // it over the good file.
-        if (DameEstudio() == this) {
-            LiberaEstudio();   // frees this study
-            LiberaRegistros();
-            gEdicion.nIdiomaEdicion = 1;
-            NuevoEstudio(Tr("Sin título"));
-        }
+        ReemplazaEstudioFallido(this);   // frees this study
         return false;
     }
 

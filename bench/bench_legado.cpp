@@ -1,0 +1,187 @@
+// The legacy reader against a plain pugixml parse of the same bytes: a study
+// file of many quotas (the quota grouping timed apart), a tablas.xml of many
+// records, and many page-pass answer fields. Per-node cost is reported as items per second.
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "legacy/CargaXML.h"
+#include "legacy/DocumentoXML.h"
+#include "legacy/LectorLegado.h"
+#include "model/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "persistence/AperturaEstudio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+namespace {
+
+QTemporaryDir& Carpeta()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+QString Ruta(const QString& s) { return Carpeta().path() + QStringLiteral("/estudios/BEN/") + s; }
+
+void Prepara()
+{
+    static const bool f = [] {
+        gComun.sCarpetaPrograma = Carpeta().path() + u'/';
+        gComun.sCarpetaEstudios = Carpeta().path() + QStringLiteral("/estudios/");
+        QDir().mkpath(Ruta(QString()));
+        QFile c(gComun.sCarpetaPrograma + QStringLiteral("vorlith.json"));
+        (void)c.open(QIODevice::WriteOnly);
+        c.write("{}");
+        EstablecerRespondedorMensajes([](const TMensaje&) { return nResAceptar; });
+        InstalarLectorLegado();
+        return true;
+    }();
+    (void)f;
+}
+
+QByteArray KrxCuotas(int n)
+{
+    QByteArray s = "<?xml version=\"1.0\"?><sulvane><cuestionario><estudio><nombre>B</nombre><cuotas>1</cuotas>"
+                   "<longx>1</longx><longy>1</longy><finpanfij>0</finpanfij><colorpre>0</colorpre>"
+                   "<colorcampo>0</colorcampo><colorfuente>0</colorfuente><colorinact>0</colorinact>"
+                   "<colorfondo>0</colorfondo></estudio><cuotas>\n";
+    for (int i = 0; i < n; ++i)
+        s += "<cuota><cond_cuota>P1=" + QByteArray::number(i % 50) + " Y P2=" + QByteArray::number(i % 7) +
+             "</cond_cuota><desc_cuota>Cuota " + QByteArray::number(i) +
+             "</desc_cuota><sql_cuota>P1=1</sql_cuota><sql_tab_aux></sql_tab_aux></cuota>\n";
+    return s + "</cuotas><versiones><version id=\"1\"><guid>g</guid></version></versiones></cuestionario></sulvane>";
+}
+
+QByteArray TablasXML(int n)
+{
+    QByteArray s = "<?xml version=\"1.0\"?><tablas><T><campos><id>5</id><NOMBRE>40</NOMBRE></campos>\n";
+    for (int i = 0; i < n; ++i)
+        s += "<registro id=\"" + QByteArray::number(i) + "\"><id>K" + QByteArray::number(i) + "</id><NOMBRE>Nombre " +
+             QByteArray::number(i) + "</NOMBRE></registro>\n";
+    return s + "</T></tablas>";
+}
+
+void Escribe(const QString& s, const QByteArray& b)
+{
+    QFile f(s);
+    (void)f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(b);
+}
+
+void PugiSolo(benchmark::State& st, const QByteArray& b)
+{
+    for (auto _ : st) {
+        pugi::xml_document d;
+        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size())));
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+void BM_PugiCuotas(benchmark::State& st) { PugiSolo(st, KrxCuotas(int(st.range(0)))); }
+void BM_PugiTablas(benchmark::State& st) { PugiSolo(st, TablasXML(int(st.range(0)))); }
+
+// The whole load, grouping included; the grouping alone is measured below.
+void BM_KrxCuotas(benchmark::State& st)
+{
+    Prepara();
+    Escribe(Ruta(QStringLiteral("BEN.krx")), KrxCuotas(int(st.range(0))));
+    for (auto _ : st) {
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        benchmark::DoNotOptimize(CargaEstudioXML(Ruta(QStringLiteral("BEN.krx"))));
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+void BM_AgrupaCuotas(benchmark::State& st)
+{
+    Prepara();
+    Escribe(Ruta(QStringLiteral("BEN.krx")), KrxCuotas(int(st.range(0))));
+    LiberaEstudio();
+    LiberaRegistros();
+    NuevoEstudio(QStringLiteral("Sin título"));
+    CargaEstudioXML(Ruta(QStringLiteral("BEN.krx")));
+    TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+    for (auto _ : st) AgrupaCuotasXML(c);
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+void BM_TablasXML(benchmark::State& st)
+{
+    Prepara();
+    Escribe(Ruta(QStringLiteral("tablas.xml")), TablasXML(int(st.range(0))));
+    if (!DameEstudio()) NuevoEstudio(QStringLiteral("Sin título"));
+    PonCarpetaEstudio(Ruta(QString()));
+    for (auto _ : st) {
+        DameEstudio()->ListTablasXML.Clear();
+        DameEstudio()->CargarTablasXML();
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+// Page-pass field elements with 10 codes, 3 jumps and 2 default values each;
+// their fonts make one style per three fields.
+QByteArray CamposPagina(int n)
+{
+    QByteArray s = "<variables>";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray k = QByteArray::number(i);
+        s += "<variable n=\"" + k + "\"><generador>" + k + "</generador><nomvar>V" + k +
+             "</nomvar><tipovar>1</tipovar><valintro>&amp;</valintro><valoresperm>1-10</valoresperm>"
+             "<tamcampgra>2</tamcampgra><long1>2</long1><long2>0</long2><maxim></maxim><minim></minim>"
+             "<metodo>1</metodo><submetodo>0</submetodo><orden>0</orden><vari>0</vari><preg>0</preg>"
+             "<cuotas>-1</cuotas><flujo>-1</flujo><necesaria>1</necesaria><multesp>0</multesp><grabar>1</grabar>"
+             "<posx>30</posx><posy>35</posy><longx>40</longx><longy>30</longy><fontname>Arial</fontname>"
+             "<fontsize>" + QByteArray::number(8 + i / 3) + "</fontsize><fontcolor>0</fontcolor><bold>0</bold>"
+             "<italic>0</italic><underline>0</underline><strikeout>0</strikeout><codigos>";
+        for (int c = 1; c <= 10; ++c)
+            s += "<c><defcod>" + QByteArray::number(c) + "</defcod><fijo>0</fijo><condicion></condicion><nomcod>"
+                 "<t i=\"1\"><traduccion>Codigo " + QByteArray::number(c) + "</traduccion></t></nomcod></c>";
+        s += "</codigos><saltos>";
+        for (int j = 0; j < 3; ++j)
+            s += "<s><nomvarsal>V" + QByteArray::number(i + 1) + "</nomvarsal><sistema>0</sistema><condicion>V" + k +
+                 "=" + QByteArray::number(j + 1) + "</condicion><descripcion></descripcion></s>";
+        s += "</saltos><valdefs>";
+        for (int j = 0; j < 2; ++j)
+            s += "<v><condicion></condicion><referencia><t i=\"1\"><traduccion>TEXTO(\"x\")</traduccion></t>"
+                 "</referencia></v>";
+        s += "</valdefs></variable>\n";
+    }
+    return s + "</variables>";
+}
+
+void BM_PugiCampos(benchmark::State& st) { PugiSolo(st, CamposPagina(int(st.range(0)))); }
+
+void BM_CamposPagina(benchmark::State& st)
+{
+    Prepara();
+    const QByteArray b = CamposPagina(int(st.range(0)));
+    for (auto _ : st) {
+        st.PauseTiming();
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        st.ResumeTiming();
+        pugi::xml_document d;
+        TErrorXML err;
+        CargaDocumentoXMLBytes(b, d, err);
+        TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+        for (const pugi::xml_node& n : d.document_element().children())
+            if (n.type() == pugi::node_element) CargaVariablePaginaXML(c, n);
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+}   // namespace
+
+BENCHMARK(BM_PugiCampos)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CamposPagina)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugiCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KrxCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgrupaCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugiTablas)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablasXML)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,18 @@
+#pragma once
+// The companion files of a legacy study: tablas.xml (auxiliary tables) and
+// proofs.xml (simulator test data, rewritten as proofs.json).
+#include "common/JsonUtil.h"
+
+#include <pugixml.hpp>
+
+// Deeper documents are refused: the tables are a few levels deep.
+inline constexpr int nProfundidadMaxTablas = 256;
+
+// The packed XML-to-JSON form of an element: a text-only element without
+// attributes is its text; any other an object of its attributes, then its
+// child elements, then its text (under its own name) when it has one; a name
+// met twice in one parent makes an array, attributes first. Iterative.
+json::value XMLaJsonEmpaquetado(const pugi::xml_node& n, const json::storage_ptr& sp = {});
+
+// The deepest element nesting below n (n itself is 1).
+int ProfundidadXML(const pugi::xml_node& n);

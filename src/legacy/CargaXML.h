@@ -1,0 +1,52 @@
+#pragma once
+// The legacy study load (TEstudioQue::CargarXML): the state of one load that
+// the section readers share, and the readers of the study-wide sections.
+#include "legacy/LecturaXML.h"
+
+#include <QStringList>
+
+class TEstudioQue;
+
+struct TCargaXML {
+    TEstudioQue& e;
+    QString sFichero;
+    pugi::xml_node Raiz;        // /sulvane/cuestionario (null when absent)
+    QStringList slAvisos;       // shown after the load
+    double dVersion = 0;        // version number from version_pelda (step 15)
+    int nBaseVars = 0, nBasePags = 0, nBasePregs = 0;
+};
+
+// Section readers (in the order the load runs them).
+void CargaEstudioYConfigXML(TCargaXML& c);
+void CargaErroresXML(TCargaXML& c);
+void CargaIdiomasXML(TCargaXML& c);
+void CargaProtocoloXML(TCargaXML& c);
+void CargaCuotasXML(TCargaXML& c);
+void CargaVariablesFijasXML(TCargaXML& c);
+// The page pass of one field element of a question (its registry number):
+// attributes, extra texts, codes, code groups, code orders, code text
+// references, jumps, filters, controls, table references and default values;
+// the legacy page reader calls it per element of "variables/*". Its widgets
+// are refused while later work reads them.
+int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n);
+// The macro road of one field element into a field the caller has made and
+// registered; fImagenes writes the code images beside the study (plain file
+// names only). It catches nothing; its widgets are read by later work.
+class TVariableQue;
+void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool fNoUsado, bool fImagenes);
+void AgrupaCuotasXML(TCargaXML& c);
+void NumeroVersionXML(TCargaXML& c);
+void CargaVersionesXML(TCargaXML& c);
+
+// The study code of a .krx path: the name cut before the first occurrence
+// of its own extension, upper-cased.
+QString CodigoEstudioXML(const QString& sFichero);
+// The writer's build of a version text longer than 4 characters: the third
+// part, parts split at points, commas and blanks; 0 for a shorter text.
+// A load error when there is no numeric third part.
+int BuildEscritorXML(const QString& sVersion);
+
+// Post-load step 2: fields with sVarEnlaceCod share (or, with open fields,
+// copy) the codes of the field they name, in dependency order; a self-link or
+// a cycle keeps its codes and adds a warning line naming the fields.
+void EnlazaCodigosXML(TCargaXML& c);

@@ -1,0 +1,184 @@
+#include "legacy/DocumentoXML.h"
+
+#include "common/Codificacion.h"
+#include "common/Traduccion.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+TEstadoLegado gLegado;
+
+void ReiniciarEstadoLegado() { gLegado = TEstadoLegado(); }
+
+namespace {
+
+// Offset of the first byte that is not well-formed UTF-8; -1 when all are.
+qsizetype PrimerByteNoUtf8(const char* p, qsizetype n)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(p);
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int nSig = 0;
+        unsigned int cp = 0, nMin = 0;
+        if ((c & 0xE0) == 0xC0) nSig = 1, cp = c & 0x1F, nMin = 0x80;
+        else if ((c & 0xF0) == 0xE0) nSig = 2, cp = c & 0x0F, nMin = 0x800;
+        else if ((c & 0xF8) == 0xF0) nSig = 3, cp = c & 0x07, nMin = 0x10000;
+        else return i;
+        for (int k = 1; k <= nSig; ++k) {
+            if (i + k >= n || (s[i + k] & 0xC0) != 0x80) return i;
+            cp = (cp << 6) | (s[i + k] & 0x3F);
+        }
+        if (cp < nMin || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
+        i += nSig + 1;
+    }
+    return -1;
+}
+
+// Line and position (in characters) of a byte offset of a UTF-8 buffer.
+void LineaPosicion(const QByteArray& buf, qsizetype nOffset, TErrorXML& err)
+{
+    nOffset = std::clamp<qsizetype>(nOffset, 0, buf.size());
+    int nLinea = 1, nPos = 1;
+    for (qsizetype i = 0; i < nOffset; ++i) {
+        const unsigned char c = static_cast<unsigned char>(buf[i]);
+        if (c == '\n') {
+            ++nLinea;
+            nPos = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++nPos;
+        }
+    }
+    err.nLinea = nLinea;
+    err.nPosicion = nPos;
+}
+
+// The encoding named by the XML declaration, as written; empty when none.
+QByteArray CodificacionDeclarada(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("<?xml")) return QByteArray();
+    const qsizetype nFin = bytes.indexOf("?>");
+    if (nFin < 0) return QByteArray();
+    const QByteArray decl = bytes.left(nFin);
+    const qsizetype k = decl.indexOf("encoding");
+    if (k < 0) return QByteArray();
+    qsizetype i = k + 8;
+    while (i < decl.size() && (decl[i] == ' ' || decl[i] == '\t' || decl[i] == '\r' || decl[i] == '\n')) ++i;
+    if (i >= decl.size() || decl[i] != '=') return QByteArray();
+    ++i;
+    while (i < decl.size() && (decl[i] == ' ' || decl[i] == '\t' || decl[i] == '\r' || decl[i] == '\n')) ++i;
+    if (i >= decl.size() || (decl[i] != '"' && decl[i] != '\'')) return QByteArray();
+    const char cComilla = decl[i];
+    const qsizetype j = decl.indexOf(cComilla, i + 1);
+    if (j < 0) return QByteArray();
+    return decl.mid(i + 1, j - i - 1).trimmed();
+}
+
+bool Falla(TErrorXML& err, const QString& sMotivo)
+{
+    err = TErrorXML();
+    err.sMotivo = sMotivo;
+    return false;
+}
+
+// A DOCTYPE that declares entities: its references would read outside text.
+bool DeclaraEntidades(const pugi::xml_document& doc)
+{
+    for (const pugi::xml_node& n : doc.children())
+        if (n.type() == pugi::node_doctype && std::string_view(n.value()).find("ENTITY") != std::string_view::npos)
+            return true;
+    return false;
+}
+
+bool Analiza(const QByteArray& utf8, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
+{
+    const qsizetype nMalo = PrimerByteNoUtf8(utf8.constData(), utf8.size());
+    if (nMalo >= 0) {
+        Falla(err, Tr("El fichero contiene bytes no válidos para su codificación"));
+        LineaPosicion(utf8, nMalo, err);
+        return false;
+    }
+    const unsigned int nOpciones = pugi::parse_default | pugi::parse_doctype | (fBlancos ? pugi::parse_ws_pcdata : 0u);
+    const pugi::xml_parse_result r = doc.load_buffer(utf8.constData(), size_t(utf8.size()), nOpciones,
+                                                     pugi::encoding_utf8);
+    if (!r) {
+        Falla(err, QString::fromUtf8(r.description()));
+        LineaPosicion(utf8, qsizetype(r.offset), err);
+        doc.reset();
+        return false;
+    }
+    if (DeclaraEntidades(doc)) {
+        doc.reset();
+        return Falla(err, Tr("El documento declara entidades, que no se admiten"));
+    }
+    if (!doc.document_element()) {
+        doc.reset();
+        return Falla(err, Tr("El documento no tiene elemento raíz"));
+    }
+    return true;
+}
+
+}   // namespace
+
+bool CargaDocumentoXMLBytes(const QByteArray& bytes, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
+{
+    doc.reset();
+    err = TErrorXML();
+    if (bytes.size() > gLegado.nTamMaxXML) return Falla(err, Tr("El fichero es demasiado grande"));
+    if (bytes.startsWith("\xEF\xBB\xBF")) return Analiza(bytes.mid(3), doc, err, fBlancos);
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        const QString s = dec(bytes.mid(2));
+        if (dec.hasError()) return Falla(err, Tr("El fichero contiene bytes no válidos para su codificación"));
+        return Analiza(s.toUtf8(), doc, err, fBlancos);
+    }
+    const QByteArray sDeclarada = CodificacionDeclarada(bytes);
+    const QByteArray sCod = sDeclarada.toLower();
+    if (sCod.isEmpty() || sCod == "utf-8" || sCod == "utf8") return Analiza(bytes, doc, err, fBlancos);
+    if (sCod == "iso-8859-1" || sCod == "iso8859-1" || sCod == "latin1" || sCod == "latin-1")
+        return Analiza(QString::fromLatin1(bytes).toUtf8(), doc, err, fBlancos);
+    if (sCod == "windows-1252" || sCod == "cp1252") return Analiza(DeWindows1252(bytes).toUtf8(), doc, err, fBlancos);
+    return Falla(err, Tr("Codificación no admitida: ") + QString::fromLatin1(sDeclarada));
+}
+
+bool CargaDocumentoXML(const QString& sArchivo, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
+{
+    doc.reset();
+    QFile f(sArchivo);
+    if (!f.open(QIODevice::ReadOnly)) return Falla(err, Tr("No se puede abrir el fichero ") + sArchivo);
+    if (f.size() > gLegado.nTamMaxXML) return Falla(err, Tr("El fichero es demasiado grande"));
+    return CargaDocumentoXMLBytes(f.readAll(), doc, err, fBlancos);
+}
+
+std::string TextoXMLUtf8(const pugi::xml_node& n)
+{
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) return n.value();
+    std::string s;
+    const pugi::xml_node fin = n;
+    pugi::xml_node c = n.first_child();
+    while (c) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) s += c.value();
+        if (c.first_child()) {
+            c = c.first_child();
+            continue;
+        }
+        while (c && c != fin && !c.next_sibling()) c = c.parent();
+        if (!c || c == fin) break;
+        c = c.next_sibling();
+    }
+    return s;
+}
+
+QString TextoXML(const pugi::xml_node& n)
+{
+    // The usual element: one text node.
+    const pugi::xml_node c = n.first_child();
+    if (c && !c.next_sibling() && (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata))
+        return QString::fromUtf8(c.value());
+    const std::string s = TextoXMLUtf8(n);
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The legacy XML files (.krx, tablas.xml, proofs.xml) as pugixml documents:
+// bytes decoded by their declared encoding, white space kept, no DOCTYPE
+// processing, and a size limit above which a file is refused unread.
+#include "common/EstilosTexto.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <pugixml.hpp>
+
+class TEstudioQue;
+
+// Study styles by legacy font (family lower-cased, size, colour, bold,
+// italic): their list positions in order, for the styles counted so far.
+struct TIndiceEstilosXML {
+    const TEstudioQue* pEstudio = nullptr;
+    int nContados = 0;
+    int nMaxID = 0;   // highest ID of the styles counted
+    QHash<QString, QList<int>> Posiciones;
+    QHash<int, int> PorID;   // first position of each ID
+};
+
+// Program-wide values of the legacy reader.
+struct TEstadoLegado {
+    qint64 nTamMaxXML = qint64(1) << 30;   // larger files are refused unread
+    bool fColoresFueraRango = false;       // LeerColorXML replaced a colour by red
+    TIndiceEstilosXML IndiceEstilos;
+};
+extern TEstadoLegado gLegado;
+// Back to the start-up state; tests call it between cases.
+void ReiniciarEstadoLegado();
+
+// Why a file did not load; line and position from 1 (0 when unknown).
+struct TErrorXML {
+    QString sMotivo;
+    int nLinea = 0;
+    int nPosicion = 0;
+};
+
+// False with the reason when the file is missing, too large, in another
+// encoding, holds invalid bytes, declares entities or is not well-formed.
+// fBlancos keeps text nodes of white space only (the study file does).
+bool CargaDocumentoXML(const QString& sArchivo, pugi::xml_document& doc, TErrorXML& err, bool fBlancos = true);
+bool CargaDocumentoXMLBytes(const QByteArray& bytes, pugi::xml_document& doc, TErrorXML& err, bool fBlancos = true);
+
+// The text of an element: that of the node and all its descendants, CDATA
+// included, in document order.
+QString TextoXML(const pugi::xml_node& n);
+std::string TextoXMLUtf8(const pugi::xml_node& n);
+inline QString NombreXML(const pugi::xml_node& n) { return QString::fromUtf8(n.name()); }

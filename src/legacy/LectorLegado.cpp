@@ -1,0 +1,74 @@
+#include "legacy/LectorLegado.h"
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Progreso.h"
+#include "common/Traduccion.h"
+#include "editing/PendienteCarga.h"
+#include "legacy/DocumentoXML.h"
+#include "model/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "persistence/AperturaEstudio.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool LeeEstudioLegado(TEstudioQue& e, const QString& sFichero)
+{
+    const QString sDirAnterior = gEdicion.sDirEstudio;
+    if (e.CargarXML(sFichero)) return true;
+    const QString sError = e.sErrorCarga;
+    PonCarpetaEstudio(sDirAnterior);
+    ReemplazaEstudioFallido(&e);
+    if (TEstudioQue* nuevo = DameEstudio()) nuevo->sErrorCarga = sError;
+    return false;
+}
+
+bool EnCarpetaDeEstudio(const QString& sFichero)
+{
+    const QString sNombre = QFileInfo(sFichero).fileName();
+    const qsizetype k = sNombre.indexOf(u'.');
+    const QString sCodigo = k > 0 ? sNombre.left(k) : sNombre;
+    const QString sEsperado =
+        QDir::cleanPath(gComun.sCarpetaEstudios + u'/' + sCodigo + u'/' + sCodigo + QStringLiteral(".krx"));
+    return QDir::cleanPath(QFileInfo(sFichero).absoluteFilePath()).toUpper() == sEsperado.toUpper();
+}
+
+}   // namespace
+
+void InstalarLectorLegado() { EstablecerLectorEstudioXML(LeeEstudioLegado); }
+
+TAperturaKRX AbrirKRX(const QString& sFichero)
+{
+    if (!EnCarpetaDeEstudio(sFichero)) {
+        ProgresoCerrar();
+        MostrarMensajeAviso(Tr("El fichero seleccionado no se encuentra en la carpeta correcta."),
+                            Tr("Guardar estudio"));
+        return TAperturaKRX::FueraDeCarpeta;
+    }
+    LiberaEstudio();
+    NuevoEstudio(Tr("Sin título"));
+    LiberaRegistros();
+    if (!CargaEstudioXML(sFichero)) {
+        const TEstudioQue* e = DameEstudio();
+        QString sMen = Tr("Ha habido un error al cargar el estudio");
+        if (e && !e->sErrorCarga.isEmpty()) sMen += u'\r' + e->sErrorCarga;
+        MostrarMensajeAviso(sMen, Tr("Cargar"));
+        return TAperturaKRX::Fallida;
+    }
+    TEstudioQue* e = DameEstudio();
+    if (QFileInfo::exists(gEdicion.sDirEstudio + QStringLiteral("tablas.xml"))) e->CargarTablasXML();
+    if (QFileInfo::exists(gEdicion.sDirEstudio + QStringLiteral("proofs.xml"))) e->CargarProofsXML();
+    return TAperturaKRX::Correcta;
+}
+
+void AvisaColoresFueraRango()
+{
+    if (!gLegado.fColoresFueraRango) return;
+    MostrarMensajeAviso(Tr("Alguno de los colores utilizados se encuentra fuera de rango y ha sido sustituido por el "
+                           "color rojo.") +
+                            Tr(" Revise las propiedades del cuestionario y cada uno de los componentes."),
+                        Tr("Error en colores"));
+}

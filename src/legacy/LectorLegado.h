@@ -1,0 +1,17 @@
+#pragma once
+// The legacy study road of the open command, without the main window's
+// views: the studies-folder rule, the load into a fresh study, the failure
+// warning and the companion files. The main window adds its dialogs.
+#include <QString>
+
+// Puts the legacy reader behind CargaEstudioXML; a failed load leaves a fresh
+// "Sin título" study current (its sErrorCarga the failure) and the folder as
+// it was.
+void InstalarLectorLegado();
+
+enum class TAperturaKRX { FueraDeCarpeta, Fallida, Correcta };
+// The .krx must be <studies folder>/<code>/<code>.krx (letter case ignored).
+TAperturaKRX AbrirKRX(const QString& sFichero);
+
+// The colour warning after an open when LeerColorXML replaced a colour.
+void AvisaColoresFueraRango();

@@ -1,0 +1,327 @@
+#include "legacy/LecturaXML.h"
+
+#include "common/EstilosTexto.h"
+#include "common/FormatoRegional.h"
+#include "common/Imagenes.h"
+#include "common/Misc.h"
+#include "common/Traduccion.h"
+#include "model/EstudioActual.h"
+#include "model/GlobalesArchivo.h"
+#include "model/TEstudioQue.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+QString MensajeCarga(const QString& sRuta, const QString& sTexto, bool fPresente)
+{
+    if (!fPresente) return Tr("Falta el elemento ") + u'"' + sRuta + u'"';
+    return Tr("Valor no válido en ") + u'"' + sRuta + QStringLiteral("\": \"") + sTexto + u'"';
+}
+
+std::string_view Paso(std::string_view& sResto)
+{
+    const size_t k = sResto.find('/');
+    const std::string_view s = sResto.substr(0, k);
+    sResto = k == std::string_view::npos ? std::string_view() : sResto.substr(k + 1);
+    return s;
+}
+
+bool CoincidePaso(const pugi::xml_node& n, std::string_view sPaso)
+{
+    if (n.type() != pugi::node_element) return false;
+    if (sPaso == "*") return true;
+    const char* s = n.name();
+    return std::strncmp(s, sPaso.data(), sPaso.size()) == 0 && s[sPaso.size()] == 0;
+}
+
+// Every element the remaining steps name below n, in document order.
+void Busca(const pugi::xml_node& n, std::string_view sResto, std::vector<pugi::xml_node>& out)
+{
+    std::string_view sSig = sResto;
+    const std::string_view sPaso = Paso(sSig);
+    const bool fUltimo = sResto.find('/') == std::string_view::npos;
+    for (const pugi::xml_node& c : n.children()) {
+        if (!CoincidePaso(c, sPaso)) continue;
+        if (fUltimo) out.push_back(c);
+        else Busca(c, sSig, out);
+    }
+}
+
+std::vector<pugi::xml_node> Resuelve(const pugi::xml_node& base, std::string_view sRuta)
+{
+    std::vector<pugi::xml_node> out;
+    pugi::xml_node desde = base;
+    if (sRuta.starts_with('/')) {
+        desde = base.root();
+        sRuta.remove_prefix(1);
+    }
+    if (sRuta.empty() || !desde) return out;
+    Busca(desde, sRuta, out);
+    return out;
+}
+
+QString ClaveEstilo(const QString& sFamilia, int nTam, TColor nColor, bool fNegrita, bool fCursiva)
+{
+    return sFamilia.toLower() + u'\x1f' + QString::number(nTam) + u'\x1f' + QString::number(nColor) + u'\x1f' +
+           QLatin1Char(fNegrita ? '1' : '0') + QLatin1Char(fCursiva ? '1' : '0');
+}
+
+QString ClaveEstilo(const TEstilo& e) { return ClaveEstilo(e.Name, e.Size, e.Color, e.bNegrita, e.bCursiva); }
+
+TIndiceEstilosXML& IndiceEstilos(const TEstudioQue& e)
+{
+    TIndiceEstilosXML& ix = gLegado.IndiceEstilos;
+    if (ix.pEstudio != &e || ix.nContados > e.ListEstilos.Count()) {
+        ix = TIndiceEstilosXML();
+        ix.pEstudio = &e;
+    }
+    for (; ix.nContados < e.ListEstilos.Count(); ++ix.nContados) {
+        const TEstilo& s = *e.ListEstilos[ix.nContados];
+        ix.Posiciones[ClaveEstilo(s)].append(ix.nContados);
+        ix.nMaxID = std::max(ix.nMaxID, s.ID);
+        if (!ix.PorID.contains(s.ID)) ix.PorID.insert(s.ID, ix.nContados);
+    }
+    return ix;
+}
+
+// List position of the matching style; -1 when none.
+int PosicionEstiloFuente(const pugi::xml_node& n, bool fIgnorarAlineacion, int nSugerido)
+{
+    const TEstudioQue* e = DameEstudio();
+    const QString sFamilia = RetornaFamiliaFuente(LeerTextoXML(n, "fontname"));
+    const int nTam = LeerEnteroXML(n, "fontsize");
+    const TColor nColor = LeerEnteroXML(n, "fontcolor");
+    const bool fNegrita = LeerFlagXML(n, "bold");
+    const bool fCursiva = LeerFlagXML(n, "italic");
+    if (!e) return -1;
+    const QString sClave = ClaveEstilo(sFamilia, nTam, nColor, fNegrita, fCursiva);
+    if (const TEstilo* s = e->ListEstilos.Dame(nSugerido); s && ClaveEstilo(*s) == sClave) return nSugerido;
+    const TIndiceEstilosXML& ix = IndiceEstilos(*e);
+    const auto it = ix.Posiciones.constFind(sClave);
+    if (it == ix.Posiciones.constEnd()) return -1;
+    if (fIgnorarAlineacion) return it->front();
+    const int nAlin = LeerEnteroXML(n, "alineacion");
+    for (const int i : *it)
+        if (e->ListEstilos[i]->nAlineacion == nAlin) return i;
+    return -1;
+}
+
+}   // namespace
+
+ECargaXML::ECargaXML(const QString& sRuta_, const QString& sTexto_, bool fPresente)
+    : std::runtime_error(MensajeCarga(sRuta_, sTexto_, fPresente).toStdString()),
+      sRuta(sRuta_),
+      sTexto(sTexto_),
+      sMensaje(MensajeCarga(sRuta_, sTexto_, fPresente))
+{
+}
+
+ECargaXML::ECargaXML(const QString& s) : std::runtime_error(s.toStdString()), sMensaje(s) {}
+
+namespace {
+
+pugi::xml_node Primero(const pugi::xml_node& n, std::string_view sResto)
+{
+    std::string_view sSig = sResto;
+    const std::string_view sPaso = Paso(sSig);
+    const bool fUltimo = sResto.find('/') == std::string_view::npos;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (!CoincidePaso(c, sPaso)) continue;
+        if (fUltimo) return c;
+        if (const pugi::xml_node r = Primero(c, sSig)) return r;
+    }
+    return pugi::xml_node();
+}
+
+}   // namespace
+
+pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta)
+{
+    pugi::xml_node desde = base;
+    if (sRuta.starts_with('/')) {
+        desde = base.root();
+        sRuta.remove_prefix(1);
+    }
+    if (sRuta.empty() || !desde) return pugi::xml_node();
+    return Primero(desde, sRuta);
+}
+
+std::vector<pugi::xml_node> NodosXML(const pugi::xml_node& base, std::string_view sRuta)
+{
+    return Resuelve(base, sRuta);
+}
+
+QString RutaXML(const pugi::xml_node& base, std::string_view sRuta)
+{
+    const QString s = QString::fromUtf8(sRuta.data(), qsizetype(sRuta.size()));
+    if (sRuta.starts_with('/') || !base || base.type() == pugi::node_document) return s;
+    return QString::fromUtf8(base.path().c_str()) + u'/' + s;
+}
+
+QString LeerTextoXML(const pugi::xml_node& base, std::string_view sRuta)
+{
+    const pugi::xml_node n = NodoXML(base, sRuta);
+    if (!n) throw ECargaXML(RutaXML(base, sRuta), QString(), false);
+    return TextoXML(n);
+}
+
+QString LeerAtributoXML(const pugi::xml_node& n, int k)
+{
+    pugi::xml_attribute a = n.first_attribute();
+    for (int i = 0; a && i < k; ++i) a = a.next_attribute();
+    if (!a) throw ECargaXML(RutaXML(n, "@" + std::to_string(k)), QString(), false);
+    return QString::fromUtf8(a.value());
+}
+
+int EnteroXML(const QString& s, const QString& sRuta)
+{
+    const QString t = s.trimmed();
+    bool ok = !t.isEmpty();
+    for (qsizetype i = 0; ok && i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        ok = (c >= u'0' && c <= u'9') || (i == 0 && (c == u'-' || c == u'+') && t.size() > 1);
+    }
+    const qlonglong n = ok ? t.toLongLong(&ok, 10) : 0;
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        throw ECargaXML(sRuta, s, true);
+    return int(n);
+}
+
+bool FlagXML(const QString& s, const QString& sRuta) { return EnteroXML(s, sRuta) == 1; }
+
+bool TextoARealXML(const QString& s, QChar cDecimal, double& d)
+{
+    QString t = s.trimmed();
+    if (t.isEmpty()) return false;
+    if (cDecimal != u'.') {
+        if (t.contains(u'.')) return false;
+        t.replace(cDecimal, u'.');
+    }
+    for (const QChar c : t)
+        if (!(c.unicode() < 128 && (c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E')))
+            return false;
+    bool ok = false;
+    d = QLocale::c().toDouble(t, &ok);
+    return ok && std::isfinite(d);
+}
+
+int RealEnteroXML(const QString& s, const QString& sRuta)
+{
+    double d = 0;
+    if (!TextoARealXML(s, FormatoRegional().DecimalSeparator, d) || std::fabs(d) >= 2147483647.0)
+        throw ECargaXML(sRuta, s, true);
+    return RedondearEntero(d);
+}
+
+int LeerEnteroXML(const pugi::xml_node& base, std::string_view sRuta)
+{
+    return EnteroXML(LeerTextoXML(base, sRuta), RutaXML(base, sRuta));
+}
+
+bool LeerFlagXML(const pugi::xml_node& base, std::string_view sRuta) { return LeerEnteroXML(base, sRuta) == 1; }
+
+int LeerEnteroAtributoXML(const pugi::xml_node& n, int k)
+{
+    return EnteroXML(LeerAtributoXML(n, k), RutaXML(n, "@" + std::to_string(k)));
+}
+
+int LeerRealEnteroXML(const pugi::xml_node& base, std::string_view sRuta)
+{
+    return RealEnteroXML(LeerTextoXML(base, sRuta), RutaXML(base, sRuta));
+}
+
+int LeerRealXML(const pugi::xml_node& base, std::string_view sRuta)
+{
+    const QString s = LeerTextoXML(base, sRuta);
+    double d = 0;
+    if (!TextoARealXML(s, FormatoRegional().DecimalSeparator, d)) {
+        TFormatoRegional f = FormatoRegional();
+        f.DecimalSeparator = f.DecimalSeparator == u',' ? QLatin1Char('.') : QLatin1Char(',');
+        EstablecerFormatoRegional(f);
+    }
+    return RealEnteroXML(s, RutaXML(base, sRuta));
+}
+
+TColor ColorXML(int n)
+{
+    if (n > 0xFFFFFF) {
+        gLegado.fColoresFueraRango = true;
+        return 255;
+    }
+    return n;
+}
+
+TColor LeerColorXML(const pugi::xml_node& base, std::string_view sRuta) { return ColorXML(LeerEnteroXML(base, sRuta)); }
+
+QString AjustarRutasMedia(const QString& sTexto)
+{
+    const TEstudioQue* e = DameEstudio();
+    if (!e) return sTexto;
+    const QString sPrefijo = QStringLiteral("src=\"estudios/") + e->sCodigo + u'/';
+    if (!sTexto.contains(sPrefijo, Qt::CaseSensitive)) return sTexto;
+    QString s = sTexto;
+    return s.replace(sPrefijo, QStringLiteral("src=\""), Qt::CaseInsensitive);
+}
+
+QString AjustarImagenPNG(const QString& sNombre)
+{
+    const qsizetype k = sNombre.lastIndexOf(u'.');
+    if (k >= 0 && sNombre.mid(k).toUpper() == QLatin1String(".PNG")) return sNombre;
+    // Only pictures of the study folder get a copy.
+    QString sRuta = sNombre;
+    sRuta.replace(u'\\', u'/');
+    if (sRuta.isEmpty() || sRuta.startsWith(u'/') || SaleDeCarpeta(sRuta)) return sNombre;
+    if (!ConvertirImagenAPNG(gEdicion.sDirEstudio, sNombre)) return sNombre;
+    const qsizetype nBarra = std::max(sNombre.lastIndexOf(u'/'), sNombre.lastIndexOf(u'\\'));
+    return (k > nBarra ? sNombre.left(k) : sNombre) + QStringLiteral(".png");
+}
+
+int BuscaEstiloFuenteXML(const pugi::xml_node& n, bool fIgnorarAlineacion, int nSugerido)
+{
+    const int i = PosicionEstiloFuente(n, fIgnorarAlineacion, nSugerido);
+    return i < 0 ? -1 : DameEstudio()->ListEstilos[i]->ID;
+}
+
+TEstiloXML EstiloDesdeFuenteXML(const pugi::xml_node& n, int nSugerido, bool fIgnorarAlineacion, TFormaEstilo forma)
+{
+    TEstiloXML r;
+    const int nPos = PosicionEstiloFuente(n, fIgnorarAlineacion, nSugerido);
+    TEstudioQue* e = DameEstudio();
+    if (!e) return r;
+    if (nPos >= 0) {
+        r.nEstilo = e->ListEstilos[nPos]->ID;
+        // The class of the first style of that ID, as RetornaEstilo finds it.
+        r.sClase = e->ListEstilos[IndiceEstilos(*e).PorID.value(r.nEstilo, nPos)]->Nombre;
+        return r;
+    }
+    auto s = std::make_unique<TEstilo>();
+    s->Name = RetornaFamiliaFuente(LeerTextoXML(n, "fontname"));
+    s->Size = LeerEnteroXML(n, "fontsize");
+    s->Color = LeerEnteroXML(n, "fontcolor");
+    s->bNegrita = LeerFlagXML(n, "bold");
+    s->bCursiva = LeerFlagXML(n, "italic");
+    s->bsub = LeerFlagXML(n, "underline");
+    s->btachado = LeerFlagXML(n, "strikeout");
+    if (forma == TFormaEstilo::Nombrada) {
+        s->ID = IndiceEstilos(*e).nMaxID + 1;   // SiguienteIDEstilo through the index
+        s->Nombre = Tr("Nuevo_Estilo_%s").replace(QStringLiteral("%s"), QString::number(s->ID));
+        e->ListEstilos.Add(std::move(s));
+    } else {
+        TEstilo* p = s.get();
+        e->ListEstilos.Add(std::move(s));
+        p->ID = e->ListEstilos.Count();
+        p->Nombre = QStringLiteral("Estilo ") + QString::number(p->ID);
+    }
+    r.nEstilo = e->ListEstilos.Last()->ID;
+    r.sClase = e->ListEstilos.Last()->Nombre;
+    r.fNuevo = true;
+    return r;
+}
+
+void OlvidaIndiceEstilosXML() { gLegado.IndiceEstilos = TIndiceEstilosXML(); }
+
+void LineaCargaLog(const QString& sTexto) { LogEstudio(sTexto); }

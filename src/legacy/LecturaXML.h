@@ -1,0 +1,139 @@
+#pragma once
+// The reading terms and conversions of the legacy reader: plain, positional,
+// guarded, tolerant and defaulted reads, node lists, and the conversions of
+// texts (integers, flags, reals, colours, media paths, styles).
+#include "legacy/DocumentoXML.h"
+
+#include <QString>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+class TEstilo;
+class TEstudioQue;
+
+// A load error: the path read and, when it was there, the text that did not convert.
+class ECargaXML : public std::runtime_error {
+public:
+    ECargaXML(const QString& sRuta, const QString& sTexto, bool fPresente);
+    explicit ECargaXML(const QString& sMensaje);
+    QString Mensaje() const { return sMensaje; }
+    QString sRuta, sTexto;
+
+private:
+    QString sMensaje;
+};
+
+// The first element the path names, in document order: an absolute path
+// ("/sulvane/…") from the document, else from base; each step matches every
+// child of that name ("*": any element). Null when none.
+pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta);
+// Node list: every element the path names, in document order.
+std::vector<pugi::xml_node> NodosXML(const pugi::xml_node& base, std::string_view sRuta);
+// The path as an error names it.
+QString RutaXML(const pugi::xml_node& base, std::string_view sRuta);
+
+// Guarded read: the element exists.
+inline bool ExisteXML(const pugi::xml_node& base, std::string_view sRuta) { return bool(NodoXML(base, sRuta)); }
+// Plain read of the text; a missing element is a load error.
+QString LeerTextoXML(const pugi::xml_node& base, std::string_view sRuta);
+// Attribute by position k (0 the first, whatever its name).
+QString LeerAtributoXML(const pugi::xml_node& n, int k);
+
+// Conversions of a text read from sRuta; a failure raises ECargaXML.
+// Integer: decimal, optional sign, 32 bits.
+int EnteroXML(const QString& s, const QString& sRuta);
+bool FlagXML(const QString& s, const QString& sRuta);   // the integer equals 1
+// A real in the program-wide number format; false when it does not convert.
+bool TextoARealXML(const QString& s, QChar cDecimal, double& d);
+int RealEnteroXML(const QString& s, const QString& sRuta);   // real, then RedondearEntero
+
+int LeerEnteroXML(const pugi::xml_node& base, std::string_view sRuta);
+bool LeerFlagXML(const pugi::xml_node& base, std::string_view sRuta);
+int LeerEnteroAtributoXML(const pugi::xml_node& n, int k);
+int LeerRealEnteroXML(const pugi::xml_node& base, std::string_view sRuta);
+// Real to integer; on a failure the program-wide decimal separator switches
+// ("," to ".", any other to ",") and the text is converted again.
+int LeerRealXML(const pugi::xml_node& base, std::string_view sRuta);
+// An integer colour; above $FFFFFF it becomes red (255) and
+// gLegado.fColoresFueraRango is raised.
+TColor ColorXML(int n);
+TColor LeerColorXML(const pugi::xml_node& base, std::string_view sRuta);
+
+// Tolerant read: any failure of f is swallowed (the target keeps its value).
+template <class F>
+void LecturaTolerante(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+// Read with default: f's value, or the default on any failure.
+template <class T, class F>
+T LeerConDefecto(F&& f, const T& def)
+{
+    try {
+        return f();
+    } catch (const std::exception&) {
+        return def;
+    }
+}
+
+// src="estudios/<code>/ becomes src=" (any letter case) when the text holds
+// it exactly.
+QString AjustarRutasMedia(const QString& sTexto);
+
+// Read with default of one element, without raising when it is missing:
+// conv(text, path), or the default when the element is missing or conv fails.
+template <class T, class F>
+T LeerConDefectoXML(const pugi::xml_node& n, std::string_view sRuta, F&& conv, const T& def)
+{
+    const pugi::xml_node e = NodoXML(n, sRuta);
+    if (!e) return def;
+    try {
+        return conv(TextoXML(e), RutaXML(n, sRuta));
+    } catch (const std::exception&) {
+        return def;
+    }
+}
+inline QString TextoConv(const QString& s, const QString&) { return s; }
+
+// The per-language texts of one role: for each node, the plain read of its
+// "traduccion" (through AjustarRutasMedia when fRutas) and then the language
+// of its first attribute, given to guarda(language, text).
+template <class G>
+void LeerTraduccionesXML(const std::vector<pugi::xml_node>& nodos, G&& guarda, bool fRutas)
+{
+    for (const pugi::xml_node& n : nodos) {
+        QString s = LeerTextoXML(n, "traduccion");
+        if (fRutas) s = AjustarRutasMedia(s);
+        guarda(LeerEnteroAtributoXML(n, 0), s);
+    }
+}
+
+// A picture that is no PNG gets a PNG copy beside it in the study folder;
+// the PNG's name, or the name unchanged when none was written. Names outside
+// the study folder are left alone.
+QString AjustarImagenPNG(const QString& sNombre);
+
+// The study style of a legacy font: the match elements are plain reads,
+// then the suggested 0-based position is tried (without the alignment), then
+// the styles in order (with "alineacion" unless fIgnorarAlineacion). The
+// style's ID; -1 when none. The search keeps an index over ListEstilos.
+int BuscaEstiloFuenteXML(const pugi::xml_node& n, bool fIgnorarAlineacion, int nSugerido);
+
+enum class TFormaEstilo { Numerada, Nombrada };
+struct TEstiloXML {
+    int nEstilo = -1;
+    QString sClase;    // the style's Nombre
+    bool fNuevo = false;
+};
+// BuscaEstiloFuenteXML, else a new style filled from the node (numbered
+// "Estilo <n>" or named "Nuevo_Estilo_<ID>").
+TEstiloXML EstiloDesdeFuenteXML(const pugi::xml_node& n, int nSugerido, bool fIgnorarAlineacion, TFormaEstilo forma);
+// Forgets the style index (ListEstilos was rebuilt).
+void OlvidaIndiceEstilosXML();
+
+// A line of carga.log while logging is on.
+void LineaCargaLog(const QString& sTexto);

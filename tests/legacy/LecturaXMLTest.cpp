@@ -1,0 +1,204 @@
+// The reading terms and conversions of the legacy reader.
+#include "EntornoLegado.h"
+#include "common/FormatoRegional.h"
+#include "legacy/LecturaXML.h"
+#include "model/TEstudioQue.h"
+
+#include <QImage>
+
+namespace {
+
+class LecturaXML : public EntornoLegado {
+protected:
+    pugi::xml_node Carga(const char* s)
+    {
+        TErrorXML err;
+        EXPECT_TRUE(CargaDocumentoXMLBytes(QByteArray(s), doc, err)) << err.sMotivo.toStdString();
+        return doc.document_element();
+    }
+    pugi::xml_document doc;
+};
+
+// Runs f; the message of the load error it raised, "" when none.
+template <class F>
+QString Error(F&& f)
+{
+    try {
+        f();
+    } catch (const ECargaXML& e) {
+        return e.Mensaje();
+    }
+    return QString();
+}
+
+TEST_F(LecturaXML, EnteroYFlag)
+{
+    const auto r = Carga("<r><a>42</a><b>-7</b><c></c><d>x1</d><e>2147483648</e><f>-2147483648</f><g>+3</g>"
+                         "<u>1</u><z>0</z><t>2</t><m>-1</m></r>");
+    struct Caso {
+        const char* sRuta;
+        bool fError;
+        int n;
+    };
+    const Caso casos[] = {{"a", false, 42},  {"b", false, -7},  {"c", true, 0},  {"d", true, 0},
+                          {"e", true, 0},    {"f", false, INT_MIN}, {"g", false, 3}, {"falta", true, 0}};
+    for (const Caso& c : casos) {
+        int n = 0;
+        const QString s = Error([&] { n = LeerEnteroXML(r, c.sRuta); });
+        EXPECT_EQ(!s.isEmpty(), c.fError) << c.sRuta;
+        if (!c.fError) {
+            EXPECT_EQ(n, c.n) << c.sRuta;
+        }
+    }
+    EXPECT_TRUE(LeerFlagXML(r, "u"));
+    for (const char* s : {"z", "t", "m"}) EXPECT_FALSE(LeerFlagXML(r, s)) << s;
+    EXPECT_FALSE(Error([&] { LeerFlagXML(r, "c"); }).isEmpty());
+    // The error names the path and the text that did not convert.
+    const QString s = Error([&] { LeerEnteroXML(r, "d"); });
+    EXPECT_TRUE(s.contains(QStringLiteral("/r/d")) && s.contains(QStringLiteral("x1"))) << s.toStdString();
+    EXPECT_TRUE(Error([&] { LeerEnteroXML(r, "falta"); }).contains(QStringLiteral("/r/falta")));
+}
+
+TEST_F(LecturaXML, RutasYTexto)
+{
+    const auto r = Carga("<r><p><q>1</q></p><p><q>2</q><s>x</s></p><t>a<![CDATA[<b>]]><i>c</i>d</t>"
+                         "<l n=\"5\" m=\"z\"/></r>");
+    // A step matches every child of its name; the first match in document order wins.
+    EXPECT_EQ(LeerTextoXML(r, "p/s"), QStringLiteral("x"));
+    EXPECT_EQ(LeerTextoXML(r, "p/q"), QStringLiteral("1"));
+    EXPECT_EQ(NodosXML(r, "p/*").size(), 3u);
+    EXPECT_EQ(LeerTextoXML(r, "/r/p/s"), QStringLiteral("x"));
+    EXPECT_EQ(LeerTextoXML(r, "t"), QStringLiteral("a<b>cd"));
+    EXPECT_EQ(LeerEnteroAtributoXML(r.child("l"), 0), 5);
+    EXPECT_EQ(LeerAtributoXML(r.child("l"), 1), QStringLiteral("z"));
+    EXPECT_FALSE(Error([&] { LeerAtributoXML(r.child("l"), 2); }).isEmpty());
+    EXPECT_TRUE(ExisteXML(r, "p/s"));
+    EXPECT_FALSE(ExisteXML(r, "p/w"));
+}
+
+TEST_F(LecturaXML, RealesConAmbosSeparadores)
+{
+    const auto r = Carga("<r><a>12,6</a><b>3,5</b><c>40.2</c><d>abc</d><e>2.5</e><f>-2,5</f></r>");
+    {
+        const TFormatoTemporal f(u'.');
+        EXPECT_EQ(LeerRealXML(r, "a"), 13);   // second attempt, the separator switches to ","
+        EXPECT_EQ(FormatoRegional().DecimalSeparator, u',');
+        EXPECT_EQ(LeerRealXML(r, "b"), 4);    // first attempt now
+        EXPECT_EQ(LeerRealXML(r, "c"), 40);   // and back to "."
+        EXPECT_EQ(FormatoRegional().DecimalSeparator, u'.');
+        EXPECT_FALSE(Error([&] { LeerRealEnteroXML(r, "a"); }).isEmpty());   // no retry
+        EXPECT_FALSE(Error([&] { LeerRealXML(r, "d"); }).isEmpty());
+    }
+    {
+        const TFormatoTemporal f(u',');
+        EXPECT_FALSE(Error([&] { LeerRealEnteroXML(r, "e"); }).isEmpty());   // "2.5" is no real under ","
+        EXPECT_EQ(LeerRealXML(r, "e"), 3);
+        EXPECT_EQ(LeerRealXML(r, "f"), -2);   // a negative value is only truncated
+    }
+}
+
+TEST_F(LecturaXML, Colores)
+{
+    const auto r = Carga("<r><a>16777215</a><b>16777216</b><c>-16777201</c></r>");
+    EXPECT_EQ(LeerColorXML(r, "a"), 0xFFFFFF);
+    EXPECT_FALSE(gLegado.fColoresFueraRango);
+    EXPECT_EQ(LeerColorXML(r, "c"), -16777201);
+    EXPECT_FALSE(gLegado.fColoresFueraRango);
+    EXPECT_EQ(LeerColorXML(r, "b"), 255);
+    EXPECT_TRUE(gLegado.fColoresFueraRango);
+}
+
+TEST_F(LecturaXML, LecturasToleranteYConDefecto)
+{
+    const auto r = Carga("<r><a>x</a><b>7</b></r>");
+    int n = 3;
+    LecturaTolerante([&] { n = LeerEnteroXML(r, "a"); });
+    EXPECT_EQ(n, 3);
+    LecturaTolerante([&] { n = LeerEnteroXML(r, "b"); });
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(LeerConDefecto([&] { return LeerEnteroXML(r, "falta"); }, -1), -1);
+    EXPECT_EQ(LeerConDefecto([&] { return LeerTextoXML(r, "b"); }, QString()), QStringLiteral("7"));
+}
+
+TEST_F(LecturaXML, AjustarRutasMedia)
+{
+    Est().sCodigo = QStringLiteral("ABC");
+    struct Caso {
+        const char* sEntrada;
+        const char* sSalida;
+    };
+    const Caso casos[] = {
+        {"<img src=\"estudios/ABC/foto.png\">", "<img src=\"foto.png\">"},
+        {"<img src=\"ESTUDIOS/ABC/foto.png\">", "<img src=\"ESTUDIOS/ABC/foto.png\">"},
+        {"<img src=\"estudios/ABC/a.png\"><img src=\"Estudios/abc/b.png\">", "<img src=\"a.png\"><img src=\"b.png\">"},
+        {"<img src=\"estudios/abc/a.png\">", "<img src=\"estudios/abc/a.png\">"},
+        {"sin imagen", "sin imagen"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(AjustarRutasMedia(QString::fromUtf8(c.sEntrada)), QString::fromUtf8(c.sSalida)) << c.sEntrada;
+}
+
+TEST_F(LecturaXML, AjustarImagenPNG)
+{
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta() + QStringLiteral("img"));
+    for (const char* s : {"foto.jpg", "logo.png"})
+        QFile::copy(RutaDatosPrueba(QStringLiteral("krx/") + QLatin1String(s)), Carpeta() + QLatin1String(s));
+    QFile::copy(RutaDatosPrueba(QStringLiteral("krx/foto.jpg")), Carpeta() + QStringLiteral("img/FOTO.JPG"));
+    QFile::copy(RutaDatosPrueba(QStringLiteral("krx/foto.jpg")), carpeta.Ruta() + QStringLiteral("fuera.jpg"));
+    EXPECT_EQ(AjustarImagenPNG(QStringLiteral("foto.jpg")), QStringLiteral("foto.png"));
+    EXPECT_EQ(QImage(Carpeta() + QStringLiteral("foto.png")).size(), QSize(4, 3));
+    EXPECT_TRUE(QFile::exists(Carpeta() + QStringLiteral("foto.jpg")));
+    EXPECT_EQ(AjustarImagenPNG(QStringLiteral("logo.png")), QStringLiteral("logo.png"));
+    EXPECT_EQ(AjustarImagenPNG(QStringLiteral("img\\FOTO.JPG")), QStringLiteral("img\\FOTO.png"));
+    EXPECT_TRUE(QFile::exists(Carpeta() + QStringLiteral("img/FOTO.png")));
+    // A missing picture, one outside the study folder: the name stays, no file is written.
+    EXPECT_EQ(AjustarImagenPNG(QStringLiteral("nada.gif")), QStringLiteral("nada.gif"));
+    EXPECT_EQ(AjustarImagenPNG(QStringLiteral("../../fuera.jpg")), QStringLiteral("../../fuera.jpg"));
+    const QString sAbs = carpeta.Ruta() + QStringLiteral("fuera.jpg");
+    EXPECT_EQ(AjustarImagenPNG(sAbs), sAbs);
+    EXPECT_FALSE(QFile::exists(carpeta.Ruta() + QStringLiteral("fuera.png")));
+}
+
+TEST_F(LecturaXML, EstiloDesdeFuenteEnSusDosFormas)
+{
+    Est().ListEstilos.Clear();
+    for (int i = 1; i <= 9; ++i) {
+        auto s = std::make_unique<TEstilo>();
+        s->ID = i;
+        s->Name = RetornaFamiliaFuente(QStringLiteral("Tahoma"));
+        s->Size = 20 + i;
+        Est().ListEstilos.Add(std::move(s));
+    }
+    const auto r = Carga("<r><f><fontname>Verdana</fontname><fontsize>10</fontsize><fontcolor>5</fontcolor>"
+                         "<bold>1</bold><italic>0</italic><underline>1</underline><strikeout>0</strikeout></f>"
+                         "<g><fontname>Verdana</fontname><fontsize>10</fontsize><fontcolor>5</fontcolor>"
+                         "<bold>1</bold><italic>0</italic><underline>0</underline><strikeout>1</strikeout></g>"
+                         "<h><fontname>Tahoma</fontname><fontsize>23</fontsize><fontcolor>0</fontcolor>"
+                         "<bold>0</bold><italic>0</italic></h><x><fontname>Arial</fontname></x></r>");
+    const TEstiloXML a = EstiloDesdeFuenteXML(r.child("f"), -1, true, TFormaEstilo::Numerada);
+    EXPECT_TRUE(a.fNuevo);
+    EXPECT_EQ(a.nEstilo, 10);
+    EXPECT_EQ(a.sClase, QStringLiteral("Estilo 10"));
+    EXPECT_TRUE(Est().ListEstilos.Last()->bsub);
+    // Underline and strike-out take no part in the match.
+    const TEstiloXML b = EstiloDesdeFuenteXML(r.child("g"), -1, true, TFormaEstilo::Nombrada);
+    EXPECT_FALSE(b.fNuevo);
+    EXPECT_EQ(b.nEstilo, 10);
+    EXPECT_EQ(EstiloDesdeFuenteXML(r.child("h"), 2, true, TFormaEstilo::Nombrada).nEstilo, 3);
+    Est().ListEstilos[9]->ID = 12;
+    OlvidaIndiceEstilosXML();
+    // The alignment is read only when it takes part in the match.
+    EXPECT_FALSE(Error([&] { EstiloDesdeFuenteXML(r.child("h"), -1, false, TFormaEstilo::Nombrada); }).isEmpty());
+    EXPECT_EQ(EstiloDesdeFuenteXML(r.child("h"), 2, false, TFormaEstilo::Nombrada).nEstilo, 3);
+    // A missing match element is a load error, not a 0.
+    EXPECT_FALSE(Error([&] { EstiloDesdeFuenteXML(r.child("x"), -1, true, TFormaEstilo::Nombrada); }).isEmpty());
+    const auto r2 = Carga("<f><fontname>Impact</fontname><fontsize>8</fontsize><fontcolor>1</fontcolor>"
+                          "<bold>0</bold><italic>1</italic><underline>0</underline><strikeout>0</strikeout></f>");
+    const TEstiloXML d = EstiloDesdeFuenteXML(r2, -1, true, TFormaEstilo::Nombrada);
+    EXPECT_EQ(d.nEstilo, 13);
+    EXPECT_EQ(d.sClase, QStringLiteral("Nuevo_Estilo_13"));
+    EXPECT_EQ(EstiloDesdeFuenteXML(r2, -1, true, TFormaEstilo::Nombrada).nEstilo, 13);
+}
+
+}   // namespace
