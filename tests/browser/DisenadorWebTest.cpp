@@ -421,6 +421,31 @@ TEST_F(DisenadorWebTest, EncabezadoDeTablaSobreLaRejilla)
     }
 }
 
+// A field's auxiliary texts stand around its control: above, at its right.
+TEST_F(DisenadorWebTest, TextosAuxiliaresAlrededorDelCampo)
+{
+    TPaginaPrueba& p = web.Pagina();
+    p.Evaluar(QStringLiteral("objPagina = {pregs: [{preg: 1, x: 0, y: 0, lx: 100, ly: 100,"
+                             " vars: [{nom: 'AUX', tip: 5, x: 10, y: 10, lx: 60, ly: 30,"
+                             "  textosvar: {txtvar: [{pos: 4, texto: [{id: 1, trad: 'Derecha'}]},"
+                             "   {pos: 1, texto: [{id: 1, trad: 'Encima'}]}], porderecha: 30}}]}]};"
+                             "setItemSession('ARBOLFLUJO', null); mostrarNuevaPagina(1, 0, 0); 1"));
+    const QString sCaja = QStringLiteral(
+        "(function(t){var e=[].slice.call(document.querySelectorAll('.dz-auxiliar')).filter(function(x){return x.textContent===t;})[0];"
+        "if(!e)return [];var b=e.getBoundingClientRect();return [b.left,b.top,b.right,b.bottom];})('%1')");
+    const QString sControl = QStringLiteral(
+        "(function(){var b=document.querySelector('.dz-auxiliares > .dz-control').getBoundingClientRect();"
+        "return [b.left,b.top,b.right,b.bottom];})()");
+    const QVariantList der = p.Evaluar(sCaja.arg(QStringLiteral("Derecha"))).toList();
+    const QVariantList enc = p.Evaluar(sCaja.arg(QStringLiteral("Encima"))).toList();
+    const QVariantList ctl = p.Evaluar(sControl).toList();
+    ASSERT_EQ(der.size(), 4);
+    ASSERT_EQ(enc.size(), 4);
+    ASSERT_EQ(ctl.size(), 4);
+    EXPECT_GE(der[0].toDouble(), ctl[2].toDouble());   // right of the control
+    EXPECT_LE(enc[3].toDouble(), ctl[1].toDouble());   // above it
+}
+
 // The context menu speaks the page's sans-serif font and closes on Escape
 // and when the frame loses the focus (a click outside the page).
 TEST_F(DisenadorWebTest, MenuContextualSeCierra)

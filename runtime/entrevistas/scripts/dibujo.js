@@ -97,7 +97,32 @@ var Dibujo = (function (global) {
     }
     var ext = textoLista(ctx, n.txtext);
     if (ext) elemento('div', 'dz-extra', div).innerHTML = DB.limpiaHtml(ext);
+    dibujaTextosAuxiliares(ctx, div, caja, n.textosvar);
     if (DB.activo(n.oculta) || n.habil !== undefined && !DB.activo(n.habil)) div.classList.add('dz-inactivo');
+  }
+
+  // The field's auxiliary texts in a grid of three rows and three columns
+  // around its control: positions 0-2 above, 3 left, 4 right, 5-7 below; the
+  // stored percentages size the rows and columns, the rest share the box.
+  var aCeldaAux = [[1, 1], [1, 2], [1, 3], [2, 1], [2, 3], [3, 1], [3, 2], [3, 3]];
+  function dibujaTextosAuxiliares(ctx, div, caja, tv) {
+    var l = tv && Array.isArray(tv.txtvar) ? tv.txtvar : [];
+    if (!l.length) return;
+    var rejilla = elemento('div', 'dz-auxiliares', div);
+    rejilla.style.display = 'grid';
+    var pista = function (nPor, fCentro) { return DB.numero(nPor) > 0 ? DB.numero(nPor) + '%' : fCentro ? '1fr' : 'auto'; };
+    rejilla.style.gridTemplateColumns = [pista(tv.porizquierda), pista(tv.porcentro, true), pista(tv.porderecha)].join(' ');
+    rejilla.style.gridTemplateRows = [pista(tv.porsuperior), pista(tv.porfilcentro, true), pista(tv.porinferior)].join(' ');
+    rejilla.appendChild(caja);
+    caja.style.gridRow = '2'; caja.style.gridColumn = '2';
+    l.forEach(function (t) {
+      var c = aCeldaAux[DB.numero(t.pos)];
+      if (!c) return;
+      var e = elemento('div', 'dz-auxiliar' + (t.clase ? ' ' + t.clase : ''), rejilla);
+      e.style.gridRow = String(c[0]); e.style.gridColumn = String(c[1]);
+      if (DB.numero(t.ancho) > 0) e.style.width = DB.numero(t.ancho) + 'px';
+      e.innerHTML = DB.limpiaHtml(textoLista(ctx, t.texto) || '');
+    });
   }
 
   function archivo(ctx, s) { return ctx && ctx.archivo ? ctx.archivo(String(s)) : String(s); }
