@@ -905,6 +905,12 @@ void TFormPrinc::EjecutarItem(TItemMenu* item)
             EjecutarManejador(QString::fromLatin1(f.sManejador)))
             return;
     if (EjecutarItemTransferencia(item->sNombre)) return;
+    // A drop-down item with no command of its own opens its menu, as its button does.
+    if (item->Tipo == TTipoItemMenu::ComandoBoton) {
+        if (QToolButton* b = item->BotonDesplegable()) b->setChecked(true);
+        dropItemPrinc(item);
+        return;
+    }
     ComandoPendiente(item->sCaption);
 }
 

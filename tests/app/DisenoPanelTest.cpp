@@ -371,6 +371,23 @@ TEST(DisenoPanel, DesplegablesDeLaBarra)
     }
 }
 
+TEST(DisenoPanel, UnClicEnElTextoDeUnDesplegableAbreSuMenu)
+{
+    TDiseno t;
+    t.p->show();
+    for (const char* s : {"omTraduccion", "omSeleccionIdioma", "omHerrGrupos", "omMacros"}) {
+        TItemMenu* item = t.p->ItemMenu(QString::fromLatin1(s));
+        ASSERT_TRUE(item) << s;
+        t.ent.men.mensajes.clear();
+        Q_EMIT t.p->MenuPrinc->ItemClick(item);
+        EXPECT_TRUE(t.ent.men.mensajes.isEmpty()) << s;
+        const std::initializer_list<QMenu*> menus{t.p->PopupTraduccion, t.p->popIdiomas, t.p->PopupGruposHerr,
+                                                 t.p->PopupMacros};
+        EXPECT_TRUE(std::any_of(menus.begin(), menus.end(), [](QMenu* m) { return m->isVisible(); })) << s;
+        for (QMenu* m : menus) m->hide();
+    }
+}
+
 TEST(DisenoPanel, SincronizarVistasLaterales)
 {
     TDiseno t;
