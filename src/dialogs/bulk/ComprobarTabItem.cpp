@@ -949,24 +949,42 @@ TIdiomasTabItem CargarTablas(const TRejillasTabItem& r, const QString& sInterfaz
 
 // ---- Renames ----
 
+int TRenombresTabItem::Entrada(const QString& sTabla) const
+{
+    const QString sT = sTabla.trimmed();
+    for (int k = 0; k < tablas.size(); ++k)
+        if (tablas[k].compare(sT, Qt::CaseInsensitive) == 0) return k;
+    // A row may still name a renamed table by the name it had when the tool opened.
+    for (int k = 0; k < tablas.size(); ++k)
+        if (const TTablaitems* t = DameTablaItems(nTabla[k]); t && t->sNomTabla.compare(sT, Qt::CaseInsensitive) == 0)
+            return k;
+    return -1;
+}
+
 bool TRenombresTabItem::Resuelve(const QString& sTabla, const QString& sSubtabla, int& i, int& j) const
 {
-    const QString sT = sTabla.trimmed(), sS = sSubtabla.trimmed();
-    for (int k = 0; k < tablas.size(); ++k) {
-        if (tablas[k].compare(sT, Qt::CaseInsensitive) != 0) continue;
-        i = nTabla[k];
-        if (subtablas[k] == QLatin1String("0")) {
-            j = 0;
+    const QString sS = sSubtabla.trimmed();
+    const int k = Entrada(sTabla);
+    if (k < 0) return false;
+    i = nTabla[k];
+    if (subtablas[k] == QLatin1String("0")) {
+        j = 0;
+        return true;
+    }
+    const QStringList nombres = subtablas[k].split(u';');
+    for (int m = 0; m < nombres.size(); ++m)
+        if (nombres[m].compare(sS, Qt::CaseInsensitive) == 0) {
+            j = nSubtablas[k][m];
             return true;
         }
-        const QStringList nombres = subtablas[k].split(u';');
-        for (int m = 0; m < nombres.size(); ++m)
-            if (nombres[m].compare(sS, Qt::CaseInsensitive) == 0) {
-                j = nSubtablas[k][m];
-                return true;
-            }
-        return false;
-    }
+    // Or a renamed subtable by its former name.
+    const TTablaitems* t = DameTablaItems(i);
+    for (int m = 0; t && m < nSubtablas[k].size(); ++m)
+        if (const TSubTablaitems* st = t->ilSubtablas.Dame(nSubtablas[k][m]);
+            st && st->sNombre.compare(sS, Qt::CaseInsensitive) == 0) {
+            j = nSubtablas[k][m];
+            return true;
+        }
     return false;
 }
 
@@ -1059,9 +1077,7 @@ QStringList LineasCodigos(const TCeldasGrid& c, const TRenombresTabItem& ren)
         const QString sTabla = c.Cell(1, f).trimmed();
         // Every row that names a table is applied, so every one is checked.
         if (sTabla.isEmpty()) continue;
-        int k = 0;
-        while (k < ren.tablas.size() && ren.tablas[k].compare(sTabla, Qt::CaseInsensitive) != 0) ++k;
-        if (k == ren.tablas.size()) {
+        if (ren.Entrada(sTabla) < 0) {
             l << Tr("La tabla no existe:") + c.Cell(1, f);
             continue;
         }

@@ -53,7 +53,10 @@ struct TRenombresTabItem {
     QList<int> nTabla;                 // per entry of tablas
     QList<QList<int>> nSubtablas;      // per entry of tablas, parallel to its names
     int nRenombres = 0;                // rows that rename something
-    // The table and subtable a code row names, after the renames; false when
+    // The entry of the table a code row names: by its new name, else by the name
+    // it had before the renames; -1 when there is none.
+    int Entrada(const QString& sTabla) const;
+    // The table and subtable a code row names (new or former names); false when
     // there is none.
     bool Resuelve(const QString& sTabla, const QString& sSubtabla, int& i, int& j) const;
 };

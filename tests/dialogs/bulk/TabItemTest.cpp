@@ -267,6 +267,23 @@ TEST_F(TabItem, CodigosDeUnaTablaRenombrada)
     EXPECT_LT(BuscaVariable(U("M_B_1")), 0);
 }
 
+// A rename alone: the code rows still carry the names the tool opened with.
+TEST_F(TabItem, CodigosConLosNombresAnterioresAlRenombrar)
+{
+    DosTablas();
+    CargarTab();
+    G(ptiNombre).SetCell(4, FilaDe(ptiNombre, "M"), U("N"));
+    G(ptiNombre).SetCell(4, FilaDe(ptiNombre, "M", "B"), U("C"));
+    G(ptiCodigos).SetCell(3, 5, U("nuevo"));
+    ASSERT_TRUE(Aceptar()) << Avisos().join(U("|")).toStdString();
+    const TTablaitems* t = DameTablaItems(1);
+    EXPECT_EQ(t->sNomTabla, U("N"));
+    EXPECT_EQ(t->ilSubtablas[1]->sNombre, U("C"));
+    ASSERT_EQ(t->ilSubtablas[1]->Codigos.Count(), 2);
+    EXPECT_EQ(t->ilSubtablas[1]->Codigos[0]->RetornaCodigoTI(1), U("nuevo"));
+    EXPECT_GE(BuscaVariable(U("N_C_2")), 0);
+}
+
 TEST_F(TabItem, FijoDesconocidoYSubtablaDesconocida)
 {
     DosTablas();
