@@ -4,7 +4,9 @@
 #include "EntornoApp.h"
 #include "RespuestasPrueba.h"
 #include "app/CicloEstudio.h"
+#include "common_ui/FRMosMen.h"
 #include "common_ui/RegistroDialogos.h"
+#include "dialogs/modules/FRSelImprimir.h"
 #include "common_ui/SelectorArchivos.h"
 #include "editing/Componentes.h"
 #include "editing/Preguntas.h"
@@ -15,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -41,6 +45,13 @@ protected:
         });
         EstablecerAbridor(QStringLiteral("TFormSelImprimir"), [this](QWidget*, QVariantMap& par) {
             ++nDialogos;
+            if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty()) {
+                TFormSelImprimir dlg;
+                dlg.ChkTodo->click();
+                dlg.show();
+                QApplication::processEvents();
+                dlg.grab().save(sDir + QStringLiteral("/exportacion_word.png"));
+            }
             QVariantList l;
             for (bool f : partes) l << f;
             par.insert(QStringLiteral("Flags"), l);
@@ -94,6 +105,14 @@ TEST_F(ExportacionWord, EscribeElDocumentoYNoElEstudio)
               (QStringList{QStringLiteral("Documento Word (*.docx)"), QStringLiteral("Documento Word 97-2003(*.doc)")}));
     EXPECT_EQ(Informados(), (QStringList{QStringLiteral("Brelox Pelda|Nuevo directorio WORD1 creado"),
                                          QStringLiteral("Documento de Word|Fichero cuestionario.docx creado")}));
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty()) {
+        TFormMosMen m;
+        m.setWindowTitle(r.men.last().sCaption);
+        m.CargarOpc(r.men.last().nTipo, r.men.last().sTexto);
+        m.show();
+        QApplication::processEvents();
+        m.grab().save(sDir + QStringLiteral("/documento_creado.png"));
+    }
     TDocumentoLeido doc;
     QString e;
     ASSERT_TRUE(LeerDocumentoWord(sElegido + QStringLiteral(".docx"), doc, e)) << e.toStdString();
