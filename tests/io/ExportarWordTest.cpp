@@ -203,20 +203,21 @@ TEST_F(ExportarWord, LineaDelNombreConRotacionYTextoExtra)
         bool fRotVar, fTextExt;
         const char* sLineas;
     } casos[] = {
-        {1, false, 1, 0, true, false, "Nombre de Campo|[P] (Múltiple) (Códigos rotatorios)"},
-        {2, false, 1, 0, true, false, "Nombre de Campo|[P] (Múltiple) (Códigos aleatorios)"},
-        {0, true, 1, 0, true, false, "Nombre de Campo|[P] (Múltiple) (Códigos con orden condicionado)"},
-        {1, true, 1, 0, true, false, "Nombre de Campo|[P] (Múltiple) (Códigos con orden condicionado)"},
-        {1, false, 1, 0, false, false, "Nombre de Campo|[P] (Múltiple)"},
-        // The extra text in "Clave" only when asked for ...
-        {0, false, 1, 0, false, true, "Clave|Extra;Nombre de Campo|[P] (Múltiple)"},
+        {1, false, 1, 0, true, false, "Nombre de Campo|[P] (Múltiple) (Códigos rotatorios);Respuesta|Uno\t1"},
+        {2, false, 1, 0, true, false, "Nombre de Campo|[P] (Múltiple) (Códigos aleatorios);Respuesta|Uno\t1"},
+        {0, true, 1, 0, true, false, "Nombre de Campo|[P] (Múltiple) (Códigos con orden condicionado);Respuesta|Uno\t1"},
+        {1, true, 1, 0, true, false, "Nombre de Campo|[P] (Múltiple) (Códigos con orden condicionado);Respuesta|Uno\t1"},
+        {1, false, 1, 0, false, false, "Nombre de Campo|[P] (Múltiple);Respuesta|Uno\t1"},
+        // The extra text in "Clave" only when asked for, the name line a
+        // paragraph of its own before the codes ...
+        {0, false, 1, 0, false, true, "Clave|Extra;Nombre de Campo|[P] (Múltiple);Respuesta|Uno\t1"},
         // ... and in "Pregunta" whatever the flags for these displays.
-        {0, false, 0, 1, false, false, "Pregunta|Extra;Nombre de Campo|[P] (Múltiple)"},
-        {0, false, 1, 2, false, false, "Pregunta|Extra;Nombre de Campo|[P] (Múltiple)"},
+        {0, false, 0, 1, false, false, "Pregunta|Extra;Nombre de Campo|[P] (Múltiple);|__________"},
+        {0, false, 1, 2, false, false, "Pregunta|Extra;Nombre de Campo|[P] (Múltiple);Respuesta|Uno\t1"},
     };
     for (const auto& c : casos) {
         SetUp();
-        const int n = Campo(U("P"), tvMul, c.nMetodo, c.nSubMetodo);
+        const int n = Campo(U("P"), tvMul, c.nMetodo, c.nSubMetodo, {U("Uno")});
         V(n).Orden = c.nOrden;
         if (c.fCondicionado) V(n).OrdenCods.Add(std::make_unique<TOrdenCodQue>());
         V(n).GuardaTexExt(1, U("Extra"));
@@ -613,4 +614,21 @@ TEST_F(ExportarWord, CabeceraSinVersionesYNombreDoc)
     ASSERT_TRUE(LeerDocumentoWord(carpeta.Archivo(U("antiguo.docx")), doc, e)) << e.toStdString();
     EXPECT_EQ(doc.sCabecera, U("Estudio: Mi estudio\nClave: EST1"));
     EXPECT_FALSE(QFile::exists(carpeta.Archivo(U("antiguo.doc"))));
+}
+
+TEST_F(ExportarWord, TablaDeItemsMasAnchaQueUnBloque)
+{
+    TTablaitems& t = TablaItems(U("ANCHA"), {U("f1"), U("f2")});
+    Subtabla(t, U("S"), tvCatNom);
+    for (int i = 1; i <= 30; ++i) NuevoCodigoTI(&t, 0, QStringLiteral("c%1").arg(i), QString::number(i), QString(), 1, 0, 0);
+    ASSERT_TRUE(Exportar());
+    // 24 data columns a block, the row labels repeated in each.
+    ASSERT_EQ(doc.tablas.size(), 2u);
+    EXPECT_EQ(doc.tablas[0].celdas[0].size(), 25u);
+    EXPECT_EQ(doc.tablas[0].celdas[1][0], U("f1"));
+    EXPECT_EQ(doc.tablas[0].celdas[0][24], U("c24"));
+    EXPECT_EQ(doc.tablas[1].celdas[2][0], U("f2"));
+    EXPECT_EQ(doc.tablas[1].celdas[0][1], U("c25"));
+    EXPECT_EQ(doc.tablas[1].celdas[0][6], U("c30"));
+    EXPECT_EQ(Cuerpo().count(U("#0")) + Cuerpo().count(U("#1")), 2);
 }
