@@ -177,6 +177,7 @@ bool TExportacionWord::Exportar(const QString& sFichero)
     }
 
     ProgresoMostrar(Tr("Exportando a Word"), NumPaginas());
+    bool fFallo = false;
     QString sFallo;
     try {
         if (p[pwInciInicio]) ExportarIncidenciasAntes();
@@ -206,7 +207,7 @@ bool TExportacionWord::Exportar(const QString& sFichero)
             else Parrafo(QString(), QStringLiteral("Fin Bloque"));
             ProgresoInc();
         }
-        nPagActual = nPregActual = 0;
+        nPagActual = -1;
         if (p[pwTarjetas]) SeccionTarjetas();
         if (p[pwInciFinal]) ExportarIncidenciasDurante();
         if (p[pwObservaciones]) {
@@ -214,8 +215,10 @@ bool TExportacionWord::Exportar(const QString& sFichero)
             ExportarCuadroObservaciones();
         }
     } catch (const TFalloCuerpo& f) {
+        fFallo = true;
         sFallo = f.sMotivo;
     } catch (const std::exception& x) {
+        fFallo = true;
         sFallo = QString::fromUtf8(x.what());
     }
     Word.AplicarAutoFitVentana();
@@ -230,9 +233,10 @@ bool TExportacionWord::Exportar(const QString& sFichero)
     } else {
         Word.Mostrar();
     }
-    if (!sFallo.isNull()) {
-        const QString sDonde = nPagActual > 0 ? Tr("en la pantalla %1, pregunta %2").arg(nPagActual).arg(nPregActual)
-                                              : Tr("tras las pantallas");
+    if (fFallo) {
+        const QString sDonde = nPagActual > 0  ? Tr("en la pantalla %1, pregunta %2").arg(nPagActual).arg(nPregActual)
+                               : nPagActual < 0 ? Tr("tras las pantallas")
+                                                : Tr("antes de las pantallas");
         MostrarMensajeAviso(Tr("La exportación se detuvo %1: %2").arg(sDonde, sFallo.isEmpty() ? Tr("error") : sFallo),
                             sCaption);
         return false;

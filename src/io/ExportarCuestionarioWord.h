@@ -74,7 +74,7 @@ public:
     };
     std::vector<TComponenteWord> componentes;
     std::vector<int> ilTarjetas;   // registry numbers, in order of appearance
-    int nPagActual = 0, nPregActual = 0;
+    int nPagActual = 0, nPregActual = 0;   // where the body is; page 0 before the pages, -1 after them
 
     // The body's pieces.
     void CargarComponentesPregunta(const TPregunta& q);

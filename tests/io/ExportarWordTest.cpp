@@ -632,3 +632,13 @@ TEST_F(ExportarWord, TablaDeItemsMasAnchaQueUnBloque)
     EXPECT_EQ(doc.tablas[1].celdas[0][6], U("c30"));
     EXPECT_EQ(Cuerpo().count(U("#0")) + Cuerpo().count(U("#1")), 2);
 }
+
+TEST_F(ExportarWord, UnDocumentoQueNoSePuedeEscribir)
+{
+    const QString sRuta = carpeta.Archivo(U("no/existe/salida.docx"));
+    EXPECT_FALSE(ExportarCuestionarioWord(sRuta, TPartesWord{}));
+    EXPECT_FALSE(QFile::exists(sRuta));
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].nTipo, unsigned(nMsgAviso));
+    EXPECT_TRUE(mensajes.mensajes[0].sTexto.contains(sRuta));
+}
