@@ -11,6 +11,10 @@
 #include "common/Mensajes.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
+#include "common_ui/RegistroDialogos.h"
+#include "common_ui/SelectorArchivos.h"
+#include "io/ExportarCuestionarioWord.h"
+#include "platform/AbrirDocumento.h"
 #include "model/EstudioActual.h"
 #include "editing/Paginas.h"
 #include "editing/TamCampo.h"
@@ -27,6 +31,7 @@
 #include "legacy/LectorLegado.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -495,6 +500,62 @@ bool DuplicarEstudio(bool& fSalir, const TVistasCiclo& v)
         Llamar(v.RecientesCambiados);
     }
     gApp.fEstudioNuevo = false;
+    return true;
+}
+
+bool ExportarEstudioWord(bool& fSalir, const TVistasCiclo& v, QWidget* padre)
+{
+    QApplication::processEvents();
+    fSalir = true;
+    TEstudioQue* e = DameEstudio();
+    if (!e) return false;
+    const QString sCaption = v.Titulo ? v.Titulo() : QString();
+    if (!ComprobarTodo(false, false) || !e->slWarnings.isEmpty()) {
+        const QString sMen =
+            Tr("Se ha/n localizado el/los siguiente/s aviso/s en el proceso de guardado de cuestionario. Probablemente "
+               "impidan una ejecución correcta del flujo del mismo.") +
+            Tr("Verifique la consistencia y el flujo correcto del mismo. ") + QLatin1Char('\r') +
+            Tr("¿Desea guardar el cuestionario?");
+        if (MostrarMensajeSiNo(sMen, sCaption) != nResSi) {
+            fSalir = false;
+            return false;
+        }
+    }
+    if (!ComprobarCodigoCuestionario(e->sCodigo)) return false;
+    const QString sCodigo = e->sCodigo.trimmed();
+    e->sCodigo = sCodigo;
+    const QString sCarpeta = CarpetaEstudio(sCodigo);
+    if (!QFileInfo::exists(sCarpeta) && QDir().mkpath(sCarpeta))
+        MostrarMensajeInfo(Tr("Nuevo directorio %s creado").replace(QLatin1String("%s"), sCodigo), sCaption);
+
+    TPeticionArchivo pet;
+    pet.sCarpeta = sCarpeta;
+    pet.sNombre = sCodigo;
+    pet.slFiltros = {Tr("Documento Word (*.docx)"), Tr("Documento Word 97-2003(*.doc)")};
+    pet.nIndice = 1;
+    pet.fGuardar = true;
+    const TRespuestaArchivo r = ElegirArchivo(pet);
+    if (r.fCancelado) return false;
+    if (QFileInfo(r.sRuta).fileName().isEmpty()) {
+        fSalir = false;
+        return false;
+    }
+    QString sFichero = r.sRuta;
+    if (QFileInfo(sFichero).suffix().isEmpty()) sFichero += r.nIndice == 2 ? QStringLiteral(".doc") : QStringLiteral(".docx");
+
+    QVariantMap params;
+    if (AbrirDialogo(QStringLiteral("TFormSelImprimir"), padre, params) != QDialog::Accepted) return false;
+    const QVariantList flags = params.value(QStringLiteral("Flags")).toList();
+    TPartesWord partes{};
+    for (int i = 0; i < nPartesWord && i < flags.size(); ++i) partes[size_t(i)] = flags.at(i).toBool();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool fHecho = ExportarCuestionarioWord(sFichero, partes);
+    QApplication::restoreOverrideCursor();
+    if (!fHecho) return false;
+    // The layer writes the 97-2003 name as an Open XML document: the name it wrote.
+    const QString sEscrito = NombreOpenXml(sFichero, QStringLiteral("doc"), QStringLiteral("docx"));
+    MostrarMensajeInfo(Tr("Fichero %s creado").replace(QLatin1String("%s"), QFileInfo(sEscrito).fileName()),
+                       Tr("Documento de Word"));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
 class TEstudioQue;
 class TFormIdioma;
 class TIdiomas;
@@ -82,6 +83,12 @@ bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v);
 // Steps 5 to 10 of "Duplicar cuestionario", once the wizard has given the
 // current study its new code: check, lengths, the file. True only when written.
 bool DuplicarEstudio(bool& fSalir, const TVistasCiclo& v);
+
+// "Exportar a Word": the check and its question, the code and the study
+// folder, the file name, the parts to export and the document. The study
+// itself is not written. True only when the document was written; fSalir
+// false where the user stopped it.
+bool ExportarEstudioWord(bool& fSalir, const TVistasCiclo& v, QWidget* padre = nullptr);
 
 // The auto-save timer's turn. fLibre: the main window is the active form and
 // no other operation, drag, progress or modal window is under way. The next

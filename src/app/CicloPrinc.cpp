@@ -144,6 +144,13 @@ void TFormPrinc::omAbrirItemClick()
     Abrir();
 }
 
+void TFormPrinc::omGuardarComoItemClick()
+{
+    TerminarEdicionTexto();
+    TEnCurso enCurso(*this);
+    ExportarEstudioWord(fSalir, VistasPrinc(*this), this);
+}
+
 void TFormPrinc::LimpiarversionesItemClick()
 {
     TEnCurso enCurso(*this);
@@ -177,6 +184,8 @@ bool TFormPrinc::EjecutarItemCiclo(const QString& sNombre)
         omGuardarItemClick();
     } else if (sNombre == QLatin1String("omDuplicar")) {
         omDuplicarItemClick();
+    } else if (sNombre == QLatin1String("omExportarWord")) {
+        omGuardarComoItemClick();
     } else if (sNombre == QLatin1String("omLimpiarVersiones")) {
         LimpiarversionesItemClick();
     } else if (sNombre == QLatin1String("omOpciones")) {

@@ -231,6 +231,7 @@ public:
     void omGuardarItemClick();
     void GuardarExecute();
     void omDuplicarItemClick();
+    void omGuardarComoItemClick();   // "Exportar a Word"
     // The study commands of the "Archivo" section; false for any other item.
     bool EjecutarItemCiclo(const QString& sNombre);
     // Open, new, save or duplication under way (the auto-save waits).

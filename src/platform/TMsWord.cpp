@@ -13,7 +13,6 @@
 #include <pugixml.hpp>
 #include <functional>
 #include <map>
-#include <sstream>
 
 TGlobalesOffice gOffice;
 void ReiniciarEstadoOffice() { gOffice = TGlobalesOffice(); }
@@ -64,11 +63,16 @@ const char* sAjustesNuevos =
     "<w:defaultTabStop w:val=\"708\"/><w:compat><w:compatSetting w:name=\"compatibilityMode\" "
     "w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat></w:settings>";
 
-std::string Serializar(const pugi::xml_document& x)
+// The part's bytes, written straight into the array (a large body is not
+// copied through a stream and a string on its way).
+QByteArray Serializar(const pugi::xml_document& x)
 {
-    std::ostringstream os;
-    x.save(os, "", pugi::format_raw, pugi::encoding_utf8);
-    return os.str();
+    struct TEscritor : pugi::xml_writer {
+        QByteArray b;
+        void write(const void* data, size_t size) override { b.append(static_cast<const char*>(data), qsizetype(size)); }
+    } w;
+    x.save(w, "", pugi::format_raw, pugi::encoding_utf8);
+    return std::move(w.b);
 }
 
 bool Cargar(pugi::xml_document& x, const QByteArray& b)
@@ -399,8 +403,7 @@ bool TMsWord::GuardarDoc(const QString& sNom)
     const QString sRuta = NombreOpenXml(sNom, QStringLiteral("doc"), QStringLiteral("docx"));
     TPartesZip partes = d->partes;
     auto poner = [&](const std::string& s, const pugi::xml_document& x) {
-        const std::string t = Serializar(x);
-        partes[s] = QByteArray(t.data(), qsizetype(t.size()));
+        partes[s] = Serializar(x);
     };
     poner(d->sDocumento, d->documento);
     poner(d->sEstilos, d->estilos);

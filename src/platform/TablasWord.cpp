@@ -235,7 +235,8 @@ bool TMsWord::SetTextToTable(TTablaWord& Table, int Row, int Column, const QStri
     if (Row < 1 || size_t(Row) > Table.filas.size() || Column < 1 || size_t(Column) > Table.filas[size_t(Row - 1)].celdas.size())
         return false;
     TCeldaWord& c = Table.filas[size_t(Row - 1)].celdas[size_t(Column - 1)];
-    c.parrafos = {text};
+    // A CR (or CR LF) in the text begins a paragraph of the cell.
+    c.parrafos = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\r")).split(u'\r');
     if (!sStyl.isEmpty()) c.sEstilo = sStyl;
     return true;
 }

@@ -229,11 +229,11 @@ TEST(Princ, EntradaPendienteDiceQueNoEstaDisponible)
 {
     TEntornoApp ent;
     TFormPrinc* p = ent.CrearPrinc();
-    Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omExportarWord")));
+    Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omGaleria")));
     ASSERT_EQ(ent.men.mensajes.size(), 1);
     EXPECT_EQ(ent.men.mensajes[0].nTipo, unsigned(nMsgInfo));
-    EXPECT_EQ(ent.men.mensajes[0].sTexto, QStringLiteral("Exportar a Word: todavía no está disponible."));
-    EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Exportar a Word"));
+    EXPECT_EQ(ent.men.mensajes[0].sTexto, QStringLiteral("Galeria: todavía no está disponible."));
+    EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Galeria"));
     // A built one opens its dialog instead.
     int nLogs = 0;
     EstablecerAbridor(QStringLiteral("TFormActivLogs"), [&](QWidget*, QVariantMap&) {
