@@ -4,6 +4,7 @@
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/CursorEspera.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/FRBarPro.h"
 #include "editing/Paginas.h"
@@ -43,12 +44,6 @@
 #include <cmath>
 
 namespace {
-
-// The wait cursor for the life of the object.
-struct TCursorEspera {
-    TCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorEspera() { QApplication::restoreOverrideCursor(); }
-};
 
 // The two images of "Ver/Ocultar html": rendered text, then its source.
 QIcon ImagenHtml(bool fRenderizado)

@@ -83,12 +83,14 @@ bool TCertificadosPrueba::Crear(const QString& sCarpeta, bool fValida)
            Escribe(sClave, nullptr, clave.get());
 }
 
-QByteArray TPlataformaFalsa::TPeticion::Cabecera(const char* sNombre) const
+QByteArray CabeceraDe(const QList<QPair<QByteArray, QByteArray>>& cabeceras, const char* sNombre)
 {
     for (const auto& c : cabeceras)
         if (c.first.compare(sNombre, Qt::CaseInsensitive) == 0) return c.second;
     return QByteArray();
 }
+
+QByteArray TPlataformaFalsa::TPeticion::Cabecera(const char* sNombre) const { return CabeceraDe(cabeceras, sNombre); }
 
 TPlataformaFalsa::TPlataformaFalsa(const TCertificadosPrueba* tls) : fTls(tls != nullptr)
 {

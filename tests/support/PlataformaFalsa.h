@@ -23,6 +23,8 @@ struct TCertificadosPrueba {
     bool Crear(const QString& sCarpeta, bool fValida = true);
 };
 
+// The first header of that name, letter case ignored; empty when none.
+QByteArray CabeceraDe(const QList<QPair<QByteArray, QByteArray>>& cabeceras, const char* sNombre);
 // A server of the tests: plain HTTP, or TLS with the certificate and key files.
 std::unique_ptr<httplib::Server> CrearServidorPrueba(const TCertificadosPrueba* tls);
 // Listens on a free port of 127.0.0.1 on its own thread; the port.

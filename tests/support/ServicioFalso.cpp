@@ -6,12 +6,7 @@
 
 #include <httplib.h>
 
-QByteArray TServicioFalso::TPeticion::Cabecera(const char* sNombre) const
-{
-    for (const auto& c : cabeceras)
-        if (c.first.compare(sNombre, Qt::CaseInsensitive) == 0) return c.second;
-    return QByteArray();
-}
+QByteArray TServicioFalso::TPeticion::Cabecera(const char* sNombre) const { return CabeceraDe(cabeceras, sNombre); }
 
 int TServicioFalso::TPeticion::Cuantas(const char* sNombre) const
 {

@@ -1,0 +1,359 @@
+#include "io/FRIAPeticiones.h"
+
+#include "common/Globales.h"
+#include "common/Log.h"
+#include "common/Mensajes.h"
+#include "common/Misc.h"
+#include "common_ui/CursorEspera.h"
+#include "common_ui/EnlacesApp.h"
+#include "common_ui/RegistroDialogos.h"
+#include "io/ControlesIA.h"
+#include "platform/TAdvStringGrid.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+const char* const sCaptionError = "Error";
+
+// The three state pictures: a cross, a tick and a clock.
+QPixmap ImagenEstado(int n)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colores[] = {QColor(200, 40, 40), QColor(40, 150, 60), QColor(230, 150, 20)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(colores[n]);
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (n == 0) {
+        p.drawLine(QPointF(5, 5), QPointF(11, 11));
+        p.drawLine(QPointF(11, 5), QPointF(5, 11));
+    } else if (n == 1) {
+        QPainterPath tick(QPointF(4, 8.5));
+        tick.lineTo(7, 11.5);
+        tick.lineTo(12, 5);
+        p.drawPath(tick);
+    } else {
+        p.drawLine(QPointF(8, 8), QPointF(8, 4));
+        p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+    }
+    return pm;
+}
+
+// Column 3 shows the row's mark centred, column 4 its text right-aligned.
+class TDelegadoPeticiones : public QStyledItemDelegate {
+public:
+    explicit TDelegadoPeticiones(TformIAPeticiones* d) : QStyledItemDelegate(d), dlg(d) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& i) const override
+    {
+        const int c = i.column(), r = i.row();
+        if (r == 0) return QStyledItemDelegate::paint(p, opt, i);
+        const bool fSel = opt.state & QStyle::State_Selected;
+        p->save();
+        p->fillRect(opt.rect, opt.palette.color(fSel ? QPalette::Highlight : QPalette::Base));
+        if (c == 3) {
+            const int m = dlg->Marca(r);
+            if (m >= 0 && m < dlg->imgEstados.size()) {
+                const QPixmap& pm = dlg->imgEstados[m];
+                p->drawPixmap(opt.rect.center().x() - pm.width() / 2, opt.rect.center().y() - pm.height() / 2, pm);
+            }
+        } else {
+            p->setPen(opt.palette.color(fSel ? QPalette::HighlightedText : QPalette::Text));
+            p->drawText(opt.rect.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+                        dlg->strhistorico->Cells(c, r));
+        }
+        p->restore();
+    }
+
+private:
+    TformIAPeticiones* dlg;
+};
+
+int Entero(const QString& s, int nDesde, int nLargo)
+{
+    bool fOk = false;
+    const int n = s.mid(nDesde, nLargo).toInt(&fOk);
+    if (!fOk) throw std::runtime_error(QStringLiteral("'%1' no es una fecha y hora válida").arg(s).toStdString());
+    return n;
+}
+
+}   // namespace
+
+TformIAPeticiones::TformIAPeticiones(QWidget* padre, bool fPrompt_) : QDialog(padre), fPrompt(fPrompt_)
+{
+    setWindowTitle(fPrompt ? QStringLiteral("IA peticiones con prompt") : QStringLiteral("IA Importar documentos"));
+    auto* capa = new QVBoxLayout(this);
+    barra = new QWidget(this);
+    auto* fila = new QHBoxLayout(barra);
+    fila->setContentsMargins(0, 0, 0, 0);
+    btnNuevo = new QPushButton(fPrompt ? QStringLiteral("&Nuevo prompt") : QStringLiteral("&Nueva Importación"), barra);
+    btnNuevo->setObjectName(fPrompt ? QStringLiteral("btnPrompt") : QStringLiteral("btnImport"));
+    btnRefrescar = new QPushButton(QStringLiteral("&Refrescar"), barra);
+    btnRefrescar->setObjectName(QStringLiteral("btnRefrescar"));
+    btnCopiar = new QToolButton(barra);
+    btnCopiar->setObjectName(QStringLiteral("btnCopiar"));
+    btnCopiar->setToolTip(QStringLiteral("Copiar"));
+    btnCopiar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnSoporte = new QToolButton(barra);
+    btnSoporte->setObjectName(QStringLiteral("btnSoporte"));
+    btnSoporte->setToolTip(QStringLiteral("Ayuda"));
+    btnSoporte->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    fila->addWidget(btnNuevo);
+    fila->addWidget(btnRefrescar);
+    fila->addWidget(btnCopiar);
+    fila->addWidget(btnSoporte);
+    fila->addStretch(1);
+    capa->addWidget(barra);
+
+    strhistorico = new TAdvStringGrid(this);
+    strhistorico->setObjectName(QStringLiteral("strhistorico"));
+    strhistorico->SetColCount(5);
+    strhistorico->SetRowCount(2);
+    strhistorico->SetFixedCols(1);
+    strhistorico->SetFixedRows(1);
+    strhistorico->SetSeleccionFilas(true);
+    const int anchos[] = {34, 121, 385, 51, fPrompt ? 64 : 58};
+    for (int c = 0; c < 5; ++c) strhistorico->SetColWidths(c, anchos[c]);
+    strhistorico->SetRowHeights(0, 22);
+    auto* delegado = new TDelegadoPeticiones(this);
+    strhistorico->setItemDelegateForColumn(3, delegado);
+    strhistorico->setItemDelegateForColumn(4, delegado);
+    capa->addWidget(strhistorico, 1);
+    lsinpeticiones = new QLabel(QStringLiteral("No existen todavía peticiones"), this);
+    lsinpeticiones->setObjectName(QStringLiteral("lsinpeticiones"));
+    lsinpeticiones->setAlignment(Qt::AlignCenter);
+    lsinpeticiones->hide();
+    capa->addWidget(lsinpeticiones, 1);
+
+    capa->addLayout(PieBotonesIA(this, btnAceptar, "&Recuperar selección", btnCancel));
+    btnAceptar->setEnabled(false);
+
+    for (int i = 0; i < 3; ++i) imgEstados << ImagenEstado(i);
+    Trefresh = new QTimer(this);
+    Trefresh->setObjectName(QStringLiteral("Trefresh"));
+    Trefresh->setInterval(5000);
+    Trefresh->setSingleShot(true);
+    Timerclose = new QTimer(this);
+    Timerclose->setObjectName(QStringLiteral("Timerclose"));
+    Timerclose->setInterval(100);
+    Timerclose->setSingleShot(true);
+    connect(Trefresh, &QTimer::timeout, this, &TformIAPeticiones::TrefreshTimer);
+    connect(Timerclose, &QTimer::timeout, this, &TformIAPeticiones::TimercloseTimer);
+    connect(btnNuevo, &QPushButton::clicked, this, &TformIAPeticiones::btnNuevoClick);
+    connect(btnRefrescar, &QPushButton::clicked, this, &TformIAPeticiones::CargarPeticiones);
+    connect(btnAceptar, &QPushButton::clicked, this, &TformIAPeticiones::btnAceptarClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCopiar, &QToolButton::clicked, this, &TformIAPeticiones::btnCopiarClick);
+    connect(btnSoporte, &QToolButton::clicked, this, &TformIAPeticiones::btnSoporteClick);
+    connect(strhistorico, &TAdvStringGrid::CeldaCambiada, this, [this](int, int r) { strhistoricoSelectCell(r); });
+
+    Cabeceras();
+    sIdSel.clear();
+    fEnCurso = fNuevapet = false;
+    sLogApi = RutaLogIA();
+    resize(720, 420);
+}
+
+TCredencialesIA TformIAPeticiones::Credenciales() const
+{
+    TCredencialesIA c = CredencialesIA(fPrompt);
+    c.sLogApi = sLogApi;
+    return c;
+}
+
+QString TformIAPeticiones::LlamarAPI(const QString& Metod, const QString& sEndPoint, const QList<TParteHttp>* Form)
+{
+    return LlamarAPIIA(Credenciales(), Metod, sEndPoint, Form);
+}
+
+void TformIAPeticiones::Cabeceras()
+{
+    strhistorico->SetCells(1, 0, QStringLiteral("Fecha"));
+    strhistorico->SetCells(2, 0, fPrompt ? QStringLiteral("Prompt") : QStringLiteral("Documento"));
+    strhistorico->SetCells(3, 0, QStringLiteral("Estado"));
+    strhistorico->SetCells(4, 0, QStringLiteral("Avisos"));
+}
+
+TformIAPeticiones::TMarca TformIAPeticiones::Marca(int r) const
+{
+    return r >= 0 && r < int(marcas.size()) ? TMarca(marcas[size_t(r)]) : mcNinguna;
+}
+
+void TformIAPeticiones::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    strhistorico->hide();
+    CargarPeticiones();
+    btnSoporte->setVisible(DepuracionApp());
+}
+
+void TformIAPeticiones::done(int r)
+{
+    Trefresh->stop();
+    Timerclose->stop();
+    QDialog::done(r);
+}
+
+QString TformIAPeticiones::FormatearFecha(const QString& s)
+{
+    const QDate d(Entero(s, 0, 4), Entero(s, 5, 2), Entero(s, 8, 2));
+    const QTime t(Entero(s, 11, 2), Entero(s, 14, 2), Entero(s, 17, 2));
+    if (!d.isValid() || !t.isValid())
+        throw std::runtime_error(QStringLiteral("'%1' no es una fecha y hora válida").arg(s).toStdString());
+    return QDateTime(d, t).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+void TformIAPeticiones::CargarPeticiones()
+{
+    Trefresh->setInterval(5000);
+    Trefresh->stop();
+    fEnCurso = false;
+    auto espera = std::make_unique<TCursorEspera>();
+    strhistorico->BeginUpdate();
+    bool fAbierto = true;
+    const auto cerrar = [&] {
+        if (fAbierto) strhistorico->EndUpdate();
+        fAbierto = false;
+        espera.reset();
+    };
+    strhistorico->Celdas().Limpiar();
+    strhistorico->SetRowCount(2);
+    marcas.assign(2, mcNinguna);
+    Cabeceras();
+    sIdSel.clear();
+    btnAceptar->setEnabled(false);
+
+    const QString sRespuesta = LlamarAPI(QStringLiteral("GET"), QStringLiteral("jobs?offset=0&limit=100"));
+    json::value v;
+    if (sRespuesta.isEmpty() || !JsonDeTexto(sRespuesta, v) || !v.is_array()) {
+        cerrar();
+        MostrarMensajeAviso(QStringLiteral("No se puede conectar al servidor de Pelda IA"), QLatin1String(sCaptionError));
+        Timerclose->start();
+        return;
+    }
+    JDatos = v;
+    const json::array& a = v.get_array();
+    if (a.empty()) {
+        cerrar();
+        lsinpeticiones->show();
+        return;
+    }
+    try {
+        const size_t n = std::min<size_t>(a.size(), 100);
+        strhistorico->SetRowCount(int(n) + 1);
+        marcas.assign(n + 1, mcNinguna);
+        static const json::object vacio;
+        for (size_t i = 0; i < n; ++i) {
+            const json::object& o = a[i].is_object() ? a[i].get_object() : vacio;
+            const int r = int(i) + 1;
+            strhistorico->SetCells(1, r, FormatearFecha(JLeeTexto(o, "fecha_hora")));
+            strhistorico->SetCells(2, r, JLeeTexto(o, fPrompt ? "prompt_inicio" : "nombre_documento"));
+            strhistorico->SetCells(4, r, JTiene(o, "avisos") ? JValorComoTexto(o.at("avisos")) : QStringLiteral("0"));
+            strhistorico->SetCells(5, r, JTiene(o, "id") ? JValorComoTexto(o.at("id")) : QString());
+            const QString sEstado = JLeeTexto(o, "estado");
+            strhistorico->SetCells(6, r, sEstado);
+            if (sEstado == QLatin1String("fallida")) marcas[i + 1] = mcFallida;
+            if (sEstado == QLatin1String("terminada")) marcas[i + 1] = mcTerminada;
+            if (sEstado == QLatin1String("en_curso")) {
+                marcas[i + 1] = mcEnCurso;
+                fEnCurso = true;
+            }
+        }
+    } catch (const std::exception& e) {
+        cerrar();
+        MostrarMensajeError(QString::fromUtf8(e.what()), windowTitle());
+        return;
+    }
+    strhistorico->SetPistasCeldas(true);
+    cerrar();
+    lsinpeticiones->hide();
+    strhistorico->show();
+    strhistorico->AutoSizeRows();
+    if (fEnCurso) fNuevapet = false;
+    if (fEnCurso || fNuevapet) Trefresh->start();
+}
+
+void TformIAPeticiones::strhistoricoSelectCell(int r)
+{
+    sIdSel.clear();
+    btnAceptar->setEnabled(Marca(r) == mcTerminada);
+    if (btnAceptar->isEnabled()) sIdSel = strhistorico->Cells(5, r);
+    SeleccionAdicional(r);
+}
+
+void TformIAPeticiones::btnNuevoClick()
+{
+    QVariantMap m;
+    if (AbrirDialogo(fPrompt ? QStringLiteral("TformIAPrompt") : QStringLiteral("TformIAImport"), this, m) ==
+        QDialog::Accepted) {
+        fNuevapet = true;
+        Trefresh->start();
+    }
+}
+
+void TformIAPeticiones::btnAceptarClick()
+{
+    // The button carries the modal result OK; only a result that cannot be
+    // read keeps the list open.
+    if (sIdSel.isEmpty()) {
+        accept();
+        return;
+    }
+    json::value doc;
+    bool fDoc = false;
+    {
+        TCursorEspera espera;
+        const QString s = LlamarAPI(QStringLiteral("GET"), QStringLiteral("jobs/") + sIdSel);
+        fDoc = !s.isEmpty() && JsonDeTexto(s, doc);
+    }
+    if (!fDoc) {
+        MostrarMensajeAviso(QStringLiteral("No se ha podido recuperar el resultado de la petición"),
+                            QLatin1String(sCaptionError));
+        return;
+    }
+    if (DepuracionApp()) {
+        try {
+            EscribirArchivoBytes(JsonATextoAscii(doc, fPrompt), gComun.sCarpetaPrograma + QStringLiteral("jsonia.json"));
+        } catch (const EErrorArchivo&) {
+            // a debug copy only
+        }
+    }
+    AbrirResultado(doc);
+    accept();
+}
+
+void TformIAPeticiones::AbrirResultado(const json::value& documento)
+{
+    QVariantMap m;
+    m.insert(QStringLiteral("sCaption"), QStringLiteral("Generar cuestionario mediante IA"));
+    m.insert(QStringLiteral("fOcultarCargas"), true);
+    m.insert(QStringLiteral("sJson"), QString::fromLatin1(JsonATextoAscii(documento)));
+    AbrirDialogo(QStringLiteral("TFormHerraCSV"), this, m);
+}
+
+void TformIAPeticiones::btnCopiarClick()
+{
+    const int r = strhistorico->Row();
+    if (r >= 1) TMisc::EscribirTextoPort(strhistorico->Cells(2, r));
+}
+
+void TformIAPeticiones::btnSoporteClick() { strhistorico->SetColCount(6); }
