@@ -15,6 +15,13 @@ int TServicioFalso::TPeticion::Cuantas(const char* sNombre) const
     return n;
 }
 
+QByteArray TServicioFalso::TPeticion::Parte(const char* sNombre) const
+{
+    for (const TParte& p : partes)
+        if (p.nombre == sNombre) return p.contenido;
+    return QByteArray("<sin parte>");
+}
+
 TServicioFalso::TServicioFalso(const TCertificadosPrueba* tls) : fTls(tls != nullptr)
 {
     svr = CrearServidorPrueba(tls);

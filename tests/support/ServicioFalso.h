@@ -28,6 +28,8 @@ public:
         QList<TParte> partes;
         QByteArray Cabecera(const char* sNombre) const;
         int Cuantas(const char* sNombre) const;
+        // The content of the part of that name (parts arrive sorted by name).
+        QByteArray Parte(const char* sNombre) const;
     };
     struct TRespuesta {
         int nEstado = 200;
