@@ -2,72 +2,20 @@
 // CA): addresses, both kinds' headers on the wire, the log with logging on
 // and off, failures that give an empty reply, the no-data time-out of a POST,
 // and the request threads with their end at program exit.
-#include "PlataformaFalsa.h"
-#include "ServicioFalso.h"
-#include "TestSupport.h"
+#include "EntornoIA.h"
 
-#include "common/Globales.h"
-#include "common/Log.h"
-#include "io/ClienteIA.h"
-#include "remote/EstadoRemoto.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QMutex>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-class ClienteIA : public ::testing::Test {
+class ClienteIA : public TEntornoIA {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(certs.Crear(dirCerts.path()));
-        servicio = std::make_unique<TServicioFalso>(&certs);
-        AjustesHttp() = TAjustesHttp();
-        AjustesHttp().sFicheroCA = certs.sCA;
-        AjustesHttp().GrabadorCable = [this](const QByteArray& b) {
-            QMutexLocker l(&cerrojo);
-            cable += b;
-        };
-        AjustesIA() = TAjustesIA();
-        ReiniciarEstadoRemoto();
-        gRemoto.ConexSulvane.urlia = servicio->Url();
+        TEntornoIA::SetUp();
         gRemoto.ConexSulvane.pld_prompt_api = QString(600, QLatin1Char('p'));
-        gRemoto.ConexSulvane.pld_prompt_apiprov = QStringLiteral("prov-prompt");
         gRemoto.ConexSulvane.pld_fic_api = QStringLiteral("token-fic");
-        gRemoto.ConexSulvane.pld_fic_apiprov = QStringLiteral("prov-fic");
     }
-    void TearDown() override
-    {
-        TerminarPeticionesIA();
-        servicio.reset();
-        AjustesHttp() = TAjustesHttp();
-        AjustesIA() = TAjustesIA();
-        ReiniciarEstadoRemoto();
-        CerrarLog();
-        gComun.fLogActivo = false;
-    }
-    QByteArray Cable()
-    {
-        QMutexLocker l(&cerrojo);
-        return cable;
-    }
-    static bool Esperar(const std::function<bool()>& f, int nMs = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!f() && t.elapsed() < nMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return f();
-    }
-    TCarpetaProgramaTemporal prog;
-    QTemporaryDir dirCerts;
-    TCertificadosPrueba certs;
-    std::unique_ptr<TServicioFalso> servicio;
-    QMutex cerrojo;
-    QByteArray cable;
 };
 
 }   // namespace

@@ -4,10 +4,8 @@
 // the result opened in a scripted import tool, the revision, and the
 // multipart requests as they reach the service.
 #include "AjusteTextos.h"
-#include "PlataformaFalsa.h"
+#include "EntornoIA.h"
 #include "SalidaDialogo.h"
-#include "ServicioFalso.h"
-#include "TestSupport.h"
 
 #include "common/Globales.h"
 #include "common/Misc.h"
@@ -52,34 +50,17 @@ QByteArray Trabajo(const char* sId, const char* sEstado, const char* sAvisos = n
     return s + "}";
 }
 
-class PeticionesIA : public ::testing::Test {
+class PeticionesIA : public TEntornoIA {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(certs.Crear(dirCerts.path()));
-        servicio = std::make_unique<TServicioFalso>(&certs);
-        AjustesHttp() = TAjustesHttp();
-        AjustesHttp().sFicheroCA = certs.sCA;
-        AjustesHttp().GrabadorCable = [this](const QByteArray& b) {
-            QMutexLocker l(&cerrojo);
-            cable += b;
-        };
-        AjustesIA() = TAjustesIA();
-        ReiniciarEstadoRemoto();
-        gRemoto.ConexSulvane.urlia = servicio->Url();
-        gRemoto.ConexSulvane.pld_prompt_api = QStringLiteral("tok-prompt");
-        gRemoto.ConexSulvane.pld_prompt_apiprov = QStringLiteral("prov-prompt");
-        gRemoto.ConexSulvane.pld_fic_api = QStringLiteral("tok-fic");
-        gRemoto.ConexSulvane.pld_fic_apiprov = QStringLiteral("prov-fic");
+        TEntornoIA::SetUp();
         RegistrarDialogosIA();
         gEnlacesApp.Depuracion = [this] { return fDepuracion; };
     }
     void TearDown() override
     {
-        TerminarPeticionesIA();
-        servicio.reset();
-        AjustesHttp() = TAjustesHttp();
-        ReiniciarEstadoRemoto();
+        TEntornoIA::TearDown();
         ReiniciarAbridores();
         ReiniciarEnlacesApp();
         EstablecerSelectorArchivos({});
@@ -96,18 +77,6 @@ protected:
         QApplication::processEvents();
         return d;
     }
-    QByteArray Cable()
-    {
-        QMutexLocker l(&cerrojo);
-        return cable;
-    }
-    static bool Esperar(const std::function<bool()>& f, int nMs = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!f() && t.elapsed() < nMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return f();
-    }
     void Captura(QWidget& w, const char* sNombre)
     {
         if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty()) {
@@ -116,14 +85,9 @@ protected:
             w.grab().save(sDir + QLatin1Char('/') + QLatin1String(sNombre) + QStringLiteral(".png"));
         }
     }
-    TCarpetaProgramaTemporal prog;
     TRegistroMensajes men{nResSi};
-    QTemporaryDir dirCerts, dir;
-    TCertificadosPrueba certs;
-    std::unique_ptr<TServicioFalso> servicio;
+    QTemporaryDir dir;
     bool fDepuracion = false;
-    QMutex cerrojo;
-    QByteArray cable;
 };
 
 }   // namespace
