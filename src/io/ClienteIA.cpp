@@ -6,6 +6,7 @@
 #include "remote/EstadoRemoto.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QThread>
 
@@ -14,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 TAjustesIA& AjustesIA()
@@ -79,6 +81,50 @@ QString LlamarAPIIA(const TCredencialesIA& c, const QString& Metod, const QStrin
         EscribirLog(c.sLogApi, QStringLiteral("Error llamada api: ") + sError);
     }
     return QString();
+}
+
+namespace {
+int EnteroFecha(const QString& s, int nDesde, int nLargo)
+{
+    bool fOk = false;
+    const int n = s.mid(nDesde, nLargo).toInt(&fOk);
+    if (!fOk) throw std::runtime_error(QStringLiteral("'%1' no es una fecha y hora válida").arg(s).toStdString());
+    return n;
+}
+}   // namespace
+
+QString FechaTrabajoIA(const QString& s)
+{
+    const QDate d(EnteroFecha(s, 0, 4), EnteroFecha(s, 5, 2), EnteroFecha(s, 8, 2));
+    const QTime t(EnteroFecha(s, 11, 2), EnteroFecha(s, 14, 2), EnteroFecha(s, 17, 2));
+    if (!d.isValid() || !t.isValid())
+        throw std::runtime_error(QStringLiteral("'%1' no es una fecha y hora válida").arg(s).toStdString());
+    return QDateTime(d, t).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+TLecturaTrabajos LeerTrabajosIA(const QString& sRespuesta, bool fPrompt, json::value& JDatos,
+                                std::vector<TTrabajoIA>& trabajos)
+{
+    trabajos.clear();
+    json::value v;
+    if (sRespuesta.isEmpty() || !JsonDeTexto(sRespuesta, v) || !v.is_array()) return TLecturaTrabajos::Fallo;
+    JDatos = std::move(v);
+    const json::array& a = JDatos.get_array();
+    if (a.empty()) return TLecturaTrabajos::Vacia;
+    static const json::object vacio;
+    const size_t n = std::min<size_t>(a.size(), 100);
+    trabajos.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const json::object& o = a[i].is_object() ? a[i].get_object() : vacio;
+        TTrabajoIA t;
+        t.sFecha = FechaTrabajoIA(JLeeTexto(o, "fecha_hora"));
+        t.sTexto = JLeeTexto(o, fPrompt ? "prompt_inicio" : "nombre_documento");
+        t.sAvisos = JTiene(o, "avisos") ? JValorComoTexto(o.at("avisos")) : QStringLiteral("0");
+        t.sId = JTiene(o, "id") ? JValorComoTexto(o.at("id")) : QString();
+        t.sEstado = JLeeTexto(o, "estado");
+        trabajos.push_back(std::move(t));
+    }
+    return TLecturaTrabajos::Bien;
 }
 
 namespace {

@@ -2,11 +2,13 @@
 // The client of the AI generation service ("Pelda IA"): one request per call
 // over a fresh HTTP handle, never raising, and the short-lived threads that
 // start or revise a job on copies of their inputs.
+#include "common/JsonUtil.h"
 #include "platform/ClienteHttp.h"
 
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <vector>
 
 // What a call needs of the connection settings, copied for a request thread.
 struct TCredencialesIA {
@@ -35,6 +37,22 @@ TCredencialesIA CredencialesIA(bool fPrompt);
 QString LlamarAPIIA(const TCredencialesIA& c, const QString& Metod, const QString& sEndPoint,
                     const QList<TParteHttp>* Form = nullptr, const std::atomic<bool>* pAbortar = nullptr,
                     int nSegundosPost = 0);
+
+// One job of the list reply, as the list shows it.
+struct TTrabajoIA {
+    QString sFecha;    // "dd/mm/yyyy hh:nn:ss"
+    QString sTexto;    // prompt_inicio or nombre_documento
+    QString sAvisos;   // "0" when missing
+    QString sId, sEstado;
+};
+enum class TLecturaTrabajos { Fallo, Vacia, Bien };
+// "yyyy?mm?dd?hh?nn?ss…" (the characters at fixed places) as
+// "dd/mm/yyyy hh:nn:ss"; raises std::runtime_error when no valid moment.
+QString FechaTrabajoIA(const QString& s);
+// The list reply: Fallo when empty, not JSON or not an array; at most 100
+// jobs, in the reply's order. Raises std::runtime_error on a bad date.
+TLecturaTrabajos LeerTrabajosIA(const QString& sRespuesta, bool fPrompt, json::value& JDatos,
+                                std::vector<TTrabajoIA>& trabajos);
 
 // A request for a thread of its own: everything it reads is here.
 struct TMarcoIA {

@@ -10,8 +10,6 @@
 #include "io/ControlesIA.h"
 #include "platform/TAdvStringGrid.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -24,7 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 namespace {
 
@@ -86,14 +83,6 @@ public:
 private:
     TformIAPeticiones* dlg;
 };
-
-int Entero(const QString& s, int nDesde, int nLargo)
-{
-    bool fOk = false;
-    const int n = s.mid(nDesde, nLargo).toInt(&fOk);
-    if (!fOk) throw std::runtime_error(QStringLiteral("'%1' no es una fecha y hora válida").arg(s).toStdString());
-    return n;
-}
 
 }   // namespace
 
@@ -213,14 +202,7 @@ void TformIAPeticiones::done(int r)
     QDialog::done(r);
 }
 
-QString TformIAPeticiones::FormatearFecha(const QString& s)
-{
-    const QDate d(Entero(s, 0, 4), Entero(s, 5, 2), Entero(s, 8, 2));
-    const QTime t(Entero(s, 11, 2), Entero(s, 14, 2), Entero(s, 17, 2));
-    if (!d.isValid() || !t.isValid())
-        throw std::runtime_error(QStringLiteral("'%1' no es una fecha y hora válida").arg(s).toStdString());
-    return QDateTime(d, t).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
+QString TformIAPeticiones::FormatearFecha(const QString& s) { return FechaTrabajoIA(s); }
 
 void TformIAPeticiones::CargarPeticiones()
 {
@@ -243,45 +225,42 @@ void TformIAPeticiones::CargarPeticiones()
     btnAceptar->setEnabled(false);
 
     const QString sRespuesta = LlamarAPI(QStringLiteral("GET"), QStringLiteral("jobs?offset=0&limit=100"));
-    json::value v;
-    if (sRespuesta.isEmpty() || !JsonDeTexto(sRespuesta, v) || !v.is_array()) {
+    std::vector<TTrabajoIA> trabajos;
+    TLecturaTrabajos lectura;
+    try {
+        lectura = LeerTrabajosIA(sRespuesta, fPrompt, JDatos, trabajos);
+    } catch (const std::exception& e) {
+        cerrar();
+        MostrarMensajeError(QString::fromUtf8(e.what()), windowTitle());
+        return;
+    }
+    if (lectura == TLecturaTrabajos::Fallo) {
         cerrar();
         MostrarMensajeAviso(QStringLiteral("No se puede conectar al servidor de Pelda IA"), QLatin1String(sCaptionError));
         Timerclose->start();
         return;
     }
-    JDatos = v;
-    const json::array& a = v.get_array();
-    if (a.empty()) {
+    if (lectura == TLecturaTrabajos::Vacia) {
         cerrar();
         lsinpeticiones->show();
         return;
     }
-    try {
-        const size_t n = std::min<size_t>(a.size(), 100);
-        strhistorico->SetRowCount(int(n) + 1);
-        marcas.assign(n + 1, mcNinguna);
-        static const json::object vacio;
-        for (size_t i = 0; i < n; ++i) {
-            const json::object& o = a[i].is_object() ? a[i].get_object() : vacio;
-            const int r = int(i) + 1;
-            strhistorico->SetCells(1, r, FormatearFecha(JLeeTexto(o, "fecha_hora")));
-            strhistorico->SetCells(2, r, JLeeTexto(o, fPrompt ? "prompt_inicio" : "nombre_documento"));
-            strhistorico->SetCells(4, r, JTiene(o, "avisos") ? JValorComoTexto(o.at("avisos")) : QStringLiteral("0"));
-            strhistorico->SetCells(5, r, JTiene(o, "id") ? JValorComoTexto(o.at("id")) : QString());
-            const QString sEstado = JLeeTexto(o, "estado");
-            strhistorico->SetCells(6, r, sEstado);
-            if (sEstado == QLatin1String("fallida")) marcas[i + 1] = mcFallida;
-            if (sEstado == QLatin1String("terminada")) marcas[i + 1] = mcTerminada;
-            if (sEstado == QLatin1String("en_curso")) {
-                marcas[i + 1] = mcEnCurso;
-                fEnCurso = true;
-            }
+    strhistorico->SetRowCount(int(trabajos.size()) + 1);
+    marcas.assign(trabajos.size() + 1, mcNinguna);
+    for (size_t i = 0; i < trabajos.size(); ++i) {
+        const TTrabajoIA& t = trabajos[i];
+        const int r = int(i) + 1;
+        strhistorico->SetCells(1, r, t.sFecha);
+        strhistorico->SetCells(2, r, t.sTexto);
+        strhistorico->SetCells(4, r, t.sAvisos);
+        strhistorico->SetCells(5, r, t.sId);
+        strhistorico->SetCells(6, r, t.sEstado);
+        if (t.sEstado == QLatin1String("fallida")) marcas[i + 1] = mcFallida;
+        if (t.sEstado == QLatin1String("terminada")) marcas[i + 1] = mcTerminada;
+        if (t.sEstado == QLatin1String("en_curso")) {
+            marcas[i + 1] = mcEnCurso;
+            fEnCurso = true;
         }
-    } catch (const std::exception& e) {
-        cerrar();
-        MostrarMensajeError(QString::fromUtf8(e.what()), windowTitle());
-        return;
     }
     strhistorico->SetPistasCeldas(true);
     cerrar();
