@@ -10,6 +10,7 @@
 #include "io/ControlesIA.h"
 #include "platform/TAdvStringGrid.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 namespace {
@@ -55,7 +58,13 @@ QPixmap ImagenEstado(int n)
     return pm;
 }
 
-// Column 3 shows the row's mark centred, column 4 its text right-aligned.
+// Cells wrap their text; the warnings are right-aligned.
+int Alineacion(int c)
+{
+    return c == 4 ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+}
+
+// Column 3 shows the row's mark centred, the other data columns their text wrapped.
 class TDelegadoPeticiones : public QStyledItemDelegate {
 public:
     explicit TDelegadoPeticiones(TformIAPeticiones* d) : QStyledItemDelegate(d), dlg(d) {}
@@ -74,8 +83,8 @@ public:
             }
         } else {
             p->setPen(opt.palette.color(fSel ? QPalette::HighlightedText : QPalette::Text));
-            p->drawText(opt.rect.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-                        dlg->strhistorico->Cells(c, r));
+            p->setFont(dlg->strhistorico->font());
+            p->drawText(opt.rect.adjusted(2, 1, -4, -1), Alineacion(c), dlg->strhistorico->Cells(c, r));
         }
         p->restore();
     }
@@ -123,8 +132,7 @@ TformIAPeticiones::TformIAPeticiones(QWidget* padre, bool fPrompt_) : QDialog(pa
     for (int c = 0; c < 5; ++c) strhistorico->SetColWidths(c, anchos[c]);
     strhistorico->SetRowHeights(0, 22);
     auto* delegado = new TDelegadoPeticiones(this);
-    strhistorico->setItemDelegateForColumn(3, delegado);
-    strhistorico->setItemDelegateForColumn(4, delegado);
+    for (int c = 1; c <= 6; ++c) strhistorico->setItemDelegateForColumn(c, delegado);
     capa->addWidget(strhistorico, 1);
     lsinpeticiones = new QLabel(QStringLiteral("No existen todavía peticiones"), this);
     lsinpeticiones->setObjectName(QStringLiteral("lsinpeticiones"));
@@ -266,9 +274,24 @@ void TformIAPeticiones::CargarPeticiones()
     cerrar();
     lsinpeticiones->hide();
     strhistorico->show();
-    strhistorico->AutoSizeRows();
+    AjustarAltos();
     if (fEnCurso) fNuevapet = false;
     if (fEnCurso || fNuevapet) Trefresh->start();
+}
+
+void TformIAPeticiones::AjustarAltos()
+{
+    const QFontMetrics fm(strhistorico->font());
+    const int nMinimo = fm.height() + 6;
+    for (int r = 1; r < strhistorico->RowCount(); ++r) {
+        int n = nMinimo;
+        for (int c = 1; c < strhistorico->ColCount(); ++c) {
+            if (c == 3) continue;
+            const QRect caja(0, 0, std::max(1, strhistorico->ColWidths(c) - 6), 100000);
+            n = std::max(n, fm.boundingRect(caja, Alineacion(c), strhistorico->Cells(c, r)).height() + 4);
+        }
+        strhistorico->SetRowHeights(r, n);
+    }
 }
 
 void TformIAPeticiones::strhistoricoSelectCell(int r)
@@ -335,4 +358,8 @@ void TformIAPeticiones::btnCopiarClick()
     if (r >= 1) TMisc::EscribirTextoPort(strhistorico->Cells(2, r));
 }
 
-void TformIAPeticiones::btnSoporteClick() { strhistorico->SetColCount(6); }
+void TformIAPeticiones::btnSoporteClick()
+{
+    strhistorico->SetColCount(6);
+    AjustarAltos();
+}

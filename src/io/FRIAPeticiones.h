@@ -68,5 +68,6 @@ protected:
 
 private:
     void Cabeceras();
+    void AjustarAltos();   // each row tall enough for its wrapped texts
     std::vector<int> marcas;   // per row
 };
