@@ -16,6 +16,7 @@
 #include "platform/TAdvStringGrid.h"
 #include "remote/EstadoRemoto.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -343,4 +344,31 @@ TEST_F(TraduccionIA, UnTextoEnLaCaja)
     ASSERT_EQ(men.mensajes.size(), 1);
     EXPECT_EQ(men.mensajes[0].nTipo, unsigned(nMsgError));
     EXPECT_FALSE(men.mensajes[0].sTexto.contains(QLatin1String("clave-secreta")));
+}
+
+TEST_F(TraduccionIA, SoloLasFilasMostradasYLaCajaNoSePierde)
+{
+    auto d = trad::AbrirTraduccion();
+    TAdvStringGrid& g = *d->gridInfo;
+    std::vector<int> conTexto;
+    for (int r = 1; r < g.RowCount(); ++r)
+        if (!g.Cells(3, r).trimmed().isEmpty()) conTexto.push_back(r);
+    ASSERT_GE(conTexto.size(), 3u);
+    for (int r = 1; r < g.RowCount(); ++r) g.SetCells(4, r, QString());
+    const int rA = conTexto[1], rB = conTexto[2];
+    g.SetCells(4, rA, QStringLiteral("hecho"));
+    g.SetCells(4, rB, QStringLiteral("hecho"));
+    d->cbmostrar->setCurrentIndex(2);   // "Mostrar traducidos"
+    d->cbmostrarChange();
+    ASSERT_EQ(g.FilasMostradas(), 3);
+    men.Responder(nResSi);
+    d->BtnIATodoClick();
+    ASSERT_EQ(servicio->NumPeticiones(), 1);
+    const json::object cuerpo = Objeto(servicio->Peticiones()[0].cuerpo);
+    const json::array& t = cuerpo.at("texts").as_array();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(AQString(t[0].as_string()), g.Cells(3, g.FilaReal(1)));
+    EXPECT_EQ(g.Cells(4, rA), QStringLiteral("T:") + g.Cells(3, rA));
+    // The box shows the current cell's new text, so a later commit keeps it.
+    EXPECT_EQ(d->TextoCaja(), g.Cells(4, g.Row()));
 }
