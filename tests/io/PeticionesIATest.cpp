@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeDatabase>
@@ -127,6 +129,11 @@ TEST_F(PeticionesIA, ColumnasMarcasYFechas)
     EXPECT_FALSE(d->btnAceptar->isEnabled());
     EXPECT_TRUE(d->sIdSel.isEmpty());
     EXPECT_FALSE(d->btnSoporte->isVisibleTo(d.get()));
+    {
+        const QFontMetrics fm(g.horizontalHeader()->font());
+        const int nMargen = 2 * g.style()->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int c = 1; c < 5; ++c) EXPECT_LE(fm.horizontalAdvance(g.Cells(c, 0)) + nMargen, g.ColWidths(c)) << c;
+    }
     Captura(*d, "ia_peticiones_prompt");
     EXPECT_TRUE(TextosQueNoCaben(d.get()).isEmpty()) << TextosQueNoCaben(d.get()).join(u'\n').toStdString();
     EXPECT_TRUE(SalidasQueFallan(d.get()).isEmpty()) << SalidasQueFallan(d.get()).join(u'\n').toStdString();
