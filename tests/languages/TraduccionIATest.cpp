@@ -372,3 +372,25 @@ TEST_F(TraduccionIA, SoloLasFilasMostradasYLaCajaNoSePierde)
     // The box shows the current cell's new text, so a later commit keeps it.
     EXPECT_EQ(d->TextoCaja(), g.Cells(4, g.Row()));
 }
+
+TEST_F(TraduccionIA, UnaPeticionQueNoLlegaATiempoFallaComoUnErrorDelServicio)
+{
+    EscribirConfig(QStringLiteral("database"), QStringLiteral("esperatraduccion"), QStringLiteral("1"));
+    EXPECT_EQ(SegundosTraduccionIA(), 1);
+    servicio->Maneja([](const TServicioFalso::TPeticion& p) {
+        TServicioFalso::TRespuesta r = Eco(p);
+        r.nRetrasoMs = 2500;
+        return r;
+    });
+    TCeldasGrid g = Rejilla(101);
+    QStringList avisos;
+    EXPECT_EQ(Lotes(g, false, &avisos), 0);
+    EXPECT_EQ(avisos.size(), 2);
+    EXPECT_EQ(Fichero("apiretorno0.json"), "<no existe>");
+    EXPECT_TRUE(g.Cell(4, 1).isEmpty());
+    // The address and the wait have their defaults.
+    EscribirConfig(QStringLiteral("database"), QStringLiteral("urltraduccion"), QString());
+    EscribirConfig(QStringLiteral("database"), QStringLiteral("esperatraduccion"), QStringLiteral("x"));
+    EXPECT_TRUE(UrlTraduccionIA().startsWith(QLatin1String("https://")));
+    EXPECT_EQ(SegundosTraduccionIA(), 120);
+}
