@@ -27,7 +27,9 @@
 #include "dialogs/itemtables/RegistroCuadro.h"
 #include "dialogs/bulk/RegistroHerramientas.h"
 #include "languages/RegistroLenguas.h"
+#include "io/ClienteIA.h"
 #include "io/RegistroEstructura.h"
+#include "io/RegistroIA.h"
 #include "app/ArbolEstudio.h"
 #include "model/TEstudioQue.h"
 #include "dialogs/modules/RegistroModulos.h"
@@ -222,6 +224,7 @@ void RegistrarFamiliasDialogos(bool fFamiliasEstudio)
         RegistrarDialogosHerramientas();
         RegistrarDialogosLenguas();
         RegistrarDialogosEstructura();
+        RegistrarDialogosIA();
         RegistrarDialogosRemotos();
         RegistrarDialogosPropiedades({[] { return gApp.FormPropsPelda.data(); },
                                       [] { return gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() &&
@@ -305,6 +308,7 @@ bool IniciarPrograma(const QStringList& slArgs, const TOpcionesInicio& opciones)
     gApp.ConexSulvane = &gRemoto.ConexSulvane;
     CargarConfigConexion(*gApp.ConexSulvane);
     LeerAjustesHttp();
+    LeerAjustesIA();
 
     int nPuerto = ServidorWeb() ? ServidorWeb()->PuertoWeb() : gComun.nPuertoServidor;
     QStringList dirs = DireccionesInicio(nPuerto);

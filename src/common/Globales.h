@@ -2,10 +2,24 @@
 // Program-wide values of the shared services, gathered in one place.
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
 class TLogAbierto;   // the log writer's open file (Log.cpp)
+
+// A switch read and set from any thread; copied by value.
+class TInterruptor {
+public:
+    TInterruptor(bool f = false) : v(f) {}
+    TInterruptor(const TInterruptor& o) : v(o.v.load()) {}
+    TInterruptor& operator=(const TInterruptor& o) { v = o.v.load(); return *this; }
+    TInterruptor& operator=(bool f) { v = f; return *this; }
+    operator bool() const { return v.load(); }
+
+private:
+    std::atomic<bool> v;
+};
 
 struct TEstadoComun {
     QString sCarpetaPrograma;        // program folder, with a trailing '/'
@@ -13,7 +27,7 @@ struct TEstadoComun {
     QString sCarpetaEstudiosCopia;
     QString sCarpetaHtml;            // survey runtime web files (database.pathhtml)
     int nPuertoServidor = 0;         // local web server port (database.portserver)
-    bool fLogActivo = false;         // the log writer writes only while set
+    TInterruptor fLogActivo;         // the log writer writes only while set (any thread)
     std::shared_ptr<TLogAbierto> pLogAbierto;   // open log file and its path, under the log lock
     bool fAvisoConfigDanada = false; // the unreadable settings file has been reported
     QStringList slFuentes;           // web font list (CrearListaFuentes)

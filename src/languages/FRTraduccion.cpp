@@ -4,6 +4,7 @@
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/CursorEspera.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/FRBarPro.h"
 #include "editing/Paginas.h"
@@ -11,6 +12,9 @@
 #include "languages/FRImportarIdioma.h"
 #include "languages/IntercambioTraduccion.h"
 #include "languages/LibroTraduccion.h"
+#include "languages/TraduccionIA.h"
+#include "platform/ClienteHttp.h"
+#include "remote/EstadoRemoto.h"
 #include "common/Globales.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
@@ -40,12 +44,6 @@
 #include <cmath>
 
 namespace {
-
-// The wait cursor for the life of the object.
-struct TCursorEspera {
-    TCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorEspera() { QApplication::restoreOverrideCursor(); }
-};
 
 // The two images of "Ver/Ocultar html": rendered text, then its source.
 QIcon ImagenHtml(bool fRenderizado)
@@ -693,8 +691,78 @@ void TFormTraduccion::BtnImportarClick()
     AbrirEnCaja(gridInfo->Col(), gridInfo->Row(), true);
     MostrarMensajeInfo(Tr("Importación finalizada"), sTitulo);
 }
-void TFormTraduccion::BtnTradIAClick() { ComandoPendienteApp(Tr("Traducir mediante IA")); }
-void TFormTraduccion::BtnIATodoClick() { ComandoPendienteApp(Tr("Traducir mediante IA")); }
+QString TFormTraduccion::LlamarAPI(const QString&, const QString&, const QString& sTipo, const QString& JSONBody)
+{
+    return PostTraduccionIA(sTipo, gRemoto.ConexSulvane.tradapi, JSONBody.toUtf8());
+}
+
+void TFormTraduccion::BtnTradIAClick()
+{
+    QString sTexto = editpordefecto->toPlainText();
+    if (sTexto.trimmed().isEmpty()) return;
+    sTexto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const TConexSulvane& c = gRemoto.ConexSulvane;
+    QString sRespuesta;
+    try {
+        json::object o = PeticionTraduccion(sISODef, ISOIdioma, c.tradclientid, c.tradinstalid);
+        o["text"] = AJson(sTexto);
+        TCursorEspera espera;
+        sRespuesta = LlamarAPI(QString(), QString(), QStringLiteral("una"), QString::fromLatin1(TextoPeticionIA(o)));
+    } catch (const EErrorConversionIA& e) {
+        MostrarMensajeError(e.Mensaje(), windowTitle());
+        return;
+    } catch (const EErrorHttp& e) {
+        MostrarMensajeError(e.Mensaje(), windowTitle());
+        return;
+    }
+    json::value v;
+    if (!JsonDeTexto(sRespuesta, v) || !v.is_object()) {
+        MostrarMensajeAviso(AvisoLlamadaAPI(Tr("La respuesta no es un objeto JSON")), Tr("Traducción"));
+        return;
+    }
+    Edit->setPlainText(JLeeTexto(v.get_object(), "translated_text"));
+}
+
+void TFormTraduccion::BtnIATodoClick()
+{
+    const QString sTitulo = Tr("Traducción");
+    if (sISODef.isEmpty()) MostrarMensajeAviso(Tr("El idioma base no tiene asignado su código ISO"), sTitulo);
+    if (ISOIdioma.isEmpty()) MostrarMensajeAviso(Tr("El idioma destino no tiene asignado su código ISO"), sTitulo);
+    if (sISODef.isEmpty() || ISOIdioma.isEmpty()) return;
+    const int nRes = MostrarMensajeBotones(Tr("¿Qué textos desea traducir?"), Tr("Traducir mediante IA"), Tr("Todos"),
+                                           Tr("No traducidos"));
+    if (nRes != 6 && nRes != 7) return;
+    const TConexSulvane& c = gRemoto.ConexSulvane;
+    json::object base;
+    try {
+        base = PeticionTraduccion(sISODef, ISOIdioma, c.tradclientid, c.tradinstalid);
+    } catch (const EErrorConversionIA& e) {
+        MostrarMensajeError(e.Mensaje(), windowTitle());
+        return;
+    }
+    // The open box goes into its cell first, and is reloaded after, so that
+    // neither the typed text nor the translations are lost.
+    const bool fCaja = HayIdiomaDestino();
+    if (fCaja) gridInfo->SetCells(nColumna, nFila, TextoCaja());
+    const std::vector<TTextoIA> textos =
+        RecogerTextosIA(gridInfo->Celdas(), FilasVisibles(1, gridInfo->FilasMostradas() - 1), nRes == 7);
+    int nAplicados = 0;
+    {
+        TFormBarPro::Mostrar(this, Tr("Realizando peticiones a la IA"), NumeroLotesIA(int(textos.size())));
+        TCursorEspera espera;
+        TTraduccionTodos t;
+        t.Llamar = [this](const QByteArray& cuerpo) {
+            return LlamarAPI(QString(), QString(), QStringLiteral("todas"), QString::fromLatin1(cuerpo));
+        };
+        t.Aviso = [&sTitulo](const QString& s) { MostrarMensajeAviso(s, sTitulo); };
+        t.Paso = [] { TFormBarPro::Inc(); };
+        nAplicados = TraducirLotes(base, textos, CarpetaEstudio(), gridInfo->Celdas(), t);
+        TFormBarPro::Cerrar();
+    }
+    gridInfo->Actualizar();
+    if (fCaja) AbrirEnCaja(nColumna, nFila, true);
+    MostrarMensajeInfo(MensajeFinTraduccion(nAplicados), sTitulo);
+}
 
 void TFormTraduccion::resizeEvent(QResizeEvent* e)
 {

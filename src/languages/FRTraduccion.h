@@ -81,6 +81,10 @@ public:
     void btnPegarClick();
     void btnExportarClick();
     void BtnImportarClick();
+    // Posts the body to the AI translation service ("una": one text, else the
+    // batch path) and returns the reply; raises EErrorHttp. AUrl and AApiKey
+    // are not read.
+    QString LlamarAPI(const QString& AUrl, const QString& AApiKey, const QString& sTipo, const QString& JSONBody);
     void BtnTradIAClick();
     void BtnIATodoClick();
     void FormResize();

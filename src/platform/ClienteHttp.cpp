@@ -40,6 +40,7 @@ struct TTransferencia {
     QByteArray cable;
     bool fErrorEscritura = false;
     bool fExcedido = false;
+    bool fCancelable = false;   // Esc and CancelarHttp reach it (main-thread calls)
     qint64 nEscritos = 0;
     // Progress is handed over through these and reported on the caller's thread.
     std::atomic<qint64> nTotalSub{0}, nSub{0}, nTotalBaj{0}, nBaj{0};
@@ -72,7 +73,8 @@ int Progreso(void* u, curl_off_t nTotalBaj, curl_off_t nBaj, curl_off_t nTotalSu
     t->nBaj = qint64(nBaj);
     t->nTotalSub = qint64(nTotalSub);
     t->nSub = qint64(nSub);
-    return fCancelar ? 1 : 0;
+    if (t->p->pAbortar && *t->p->pAbortar) return 1;
+    return t->fCancelable && fCancelar ? 1 : 0;
 }
 
 int Depurar(CURL*, curl_infotype tipo, char* datos, size_t n, void* u)
@@ -113,7 +115,9 @@ QString Transferir(TTransferencia& t, long& nEstado, bool& fExcedido)
     if (!ca.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(qMax(1, a.nSegundosConexion)));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(qMax(1, a.nSegundosSinDatos)));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME,
+                     long(qMax(1, p.nSegundosSinDatos > 0 ? p.nSegundosSinDatos : a.nSegundosSinDatos)));
+    if (p.fHttp11) curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     if (p.nSegundosTotal > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT, long(p.nSegundosTotal));
     if (p.nMaxBytes > 0) curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(p.nMaxBytes));
     if (p.fRedirecciones) {
@@ -244,7 +248,6 @@ void CancelarHttp() { fCancelar = true; }
 TRespuestaHttp EjecutarHttp(const TPeticionHttp& p)
 {
     IniciarCurl();
-    fCancelar = false;
     const QString sEsquema = p.sUrl.section(QLatin1Char(':'), 0, 0).toLower();
     if (sEsquema != QLatin1String("http") && sEsquema != QLatin1String("https"))
         throw EErrorHttp(Tr("Dirección no válida: %1").arg(p.sUrl));
@@ -262,6 +265,8 @@ TRespuestaHttp EjecutarHttp(const TPeticionHttp& p)
     QString sError;
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() == app->thread()) {
+        fCancelar = false;
+        t.fCancelable = true;
         QEventLoop bucle;
         std::atomic<bool> fHecho{false};
         TRetenEntrada reten;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -55,6 +56,10 @@ struct TPeticionHttp {
     qint64 nMaxBytes = 0;      // a larger body is refused (0: no limit)
     int nSegundosTotal = 0;    // the whole transfer (0: only the waits of TAjustesHttp)
     bool fRedirecciones = false;   // follow up to 5 redirections, http and https only
+    int nSegundosSinDatos = 0;     // no byte moving either way (0: that of TAjustesHttp)
+    bool fHttp11 = false;          // HTTP/1.1 only, never negotiated up
+    // Set from another thread, aborts this call at its next progress check.
+    const std::atomic<bool>* pAbortar = nullptr;
     // Bytes done of the total (0 while unknown), sending and receiving.
     std::function<void(qint64 nTotal, qint64 nHecho)> ProgresoSubida, ProgresoBajada;
 };
@@ -79,5 +84,5 @@ void LeerAjustesHttp();
 // Runs the request; raises EErrorHttp on a transport error, a cancel or a
 // non-2xx status (its text names the status).
 TRespuestaHttp EjecutarHttp(const TPeticionHttp& p);
-// Cancels the call under way, if any (any thread).
+// Cancels the call under way on the main thread, if any (any thread).
 void CancelarHttp();

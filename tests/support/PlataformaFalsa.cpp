@@ -83,20 +83,18 @@ bool TCertificadosPrueba::Crear(const QString& sCarpeta, bool fValida)
            Escribe(sClave, nullptr, clave.get());
 }
 
-QByteArray TPlataformaFalsa::TPeticion::Cabecera(const char* sNombre) const
+QByteArray CabeceraDe(const QList<QPair<QByteArray, QByteArray>>& cabeceras, const char* sNombre)
 {
     for (const auto& c : cabeceras)
         if (c.first.compare(sNombre, Qt::CaseInsensitive) == 0) return c.second;
     return QByteArray();
 }
 
+QByteArray TPlataformaFalsa::TPeticion::Cabecera(const char* sNombre) const { return CabeceraDe(cabeceras, sNombre); }
+
 TPlataformaFalsa::TPlataformaFalsa(const TCertificadosPrueba* tls) : fTls(tls != nullptr)
 {
-    if (tls)
-        svr = std::make_unique<httplib::SSLServer>(QFile::encodeName(tls->sCertificado).constData(),
-                                                   QFile::encodeName(tls->sClave).constData());
-    else
-        svr = std::make_unique<httplib::Server>();
+    svr = CrearServidorPrueba(tls);
     const auto atiende = [this](const httplib::Request& req, httplib::Response& res) {
         TPeticion p;
         p.metodo = QByteArray::fromStdString(req.method);
@@ -129,18 +127,36 @@ TPlataformaFalsa::TPlataformaFalsa(const TCertificadosPrueba* tls) : fTls(tls !=
     };
     svr->Post(".*", atiende);
     svr->Get(".*", atiende);
-    nPuerto = svr->bind_to_any_port("127.0.0.1");
-    hilo = std::thread([this] { svr->listen_after_bind(); });
-    for (int i = 0; i < 2000 && !svr->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    nPuerto = ArrancarEnLoopback(*svr, hilo);
 }
 
-TPlataformaFalsa::~TPlataformaFalsa()
+TPlataformaFalsa::~TPlataformaFalsa() { PararServidorPrueba(*svr, hilo); }
+
+QString TPlataformaFalsa::Url() const { return UrlLoopback(fTls, nPuerto); }
+
+std::unique_ptr<httplib::Server> CrearServidorPrueba(const TCertificadosPrueba* tls)
 {
-    svr->stop();
+    if (tls)
+        return std::make_unique<httplib::SSLServer>(QFile::encodeName(tls->sCertificado).constData(),
+                                                    QFile::encodeName(tls->sClave).constData());
+    return std::make_unique<httplib::Server>();
+}
+
+int ArrancarEnLoopback(httplib::Server& svr, std::thread& hilo)
+{
+    const int n = svr.bind_to_any_port("127.0.0.1");
+    hilo = std::thread([&svr] { svr.listen_after_bind(); });
+    for (int i = 0; i < 2000 && !svr.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return n;
+}
+
+void PararServidorPrueba(httplib::Server& svr, std::thread& hilo)
+{
+    svr.stop();
     if (hilo.joinable()) hilo.join();
 }
 
-QString TPlataformaFalsa::Url() const
+QString UrlLoopback(bool fTls, int nPuerto)
 {
     return (fTls ? QStringLiteral("https://127.0.0.1:") : QStringLiteral("http://127.0.0.1:")) + QString::number(nPuerto);
 }

@@ -23,6 +23,16 @@ struct TCertificadosPrueba {
     bool Crear(const QString& sCarpeta, bool fValida = true);
 };
 
+// The first header of that name, letter case ignored; empty when none.
+QByteArray CabeceraDe(const QList<QPair<QByteArray, QByteArray>>& cabeceras, const char* sNombre);
+// A server of the tests: plain HTTP, or TLS with the certificate and key files.
+std::unique_ptr<httplib::Server> CrearServidorPrueba(const TCertificadosPrueba* tls);
+// Listens on a free port of 127.0.0.1 on its own thread; the port.
+int ArrancarEnLoopback(httplib::Server& svr, std::thread& hilo);
+void PararServidorPrueba(httplib::Server& svr, std::thread& hilo);
+// "http(s)://127.0.0.1:<port>".
+QString UrlLoopback(bool fTls, int nPuerto);
+
 class TPlataformaFalsa {
 public:
     struct TPeticion {

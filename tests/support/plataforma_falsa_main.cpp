@@ -14,8 +14,9 @@ int main(int argc, char** argv)
     p.Responde(QStringLiteral("conecta"), "\"conectado\"");
     p.Responde(QStringLiteral("comprobarWebService"), "\"4.1;2432\"");
     p.Responde(QStringLiteral("comprobarUsuario"),
-               R"({"id_usuario":"1","id_nivel":1,"trad_api":"nil","pld_prompt_api":"clave-prueba","pld_prompt_client":"c",)"
-               R"("pld_prompt_install":"i","pld_fic_api":"nil"})");
+               R"({"id_usuario":"1","id_nivel":1,"trad_api":"clave-trad","trad_client_id":"1","trad_instalation_id":"2",)"
+               R"("pld_prompt_api":"clave-prueba","pld_prompt_client":"c","pld_prompt_install":"i",)"
+               R"("pld_fic_api":"clave-fic","pld_fic_client":"c","pld_fic_install":"i"})");
     std::printf("%s\n", qPrintable(p.Url()));
     std::fflush(stdout);
     return app.exec();

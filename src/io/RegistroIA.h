@@ -1,0 +1,3 @@
+#pragma once
+// The AI generation dialogs register by class name.
+void RegistrarDialogosIA();
