@@ -77,7 +77,7 @@ bool Incrustado(const pugi::xml_node& n, const char* sElemento, QByteArray& fluj
 void EscribeIncrustado(const QByteArray& bytes, QString& sFichero)
 {
     const QString sNombre = sFichero;
-    if (!EsNombreArchivoPlano(sNombre) || sNombre.contains(u'\\')) return;
+    if (gEdicion.sDirEstudio.isEmpty() || !EsNombreArchivoPlano(sNombre) || sNombre.contains(u'\\')) return;
     const TEstudioQue* e = DameEstudio();
     const QString sCodigo = e ? e->sCodigo : QString();
     for (const char* sExt : {".krx", ".krm"})

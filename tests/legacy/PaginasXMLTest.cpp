@@ -202,13 +202,13 @@ TEST_F(PaginasXML, EnvolturaHTML)
         {"puntos", Fuente("Arial", 12, 255, 1, 0, 1), 1, nullptr, TTamEnvolturaHTML::Puntos,
          "<div style=\"text-align: center; color:#FF0000; font: bold 12pt Arial;text-decoration:underline;\">"},
     };
-    for (const TFormatoTemporal& f : {TFormatoTemporal(u'.'), TFormatoTemporal(u',')})
+    for (const char16_t cDecimal : {u'.', u','})
         for (const Caso& c : aCasos) {
+            const TFormatoTemporal f(cDecimal);
             const TEnvolturaHTML w = ConstruirEnvolturaHTML(Nodo("<t>" + c.sFuente + "</t>"), c.nAlineacion,
                                                             c.pEstilo, c.forma);
             EXPECT_EQ(w.sAbre, QString::fromUtf8(c.sAbre)) << c.sCaso;
             EXPECT_EQ(w.sCierra, QStringLiteral("</div>"));
-            (void)f;
         }
     // A style of size 0 and a missing element build nothing.
     EXPECT_THROW(ConstruirEnvolturaHTML(Nodo("<t>" + Fuente("A", 10, 0) + "</t>"), 0, &e0, Em), ECargaXML);
