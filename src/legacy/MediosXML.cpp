@@ -247,7 +247,7 @@ TVideo& CargaVideoPaginaXML(TCargaXML& c, const pugi::xml_node& n)
     m.nVarAsociada = LeerConDefectoXML(n, "varasociada", EnteroXML, -1);
     LeerListaMediaXML(n, m.sListaMedia, m.sIndexMedia);
     ++c.e.nVid;
-    LecturaTolerante([&] { m.nTipoVisual = LeerEnteroXML(n, "tipvisual"); });
+    m.nTipoVisual = LeerConDefectoXML(n, "tipvisual", EnteroXML, m.nTipoVisual);
     return m;
 }
 

@@ -57,10 +57,10 @@ void PreguntaXML(TCargaXML& c, TPagina& p, const pugi::xml_node& n, int j)
         q.PosY = LeerRealEnteroXML(n, "posy");
         q.LongX = LeerRealEnteroXML(n, "longx");
         q.LongY = LeerRealEnteroXML(n, "longy");
-        if (const QString s = LeerTextoXML(n, "color"); !s.isEmpty()) q.color = EnteroXML(s, RutaXML(n, "color"));
+        if (!LeerTextoXML(n, "color").isEmpty()) q.color = LeerEnteroXML(n, "color");
         q.color = ColorXML(q.color);
-        LecturaTolerante([&] { q.fAnterior = LeerFlagXML(n, "anterior"); });
-        LecturaTolerante([&] { q.Bloque = LeerEnteroXML(n, "nbloque"); });
+        q.fAnterior = LeerConDefectoXML(n, "anterior", FlagXML, q.fAnterior);
+        q.Bloque = LeerConDefectoXML(n, "nbloque", EnteroXML, q.Bloque);
     }
     ComponentesPreguntaXML(c, n);
     ++c.e.nPre;

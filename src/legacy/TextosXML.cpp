@@ -133,10 +133,10 @@ TTexto& CargaTextoPaginaXML(TCargaXML& c, const pugi::xml_node& n)
     const int nEstiloIgual = BuscaEstiloFuenteXML(n, false, -1);
     t.sNombre = LeerTextoXML(n, "nombre");
     LeerCajaXML(t, n, false);
-    LecturaTolerante([&] { t.nalineacion = LeerEnteroXML(n, "alineacion"); });
+    t.nalineacion = LeerConDefectoXML(n, "alineacion", EnteroXML, t.nalineacion);
     TEnvolturaHTML env;
     try {
-        if (LeerEnteroXML(n, "html") != 1) {
+        if (ExisteXML(n, "html") && LeerEnteroXML(n, "html") != 1) {
             if (nEstiloIgual >= 0) t.nEstilo = nEstiloIgual;
             else env = ConstruirEnvolturaHTML(n, t.nalineacion, c.e.RetornaEstilo(t.nEstilo),
                                               TTamEnvolturaHTML::EmDelEstilo);
@@ -144,8 +144,8 @@ TTexto& CargaTextoPaginaXML(TCargaXML& c, const pugi::xml_node& n)
     } catch (const std::exception&) {
         env = TEnvolturaHTML();
     }
-    LecturaTolerante([&] { t.sEnlace = LeerTextoXML(n, "enlace"); });
-    if (!t.sEnlace.isEmpty()) LecturaTolerante([&] { t.nDestino = LeerEnteroXML(n, "destino"); });
+    t.sEnlace = LeerConDefectoXML(n, "enlace", TextoConv, t.sEnlace);
+    if (!t.sEnlace.isEmpty()) t.nDestino = LeerConDefectoXML(n, "destino", EnteroXML, t.nDestino);
     ++c.e.nTex;
     LeerTextosTextoXML(t, n, env);
     LeerReferenciasTextoXML(c, t, n);
