@@ -47,6 +47,18 @@ void Busca(const pugi::xml_node& n, std::string_view sResto, std::vector<pugi::x
     std::string_view sSig = sResto;
     const std::string_view sPaso = Paso(sSig);
     const bool fUltimo = sResto.find('/') == std::string_view::npos;
+    char sNombre[64];
+    if (sPaso != "*" && !sPaso.empty() && sPaso.size() < sizeof sNombre) {
+        // pugixml's own search by name: the children of that name in order.
+        sPaso.copy(sNombre, sPaso.size());
+        sNombre[sPaso.size()] = 0;
+        for (pugi::xml_node c = n.child(sNombre); c; c = c.next_sibling(sNombre)) {
+            if (c.type() != pugi::node_element) continue;
+            if (fUltimo) out.push_back(c);
+            else Busca(c, sSig, out);
+        }
+        return;
+    }
     for (const pugi::xml_node& c : n.children()) {
         if (!CoincidePaso(c, sPaso)) continue;
         if (fUltimo) out.push_back(c);
