@@ -347,3 +347,37 @@ TEST_F(PaginasXML, TextoDeMacro)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(PaginasXML, LineasDelRegistro)
+{
+    const TFormatoTemporal f(u'.');
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"depurar":{"activalogs":"1"}})");
+    const QByteArray sPreg = Pregunta(1, 1, E("textos", Texto(1, 1, 1, Fuente("Arial", 9, 0), Trad(1, "x"))) +
+                                                E("videos", Video(1, 1)));
+    ASSERT_TRUE(LeePaginas(Pagina(1, sPreg, "<gnpag>7</gnpag>") + Pagina(2, Pregunta(1, 2)) +
+                           Pagina("0", {}, "<pregunta n=\"0\"/>")))
+        << Est().sErrorCarga.toStdString();
+    CerrarLog();
+    const QString sLog = QString::fromLatin1(LeerArchivoBytes(Carpeta() + QStringLiteral("carga.log")));
+    QStringList sl;
+    for (const QString& s : sLog.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) sl << s.section(u'\t', 2);
+    const qsizetype k = sl.indexOf(QString::fromUtf8("Carga de páginas"));
+    ASSERT_GE(k, 0);
+    const QStringList slEsperadas = {QString::fromUtf8("Carga de páginas"),
+                                     "  Carga de página 1",
+                                     QString::fromUtf8("Página: Pag1 7"),
+                                     "    Carga de pregunta 1",
+                                     "    Carga de textos",
+                                     "    Carga de videos",
+                                     "  Carga de página 2",
+                                     "    Carga de pregunta 1",
+                                     "  Carga de página 3",
+                                     "    Carga de pregunta 1",
+                                     QString::fromUtf8("      Añade vars a preg "),
+                                     "Carga de arbol"};
+    EXPECT_EQ(sl.mid(k, slEsperadas.size()), slEsperadas);
+}
+
+}   // namespace
