@@ -1,6 +1,7 @@
 // TEstudioQue::CargarXML: prologue, the sections in their fixed order,
 // post-load steps and the report of a failure.
 #include "legacy/CargaXML.h"
+#include "legacy/PaginasXML.h"
 
 #include "common/Mensajes.h"
 #include "common/Progreso.h"
@@ -40,13 +41,14 @@ const TSeccionXML aSecciones[] = {
     {"Carga de listas multimedia", TLog::Siempre, nullptr, "/sulvane/cuestionario/listasmedia/*", false},
     {"Carga de macros", TLog::ConNodos, nullptr, "/sulvane/cuestionario/macros/*", false},
     {"Carga de ejecuccines de macros", TLog::ConNodos, nullptr, "/sulvane/cuestionario/ejemacros/*", true},
-    {"Carga de páginas", TLog::Siempre, nullptr, "/sulvane/cuestionario/paginas/*", false},
-    {"Añade vars a preg", TLog::Ninguna, nullptr, nullptr, true},
-    {"Carga de arbol", TLog::Siempre, nullptr, "/sulvane/cuestionario/arbol/*", false},
+    {"Carga de páginas", TLog::Siempre, CargaPaginasXML, nullptr, false},
+    {"Añade vars a preg", TLog::Ninguna, EnlazaVariablesMediosXML, nullptr, false},
+    {"Carga de arbol", TLog::Siempre, CargaArbolXML, nullptr, false},
     {"Agrupación de cuotas", TLog::Ninguna, AgrupaCuotasXML, nullptr, false},
-    {"Carga de grupos", TLog::ConNodos, nullptr, "/sulvane/cuestionario/grupos/*", false},
-    {"Carga de listas de grupos", TLog::ConNodos, nullptr, "/sulvane/cuestionario/listasgrupos/*", false},
-    {"Carga de flujos", TLog::ConNodos, nullptr, "/sulvane/cuestionario/flujos/*", false},
+    {"Carga de grupos", TLog::ConNodos, CargaGruposXML, "/sulvane/cuestionario/grupos/*", false},
+    {"Carga de listas de grupos", TLog::ConNodos, CargaListasGruposXML, "/sulvane/cuestionario/listasgrupos/*",
+     false},
+    {"Carga de flujos", TLog::ConNodos, CargaFlujosXML, "/sulvane/cuestionario/flujos/*", false},
     {"Número de versión", TLog::Ninguna, NumeroVersionXML, nullptr, false},
     {"Carga de acciones finales", TLog::ConNodos, nullptr, "/sulvane/cuestionario/acciones/*", false},
     {"Carga de selección de individuos", TLog::Ninguna, nullptr, "/sulvane/cuestionario/seleccionindividuos/*",

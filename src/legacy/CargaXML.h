@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class TEstudioQue;
+class TPregunta;
 
 struct TCargaXML {
     TEstudioQue& e;
@@ -14,6 +15,10 @@ struct TCargaXML {
     QStringList slAvisos;       // shown after the load
     double dVersion = 0;        // version number from version_pelda (step 15)
     int nBaseVars = 0, nBasePags = 0, nBasePregs = 0;
+    // The page in hand (1-based in ListPag, 0 for none) and the question in
+    // hand, which the component readers of a question element use.
+    int nPaginaEnCurso = 0;
+    TPregunta* pPreguntaEnCurso = nullptr;
 };
 
 // Section readers (in the order the load runs them).

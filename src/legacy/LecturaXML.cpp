@@ -10,6 +10,7 @@
 #include "model/TEstudioQue.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -32,10 +33,12 @@ std::string_view Paso(std::string_view& sResto)
 
 bool CoincidePaso(const pugi::xml_node& n, std::string_view sPaso)
 {
-    if (n.type() != pugi::node_element) return false;
-    if (sPaso == "*") return true;
+    if (sPaso == "*") return n.type() == pugi::node_element;
+    // Text nodes have no name; the first letter rejects most other elements.
     const char* s = n.name();
-    return std::strncmp(s, sPaso.data(), sPaso.size()) == 0 && s[sPaso.size()] == 0;
+    if (sPaso.empty() || s[0] != sPaso[0]) return false;
+    return std::strncmp(s, sPaso.data(), sPaso.size()) == 0 && s[sPaso.size()] == 0 &&
+           n.type() == pugi::node_element;
 }
 
 // Every element the remaining steps name below n, in document order.
@@ -44,6 +47,18 @@ void Busca(const pugi::xml_node& n, std::string_view sResto, std::vector<pugi::x
     std::string_view sSig = sResto;
     const std::string_view sPaso = Paso(sSig);
     const bool fUltimo = sResto.find('/') == std::string_view::npos;
+    char sNombre[64];
+    if (sPaso != "*" && !sPaso.empty() && sPaso.size() < sizeof sNombre) {
+        // pugixml's own search by name: the children of that name in order.
+        sPaso.copy(sNombre, sPaso.size());
+        sNombre[sPaso.size()] = 0;
+        for (pugi::xml_node c = n.child(sNombre); c; c = c.next_sibling(sNombre)) {
+            if (c.type() != pugi::node_element) continue;
+            if (fUltimo) out.push_back(c);
+            else Busca(c, sSig, out);
+        }
+        return;
+    }
     for (const pugi::xml_node& c : n.children()) {
         if (!CoincidePaso(c, sPaso)) continue;
         if (fUltimo) out.push_back(c);
@@ -129,6 +144,18 @@ pugi::xml_node Primero(const pugi::xml_node& n, std::string_view sResto)
     std::string_view sSig = sResto;
     const std::string_view sPaso = Paso(sSig);
     const bool fUltimo = sResto.find('/') == std::string_view::npos;
+    char sNombre[64];
+    if (sPaso != "*" && !sPaso.empty() && sPaso.size() < sizeof sNombre) {
+        // pugixml's own search by name: the children of that name in order.
+        sPaso.copy(sNombre, sPaso.size());
+        sNombre[sPaso.size()] = 0;
+        for (pugi::xml_node c = n.child(sNombre); c; c = c.next_sibling(sNombre)) {
+            if (c.type() != pugi::node_element) continue;
+            if (fUltimo) return c;
+            if (const pugi::xml_node r = Primero(c, sSig)) return r;
+        }
+        return pugi::xml_node();
+    }
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
         if (!CoincidePaso(c, sPaso)) continue;
         if (fUltimo) return c;
@@ -177,7 +204,10 @@ QString LeerAtributoXML(const pugi::xml_node& n, int k)
     return QString::fromUtf8(a.value());
 }
 
-int EnteroXML(const QString& s, const QString& sRuta)
+namespace {
+
+// Decimal integer with an optional sign, 32 bits; false when it is none.
+bool TextoAEntero(const QString& s, int& nValor)
 {
     const QString t = s.trimmed();
     bool ok = !t.isEmpty();
@@ -186,9 +216,36 @@ int EnteroXML(const QString& s, const QString& sRuta)
         ok = (c >= u'0' && c <= u'9') || (i == 0 && (c == u'-' || c == u'+') && t.size() > 1);
     }
     const qlonglong n = ok ? t.toLongLong(&ok, 10) : 0;
-    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        throw ECargaXML(sRuta, s, true);
-    return int(n);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
+    nValor = int(n);
+    return true;
+}
+
+bool TextoARealEntero(const QString& s, int& nValor)
+{
+    double d = 0;
+    if (!TextoARealXML(s, FormatoRegional().DecimalSeparator, d) || std::fabs(d) >= 2147483647.0) return false;
+    nValor = RedondearEntero(d);
+    return true;
+}
+
+// The conversion of the text read from sRuta below base; the path is only
+// worked out for the error.
+int ConvierteXML(bool (*conv)(const QString&, int&), const QString& s, const pugi::xml_node& base,
+                 std::string_view sRuta)
+{
+    int n = 0;
+    if (!conv(s, n)) throw ECargaXML(RutaXML(base, sRuta), s, true);
+    return n;
+}
+
+}   // namespace
+
+int EnteroXML(const QString& s, const QString& sRuta)
+{
+    int n = 0;
+    if (!TextoAEntero(s, n)) throw ECargaXML(sRuta, s, true);
+    return n;
 }
 
 bool FlagXML(const QString& s, const QString& sRuta) { return EnteroXML(s, sRuta) == 1; }
@@ -211,31 +268,59 @@ bool TextoARealXML(const QString& s, QChar cDecimal, double& d)
 
 int RealEnteroXML(const QString& s, const QString& sRuta)
 {
-    double d = 0;
-    if (!TextoARealXML(s, FormatoRegional().DecimalSeparator, d) || std::fabs(d) >= 2147483647.0)
-        throw ECargaXML(sRuta, s, true);
-    return RedondearEntero(d);
+    int n = 0;
+    if (!TextoARealEntero(s, n)) throw ECargaXML(sRuta, s, true);
+    return n;
+}
+
+// The usual integer element: one text node of ASCII blanks, an optional sign
+// and digits, read without a QString. False for anything else, which the
+// general conversion then reads or refuses.
+bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
+{
+    const pugi::xml_node c = e.first_child();
+    if (!c || c.next_sibling() || c.type() != pugi::node_pcdata) return false;
+    std::string_view s = c.value();
+    auto blanco = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
+    while (!s.empty() && blanco(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blanco(s.back())) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (s.empty() || s.front() == '-' || s.front() == '+') return false;
+    }
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), nValor, 10);
+    return ec == std::errc() && p == s.data() + s.size();
 }
 
 int LeerEnteroXML(const pugi::xml_node& base, std::string_view sRuta)
 {
-    return EnteroXML(LeerTextoXML(base, sRuta), RutaXML(base, sRuta));
+    const pugi::xml_node e = NodoXML(base, sRuta);
+    if (int n = 0; e && EnteroDirecto(e, n)) return n;
+    return ConvierteXML(TextoAEntero, LeerTextoXML(base, sRuta), base, sRuta);
 }
 
 bool LeerFlagXML(const pugi::xml_node& base, std::string_view sRuta) { return LeerEnteroXML(base, sRuta) == 1; }
 
 int LeerEnteroAtributoXML(const pugi::xml_node& n, int k)
 {
-    return EnteroXML(LeerAtributoXML(n, k), RutaXML(n, "@" + std::to_string(k)));
+    const QString s = LeerAtributoXML(n, k);
+    int nValor = 0;
+    if (!TextoAEntero(s, nValor)) throw ECargaXML(RutaXML(n, "@" + std::to_string(k)), s, true);
+    return nValor;
 }
 
 int LeerRealEnteroXML(const pugi::xml_node& base, std::string_view sRuta)
 {
-    return RealEnteroXML(LeerTextoXML(base, sRuta), RutaXML(base, sRuta));
+    return ConvierteXML(TextoARealEntero, LeerTextoXML(base, sRuta), base, sRuta);
 }
 
 int LeerRealXML(const pugi::xml_node& base, std::string_view sRuta)
 {
+    // A whole number converts alike under either separator.
+    const pugi::xml_node e = NodoXML(base, sRuta);
+    if (int n = 0; e && EnteroDirecto(e, n) && n != std::numeric_limits<int>::min() &&
+                   n != std::numeric_limits<int>::max())
+        return n;
     const QString s = LeerTextoXML(base, sRuta);
     double d = 0;
     if (!TextoARealXML(s, FormatoRegional().DecimalSeparator, d)) {
@@ -243,7 +328,7 @@ int LeerRealXML(const pugi::xml_node& base, std::string_view sRuta)
         f.DecimalSeparator = f.DecimalSeparator == u',' ? QLatin1Char('.') : QLatin1Char(',');
         EstablecerFormatoRegional(f);
     }
-    return RealEnteroXML(s, RutaXML(base, sRuta));
+    return ConvierteXML(TextoARealEntero, s, base, sRuta);
 }
 
 TColor ColorXML(int n)

@@ -3,7 +3,21 @@
 #include "common/JsonUtil.h"
 #include "model/Tipos.h"
 
+#include <QHash>
+#include <QString>
+
+class TEstudioQue;
+class TPregunta;
 class TVariableQue;
+
+// The design questions by their global number nPregunta; the first one in
+// design order answers, as DamePreguntaGlobal does.
+QHash<int, TPregunta*> IndicePreguntas(const TEstudioQue& e);
+// The most questions a page may hold (cuestionario.maxpreguntaspagina): each
+// costs far more memory than its bytes in the file.
+int MaxPreguntasPagina();
+// The refusal of a page with more questions than that.
+QString MensajeMaxPreguntasPagina(int nPagina, qsizetype nPreguntas);
 
 // A new field read from its node and appended to the variable registry; its
 // "gen", when present, becomes nGenerador.

@@ -41,17 +41,6 @@ void PorObjeto(const json::array& a, F f)
         if (v.is_object()) f(v.get_object());
 }
 
-// The design questions by their global number; the first one in design
-// order answers, as DamePreguntaGlobal does.
-QHash<int, TPregunta*> IndicePreguntas(const TEstudioQue& e)
-{
-    QHash<int, TPregunta*> h;
-    for (const auto& p : e.ListPag)
-        for (const auto& q : p->ListPreg)
-            if (!h.contains(q->nPregunta)) h.insert(q->nPregunta, q.get());
-    return h;
-}
-
 struct TEntradaArbol {
     int nId;
     const char* sTip;
@@ -160,6 +149,15 @@ QString TextoDelimitado(const QStringList& sl)
 }
 
 }   // namespace
+
+QHash<int, TPregunta*> IndicePreguntas(const TEstudioQue& e)
+{
+    QHash<int, TPregunta*> h;
+    for (const auto& p : e.ListPag)
+        for (const auto& q : p->ListPreg)
+            if (!h.contains(q->nPregunta)) h.insert(q->nPregunta, q.get());
+    return h;
+}
 
 void GuardarSeccionesArbolGrupos(TEstudioQue& e, json::object& doc)
 {

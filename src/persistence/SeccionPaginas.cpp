@@ -349,8 +349,8 @@ namespace {
 
 constexpr int nMaxPreguntasPaginaDefecto = 10000;
 
-// The most questions a page may hold (cuestionario.maxpreguntaspagina): each
-// costs far more memory than its bytes in the file.
+}   // namespace
+
 int MaxPreguntasPagina()
 {
     bool fOk = false;
@@ -358,7 +358,14 @@ int MaxPreguntasPagina()
     return fOk && n > 0 ? n : nMaxPreguntasPaginaDefecto;
 }
 
-}   // namespace
+QString MensajeMaxPreguntasPagina(int nPagina, qsizetype nPreguntas)
+{
+    return Tr("La página %1 tiene %2 preguntas, más de las %3 que admite una página "
+              "(cuestionario.maxpreguntaspagina).")
+        .arg(nPagina)
+        .arg(nPreguntas)
+        .arg(MaxPreguntasPagina());
+}
 
 void CargarSeccionPaginas(TEstudioQue& e, const json::object& doc)
 {
@@ -392,11 +399,7 @@ void CargarPaginas(TEstudioQue& e, size_t nPaginas, const std::function<const js
         if (!vPagina.is_object()) ErrorCarga(QStringLiteral("La página %1 no es un objeto").arg(i));
         const json::object& n = vPagina.get_object();
         if (const json::array* pregs = JArray(n, "pregs"); pregs && pregs->size() > size_t(nMaxPreguntas))
-            ErrorCarga(Tr("La página %1 tiene %2 preguntas, más de las %3 que admite una página "
-                          "(cuestionario.maxpreguntaspagina).")
-                           .arg(i)
-                           .arg(pregs->size())
-                           .arg(nMaxPreguntas));
+            ErrorCarga(MensajeMaxPreguntasPagina(int(i), qsizetype(pregs->size())));
         Log(QStringLiteral("   Carga página: ") + QString::number(i));
         auto pagina = std::make_unique<TPagina>(int(i));
         TPagina* p = pagina.get();

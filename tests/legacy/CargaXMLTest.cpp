@@ -182,10 +182,8 @@ TEST_F(CargaXML, GeneradorYSeccionesPendientes)
     // A section that later work reads stops the load when the file has it.
     EXPECT_FALSE(Lee(Krx("<listasmedia><l/></listasmedia>")));
     EXPECT_EQ(Est().sErrorCarga, QStringLiteral("Carga de listas multimedia: todavía no está disponible."));
-    EXPECT_FALSE(Lee(Krx("<paginas><pagina/></paginas>")));
-    EXPECT_EQ(Est().sErrorCarga, QStringLiteral("Carga de páginas: todavía no está disponible."));
-    EXPECT_FALSE(Lee(Krx("<flujos><f/></flujos>")));
-    EXPECT_EQ(Est().sErrorCarga, QStringLiteral("Carga de flujos: todavía no está disponible."));
+    EXPECT_FALSE(Lee(Krx("<acciones><a/></acciones>")));
+    EXPECT_EQ(Est().sErrorCarga, QStringLiteral("Carga de acciones finales: todavía no está disponible."));
     // Empty lists are no nodes.
     EXPECT_TRUE(Lee(Krx("<paginas/><macros/><arbol/>")));
 }
@@ -201,7 +199,8 @@ TEST_F(CargaXML, RegistroDeCarga)
     for (const QString& s : sLog.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) sl << s.section(u'\t', 2);
     EXPECT_EQ(sl, QStringList({"Comienza la lectura", "Carga de idiomas", "Carga de protocolo", "Carga de cuotas",
                                "Carga de variables fijas", "Carga de listas multimedia",
-                               QString::fromUtf8("Carga de páginas"), "Carga de arbol", "Carga de versiones"}));
+                               QString::fromUtf8("Carga de páginas"),
+                               QString::fromUtf8("      Añade vars a preg "), "Carga de arbol", "Carga de versiones"}));
     // Logging off: the file is left alone.
     carpeta.Escribir(QStringLiteral("vorlith.json"), "{}");
     Escribe("viejo", QStringLiteral("carga.log"));

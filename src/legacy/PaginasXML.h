@@ -1,0 +1,35 @@
+#pragma once
+// The pages of a legacy study: the study's own pages with their questions
+// (inline road), the pages kept in macros (macro road), and the study-wide
+// sections that point back at them: tree, question groups, group lists and
+// flows.
+#include "legacy/CargaXML.h"
+
+#include <QStringList>
+
+class TPagina;
+class TPregunta;
+
+// "/sulvane/cuestionario/paginas/*": pages, their questions and every
+// component list of each question.
+void CargaPaginasXML(TCargaXML& c);
+// The item tables of a question element ("tabitems/*"), attached to the
+// question in hand (c.pPreguntaEnCurso).
+void LeerTablasItemsXML(TCargaXML& c, const pugi::xml_node& nPregunta);
+
+// Macro road: the questions of a template page. The three name lists belong
+// to the macros section and go through unchanged to every question.
+void CargarPaginaXML(TPagina& pagina, const pugi::xml_node& n, QStringList& slLeidos, QStringList& slFinales,
+                     QStringList& slRegistrados);
+void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QStringList& slLeidos,
+                                  QStringList& slFinales, QStringList& slRegistrados);
+
+// After the pages: every answer field into its question's ListVar, then the
+// registered media named and given the filters of their field and the
+// default values of their media list.
+void EnlazaVariablesMediosXML(TCargaXML& c);
+
+void CargaArbolXML(TCargaXML& c);
+void CargaGruposXML(TCargaXML& c);
+void CargaListasGruposXML(TCargaXML& c);
+void CargaFlujosXML(TCargaXML& c);

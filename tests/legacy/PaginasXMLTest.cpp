@@ -1,0 +1,383 @@
+// Pages and questions of a legacy study, their text boxes and media, the
+// linking pass, the tree, groups, group lists and flows.
+#include "EntornoLegado.h"
+#include "PaginasXML.h"
+#include "common/Config.h"
+#include "common/EstilosTexto.h"
+#include "common/FormatoRegional.h"
+#include "common/Progreso.h"
+#include "editing/Preguntas.h"
+#include "editing/SaltosFiltros.h"
+#include "legacy/CargaXML.h"
+#include "legacy/MediosXML.h"
+#include "legacy/PaginasXML.h"
+#include "legacy/TextosXML.h"
+#include "model/TEstilo.h"
+#include "model/TPagina.h"
+
+#include <QImage>
+
+using namespace krx;
+
+namespace {
+
+QStringList gAvisos;
+
+class PaginasXML : public EntornoLegado {
+protected:
+    void SetUp() override
+    {
+        EntornoLegado::SetUp();
+        gAvisos.clear();
+        EstablecerMostrarAvisosCarga([](const QStringList& sl) { gAvisos = sl; });
+    }
+    void TearDown() override
+    {
+        EstablecerMostrarAvisosCarga(nullptr);
+        EntornoLegado::TearDown();
+    }
+    // Styles of known fonts: ID i, size 10 * i, Arial, black.
+    void Estilos(int n)
+    {
+        Est().ListEstilos.Clear();
+        for (int i = 1; i <= n; ++i) {
+            auto s = std::make_unique<TEstilo>();
+            s->ID = i;
+            s->Nombre = QStringLiteral("Estilo_") + QString::number(i);
+            s->Name = RetornaFamiliaFuente(QStringLiteral("Arial"));
+            s->Size = 10 * i;
+            Est().ListEstilos.Add(std::move(s));
+        }
+    }
+    bool LeePaginas(const QByteArray& sPaginas, const QByteArray& sResto = QByteArray())
+    {
+        const bool f = Lee(Krx(E("paginas", sPaginas) + sResto));
+        EXPECT_TRUE(f || !Est().sErrorCarga.isEmpty());
+        return f;
+    }
+    TPregunta& P(int nPag, int nPreg) { return *DamePregunta(nPag, nPreg); }
+    // An element of its own document, kept for the test.
+    pugi::xml_node Nodo(const QByteArray& s)
+    {
+        docs.emplace_back(std::make_unique<pugi::xml_document>());
+        TErrorXML err;
+        EXPECT_TRUE(CargaDocumentoXMLBytes(s, *docs.back(), err)) << err.sMotivo.toStdString();
+        return docs.back()->document_element();
+    }
+    std::vector<std::unique_ptr<pugi::xml_document>> docs;
+};
+
+TEST_F(PaginasXML, PaginasYPreguntas)
+{
+    const TFormatoTemporal f(u'.');
+    const QByteArray sPaginas =
+        Pagina(1, Pregunta(1, 1, {}, "<color>16777216</color><anterior>2</anterior><nbloque>abc</nbloque>") +
+                      Pregunta(2, 2, {}, "<color>77</color><anterior>1</anterior><nbloque>3</nbloque>")) +
+        Pagina(2, Pregunta(1, 3), "<gnpag>10</gnpag><fmacro/><idmacro>4</idmacro><ejemacro>5</ejemacro>") +
+        // A "0" page: its questions go to the page before; a "0" question makes none.
+        Pagina("0", QByteArray(), Pregunta(2, 4) + "<pregunta n=\"0\"/>") + Pagina(3, {}, "<gnpag>4</gnpag>") +
+        Pagina(4, {});
+    ASSERT_TRUE(LeePaginas(sPaginas)) << Est().sErrorCarga.toStdString();
+    ASSERT_EQ(Est().ListPag.Count(), 4);
+    struct Caso {
+        int nGenera, nIdMacro, nEjeMacro, nPreguntas;
+        bool fMacro;
+    };
+    const Caso aCasos[] = {{1, -1, -1, 2, false}, {10, 4, 5, 2, true}, {4, -1, -1, 0, false}, {11, -1, -1, 0, false}};
+    for (int i = 0; i < 4; ++i) {
+        const TPagina& p = *Est().ListPag[i];
+        EXPECT_EQ(p.sNombre, QStringLiteral("Pag") + QString::number(i + 1)) << i;
+        EXPECT_EQ(p.nGeneraPag, aCasos[i].nGenera) << i;
+        EXPECT_EQ(p.nIdMacro, aCasos[i].nIdMacro) << i;
+        EXPECT_EQ(p.nEjeMacro, aCasos[i].nEjeMacro) << i;
+        EXPECT_EQ(p.fMacro, aCasos[i].fMacro) << i;
+        EXPECT_EQ(p.ListPreg.Count(), aCasos[i].nPreguntas) << i;
+        EXPECT_EQ(p.nPagina, 0);
+    }
+    EXPECT_EQ(gModelo.nSigGenPag, 12);
+    const TPregunta& a = P(1, 1);
+    EXPECT_EQ(a.nPregunta, 1);
+    EXPECT_EQ(a.nPreg, 1);
+    EXPECT_EQ(a.sNomPre, QStringLiteral("Q1"));
+    EXPECT_EQ(a.sNombre, QStringLiteral("Q1"));
+    EXPECT_EQ(a.PosY, 11);
+    EXPECT_EQ(a.LongX, 300);
+    EXPECT_EQ(a.color, 255);
+    EXPECT_TRUE(gLegado.fColoresFueraRango);
+    EXPECT_FALSE(a.fAnterior);
+    EXPECT_EQ(a.Bloque, 0);
+    EXPECT_EQ(P(1, 2).color, 77);
+    EXPECT_TRUE(P(1, 2).fAnterior);
+    EXPECT_EQ(P(1, 2).Bloque, 3);
+    EXPECT_EQ(P(2, 1).color, Est().ColorPreInac);   // an empty colour
+    EXPECT_EQ(P(2, 2).nPregunta, 4);
+    // Every question element counts, "0" ones too; page 2 is counted twice.
+    EXPECT_EQ(Est().nPre, 5);
+    EXPECT_EQ(Est().nMaxPre, 2 + 1 + 2);
+}
+
+TEST_F(PaginasXML, ErroresDePaginasYPreguntas)
+{
+    const TFormatoTemporal f(u'.');
+    struct Caso {
+        const char* sCaso;
+        QByteArray sPaginas;
+        const char* sMensaje;
+    };
+    const Caso aCasos[] = {
+        {"sin nombre", Pagina("1", {}, {}), "paginas/pagina/nombre"},
+        {"sin atributo", "<pagina><nombre>x</nombre></pagina>", "paginas/pagina/@0"},
+        {"página 0 primero", Pagina("0", {}, Pregunta(1, 1)), "antes de cualquier página"},
+        {"gnpag no numérico", Pagina(1, {}, "<gnpag>x</gnpag>"), "gnpag"},
+        {"posy con coma", Pagina(1, Pregunta(1, 1, {}, "<color></color>").replace("10.5", "10,5")), "posy"},
+        {"sin color", Pagina(1, Pregunta(1, 1, {}, "")), "pregunta/color"},
+        {"tabla sin pregunta", Pagina(1, "<pregunta n=\"0\"><tabitems><t/></tabitems></pregunta>"), "tabitems"},
+        {"tablas de ítems", Pagina(1, Pregunta(1, 1, "<tabitems><t/></tabitems>")), "tablas de items"},
+    };
+    for (const Caso& c : aCasos) {
+        EXPECT_FALSE(LeePaginas(c.sPaginas)) << c.sCaso;
+        EXPECT_TRUE(Est().sErrorCarga.contains(QString::fromUtf8(c.sMensaje))) << c.sCaso << ": "
+                                                                               << Est().sErrorCarga.toStdString();
+    }
+    // More questions than a page may hold.
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"cuestionario":{"maxpreguntaspagina":"2"}})");
+    EXPECT_TRUE(LeePaginas(Pagina(1, Pregunta(1, 1) + Pregunta(2, 2))));
+    EXPECT_FALSE(LeePaginas(Pagina(1, Pregunta(1, 1) + Pregunta(2, 2)) + Pagina("0", {}, Pregunta(3, 3))));
+    EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("más de las 2"))) << Est().sErrorCarga.toStdString();
+}
+
+TEST_F(PaginasXML, PaginasDeMacro)
+{
+    Est().nMaxPre = 7;
+    TPagina p;
+    p.nGeneraPag = 3;
+    QStringList a, b, c;
+    const QByteArray sPregunta = "<p><posy>4</posy><longx>5</longx><longy>6</longy><color>16777216</color>"
+                                 "<bloque>1</bloque></p>";
+    CargarPaginaXML(p, Nodo("<pagina><genpag>5</genpag><preguntas>" + sPregunta + sPregunta + "</preguntas></pagina>"),
+                    a, b, c);
+    EXPECT_EQ(p.nGeneraPag, 5);
+    ASSERT_EQ(p.ListPreg.Count(), 2);
+    EXPECT_EQ(p.ListPreg[0]->sNomPre, QStringLiteral("Panel 8"));
+    EXPECT_EQ(p.ListPreg[1]->sNombre, QStringLiteral("Panel 9"));
+    EXPECT_EQ(p.ListPreg[0]->color, 16777216);   // no range rule
+    EXPECT_TRUE(p.ListPreg[0]->fBloque);
+    EXPECT_FALSE(p.ListPreg[0]->fAnterior);
+    EXPECT_EQ(p.ListPreg[0]->nPregunta, 0);
+    EXPECT_EQ(Est().nMaxPre, 9);
+    TPregunta q(QString(), 0);
+    EXPECT_THROW(CargarComponentesPreguntaXML(q, Nodo("<p><posy>4.5</posy></p>"), a, b, c), ECargaXML);
+    // The components of a template question are read later.
+    try {
+        CargarComponentesPreguntaXML(q, Nodo(QByteArray(sPregunta).replace("</p>", "<textos><t/></textos></p>")), a,
+                                     b, c);
+        ADD_FAILURE();
+    } catch (const ECargaXML& ex) {
+        EXPECT_TRUE(ex.Mensaje().contains(QStringLiteral("todavía no está disponible")));
+    }
+}
+
+TEST_F(PaginasXML, EnvolturaHTML)
+{
+    TEstilo e10, e0;
+    e10.Size = 10;
+    struct Caso {
+        const char* sCaso;
+        QByteArray sFuente;
+        int nAlineacion;
+        const TEstilo* pEstilo;
+        TTamEnvolturaHTML forma;
+        const char* sAbre;
+    };
+    const auto Em = TTamEnvolturaHTML::EmDelEstilo;
+    const Caso aCasos[] = {
+        {"el ejemplo", Fuente("Arial", 12, 255, 1, 0, 1), 1, &e10, Em,
+         "<div style=\"text-align: center; color:#FF0000; font: bold 1.2em Arial;text-decoration:underline;\">"},
+        {"sin estilo", Fuente("Arial", 12, 0), 0, nullptr, Em, "<div style=\" color:#000000; font: Arial;\">"},
+        {"azul, cursiva, derecha", Fuente("Verdana", 15, 16711680, 0, 1, 1, 1), 2, &e10, Em,
+         "<div style=\"text-align: right; color:#0000FF; font:italic 1.5em Verdana;"
+         "text-decoration:underline line-through;\">"},
+        {"redondeo", Fuente("A", 8, 65280), 0, &e10, Em, "<div style=\" color:#00FF00; font: 0.8em A;\">"},
+        {"color del sistema", Fuente("A", 10, -16777208), 0, &e10, Em, "<div style=\" color:#000000; font: 1em A;\">"},
+        {"puntos", Fuente("Arial", 12, 255, 1, 0, 1), 1, nullptr, TTamEnvolturaHTML::Puntos,
+         "<div style=\"text-align: center; color:#FF0000; font: bold 12pt Arial;text-decoration:underline;\">"},
+    };
+    for (const char16_t cDecimal : {u'.', u','})
+        for (const Caso& c : aCasos) {
+            const TFormatoTemporal f(cDecimal);
+            const TEnvolturaHTML w = ConstruirEnvolturaHTML(Nodo("<t>" + c.sFuente + "</t>"), c.nAlineacion,
+                                                            c.pEstilo, c.forma);
+            EXPECT_EQ(w.sAbre, QString::fromUtf8(c.sAbre)) << c.sCaso;
+            EXPECT_EQ(w.sCierra, QStringLiteral("</div>"));
+        }
+    // A style of size 0 and a missing element build nothing.
+    EXPECT_THROW(ConstruirEnvolturaHTML(Nodo("<t>" + Fuente("A", 10, 0) + "</t>"), 0, &e0, Em), ECargaXML);
+    EXPECT_THROW(ConstruirEnvolturaHTML(Nodo("<t><fontcolor>0</fontcolor></t>"), 0, nullptr, Em), ECargaXML);
+}
+
+TEST_F(PaginasXML, TextosDeLasPreguntas)
+{
+    const TFormatoTemporal f(u'.');
+    Estilos(5);
+    const QByteArray sEs = Trad(1, "Hola");
+    // Black Arial of size 20, left: the font of style 2.
+    const QByteArray sTextos = Texto(1, 1, 1, E("ntipo", "3") + E("html", "1") + Fuente("Arial", 20, 0) + E("alineacion", "0"), sEs) +
+                               Texto(1, 1, 2, E("ntipo", "3") + E("html", "0") + Fuente("Arial", 20, 0) + E("alineacion", "0"), sEs) +
+                               Texto(1, 1, 3, E("ntipo", "6") + E("html", "0") + Fuente("Arial", 15, 255, 1) + E("alineacion", "1"), sEs) +
+                               Texto(1, 1, 4, Fuente("Arial", 15, 255) + E("html", "x"), sEs,
+                                     "<enlace>http://a</enlace><destino>2</destino>") +
+                               Texto(1, 1, 5, E("ntipo", "4") + Fuente("Arial", 20, 0) + E("alineacion", "0"), sEs,
+                                     "<enlace></enlace><destino>2</destino>");
+    QByteArray sPaginas = Pagina(1, Pregunta(1, 1, E("textos", sTextos)));
+    ASSERT_TRUE(LeePaginas(sPaginas)) << Est().sErrorCarga.toStdString();
+    const TPregunta& q = P(1, 1);
+    ASSERT_EQ(q.ListText.Count(), 5);
+    struct Caso {
+        int nTipo, nEstilo, nAlineacion;
+        const char* sTexto;
+    };
+    const Caso aCasos[] = {
+        {3, 3, 0, "Hola"},   // html 1: as read, its kind's style although the font matches
+        {3, 2, 0, "Hola"},   // the matching style
+        {6, 1, 1, "<div style=\"text-align: center; color:#FF0000; font: bold 1.5em Arial;\">Hola</div>"},
+        {1, 0, 0, "Hola"},   // html not a number: nothing, and no kind
+        {4, 4, 0, "Hola"},   // no html: the style found is not applied either
+    };
+    for (int i = 0; i < 5; ++i) {
+        const TTexto& t = *q.ListText[i];
+        EXPECT_EQ(t.nTex, i + 1);
+        EXPECT_EQ(t.ID, i + 1);
+        EXPECT_EQ(t.nPag, 1);
+        EXPECT_EQ(t.nPreg, 1);
+        EXPECT_EQ(t.nTipo, aCasos[i].nTipo) << i;
+        EXPECT_EQ(t.nEstilo, aCasos[i].nEstilo) << i;
+        EXPECT_EQ(t.nalineacion, aCasos[i].nAlineacion) << i;
+        ASSERT_EQ(t.ilTxtTextos.Count(), 1);
+        EXPECT_EQ(t.ilTxtTextos[0]->sTexto, QString::fromUtf8(aCasos[i].sTexto)) << i;
+    }
+    EXPECT_EQ(q.ListText[3]->sEnlace, QStringLiteral("http://a"));
+    EXPECT_EQ(q.ListText[3]->nDestino, 2);
+    EXPECT_EQ(q.ListText[4]->nDestino, -1);
+    EXPECT_EQ(q.ListText[0]->PosX, 1);
+    EXPECT_EQ(Est().nTex, 5);
+    EXPECT_TRUE(q.ListCompo.IsEmpty());
+
+    // A missing element the style search needs, and a pag and preg pair of no question.
+    sPaginas = Pagina(1, Pregunta(1, 1, E("textos", Texto(1, 1, 1, E("fontname", "Arial"), sEs))));
+    EXPECT_FALSE(LeePaginas(sPaginas));
+    EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("fontsize"))) << Est().sErrorCarga.toStdString();
+    sPaginas = Pagina(1, Pregunta(1, 1, E("textos", Texto(1, 2, 1, Fuente("Arial", 9, 0), sEs))));
+    EXPECT_FALSE(LeePaginas(sPaginas));
+    EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("texto/pag"))) << Est().sErrorCarga.toStdString();
+}
+
+TEST_F(PaginasXML, PosicionesConComaYCabecera)
+{
+    const TFormatoTemporal f(u'.');
+    NuevoEncabezadoPie(-1, QStringLiteral("Cabecera"), 40);
+    QByteArray sTexto = Texto(-1, 0, 7, Fuente("Arial", 9, 0), Trad(1, "x"));
+    sTexto.replace("<posx>1</posx>", "<posx>12,5</posx>");
+    ASSERT_TRUE(LeePaginas(Pagina(1, Pregunta(1, 1, E("textos", sTexto))))) << Est().sErrorCarga.toStdString();
+    TPregunta& c = *DameEncabezadoPie(-1);
+    ASSERT_EQ(c.ListText.Count(), 1);
+    EXPECT_EQ(c.ListText[0]->PosX, 13);
+    EXPECT_EQ(c.ListText[0]->nPag, -1);
+    ASSERT_EQ(c.ListCompo.Count(), 1);
+    EXPECT_EQ(c.ListCompo[0]->nIndice, 7);
+    EXPECT_EQ(c.ListCompo[0]->Tipo, Tctexto);
+    // The switched separator stays for the rest of the load.
+    EXPECT_EQ(FormatoRegional().DecimalSeparator, u',');
+}
+
+TEST_F(PaginasXML, Referencias)
+{
+    const TFormatoTemporal f(u'.');
+    auto Ref = [](const QByteArray& sHijos) -> QByteArray {
+        return "<r><condicion>C</condicion><referencia>" + sHijos + "</referencia></r>";
+    };
+    const QByteArray sRefs = E("referencias", Ref(Trad(1, "TEXTO(\"a\")") + Trad(2, "TEXTO(\"b\")") + Trad(3, "1+2")) +
+                                                  Ref(Trad(1, "TAB_AUX 1+")) + Ref(Trad(1, "1+")) +
+                                                  Ref(Trad(1, "1+") + Trad(2, "TEXTO(\"b\")")) + Ref(""));
+    ASSERT_TRUE(LeePaginas(Pagina(1, Pregunta(1, 1, E("textos", Texto(1, 1, 1, Fuente("Arial", 9, 0), Trad(1, "x"), sRefs))))))
+        << Est().sErrorCarga.toStdString();
+    const TTexto& t = *P(1, 1).ListText[0];
+    ASSERT_EQ(t.ilReferencias.Count(), 5);
+    const TTXTRefer& m = *t.ilReferencias[0];
+    EXPECT_EQ(m.Condicion, QStringLiteral("C"));
+    for (int nIdioma : {1, 2, 3}) EXPECT_EQ(m.RetornaRefer(nIdioma), QStringLiteral("TEXTO(\"a\")")) << nIdioma;
+    EXPECT_EQ(t.ilReferencias[1]->Referencia, QStringLiteral("TAB_AUX 1+"));   // unchecked
+    EXPECT_EQ(t.ilReferencias[2]->RetornaRefer(1), QStringLiteral("TEXTO(1+)"));        // rejected
+    // Mixed with a first one that fails: each language its own text.
+    EXPECT_EQ(t.ilReferencias[3]->RetornaRefer(1), QStringLiteral("TEXTO(1+)"));
+    EXPECT_EQ(t.ilReferencias[3]->RetornaRefer(2), QStringLiteral("TEXTO(TEXTO(\"b\"))"));
+    EXPECT_TRUE(t.ilReferencias[4]->ilRefer.IsEmpty());
+    QStringList slAvisos;
+    for (int i = 0; i < 3; ++i) slAvisos << QStringLiteral("T1: Referencia 1 faltan traducciones.");
+    for (int i = 0; i < 2; ++i) slAvisos << QStringLiteral("T1: Referencia 4 faltan traducciones.");
+    EXPECT_EQ(gAvisos, slAvisos);
+}
+
+TEST_F(PaginasXML, TextoDeMacro)
+{
+    Estilos(9);
+    const QByteArray s = "<t><nombre>M</nombre><posx>1</posx><posy>2</posy><longx>3</longx><longy>4</longy>"
+                         "<alineacion>2</alineacion><enlace>e</enlace><destino>3</destino>" +
+                         Fuente("Georgia", 11, 5, 1) + "<texto>" + Trad(1, "a\nb") + Trad(1, "c&#13;\nd") +
+                         "</texto><referencias><r><condicion>K</condicion><referencia>" + Trad(2, "1+") +
+                         "</referencia></r></referencias></t>";
+    TTexto a, b;
+    CargarTextoXML(a, Nodo(s));
+    CargarTextoXML(b, Nodo(QByteArray(s).replace("<alineacion>2", "<alineacion>0")));
+    EXPECT_EQ(a.nEstilo, 10);
+    EXPECT_EQ(b.nEstilo, 10);   // the style the first made; alignment ignored
+    EXPECT_EQ(Est().ListEstilos.Count(), 10);
+    EXPECT_EQ(Est().ListEstilos.Last()->Nombre, QStringLiteral("Estilo 10"));
+    EXPECT_EQ(a.nTipo, 1);
+    EXPECT_EQ(a.ID, -1);
+    EXPECT_EQ(a.nDestino, 3);
+    ASSERT_EQ(a.ilTxtTextos.Count(), 2);
+    EXPECT_EQ(a.ilTxtTextos[0]->sTexto, QStringLiteral("a\r\nb"));
+    EXPECT_EQ(a.ilTxtTextos[1]->sTexto, QStringLiteral("c\r\r\nd"));
+    ASSERT_EQ(a.ilReferencias.Count(), 1);
+    ASSERT_EQ(a.ilReferencias[0]->ilRefer.Count(), 1);
+    EXPECT_EQ(a.ilReferencias[0]->ilRefer[0]->Referencia, QStringLiteral("1+"));
+    EXPECT_EQ(Est().nTex, 0);
+    TTexto c;
+    EXPECT_THROW(CargarTextoXML(c, Nodo("<t><nombre>M</nombre><posx>1.5</posx></t>")), ECargaXML);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(PaginasXML, LineasDelRegistro)
+{
+    const TFormatoTemporal f(u'.');
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"depurar":{"activalogs":"1"}})");
+    const QByteArray sPreg = Pregunta(1, 1, E("textos", Texto(1, 1, 1, Fuente("Arial", 9, 0), Trad(1, "x"))) +
+                                                E("videos", Video(1, 1)));
+    ASSERT_TRUE(LeePaginas(Pagina(1, sPreg, "<gnpag>7</gnpag>") + Pagina(2, Pregunta(1, 2)) +
+                           Pagina("0", {}, "<pregunta n=\"0\"/>")))
+        << Est().sErrorCarga.toStdString();
+    CerrarLog();
+    const QString sLog = QString::fromLatin1(LeerArchivoBytes(Carpeta() + QStringLiteral("carga.log")));
+    QStringList sl;
+    for (const QString& s : sLog.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) sl << s.section(u'\t', 2);
+    const qsizetype k = sl.indexOf(QString::fromUtf8("Carga de páginas"));
+    ASSERT_GE(k, 0);
+    const QStringList slEsperadas = {QString::fromUtf8("Carga de páginas"),
+                                     "  Carga de página 1",
+                                     QString::fromUtf8("Página: Pag1 7"),
+                                     "    Carga de pregunta 1",
+                                     "    Carga de textos",
+                                     "    Carga de videos",
+                                     "  Carga de página 2",
+                                     "    Carga de pregunta 1",
+                                     "  Carga de página 3",
+                                     "    Carga de pregunta 1",
+                                     QString::fromUtf8("      Añade vars a preg "),
+                                     "Carga de arbol"};
+    EXPECT_EQ(sl.mid(k, slEsperadas.size()), slEsperadas);
+}
+
+}   // namespace
