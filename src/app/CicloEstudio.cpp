@@ -355,7 +355,7 @@ void VistasAbierto(const TVistasCiclo& v)
 
 }   // namespace
 
-bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
+bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v, bool fSelectorPendiente)
 {
     const QString sN = NombreBaseEstudio(sFichero);
     CargarConfigRutas();
@@ -382,6 +382,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     std::future<QString> copias = std::async(std::launch::async, CopiasDeApertura, sEsperado);
     EscribirLog(QStringLiteral("comprobartodo.txt"), QStringLiteral("cargar: ") + QString::number(t.elapsed()));
     TEstudioQue* e = DameEstudio();
+    if (fSelectorPendiente) gModelo.fRevisarSelIndividuo = true;
     if (!e->slErrores.isEmpty()) Llamar(v.MostrarErrores);
     ComprobarTodo(false, e->ListEntidades.Count() > 0);
     VistasTrasCarga(*e, sFichero, v);
@@ -414,6 +415,7 @@ bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
 bool ConvertirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
 {
     if (!AbrirEstudioKRX(sFichero, v)) return false;
+    const bool fSelectorPendiente = gModelo.fRevisarSelIndividuo;
     TEstudioQue* e = DameEstudio();
     e->fImportando = true;
     bool fSalir = false;
@@ -426,7 +428,7 @@ bool ConvertirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
         return false;
     }
     CrearEstudioInicial();
-    return AbrirEstudioKRM(sKrm, v);
+    return AbrirEstudioKRM(sKrm, v, fSelectorPendiente);
 }
 
 bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
