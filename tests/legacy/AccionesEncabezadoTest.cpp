@@ -1,5 +1,6 @@
 // The final actions, the individual selector, and the header and footer of a
 // legacy study, read in a whole load.
+#include "ComparaModelo.h"
 #include "EntornoLegado.h"
 #include "common/FormatoRegional.h"
 #include "common/Progreso.h"
@@ -269,6 +270,40 @@ TEST_F(EncabezadoPie, TextosDelEncabezado)
     EXPECT_EQ(h.ListCompo[1]->nIndice, 1);
     EXPECT_EQ(h.ListCompo[2]->Tipo, TcImagen);
     EXPECT_EQ(h.ListImg[0]->nPag, -1);
+}
+
+}   // namespace
+
+namespace {
+
+// Opened, saved by the study writer and reopened: the same model, but for
+// the flag the study-file loader lowers (the open road raises it again).
+TEST_F(EncabezadoPie, GuardadoYReabierto)
+{
+    const TFormatoTemporal f(u'.');
+    const QByteArray sRangos = "<c><min>0</min><max>17</max><defcod>1</defcod></c>";
+    const QByteArray sPie = "<pie><longy>20</longy><color>9</color><textos>" +
+                            TextoPie(0, "<bold>1</bold><italic>0</italic><underline>1</underline>"
+                                        "<strikeout>0</strikeout>") +
+                            "</textos><imagenes>" + Imagen(0) + "</imagenes></pie>";
+    const QString sKrx = Escribe(Krx("<acciones><a><accion>FIN</accion><condicion>1=1</condicion></a></acciones>" +
+                                         Selector(sRangos) +
+                                         "<encabezado><longy>10</longy><color>3</color><imagenes>" + Imagen(1) +
+                                         "</imagenes></encabezado>" + sPie,
+                                     Estudio("3.5.1000")));
+    ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Est().sErrorCarga.toStdString();
+    EXPECT_TRUE(gModelo.fRevisarSelIndividuo);
+    const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
+    {
+        const TRegistroMensajes si(nResSi);
+        ASSERT_TRUE(Est().Guardar(sKrm));
+    }
+    const TModeloApartado leido;
+    NuevoEstudio(QStringLiteral("Sin título"));
+    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
+    EXPECT_EQ(DifiereSeccionesEstudio(*leido.pEstudio, Est()).toStdString(), "");
+    EXPECT_FALSE(gModelo.fRevisarSelIndividuo);   // the study file's loader lowers it
 }
 
 }   // namespace
