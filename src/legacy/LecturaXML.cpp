@@ -189,7 +189,10 @@ QString LeerAtributoXML(const pugi::xml_node& n, int k)
     return QString::fromUtf8(a.value());
 }
 
-int EnteroXML(const QString& s, const QString& sRuta)
+namespace {
+
+// Decimal, optional sign, 32 bits.
+bool TextoAEntero(const QString& s, int& nValor)
 {
     const QString t = s.trimmed();
     bool ok = !t.isEmpty();
@@ -198,9 +201,18 @@ int EnteroXML(const QString& s, const QString& sRuta)
         ok = (c >= u'0' && c <= u'9') || (i == 0 && (c == u'-' || c == u'+') && t.size() > 1);
     }
     const qlonglong n = ok ? t.toLongLong(&ok, 10) : 0;
-    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        throw ECargaXML(sRuta, s, true);
-    return int(n);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
+    nValor = int(n);
+    return true;
+}
+
+}   // namespace
+
+int EnteroXML(const QString& s, const QString& sRuta)
+{
+    int n = 0;
+    if (!TextoAEntero(s, n)) throw ECargaXML(sRuta, s, true);
+    return n;
 }
 
 bool FlagXML(const QString& s, const QString& sRuta) { return EnteroXML(s, sRuta) == 1; }
@@ -229,16 +241,23 @@ int RealEnteroXML(const QString& s, const QString& sRuta)
     return RedondearEntero(d);
 }
 
+// The path is made only for the error.
 int LeerEnteroXML(const pugi::xml_node& base, std::string_view sRuta)
 {
-    return EnteroXML(LeerTextoXML(base, sRuta), RutaXML(base, sRuta));
+    const QString s = LeerTextoXML(base, sRuta);
+    int n = 0;
+    if (!TextoAEntero(s, n)) throw ECargaXML(RutaXML(base, sRuta), s, true);
+    return n;
 }
 
 bool LeerFlagXML(const pugi::xml_node& base, std::string_view sRuta) { return LeerEnteroXML(base, sRuta) == 1; }
 
 int LeerEnteroAtributoXML(const pugi::xml_node& n, int k)
 {
-    return EnteroXML(LeerAtributoXML(n, k), RutaXML(n, "@" + std::to_string(k)));
+    const QString s = LeerAtributoXML(n, k);
+    int nValor = 0;
+    if (!TextoAEntero(s, nValor)) throw ECargaXML(RutaXML(n, "@" + std::to_string(k)), s, true);
+    return nValor;
 }
 
 int LeerRealEnteroXML(const pugi::xml_node& base, std::string_view sRuta)

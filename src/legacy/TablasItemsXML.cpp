@@ -44,8 +44,8 @@ void Filas(const pugi::xml_node& n, TTablaitems& t, TViaXML via)
         const std::vector<pugi::xml_node> L = NodosXML(f, "texto/*"), R = NodosXML(f, "textoderecha/*");
         const pugi::xml_node l0 = Primero(L), r0 = Primero(R);
         const int nFijo = LeerConDefectoXML(f, "fijo", EnteroXML, 0);
-        QString sDerecha = LeerConDefecto([&] { return LeerTextoXML(r0, "traduccion"); }, QString());
-        const bool fVariable = !fPag && LeerConDefecto([&] { return LeerFlagXML(r0, "varab"); }, false);
+        QString sDerecha = LeerConDefectoXML(r0, "traduccion", TextoConv, QString());
+        const bool fVariable = !fPag && LeerConDefectoXML(r0, "varab", FlagXML, false);
         QString sIzquierda;
         try {
             sIzquierda = LeerTextoXML(l0, "traduccion");
@@ -175,9 +175,11 @@ void Bloque(const pugi::xml_node& b, TTablaitems& t, int j, TViaXML via)
     s.nespacio = LeerEnteroXML(b, "espacio");
     const std::pair<const char*, QString TSubTablaitems::*> aDerivados[] = {
         {"rango", &TSubTablaitems::sRango}, {"reparto", &TSubTablaitems::sReparto}, {"maximo", &TSubTablaitems::sMaximo}};
+    // Missing elements leave these empty.
     if (s.Tipotabla >= 1 && s.Tipotabla <= 3)
-        LecturaTolerante([&] { s.*aDerivados[s.Tipotabla - 1].second = LeerTextoXML(b, aDerivados[s.Tipotabla - 1].first); });
-    LecturaTolerante([&] { s.sCondicion = LeerTextoXML(b, "condicion"); });
+        s.*aDerivados[s.Tipotabla - 1].second =
+            LeerConDefectoXML(b, aDerivados[s.Tipotabla - 1].first, TextoConv, QString());
+    s.sCondicion = LeerConDefectoXML(b, "condicion", TextoConv, QString());
     LecturaTolerante([&] {
         LeerTraduccionesXML(
             NodosXML(b, "texto_subtabla/*"), [&](int nIdioma, const QString& x) { t.Guardacabecera(j, nIdioma, x); },
@@ -216,7 +218,7 @@ void Derivados(TTablaitems& t, const pugi::xml_node& n, TSubTablaitems& s, TViaX
     const bool fMacro = via == TViaXML::Macro;
     if (s.Tipotabla == nTablaReparto && (!fMacro || s.sReparto.isEmpty())) {
         if (ExisteXML(n, "reparto")) {
-            LecturaTolerante([&] { s.sReparto = LeerTextoXML(n, "reparto"); });
+            s.sReparto = LeerTextoXML(n, "reparto");
         } else {
             for (const auto& c : t.Controles)
                 if (c->sCondicion.contains(QLatin1String("XSUMA")) && c->sCondicion.contains(QLatin1String("<>")))
