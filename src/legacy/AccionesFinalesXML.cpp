@@ -39,11 +39,11 @@ void CargaSelIndividuosXML(TCargaXML& c)
         {"txtcabsexo/*", &TSelIndividuos::ilTextoSexo},
         {"txtcabedad/*", &TSelIndividuos::ilTextoEdad},
         {"txtcabotra/*", &TSelIndividuos::ilTextoOtra}};
-    for (const auto& [sRuta, pLista] : aCabeceras)
+    for (const auto& c : aCabeceras)
         LecturaTolerante([&] {
             LeerTraduccionesXML(
-                NodosXML(n, sRuta),
-                [&](int nIdioma, const QString& t) { TSelIndividuos::GuardaTextoCabecera(s.*pLista, nIdioma, t); },
+                NodosXML(n, c.first),
+                [&](int nIdioma, const QString& t) { TSelIndividuos::GuardaTextoCabecera(s.*c.second, nIdioma, t); },
                 false);
         });
     // The item-table question style is suggested (position 5).
@@ -51,9 +51,9 @@ void CargaSelIndividuosXML(TCargaXML& c)
         {"fontpreg/*", &TSelIndividuos::nEstiloPre},
         {"fontsel/*", &TSelIndividuos::nEstiloSel},
         {"fontcab/*", &TSelIndividuos::nEstiloCab}};
-    for (const auto& [sRuta, pEstilo] : aFuentes)
-        if (const pugi::xml_node f = NodoXML(n, sRuta))
-            LecturaTolerante([&] { EstiloNumeradoXML(f, 5, true, s.*pEstilo); });
+    for (const auto& c : aFuentes)
+        if (const pugi::xml_node f = NodoXML(n, c.first))
+            LecturaTolerante([&] { EstiloNumeradoXML(f, 5, true, s.*c.second); });
     s.nindividuos = LeerEnteroXML(n, "individuos");
     for (const pugi::xml_node& k : NodosXML(n, "codsedad/*")) {
         s.ilCodigos.Add(std::make_unique<TCodSelIndividuos>());

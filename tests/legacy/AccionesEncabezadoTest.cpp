@@ -3,6 +3,7 @@
 #include "ComparaModelo.h"
 #include "EntornoLegado.h"
 #include "common/FormatoRegional.h"
+#include "checking/Comprobar.h"
 #include "common/Progreso.h"
 #include "editing/Preguntas.h"
 #include "legacy/CargaXML.h"
@@ -293,6 +294,15 @@ TEST_F(EncabezadoPie, GuardadoYReabierto)
                                      Estudio("3.5.1000")));
     ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Est().sErrorCarga.toStdString();
     EXPECT_TRUE(gModelo.fRevisarSelIndividuo);
+    {
+        const TRegistroMensajes si(nResSi);
+        ComprobarTodo(false, true);
+    }
+    EXPECT_TRUE(Est().slErrores.join(u'|').contains(
+        QStringLiteral("El estudio contiene un selector del individuo. Acceda a la ventana de gestión y acepte.")))
+        << Est().slErrores.join(u'|').toStdString();
+    Est().slErrores.clear();
+    Est().slWarnings.clear();
     const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
     {
         const TRegistroMensajes si(nResSi);
