@@ -300,6 +300,54 @@ TEST_F(TablasItems, CaminoDeMacro)
     EXPECT_EQ(t.ilSubtablas[1]->sMaximo, QStringLiteral("3"));
 }
 
+// The derived values of a single-block table from its first row field and
+// from the controls copied from its last.
+TEST_F(TablasItems, ValoresDerivados)
+{
+    struct Caso {
+        int nTipo;
+        const char* sControl;
+        QByteArray sExtra;
+        const char* sRango, *sReparto, *sMaximo;
+    } casos[] = {
+        {1, "1=1", "", "1-1", "", ""},
+        {2, "XSUMA(A;B) <> 100", "<reparto>50</reparto>", "", "50", ""},   // the element wins
+        {2, "XSUMA(A;B)", "", "", "", ""},
+        {3, "RANKING(P7_1;P7_2) <> 2", "", "", "", " 2"},
+        {3, "RANKING(1_3))", "", "", "", "3"},
+        {3, "RANKING(P7_1)", "", "", "", ""},
+        {0, "XSUMA(A;B) <> 100", "", "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        LiberaRegistros();
+        Campo(QStringLiteral("P5_1"));
+        Control(Campo(QStringLiteral("P5_3")), QLatin1String(c.sControl), false, QStringLiteral("m"));
+        Lee(TablaUnBloque("P5", c.nTipo, c.sExtra), TViaXML::Pagina);
+        const TSubTablaitems& s = *Est().ListTablasItems.Last()->ilSubtablas[0];
+        EXPECT_EQ(s.sRango, QLatin1String(c.sRango)) << c.sControl;
+        EXPECT_EQ(s.sReparto, QLatin1String(c.sReparto)) << c.sControl;
+        EXPECT_EQ(s.sMaximo, QLatin1String(c.sMaximo)) << c.sControl;
+        EXPECT_EQ(s.ilTexto2.IsEmpty(), c.nTipo == 0) << c.sControl;
+        EXPECT_EQ(s.sNS.isEmpty(), c.nTipo == 0) << c.sControl;
+    }
+}
+
+// The older row and code lists, and the reads with default of the single-block form.
+TEST_F(TablasItems, NombresAntiguosYLecturasConDefecto)
+{
+    for (const char* s : {"P5_1", "P5_3"}) Campo(QLatin1String(s));
+    QByteArray t = TablaUnBloque("P5", 0, "<porcentajederecha>7</porcentajederecha><orden>x</orden>");
+    t.replace("textosti>", "textos>").replace("codigosti>", "codigos>").replace("<tipotabla>0</tipotabla>", "");
+    Lee(t, TViaXML::Pagina);
+    const TTablaitems& a = Tabla(0);
+    EXPECT_EQ(a.CuentaTextos(), 3);
+    EXPECT_EQ(a.ilSubtablas[0]->Codigos.Count(), 3);
+    EXPECT_EQ(a.PorcentDerecha, 7);
+    EXPECT_EQ(a.nOrden, 0);   // not a number: the default
+    EXPECT_EQ(a.ilSubtablas[0]->Tipotabla, 0);
+    EXPECT_EQ(a.ilSubtablas[0]->nOrdenCods, 0);
+}
+
 TEST_F(TablasItems, NombresBase)
 {
     struct Caso {
