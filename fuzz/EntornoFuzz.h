@@ -8,6 +8,7 @@
 #include "editing/VariablesSistema.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
+#include "model/TEstudioQue.h"
 #include "persistence/AperturaEstudio.h"
 
 #include <QDir>
@@ -50,6 +51,24 @@ inline QString KrmFuzz()
     QDir(sCarpeta).removeRecursively();
     QDir().mkpath(sCarpeta);
     return sCarpeta + QStringLiteral("FUZ.krm");
+}
+
+// A study that read: saved into sKrm and, when saved, loaded again into a
+// fresh study; then freed with its registries.
+inline void GuardaYRecargaFuzz(const QString& sKrm, bool fLeido)
+{
+    if (fLeido) {
+        DameEstudio()->slErrores.clear();
+        DameEstudio()->slWarnings.clear();
+        if (DameEstudio()->Guardar(sKrm)) {
+            LiberaEstudio();
+            LiberaRegistros();
+            NuevoEstudio(QStringLiteral("Nuevo"));
+            DameEstudio()->CargarKRM(sKrm);
+        }
+    }
+    LiberaEstudio();
+    LiberaRegistros();
 }
 
 inline QString TextoDe(const uint8_t* datos, size_t n)

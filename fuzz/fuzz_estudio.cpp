@@ -18,17 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     LiberaEstudio();
     LiberaRegistros();
     NuevoEstudio(QStringLiteral("Nuevo"));
-    if (DameEstudio()->CargarKRM(sKrm)) {
-        DameEstudio()->slErrores.clear();
-        DameEstudio()->slWarnings.clear();
-        if (DameEstudio()->Guardar(sKrm)) {
-            LiberaEstudio();
-            LiberaRegistros();
-            NuevoEstudio(QStringLiteral("Nuevo"));
-            DameEstudio()->CargarKRM(sKrm);
-        }
-    }
-    LiberaEstudio();
-    LiberaRegistros();
+    GuardaYRecargaFuzz(sKrm, DameEstudio()->CargarKRM(sKrm));
     return 0;
 }

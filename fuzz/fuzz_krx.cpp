@@ -20,19 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     LiberaEstudio();
     LiberaRegistros();
     NuevoEstudio(QStringLiteral("Sin título"));
-    bool fGuardado = false;
-    if (CargaEstudioXML(sKrx)) {
-        DameEstudio()->slErrores.clear();
-        DameEstudio()->slWarnings.clear();
-        fGuardado = DameEstudio()->Guardar(sKrm);
-    }
-    if (fGuardado) {
-        LiberaEstudio();
-        LiberaRegistros();
-        NuevoEstudio(QStringLiteral("Nuevo"));
-        DameEstudio()->CargarKRM(sKrm);
-    }
-    LiberaEstudio();
-    LiberaRegistros();
+    GuardaYRecargaFuzz(sKrm, CargaEstudioXML(sKrx));
     return 0;
 }

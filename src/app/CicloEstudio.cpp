@@ -360,7 +360,7 @@ void VistasAbierto(const TVistasCiclo& v)
 
 }   // namespace
 
-bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
+bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v, bool fSelectorPendiente)
 {
     const QString sN = NombreBaseEstudio(sFichero);
     CargarConfigRutas();
@@ -387,6 +387,7 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v)
     std::future<QString> copias = std::async(std::launch::async, CopiasDeApertura, sEsperado);
     EscribirLog(QStringLiteral("comprobartodo.txt"), QStringLiteral("cargar: ") + QString::number(t.elapsed()));
     TEstudioQue* e = DameEstudio();
+    if (fSelectorPendiente) gModelo.fRevisarSelIndividuo = true;
     if (!e->slErrores.isEmpty()) Llamar(v.MostrarErrores);
     ComprobarTodo(false, e->ListEntidades.Count() > 0);
     VistasTrasCarga(*e, sFichero, v);
@@ -419,6 +420,7 @@ bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
 bool ConvertirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
 {
     if (!AbrirEstudioKRX(sFichero, v)) return false;
+    const bool fSelectorPendiente = gModelo.fRevisarSelIndividuo;
     TEstudioQue* e = DameEstudio();
     e->fImportando = true;
     bool fSalir = false;
@@ -431,7 +433,7 @@ bool ConvertirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
         return false;
     }
     CrearEstudioInicial();
-    return AbrirEstudioKRM(sKrm, v);
+    return AbrirEstudioKRM(sKrm, v, fSelectorPendiente);
 }
 
 bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)

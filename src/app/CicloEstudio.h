@@ -59,8 +59,9 @@ void CrearEstudioInicial();
 
 // Loads a study file (studies-folder rule, check, .bak, recent list). False
 // with the views rebuilt over a fresh study when loading failed; false with
-// nothing changed when the file is outside its folder.
-bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v);
+// nothing changed when the file is outside its folder. fSelectorPendiente
+// keeps a selector that awaits acceptance pending through the load.
+bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v, bool fSelectorPendiente = false);
 
 // Loads a legacy study (.krx): studies-folder rule, the load with its
 // companion files, each language confirmed, the check, views, title,
@@ -69,7 +70,8 @@ bool AbrirEstudioKRM(const QString& sFichero, const TVistasCiclo& v);
 bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v);
 // AbrirEstudioKRX, then the imported study saved at once as a .krm study and
 // that file opened. A refused or failed save leaves the imported study open
-// and modified. True when the saved study was opened.
+// and modified; a selector awaiting acceptance still awaits it in the saved
+// study. True when the saved study was opened.
 bool ConvertirEstudioKRX(const QString& sFichero, const TVistasCiclo& v);
 
 // "Modificar idioma" for a language of a legacy study just loaded: its

@@ -3,6 +3,9 @@
 #include "legacy/CargaXML.h"
 #include "legacy/PaginasXML.h"
 
+#include "legacy/AccionesFinalesXML.h"
+#include "legacy/EncabezadoPieXML.h"
+
 #include "common/Mensajes.h"
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
@@ -50,11 +53,11 @@ const TSeccionXML aSecciones[] = {
      false},
     {"Carga de flujos", TLog::ConNodos, CargaFlujosXML, "/sulvane/cuestionario/flujos/*", false},
     {"Número de versión", TLog::Ninguna, NumeroVersionXML, nullptr, false},
-    {"Carga de acciones finales", TLog::ConNodos, nullptr, "/sulvane/cuestionario/acciones/*", false},
-    {"Carga de selección de individuos", TLog::Ninguna, nullptr, "/sulvane/cuestionario/seleccionindividuos/*",
+    {"Carga de acciones finales", TLog::ConNodos, CargaAccionesFinalesXML, "/sulvane/cuestionario/acciones/*", false},
+    {"Carga de selección de individuos", TLog::Ninguna, CargaSelIndividuosXML, "/sulvane/cuestionario/seleccionindividuos/*",
      false},
-    {"Carga de encabezado", TLog::ConNodos, nullptr, "/sulvane/cuestionario/encabezado/*", false},
-    {"Carga de pie", TLog::ConNodos, nullptr, "/sulvane/cuestionario/pie/*", false},
+    {"Carga de encabezado", TLog::ConNodos, CargaEncabezadoXML, "/sulvane/cuestionario/encabezado/*", false},
+    {"Carga de pie", TLog::ConNodos, CargaPieXML, "/sulvane/cuestionario/pie/*", true},
     {"Carga de versiones", TLog::Ninguna, CargaVersionesXML, nullptr, false},
 };
 

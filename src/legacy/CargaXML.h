@@ -1,9 +1,11 @@
 #pragma once
 // The legacy study load (TEstudioQue::CargarXML): the state of one load that
 // the section readers share, and the readers of the study-wide sections.
+#include "common/TIntegerList.h"
 #include "legacy/LecturaXML.h"
 
 #include <QStringList>
+#include <memory>
 
 class TEstudioQue;
 class TPregunta;
@@ -39,6 +41,27 @@ int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n);
 // names only). It catches nothing; its widgets are read by later work.
 class TVariableQue;
 void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool fNoUsado, bool fImagenes);
+// A reference's expression as the check leaves it; one that fails it is
+// kept as literal text TEXTO(…).
+QString ReferenciaComprobada(const QString& sTexto);
+// Jumps and filters alike: target (empty: the end of the interview), system
+// flag, condition, description; sLinea (when given) is logged for a list
+// with nodes.
+template <class T>
+void LeerDestinosXML(const pugi::xml_node& n, const char* sRuta, const char* sLinea, TListaPropia<T>& l)
+{
+    const std::vector<pugi::xml_node> v = NodosXML(n, sRuta);
+    if (sLinea && !v.empty()) LineaCargaLog(QString::fromUtf8(sLinea));
+    for (const pugi::xml_node& k : v) {
+        l.Add(std::make_unique<T>());
+        auto& d = *l.Last();
+        d.sNomVar = LeerTextoXML(k, "nomvarsal");
+        if (d.sNomVar.isEmpty()) d.sNomVar = QStringLiteral("@FINALIZAR@");
+        d.fSistema = LeerFlagXML(k, "sistema");
+        d.sCondicion = LeerTextoXML(k, "condicion");
+        d.sDescrip = LeerTextoXML(k, "descripcion");
+    }
+}
 void AgrupaCuotasXML(TCargaXML& c);
 void NumeroVersionXML(TCargaXML& c);
 void CargaVersionesXML(TCargaXML& c);

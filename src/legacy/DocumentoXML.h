@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <functional>
 #include <pugixml.hpp>
 
 class TEstudioQue;
@@ -19,14 +21,26 @@ struct TIndiceEstilosXML {
     int nContados = 0;
     int nMaxID = 0;   // highest ID of the styles counted
     QHash<QString, QList<int>> Posiciones;
+    QSet<QString> Prefijos;   // the keys cut after the name, size, colour and bold
     QHash<int, int> PorID;   // first position of each ID
 };
+
+class TTexto;
+// The opening and closing text put around each language's text of a text box.
+struct TEnvolturaXML {
+    QString sAbre, sCierra;
+};
+// The part of the inline text-box reader that a header text box shares with
+// the pages: "ntipo", the style search (alignment compared, none suggested),
+// the box, "alineacion" and the look, whose font piece is in points.
+using TAspectoTextoXML = std::function<TEnvolturaXML(const pugi::xml_node&, TTexto&)>;
 
 // Program-wide values of the legacy reader.
 struct TEstadoLegado {
     qint64 nTamMaxXML = qint64(1) << 30;   // larger files are refused unread
     bool fColoresFueraRango = false;       // LeerColorXML replaced a colour by red
     TIndiceEstilosXML IndiceEstilos;
+    TAspectoTextoXML AspectoTextoEncabezado;   // connected with the text-box reader
 };
 extern TEstadoLegado gLegado;
 // Back to the start-up state; tests call it between cases.

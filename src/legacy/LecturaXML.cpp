@@ -96,26 +96,38 @@ TIndiceEstilosXML& IndiceEstilos(const TEstudioQue& e)
     }
     for (; ix.nContados < e.ListEstilos.Count(); ++ix.nContados) {
         const TEstilo& s = *e.ListEstilos[ix.nContados];
-        ix.Posiciones[ClaveEstilo(s)].append(ix.nContados);
+        const QString sClave = ClaveEstilo(s);
+        ix.Posiciones[sClave].append(ix.nContados);
+        qsizetype k = -1;
+        for (int i = 0; i < 3; ++i) {
+            k = sClave.indexOf(u'\x1f', k + 1);
+            ix.Prefijos.insert(sClave.left(k));
+        }
+        ix.Prefijos.insert(sClave.left(sClave.size() - 1));
         ix.nMaxID = std::max(ix.nMaxID, s.ID);
         if (!ix.PorID.contains(s.ID)) ix.PorID.insert(s.ID, ix.nContados);
     }
     return ix;
 }
 
-// List position of the matching style; -1 when none.
+// List position of the matching style; -1 when none. Each element is read
+// only while some style matches the values compared before it.
 int PosicionEstiloFuente(const pugi::xml_node& n, bool fIgnorarAlineacion, int nSugerido)
 {
     const TEstudioQue* e = DameEstudio();
-    const QString sFamilia = RetornaFamiliaFuente(LeerTextoXML(n, "fontname"));
-    const int nTam = LeerEnteroXML(n, "fontsize");
-    const TColor nColor = LeerEnteroXML(n, "fontcolor");
-    const bool fNegrita = LeerFlagXML(n, "bold");
-    const bool fCursiva = LeerFlagXML(n, "italic");
-    if (!e) return -1;
-    const QString sClave = ClaveEstilo(sFamilia, nTam, nColor, fNegrita, fCursiva);
-    if (const TEstilo* s = e->ListEstilos.Dame(nSugerido); s && ClaveEstilo(*s) == sClave) return nSugerido;
+    if (!e || e->ListEstilos.Count() == 0) return -1;
     const TIndiceEstilosXML& ix = IndiceEstilos(*e);
+    QString sClave = RetornaFamiliaFuente(LeerTextoXML(n, "fontname")).toLower();
+    if (!ix.Prefijos.contains(sClave)) return -1;
+    sClave += QChar(u'\x1f') + QString::number(LeerEnteroXML(n, "fontsize"));
+    if (!ix.Prefijos.contains(sClave)) return -1;
+    sClave += QChar(u'\x1f') + QString::number(TColor(LeerEnteroXML(n, "fontcolor")));
+    if (!ix.Prefijos.contains(sClave)) return -1;
+    sClave += QChar(u'\x1f');
+    sClave += QLatin1Char(LeerFlagXML(n, "bold") ? '1' : '0');
+    if (!ix.Prefijos.contains(sClave)) return -1;
+    sClave += QLatin1Char(LeerFlagXML(n, "italic") ? '1' : '0');
+    if (const TEstilo* s = e->ListEstilos.Dame(nSugerido); s && ClaveEstilo(*s) == sClave) return nSugerido;
     const auto it = ix.Posiciones.constFind(sClave);
     if (it == ix.Posiciones.constEnd()) return -1;
     if (fIgnorarAlineacion) return it->front();
@@ -292,6 +304,7 @@ bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// The path is made only for the error.
 int LeerEnteroXML(const pugi::xml_node& base, std::string_view sRuta)
 {
     const pugi::xml_node e = NodoXML(base, sRuta);

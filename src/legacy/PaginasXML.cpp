@@ -5,6 +5,7 @@
 #include "common/Traduccion.h"
 #include "editing/Preguntas.h"
 #include "legacy/MediosXML.h"
+#include "legacy/TablasItemsXML.h"
 #include "legacy/TextosXML.h"
 #include "model/EstudioActual.h"
 #include "model/GlobalesModelo.h"
@@ -38,7 +39,7 @@ void ComponentesPreguntaXML(TCargaXML& c, const pugi::xml_node& n)
     for (const pugi::xml_node& k : ListaXML(n, "videos/*", "    Carga de videos")) CargaVideoPaginaXML(c, k);
     if (ExisteXML(n, "tabitems/*") && !c.pPreguntaEnCurso)
         throw ECargaXML(RutaXML(n, "tabitems") + QStringLiteral(": una tabla de ítems sin pregunta"));
-    LeerTablasItemsXML(c, n);
+    LeerTablasItemsXML(n, c.pPreguntaEnCurso, TViaXML::Pagina);
 }
 
 void PreguntaXML(TCargaXML& c, TPagina& p, const pugi::xml_node& n, int j)

@@ -13,9 +13,6 @@ class TPregunta;
 // "/sulvane/cuestionario/paginas/*": pages, their questions and every
 // component list of each question.
 void CargaPaginasXML(TCargaXML& c);
-// The item tables of a question element ("tabitems/*"), attached to the
-// question in hand (c.pPreguntaEnCurso).
-void LeerTablasItemsXML(TCargaXML& c, const pugi::xml_node& nPregunta);
 
 // Macro road: the questions of a template page. The three name lists belong
 // to the macros section and go through unchanged to every question.

@@ -146,16 +146,6 @@ void Ordenes(const pugi::xml_node& n, TVariableQue& v, bool fPag)
     }
 }
 
-// A reference's expression as the check leaves it; one that fails it is
-// kept as literal text.
-QString ReferenciaComprobada(const QString& sTexto)
-{
-    QString s = sTexto;
-    QStringList slErrores;
-    ValidaExpresion(s, nullptr, QString(), slErrores);
-    return slErrores.isEmpty() ? s : QStringLiteral("TEXTO(") + sTexto + u')';
-}
-
 void ReferenciasPagina(const pugi::xml_node& n, TVariableQue& v)
 {
     for (const pugi::xml_node& k : NodosXML(n, "ref_cod/*")) {
@@ -166,22 +156,6 @@ void ReferenciasPagina(const pugi::xml_node& n, TVariableQue& v)
             const QString sTexto = LeerTextoXML(t, "traduccion");
             r.GuardaRefer(LeerEnteroAtributoXML(t, 0), ReferenciaComprobada(sTexto));
         }
-    }
-}
-
-// Jumps and filters alike: target (empty: the end of the interview),
-// system flag, condition, description.
-template <class T>
-void Destinos(const pugi::xml_node& n, const char* sRuta, const char* sLinea, TListaPropia<T>& l)
-{
-    for (const pugi::xml_node& k : Lista(n, sRuta, sLinea)) {
-        l.Add(std::make_unique<T>());
-        T& d = *l.Last();
-        d.sNomVar = LeerTextoXML(k, "nomvarsal");
-        if (d.sNomVar.isEmpty()) d.sNomVar = QStringLiteral("@FINALIZAR@");
-        d.fSistema = LeerFlagXML(k, "sistema");
-        d.sCondicion = LeerTextoXML(k, "condicion");
-        d.sDescrip = LeerTextoXML(k, "descripcion");
     }
 }
 
@@ -346,8 +320,8 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
         Grupos(n, v, true);
         Ordenes(n, v, true);
         ReferenciasPagina(n, v);
-        Destinos(n, "saltos/*", "      Carga de saltos", v.Saltos);
-        Destinos(n, "filtros/*", "      Carga de filtros", v.Filtros);
+        LeerDestinosXML(n, "saltos/*", "      Carga de saltos", v.Saltos);
+        LeerDestinosXML(n, "filtros/*", "      Carga de filtros", v.Filtros);
         Controles(n, v, true);
         ReferenciasTablaPagina(n, v);
         ValoresDefectoPagina(n, v);
@@ -359,6 +333,14 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
 }
 
 }   // namespace
+
+QString ReferenciaComprobada(const QString& sTexto)
+{
+    QString s = sTexto;
+    QStringList slErrores;
+    ValidaExpresion(s, nullptr, QString(), slErrores);
+    return slErrores.isEmpty() ? s : QStringLiteral("TEXTO(") + sTexto + u')';
+}
 
 void CargaVariablesFijasXML(TCargaXML& c)
 {
@@ -459,8 +441,8 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
         }
     }
     Ordenes(n, v, false);
-    Destinos(n, "saltos/*", nullptr, v.Saltos);
-    Destinos(n, "filtros/*", nullptr, v.Filtros);
+    LeerDestinosXML(n, "saltos/*", nullptr, v.Saltos);
+    LeerDestinosXML(n, "filtros/*", nullptr, v.Filtros);
     Controles(n, v, false);
     for (const pugi::xml_node& k : NodosXML(n, "reftabs/*")) {
         v.RefTabs.Add(std::make_unique<TRefTabQue>());

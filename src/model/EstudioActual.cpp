@@ -274,11 +274,12 @@ int DameIdGrupoCodigos(int nVar, int nGrupo)
 
 TTablaitems* DameTablaItemsNum(int n)
 {
-    TTablaitems* pUltima = nullptr;   // the last table with that number
+    // The last table with that number: searched from the end, where a table
+    // being read stands.
     if (const TEstudioQue* e = DameEstudio())
-        for (const auto& t : e->ListTablasItems)
-            if (t->nTablaitems == n) pUltima = t.get();
-    return pUltima;
+        for (int i = e->ListTablasItems.Count() - 1; i >= 0; --i)
+            if (e->ListTablasItems[i]->nTablaitems == n) return e->ListTablasItems[i];
+    return nullptr;
 }
 
 int BuscaEstiloIgual(const TEstilo* e)

@@ -10,6 +10,7 @@
 #include "legacy/DocumentoXML.h"
 #include "legacy/LectorLegado.h"
 #include "model/EstudioActual.h"
+#include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "common_ui/FRErrores.h"
 #include "languages/FRIdioma.h"
@@ -101,6 +102,24 @@ TEST_F(AperturaLegado, ConvertirGuardaYReabre)
     EXPECT_EQ(DameEstudio()->sNomEst, QStringLiteral("Encuesta de ejemplo año"));
     EXPECT_FALSE(DameEstudio()->fModificado);
     EXPECT_EQ(Reciente(1), sKrm);
+}
+
+// The study file's loader lowers the pending selector; the conversion keeps
+// it raised, so the check of the reopened study still asks to accept it.
+TEST_F(AperturaLegado, ConvertirConservaElSelectorPendiente)
+{
+    QByteArray b = LeerArchivoBytes(RutaDatosPrueba(QStringLiteral("krx/estudio.krx")));
+    b.replace("</cuestionario>",
+              "<seleccionindividuos><s><sexo>SEXO</sexo><edad>EDAD</edad><otra></otra><txtselector/>"
+              "<individuos>4</individuos><codsedad><c><min>0</min><max>99</max><defcod>1</defcod></c></codsedad>"
+              "</s></seleccionindividuos></cuestionario>");
+    ASSERT_TRUE(ConvertirEstudioKRX(Krx(b), vistas)) << Mensajes();
+    ASSERT_TRUE(DameEstudio()->nSelIndividuo);
+    EXPECT_TRUE(DameEstudio()->sFichero.endsWith(QStringLiteral(".KRM"), Qt::CaseInsensitive));
+    EXPECT_TRUE(gModelo.fRevisarSelIndividuo);
+    EXPECT_TRUE(DameEstudio()->slErrores.join(u'|').contains(
+        QStringLiteral("El estudio contiene un selector del individuo. Acceda a la ventana de gestión y acepte.")))
+        << DameEstudio()->slErrores.join(u'|').toStdString();
 }
 
 TEST_F(AperturaLegado, ConvertirFallidoNoTocaElEstudioGuardado)

@@ -182,8 +182,8 @@ TEST_F(CargaXML, GeneradorYSeccionesPendientes)
     // A section that later work reads stops the load when the file has it.
     EXPECT_FALSE(Lee(Krx("<listasmedia><l/></listasmedia>")));
     EXPECT_EQ(Est().sErrorCarga, QStringLiteral("Carga de listas multimedia: todavía no está disponible."));
-    EXPECT_FALSE(Lee(Krx("<acciones><a/></acciones>")));
-    EXPECT_EQ(Est().sErrorCarga, QStringLiteral("Carga de acciones finales: todavía no está disponible."));
+    EXPECT_FALSE(Lee(Krx("<macros><m/></macros>")));
+    EXPECT_TRUE(Est().sErrorCarga.endsWith(QStringLiteral(": todavía no está disponible.")));
     // Empty lists are no nodes.
     EXPECT_TRUE(Lee(Krx("<paginas/><macros/><arbol/>")));
 }

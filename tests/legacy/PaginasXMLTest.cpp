@@ -132,7 +132,7 @@ TEST_F(PaginasXML, ErroresDePaginasYPreguntas)
         {"posy con coma", Pagina(1, Pregunta(1, 1, {}, "<color></color>").replace("10.5", "10,5")), "posy"},
         {"sin color", Pagina(1, Pregunta(1, 1, {}, "")), "pregunta/color"},
         {"tabla sin pregunta", Pagina(1, "<pregunta n=\"0\"><tabitems><t/></tabitems></pregunta>"), "tabitems"},
-        {"tablas de ítems", Pagina(1, Pregunta(1, 1, "<tabitems><t/></tabitems>")), "tablas de items"},
+        {"tabla de ítems rota", Pagina(1, Pregunta(1, 1, "<tabitems><t/></tabitems>")), "tabitems/t/nomvar"},
     };
     for (const Caso& c : aCasos) {
         EXPECT_FALSE(LeePaginas(c.sPaginas)) << c.sCaso;
