@@ -3,6 +3,7 @@
 #include "common_ui/FRBarPro.h"
 #include "common_ui/FRErrores.h"
 #include "common_ui/FRMosMen.h"
+#include "common_ui/RegistroDialogos.h"
 #include "common/Progreso.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ void mostrarAvisosCarga(const QStringList& slLineas)
 {
     TFormErrores dlg(QApplication::activeWindow());
     dlg.AnyadirLineas(slLineas);
-    dlg.exec();
+    EjecutarModal(dlg);   // through the program's executor: the way out answers it too
 }
 }
 

@@ -1,5 +1,8 @@
 #include "common_ui/EstadoComunUI.h"
 #include "common_ui/FRErrores.h"
+#include "common_ui/InstalarDialogos.h"
+#include "common_ui/RegistroDialogos.h"
+#include "common/Progreso.h"
 #include "platform/TPngBitBtn.h"
 #include "TestSupport.h"
 
@@ -39,4 +42,19 @@ TEST(FormErrores, HelpButtonAndF1ShowTheirTopics)
     EXPECT_TRUE(registro.mensajes[0].sTexto.contains("10182"));
     EXPECT_TRUE(registro.mensajes[1].sTexto.contains("10031"));
     ReiniciarEstadoComunUI();
+}
+
+// The warnings of a load or a save go through the program's modal executor,
+// so a way out that answers every dialog (a signal) is never held by them.
+TEST(FormErrores, LosAvisosDeCargaPasanPorElEjecutorModal)
+{
+    InstalarDialogosComunes();
+    QStringList slVistos;
+    EstablecerEjecutorModal([&](QDialog& d) {
+        if (auto* f = qobject_cast<TFormErrores*>(&d)) slVistos << f->Memo->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    MostrarAvisosCarga({"Aviso uno"});
+    ReiniciarAbridores();
+    EXPECT_EQ(slVistos, QStringList{"Aviso uno"});
 }
