@@ -28,6 +28,7 @@
 #include "dialogs/bulk/RegistroHerramientas.h"
 #include "languages/RegistroLenguas.h"
 #include "io/RegistroEstructura.h"
+#include "io/RegistroTablas.h"
 #include "app/ArbolEstudio.h"
 #include "model/TEstudioQue.h"
 #include "dialogs/modules/RegistroModulos.h"
@@ -222,6 +223,7 @@ void RegistrarFamiliasDialogos(bool fFamiliasEstudio)
         RegistrarDialogosHerramientas();
         RegistrarDialogosLenguas();
         RegistrarDialogosEstructura();
+        RegistrarDialogosTablas();
         RegistrarDialogosRemotos();
         RegistrarDialogosPropiedades({[] { return gApp.FormPropsPelda.data(); },
                                       [] { return gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() &&

@@ -1,0 +1,29 @@
+#include "io/RegistroTablas.h"
+
+#include "common_ui/RegistroDialogos.h"
+#include "io/EstadoIO.h"
+#include "io/FREnlazTabVar.h"
+#include "io/FRGesTaules.h"
+#include "io/FRImpTaules.h"
+
+void RegistrarDialogosTablas()
+{
+    ReiniciarEstadoIO();
+    // "sTabla": the table shown first (empty: the first one).
+    RegistrarDialogo(QStringLiteral("TFormGesTaules"), [](QWidget* padre, QVariantMap& m) {
+        TFormGesTaules dlg(m.value(QStringLiteral("sTabla")).toString(), padre);
+        return EjecutarModal(&dlg);
+    });
+    // "fTipoJerar" in (hierarchy mode); "sNomTabla" out, the table imported.
+    RegistrarDialogo(QStringLiteral("TFormImpTaules"), [](QWidget* padre, QVariantMap& m) {
+        TFormImpTaules dlg(padre, m.value(QStringLiteral("fTipoJerar")).toBool());
+        const int r = EjecutarModal(&dlg);
+        m[QStringLiteral("sNomTabla")] = dlg.sNomTabla;
+        return r;
+    });
+    // "nTabla" (its position in the manager's list) and "sTabla".
+    RegistrarDialogo(QStringLiteral("TFormEnlazTabVar"), [](QWidget* padre, QVariantMap& m) {
+        TFormEnlazTabVar dlg(padre, m.value(QStringLiteral("nTabla")).toInt(), m.value(QStringLiteral("sTabla")).toString());
+        return EjecutarModal(&dlg);
+    });
+}
