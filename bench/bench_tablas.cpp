@@ -1,0 +1,95 @@
+// Auxiliary tables at size: a 200,000 × 10 sheet imported from the preview's
+// cells into its table document (with the progress steps), and that table
+// shown by the manager (its first 1000 records) and copied as text.
+#include "common/Progreso.h"
+#include "io/TablasAuxiliares.h"
+#include "model/RegistrosMenores.h"
+#include "platform/CeldasGrid.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int nFilas = 200000, nColumnas = 10;
+
+class TContador : public TIndicadorProgreso {
+public:
+    int n = 0;
+    void Mostrar(const QString&, int) override {}
+    void Inc() override { ++n; }
+    void Dec() override {}
+    void ActivarMen(const QString&) override {}
+    void Men(const QString&) override {}
+    void Actualizar(const QString&, int) override {}
+    void Cerrar() override {}
+};
+
+const TCeldasGrid& Hoja()
+{
+    static const TCeldasGrid g = [] {
+        TCeldasGrid c(nColumnas + 1, nFilas + 1);
+        for (int k = 1; k <= nColumnas; ++k) c.SetCell(k, 0, QStringLiteral("Campo %1").arg(k));
+        for (int r = 1; r <= nFilas; ++r) {
+            c.SetCell(0, r, QString::number(r + 1));
+            for (int k = 1; k <= nColumnas; ++k)
+                c.SetCell(k, r, k % 3 ? QStringLiteral("valor %1-%2").arg(r).arg(k) : QStringLiteral("Señal %1").arg(r));
+        }
+        return c;
+    }();
+    return g;
+}
+
+const TTablaXML& Tabla()
+{
+    static const TTablaXML t = [] {
+        TTablaXML x;
+        x.sNombre = QStringLiteral("grande");
+        NombresCamposRejilla(Hoja(), x.slCampos);
+        x.XML = DocumentoTabla(Hoja(), x.slCampos);
+        return x;
+    }();
+    return t;
+}
+
+void BM_ImportarHoja(benchmark::State& st)
+{
+    const TCeldasGrid& g = Hoja();
+    TContador progreso;
+    EstablecerIndicadorProgreso(&progreso);
+    for (auto _ : st) {
+        QStringList sl;
+        NombresCamposRejilla(g, sl);
+        ProgresoMostrar(QStringLiteral("Insertando datos...."), g.RowCount() - 1);
+        QString s = DocumentoTabla(g, sl, [] { ProgresoInc(); });
+        ProgresoCerrar();
+        benchmark::DoNotOptimize(s);
+    }
+    EstablecerIndicadorProgreso(nullptr);
+    st.counters["pasos"] = progreso.n / double(st.iterations());
+}
+BENCHMARK(BM_ImportarHoja)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MostrarTabla(benchmark::State& st)
+{
+    const TTablaXML& t = Tabla();
+    for (auto _ : st) {
+        const TVistaTabla v = VistaTabla(t);
+        TCeldasGrid g(int(v.slCampos.size()) + 1, int(v.filas.size()) + 1);
+        for (int r = 0; r < int(v.filas.size()); ++r)
+            for (int c = 0; c < v.filas[size_t(r)].size(); ++c) g.SetCell(c + 1, r + 1, v.filas[size_t(r)][c]);
+        benchmark::DoNotOptimize(EtiquetaCuenta(v.nRegistros));
+    }
+}
+BENCHMARK(BM_MostrarTabla)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CopiarTabla(benchmark::State& st)
+{
+    const TTablaXML& t = Tabla();
+    for (auto _ : st) {
+        QString s = TextoCopiaTabla(t);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_CopiarTabla)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}   // namespace
