@@ -162,12 +162,13 @@ QString EtiquetaCuenta(int nRegistros)
 QString TextoCopiaTabla(const TTablaXML& t)
 {
     const QString sFin = QStringLiteral("\r\n");
-    QString s = t.slCampos.join(u'\t') + sFin;
-    int n = 0;
-    RecorrerRegistros(t, INT_MAX, n, [&](QStringList&& fila) {
+    const auto linea = [&](QStringList fila) -> QString {
         for (QString& v : fila) v.remove(u'\t').remove(u'\r').remove(u'\n');
-        s += fila.join(u'\t') + sFin;
-    });
+        return fila.join(u'\t') + sFin;
+    };
+    QString s = linea(t.slCampos);
+    int n = 0;
+    RecorrerRegistros(t, INT_MAX, n, [&](QStringList&& fila) { s += linea(std::move(fila)); });
     return s;
 }
 

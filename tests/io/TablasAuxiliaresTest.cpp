@@ -169,6 +169,8 @@ TEST(GestorTablas, FilasCuentaYCopia)
     EXPECT_FALSE(roto.fValido);
     EXPECT_EQ(roto.nRegistros, 0);
     EXPECT_EQ(TextoCopiaTabla(Tabla("[]", {"a", "b"})), "a\tb\r\n");
+    // A field name read from a study file keeps its line too.
+    EXPECT_EQ(TextoCopiaTabla(Tabla(R"({"registro":[{"no\r\nm":"x"}]})", {"no\r\nm", "b\tc"})), "nom\tbc\r\nx\t\r\n");
     EXPECT_EQ(VistaTabla(Tabla(R"({"campos":[],"registro":[]})", {})).nRegistros, 0);
 }
 
