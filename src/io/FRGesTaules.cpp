@@ -6,6 +6,7 @@
 #include "common_ui/Ayuda.h"
 #include "common_ui/RegistroDialogos.h"
 #include "editing/TablasAux.h"
+#include "io/ListaTablas.h"
 #include "io/TablasAuxiliares.h"
 #include "model/EstudioActual.h"
 #include "model/RegistrosMenores.h"
@@ -86,15 +87,12 @@ TFormGesTaules::TFormGesTaules(const QString& sTaula, QWidget* padre) : QDialog(
 TTablaXML* TFormGesTaules::TablaElegida() const
 {
     const TEstudioQue* e = DameEstudio();
-    const int i = lbTaules->currentRow();
-    if (!e || i < 0 || i >= e->ListTablasXML.Count()) return nullptr;
-    return e->ListTablasXML[i];
+    return e ? TablaDeLista(e->ListTablasXML, lbTaules) : nullptr;
 }
 
 void TFormGesTaules::CargarTablas()
 {
     ++nSuspender;
-    lbTaules->clear();
     gridDatos->BeginUpdate();
     gridDatos->Celdas().Limpiar();
     gridDatos->SetColCount(2);
@@ -103,25 +101,12 @@ void TFormGesTaules::CargarTablas()
     gbDatos->setTitle(QString());
     labCuenta->clear();
     const TEstudioQue* e = DameEstudio();
-    const bool fEscribir = e && !e->fReadOnly;
-    btnAnyadir->setEnabled(fEscribir);
-    btnEliminar->setEnabled(fEscribir);
-    if (e)
-        for (const auto& t : e->ListTablasXML) lbTaules->addItem(t->sNombre);
-    btnEliminar->setVisible(lbTaules->count() > 0);
-    btnEnlazar->setVisible(lbTaules->count() > 0);
+    btnAnyadir->setEnabled(e && !e->fReadOnly);
+    btnEliminar->setEnabled(e && !e->fReadOnly);
+    const int n = e ? LlenarListaTablas(lbTaules, e->ListTablasXML, sTaulaIni, {btnEliminar, btnEnlazar}) : -1;
+    if (n >= 0) lbTaules->setCurrentRow(n);
     --nSuspender;
-    if (lbTaules->count() == 0) return;
-    int n = 0;
-    if (!sTaulaIni.isEmpty()) {
-        const auto l = lbTaules->findItems(sTaulaIni, Qt::MatchExactly);
-        n = l.isEmpty() ? -1 : lbTaules->row(l.first());
-    }
-    if (n < 0) return;
-    ++nSuspender;
-    lbTaules->setCurrentRow(n);
-    --nSuspender;
-    MostrarTabla();
+    if (n >= 0) MostrarTabla();
 }
 
 void TFormGesTaules::MostrarTabla()
@@ -155,18 +140,8 @@ void TFormGesTaules::btnAnyadirClick()
 
 void TFormGesTaules::btnEliminarClick()
 {
-    const TTablaXML* t = TablaElegida();
-    if (!t) return;
-    const QString sNombre = t->sNombre;
-    if (MostrarMensajeSiNo(Tr("Desea eliminar la tabla %s").replace(QLatin1String("%s"), sNombre),
-                           Tr("Gestión de tablas")) == nResNo)
-        return;
     TEstudioQue* e = DameEstudio();
-    const int i = lbTaules->currentRow();
-    if (!e || i < 0 || i >= e->ListTablasXML.Count() || e->ListTablasXML[i]->sNombre != sNombre) return;
-    e->ListTablasXML.Delete(i);
-    e->fModificado = true;
-    CargarTablas();
+    if (e && EliminarTablaDeLista(e->ListTablasXML, lbTaules)) CargarTablas();
 }
 
 void TFormGesTaules::btnEnlazarClick()

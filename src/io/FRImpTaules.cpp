@@ -508,6 +508,7 @@ void TFormImpTaules::btnImportarClick()
     t->sNombre = sNomTabla.left(nMaxNombreTabla);
     ProgresoCerrar();
     e->fModificado = true;
+    fImportada = true;
     if (fTipoJerar) {
         accept();
         return;

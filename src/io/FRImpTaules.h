@@ -27,6 +27,7 @@ public:
 
     bool fTipoJerar = false;
     QString sNomTabla;
+    bool fImportada = false;              // a table was added under sNomTabla's first 20 characters
     QString Tipoapertura;                 // "UEXCELWORD" on the workbook route
     std::unique_ptr<TMsExcel> FichExcel;  // at most one
     int Hoja = 0;                         // the sheet open in FichExcel (1-based), 0 none

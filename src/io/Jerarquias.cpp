@@ -1,8 +1,12 @@
 #include "io/Jerarquias.h"
 
 #include "common/JsonUtil.h"
+#include "editing/Codigos.h"
+#include "editing/TablasAux.h"
+#include "model/RegistrosMenores.h"
 
 #include <QHash>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -63,7 +67,7 @@ json::object ComoJson(const TNodoJ& n)
 }   // namespace
 
 TJerarquiaConstruida ConstruyeJerarquia(const QString& sDocumentoTabla, const std::vector<TNivelCampos>& niveles,
-                                        const QStringList& slFinales, const std::function<void(int)>& fnRegistro)
+                                        const QStringList& slFinales, const std::function<void(int, int)>& fnRegistro)
 {
     struct TNivelClaves {
         std::string sEti, sVal;
@@ -93,13 +97,14 @@ TJerarquiaConstruida ConstruyeJerarquia(const QString& sDocumentoTabla, const st
     if (JsonDeTexto(sDocumentoTabla, doc) && doc.is_object()) registros = JArray(doc.get_object(), "registro");
     static const json::object vacio;
     int nNum = 0;
+    const int nTotal = registros ? int(std::min<size_t>(registros->size(), INT_MAX)) : 0;
     if (registros && !claves.empty())
         for (const json::value& v : *registros) {
             ++nNum;
             const json::object& reg = v.is_object() ? v.get_object() : vacio;
             json::string eti = Valor(reg, claves[0].sEti), val = Valor(reg, claves[0].sVal);
             if (eti.empty() && val.empty()) {
-                if (fnRegistro) fnRegistro(nNum);
+                if (fnRegistro) fnRegistro(nNum, nTotal);
                 continue;
             }
             bool fNuevo = false;
@@ -112,7 +117,7 @@ TJerarquiaConstruida ConstruyeJerarquia(const QString& sDocumentoTabla, const st
                 if (fNuevo && k + 1 == nFin && fExtras)
                     for (const std::string& f : finales) n->extras.emplace_back(f, Valor(reg, f));
             }
-            if (fnRegistro) fnRegistro(nNum);
+            if (fnRegistro) fnRegistro(nNum, nTotal);
         }
 
     json::array reg;
@@ -127,4 +132,123 @@ TJerarquiaConstruida ConstruyeJerarquia(const QString& sDocumentoTabla, const st
     d.emplace("datos", std::move(datos));
     r.sXML = QString::fromLatin1(JsonATextoAscii(d));
     return r;
+}
+
+namespace {
+bool EsNodo(std::string_view k) { return k == "eti" || k == "val" || k == "nodo"; }
+
+QString Texto(const json::object& o, std::string_view k)
+{
+    const json::value* v = o.if_contains(k);
+    return v ? JValorComoTexto(*v) : QString();
+}
+
+QString Etiqueta(const json::object& o) { return Texto(o, "val") + QStringLiteral(" - ") + Texto(o, "eti"); }
+
+const json::array* Hijos(const json::object& o)
+{
+    const json::value* v = o.if_contains("nodo");
+    return v && v->is_array() ? &v->get_array() : nullptr;
+}
+
+void AnyadirNodos(const json::array& a, std::vector<TItemJerarquia>& items, int nNivel)
+{
+    for (const json::value& v : a) {
+        if (!v.is_object()) continue;
+        const json::object& o = v.get_object();
+        TItemJerarquia it{Etiqueta(o), {}};
+        if (const json::array* h = Hijos(o)) {
+            AnyadirNodos(*h, it.hijos, nNivel + 1);
+        } else if (nNivel >= 2) {
+            for (const auto& m : o)
+                if (!EsNodo(m.key()))
+                    it.hijos.push_back({AQString(std::string_view(m.key())) + QStringLiteral(" - ") + JValorComoTexto(m.value()), {}});
+        }
+        items.push_back(std::move(it));
+    }
+}
+
+void CopiarNodos(const json::array& a, const QString& sPrefijo, QString& s, QString& sNomCamposOtros, bool& fNombres)
+{
+    for (const json::value& v : a) {
+        if (!v.is_object()) continue;
+        const json::object& o = v.get_object();
+        const QString p = sPrefijo + u'\t' + Texto(o, "val") + u'\t' + Texto(o, "eti");
+        if (const json::array* h = Hijos(o)) {
+            CopiarNodos(*h, p, s, sNomCamposOtros, fNombres);
+            continue;
+        }
+        s += p;
+        bool fOtros = false;
+        for (const auto& m : o)
+            if (!EsNodo(m.key())) {
+                s += u'\t' + JValorComoTexto(m.value());
+                if (!fNombres) sNomCamposOtros += u'\t' + AQString(std::string_view(m.key()));
+                fOtros = true;
+            }
+        if (fOtros) fNombres = true;
+        s += QStringLiteral("\r\n");
+    }
+}
+
+const json::array* Raices(const QString& sXML, json::value& doc)
+{
+    if (!JsonDeTexto(sXML, doc) || !doc.is_object()) return nullptr;
+    return JArray(doc.get_object(), "registro");
+}
+}   // namespace
+
+bool ArbolJerarquia(const QString& sXML, std::vector<TItemJerarquia>& raices)
+{
+    raices.clear();
+    json::value doc;
+    const json::array* a = Raices(sXML, doc);
+    if (!a) return false;
+    AnyadirNodos(*a, raices, 1);
+    return true;
+}
+
+QString TextoCopiaJerarquia(const QString& sXML, int nNiveles)
+{
+    QString sLineas, sNomCamposOtros;
+    bool fNombres = false;
+    json::value doc;
+    if (const json::array* a = Raices(sXML, doc))
+        for (const json::value& v : *a) {
+            if (!v.is_object()) continue;
+            const json::object& o = v.get_object();
+            if (const json::array* h = Hijos(o))
+                CopiarNodos(*h, Texto(o, "val") + u'\t' + Texto(o, "eti"), sLineas, sNomCamposOtros, fNombres);
+        }
+    QStringList cab;
+    for (int i = 1; i <= nNiveles; ++i)
+        cab << QStringLiteral("ID_nivel_%1").arg(i) + u'\t' + QStringLiteral("Datos_nivel_%1").arg(i);
+    return cab.join(u'\t') + sNomCamposOtros + QStringLiteral("\r\n") + sLineas;
+}
+
+namespace {
+void SiguienteNivel(int nNivel, int nNivelGuardar, const json::array& a, std::vector<std::pair<QString, QString>>& r)
+{
+    for (const json::value& v : a) {
+        if (!v.is_object()) continue;
+        const json::object& o = v.get_object();
+        if (nNivel == nNivelGuardar) r.emplace_back(Texto(o, "eti"), Texto(o, "val"));
+        else if (const json::array* h = Hijos(o)) SiguienteNivel(nNivel + 1, nNivelGuardar, *h, r);
+    }
+}
+}   // namespace
+
+std::vector<std::pair<QString, QString>> NodosNivel(const QString& sXML, int nNivel)
+{
+    std::vector<std::pair<QString, QString>> r;
+    json::value doc;
+    if (const json::array* a = Raices(sXML, doc); a && nNivel >= 1) SiguienteNivel(1, nNivel, *a, r);
+    return r;
+}
+
+void InsertaCod(int nVari, int nNivel, const QString& sTablaJ)
+{
+    const TTablaJerarquia* j = DameTablaJerarquiaNom(sTablaJ);
+    if (!j) return;
+    for (const auto& [sEti, sVal] : NodosNivel(j->XML, nNivel)) NuevoCodigo(nVari, sEti, sVal);
 }

@@ -3,6 +3,12 @@
 // levels that take part.
 #include "io/Jerarquias.h"
 
+#include "../model/EntornoModelo.h"
+#include "editing/Codigos.h"
+#include "editing/RegistroVariables.h"
+#include "editing/TablasAux.h"
+#include "model/RegistrosMenores.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +26,10 @@ TEST(Jerarquias, NivelesCompartidosYExtrasDelPrimero)
 {
     std::vector<int> pasos;
     const TJerarquiaConstruida j = ConstruyeJerarquia(QString::fromUtf8(sPlana), {{"pro", "cp"}, {"mun", "cm"}},
-                                                      {"hab", "", "alc"}, [&](int n) { pasos.push_back(n); });
+                                                      {"hab", "", "alc"}, [&](int n, int nTotal) {
+        EXPECT_EQ(nTotal, 6);
+        pasos.push_back(n);
+    });
     EXPECT_EQ(j.nNiveles, 2);
     EXPECT_EQ(j.sFinales, "hab;alc");
     EXPECT_EQ(pasos, (std::vector<int>{1, 2, 3, 4, 5, 6}));
@@ -57,6 +66,70 @@ TEST(Jerarquias, NivelesQueParticipan)
     j = ConstruyeJerarquia(QString::fromUtf8(R"({"registro":[{"a":"Sí","b":"1"},{"a":"sí","b":"1"},{"a":"Sí","b":"1"}]})"),
                            {{"a", "b"}}, {});
     EXPECT_EQ(j.sXML, R"({"registro":[{"eti":"S\u00ed","val":"1"},{"eti":"s\u00ed","val":"1"}],"datos":{"niveles":"1"}})");
+}
+
+}   // namespace
+
+namespace {
+
+TEST(Jerarquias, ArbolYCopiaDelGestor)
+{
+    const TJerarquiaConstruida j = ConstruyeJerarquia(QString::fromUtf8(sPlana), {{"pro", "cp"}, {"mun", "cm"}},
+                                                      {"hab", "alc"});
+    std::vector<TItemJerarquia> r;
+    ASSERT_TRUE(ArbolJerarquia(j.sXML, r));
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].sTexto, "08 - Barcelona");
+    ASSERT_EQ(r[0].hijos.size(), 2u);
+    EXPECT_EQ(r[0].hijos[1].sTexto, "2 - Reus");
+    ASSERT_EQ(r[0].hijos[1].hijos.size(), 2u);
+    EXPECT_EQ(r[0].hijos[1].hijos[0].sTexto, "hab - 100000");
+    EXPECT_EQ(r[0].hijos[1].hijos[1].sTexto, "alc - B");
+    EXPECT_EQ(TextoCopiaJerarquia(j.sXML, j.nNiveles),
+              "ID_nivel_1\tDatos_nivel_1\tID_nivel_2\tDatos_nivel_2\thab\talc\r\n"
+              "08\tBarcelona\t1\tVic\t45000\tA\r\n"
+              "08\tBarcelona\t2\tReus\t100000\tB\r\n"
+              "17\tGirona\t1\tVic\t9\tC\r\n"
+              "25\tLleida\t\t\t\t\r\n");
+    // One level: its header alone; a level-1 node shows no members.
+    const TJerarquiaConstruida u = ConstruyeJerarquia(QString::fromUtf8(sPlana), {{"pro", "cp"}}, {});
+    EXPECT_EQ(TextoCopiaJerarquia(u.sXML, u.nNiveles), "ID_nivel_1\tDatos_nivel_1\r\n");
+    ASSERT_TRUE(ArbolJerarquia(u.sXML, r));
+    EXPECT_TRUE(r[0].hijos.empty());
+    EXPECT_FALSE(ArbolJerarquia("roto", r));
+    EXPECT_TRUE(r.empty());
+}
+
+}   // namespace
+
+namespace {
+
+class CodigosJerarquia : public EntornoModelo {};
+
+TEST_F(CodigosJerarquia, UnCodigoPorNodoDelNivel)
+{
+    const TJerarquiaConstruida j = ConstruyeJerarquia(QString::fromUtf8(sPlana), {{"pro", "cp"}, {"mun", "cm"}}, {});
+    TTablaJerarquia* t = NuevaTablaJerarquia();
+    t->sNombre = "municipios";
+    t->XML = j.sXML;
+    EXPECT_EQ(NodosNivel(j.sXML, 2),
+              (std::vector<std::pair<QString, QString>>{{"Vic", "1"}, {"Reus", "2"}, {"Vic", "1"}, {"", ""}}));
+    EXPECT_TRUE(NodosNivel(j.sXML, 3).empty());
+    const int n = NuevaVariable("PRO", tvCatNom, true);
+    InsertaCod(n, 1, "MUNICIPIOS");
+    ASSERT_EQ(NumCodigos(n), 3);
+    QString s;
+    DameTextoCodigo(n, 2, s);
+    EXPECT_EQ(s, "Lleida");
+    DameValorCodigo(n, 2, s);
+    EXPECT_EQ(s, "25");
+    const int a = NuevaVariable("MUN", tvAlf, true);
+    InsertaCod(a, 2, "municipios");
+    ASSERT_EQ(NumCodigos(a), 4);
+    DameValorCodigo(a, 1, s);
+    EXPECT_EQ(s, "\"2\"");   // alphanumeric values quoted
+    InsertaCod(a, 2, "falta");
+    EXPECT_EQ(NumCodigos(a), 4);
 }
 
 }   // namespace

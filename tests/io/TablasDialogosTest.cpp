@@ -4,6 +4,9 @@
 #include "io/EstadoIO.h"
 #include "io/FREnlazTabVar.h"
 #include "io/FRGesTaules.h"
+#include "io/FRGesTaulesJerar.h"
+#include "io/FRImpJerarquica.h"
+#include "io/Jerarquias.h"
 #include "io/FRImpTaules.h"
 #include "io/RegistroTablas.h"
 #include "io/TablasAuxiliares.h"
@@ -43,6 +46,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -614,6 +618,108 @@ TEST_F(TablasDialogos, RegistradosPorNombreDeClase)
     QVariantMap p{{"sTabla", "provincias"}};
     EXPECT_EQ(AbrirDialogo("TFormGesTaules", nullptr, p), QDialog::Accepted);
     EXPECT_EQ(sElegida, "provincias");
+}
+
+const char* const sPlanaJ = R"({"campos":[],"registro":[)"
+                            R"({"pro":"Barcelona","cp":"08","mun":"Vic","cm":"1","hab":"45000","alc":"A"},)"
+                            R"({"pro":"Barcelona","cp":"08","mun":"Reus","cm":"2","hab":"100000","alc":"B"},)"
+                            R"({"pro":"Girona","cp":"17","mun":"Vic","cm":"1","hab":"9","alc":"C"}]})";
+
+TEST_F(TablasDialogos, ConstructorDeJerarquias)
+{
+    NuevaTabla("tmp_municipios", sPlanaJ, {"pro", "cp", "mun", "cm", "hab", "alc"});
+    TFormImpJerarquica d;
+    d.sNomTabla = "tmp_municipios";
+    d.CargarCampos();
+    EXPECT_EQ(d.windowTitle(), "Jerarquizar tabla");
+    ASSERT_EQ(d.lbCampos->count(), 6);
+    d.btnSelVarClick();   // no field focused: nothing
+    EXPECT_TRUE(d.GridCampos->Cells(1, 1).isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        d.lbCampos->setCurrentRow(i);
+        d.btnSelVarClick();
+    }
+    ASSERT_EQ(d.GridCampos->RowCount(), 4);
+    EXPECT_EQ(Fila(*d.GridCampos, 1), QStringList({"1", "pro", "cp"}));
+    EXPECT_EQ(Fila(*d.GridCampos, 2), QStringList({"2", "mun", "cm"}));
+    EXPECT_EQ(Fila(*d.GridCampos, 3), QStringList({"", "", ""}));   // numbered by the next click
+    d.lbCampos->clearSelection();
+    d.lbCampos->item(4)->setSelected(true);
+    d.lbCampos->item(5)->setSelected(true);
+    d.BtnSelVar2Click();
+    EXPECT_EQ(Fila(*d.GridOtros, 1), QStringList({"1", "hab"}));
+    EXPECT_EQ(Fila(*d.GridOtros, 2), QStringList({"2", "alc"}));
+    d.btnJerarquizarClick();
+    ASSERT_EQ(Est().ListTablasJerarquia.Count(), 1);
+    const TTablaJerarquia* j = Est().ListTablasJerarquia[0];
+    EXPECT_EQ(j->sNombre, "municipios");
+    EXPECT_EQ(j->nNiveles, 2);
+    EXPECT_EQ(j->sFinales, "hab;alc");
+    EXPECT_TRUE(j->XML.contains(R"({"eti":"Reus","val":"2","hab":"100000","alc":"B"})"));
+    EXPECT_EQ(UltimoMensaje(), "La tabla municipios ha sido importada correctamente");
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(TextosQueNoCaben(&d).isEmpty()) << TextosQueNoCaben(&d).join(u'\n').toStdString();
+    Captura(d, "jerarquizar_tabla");
+    d.LimpiarRejilla(d.GridCampos);
+    EXPECT_EQ(d.GridCampos->RowCount(), 2);
+    EXPECT_EQ(Fila(*d.GridCampos, 1), QStringList({"", "", ""}));
+    EXPECT_EQ(d.GridCampos->Cells(1, 0), "Etiqueta");
+    EXPECT_TRUE(SalidasQueFallan(&d).isEmpty()) << SalidasQueFallan(&d).join(u'\n').toStdString();
+}
+
+TEST_F(TablasDialogos, GestorDeJerarquias)
+{
+    const TJerarquiaConstruida c = ConstruyeJerarquia(sPlanaJ, {{"pro", "cp"}, {"mun", "cm"}}, {"hab"});
+    TTablaJerarquia* j = NuevaTablaJerarquia();
+    j->sNombre = "municipios";
+    j->XML = c.sXML;
+    j->nNiveles = c.nNiveles;
+    TFormGesTaulesJerar g("municipios");
+    EXPECT_EQ(g.windowTitle(), "Gestión de tablas jerárquicas");
+    EXPECT_EQ(g.gbArbol->title(), "municipios");
+    ASSERT_EQ(g.Arbol->topLevelItemCount(), 2);
+    EXPECT_EQ(g.Arbol->topLevelItem(0)->text(0), "08 - Barcelona");
+    EXPECT_EQ(g.Arbol->topLevelItem(0)->child(0)->child(0)->text(0), "hab - 45000");
+    g.btnCopiarClick();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("ID_nivel_1\tDatos_nivel_1\tID_nivel_2\tDatos_nivel_2\thab\r\n"));
+    Captura(g, "gestor_jerarquias");
+    EXPECT_TRUE(TextosQueNoCaben(&g).isEmpty()) << TextosQueNoCaben(&g).join(u'\n').toStdString();
+
+    // "Añadir Tabla": the import in hierarchy mode, the builder on its table, which is then deleted.
+    NuevaTabla("tmp_propia", R"({"registro":[]})", {});
+    QStringList construidas;
+    EstablecerAbridor("TFormImpJerarquica", [&](QWidget*, QVariantMap& p) {
+        construidas << p.value("sNomTabla").toString();
+        return int(QDialog::Rejected);
+    });
+    EstablecerAbridor("TFormImpTaules", [](QWidget*, QVariantMap& p) {
+        EXPECT_TRUE(p.value("fTipoJerar").toBool());
+        NuevaTabla("tmp_nueva", R"({"registro":[]})", {});
+        p["sNomTabla"] = "tmp_nueva";
+        p["fImportada"] = true;
+        return int(QDialog::Rejected);
+    });
+    g.btnAnyadirClick();
+    EXPECT_EQ(construidas, QStringList({"tmp_nueva"}));
+    EXPECT_FALSE(DameTablaXMLNom("tmp_nueva"));
+    // A refused import leaves the user's own table of that name alone.
+    EstablecerAbridor("TFormImpTaules", [](QWidget*, QVariantMap& p) {
+        p["sNomTabla"] = "tmp_propia";
+        p["fImportada"] = false;
+        return int(QDialog::Rejected);
+    });
+    g.btnAnyadirClick();
+    EXPECT_EQ(construidas.size(), 1);
+    EXPECT_TRUE(DameTablaXMLNom("tmp_propia"));
+
+    mensajes.Responder(nResSi);
+    g.btnEliminarClick();
+    EXPECT_EQ(UltimoMensaje(), "Desea eliminar la tabla municipios");
+    EXPECT_EQ(Est().ListTablasJerarquia.Count(), 0);
+    EXPECT_TRUE(g.btnEliminar->isHidden());
+    g.btnCopiarClick();   // nothing chosen: nothing
+    EXPECT_TRUE(SalidasQueFallan(&g).isEmpty()) << SalidasQueFallan(&g).join(u'\n').toStdString();
 }
 
 }   // namespace
