@@ -5,6 +5,7 @@
 #include "io/FREnlazTabVar.h"
 #include "io/FRGesTaules.h"
 #include "io/FRGesTaulesJerar.h"
+#include "io/FrHerrArboles.h"
 #include "io/FRImpJerarquica.h"
 #include "io/FRImpTaules.h"
 
@@ -39,6 +40,10 @@ void RegistrarDialogosTablas()
         TFormImpJerarquica dlg(padre);
         dlg.sNomTabla = m.value(QStringLiteral("sNomTabla")).toString();
         dlg.CargarCampos();
+        return EjecutarModal(&dlg);
+    });
+    RegistrarDialogo(QStringLiteral("TFormHerrArboles"), [](QWidget* padre, QVariantMap&) {
+        TFormHerrArboles dlg(padre);
         return EjecutarModal(&dlg);
     });
 }

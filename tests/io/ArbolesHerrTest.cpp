@@ -1,0 +1,166 @@
+// The tree tool: rows of the study's trees, delete, copy and paste, every
+// check line and the check file's bytes, and the trees rebuilt from the rows.
+#include "io/ArbolesHerr.h"
+#include "io/FrHerrArboles.h"
+#include "io/Jerarquias.h"
+
+#include "../model/EntornoModelo.h"
+#include "AjusteTextos.h"
+#include "SalidaDialogo.h"
+#include "common/Globales.h"
+#include "common/Misc.h"
+#include "editing/Codigos.h"
+#include "editing/RegistroVariables.h"
+#include "editing/TablasAux.h"
+#include "editing/VariablesSistema.h"
+#include "model/RegistrosMenores.h"
+#include "model/TTablaItems.h"
+#include "model/TVariableQue.h"
+#include "platform/CeldasGrid.h"
+#include "platform/TAdvStringGrid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class HerrArboles : public EntornoModelo {
+protected:
+    void SetUp() override
+    {
+        EntornoModelo::SetUp();
+        CreaRegistros();
+        CreaVariablesSistema();
+        TTablaJerarquia* j = NuevaTablaJerarquia();
+        j->sNombre = "municipios";
+        const TJerarquiaConstruida c = ConstruyeJerarquia(
+            R"({"registro":[{"p":"Barcelona","cp":"08","m":"Vic","cm":"1"},{"p":"Girona","cp":"17","m":"Olot","cm":"2"}]})",
+            {{"p", "cp"}, {"m", "cm"}}, {});
+        j->XML = c.sXML;
+        j->nNiveles = c.nNiveles;
+        nPro = NuevaVariable("PRO", tvCatNom, true);
+        nMun = NuevaVariable("MUN", tvAlf, true);
+        gComun.sCarpetaEstudios = carpeta.Ruta() + "estudios";
+        Est().sCodigo = "PRU";
+        QDir().mkpath(gComun.sCarpetaEstudios + "/PRU");
+    }
+    int nPro = -1, nMun = -1;
+};
+
+TEST_F(HerrArboles, AplicarYFilasDeVuelta)
+{
+    DameVariable(nMun)->Metodo = 3;
+    AplicarArboles({{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "No"}, {"", "x", "y", "z"}});
+    ASSERT_EQ(NumArbolesJerar(), 1);
+    const TArbolJerar* a = DameArbolJerar(0);
+    EXPECT_EQ(a->nArbol, 1);
+    EXPECT_EQ(a->slVariables, QStringList({"PRO", "MUN"}));
+    EXPECT_EQ(NumCodigos(nPro), 2);
+    EXPECT_EQ(NumCodigos(nMun), 0);
+    EXPECT_EQ(DameVariable(nMun)->sArbol, "A");
+    const std::vector<TFilaArbol> filas = FilasArboles();
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[1].sCodigos, "No");
+    // The rows as shown, applied again, give the same tree and its codes anew.
+    AplicarArboles(filas);
+    EXPECT_EQ(NumArbolesJerar(), 1);
+    EXPECT_EQ(NumCodigos(nPro), 2);
+    // A variable that loses its tree gets method 0; names differing in case make one tree.
+    AplicarArboles({{"b", "municipios", "PRO", "Sí"}, {"B", "municipios", "PRO", "Sí"}});
+    ASSERT_EQ(NumArbolesJerar(), 1);
+    EXPECT_EQ(DameArbolJerar(0)->sNomArbol, "b");
+    EXPECT_EQ(DameArbolJerar(0)->slVariables.size(), 2);
+    EXPECT_EQ(DameVariable(nMun)->Metodo, 0);
+    EXPECT_TRUE(DameVariable(nMun)->sArbol.isEmpty());
+    QString s;
+    DameTextoCodigo(nPro, 1, s);
+    EXPECT_EQ(s, "Olot");   // level 2's codes after the tree's second row
+}
+
+TEST_F(HerrArboles, LineasDeLaComprobacion)
+{
+    EXPECT_TRUE(ComprobarArboles({{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "No"}}).isEmpty());
+    EXPECT_EQ(ComprobarArboles({{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "No"},
+                                {"a", "municipios", "MUN", "No"}}),
+              QStringList({"A: Los niveles no son los correctos"}));
+    EXPECT_EQ(ComprobarArboles({{"A", "municipios", "FALTA", "Sí"},
+                                {"A", "municipios", "PRO", "Quizá"},
+                                {"B", "otra", "PRO", "Sí"},
+                                {"C", "nada", "NADA", "Sí"},
+                                {"", "nada", "NADA", "x"},
+                                {"D", "municipios", "PRO", "Sí"},
+                                {"D", "MUNICIPIOS", "MUN", "No"}}),
+              QStringList({"FALTA:Variable inexistente", "Fila 2Valor incorrecto en la columna \"Códigos\"",
+                           "otra:Tabla jerárquica inexistente", "NADA:Variable inexistente",
+                           "D: Estás asignando varias jerarquías diferentes al mismo árbol",
+                           "D: Los niveles no son los correctos"}));
+}
+
+TEST_F(HerrArboles, BorrarCopiarYPegar)
+{
+    TCeldasGrid g;
+    LlenarRejillaArboles(g, {{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "No"}, {"B", "m", "X", "No"}});
+    ASSERT_EQ(g.RowCount(), 5);
+    EXPECT_TRUE(g.Cell(0, 4).isEmpty());
+    EXPECT_EQ(CopiaFilasArboles(g, 2, 3), "2\tA\tmunicipios\tMUN\tNo\r\n3\tB\tm\tX\tNo\r\n");
+    BorrarFilasArboles(g, 1, 4);   // the closing row stays
+    EXPECT_EQ(g.RowCount(), 2);
+    EXPECT_TRUE(g.Cell(1, 1).isEmpty());
+    // Pasted cells: runs of separators are one, CR ends the line, the grid grows at the end.
+    PegarEnRejillaArboles(g, 1, "A\tmunicipios\tPRO\tS\xc3\xad\r\nA\t\tmunicipios\tMUN\tNo\r\n\r\n");
+    ASSERT_EQ(g.RowCount(), 4);
+    EXPECT_EQ(QStringList({g.Cell(0, 1), g.Cell(1, 1), g.Cell(4, 1)}), QStringList({"1", "A", QString::fromUtf8("Sí")}));
+    EXPECT_EQ(QStringList({g.Cell(0, 2), g.Cell(2, 2), g.Cell(3, 2)}), QStringList({"2", "municipios", "MUN"}));
+    EXPECT_TRUE(g.Cell(0, 3).isEmpty());
+    // A copied block with its row numbers shifts them into "Árbol".
+    PegarEnRejillaArboles(g, 1, "7\tA\tmunicipios\tPRO\tSí\r\n");
+    EXPECT_EQ(QStringList({g.Cell(1, 1), g.Cell(4, 1)}), QStringList({"7", "PRO"}));
+    EXPECT_EQ(g.Cell(1, 2), QString::fromUtf8("Sí"));
+}
+
+TEST_F(HerrArboles, DialogoYFicheroDeComprobacion)
+{
+    AplicarArboles({{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "No"}});
+    TFormHerrArboles d;
+    EXPECT_EQ(d.windowTitle(), "Herramientas sobre árboles");
+    EXPECT_EQ(d.GridArboles->Cells(1, 0), "Árbol");
+    EXPECT_EQ(d.GridArboles->Cells(3, 2), "MUN");
+    EXPECT_EQ(d.GridArboles->RowCount(), 4);
+    const QString sFich = TFormHerrArboles::ArchivoComprobacion();
+    d.GridArboles->SetCells(2, 2, QString::fromUtf8("jerarquía"));
+    d.btnAceptarClick();
+    EXPECT_TRUE(mensajes.mensajes.last().sTexto.startsWith("Existen errores en los árboles"));
+    QFile f(sFich);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("jerarqu\xed" "a:Tabla jer\xe1rquica inexistente\r\nA: Los niveles no son los correctos\r\n"));
+    f.close();
+    d.GridArboles->SetCells(2, 2, "municipios");
+    EXPECT_TRUE(d.Comprueba());
+    EXPECT_FALSE(QFile::exists(sFich));
+    // No study folder: a warning names the file.
+    Est().sCodigo = "SIN";
+    EXPECT_FALSE(d.Comprueba());
+    EXPECT_TRUE(mensajes.mensajes.last().sTexto.contains("arboles.txt"));
+    Est().sCodigo = "PRU";
+
+    mensajes.Responder(nResNo);
+    d.GridArboles->SetSelection({1, 1, 4, 1});
+    d.btnEliminarClick();
+    EXPECT_EQ(mensajes.mensajes.last().sTexto, "Se van a borrar los árboles.¿Desea continuar?");
+    EXPECT_EQ(d.GridArboles->RowCount(), 4);
+    d.btnCopiarClick();
+    EXPECT_EQ(TMisc::LeerTextoPort(), "1\tA\tmunicipios\tPRO\tSí\r\n");
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(TextosQueNoCaben(&d).isEmpty()) << TextosQueNoCaben(&d).join(u'\n').toStdString();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())
+        d.grab().save(sDir + "/herramientas_arboles.png");
+    d.hide();
+    EXPECT_TRUE(SalidasQueFallan(&d).isEmpty()) << SalidasQueFallan(&d).join(u'\n').toStdString();
+    d.btnAceptarClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(NumCodigos(nPro), 2);
+}
+
+}   // namespace
