@@ -4,6 +4,7 @@
 #include "io/ControlNombrado.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "editing/Componentes.h"
 #include "editing/Nombres.h"
@@ -59,11 +60,8 @@ TFormEnlazTabVar::TFormEnlazTabVar(QWidget* padre, int nTab, const QString& sTab
     labVarEnlace = Control(new QLabel(Tr("Variable de estudio de enlace"), this), "labVarEnlace");
     cmbCampoEnlace = Control(new QComboBox(this), "cmbCampoEnlace");
     cmbVarEnlace = Control(new QComboBox(this), "cmbVarEnlace");
-    btnAceptar = Control(new QPushButton(Tr("&Aceptar"), this), "btnAceptar");
-    btnCancelar = Control(new QPushButton(Tr("&Cancelar"), this), "btnCancelar");
-    btnAyuda = Control(new QPushButton(Tr("Ayuda"), this), "btnAyuda");
-    for (QPushButton* b : {btnPasar, btnQuitar, btnCancelar, btnAyuda}) b->setAutoDefault(false);
-    btnAceptar->setDefault(true);
+    QHBoxLayout* botones = FilaAceptarCancelar(this, btnAceptar, btnCancelar, &btnAyuda);
+    for (QPushButton* b : {btnPasar, btnQuitar}) b->setAutoDefault(false);
 
     if (const TTablaXML* t = DameTablaXMLNom(sTab)) {
         lbCampos->addItems(t->slCampos);
@@ -89,11 +87,6 @@ TFormEnlazTabVar::TFormEnlazTabVar(QWidget* padre, int nTab, const QString& sTab
     g->addWidget(labVarEnlace, 2, 2);
     g->addWidget(cmbCampoEnlace, 3, 0);
     g->addWidget(cmbVarEnlace, 3, 2);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(btnAyuda);
-    botones->addStretch();
-    botones->addWidget(btnAceptar);
-    botones->addWidget(btnCancelar);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Label1);
     l->addLayout(g, 1);

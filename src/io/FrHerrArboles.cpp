@@ -5,6 +5,7 @@
 #include "common/Mensajes.h"
 #include "common/Misc.h"
 #include "common/Traduccion.h"
+#include "common_ui/ControlesDialogo.h"
 #include "io/ArbolesHerr.h"
 #include "io/ControlNombrado.h"
 #include "model/EstudioActual.h"
@@ -30,10 +31,8 @@ TFormHerrArboles::TFormHerrArboles(QWidget* padre) : QDialog(padre)
     btnEliminar = Control(new QPushButton(Tr("Eliminar"), this), "btnEliminar");
     btnCopiar = Control(new QPushButton(Tr("Copiar"), this), "btnCopiar");
     btnPegar = Control(new QPushButton(Tr("Pegar"), this), "btnPegar");
-    btnAyuda = Control(new QPushButton(Tr("Ayuda"), this), "btnAyuda");
-    btnAceptar = Control(new QPushButton(Tr("&Aceptar"), this), "btnAceptar");
-    btnCancelar = Control(new QPushButton(Tr("&Cancelar"), this), "btnCancelar");
-    for (QPushButton* b : {btnEliminar, btnCopiar, btnPegar, btnAyuda, btnCancelar}) b->setAutoDefault(false);
+    QHBoxLayout* botones = FilaAceptarCancelar(this, btnAceptar, btnCancelar, &btnAyuda);
+    for (QPushButton* b : {btnEliminar, btnCopiar, btnPegar}) b->setAutoDefault(false);
 
     LlenarRejillaArboles(GridArboles->Celdas(), FilasArboles());
     const char* const cab[] = {"", "Árbol", "Jerarquía", "Variable", "Códigos"};
@@ -43,11 +42,6 @@ TFormHerrArboles::TFormHerrArboles(QWidget* padre) : QDialog(padre)
     auto* acciones = new QHBoxLayout;
     for (QPushButton* b : {btnEliminar, btnCopiar, btnPegar}) acciones->addWidget(b);
     acciones->addStretch();
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(btnAyuda);
-    botones->addStretch();
-    botones->addWidget(btnAceptar);
-    botones->addWidget(btnCancelar);
     auto* l = new QVBoxLayout(this);
     l->addLayout(acciones);
     l->addWidget(PageControl, 1);
