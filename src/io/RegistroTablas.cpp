@@ -4,6 +4,7 @@
 #include "io/EstadoIO.h"
 #include "io/FREnlazTabVar.h"
 #include "io/FRGesTaules.h"
+#include "io/FRArbolJerar.h"
 #include "io/FRGesTaulesJerar.h"
 #include "io/FrHerrArboles.h"
 #include "io/FRImpJerarquica.h"
@@ -44,6 +45,15 @@ void RegistrarDialogosTablas()
     });
     RegistrarDialogo(QStringLiteral("TFormHerrArboles"), [](QWidget* padre, QVariantMap&) {
         TFormHerrArboles dlg(padre);
+        return EjecutarModal(&dlg);
+    });
+    // "fNuevo": a new tree started at once; "Imagenes": the answer-type icons.
+    RegistrarDialogo(QStringLiteral("TFormArbolJerar"), [](QWidget* padre, QVariantMap& m) {
+        std::vector<QPixmap> imagenes;
+        for (const QVariant& v : m.value(QStringLiteral("Imagenes")).toList()) imagenes.push_back(v.value<QPixmap>());
+        TFormArbolJerar dlg(padre, imagenes);
+        dlg.fNuevo = m.value(QStringLiteral("fNuevo")).toBool();
+        dlg.FormShow();
         return EjecutarModal(&dlg);
     });
 }

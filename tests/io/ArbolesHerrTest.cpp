@@ -1,6 +1,7 @@
 // The tree tool: rows of the study's trees, delete, copy and paste, every
 // check line and the check file's bytes, and the trees rebuilt from the rows.
 #include "io/ArbolesHerr.h"
+#include "io/FRArbolJerar.h"
 #include "io/FrHerrArboles.h"
 #include "io/Jerarquias.h"
 
@@ -22,6 +23,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -45,6 +51,7 @@ protected:
         Est().sCodigo = "PRU";
         QDir().mkpath(gComun.sCarpetaEstudios + "/PRU");
     }
+    QString UltimoTexto() const { return mensajes.mensajes.isEmpty() ? QString() : mensajes.mensajes.last().sTexto; }
     int nPro = -1, nMun = -1;
 };
 
@@ -161,6 +168,121 @@ TEST_F(HerrArboles, DialogoYFicheroDeComprobacion)
     d.btnAceptarClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(NumCodigos(nPro), 2);
+}
+
+}   // namespace
+
+namespace {
+
+class ArbolesDialogo : public HerrArboles {};
+
+TEST_F(ArbolesDialogo, NuevoArbolCrearActualizarYBorrar)
+{
+    NuevaVariable("MUL", tvMul, true);
+    TFormArbolJerar d;
+    d.fNuevo = true;
+    d.FormShow();
+    EXPECT_EQ(d.windowTitle(), "Gestión de árboles");
+    EXPECT_TRUE(d.fInsercion);
+    EXPECT_FALSE(d.btnNuevo->isEnabled());
+    ASSERT_EQ(d.ListBoxArbol->count(), 1);
+    EXPECT_EQ(d.ListBoxArbol->item(0)->text(), "Árbol1");
+    EXPECT_EQ(d.lbVariables->count(), 2);   // no multiple-answer field, no system field
+    d.btnCrearClick();
+    EXPECT_EQ(UltimoTexto(), "Introduzca un nombre para el árbol.");
+    d.editNombre->setText("ZONA");
+    d.btnCrearClick();
+    EXPECT_EQ(UltimoTexto(), "Introduzca la jerarquía a utilizar.");
+    d.cmbJerarquia->setCurrentIndex(0);
+    ASSERT_EQ(d.GridNiveles->RowCount(), 3);
+    EXPECT_EQ(d.GridNiveles->Cells(0, 2), "2");
+    d.btnCrearClick();
+    EXPECT_EQ(UltimoTexto(), "Introduzca variables en todos los niveles.");
+    EXPECT_EQ(mensajes.mensajes.last().sCaption, "Cuadro de items");
+    // The variable button fills "Variable" and opens the drop-down on "Códigos".
+    d.GridNiveles->SetCelda(1, 1);
+    d.lbVariables->setCurrentRow(0);
+    d.btnSelVarClick();
+    EXPECT_EQ(d.GridNiveles->Cells(1, 1), "PRO");
+    EXPECT_EQ(d.GridNiveles->Col(), 2);
+    EXPECT_FALSE(d.cmbCodigos->isHidden());
+    d.cmbCodigos->setCurrentIndex(1);
+    d.GuardarCombo();
+    EXPECT_EQ(d.GridNiveles->Cells(2, 1), "Sí");
+    d.GridNiveles->SetCells(1, 2, "MUN");
+    d.btnCrearClick();
+    ASSERT_EQ(NumArbolesJerar(), 1);
+    EXPECT_TRUE(d.bModificaciones);
+    EXPECT_FALSE(d.fInsercion);
+    EXPECT_EQ(DameArbolJerar(0)->slVariables, QStringList({"PRO", "MUN"}));
+    EXPECT_EQ(NumCodigos(nPro), 2);
+    EXPECT_EQ(DameVariable(nMun)->sArbol, "ZONA");
+    EXPECT_FALSE(d.btnActualizar->isHidden());
+    // A name in use is refused.
+    d.btnNuevoClick();
+    d.editNombre->setText("zona");
+    d.btnCrearClick();
+    EXPECT_EQ(NumArbolesJerar(), 1);
+    // Choosing a stored tree drops the pending entry.
+    d.ListBoxArbol->setCurrentRow(0);
+    EXPECT_EQ(d.ListBoxArbol->count(), 1);
+    EXPECT_FALSE(d.fInsercion);
+    // "&Actualizar" with a replaced variable: the old one loses codes, tree and method.
+    const int nOtra = NuevaVariable("OTRA", tvCatNom, true);
+    DameVariable(nPro)->Metodo = 4;
+    d.GridNiveles->SetCells(1, 1, "OTRA");
+    d.btnActualizarClick();
+    EXPECT_EQ(NumCodigos(nPro), 0);
+    EXPECT_TRUE(DameVariable(nPro)->sArbol.isEmpty());
+    EXPECT_EQ(DameVariable(nPro)->Metodo, 0);
+    EXPECT_EQ(NumCodigos(nOtra), 2);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(TextosQueNoCaben(&d).isEmpty()) << TextosQueNoCaben(&d).join(u'\n').toStdString();
+    if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty()) {
+        d.GridNiveles->SetCelda(2, 1);
+        d.GridNivelesDblClick();
+        d.grab().save(sDir + "/arboles_desplegable.png");
+        d.GuardarCombo();
+    }
+    d.hide();
+    // Deleting the last tree starts a new one at once.
+    mensajes.Responder(nResSi);
+    d.btnBorrarClick();
+    EXPECT_EQ(UltimoTexto(), "Desea eliminar la tabla ZONA");
+    EXPECT_EQ(NumArbolesJerar(), 0);
+    EXPECT_TRUE(d.fInsercion);
+    EXPECT_EQ(d.ListBoxArbol->count(), 1);
+    EXPECT_EQ(NumCodigos(nOtra), 2);   // the codes stay
+    EXPECT_TRUE(SalidasQueFallan(&d).isEmpty()) << SalidasQueFallan(&d).join(u'\n').toStdString();
+}
+
+TEST_F(ArbolesDialogo, TeclasDelDesplegableYMovimientos)
+{
+    TFormArbolJerar d;
+    d.fNuevo = true;
+    d.FormShow();
+    d.cmbJerarquia->setCurrentIndex(0);
+    d.show();
+    QApplication::processEvents();
+    d.GridNiveles->SetCelda(2, 1);
+    d.GridNivelesDblClick();
+    EXPECT_EQ(d.cmbCodigos->currentText(), "No");   // an empty cell starts at "No"
+    d.cmbCodigos->setCurrentIndex(1);
+    QTest::keyClick(d.cmbCodigos, Qt::Key_Down);
+    EXPECT_EQ(d.GridNiveles->Cells(2, 1), "Sí");
+    EXPECT_EQ(d.GridNiveles->Row(), 2);
+    EXPECT_FALSE(d.cmbCodigos->isHidden());   // reopened on the next "Códigos" cell
+    QTest::keyClick(d.cmbCodigos, Qt::Key_Return);   // past the last column: column 1 of the next row
+    EXPECT_EQ(d.GridNiveles->Cells(2, 2), "No");
+    EXPECT_EQ(d.GridNiveles->Col(), 1);
+    EXPECT_EQ(d.GridNiveles->Row(), 2);   // kept inside the last row
+    d.MoverCelda(-1, 0);   // before column 1: the last column of the previous row
+    EXPECT_EQ(d.GridNiveles->Col(), 2);
+    EXPECT_EQ(d.GridNiveles->Row(), 1);
+    QTest::keyClick(d.cmbCodigos, Qt::Key_Escape);
+    EXPECT_TRUE(d.cmbCodigos->isHidden());
+    d.hide();
 }
 
 }   // namespace
