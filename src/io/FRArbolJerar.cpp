@@ -50,6 +50,7 @@ TFormArbolJerar::TFormArbolJerar(QWidget* padre, const std::vector<QPixmap>& ima
     cmbJerarquia = Control(new QComboBox(this), "cmbJerarquia");
     labVariables = Control(new QLabel(Tr("Variables"), this), "labVariables");
     lbVariables = Control(new QListWidget(this), "lbVariables");
+    lbVariables->setMaximumWidth(180);
     btnSelVar = Control(new QPushButton(QStringLiteral(">"), this), "btnSelVar");
     gbNiveles = Control(new QGroupBox(Tr("Distribución de niveles"), this), "gbNiveles");
     GridNiveles = Control(new TAdvStringGrid(gbNiveles), "GridNiveles");
@@ -66,6 +67,7 @@ TFormArbolJerar::TFormArbolJerar(QWidget* padre, const std::vector<QPixmap>& ima
     btnActualizar->hide();
     GridNiveles->SetColCount(3);
     GridNiveles->SetRowCount(2);
+    GridNiveles->setMinimumWidth(300);
 
     auto* la = new QVBoxLayout(gbArboles);
     la->addWidget(ListBoxArbol);
@@ -89,6 +91,7 @@ TFormArbolJerar::TFormArbolJerar(QWidget* padre, const std::vector<QPixmap>& ima
     der->addLayout(g);
     der->addLayout(vars, 1);
     auto* centro = new QHBoxLayout;
+    gbArboles->setMaximumWidth(220);
     centro->addWidget(gbArboles);
     centro->addLayout(der, 1);
     auto* botones = new QHBoxLayout;
@@ -343,7 +346,7 @@ void TFormArbolJerar::GridNivelesDblClick()
     if (GridNiveles->Col() != cCodigos || GridNiveles->Row() < 1) return;
     const QString s = GridNiveles->Cells(cCodigos, GridNiveles->Row());
     cmbCodigos->setCurrentIndex(s == Tr("Sí") ? 1 : 0);
-    cmbCodigos->setGeometry(GridNiveles->CellRect(cCodigos, GridNiveles->Row()));
+    cmbCodigos->setGeometry(GridNiveles->CellRectEn(GridNiveles->viewport(), cCodigos, GridNiveles->Row()));
     tecla = 0;
     cmbCodigos->show();
     cmbCodigos->setFocus();
