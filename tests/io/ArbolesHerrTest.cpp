@@ -5,7 +5,11 @@
 #include "io/FrHerrArboles.h"
 #include "io/Jerarquias.h"
 
-#include "../model/EntornoModelo.h"
+#include "../model/EntornoArchivo.h"
+#include "checking/Comprobar.h"
+#include "editing/Componentes.h"
+#include "editing/Paginas.h"
+#include "editing/Preguntas.h"
 #include "AjusteTextos.h"
 #include "SalidaDialogo.h"
 #include "common/Globales.h"
@@ -283,6 +287,48 @@ TEST_F(ArbolesDialogo, TeclasDelDesplegableYMovimientos)
     QTest::keyClick(d.cmbCodigos, Qt::Key_Escape);
     EXPECT_TRUE(d.cmbCodigos->isHidden());
     d.hide();
+}
+
+}   // namespace
+
+namespace {
+
+class JerarquiaGuardada : public EntornoArchivo {};
+
+// A hierarchy and two trees, saved by the study file's writer and opened again.
+TEST_F(JerarquiaGuardada, JerarquiaYArbolesReabiertos)
+{
+    CreaRegistros();
+    CreaVariablesSistema();
+    AnyadePagina("P");
+    NuevaPregunta(1, "Q");
+    TTablaJerarquia* j = NuevaTablaJerarquia();
+    j->sNombre = "municipios";
+    const TJerarquiaConstruida c = ConstruyeJerarquia(
+        R"({"registro":[{"p":"Barcelona","cp":"08","m":"Vic","cm":"1","h":"9"},{"p":"Girona","cp":"17","m":"Olot","cm":"2","h":"7"}]})",
+        {{"p", "cp"}, {"m", "cm"}}, {"h"});
+    j->XML = c.sXML;
+    j->nNiveles = c.nNiveles;
+    j->sFinales = c.sFinales;
+    for (const char* s : {"PRO", "MUN", "PRO2", "MUN2"}) AnyadeVariablePreg(1, 1, NuevaVariable(s, tvCatNom, true));
+    AplicarArboles({{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "Sí"},
+                    {"B", "municipios", "PRO2", "No"}, {"B", "municipios", "MUN2", "Sí"}});
+    ASSERT_TRUE(Est().Guardar(Krm())) << Est().slErrores.join(u'\n').toStdString();
+    ASSERT_TRUE(Abrir(Krm()));
+    ASSERT_EQ(Est().ListTablasJerarquia.Count(), 1);
+    EXPECT_EQ(Est().ListTablasJerarquia[0]->nNiveles, 2);
+    EXPECT_EQ(Est().ListTablasJerarquia[0]->sFinales, "h");
+    const std::vector<TFilaArbol> filas = FilasArboles();
+    ASSERT_EQ(filas.size(), 4u);
+    EXPECT_EQ(filas[2].sArbol, "B");
+    EXPECT_EQ(filas[2].sCodigos, "No");
+    EXPECT_EQ(NumCodigos(BuscaVariable("MUN2")), 2);
+    EXPECT_EQ(DameVariable(BuscaVariable("PRO2"))->sArbol, "B");
+    EXPECT_TRUE(ComprobarArboles(filas).isEmpty());
+    // The trees add no error of the study check.
+    ComprobarTodo(false, false);
+    for (const QString& e : Est().slErrores)
+        for (const char* s : {"PRO", "MUN", "municipios", "rbol", "erarq"}) EXPECT_FALSE(e.contains(s)) << e.toStdString();
 }
 
 }   // namespace
