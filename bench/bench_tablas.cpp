@@ -3,6 +3,7 @@
 // shown by the manager (its first 1000 records) and copied as text; a
 // 3-level hierarchy built from 200,000 records, shown, copied, and the codes
 // of its last level.
+#include "common/Globales.h"
 #include "common/JsonUtil.h"
 #include "common/Progreso.h"
 #include "editing/RegistroVariables.h"
@@ -15,6 +16,7 @@
 #include "persistence/AperturaEstudio.h"
 #include "platform/CeldasGrid.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -157,6 +159,8 @@ BENCHMARK(BM_MostrarYCopiarJerarquia)->Unit(benchmark::kMillisecond)->Iterations
 
 void BM_InsertaCodUltimoNivel(benchmark::State& st)
 {
+    QTemporaryDir programa;
+    gComun.sCarpetaPrograma = programa.path() + QLatin1Char('/');
     NuevoEstudio(QStringLiteral("Bench"));
     CreaRegistros();
     CreaVariablesSistema();
