@@ -429,6 +429,20 @@ TEST(Arbol, DobleClicEnTablasAbreElGestor)
     }
     EstablecerAbridor(QStringLiteral("TFormGesTaules"), {});
     EXPECT_EQ(abiertas, QStringList({"provincias", "Tablas"}));
+    // A hierarchy node opens the hierarchy manager the same way.
+    NuevaTablaJerarquia()->sNombre = QStringLiteral("municipios");
+    princ->CrearArbol(true, true);
+    EstablecerAbridor(QStringLiteral("TFormGesTaulesJerar"), [&](QWidget*, QVariantMap& p) {
+        abiertas << p.value(QStringLiteral("sTabla")).toString();
+        return int(QDialog::Accepted);
+    });
+    const QList<QTreeWidgetItem*> j =
+        princ->ArbolVis->findItems(QStringLiteral("municipios"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(j.size(), 1);
+    princ->ArbolVis->setCurrentItem(j[0]);
+    princ->ArbolVisDblClick();
+    EstablecerAbridor(QStringLiteral("TFormGesTaulesJerar"), {});
+    EXPECT_EQ(abiertas.last(), "municipios");
     EXPECT_TRUE(a.r.men.isEmpty());
     EXPECT_EQ(princ->ArbolVis->findItems(QStringLiteral("renombrada"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
 }

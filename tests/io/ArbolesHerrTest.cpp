@@ -332,3 +332,25 @@ TEST_F(JerarquiaGuardada, JerarquiaYArbolesReabiertos)
 }
 
 }   // namespace
+
+namespace {
+
+// A tree whose hierarchy was deleted shows its own levels; updating it warns
+// and changes nothing.
+TEST_F(ArbolesDialogo, ArbolDeJerarquiaBorrada)
+{
+    AplicarArboles({{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "No"}});
+    Est().ListTablasJerarquia.Clear();
+    TFormArbolJerar d;
+    d.FormShow();
+    d.ListBoxArbol->setCurrentRow(0);
+    ASSERT_EQ(d.GridNiveles->RowCount(), 3);
+    EXPECT_EQ(d.GridNiveles->Cells(1, 2), "MUN");
+    d.GridNiveles->SetCells(1, 1, "MUN");
+    d.btnActualizarClick();
+    EXPECT_EQ(UltimoTexto(), "Tabla jerárquica inexistente");
+    EXPECT_EQ(DameArbolJerar(0)->slVariables, QStringList({"PRO", "MUN"}));
+    EXPECT_EQ(NumCodigos(nPro), 2);
+}
+
+}   // namespace
