@@ -429,12 +429,20 @@ void TFormPrinc::ArbolVisDblClick()
         else if (AbrirDialogo(QStringLiteral("TFormGrupListPreg"), this, par) == QDialog::Accepted) CrearArbol(true, false);
         break;
     }
-    case 12: case 13: case 14: case 15:
+    case 12: case 13: case 14: case 15: {
+        const QString sClase = n.nTipo <= 13 ? QStringLiteral("TFormGesTaules") : QStringLiteral("TFormGesTaulesJerar");
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ComandoPendiente(n.nTipo <= 13 ? Tr("Gestión de tablas auxiliares") : Tr("Gestión de tablas jerárquicas"));
-        QApplication::restoreOverrideCursor();
+        if (DialogoRegistrado(sClase)) {
+            QVariantMap par{{QStringLiteral("sTabla"), it->text(0)}};
+            QApplication::restoreOverrideCursor();
+            AbrirDialogo(sClase, this, par);
+        } else {
+            ComandoPendiente(n.nTipo <= 13 ? Tr("Gestión de tablas auxiliares") : Tr("Gestión de tablas jerárquicas"));
+            QApplication::restoreOverrideCursor();
+        }
         CrearArbol(true, true);
         break;
+    }
     case 16: {
         const TPregunta* q = DamePregunta(n.nPag, n.nPre);
         AbrirGesModulos(q && q->ListVar.Count() > 0 ? q->ListVar[0]->sEntidad : QString());

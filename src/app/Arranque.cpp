@@ -30,6 +30,7 @@
 #include "io/ClienteIA.h"
 #include "io/RegistroEstructura.h"
 #include "io/RegistroIA.h"
+#include "io/RegistroTablas.h"
 #include "app/ArbolEstudio.h"
 #include "model/TEstudioQue.h"
 #include "dialogs/modules/RegistroModulos.h"
@@ -225,6 +226,7 @@ void RegistrarFamiliasDialogos(bool fFamiliasEstudio)
         RegistrarDialogosLenguas();
         RegistrarDialogosEstructura();
         RegistrarDialogosIA();
+        RegistrarDialogosTablas();
         RegistrarDialogosRemotos();
         RegistrarDialogosPropiedades({[] { return gApp.FormPropsPelda.data(); },
                                       [] { return gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() &&

@@ -72,6 +72,9 @@ void NumerarNuevo(TFormPrinc*, QVariantMap& m)
 {
     NumeraRegistro();
     m.insert(QStringLiteral("fNuevo"), true);
+    QVariantList imagenes;
+    for (int i = 0; i < 36; ++i) imagenes.append(Bola(i).pixmap(16, 16));
+    m.insert(QStringLiteral("Imagenes"), imagenes);
 }
 void GrupoListas(TFormPrinc*, QVariantMap& m)
 {

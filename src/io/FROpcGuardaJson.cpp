@@ -1,6 +1,7 @@
 #include "io/FROpcGuardaJson.h"
 
 #include "common/Mensajes.h"
+#include "io/ControlNombrado.h"
 #include "common_ui/SelectorArchivos.h"
 #include "io/ExportaEncuesta.h"
 
@@ -11,16 +12,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class W>
-W* Control(W* w, const char* sNombre)
-{
-    w->setObjectName(QLatin1String(sNombre));
-    return w;
-}
-
-}   // namespace
 
 TFormOpcGuardaJson::TFormOpcGuardaJson(QWidget* padre) : QDialog(padre)
 {

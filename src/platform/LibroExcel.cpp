@@ -3,6 +3,7 @@
 #include "common/FormatoRegional.h"
 #include "platform/CeldasGrid.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QFile>
 #include <cmath>
@@ -144,15 +145,19 @@ QString THojaLibro::CeldaA1(const QString& sPos) const
     return PosicionA1(sPos, r, c) ? Valor(r, c).ComoTexto() : QString();
 }
 
-void THojaLibro::CopiarACeldas(TCeldasGrid& celdas, int nFila, int nCol) const
+void THojaLibro::CopiarACeldas(TCeldasGrid& celdas, int nFila, int nCol, int nDesdeFila, int nDesdeCol) const
 {
-    const int nFilas = nFila + NumFilas(), nCols = nCol + NumColumnas();
-    if (celdas.RowCount() < nFilas) celdas.SetRowCount(nFilas);
-    if (celdas.ColCount() < nCols) celdas.SetColCount(nCols);
-    for (int r = 0; r < NumFilas(); ++r)
-        for (int c = 0; c < int(filas[size_t(r)].size()); ++c)
-            if (filas[size_t(r)][size_t(c)].tipo != TValorCelda::Vacia)
-                celdas.SetCell(nCol + c, nFila + r, filas[size_t(r)][size_t(c)].ComoTexto());
+    nDesdeFila = std::max(nDesdeFila, 0);
+    nDesdeCol = std::max(nDesdeCol, 0);
+    const int nLeidas = std::max(NumFilas() - nDesdeFila, 0), nColsLeidas = std::max(NumColumnas() - nDesdeCol, 0);
+    if (celdas.RowCount() < nFila + nLeidas) celdas.SetRowCount(nFila + nLeidas);
+    if (celdas.ColCount() < nCol + nColsLeidas) celdas.SetColCount(nCol + nColsLeidas);
+    for (int r = nDesdeFila; r < NumFilas(); ++r) {
+        const auto& f = filas[size_t(r)];
+        for (int c = nDesdeCol; c < int(f.size()); ++c)
+            if (f[size_t(c)].tipo != TValorCelda::Vacia)
+                celdas.SetCell(nCol + c - nDesdeCol, nFila + r - nDesdeFila, f[size_t(c)].ComoTexto());
+    }
 }
 
 TFormatoLinea THojaLibro::Formato(int r, int c) const

@@ -59,9 +59,9 @@ public:
     QString ValorUsado(int nFila, int nCol) const;
     // A cell by its A1 position ("B3"); empty for a position that is none.
     QString CeldaA1(const QString& sPos) const;
-    // The sheet from row nFila and column nCol (0-based) into the store,
-    // which grows to hold it.
-    void CopiarACeldas(TCeldasGrid& celdas, int nFila = 0, int nCol = 0) const;
+    // The sheet from its row nDesdeFila and column nDesdeCol (0-based) into
+    // the store at row nFila and column nCol; the store grows to hold it.
+    void CopiarACeldas(TCeldasGrid& celdas, int nFila = 0, int nCol = 0, int nDesdeFila = 0, int nDesdeCol = 0) const;
 
     TFormatoLinea Formato(int r, int c) const;
 

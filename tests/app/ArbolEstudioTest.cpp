@@ -11,6 +11,8 @@
 #include "model/EstudioActual.h"
 #include "editing/ListasPreg.h"
 #include "editing/Paginas.h"
+#include "editing/TablasAux.h"
+#include "common_ui/RegistroDialogos.h"
 #include "editing/Preguntas.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
@@ -400,6 +402,49 @@ TEST(Arbol, DobleClicSegunElNodo)
             EXPECT_EQ(a.r.men[0].sCaption, s) << c.sNodo;
         }
     }
+}
+
+// A table node opens the manager on that table, the root on its label; the
+// tree and the list are rebuilt afterwards.
+TEST(Arbol, DobleClicEnTablasAbreElGestor)
+{
+    TArbol a;
+    TFormPrinc* princ = a.princ;
+    TArbol::Pagina(QStringLiteral("Pantalla 1"));
+    TTablaXML* t = NuevaTablaXML();
+    t->sNombre = QStringLiteral("provincias");
+    princ->CrearArbol(true, true);
+    QStringList abiertas;
+    EstablecerAbridor(QStringLiteral("TFormGesTaules"), [&](QWidget*, QVariantMap& p) {
+        abiertas << p.value(QStringLiteral("sTabla")).toString();
+        if (TTablaXML* x = DameTablaXMLNom(QStringLiteral("provincias"))) x->sNombre = QStringLiteral("renombrada");
+        return int(QDialog::Accepted);
+    });
+    for (const char* s : {"provincias", "Tablas"}) {
+        const QList<QTreeWidgetItem*> l =
+            princ->ArbolVis->findItems(QString::fromUtf8(s), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(l.size(), 1) << s;
+        princ->ArbolVis->setCurrentItem(l[0]);
+        princ->ArbolVisDblClick();
+    }
+    EstablecerAbridor(QStringLiteral("TFormGesTaules"), {});
+    EXPECT_EQ(abiertas, QStringList({"provincias", "Tablas"}));
+    // A hierarchy node opens the hierarchy manager the same way.
+    NuevaTablaJerarquia()->sNombre = QStringLiteral("municipios");
+    princ->CrearArbol(true, true);
+    EstablecerAbridor(QStringLiteral("TFormGesTaulesJerar"), [&](QWidget*, QVariantMap& p) {
+        abiertas << p.value(QStringLiteral("sTabla")).toString();
+        return int(QDialog::Accepted);
+    });
+    const QList<QTreeWidgetItem*> j =
+        princ->ArbolVis->findItems(QStringLiteral("municipios"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(j.size(), 1);
+    princ->ArbolVis->setCurrentItem(j[0]);
+    princ->ArbolVisDblClick();
+    EstablecerAbridor(QStringLiteral("TFormGesTaulesJerar"), {});
+    EXPECT_EQ(abiertas.last(), "municipios");
+    EXPECT_TRUE(a.r.men.isEmpty());
+    EXPECT_EQ(princ->ArbolVis->findItems(QStringLiteral("renombrada"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
 }
 
 TEST(Arbol, ClicMuestraLaPaginaYSeleccionaLaEntrada)

@@ -13,6 +13,8 @@
 #include "editing/Nombres.h"
 #include "editing/TablasAux.h"
 #include "editing/VariablesSistema.h"
+#include "io/TablasAuxiliares.h"
+#include "platform/CeldasGrid.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TPropsWidget.h"
@@ -342,4 +344,27 @@ TEST(PrevioSimulador, TextosYSalidas)
     d.hide();
     const QStringList salidas = SalidasQueFallan(&d);
     EXPECT_TRUE(salidas.isEmpty()) << salidas.join(QLatin1Char('\n')).toStdString();
+}
+
+// A table imported from a sheet's cells is found by the simulator's lookup.
+TEST(PrevioSimulador, TablaImportadaEncuentraSuRegistro)
+{
+    TEstudioPrevio t;
+    TCeldasGrid g(3, 3);
+    g.SetCell(1, 0, QStringLiteral("Codigo"));
+    g.SetCell(2, 0, QString::fromUtf8("Nombre Común"));
+    g.SetCell(1, 1, QStringLiteral("08"));
+    g.SetCell(2, 1, QStringLiteral("Barcelona"));
+    g.SetCell(1, 2, QStringLiteral("17"));
+    g.SetCell(2, 2, QString::fromUtf8("Girona €"));
+    TTablaXML* x = NuevaTablaXML();
+    x->sNombre = QStringLiteral("provincias");
+    ASSERT_TRUE(NombresCamposRejilla(g, x->slCampos));
+    x->XML = DocumentoTabla(g, x->slCampos);
+    TFormPrevioSimulador d;
+    QString r;
+    d.ValTablaXML(QStringLiteral("PROVINCIAS"), QStringLiteral("nombre_com_n"), {"codigo"}, {"17"}, r);
+    EXPECT_TRUE(r.contains(QStringLiteral("Girona \\u20ac"))) << r.toStdString();
+    d.ValTablaXML(QStringLiteral("provincias"), QStringLiteral("nombre_com_n"), {"codigo"}, {"25"}, r);
+    EXPECT_TRUE(r.isEmpty());
 }

@@ -1,0 +1,5 @@
+#include "io/EstadoIO.h"
+
+TEstadoIO gIO;
+
+void ReiniciarEstadoIO() { gIO = TEstadoIO(); }
