@@ -1,7 +1,8 @@
 // The answer fields of a legacy study on the inline road: the study-level
 // pass ("variables/*": attributes, extra texts and codes) and the page pass
-// of one field element (attributes, then its code lists).
+// of one field element (attributes, then its code lists, logic and widgets).
 #include "legacy/CargaXML.h"
+#include "legacy/WidgetsXML.h"
 
 #include "checking/ValidaExpresion.h"
 #include "common/EstilosTexto.h"
@@ -77,15 +78,6 @@ void CodigosFijos(const pugi::xml_node& n, TVariableQue& v)
         LeerTraduccionesXML(
             NodosXML(k, "nomcod/*"), [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, false);
     }
-}
-
-// The widgets that later work reads are refused, not dropped.
-void RehusaWidgets(const pugi::xml_node& n)
-{
-    for (const char* sW : {"flash", "regla", "super", "podium", "reglacaras", "supera", "rank", "carrusel",
-                           "fotopanel", "scroll", "flashcont", "slider", "ayuda"})
-        if (ExisteXML(n, sW))
-            throw ECargaXML(QStringLiteral("Carga de ") + QLatin1String(sW) + QStringLiteral(": todavía no está disponible."));
 }
 
 // The list's log line, when the list has nodes.
@@ -351,7 +343,7 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
         Controles(n, v, true);
         ReferenciasTablaPagina(n, v);
         ValoresDefectoPagina(n, v);
-        RehusaWidgets(n);
+        CargaWidgetsXML(v, n, TCaminoXML::Pagina);
     } else {
         CodigosFijos(n, v);
     }
@@ -481,5 +473,5 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
             d.GuardaValdef(LeerEnteroAtributoXML(t, 0), sTexto);
         }
     }
-    RehusaWidgets(n);
+    CargaWidgetsXML(v, n, TCaminoXML::Macro);
 }
