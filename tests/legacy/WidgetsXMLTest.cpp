@@ -9,6 +9,11 @@
 #include "model/TEstudioQue.h"
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
+#include "model/GlobalesArchivo.h"
+#include "common/Log.h"
+#include "editing/Componentes.h"
+#include "editing/Paginas.h"
+#include "editing/Preguntas.h"
 
 #include <QDirIterator>
 #include <functional>
@@ -706,37 +711,40 @@ TEST_F(WidgetsLegado, SupermercadoEnUnaPaginaDeMacro)
     EXPECT_THROW(Lee(TCaminoXML::Macro, Super("<fVshelfScroll>true</fVshelfScroll>", "")), ECargaXML);
 }
 
+// A podium of four elements, without the rows at the positions given
+// (or with sEn in their place).
+QByteArray Podium(std::initializer_list<int> quita = {}, const QByteArray& sEn = QByteArray())
+{
+    QByteArray s = "<podium>";
+    for (int i = 0; i < int(aPodium.size()); ++i) {
+        const bool fQuita = std::find(quita.begin(), quita.end(), i) != quita.end();
+        if (fQuita && sEn.isNull()) continue;
+        s += QByteArray("<") + aPodium[size_t(i)].sPag + ">" + (fQuita ? sEn : QByteArray(aPodium[size_t(i)].sValor)) +
+             "</" + aPodium[size_t(i)].sPag + ">";
+    }
+    return s + "<marcas><m ord=\"1\" img=\"a.png\" texto=\"Oro\" condicion=\"P1=1\"/>"
+               "<m ord=\"2\" img=\"b.png\" texto=\"Plata\" condicion=\"\"/>"
+               "<m ord=\"3\" img=\"c.png\" texto=\"Bronce\" condicion=\"\"/>"
+               "<m ord=\"4\" img=\"d.png\" texto=\"Cuarto\" condicion=\"\"/></marcas></podium>";
+}
+
 TEST_F(WidgetsLegado, PodiumConSusValoresDeRespaldo)
 {
-    const QByteArray sMarcas = "<marcas><m ord=\"1\" img=\"a.png\" texto=\"Oro\" condicion=\"P1=1\"/>"
-                               "<m ord=\"2\" img=\"b.png\" texto=\"Plata\" condicion=\"\"/>"
-                               "<m ord=\"3\" img=\"c.png\" texto=\"Bronce\" condicion=\"\"/>"
-                               "<m ord=\"4\" img=\"d.png\" texto=\"Cuarto\" condicion=\"\"/></marcas>";
-    const auto sin = [&](std::initializer_list<int> quita, const QByteArray& sEn = QByteArray()) -> QByteArray {
-        QByteArray s = "<podium>";
-        for (int i = 0; i < int(aPodium.size()); ++i) {
-            const bool fQuita = std::find(quita.begin(), quita.end(), i) != quita.end();
-            if (fQuita && sEn.isNull()) continue;
-            s += QByteArray("<") + aPodium[size_t(i)].sPag + ">" + (fQuita ? sEn : QByteArray(aPodium[size_t(i)].sValor)) + "</" +
-                 aPodium[size_t(i)].sPag + ">";
-        }
-        return s + sMarcas + "</podium>";
-    };
-    const TPropsPodium& p = *Lee(TCaminoXML::Pagina, sin({20, 22})).nPodium;
+    const TPropsPodium& p = *Lee(TCaminoXML::Pagina, Podium({20, 22})).nPodium;
     EXPECT_EQ(p.fVtoolTipSize, 125);
     EXPECT_EQ(p.fVMaximo, 4);
     ASSERT_EQ(p.ilLineas.Count(), 4);
     EXPECT_EQ(p.ilLineas[0]->texto, QStringLiteral("Oro"));
     EXPECT_EQ(p.ilLineas[0]->sCondicion, QStringLiteral("P1=1"));
     EXPECT_EQ(p.ilLineas[3]->ord, 4);
-    EXPECT_EQ(Lee(TCaminoXML::Pagina, sin({21}, "x")).nPodium->fVMinimo, 0);
-    EXPECT_EQ(Lee(TCaminoXML::Pagina, sin({22}, "x")).nPodium->fVMaximo, 4);
+    EXPECT_EQ(Lee(TCaminoXML::Pagina, Podium({21}, "x")).nPodium->fVMinimo, 0);
+    EXPECT_EQ(Lee(TCaminoXML::Pagina, Podium({22}, "x")).nPodium->fVMaximo, 4);
     // Macro road: the three are plain reads before the elements.
-    EXPECT_THROW(Lee(TCaminoXML::Macro, sin({22})), ECargaXML);
+    EXPECT_THROW(Lee(TCaminoXML::Macro, Podium({22})), ECargaXML);
     EXPECT_TRUE(Ultima().nPodium->ilLineas.IsEmpty());
     EXPECT_EQ(Ultima().nPodium->fVMinimo, 1);
     // A podium element without its text ends the load on both roads.
-    QByteArray sRota = sin({});
+    QByteArray sRota = Podium({});
     sRota.replace(" texto=\"Plata\"", "");
     EXPECT_THROW(Lee(TCaminoXML::Pagina, sRota), ECargaXML);
     EXPECT_EQ(Ultima().nPodium->ilLineas.Count(), 1);
@@ -863,6 +871,97 @@ TEST_F(WidgetsLegado, RankingYSlider)
     EXPECT_EQ(c.fVvfin, 0.0);
     EXPECT_TRUE(c.fVmarks.isEmpty() && c.ilLineas.IsEmpty());
     EXPECT_EQ(FormatoRegional().DecimalSeparator, u',');
+}
+
+
+TEST_F(WidgetsLegado, AyudaYLineasDelRegistro)
+{
+    gComun.fLogActivo = true;
+    gArchivo.sLogEstudio = Carpeta() + QStringLiteral("carga.log");
+    const QByteArray sAyuda = "<ayuda>" + T(1, "&lt;img src=\"estudios/PRU/x.png\"&gt;") + T(2, "b") + T(2, "c") + "</ayuda>";
+    const QByteArray sTodo = "<flash><a><propiedad>p</propiedad><valor/></a></flash><regla/><super/><podium/>";
+    const TVariableQue& v = Lee(TCaminoXML::Pagina, sAyuda + "<rank/><flashcont/><slider/><supera/>");
+    EXPECT_EQ(v.RetornaAyuda(1), QStringLiteral("<img src=\"x.png\">"));
+    EXPECT_EQ(v.RetornaAyuda(2), QStringLiteral("c"));
+    EXPECT_EQ(v.ilAyuda.Count(), 2);
+    EXPECT_THROW(Lee(TCaminoXML::Pagina, sTodo), ECargaXML);   // the podium has no handler
+    const TVariableQue& m = Lee(TCaminoXML::Macro, sAyuda);
+    EXPECT_EQ(m.RetornaAyuda(1), QStringLiteral("<img src=\"estudios/PRU/x.png\">"));
+    EXPECT_THROW(Lee(TCaminoXML::Pagina, "<ayuda><t><traduccion>x</traduccion></t></ayuda>"), ECargaXML);
+    CerrarLog();
+    QStringList sl;
+    for (const QString& s : QString::fromUtf8(LeerArchivoBytes(gArchivo.sLogEstudio)).split(QStringLiteral("\r\n")))
+        if (s.section(u'\t', 2).startsWith(QLatin1String("      Carga de ")) &&
+            !s.section(u'\t', 2).startsWith(QLatin1String("      Carga de variable ")) &&
+            !s.section(u'\t', 2).startsWith(QLatin1String("      Carga de textos extra")))
+            sl << s.section(u'\t', 2);
+    EXPECT_EQ(sl, QStringList({"      Carga de supermercado a", "      Carga de ranking ",
+                               "      Carga de contenedor flash ", "      Carga de slider ", "      Carga de ayuda",
+                               "      Carga de flash", "      Carga de supermercado", "      Carga de podium",
+                               "      Carga de ayuda"}));
+    gComun.fLogActivo = false;
+}
+
+TEST_F(WidgetsLegado, NombreQueNoEsDeCampoNoEscribeArchivos)
+{
+    const TVariableQue& v = Lee(TCaminoXML::Pagina, Super() + "<fotopanel/>", "../FUERA");
+    EXPECT_NE(v.nSuper, nullptr);
+    EXPECT_EQ(v.nFotoPanel, 1);
+    Lee(TCaminoXML::Pagina, Bloque("supera", aSuperA, false), "../../OTRO");
+    QStringList sl;
+    for (QDirIterator it(carpeta.Ruta(), {QStringLiteral("*.XML")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        sl << it.next();
+    EXPECT_EQ(sl, QStringList());
+}
+
+TEST_F(WidgetsLegado, GuardadosYReabiertos)
+{
+    const TFormatoTemporal f(u'.');
+    const QByteArray sMarcas = "<marcas><m n=\"0\" img=\"a.png\" col=\"255\" val=\"A\" cnd=\"\"><texto>" + T(1, "a") +
+                               "</texto></m></marcas>";
+    const QByteArray sProductosA = "<marcas><a texto=\"Uno\" ima=\"1.png\" preu=\"1,25\"/></marcas>";
+    const QByteArray sItems = "<textoMax>" + T(1, "max") + "</textoMax><marcas><x><condicion></condicion><fijo>1</fijo><textos>" +
+                              T(1, "uno") + "</textos></x></marcas>";
+    const std::pair<int, QByteArray> aCampos[] = {
+        {4, "<flash><a><propiedad>texto_min</propiedad><valor>" + T(1, "mín") + "</valor></a></flash>"},
+        {5, Bloque("regla", aRegla, false, -1, {}, sMarcas)},
+        {6, Super()},
+        {7, Podium()},
+        {8, Bloque("reglacaras", aReglaCaras, false)},
+        {9, Bloque("supera", aSuperA, false, -1, {}, sProductosA)},
+        {10, Bloque("rank", aRank, false, -1, {}, sItems)},
+        {14, Bloque("flashcont", aFlashCont, false)},
+        {15, Bloque("slider", aSlider, false, -1, {}, sItems)},
+        {1, Bloque("regla", aRegla, false)},   // a method that shows no ruler
+    };
+    AnyadePagina(QStringLiteral("Pantalla 1"));
+    NuevaPregunta(1, QStringLiteral("Q1"));
+    int i = 0;
+    for (const auto& [nMetodo, sXML] : aCampos) {
+        Lee(TCaminoXML::Pagina, sXML, QByteArray("W" + QByteArray::number(i++)).constData(), nMetodo);
+        AnyadeVariablePreg(1, 1, NumVariables() - 1);
+    }
+    const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
+    {
+        const TRegistroMensajes si(nResSi);
+        ASSERT_TRUE(Est().Guardar(sKrm));
+    }
+    const TModeloApartado leido;
+    NuevoEstudio(QStringLiteral("Sin título"));
+    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    ASSERT_EQ(NumVariables(), leido.Variables.Count());
+    for (int k = 0; k + 1 < NumVariables(); ++k) {
+        // The writer adds its player container to the Flash widgets.
+        TVariableQue& w = *DameVariable(k);
+        if (aCampos[k].first != 14 && w.nFlash) {
+            EXPECT_FALSE(leido.Variables[k]->nFlash);
+            w.nFlash.reset();
+        }
+        EXPECT_EQ(DifiereWidgets(*leido.Variables[k], *DameVariable(k)).toStdString(), "") << "método " << aCampos[k].first;
+    }
+    // The writer keeps a widget only for the method that shows it.
+    EXPECT_EQ(DameVariable(NumVariables() - 1)->nRegla, nullptr);
 }
 
 }   // namespace
