@@ -43,20 +43,6 @@ struct TFilaXML {
 template <class T>
 using TTablaXML = std::span<const TFilaXML<T>>;
 
-// The text of an element or, for "@name", of the attribute by name.
-QString TextoFila(const pugi::xml_node& n, const char* s)
-{
-    if (s[0] != '@') return LeerTextoXML(n, s);
-    const pugi::xml_attribute a = n.attribute(s + 1);
-    if (!a) throw ECargaXML(RutaXML(n, s), QString(), false);
-    return QString::fromUtf8(a.value());
-}
-
-bool ExisteFila(const pugi::xml_node& n, const char* s)
-{
-    return s[0] == '@' ? bool(n.attribute(s + 1)) : ExisteXML(n, s);
-}
-
 double RealXML(const QString& s, const QString& sRuta)
 {
     double d = 0;
@@ -64,22 +50,85 @@ double RealXML(const QString& s, const QString& sRuta)
     return d;
 }
 
+// Where a table's rows are found: under the field's element or, when the
+// field has one element of the block's name, straight under it (the same
+// first match, without walking the field's children for every row).
+struct TBaseXML {
+    pugi::xml_node n;
+    pugi::xml_node b;        // the only block element, or null
+    std::string_view sPre;   // the block's name and "/"
+    // The block's child elements in document order, by name.
+    std::vector<std::pair<std::string_view, pugi::xml_node>> hijos;
+
+    pugi::xml_node Nodo(std::string_view s) const
+    {
+        if (!b || !s.starts_with(sPre)) return NodoXML(n, s);
+        const std::string_view r = s.substr(sPre.size());
+        if (r.find('/') != std::string_view::npos || r == "*") return NodoXML(b, r);
+        for (const auto& [k, h] : hijos)
+            if (k == r) return h;
+        return pugi::xml_node();
+    }
+    std::vector<pugi::xml_node> Nodos(std::string_view s) const
+    {
+        return b && s.starts_with(sPre) ? NodosXML(b, s.substr(sPre.size())) : NodosXML(n, s);
+    }
+    // The text of an element or, for "@name", of the attribute by name.
+    QString Texto(const char* s) const
+    {
+        if (s[0] == '@') {
+            const pugi::xml_attribute a = n.attribute(s + 1);
+            if (!a) throw ECargaXML(RutaXML(n, s), QString(), false);
+            return QString::fromUtf8(a.value());
+        }
+        const pugi::xml_node e = Nodo(s);
+        if (!e) throw ECargaXML(RutaXML(n, s), QString(), false);
+        return TextoXML(e);
+    }
+    bool Existe(const char* s) const { return s[0] == '@' ? bool(n.attribute(s + 1)) : bool(Nodo(s)); }
+};
+
 template <class T>
-void Asigna(T& o, const pugi::xml_node& n, const TFilaXML<T>& f, const char* s, bool fPag)
+TBaseXML BaseXML(const pugi::xml_node& n, std::span<const TFilaXML<T>> t)
 {
-    const auto ruta = [&] { return RutaXML(n, s); };
+    TBaseXML r{n, {}, {}, {}};
+    if (t.empty()) return r;
+    const std::string_view s(t.front().sPag);
+    const size_t k = s.find('/');
+    if (s.starts_with('@') || k == std::string_view::npos) return r;
+    r.sPre = s.substr(0, k + 1);
+    const std::string sNombre(s.substr(0, k));
+    const pugi::xml_node b = n.child(sNombre.c_str());
+    if (!b || b.next_sibling(sNombre.c_str())) return r;
+    r.b = b;
+    for (pugi::xml_node h = b.first_child(); h; h = h.next_sibling())
+        if (h.type() == pugi::node_element) r.hijos.emplace_back(h.name(), h);
+    return r;
+}
+
+template <class T>
+void Asigna(T& o, const TBaseXML& x, const TFilaXML<T>& f, const char* s, bool fPag)
+{
     if (auto p = std::get_if<TListaTxt<TTXTText> T::*>(&f.m)) {
         LeerTraduccionesXML(
-            NodosXML(n, s), [&](int nIdioma, const QString& t) { GuardaTxt(o.**p, nIdioma, t); }, false);
-    } else if (auto q = std::get_if<TPasoXML<T>>(&f.m)) {
-        (*q)(o, n, fPag);
-    } else if (auto e = std::get_if<int T::*>(&f.m)) {
-        o.**e = EnteroXML(TextoFila(n, s), ruta());
-    } else if (auto r = std::get_if<double T::*>(&f.m)) {
-        o.**r = RealXML(TextoFila(n, s), ruta());
-    } else if (auto t = std::get_if<QString T::*>(&f.m)) {
-        const QString x = TextoFila(n, s);
-        o.**t = f.c == TConv::Fuente && fPag ? RetornaFamiliaFuente(x) : x;
+            x.Nodos(s), [&](int nIdioma, const QString& t) { GuardaTxt(o.**p, nIdioma, t); }, false);
+        return;
+    }
+    if (auto q = std::get_if<TPasoXML<T>>(&f.m)) {
+        (*q)(o, x.n, fPag);
+        return;
+    }
+    const QString t = x.Texto(s);
+    if (auto c = std::get_if<QString T::*>(&f.m)) {
+        o.**c = f.c == TConv::Fuente && fPag ? RetornaFamiliaFuente(t) : t;
+        return;
+    }
+    // The path is named only when the text does not convert.
+    try {
+        if (auto e = std::get_if<int T::*>(&f.m)) o.**e = EnteroXML(t, QString());
+        else if (auto r = std::get_if<double T::*>(&f.m)) o.**r = RealXML(t, QString());
+    } catch (const ECargaXML&) {
+        throw ECargaXML(RutaXML(x.n, s), t, true);
     }
 }
 
@@ -91,15 +140,15 @@ void PonDefecto(T& o, const TFilaXML<T>& f)
 }
 
 template <class T>
-void LeeFila(T& o, const pugi::xml_node& n, const TFilaXML<T>& f, bool fPag)
+void LeeFila(T& o, const TBaseXML& x, const TFilaXML<T>& f, bool fPag)
 {
     const TLee l = fPag ? f.lPag : f.lMac;
     if (l == TLee::No) return;
     const char* s = fPag || !f.sMac ? f.sPag : f.sMac;
-    if (f.sSi && !ExisteXML(n, f.sSi)) return;
-    if (l == TLee::Guardada && !ExisteFila(n, s)) return;
+    if (f.sSi && !x.Existe(f.sSi)) return;
+    if (l == TLee::Guardada && !x.Existe(s)) return;
     try {
-        Asigna(o, n, f, s, fPag);
+        Asigna(o, x, f, s, fPag);
     } catch (const std::exception&) {
         if (l == TLee::Defecto) PonDefecto(o, f);
         else if (l != TLee::Tolerante) throw;
@@ -109,7 +158,8 @@ void LeeFila(T& o, const pugi::xml_node& n, const TFilaXML<T>& f, bool fPag)
 template <class T>
 void LeeTabla(T& o, const pugi::xml_node& n, TTablaXML<T> t, bool fPag)
 {
-    for (const TFilaXML<T>& f : t) LeeFila(o, n, f, fPag);
+    const TBaseXML x = BaseXML(n, t);
+    for (const TFilaXML<T>& f : t) LeeFila(o, x, f, fPag);
 }
 
 // A block that, on the page pass, ends at its own failure; whether it completed.
@@ -354,12 +404,13 @@ void ReferenciasSuperXML(TVariableQue& v, TPropsSuper& s, const pugi::xml_node& 
         if (fPag) {
             v.ilRefCod.Add(std::make_unique<TTXTRefer>());
             TTXTRefer& r = *v.ilRefCod.Last();
-            r.Condicion = TextoFila(e, "@condicion");
+            const TBaseXML x{e, {}, {}, {}};
+            r.Condicion = x.Texto("@condicion");
             auto i = std::make_unique<TTXTReferIdiomas>();
             i->nIdioma = gEdicion.nIdiomaEdicion;
             TTXTReferIdiomas& ri = *i;
             r.ilRefer.Add(std::move(i));
-            ri.Referencia = TextoFila(e, "@referencia");
+            ri.Referencia = x.Texto("@referencia");
         } else {
             s.ilReferencias.Add(std::make_unique<TReferSuper>());
             TReferSuper& r = *s.ilReferencias.Last();
