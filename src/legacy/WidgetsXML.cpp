@@ -13,153 +13,12 @@
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
 
-#include <span>
-#include <variant>
-
 namespace {
 
-enum class TConv : unsigned char { Texto, Entero, Color, Real, Fuente, Lista, Elementos };
-// No: the road does not read the row. Guardada: only when the element is
-// there. Tolerante: a failure keeps the target. Defecto: a failure (a missing
-// element included) gives the row's default.
-enum class TLee : unsigned char { No, Plana, Guardada, Tolerante, Defecto };
-
 template <class T>
-using TPasoXML = void (*)(T&, const pugi::xml_node&, bool fPag);
-
-template <class T>
-struct TFilaXML {
-    const char* sPag;                 // element on the page pass; "@name" an attribute
-    const char* sMac = nullptr;       // element on the macro road, when another
-    TConv c = TConv::Texto;
-    // integer and colour, text and font, real, per-language list, item list
-    std::variant<int T::*, QString T::*, double T::*, TListaTxt<TTXTText> T::*, TPasoXML<T>> m;
-    TLee lPag = TLee::Plana, lMac = TLee::Plana;
-    const char* sDefecto = nullptr;   // of a read with default
-    int (*pDefecto)(const T&) = nullptr;   // a default taken from what was read
-    const char* sSi = nullptr;        // read only when this element exists
-};
-
-template <class T>
-using TTablaXML = std::span<const TFilaXML<T>>;
-
-double RealXML(const QString& s, const QString& sRuta)
+void LeeTabla(T& o, const pugi::xml_node& n, TFilasXML<T> t, bool fPag)
 {
-    double d = 0;
-    if (!TextoARealXML(s, FormatoRegional().DecimalSeparator, d)) throw ECargaXML(sRuta, s, true);
-    return d;
-}
-
-// Where a table's rows are found: under the field's element or, when the
-// field has one element of the block's name, straight under it (the same
-// first match, without walking the field's children for every row).
-struct TBaseXML {
-    pugi::xml_node n;
-    pugi::xml_node b;        // the only block element, or null
-    std::string_view sPre;   // the block's name and "/"
-    // The block's child elements in document order, by name.
-    std::vector<std::pair<std::string_view, pugi::xml_node>> hijos;
-
-    pugi::xml_node Nodo(std::string_view s) const
-    {
-        if (!b || !s.starts_with(sPre)) return NodoXML(n, s);
-        const std::string_view r = s.substr(sPre.size());
-        if (r.find('/') != std::string_view::npos || r == "*") return NodoXML(b, r);
-        for (const auto& [k, h] : hijos)
-            if (k == r) return h;
-        return pugi::xml_node();
-    }
-    std::vector<pugi::xml_node> Nodos(std::string_view s) const
-    {
-        return b && s.starts_with(sPre) ? NodosXML(b, s.substr(sPre.size())) : NodosXML(n, s);
-    }
-    // The text of an element or, for "@name", of the attribute by name.
-    QString Texto(const char* s) const
-    {
-        if (s[0] == '@') {
-            const pugi::xml_attribute a = n.attribute(s + 1);
-            if (!a) throw ECargaXML(RutaXML(n, s), QString(), false);
-            return QString::fromUtf8(a.value());
-        }
-        const pugi::xml_node e = Nodo(s);
-        if (!e) throw ECargaXML(RutaXML(n, s), QString(), false);
-        return TextoXML(e);
-    }
-    bool Existe(const char* s) const { return s[0] == '@' ? bool(n.attribute(s + 1)) : bool(Nodo(s)); }
-};
-
-template <class T>
-TBaseXML BaseXML(const pugi::xml_node& n, std::span<const TFilaXML<T>> t)
-{
-    TBaseXML r{n, {}, {}, {}};
-    if (t.empty()) return r;
-    const std::string_view s(t.front().sPag);
-    const size_t k = s.find('/');
-    if (s.starts_with('@') || k == std::string_view::npos) return r;
-    r.sPre = s.substr(0, k + 1);
-    const std::string sNombre(s.substr(0, k));
-    const pugi::xml_node b = n.child(sNombre.c_str());
-    if (!b || b.next_sibling(sNombre.c_str())) return r;
-    r.b = b;
-    for (pugi::xml_node h = b.first_child(); h; h = h.next_sibling())
-        if (h.type() == pugi::node_element) r.hijos.emplace_back(h.name(), h);
-    return r;
-}
-
-template <class T>
-void Asigna(T& o, const TBaseXML& x, const TFilaXML<T>& f, const char* s, bool fPag)
-{
-    if (auto p = std::get_if<TListaTxt<TTXTText> T::*>(&f.m)) {
-        LeerTraduccionesXML(
-            x.Nodos(s), [&](int nIdioma, const QString& t) { GuardaTxt(o.**p, nIdioma, t); }, false);
-        return;
-    }
-    if (auto q = std::get_if<TPasoXML<T>>(&f.m)) {
-        (*q)(o, x.n, fPag);
-        return;
-    }
-    const QString t = x.Texto(s);
-    if (auto c = std::get_if<QString T::*>(&f.m)) {
-        o.**c = f.c == TConv::Fuente && fPag ? RetornaFamiliaFuente(t) : t;
-        return;
-    }
-    // The path is named only when the text does not convert.
-    try {
-        if (auto e = std::get_if<int T::*>(&f.m)) o.**e = EnteroXML(t, QString());
-        else if (auto r = std::get_if<double T::*>(&f.m)) o.**r = RealXML(t, QString());
-    } catch (const ECargaXML&) {
-        throw ECargaXML(RutaXML(x.n, s), t, true);
-    }
-}
-
-template <class T>
-void PonDefecto(T& o, const TFilaXML<T>& f)
-{
-    if (auto e = std::get_if<int T::*>(&f.m)) o.**e = f.pDefecto ? f.pDefecto(o) : EnteroXML(f.sDefecto, QString());
-    else if (auto t = std::get_if<QString T::*>(&f.m)) o.**t = QString::fromUtf8(f.sDefecto);
-}
-
-template <class T>
-void LeeFila(T& o, const TBaseXML& x, const TFilaXML<T>& f, bool fPag)
-{
-    const TLee l = fPag ? f.lPag : f.lMac;
-    if (l == TLee::No) return;
-    const char* s = fPag || !f.sMac ? f.sPag : f.sMac;
-    if (f.sSi && !x.Existe(f.sSi)) return;
-    if (l == TLee::Guardada && !x.Existe(s)) return;
-    try {
-        Asigna(o, x, f, s, fPag);
-    } catch (const std::exception&) {
-        if (l == TLee::Defecto) PonDefecto(o, f);
-        else if (l != TLee::Tolerante) throw;
-    }
-}
-
-template <class T>
-void LeeTabla(T& o, const pugi::xml_node& n, TTablaXML<T> t, bool fPag)
-{
-    const TBaseXML x = BaseXML(n, t);
-    for (const TFilaXML<T>& f : t) LeeFila(o, x, f, fPag);
+    LeeTablaXML(o, n, t, fPag ? TCaminoXML::Pagina : TCaminoXML::Macro);
 }
 
 // A block that, on the page pass, ends at its own failure; whether it completed.
@@ -336,7 +195,7 @@ const TFilaXML<S> aSuperEtiquetas[] = {
     {"super/ilEtiMoneda/*", {}, Lis, &S::ilEtiMoneda},
 };
 
-void LineasPanelXML(TPropsSuper& s, const pugi::xml_node& n, bool fPag);
+void LineasPanelXML(TPropsSuper& s, const pugi::xml_node& n, TCaminoXML k);
 
 // Read when the fixed panel is on.
 const TFilaXML<S> aSuperPanel[] = {
@@ -357,8 +216,9 @@ const TFilaXML<LP> aLineaPanel[] = {
     {"txt/*", {}, Lis, &LP::iltexto},
 };
 
-void LineasPanelXML(TPropsSuper& s, const pugi::xml_node& n, bool fPag)
+void LineasPanelXML(TPropsSuper& s, const pugi::xml_node& n, TCaminoXML k)
 {
+    const bool fPag = k == TCaminoXML::Pagina;
     int i = 0;
     for (const pugi::xml_node& e : NodosXML(n, "super/linpan/*")) {
         auto l = std::make_unique<TLineasPanSuper>();
@@ -389,7 +249,7 @@ constexpr int nAtributosProducto = 11;
 
 void ProductosXML(TPropsSuper& s, const pugi::xml_node& n, bool fPag)
 {
-    const TTablaXML<LS> t = aProducto;
+    const TFilasXML<LS> t = aProducto;
     for (const pugi::xml_node& e : NodosXML(n, "super/marcas/*")) {
         auto l = std::make_unique<TLineasSuper>();
         LeeTabla(*l, e, t.first(nAtributosProducto), fPag);
@@ -443,7 +303,7 @@ void SuperXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
 
 // ---- podium
 
-void ElementosPodiumXML(TPropsPodium& p, const pugi::xml_node& n, bool fPag);
+void ElementosPodiumXML(TPropsPodium& p, const pugi::xml_node& n, TCaminoXML k);
 
 using P = TPropsPodium;
 const TFilaXML<P> aPodium[] = {
@@ -483,8 +343,9 @@ const TFilaXML<LPo> aElementoPodium[] = {
     {"@condicion", {}, Txt, static_cast<QString LPo::*>(&LPo::sCondicion)},
 };
 
-void ElementosPodiumXML(TPropsPodium& p, const pugi::xml_node& n, bool fPag)
+void ElementosPodiumXML(TPropsPodium& p, const pugi::xml_node& n, TCaminoXML k)
 {
+    const bool fPag = k == TCaminoXML::Pagina;
     for (const pugi::xml_node& e : NodosXML(n, "podium/marcas/*")) {
         auto l = std::make_unique<TLineasPodium>();
         LeeTabla<LPo>(*l, e, aElementoPodium, fPag);
@@ -597,7 +458,7 @@ void SuperAXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
 
 // ---- ranking
 
-void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, bool fPag);
+void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k);
 
 using RK = TPropsRank;
 const TFilaXML<RK> aRank[] = {
@@ -627,8 +488,9 @@ const TFilaXML<RK> aRank[] = {
     {"rank/marcas/*", {}, Ele, &ElementosRankXML},
 };
 
-void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, bool fPag)
+void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k)
 {
+    const bool fPag = k == TCaminoXML::Pagina;
     int i = 0;
     for (const pugi::xml_node& e : NodosXML(n, "rank/marcas/*")) {
         auto l = std::make_unique<TLineasRank>();
@@ -674,7 +536,7 @@ void FlashContXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
 
 // ---- slider
 
-void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, bool fPag);
+void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k);
 
 using SL = TPropsSlider;
 constexpr const char* sNSNC = "slider/fVbNS";
@@ -712,8 +574,9 @@ const TFilaXML<SL> aSlider[] = {
     {"slider/marcas/*", {}, Ele, &MarcasSliderXML},
 };
 
-void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, bool fPag)
+void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k)
 {
+    const bool fPag = k == TCaminoXML::Pagina;
     int i = 0;
     for (const pugi::xml_node& e : NodosXML(n, "slider/marcas/*")) {
         auto l = std::make_unique<TLineasSlider>();

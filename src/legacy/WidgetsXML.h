@@ -3,13 +3,11 @@
 // its default values on the page pass and on the macro road: Flash
 // properties, ruler, shelf, podium, face scale, simple shelf, ranking,
 // display flags, Flash container, slider and help.
-#include <pugixml.hpp>
+#include "legacy/TablaXML.h"
 
 class TVariableQue;
 
-enum class TCaminoXML { Pagina, Macro };
-
-// On the page pass the ruler, both shelves, the ranking, the Flash container
+// On the page pass (the only inline road with widgets) the ruler, both shelves, the ranking, the Flash container
 // and the slider end at their own failure, keeping what was read, and the
 // completed shelves write their player files; the macro road catches only a
 // product's captions and writes nothing.
