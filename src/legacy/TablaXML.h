@@ -30,8 +30,9 @@ enum class TConv : unsigned char {
 };
 // No: the road does not read the row. Guardada: only when the element is
 // there. Tolerante: a failure keeps the target. Defecto: a failure (a missing
-// element included) gives the row's default.
-enum class TLee : unsigned char { No, Plana, Guardada, Tolerante, Defecto };
+// element included) gives the row's default. ComoPagina: the study-level
+// pass reads the row as the page pass does.
+enum class TLee : unsigned char { No, Plana, Guardada, Tolerante, Defecto, ComoPagina };
 
 template <class T>
 using TPasoXML = void (*)(T&, const pugi::xml_node&, TCaminoXML);
@@ -46,7 +47,7 @@ struct TFilaXML {
     const char* sDefecto = nullptr;        // of a read with default
     int (*pDefecto)(const T&) = nullptr;   // a default taken from what was read
     const char* sSi = nullptr;             // read only when this element exists
-    TLee lFij = TLee::No;                  // the study-level pass
+    TLee lFij = TLee::ComoPagina;          // the study-level pass
 };
 
 template <class T>
@@ -164,7 +165,9 @@ void PonDefectoXML(T& o, const TFilaXML<T>& f)
 template <class T>
 void LeeFilaXML(T& o, const TBaseXML& x, const TFilaXML<T>& f, TCaminoXML k)
 {
-    const TLee l = k == TCaminoXML::Pagina ? f.lPag : k == TCaminoXML::Macro ? f.lMac : f.lFij;
+    const TLee l = k == TCaminoXML::Macro                           ? f.lMac
+                   : k == TCaminoXML::Pagina || f.lFij == TLee::ComoPagina ? f.lPag
+                                                                         : f.lFij;
     if (l == TLee::No) return;
     const char* s = k != TCaminoXML::Macro || !f.sMac ? f.sPag : f.sMac;
     if (f.sSi && !x.Existe(f.sSi)) return;
