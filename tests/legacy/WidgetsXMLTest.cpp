@@ -965,3 +965,102 @@ TEST_F(WidgetsLegado, GuardadosYReabiertos)
 }
 
 }   // namespace
+
+namespace {
+
+// The attribute rows whose way of reading differs by road: each element
+// changed or left out, read on the page pass, the study-level pass and the
+// macro road.
+class AtributosPorCamino : public EntornoLegado {
+protected:
+    // The field as the road leaves it; null when the read raised.
+    const TVariableQue* Lee(TCaminoXML k, const QByteArray& sElemento)
+    {
+        TErrorXML err;
+        docs.emplace_back(std::make_unique<pugi::xml_document>());
+        const int n = NumVariables();
+        QByteArray s = sElemento;
+        s.replace("<variable n=\"0\">", QByteArray("<variable n=\"" + QByteArray::number(n) + "\">"));
+        if (k == TCaminoXML::Fija) s = "<sulvane><cuestionario><variables>" + s + "</variables></cuestionario></sulvane>";
+        EXPECT_TRUE(CargaDocumentoXMLBytes(s, *docs.back(), err)) << err.sMotivo.toStdString();
+        try {
+            TCargaXML c{*DameEstudio(), QString(), docs.back()->document_element(), {}, 0, 0, 0, 0};
+            if (k == TCaminoXML::Pagina) {
+                CargaVariablePaginaXML(c, docs.back()->document_element());
+            } else if (k == TCaminoXML::Fija) {
+                CargaVariablesFijasXML(c);
+            } else {
+                RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("%papap"), tvNoDef));
+                CargarVariableXML(*DameVariable(n), docs.back()->document_element(), false, false);
+            }
+        } catch (const ECargaXML&) {
+            return nullptr;
+        }
+        return DameVariable(n);
+    }
+    std::vector<std::unique_ptr<pugi::xml_document>> docs;
+};
+
+TEST_F(AtributosPorCamino, CadaCaminoASuManera)
+{
+    struct Caso {
+        const char* sNombre;
+        QByteArray sCambio, sPor;
+        std::function<QString(const TVariableQue&)> valor;
+        const char *sPag, *sFij, *sMac;   // nullptr: the road raises
+    };
+    const auto b = [](bool f) { return QString::fromLatin1(f ? "1" : "0"); };
+    const Caso casos[] = {
+        {"nomvar", "<nomvar>W1</nomvar>", "<nomvar>w1</nomvar>", [](const TVariableQue& v) { return v.sNomVar; },
+         "W1", "w1", "W1"},
+        {"sin habil", "<habil>1</habil>", "", [&](const TVariableQue& v) { return b(v.fHabil); }, "1", "1", nullptr},
+        {"habil x", "<habil>1</habil>", "<habil>x</habil>", [&](const TVariableQue& v) { return b(v.fHabil); }, "1", "1",
+         nullptr},
+        {"sin mostrarcod", "<mostrarcod>1</mostrarcod>", "",
+         [&](const TVariableQue& v) { return b(v.fMostrarcod); }, "1", "0", nullptr},
+        {"sin cuadro", "<cuadro>-1</cuadro>", "", [](const TVariableQue& v) { return Como(v.nCuadro); }, "-1", "-1",
+         nullptr},
+        {"tamanyo 12", "<tamanyo>0</tamanyo>", "<tamanyo>12</tamanyo>",
+         [](const TVariableQue& v) -> QString { return Como(v.ntamanyo) + u'/' + Como(v.nPosMostrarCod); }, "12/0", "0/-1",
+         "12/-1"},
+        {"tamanyo -3", "<tamanyo>0</tamanyo>", "<tamanyo>-3</tamanyo>",
+         [](const TVariableQue& v) { return Como(v.ntamanyo); }, "0", "0", "-3"},
+        {"sin oculta", "<oculta>0</oculta>", "", [&](const TVariableQue& v) { return b(v.fOculta); }, "0", "0", nullptr},
+        {"recal 0", "<oculta>0</oculta>", "<oculta>0</oculta><recal>0</recal>",
+         [&](const TVariableQue& v) { return b(v.fRecalcular); }, "0", "1", "1"},
+        {"ns", "<oculta>0</oculta>", "<oculta>0</oculta><ns>98</ns>", [](const TVariableQue& v) { return v.sNS; }, "98",
+         "", "98"},
+        {"sregla", "<oculta>0</oculta>", "<oculta>0</oculta><sregla>R</sregla>",
+         [](const TVariableQue& v) { return v.sRegla; }, "R", "", ""},
+        {"posx 1,6", "<posx>1</posx>", "<posx>1,6</posx>", [](const TVariableQue& v) { return Como(v.PosX); }, "2",
+         nullptr, nullptr},
+        {"posx 1.6", "<posx>1</posx>", "<posx>1.6</posx>", [](const TVariableQue& v) { return Como(v.PosX); }, "2", "2",
+         nullptr},
+        {"vari 2", "<vari>0</vari><preg>0</preg>", "<vari>2</vari><preg>1</preg><pag>3</pag>",
+         [](const TVariableQue& v) { return Como(v.nPag); }, "3", "3", "0"},
+        {"sin varabiertas", "<varabiertas></varabiertas>", "",
+         [](const TVariableQue& v) { return v.sVarAbiertas; }, "", "", nullptr},
+        {"fecha", "<tipovar>1</tipovar>", "<tipovar>6</tipovar>", [](const TVariableQue& v) { return Como(v.Metodo); },
+         "0", "0", "1"},
+        {"svarenlacecod", "<oculta>0</oculta>", "<oculta>0</oculta><svarenlacecod>X</svarenlacecod>",
+         [](const TVariableQue& v) { return v.sVarEnlaceCod; }, "X", "", "X"},
+    };
+    for (const Caso& c : casos) {
+        const char* aEsperado[] = {c.sPag, c.sMac, c.sFij};
+        for (const TCaminoXML k : {TCaminoXML::Pagina, TCaminoXML::Macro, TCaminoXML::Fija}) {
+            const TFormatoTemporal f(u'.');
+            LiberaEstudio();
+            LiberaRegistros();
+            NuevoEstudio(QStringLiteral("Sin título"));
+            const TVariableQue* v = Lee(k, Campo(0, "W1", {}).replace(c.sCambio, c.sPor));
+            const char* e = aEsperado[int(k)];
+            const std::string sCaso = std::string(c.sNombre) + " camino " + std::to_string(int(k));
+            ASSERT_EQ(v != nullptr, e != nullptr) << sCaso;
+            if (v) {
+                EXPECT_EQ(c.valor(*v).toStdString(), e) << sCaso;
+            }
+        }
+    }
+}
+
+}   // namespace
