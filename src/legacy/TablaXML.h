@@ -171,7 +171,10 @@ void LeeFilaXML(T& o, const TBaseXML& x, const TFilaXML<T>& f, TCaminoXML k)
     if (l == TLee::No) return;
     const char* s = k != TCaminoXML::Macro || !f.sMac ? f.sPag : f.sMac;
     if (f.sSi && !x.Existe(f.sSi)) return;
-    if (l == TLee::Guardada && !x.Existe(s)) return;
+    if ((l == TLee::Guardada || l == TLee::Defecto) && !std::holds_alternative<TPasoXML<T>>(f.m) && !x.Existe(s)) {
+        if (l == TLee::Defecto) PonDefectoXML(o, f);
+        return;
+    }
     try {
         AsignaFilaXML(o, x, f, s, k);
     } catch (const std::exception&) {
