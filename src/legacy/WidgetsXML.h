@@ -7,8 +7,9 @@
 
 class TVariableQue;
 
-// On the page pass (the only inline road with widgets) the ruler, both shelves, the ranking, the Flash container
-// and the slider end at their own failure, keeping what was read, and the
-// completed shelves write their player files; the macro road catches only a
-// product's captions and writes nothing.
+// On the page pass (the inline road's only pass with widgets) the ruler,
+// both shelves, the ranking, the Flash container and the slider end at their
+// own failure, keeping what was read, and the completed shelves write their
+// player files; the macro road catches only a product's captions and writes
+// nothing.
 void CargaWidgetsXML(TVariableQue& v, const pugi::xml_node& n, TCaminoXML camino);
