@@ -217,31 +217,16 @@ int RealEnteroXML(const QString& s, const QString& sRuta)
     return RedondearEntero(d);
 }
 
-namespace {
-
-// The integer of a text; the path (built only on a failure) names the error.
-template <class F>
-int EnteroConRuta(const QString& s, F&& ruta)
-{
-    try {
-        return EnteroXML(s, QString());
-    } catch (const ECargaXML&) {
-        throw ECargaXML(ruta(), s, true);
-    }
-}
-
-}   // namespace
-
 int LeerEnteroXML(const pugi::xml_node& base, std::string_view sRuta)
 {
-    return EnteroConRuta(LeerTextoXML(base, sRuta), [&] { return RutaXML(base, sRuta); });
+    return EnteroXML(LeerTextoXML(base, sRuta), RutaXML(base, sRuta));
 }
 
 bool LeerFlagXML(const pugi::xml_node& base, std::string_view sRuta) { return LeerEnteroXML(base, sRuta) == 1; }
 
 int LeerEnteroAtributoXML(const pugi::xml_node& n, int k)
 {
-    return EnteroConRuta(LeerAtributoXML(n, k), [&] { return RutaXML(n, "@" + std::to_string(k)); });
+    return EnteroXML(LeerAtributoXML(n, k), RutaXML(n, "@" + std::to_string(k)));
 }
 
 int LeerRealEnteroXML(const pugi::xml_node& base, std::string_view sRuta)

@@ -92,7 +92,7 @@ T LeerConDefectoXML(const pugi::xml_node& n, std::string_view sRuta, F&& conv, c
     const pugi::xml_node e = NodoXML(n, sRuta);
     if (!e) return def;
     try {
-        return conv(TextoXML(e), QString());   // a failure is not named
+        return conv(TextoXML(e), QString());   // a failure's path is not reported
     } catch (const std::exception&) {
         return def;
     }
