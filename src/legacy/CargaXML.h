@@ -32,13 +32,13 @@ void CargaCuotasXML(TCargaXML& c);
 void CargaVariablesFijasXML(TCargaXML& c);
 // The page pass of one field element of a question (its registry number):
 // attributes, extra texts, codes, code groups, code orders, code text
-// references, jumps, filters, controls, table references and default values;
-// the legacy page reader calls it per element of "variables/*". Its widgets
-// are refused while later work reads them.
+// references, jumps, filters, controls, table references, default values and
+// widgets (legacy/WidgetsXML.h); the legacy page reader calls it per element
+// of "variables/*".
 int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n);
 // The macro road of one field element into a field the caller has made and
 // registered; fImagenes writes the code images beside the study (plain file
-// names only). It catches nothing; its widgets are read by later work.
+// names only). It catches nothing but a shelf product's captions.
 class TVariableQue;
 void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool fNoUsado, bool fImagenes);
 // A reference's expression as the check leaves it; one that fails it is

@@ -1,7 +1,9 @@
 // The answer fields of a legacy study on the inline road: the study-level
 // pass ("variables/*": attributes, extra texts and codes) and the page pass
-// of one field element (attributes, then its code lists).
+// of one field element (attributes, then its code lists, logic and widgets).
 #include "legacy/CargaXML.h"
+#include "legacy/TablaXML.h"
+#include "legacy/WidgetsXML.h"
 
 #include "checking/ValidaExpresion.h"
 #include "common/EstilosTexto.h"
@@ -15,30 +17,6 @@
 namespace {
 
 enum class TPasada { Fija, Pagina };
-
-using TCampoEntero = int TVariableQue::*;
-using TCampoFlag = bool TVariableQue::*;
-using TCampoTexto = QString TVariableQue::*;
-
-void Enteros(const pugi::xml_node& n, TVariableQue& v, std::initializer_list<std::pair<const char*, TCampoEntero>> l)
-{
-    for (const auto& [s, p] : l) v.*p = LeerEnteroXML(n, s);
-}
-void Flags(const pugi::xml_node& n, TVariableQue& v, std::initializer_list<std::pair<const char*, TCampoFlag>> l)
-{
-    for (const auto& [s, p] : l) v.*p = LeerFlagXML(n, s);
-}
-void Textos(const pugi::xml_node& n, TVariableQue& v, std::initializer_list<std::pair<const char*, TCampoTexto>> l)
-{
-    for (const auto& [s, p] : l) v.*p = LeerTextoXML(n, s);
-}
-
-// An integer unless the text is empty (which leaves the target).
-void EnteroSalvoVacio(const pugi::xml_node& n, const char* s, int& nDestino)
-{
-    const QString t = LeerTextoXML(n, s);
-    if (!t.isEmpty()) nDestino = EnteroXML(t, RutaXML(n, s));
-}
 
 std::unique_ptr<TExpComp> Condicion(const pugi::xml_node& n, const char* s)
 {
@@ -77,15 +55,6 @@ void CodigosFijos(const pugi::xml_node& n, TVariableQue& v)
         LeerTraduccionesXML(
             NodosXML(k, "nomcod/*"), [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, false);
     }
-}
-
-// The widgets that later work reads are refused, not dropped.
-void RehusaWidgets(const pugi::xml_node& n)
-{
-    for (const char* sW : {"flash", "regla", "super", "podium", "reglacaras", "supera", "rank", "carrusel",
-                           "fotopanel", "scroll", "flashcont", "slider", "ayuda"})
-        if (ExisteXML(n, sW))
-            throw ECargaXML(QStringLiteral("Carga de ") + QLatin1String(sW) + QStringLiteral(": todavía no está disponible."));
 }
 
 // The list's log line, when the list has nodes.
@@ -224,6 +193,164 @@ void ValoresDefectoPagina(const pugi::xml_node& n, TVariableQue& v)
     }
 }
 
+// ---- the attributes of a field element, one row per element in reading
+// order: the page pass, the macro road, the study-level pass (as the page
+// pass unless the row says).
+
+using V = TVariableQue;
+
+void NombreLeido(V& v, const pugi::xml_node&, TCaminoXML k)
+{
+    if (k == TCaminoXML::Pagina) LineaCargaLog(QStringLiteral("      Carga de variable ") + v.sNomVar);
+    InvalidaIndiceVariables();
+}
+
+void TipoXML(V& v, const pugi::xml_node& n, TCaminoXML)
+{
+    const int nTipo = LeerEnteroXML(n, "tipovar");
+    if (nTipo < 0 || nTipo >= nNumTiposVar) throw ECargaXML(RutaXML(n, "tipovar"), QString::number(nTipo), true);
+    v.Tipo = TTipoVar(nTipo);
+}
+
+// The two system fields take fixed sizes (names in any case).
+void TamanyosXML(V& v, const pugi::xml_node& n, TCaminoXML)
+{
+    const QString sSistema = v.sNomVar.toUpper();
+    if (sSistema == u"ESTUDIO") {
+        v.nTamCamGra = 20;
+        v.nLon1 = 20;
+    } else if (sSistema == u"ENTREVISTADOR") {
+        v.Tipo = tvNumMet;
+        v.nTamCamGra = 5;
+        v.nLon1 = 5;
+    } else {
+        v.nTamCamGra = LeerEnteroXML(n, "tamcampgra");
+        v.nLon1 = LeerEnteroXML(n, "long1");
+    }
+}
+
+// Only a size above 0 counts on a page, and then shows the codes at 0.
+void TamanyoPaginaXML(V& v, const pugi::xml_node& n, TCaminoXML)
+{
+    if (!ExisteXML(n, "tamanyo")) return;
+    if (const int t = LeerEnteroXML(n, "tamanyo"); t > 0) {
+        v.ntamanyo = t;
+        v.nPosMostrarCod = 0;
+    }
+}
+
+void MetodoXML(V& v, const pugi::xml_node& n, TCaminoXML)
+{
+    v.Metodo = v.Tipo == tvFec || v.Tipo == tvHor ? 0 : LeerEnteroXML(n, "metodo");
+}
+
+// The page as the file numbers it (the load's page base is added after).
+void PaginaXML(V& v, const pugi::xml_node& n, TCaminoXML) { v.nPag = v.nVari > 0 ? LeerEnteroXML(n, "pag") : 0; }
+
+void OcultaXML(V& v, const pugi::xml_node& n, TCaminoXML) { v.fOculta = ExisteXML(n, "oculta") && LeerFlagXML(n, "oculta"); }
+
+void CondOcultaXML(V& v, const pugi::xml_node& n, TCaminoXML)
+{
+    if (ExisteXML(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
+}
+
+void CondHabilXML(V& v, const pugi::xml_node& n, TCaminoXML)
+{
+    if (ExisteXML(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
+}
+
+// A named style on a page, the legacy font on a study-level field, a
+// numbered style on a macro page.
+void EstiloXML(V& v, const pugi::xml_node& n, TCaminoXML k)
+{
+    if (k == TCaminoXML::Pagina) {
+        const TEstiloXML st = EstiloDesdeFuenteXML(n, 8, true, TFormaEstilo::Nombrada);
+        v.nEstilo = st.nEstilo;
+        v.sClase = st.sClase;
+    } else if (k == TCaminoXML::Fija) {
+        FuenteVariableFija(n, v);
+    } else {
+        v.nEstilo = EstiloDesdeFuenteXML(n, -1, true, TFormaEstilo::Numerada).nEstilo;
+    }
+}
+
+void EnlaceCodigosXML(V& v, const pugi::xml_node& n, TCaminoXML)
+{
+    if (ExisteXML(n, "sVarEnlaceCod")) v.sVarEnlaceCod = LeerTextoXML(n, "sVarEnlaceCod");
+    else if (ExisteXML(n, "svarenlacecod")) v.sVarEnlaceCod = LeerTextoXML(n, "svarenlacecod");
+}
+
+constexpr TLee No = TLee::No, Pl = TLee::Plana, Gu = TLee::Guardada, De = TLee::Defecto;
+constexpr TConv Txt = TConv::Texto, May = TConv::Mayusculas, Ent = TConv::Entero, Flg = TConv::Flag,
+                Vac = TConv::EnteroSalvoVacio, Paso = TConv::Elementos;
+constexpr int V::*Caja(int TVisualComp::*p) { return static_cast<int V::*>(p); }
+
+const TFilaXML<V> aAtributos[] = {
+    {.sPag = "generador", .c = Ent, .m = &V::nGenerador, .lMac = No},
+    {.sPag = "nomvar", .c = May, .m = &V::sNomVar, .lFij = No},
+    {.sPag = "nomvar", .c = Txt, .m = &V::sNomVar, .lPag = No, .lMac = No, .lFij = Pl},
+    {.sPag = "nomvar", .c = Paso, .m = &NombreLeido, .lMac = No},
+    {.sPag = "tipovar", .c = Paso, .m = &TipoXML},
+    {.sPag = "valintro", .c = Txt, .m = &V::sValIntro},
+    {.sPag = "valoresperm", .c = Txt, .m = &V::sValores},
+    {.sPag = "tamcampgra", .c = Paso, .m = &TamanyosXML, .lMac = No},
+    {.sPag = "tamcampgra", .c = Ent, .m = &V::nTamCamGra, .lPag = No},
+    {.sPag = "long1", .c = Ent, .m = &V::nLon1, .lPag = No},
+    {.sPag = "long2", .c = Ent, .m = &V::nLon2},
+    {.sPag = "tamanyo", .c = Paso, .m = &TamanyoPaginaXML, .lMac = No, .lFij = No},
+    {.sPag = "tamanyo", .c = Ent, .m = &V::ntamanyo, .lPag = No},
+    {.sPag = "maxim", .c = Vac, .m = &V::nMax},
+    {.sPag = "minim", .c = Vac, .m = &V::nMin},
+    {.sPag = "metodo", .c = Paso, .m = &MetodoXML, .lMac = No},
+    {.sPag = "metodo", .c = Ent, .m = &V::Metodo, .lPag = No},
+    {.sPag = "submetodo", .c = Ent, .m = &V::SubMetodo},
+    {.sPag = "orden", .c = Ent, .m = &V::Orden},
+    {.sPag = "vari", .c = Ent, .m = &V::nVari, .lMac = No},
+    {.sPag = "preg", .c = Ent, .m = &V::nPreg, .lMac = No},
+    {.sPag = "pag", .c = Paso, .m = &PaginaXML, .lMac = No},
+    {.sPag = "cuotas", .c = Ent, .m = &V::nCuotas},
+    {.sPag = "flujo", .c = Ent, .m = &V::nFlujo},
+    {.sPag = "necesaria", .c = Flg, .m = &V::fNecesarea},
+    {.sPag = "multesp", .c = Flg, .m = &V::fMultEsp},
+    {.sPag = "grabar", .c = Flg, .m = &V::fGrabar},
+    {.sPag = "grabarimg", .c = Flg, .m = &V::fGrabarimg, .lPag = Gu, .lMac = Gu},
+    {.sPag = "grabarvid", .c = Flg, .m = &V::fGrabarvid, .lPag = Gu, .lMac = Gu},
+    {.sPag = "oculta", .c = Paso, .m = &OcultaXML, .lMac = No},
+    {.sPag = "oculta", .c = Flg, .m = &V::fOculta, .lPag = No},
+    {.sPag = "condoculta", .c = Paso, .m = &CondOcultaXML},
+    {.sPag = "recal", .c = Flg, .m = &V::fRecalcular, .lPag = Gu, .lMac = No, .lFij = No},
+    {.sPag = "habil", .c = Flg, .m = &V::fHabil, .lPag = De, .sDefecto = "1"},
+    {.sPag = "condhabil", .c = Paso, .m = &CondHabilXML},
+    {.sPag = "mostrarcod", .c = Flg, .m = &V::fMostrarcod, .lPag = De, .sDefecto = "1", .lFij = No},
+    {.sPag = "centrarimg", .c = Flg, .m = &V::fCentrarCod, .lPag = De, .sDefecto = "0", .lFij = No},
+    {.sPag = "numerar", .c = Flg, .m = &V::fNumerar, .lPag = De, .sDefecto = "0", .lFij = No},
+    {.sPag = "varsemiabierta", .c = Txt, .m = &V::sVarSemiabierta, .lPag = De, .sDefecto = "", .lFij = No},
+    {.sPag = "codsemiabierta", .c = Txt, .m = &V::nCodSemiabierta, .lPag = De, .sDefecto = "", .lFij = No},
+    {.sPag = "varabiertas", .c = Txt, .m = &V::sVarAbiertas, .lPag = De, .sDefecto = "", .lFij = No},
+    {.sPag = "ns", .c = Txt, .m = &V::sNS, .lPag = Gu, .lMac = Gu, .lFij = No},
+    {.sPag = "nc", .c = Txt, .m = &V::sNC, .lPag = Gu, .lMac = Gu, .lFij = No},
+    {.sPag = "posx", .c = TConv::RealReintento, .m = Caja(&TVisualComp::PosX), .lMac = No, .lFij = No},
+    {.sPag = "posx", .c = TConv::RealEntero, .m = Caja(&TVisualComp::PosX), .lPag = No, .lMac = No, .lFij = Pl},
+    {.sPag = "posx", .c = Ent, .m = Caja(&TVisualComp::PosX), .lPag = No},
+    {.sPag = "posy", .c = TConv::RealReintento, .m = Caja(&TVisualComp::PosY), .lMac = No, .lFij = No},
+    {.sPag = "posy", .c = TConv::RealEntero, .m = Caja(&TVisualComp::PosY), .lPag = No, .lMac = No, .lFij = Pl},
+    {.sPag = "posy", .c = Ent, .m = Caja(&TVisualComp::PosY), .lPag = No},
+    {.sPag = "longx", .c = TConv::RealReintento, .m = Caja(&TVisualComp::LongX), .lMac = No, .lFij = No},
+    {.sPag = "longx", .c = TConv::RealEntero, .m = Caja(&TVisualComp::LongX), .lPag = No, .lMac = No, .lFij = Pl},
+    {.sPag = "longx", .c = Ent, .m = Caja(&TVisualComp::LongX), .lPag = No},
+    {.sPag = "longy", .c = TConv::RealReintento, .m = Caja(&TVisualComp::LongY), .lMac = No, .lFij = No},
+    {.sPag = "longy", .c = TConv::RealEntero, .m = Caja(&TVisualComp::LongY), .lPag = No, .lMac = No, .lFij = Pl},
+    {.sPag = "longy", .c = Ent, .m = Caja(&TVisualComp::LongY), .lPag = No},
+    {.sPag = "fontname", .c = Paso, .m = &EstiloXML},
+    {.sPag = "cuadro", .c = Ent, .m = &V::nCuadro, .lPag = De, .sDefecto = "-1"},
+    {.sPag = "sregla", .c = Txt, .m = &V::sRegla, .lPag = De, .lMac = No, .sDefecto = "", .lFij = No},
+    {.sPag = "ssuper", .c = Txt, .m = &V::sSuper, .lPag = De, .lMac = No, .sDefecto = "", .lFij = No},
+    {.sPag = "spodium", .c = Txt, .m = &V::sPodium, .lPag = De, .lMac = No, .sDefecto = "", .lFij = No},
+    {.sPag = "srank", .c = Txt, .m = &V::sRank, .lPag = De, .lMac = No, .sDefecto = "", .lFij = No},
+    {.sPag = "sslider", .c = Txt, .m = &V::sSlider, .lPag = De, .lMac = No, .sDefecto = "", .lFij = No},
+    {.sPag = "sVarEnlaceCod", .c = Paso, .m = &EnlaceCodigosXML, .lFij = No},
+};
+
 int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
 {
     const bool fPag = p == TPasada::Pagina;
@@ -235,84 +362,9 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
     TVariableQue& v = *DameVariable(nPos);
     v.nNumVar = nNum;
     v.Fuente = c.e.Fuente;
-    v.nGenerador = LeerEnteroXML(n, "generador");
-    v.sNomVar = LeerTextoXML(n, "nomvar");
-    if (fPag) {
-        v.sNomVar = v.sNomVar.toUpper();
-        LineaCargaLog(QStringLiteral("      Carga de variable ") + v.sNomVar);
-    }
-    InvalidaIndiceVariables();
-    const int nTipo = LeerEnteroXML(n, "tipovar");
-    if (nTipo < 0 || nTipo >= nNumTiposVar)
-        throw ECargaXML(RutaXML(n, "tipovar"), QString::number(nTipo), true);
-    v.Tipo = TTipoVar(nTipo);
-    Textos(n, v, {{"valintro", &TVariableQue::sValIntro}, {"valoresperm", &TVariableQue::sValores}});
-    const QString sSistema = v.sNomVar.toUpper();
-    if (sSistema == u"ESTUDIO") {
-        v.nTamCamGra = 20;
-        v.nLon1 = 20;
-    } else if (sSistema == u"ENTREVISTADOR") {
-        v.Tipo = tvNumMet;
-        v.nTamCamGra = 5;
-        v.nLon1 = 5;
-    } else {
-        Enteros(n, v, {{"tamcampgra", &TVariableQue::nTamCamGra}, {"long1", &TVariableQue::nLon1}});
-    }
-    v.nLon2 = LeerEnteroXML(n, "long2");
-    if (fPag && ExisteXML(n, "tamanyo"))
-        if (const int t = LeerEnteroXML(n, "tamanyo"); t > 0) {
-            v.ntamanyo = t;
-            v.nPosMostrarCod = 0;
-        }
-    EnteroSalvoVacio(n, "maxim", v.nMax);
-    EnteroSalvoVacio(n, "minim", v.nMin);
-    if (v.Tipo == tvFec || v.Tipo == tvHor) v.Metodo = 0;
-    else v.Metodo = LeerEnteroXML(n, "metodo");
-    Enteros(n, v, {{"submetodo", &TVariableQue::SubMetodo}, {"orden", &TVariableQue::Orden},
-                   {"vari", &TVariableQue::nVari}, {"preg", &TVariableQue::nPreg}});
-    v.nPag = v.nVari > 0 ? LeerEnteroXML(n, "pag") + c.nBasePags : 0;
-    Enteros(n, v, {{"cuotas", &TVariableQue::nCuotas}, {"flujo", &TVariableQue::nFlujo}});
-    Flags(n, v, {{"necesaria", &TVariableQue::fNecesarea}, {"multesp", &TVariableQue::fMultEsp},
-                 {"grabar", &TVariableQue::fGrabar}});
-    if (ExisteXML(n, "grabarimg")) v.fGrabarimg = LeerFlagXML(n, "grabarimg");
-    if (ExisteXML(n, "grabarvid")) v.fGrabarvid = LeerFlagXML(n, "grabarvid");
-    v.fOculta = ExisteXML(n, "oculta") && LeerFlagXML(n, "oculta");
-    if (ExisteXML(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
-    if (fPag && ExisteXML(n, "recal")) v.fRecalcular = LeerFlagXML(n, "recal");
-    v.fHabil = LeerConDefectoXML(n, "habil", FlagXML, true);
-    if (ExisteXML(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
-    if (fPag) {
-        v.fMostrarcod = LeerConDefectoXML(n, "mostrarcod", FlagXML, true);
-        v.fCentrarCod = LeerConDefectoXML(n, "centrarimg", FlagXML, false);
-        v.fNumerar = LeerConDefectoXML(n, "numerar", FlagXML, false);
-        const std::pair<const char*, TCampoTexto> aDefecto[] = {{"varsemiabierta", &TVariableQue::sVarSemiabierta},
-                                                                {"codsemiabierta", &TVariableQue::nCodSemiabierta},
-                                                                {"varabiertas", &TVariableQue::sVarAbiertas}};
-        for (const auto& [sE, pC] : aDefecto) v.*pC = LeerConDefectoXML(n, sE, TextoConv, QString());
-        if (ExisteXML(n, "ns")) v.sNS = LeerTextoXML(n, "ns");
-        if (ExisteXML(n, "nc")) v.sNC = LeerTextoXML(n, "nc");
-    }
-    const std::pair<const char*, int TVisualComp::*> aCaja[] = {
-        {"posx", &TVisualComp::PosX}, {"posy", &TVisualComp::PosY}, {"longx", &TVisualComp::LongX},
-        {"longy", &TVisualComp::LongY}};
-    for (const auto& [sE, pC] : aCaja) v.*pC = fPag ? LeerRealXML(n, sE) : LeerRealEnteroXML(n, sE);
-    if (fPag) {
-        const TEstiloXML st = EstiloDesdeFuenteXML(n, 8, true, TFormaEstilo::Nombrada);
-        v.nEstilo = st.nEstilo;
-        v.sClase = st.sClase;
-    } else {
-        FuenteVariableFija(n, v);
-    }
-    v.nCuadro = LeerConDefectoXML(n, "cuadro", EnteroXML, -1);
-    if (fPag) {
-        const std::pair<const char*, TCampoTexto> aEnlaces[] = {
-            {"sregla", &TVariableQue::sRegla}, {"ssuper", &TVariableQue::sSuper}, {"spodium", &TVariableQue::sPodium},
-            {"srank", &TVariableQue::sRank},   {"sslider", &TVariableQue::sSlider}};
-        for (const auto& [sE, pC] : aEnlaces) v.*pC = LeerConDefectoXML(n, sE, TextoConv, QString());
-        if (ExisteXML(n, "sVarEnlaceCod")) v.sVarEnlaceCod = LeerTextoXML(n, "sVarEnlaceCod");
-        else if (ExisteXML(n, "svarenlacecod")) v.sVarEnlaceCod = LeerTextoXML(n, "svarenlacecod");
-        LineaCargaLog(QStringLiteral("      Carga de textos extra"));
-    }
+    LeeTablaXML<V>(v, n, aAtributos, fPag ? TCaminoXML::Pagina : TCaminoXML::Fija);
+    if (v.nVari > 0) v.nPag += c.nBasePags;
+    if (fPag) LineaCargaLog(QStringLiteral("      Carga de textos extra"));
     LeerTraduccionesXML(
         NodosXML(n, "textoextra/*"), [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
     if (fPag) {
@@ -325,7 +377,7 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
         Controles(n, v, true);
         ReferenciasTablaPagina(n, v);
         ValoresDefectoPagina(n, v);
-        RehusaWidgets(n);
+        CargaWidgetsXML(v, n, TCaminoXML::Pagina);
     } else {
         CodigosFijos(n, v);
     }
@@ -384,41 +436,7 @@ void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
 
 void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fImagenes)
 {
-    v.sNomVar = LeerTextoXML(n, "nomvar").toUpper();
-    const int nTipo = LeerEnteroXML(n, "tipovar");
-    if (nTipo < 0 || nTipo >= nNumTiposVar) throw ECargaXML(RutaXML(n, "tipovar"), QString::number(nTipo), true);
-    v.Tipo = TTipoVar(nTipo);
-    Textos(n, v, {{"valintro", &TVariableQue::sValIntro}, {"valoresperm", &TVariableQue::sValores}});
-    Enteros(n, v, {{"tamcampgra", &TVariableQue::nTamCamGra}, {"long1", &TVariableQue::nLon1},
-                   {"long2", &TVariableQue::nLon2}, {"tamanyo", &TVariableQue::ntamanyo}});
-    EnteroSalvoVacio(n, "maxim", v.nMax);
-    EnteroSalvoVacio(n, "minim", v.nMin);
-    Enteros(n, v, {{"metodo", &TVariableQue::Metodo}, {"submetodo", &TVariableQue::SubMetodo},
-                   {"orden", &TVariableQue::Orden}, {"cuotas", &TVariableQue::nCuotas},
-                   {"flujo", &TVariableQue::nFlujo}});
-    Flags(n, v, {{"necesaria", &TVariableQue::fNecesarea}, {"multesp", &TVariableQue::fMultEsp},
-                 {"grabar", &TVariableQue::fGrabar}});
-    if (ExisteXML(n, "grabarimg")) v.fGrabarimg = LeerFlagXML(n, "grabarimg");
-    if (ExisteXML(n, "grabarvid")) v.fGrabarvid = LeerFlagXML(n, "grabarvid");
-    v.fOculta = LeerFlagXML(n, "oculta");
-    if (ExisteXML(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
-    v.fHabil = LeerFlagXML(n, "habil");
-    if (ExisteXML(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
-    Flags(n, v, {{"mostrarcod", &TVariableQue::fMostrarcod}, {"centrarimg", &TVariableQue::fCentrarCod},
-                 {"numerar", &TVariableQue::fNumerar}});
-    Textos(n, v, {{"varsemiabierta", &TVariableQue::sVarSemiabierta}, {"codsemiabierta", &TVariableQue::nCodSemiabierta},
-                  {"varabiertas", &TVariableQue::sVarAbiertas}});
-    if (ExisteXML(n, "ns")) v.sNS = LeerTextoXML(n, "ns");
-    if (ExisteXML(n, "nc")) v.sNC = LeerTextoXML(n, "nc");
-    v.PosX = LeerEnteroXML(n, "posx");
-    v.PosY = LeerEnteroXML(n, "posy");
-    v.LongX = LeerEnteroXML(n, "longx");
-    v.LongY = LeerEnteroXML(n, "longy");
-    v.nEstilo = EstiloDesdeFuenteXML(n, -1, true, TFormaEstilo::Numerada).nEstilo;
-    v.nCuadro = LeerEnteroXML(n, "cuadro");
-    if (ExisteXML(n, "sVarEnlaceCod")) v.sVarEnlaceCod = LeerTextoXML(n, "sVarEnlaceCod");
-    else if (ExisteXML(n, "svarenlacecod")) v.sVarEnlaceCod = LeerTextoXML(n, "svarenlacecod");
-
+    LeeTablaXML<V>(v, n, aAtributos, TCaminoXML::Macro);
     LeerTraduccionesXML(
         NodosXML(n, "textoextra/*"), [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
     CodigosMacro(n, v, fImagenes);
@@ -463,5 +481,5 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
             d.GuardaValdef(LeerEnteroAtributoXML(t, 0), sTexto);
         }
     }
-    RehusaWidgets(n);
+    CargaWidgetsXML(v, n, TCaminoXML::Macro);
 }

@@ -273,10 +273,11 @@ TEST_F(VariablesPagina, SaltosFiltrosControlesReferenciasYValores)
     EXPECT_EQ(w.Controles[0]->Accion, 2);
 }
 
-TEST_F(VariablesPagina, ListasQueTodaviaNoSeLeen)
+TEST_F(VariablesPagina, ListasIncompletas)
 {
     EXPECT_THROW(Lee(Campo(0, "A", 1, "<saltos><s><nomvarsal>X</nomvarsal></s></saltos>")), ECargaXML);
-    EXPECT_THROW(Lee(Campo(1, "B", 1, "<regla/>")), ECargaXML);
+    // An empty ruler ends its own block only.
+    EXPECT_NE(DameVariable(Lee(Campo(1, "B", 1, "<regla/>")))->nRegla, nullptr);
     EXPECT_NO_THROW(Lee(Campo(2, "C", 1, "<valdefs/>")));
     // A code without "condicion" ends the reading.
     EXPECT_THROW(Lee(Campo(3, "D", 1, "<codigos><c><defcod>1</defcod><fijo>0</fijo></c></codigos>")), ECargaXML);

@@ -1,0 +1,625 @@
+// The widget blocks of a legacy answer field: one table of rows per block in
+// reading order (element per road, conversion, target, way of reading per
+// road), one reader over the tables, and the item lists as code beside them.
+#include "legacy/WidgetsXML.h"
+
+#include "common/EstilosTexto.h"
+#include "common/FormatoRegional.h"
+#include "editing/IdiomaDefecto.h"
+#include "editing/XMLReproductor.h"
+#include "legacy/LecturaXML.h"
+#include "model/EstudioActual.h"
+#include "model/TEstudioQue.h"
+#include "model/TPropsWidget.h"
+#include "model/TVariableQue.h"
+
+namespace {
+
+template <class T>
+void LeeTabla(T& o, const pugi::xml_node& n, TFilasXML<T> t, bool fPag)
+{
+    LeeTablaXML(o, n, t, fPag ? TCaminoXML::Pagina : TCaminoXML::Macro);
+}
+
+// A block that, on the page pass, ends at its own failure; whether it completed.
+template <class F>
+bool Bloque(bool fTolerante, F&& f)
+{
+    if (!fTolerante) {
+        f();
+        return true;
+    }
+    try {
+        f();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void LineaLog(bool fPag, const char* s)
+{
+    if (fPag) LineaCargaLog(QString::fromUtf8(s));
+}
+
+// The block's object, attached before any property is read.
+template <class T, class P>
+T& Adjunta(TVariableQue& v, std::unique_ptr<P>& p)
+{
+    auto o = std::make_unique<T>();
+    T& r = *o;
+    r.sNomVar = v.sNomVar;
+    p = std::move(o);
+    return r;
+}
+
+constexpr TConv Txt = TConv::Texto, Ent = TConv::Entero, Col = TConv::Color, Rea = TConv::Real,
+                Fue = TConv::Fuente, Lis = TConv::Lista, Ele = TConv::Elementos;
+constexpr TLee No = TLee::No, Pl = TLee::Plana, Gu = TLee::Guardada, To = TLee::Tolerante, De = TLee::Defecto;
+
+// ---- Flash properties
+
+void FlashXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    const std::vector<pugi::xml_node> l = NodosXML(n, "flash/*");
+    if (!l.empty()) LineaLog(fPag, "      Carga de flash");
+    for (const pugi::xml_node& e : l) {
+        v.Flash.Add(std::make_unique<TPropsFlash>());
+        TPropsFlash& p = *v.Flash.Last();
+        p.sPropiedad = LeerTextoXML(e, "propiedad");
+        LeerTraduccionesXML(
+            NodosXML(e, "valor/*"), [&](int nIdioma, const QString& s) { p.GuardaProp(nIdioma, s); }, false);
+    }
+}
+
+// ---- ruler
+
+using R = TPropsRegla;
+const TFilaXML<R> aRegla[] = {
+    {"regla/fVMinimo", {}, Ent, &R::fVMinimo},
+    {"regla/fVMaximo", {}, Ent, &R::fVMaximo},
+    {"regla/fVshowValues", {}, Txt, &R::fVshowValues},
+    {"regla/fVdecimals", {}, Ent, &R::fVdecimals},
+    {"regla/fVorder", {}, Txt, &R::fVorder},
+    {"regla/fVshowRulerNumbers", {}, Txt, &R::fVshowRulerNumbers},
+    {"regla/fVbrandBgColor", {}, Col, &R::fVbrandBgColor},
+    {"regla/fVbrandTextSize", {}, Ent, &R::fVbrandTextSize},
+    {"regla/fVbrandMaxSize", {}, Ent, &R::fVbrandMaxSize},
+    {"regla/fVbrandAreaHeight", {}, Ent, &R::fVbrandAreaHeight},
+    {"regla/fVrulerType", {}, Txt, &R::fVrulerType},
+    {"regla/fVrulerColor", {}, Col, &R::fVrulerColor},
+    {"regla/fVrulerLineColor", {}, Col, &R::fVrulerLineColor},
+    {"regla/fVtermoColor", {}, Col, &R::fVtermoColor},
+    {"regla/fVrulerHeight", {}, Ent, &R::fVrulerHeight},
+    {"regla/fVrulerMinText", {}, Txt, &R::fVrulerMinText},
+    {"regla/fVrulerMaxtext", {}, Txt, &R::fVrulerMaxText},
+};
+
+// Brand i: its four properties, each appended before its value is read.
+void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag)
+{
+    const auto prop = [&](const char* s) -> TPropsFlash& {
+        r.ilFlash.Add(std::make_unique<TPropsFlash>());
+        TPropsFlash& p = *r.ilFlash.Last();
+        p.sPropiedad = QString::fromUtf8(s) + QString::number(i);
+        return p;
+    };
+    const int nDef = IdiomaDefecto();
+    TPropsFlash& m = prop("marcas");
+    m.GuardaProp(nDef, LeerAtributoXML(e, 3));
+    m.sCondicion = LeerAtributoXML(e, 4);
+    prop("imagenes").GuardaProp(nDef, LeerAtributoXML(e, 1));
+    prop("colores").GuardaProp(nDef, LeerAtributoXML(e, 2));
+    TPropsFlash& t = prop("textos");
+    LeerTraduccionesXML(
+        NodosXML(e, "texto/*"), [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag);
+}
+
+void ReglaXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    if (!ExisteXML(n, "regla")) return;
+    Bloque(fPag, [&] {
+        // On the field being read (also when another field has its name).
+        TPropsRegla& r = Adjunta<TPropsRegla>(v, v.nRegla);
+        if (TEstudioQue* e = DameEstudio(); e && fPag) e->fModificado = true;
+        LeeTabla<R>(r, n, aRegla, fPag);
+        int i = 0;
+        for (const pugi::xml_node& e : NodosXML(n, "regla/marcas/*")) MarcaRegla(r, e, i++, fPag);
+    });
+}
+
+// ---- shelf
+
+using S = TPropsSuper;
+const TFilaXML<S> aSuper[] = {
+    {"super/fVbgColor", {}, Col, &S::fVbgColor},
+    {"super/fVdecimals", {}, Txt, &S::fVdecimals},
+    {"super/fVfont", {}, Fue, &S::fVfont},
+    {"super/fVtype", {}, Txt, &S::fVtype},
+    {"super/fVshelfHeight", {}, Ent, &S::fVshelfHeight},
+    {"super/fVshelfColor", {}, Col, &S::fVshelfColor},
+    {"super/fVshelfBgColor", {}, Col, &S::fVshelfBgColor},
+    {"super/fVorder", {}, Txt, &S::fVorder},
+    {"super/fVshowNames", {}, Txt, &S::fVshowNames},
+    {"super/fVshowPrices", {}, Txt, &S::fVshowPrices},
+    {"super/fVpriceTextSize", {}, Ent, &S::fVpriceTextSize},
+    {"super/fVpriceColor", {}, Col, &S::fVpriceColor},
+    {"super/fVpriceOutline", {}, Col, &S::fVpriceOutline},
+    {"super/fVpriceTextColor", {}, Col, &S::fVpriceTextColor},
+    {"super/fVshowOffer", {}, Txt, &S::fVshowOffer},
+    {"super/fVofferWidth", {}, Ent, &S::fVofferWidth},
+    {"super/fVofferColor", {}, Col, &S::fVofferColor},
+    {"super/fVofferOutline", {}, Col, &S::fVofferOutline},
+    {"super/fVofferTextColor", {}, Col, &S::fVofferTextColor},
+    {"super/fVshelfScroll", {}, Txt, &S::fVshelfScroll, De, Pl, "false"},
+    {"super/fVcartPosition", {}, Txt, &S::fVcartPosition},
+    {"super/fVcartSize", {}, Ent, &S::fVcartSize},
+    {"super/fVcartFixed", {}, Txt, &S::fVcartFixed},
+    {"super/fVcartColor", {}, Col, &S::fVcartColor},
+    {"super/fVcartBgColor", {}, Col, &S::fVcartBgColor},
+    {"super/fVcartOutline", {}, Col, &S::fVcartOutline},
+    {"super/fVcartTextColor", {}, Col, &S::fVcartTextColor},
+    {"super/fVcartTextBgColor", {}, Col, &S::fVcartTextBgColor},
+    {"super/fVcartTextItemColor", {}, Col, &S::fVcartTextItemColor},
+    {"super/fVbuttonsColor", {}, Col, &S::fVbuttonsColor},
+    {"super/fVbuttonsOverColor", {}, Col, &S::fVbuttonsOverColor},
+    {"super/fVbuttonsOutline", {}, Col, &S::fVbuttonsOutline},
+    {"super/fVbuttonsTextColor", {}, Col, &S::fVbuttonsTextColor},
+    {"super/fVshowTotal", {}, Txt, &S::fVshowTotal},
+};
+
+// Read when "super/fVshowtextPrices" exists; one handler on the page pass.
+const TFilaXML<S> aSuperPrecios[] = {
+    {"super/fVshowtextPrices", {}, Ent, &S::fVshowtextPrices},
+    {"super/fVtextpricesalign", {}, Txt, &S::fVtextpricesalign},
+    {"super/fVtextpricespos", {}, Txt, &S::fVtextpricespos},
+    {"super/fVshowtextOffer", {}, Ent, &S::fVshowtextOffer},
+    {"super/fVtextoffersalign", {}, Txt, &S::fVtextoffersalign},
+    {"super/fVtextofferspos", {}, Txt, &S::fVtextofferspos},
+    {"super/fVmaxProductsBuy", {}, Txt, &S::fVmaxProductsBuy},
+    {"super/fVminProductsBuy", {}, Txt, &S::fVminProductsBuy, Pl, No},
+    {"super/fVmaxPriceBuy", {}, Txt, &S::fVmaxPriceBuy},
+    {"super/fVminPriceBuy", {}, Txt, &S::fVminPriceBuy, Pl, No},
+    {"super/txtmaxProductsBuy/*", {}, Lis, &S::iltxtmaxProductsBuy},
+    {"super/txtminProductsBuy/*", {}, Lis, &S::iltxtminProductsBuy, Pl, No},
+    {"super/txtmaxPriceBuy/*", {}, Lis, &S::iltxtmaxPriceBuy},
+    {"super/txtminPriceBuy/*", {}, Lis, &S::iltxtminPriceBuy, Pl, No},
+};
+
+// Within the group, a handler of their own on the page pass.
+const TFilaXML<S> aSuperEtiquetas[] = {
+    {"super/ilEtiCompra/*", {}, Lis, &S::ilEtiCompra},
+    {"super/ilEtiCarro/*", {}, Lis, &S::ilEtiCarro},
+    {"super/ilEtiDevolver/*", {}, Lis, &S::ilEtiDevolver},
+    {"super/ilEtiAnyadir/*", {}, Lis, &S::ilEtiAnyadir},
+    {"super/ilEtiMoneda/*", {}, Lis, &S::ilEtiMoneda},
+};
+
+void LineasPanelXML(TPropsSuper& s, const pugi::xml_node& n, TCaminoXML k);
+
+// Read when the fixed panel is on.
+const TFilaXML<S> aSuperPanel[] = {
+    {"super/fVfixpanTrasparent", {}, Txt, &S::fVfixpanTrasparent},
+    {"super/fVfixpanColor", {}, Col, &S::fVfixpanColor},
+    {"super/fVfixpanLineColor", {}, Col, &S::fVfixpanLineColor},
+    {"super/fVfixpanSombra", {}, Txt, &S::fVfixpanSombra},
+    {"super/fVfixtxtfont", {}, Fue, &S::fVfixtxtfont},
+    {"super/fVfixtxtSize", {}, Ent, &S::fVfixtxtSize},
+    {"super/linpan/*", {}, Ele, &LineasPanelXML},
+    {"super/fVSavePrices", {}, Txt, &S::fVSavePrices, Gu, Gu},
+};
+
+using LP = TLineasPanSuper;
+const TFilaXML<LP> aLineaPanel[] = {
+    {"@img", {}, Txt, &LP::img},
+    {"@px", {}, Ent, &LP::px, Pl, No},
+    {"txt/*", {}, Lis, &LP::iltexto},
+};
+
+void LineasPanelXML(TPropsSuper& s, const pugi::xml_node& n, TCaminoXML k)
+{
+    const bool fPag = k == TCaminoXML::Pagina;
+    int i = 0;
+    for (const pugi::xml_node& e : NodosXML(n, "super/linpan/*")) {
+        auto l = std::make_unique<TLineasPanSuper>();
+        l->ord = i++;
+        LeeTabla<LP>(*l, e, aLineaPanel, fPag);
+        s.ilLinPanSuper.Add(std::move(l));
+    }
+}
+
+using LS = TLineasSuper;
+const TFilaXML<LS> aProducto[] = {
+    {"@balda", {}, Ent, &LS::balda},
+    {"@ordh", {}, Ent, &LS::ordh},
+    {"@ordv", {}, Ent, &LS::ordv},
+    {"@hor", {}, Ent, &LS::hor},
+    {"@ver", {}, Ent, &LS::ver},
+    {"@marca", {}, Txt, &LS::marca},
+    {"@pre", {}, Txt, &LS::precio},
+    {"@ofe", {}, Txt, &LS::oferta, No, Pl},
+    {"@ima", {}, Txt, &LS::imagen},
+    {"@condicion", {}, Txt, static_cast<QString LS::*>(&LS::sCondicion)},
+    {"@ofe", {}, Txt, &LS::oferta, Pl, No},
+    {"etipre/*", {}, Lis, &LS::ilEtiPrec},
+    {"etiofer/*", {}, Lis, &LS::ilEtiOfer},
+};
+// The attributes; the two caption lists run inside a handler of their own.
+constexpr int nAtributosProducto = 11;
+
+void ProductosXML(TPropsSuper& s, const pugi::xml_node& n, bool fPag)
+{
+    const TFilasXML<LS> t = aProducto;
+    for (const pugi::xml_node& e : NodosXML(n, "super/marcas/*")) {
+        auto l = std::make_unique<TLineasSuper>();
+        LeeTabla(*l, e, t.first(nAtributosProducto), fPag);
+        LecturaTolerante([&] { LeeTabla(*l, e, t.subspan(nAtributosProducto), fPag); });
+        s.ilLineas.Add(std::move(l));
+    }
+}
+
+void ReferenciasSuperXML(TVariableQue& v, TPropsSuper& s, const pugi::xml_node& n, bool fPag)
+{
+    for (const pugi::xml_node& e : NodosXML(n, "super/referencias/*")) {
+        if (fPag) {
+            v.ilRefCod.Add(std::make_unique<TTXTRefer>());
+            TTXTRefer& r = *v.ilRefCod.Last();
+            const TBaseXML x{e, {}, {}, {}};
+            r.Condicion = x.Texto("@condicion");
+            auto i = std::make_unique<TTXTReferIdiomas>();
+            i->nIdioma = gEdicion.nIdiomaEdicion;
+            TTXTReferIdiomas& ri = *i;
+            r.ilRefer.Add(std::move(i));
+            ri.Referencia = x.Texto("@referencia");
+        } else {
+            s.ilReferencias.Add(std::make_unique<TReferSuper>());
+            TReferSuper& r = *s.ilReferencias.Last();
+            r.sReferencia = LeerTextoXML(e, "referencia");
+            r.sCondicion = LeerTextoXML(e, "condicion");
+        }
+    }
+}
+
+void SuperXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    if (!ExisteXML(n, "super")) return;
+    LineaLog(fPag, "      Carga de supermercado");
+    TPropsSuper& s = Adjunta<TPropsSuper>(v, v.nSuper);
+    const bool fHecho = Bloque(fPag, [&] {
+        LeeTabla<S>(s, n, aSuper, fPag);
+        if (ExisteXML(n, "super/fVshowtextPrices")) {
+            Bloque(fPag, [&] {
+                LeeTabla<S>(s, n, aSuperPrecios, fPag);
+                Bloque(fPag, [&] { LeeTabla<S>(s, n, aSuperEtiquetas, fPag); });
+            });
+            s.fVfixedpanel = LeerTextoXML(n, "super/fVfixedpanel");
+            if (s.fVfixedpanel != QLatin1String("false")) LeeTabla<S>(s, n, aSuperPanel, fPag);
+        }
+        ProductosXML(s, n, fPag);
+        ReferenciasSuperXML(v, s, n, fPag);
+    });
+    if (fPag && fHecho) XMLSuper(s);
+}
+
+// ---- podium
+
+void ElementosPodiumXML(TPropsPodium& p, const pugi::xml_node& n, TCaminoXML k);
+
+using P = TPropsPodium;
+const TFilaXML<P> aPodium[] = {
+    {"podium/fVorder", {}, Txt, &P::fVorder},
+    {"podium/fVbrandBgColor", {}, Col, &P::fVbrandBgColor},
+    {"podium/fVbrandTextSize", {}, Ent, &P::fVbrandTextSize},
+    {"podium/fVbrandTextColor", {}, Col, &P::fVbrandTextColor},
+    {"podium/fVbrandMaxSize", {}, Ent, &P::fVbrandMaxSize},
+    {"podium/fVfont", {}, Fue, &P::fVfont},
+    {"podium/fVbgColor", {}, Col, &P::fVbgColor},
+    {"podium/fVpodiumColor", {}, Col, &P::fVpodiumColor},
+    {"podium/fVpodiumOutColor", {}, Col, &P::fVpodiumOutColor},
+    {"podium/fVpodiumOverColor", {}, Col, &P::fVpodiumOverColor},
+    {"podium/fVtype", {}, Txt, &P::fVtype},
+    {"podium/fVpodiumFont", {}, Fue, &P::fVpodiumFont},
+    {"podium/fVpodiumNumberSize", {}, Ent, &P::fVpodiumNumberSize},
+    {"podium/fVpodiumNumberColor", {}, Col, &P::fVpodiumNumberColor},
+    {"podium/fVpodiumLevels", {}, Ent, &P::fVpodiumLevels},
+    {"podium/fVpodiumPosition", {}, Txt, &P::fVpodiumPosition},
+    {"podium/fVpodiumOrder", {}, Txt, &P::fVpodiumOrder},
+    {"podium/fVshowToolTip", {}, Txt, &P::fVshowToolTip},
+    {"podium/fVToolTipColor", {}, Col, &P::fVToolTipColor},
+    {"podium/fVToolTipLineColor", {}, Col, &P::fVToolTipLineColor},
+    {"podium/fVtoolTipSize", {}, Ent, &P::fVtoolTipSize, To, Pl},
+    {"podium/fVMinimo", {}, Ent, &P::fVMinimo, No, Pl},
+    {"podium/fVMaximo", {}, Ent, &P::fVMaximo, No, Pl},
+    {"podium/marcas/*", {}, Ele, &ElementosPodiumXML},
+    {"podium/fVMinimo", {}, Ent, &P::fVMinimo, De, No, "0"},
+    {"podium/fVMaximo", {}, Ent, &P::fVMaximo, De, No, nullptr, [](const P& p) { return p.ilLineas.Count(); }},
+};
+
+using LPo = TLineasPodium;
+const TFilaXML<LPo> aElementoPodium[] = {
+    {"@ord", {}, Ent, &LPo::ord},
+    {"@img", {}, Txt, &LPo::img},
+    {"@texto", {}, Txt, &LPo::texto},
+    {"@condicion", {}, Txt, static_cast<QString LPo::*>(&LPo::sCondicion)},
+};
+
+void ElementosPodiumXML(TPropsPodium& p, const pugi::xml_node& n, TCaminoXML k)
+{
+    const bool fPag = k == TCaminoXML::Pagina;
+    for (const pugi::xml_node& e : NodosXML(n, "podium/marcas/*")) {
+        auto l = std::make_unique<TLineasPodium>();
+        LeeTabla<LPo>(*l, e, aElementoPodium, fPag);
+        p.ilLineas.Add(std::move(l));
+    }
+}
+
+void PodiumXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    if (!ExisteXML(n, "podium")) return;
+    LineaLog(fPag, "      Carga de podium");
+    LeeTabla<P>(Adjunta<TPropsPodium>(v, v.nPodium), n, aPodium, fPag);
+}
+
+// ---- face scale
+
+using RC = TPropsReglaCaras;
+const TFilaXML<RC> aReglaCaras[] = {
+    {"reglacaras/fVfont", {}, Fue, &RC::fVfont},
+    {"reglacaras/fVrulerImage", "reglacaras/fVrulerimage", Txt, &RC::fVrulerImage, Pl, Gu},
+    {"reglacaras/fVrulerType", "reglacaras/fVrulertype", Txt, &RC::fVrulerType},
+    {"reglacaras/fVrulerSections", "reglacaras/fVrulersections", Txt, &RC::fVrulerSections},
+    {"reglacaras/fVrulerMargin", "reglacaras/fVrulermargin", Ent, &RC::fVrulerMargin},
+    {"reglacaras/fVrulerHeight", "reglacaras/fVrulerheight", Ent, &RC::fVrulerHeight},
+    {"reglacaras/fVrulerColor", "reglacaras/fVrulercolor", Col, &RC::fVrulerColor},
+    {"reglacaras/fVoutLineColor", "reglacaras/fVoutlinecolor", Col, &RC::fVoutLineColor},
+    {"reglacaras/fVminValue", "reglacaras/fVminvalue", Ent, &RC::fVminValue},
+    {"reglacaras/fVmaxValue", "reglacaras/fVmaxvalue", Ent, &RC::fVmaxValue},
+    {"reglacaras/fVminText", "reglacaras/fVmintext", Txt, &RC::fVminText},
+    {"reglacaras/fVmaxText", "reglacaras/fVmaxtext", Txt, &RC::fVmaxText},
+    {"reglacaras/txtmax/*", {}, Lis, &RC::ilTextoMax, Pl, No},
+    {"reglacaras/txtmin/*", {}, Lis, &RC::ilTextoMin, Pl, No},
+    {"reglacaras/fVshowScale", "reglacaras/fVshowscale", Txt, &RC::fVshowScale},
+    {"reglacaras/fVnumDecimals", "reglacaras/fVnumdecimals", Ent, &RC::fVnumDecimals},
+    {"reglacaras/fVcutsNumber", "reglacaras/fVcutsnumber", Ent, &RC::fVcutsNumber},
+    {"reglacaras/fVshowCuts", "reglacaras/fVshowcuts", Txt, &RC::fVshowCuts},
+    {"reglacaras/fVsmileyImages", "reglacaras/fVsmileyimages", Txt, &RC::fVsmileyImages, Pl, Gu},
+    {"reglacaras/fVsmileyType", "reglacaras/fVsmileytype", Txt, &RC::fVsmileyType},
+    {"reglacaras/fVsmileyColor", "reglacaras/fVsmileycolor", Col, &RC::fVsmileyColor},
+    {"reglacaras/fVsmileyColorOver", "reglacaras/fVsmileycolorover", Col, &RC::fVsmileyColorOver},
+    {"reglacaras/fVsmileyMinSize", "reglacaras/fVsmileyminsize", Ent, &RC::fVsmileyMinSize},
+    {"reglacaras/fVsmileyImgExt", "reglacaras/fVsmileyimgext", Txt, &RC::fVsmileyImgExt},
+    {"reglacaras/fVdialColor", "reglacaras/fVdialcolor", Col, &RC::fVdialColor},
+    {"reglacaras/fVdialImage", "reglacaras/fVdialimage", Txt, &RC::fVdialImage, Pl, Gu},
+    {"reglacaras/fVValorIni", "reglacaras/fVvalorini", Rea, &RC::fVValorIni, Gu, Gu},
+};
+
+void ReglaCarasXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    if (!ExisteXML(n, "reglacaras")) return;
+    LineaLog(fPag, "      Carga de regla caras");
+    TPropsReglaCaras& r = Adjunta<TPropsReglaCaras>(v, v.nReglaCaras);
+    LeeTabla<RC>(r, n, aReglaCaras, fPag);
+    if (fPag && !ExisteXML(n, "reglacaras/fVValorIni")) r.fVValorIni = r.fVminValue;
+}
+
+// ---- supermarket A
+
+using SA = TPropsSuperA;
+const TFilaXML<SA> aSuperA[] = {
+    {"supera/fvbgcolor", {}, Col, &SA::fVbgColor},
+    {"supera/fvshelfimage", {}, Txt, &SA::fVshelfImage},
+    {"supera/fvshelves", {}, Txt, &SA::fVshelves},
+    {"supera/fvbgimage", {}, Txt, &SA::fVbgImage},
+    {"supera/fvdecimals", {}, Ent, &SA::fVdecimals},
+    {"supera/fvfont", {}, Fue, &SA::fVfont},
+    {"supera/fvorder", {}, Txt, &SA::fVorder},
+    {"supera/fvproductsize", {}, Txt, &SA::fVproductSize},
+    {"supera/fvcartproductsize", {}, Ent, &SA::fVcartProductSize},
+    {"supera/fvpricecolor", {}, Col, &SA::fVpriceColor},
+    {"supera/fvpriceoutline", {}, Col, &SA::fVpriceOutline},
+    {"supera/fvpricetextcolor", {}, Col, &SA::fVpriceTextColor},
+    {"supera/fvpricetextsize", {}, Ent, &SA::fVpriceTextSize},
+    {"supera/fvshowtooltip", {}, Txt, &SA::fVshowToolTip},
+    {"supera/fvtooltipsize", {}, Ent, &SA::fVtoolTipSize},
+    {"supera/fvtooltipcolor", {}, Col, &SA::fVToolTipColor},
+    {"supera/fvtooltiplinecolor", {}, Col, &SA::fVToolTipLineColor},
+    {"supera/fvcartcolor", {}, Col, &SA::fVcartColor},
+    {"supera/fvsheetcolor", {}, Col, &SA::fVsheetColor},
+    {"supera/fvsheettitlecolor", {}, Col, &SA::fVsheetTitleColor},
+    {"supera/fvsheetpricecolor", {}, Col, &SA::fVsheetPriceColor},
+    {"supera/fvmaxproducts", {}, Ent, &SA::fVmaxProducts},
+};
+
+using LA = TLineasSuperA;
+const TFilaXML<LA> aProductoA[] = {
+    {"@ord", {}, Ent, &LA::ord, No, Pl},
+    {"@texto", {}, Txt, &LA::texto},
+    {"@preu", {}, Txt, &LA::precio, Pl, No},
+    {"@ima", {}, Txt, &LA::img},
+    {"@preu", {}, Txt, &LA::precio, No, Pl},
+};
+
+void SuperAXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    if (!ExisteXML(n, "supera")) return;
+    LineaLog(fPag, "      Carga de supermercado a");
+    // Replaces (and frees) a shelf read before.
+    TPropsSuperA& s = Adjunta<TPropsSuperA>(v, v.nSuper);
+    const bool fHecho = Bloque(fPag, [&] {
+        LeeTabla<SA>(s, n, aSuperA, fPag);
+        for (const pugi::xml_node& e : NodosXML(n, "supera/marcas/*")) {
+            auto l = std::make_unique<TLineasSuperA>();
+            LeeTabla<LA>(*l, e, aProductoA, fPag);
+            s.ilLineas.Add(std::move(l));
+        }
+    });
+    if (fPag && fHecho) XMLBaldas(s);
+}
+
+// ---- ranking
+
+void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k);
+
+using RK = TPropsRank;
+const TFilaXML<RK> aRank[] = {
+    {"rank/fVcolorf", {}, Col, &RK::fVcolorf},
+    {"rank/fVcolorb", {}, Col, &RK::fVcolorb},
+    {"rank/fVfont", {}, Fue, &RK::fVfont},
+    {"rank/fVfont_tam", {}, Ent, &RK::fVfont_tam},
+    {"rank/fVfont_negrita", {}, Ent, &RK::fVfont_negrita},
+    {"rank/fVfont_cursiva", {}, Ent, &RK::fVfont_cursiva},
+    {"rank/fVfont_color", {}, Col, &RK::fVfont_color},
+    {"rank/fValeatorio", {}, Txt, &RK::fValeatorio},
+    {"rank/fVmovim", {}, Ent, &RK::fVmovim},
+    {"rank/fVcompleto", {}, Ent, &RK::fVcompleto, De, De, "1"},
+    {"rank/fVcolumnas", {}, Ent, &RK::fVColumnas, De, De, "1"},
+    {"rank/fVblimpiar", {}, Ent, &RK::fVblimpiar},
+    {"rank/fVtextolimpiar/*", {}, Lis, &RK::ilTextoLimpiar},
+    {"rank/fVtextoSi/*", {}, Lis, &RK::ilTextoSi},
+    {"rank/fVtextoNo/*", {}, Lis, &RK::ilTextoNo},
+    {"rank/fVtextoAviso/*", {}, Lis, &RK::ilTextoAviso},
+    {"rank/fVminmarca", {}, Ent, &RK::fVminmarca},
+    {"rank/fVmosquedan", {}, Ent, &RK::fVmosquedan},
+    {"rank/fVtextoquedan/*", {}, Lis, &RK::ilTextoQuedan},
+    {"rank/fVbNS", {}, Ent, &RK::fVbNS, De, Pl, "0"},
+    {"rank/fVtextoNS/*", {}, Lis, &RK::ilTextoNS},
+    {"rank/fVbNC", {}, Ent, &RK::fVbNC, De, Pl, "0"},
+    {"rank/fVtextoNC/*", {}, Lis, &RK::ilTextoNC},
+    {"rank/marcas/*", {}, Ele, &ElementosRankXML},
+};
+
+void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k)
+{
+    const bool fPag = k == TCaminoXML::Pagina;
+    int i = 0;
+    for (const pugi::xml_node& e : NodosXML(n, "rank/marcas/*")) {
+        auto l = std::make_unique<TLineasRank>();
+        l->ord = i++;
+        l->sCondicion = LeerTextoXML(e, "condicion");
+        l->nFijo = LeerConDefectoXML(e, "fijo", EnteroXML, 0);
+        LeerTraduccionesXML(
+            NodosXML(e, "textos/*"), [&](int nIdioma, const QString& s) { l->GuardaTexto(nIdioma, s); }, fPag);
+        r.ilLineas.Add(std::move(l));
+    }
+}
+
+void RankXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    if (!ExisteXML(n, "rank")) return;
+    LineaLog(fPag, "      Carga de ranking ");
+    TPropsRank& r = Adjunta<TPropsRank>(v, v.nRank);
+    Bloque(fPag, [&] { LeeTabla<RK>(r, n, aRank, fPag); });
+}
+
+// ---- display flags and Flash container
+
+void BanderasXML(TVariableQue& v, const pugi::xml_node& n)
+{
+    // "carrusel" carries nothing.
+    if (ExisteXML(n, "fotopanel")) v.nFotoPanel = 1;
+    if (ExisteXML(n, "scroll")) v.nScroll = 1;
+}
+
+using FC = TPropsFlashCont;
+const TFilaXML<FC> aFlashCont[] = {
+    {"flashcont/snomswf", {}, Txt, &FC::sNomSwf},
+    {"flashcont/flashvars", {}, Txt, &FC::sFlashVars},
+};
+
+void FlashContXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    if (!ExisteXML(n, "flashcont")) return;
+    LineaLog(fPag, "      Carga de contenedor flash ");
+    TPropsFlashCont& f = Adjunta<TPropsFlashCont>(v, v.nFlash);
+    Bloque(fPag, [&] { LeeTabla<FC>(f, n, aFlashCont, fPag); });
+}
+
+// ---- slider
+
+void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k);
+
+using SL = TPropsSlider;
+constexpr const char* sNSNC = "slider/fVbNS";
+const TFilaXML<SL> aSlider[] = {
+    {"slider/fVheightRect", {}, Ent, &SL::fVheightRect},
+    {"slider/fVcolorRect", {}, Col, &SL::fVcolorRect},
+    {"slider/fVcolorLineRect", {}, Col, &SL::fVcolorLineRect},
+    {"slider/fVcolorRelleno", {}, Col, &SL::fVcolorRelleno},
+    {"slider/fVselector", {}, Txt, &SL::fVselector},
+    {"slider/fVmosetiq", {}, Txt, &SL::fVmosetiq},
+    {"slider/fVvini", {}, Rea, &SL::fVvini},
+    {"slider/fVvfin", {}, Rea, &SL::fVvfin},
+    {"slider/fVmarks", {}, Txt, &SL::fVmarks},
+    {"slider/fVsecLineColor", {}, Col, &SL::fVsecLineColor},
+    {"slider/fVtipopasos", {}, Txt, &SL::fVtipopasos},
+    {"slider/fVnumDecimals", {}, Ent, &SL::fVnumDecimals},
+    {"slider/fValeatorio", {}, Txt, &SL::fValeatorio},
+    {"slider/fVfont", {}, Fue, &SL::fVfont},
+    {"slider/fVfontColor", {}, Col, &SL::fVfontColor},
+    {"slider/fVfontSize", {}, Ent, &SL::fVfontSize},
+    {"slider/fVfontBold", {}, Ent, &SL::fVfontBold},
+    {"slider/fVfontItalic", {}, Ent, &SL::fVfontItalic},
+    {"slider/fVvishint", {}, Txt, &SL::fVvishint},
+    {"slider/fVtextfont", {}, Fue, &SL::fVtextfont},
+    {"slider/fVtextfontColor", {}, Col, &SL::fVtextfontColor},
+    {"slider/fVtextfontSize", {}, Ent, &SL::fVtextfontSize},
+    {"slider/fVtextfontBold", {}, Ent, &SL::fVtextfontBold},
+    {"slider/fVtextfontItalic", {}, Ent, &SL::fVtextfontItalic},
+    {"slider/textoMax/*", {}, Lis, &SL::ilTextoMax},
+    {"slider/textoMin/*", {}, Lis, &SL::ilTextoMin},
+    {"slider/fVbNS", {}, Txt, &SL::fVbNS, Pl, Pl, nullptr, nullptr, sNSNC},
+    {"slider/fVtextoNS/*", {}, Lis, &SL::ilTextoNS, Pl, Pl, nullptr, nullptr, sNSNC},
+    {"slider/fVbNC", {}, Txt, &SL::fVbNC, Pl, Pl, nullptr, nullptr, sNSNC},
+    {"slider/fVtextoNC/*", {}, Lis, &SL::ilTextoNC, Pl, Pl, nullptr, nullptr, sNSNC},
+    {"slider/marcas/*", {}, Ele, &MarcasSliderXML},
+};
+
+void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k)
+{
+    const bool fPag = k == TCaminoXML::Pagina;
+    int i = 0;
+    for (const pugi::xml_node& e : NodosXML(n, "slider/marcas/*")) {
+        auto l = std::make_unique<TLineasSlider>();
+        l->ord = i++;
+        l->sCondicion = LeerTextoXML(e, "condicion");
+        LeerTraduccionesXML(
+            NodosXML(e, "textos/*"), [&](int nIdioma, const QString& t) { l->GuardaTexto(nIdioma, t); }, fPag);
+        s.ilLineas.Add(std::move(l));
+    }
+}
+
+void SliderXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    if (!ExisteXML(n, "slider")) return;
+    LineaLog(fPag, "      Carga de slider ");
+    TPropsSlider& s = Adjunta<TPropsSlider>(v, v.nSlider);
+    s.fVtipo = QStringLiteral("basico");
+    Bloque(fPag, [&] { LeeTabla<SL>(s, n, aSlider, fPag); });
+}
+
+// ---- help
+
+void AyudaXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+{
+    const std::vector<pugi::xml_node> l = NodosXML(n, "ayuda/*");
+    if (!l.empty()) LineaLog(fPag, "      Carga de ayuda");
+    LeerTraduccionesXML(l, [&](int nIdioma, const QString& s) { v.GuardaAyuda(nIdioma, s); }, fPag);
+}
+
+}   // namespace
+
+void CargaWidgetsXML(TVariableQue& v, const pugi::xml_node& n, TCaminoXML camino)
+{
+    const bool fPag = camino == TCaminoXML::Pagina;
+    FlashXML(v, n, fPag);
+    ReglaXML(v, n, fPag);
+    SuperXML(v, n, fPag);
+    PodiumXML(v, n, fPag);
+    ReglaCarasXML(v, n, fPag);
+    SuperAXML(v, n, fPag);
+    RankXML(v, n, fPag);
+    BanderasXML(v, n);
+    FlashContXML(v, n, fPag);
+    SliderXML(v, n, fPag);
+    AyudaXML(v, n, fPag);
+}
