@@ -121,5 +121,17 @@ bool GuardarServiciosConexion(TConexSulvane& c, const json::value& respuesta)
             fBien = false;
         }
     }
+    // A first connection of this run: the AI address has not been read yet,
+    // so the services the check just granted would have none until a restart.
+    if (c.urlia.isEmpty()) {
+        try {
+            const json::object doc = LeerDocumentoConfig();
+            const json::value* url = ValorConfig(doc, "database", "urlapi");
+            c.urlia = url && url->is_string() && !url->as_string().empty()
+                          ? QString::fromUtf8(url->as_string().data(), qsizetype(url->as_string().size()))
+                          : QString::fromLatin1(sUrlIADefecto);
+        } catch (...) {
+        }
+    }
     return fBien;
 }

@@ -129,6 +129,21 @@ TEST_F(Conexiones, CargarConfigConexionYServiciosDeUnaPrueba)
     TConexSulvane leido;
     CargarConfigConexion(leido);
     EXPECT_EQ(leido.tradapiprov, QStringLiteral("TP"));
+
+    // The first connection of a run (none at start-up): the check's services
+    // get the AI address at once, from the settings or else the default.
+    Config(R"({"database":{"urlapi":"http://ia:2"},"conexiones":[{"nom":"a"}]})");
+    TConexSulvane primera;
+    EXPECT_TRUE(GuardarServiciosConexion(primera, r));
+    EXPECT_EQ(primera.urlia, QStringLiteral("http://ia:2"));
+    Config(R"({"conexiones":[{"nom":"a"}]})");
+    TConexSulvane sinClave;
+    GuardarServiciosConexion(sinClave, r);
+    EXPECT_FALSE(sinClave.urlia.isEmpty());
+    TConexSulvane yaLeida;
+    yaLeida.urlia = QStringLiteral("http://otra");
+    GuardarServiciosConexion(yaLeida, r);
+    EXPECT_EQ(yaLeida.urlia, QStringLiteral("http://otra"));
 }
 
 class ConfigConex : public Conexiones {
