@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
+
 class TVariableQue;
 
 class TPregunta : public TVisualComp {
@@ -54,6 +56,11 @@ public:
     using TVisualComp::Cargar;
     using TVisualComp::Guardar;
     void Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbol);
+    // Called with each field's node (and its index) and each text's (-1) as
+    // it is made, before it joins the question's.
+    using TAnexoNodo = std::function<void(json::object&, int)>;
+    // The same node into a json::object or straight into a TObjetoTexto.
+    template <class N> void GuardarNodo(N& Nodo, bool fImg, bool fEsMacro, bool fArbol, const TAnexoNodo* anexo = nullptr);
     // slVarDes receives the names of the fields read from "varsreal"; the
     // other lists and flags are accepted and not used.
     void Cargar(const json::object& Nodo, QStringList& slVarOri, QStringList& slVar, QStringList& slVarDes, bool fImg,
