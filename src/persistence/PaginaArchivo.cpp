@@ -19,6 +19,8 @@
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
 
+#include <type_traits>
+
 namespace {
 
 void Log(const QString& s)
@@ -195,7 +197,8 @@ void TPregunta::Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbo
     GuardarNodo(Nodo, fImg, fEsMacro, fArbol);
 }
 
-template <class N> void TPregunta::GuardarNodo(N& Nodo, bool fImg, bool fEsMacro, bool fArbol, const TAnexoNodo* anexo)
+template <class N>
+void TPregunta::GuardarNodo(N& Nodo, bool fImg, bool fEsMacro, bool fArbol, const TAnexosNodo<N>* anexos)
 {
     N& n = Nodo;
     n["preg"] = nPregunta;
@@ -219,11 +222,10 @@ template <class N> void TPregunta::GuardarNodo(N& Nodo, bool fImg, bool fEsMacro
         auto&& a = AbreLista(n, fEsMacro ? "varsreal" : "vars");
         for (int i = 0; i < ListVar.Count(); ++i) {
             if (gComun.fLogActivo) Log(QStringLiteral("     Guarda variable ") + ListVar[i]->sNomVar);
-            json::object o;
-            o.reserve(48);   // a field's node holds a few dozen keys
-            ListVar[i]->Guardar(o, i + 1, fImg, fEsMacro);
-            if (anexo) (*anexo)(o, i);
-            NuevoElemento(a, std::move(o));
+            auto&& o = NuevoObjeto(a);
+            if constexpr (std::is_same_v<N, json::object>) o.reserve(48);   // a field's node holds a few dozen keys
+            ListVar[i]->GuardarNodo(o, i + 1, fImg, fEsMacro);
+            if (anexos) anexos->variable(o, i);
         }
     }
     if (!ListText.IsEmpty()) {
@@ -231,7 +233,7 @@ template <class N> void TPregunta::GuardarNodo(N& Nodo, bool fImg, bool fEsMacro
         for (const auto& x : ListText) {
             if (gComun.fLogActivo) Log(QStringLiteral("     Guarda texto ") + x->sNombre);
             json::object o = NodoTexto(*x);
-            if (anexo) (*anexo)(o, -1);
+            if (anexos) anexos->texto(o);
             NuevoElemento(a, std::move(o));
         }
     }
@@ -262,8 +264,8 @@ template <class N> void TPregunta::GuardarNodo(N& Nodo, bool fImg, bool fEsMacro
     if (!sClaseFondo.isEmpty()) n["clase"] = AJson(sClaseFondo);
 }
 
-template void TPregunta::GuardarNodo(json::object&, bool, bool, bool, const TAnexoNodo*);
-template void TPregunta::GuardarNodo(TObjetoTexto&, bool, bool, bool, const TAnexoNodo*);
+template void TPregunta::GuardarNodo(json::object&, bool, bool, bool, const TAnexosNodo<json::object>*);
+template void TPregunta::GuardarNodo(TObjetoTexto&, bool, bool, bool, const TAnexosNodo<TObjetoTexto>*);
 
 void TPregunta::Cargar(const json::object& Nodo, QStringList&, QStringList&, QStringList& slVarDes, bool, bool,
                        bool fEsMacro)

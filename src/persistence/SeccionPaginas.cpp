@@ -193,25 +193,22 @@ template <class N> void NodoPagina(N& n, TPagina& p, int nPos, int& nVar, int& n
     if (!p.sEntidad.isEmpty()) n["enti"] = AJson(p.sEntidad);
     if (p.ListPreg.IsEmpty()) return;
     const TPregunta* q = nullptr;
-    const TPregunta::TAnexoNodo anexo = [&](json::object& o, int k) {
-        if (k < 0) {
-            o["id"] = nTex++;
-            return;
-        }
-        o["id"] = nVar++;
-        TVariableQue* v = q->ListVar[k];
-        if (v->nGenerador == -1) {
-            v->nGenerador = SiguienteGenerador();
-            o["gen"] = v->nGenerador;
-        }
-    };
+    const TPregunta::TAnexosNodo<N> anexos{[&](N& o, int k) {
+                                               o["id"] = nVar++;
+                                               TVariableQue* v = q->ListVar[k];
+                                               if (v->nGenerador == -1) {
+                                                   v->nGenerador = SiguienteGenerador();
+                                                   o["gen"] = v->nGenerador;
+                                               }
+                                           },
+                                           [&](json::object& o) { o["id"] = nTex++; }};
     auto&& pregs = AbreLista(n, "pregs");
     for (const auto& pq : p.ListPreg) {
         q = pq.get();
         if (gComun.fLogActivo) Log(QStringLiteral("    Guarda Pregunta ") + QString::number(nPos - 1));
         {
             auto&& o = NuevoObjeto(pregs);
-            pq->GuardarNodo(o, false, false, false, &anexo);
+            pq->GuardarNodo(o, false, false, false, &anexos);
         }
         for (const TVariableQue* v : q->ListVar) MarcaRasgosCampo(*v);
         if (!q->ListVideo.IsEmpty()) MarcaRasgoEstudio(reVideo);

@@ -20,15 +20,15 @@ QString Contexto(const char* sPlantilla, const QString& sNombre) { return Contex
 
 bool EsUno(const json::object& o, std::string_view k) { return JLeeEntero(o, k) == 1; }
 
-void PonSi(json::object& o, std::string_view k, bool f)
+template <class N> void PonSi(N& o, std::string_view k, bool f)
 {
     if (f) o[k] = 1;
 }
 
 // The holders with a text as {"id", "trad"}; the key is not left behind
 // when none has one (fSiempre keeps it, possibly empty).
-template <typename H>
-void EscribeTxts(json::object& o, std::string_view k, const TListaTxt<H>& l, bool fSiempre = false)
+template <class N, typename H>
+void EscribeTxts(N& o, std::string_view k, const TListaTxt<H>& l, bool fSiempre = false)
 {
     json::array a = TextosBloque(l, true);
     if (!a.empty() || fSiempre) o[k] = std::move(a);
@@ -54,7 +54,7 @@ bool MuestraTexto(const TVariableQue& v)
     }
 }
 
-void GuardarClavesTexto(const TVariableQue& v, json::object& n)
+template <class N> void GuardarClavesTexto(const TVariableQue& v, N& n)
 {
     PonSi(n, "grab", v.fGrabar);
     if (v.fGrabarimg || v.fGrabarvid) {
@@ -101,7 +101,7 @@ void CargarClavesTexto(TVariableQue& v, const json::object& n)
 }
 
 // A hide or enable condition with its compiled code (not for macros).
-void GuardarCondicion(TExpComp& c, json::object& n, std::string_view kCnd, std::string_view kCod,
+template <class N> void GuardarCondicion(TExpComp& c, N& n, std::string_view kCnd, std::string_view kCod,
                       const QString& sContexto, bool fEsMacro)
 {
     n[kCnd] = AJson(MayusculasFueraDeComillas(c.sCondicion));
@@ -117,7 +117,7 @@ void CargarCondicion(std::unique_ptr<TExpComp>& c, const json::object& n, std::s
     if (fComprobar) CompilaCondicion(c.get(), sContexto, false);
 }
 
-void GuardarTextosVar(TVariableQue& v, json::object& n)
+template <class N> void GuardarTextosVar(TVariableQue& v, N& n)
 {
     json::array txtvar;
     bool fArriba = false, fAbajo = false, fIzq = false, fDer = false;
@@ -180,9 +180,14 @@ TTipoVar TipoLeido(const json::object& n)
 
 }   // namespace
 
-void TVariableQue::Guardar(json::object& Nodo, int, bool fImg, bool fEsMacro)
+void TVariableQue::Guardar(json::object& Nodo, int nContVar, bool fImg, bool fEsMacro)
 {
-    json::object& n = Nodo;
+    GuardarNodo(Nodo, nContVar, fImg, fEsMacro);
+}
+
+template <class N> void TVariableQue::GuardarNodo(N& Nodo, int, bool fImg, bool fEsMacro)
+{
+    N& n = Nodo;
     n["nom"] = AJson(sNomVar);
     n["tip"] = int(Tipo);
     n["tam"] = nTamCamGra;
@@ -238,7 +243,7 @@ void TVariableQue::Guardar(json::object& Nodo, int, bool fImg, bool fEsMacro)
         n["trjy"] = nTarjetaY;
     }
     PonSi(n, "std", fEstandar);
-    if (nCuadro == -1) TVisualComp::Guardar(n);
+    if (nCuadro == -1) GuardarVisual(n);
 
     n["gen"] = nGenerador;
     if (nCuadro >= 0) n["cuadro"] = nCuadro;
@@ -293,6 +298,9 @@ void TVariableQue::Guardar(json::object& Nodo, int, bool fImg, bool fEsMacro)
     }
     GuardarReferenciasTextosVar(*this, n, fEsMacro);
 }
+
+template void TVariableQue::GuardarNodo(json::object&, int, bool, bool);
+template void TVariableQue::GuardarNodo(TObjetoTexto&, int, bool, bool);
 
 void TVariableQue::Cargar(const json::object& Nodo, bool, bool fCreaImg, bool fComprobar)
 {

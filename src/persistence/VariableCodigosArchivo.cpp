@@ -125,7 +125,7 @@ json::array GuardaOrdenes(TVariableQue& v, bool fEsMacro)
 
 }   // namespace
 
-void GuardarBloquesCodigos(TVariableQue& v, json::object& Nodo, bool fImg, bool fEsMacro)
+template <class N> void GuardarBloquesCodigos(TVariableQue& v, N& Nodo, bool fImg, bool fEsMacro)
 {
     bool fHayImg = false;
     if (v.Codigos && !v.Codigos->IsEmpty() && v.sVarEnlaceCod.isEmpty()) {
@@ -152,6 +152,9 @@ void GuardarBloquesCodigos(TVariableQue& v, json::object& Nodo, bool fImg, bool 
         if (v.nTamMosText >= 0) Nodo["tamtextcod"] = v.nTamMosText;
     }
 }
+
+template void GuardarBloquesCodigos(TVariableQue&, json::object&, bool, bool);
+template void GuardarBloquesCodigos(TVariableQue&, TObjetoTexto&, bool, bool);
 
 void CargarClavesVisualCodigos(TVariableQue& v, const json::object& Nodo)
 {

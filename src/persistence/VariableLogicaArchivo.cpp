@@ -200,7 +200,7 @@ json::array GuardaValDefs(TVariableQue& v, bool fEsMacro)
 
 }   // namespace
 
-void GuardarBloquesLogica(TVariableQue& v, json::object& Nodo, bool fEsMacro)
+template <class N> void GuardarBloquesLogica(TVariableQue& v, N& Nodo, bool fEsMacro)
 {
     if (!v.Saltos.IsEmpty()) {
         LogBloqueVar("Guarda saltos ", v);
@@ -223,6 +223,9 @@ void GuardarBloquesLogica(TVariableQue& v, json::object& Nodo, bool fEsMacro)
         Nodo["valdefs"] = GuardaValDefs(v, fEsMacro);
     }
 }
+
+template void GuardarBloquesLogica(TVariableQue&, json::object&, bool);
+template void GuardarBloquesLogica(TVariableQue&, TObjetoTexto&, bool);
 
 namespace {
 

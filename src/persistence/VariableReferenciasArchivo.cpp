@@ -134,7 +134,7 @@ void CargaReferencias(TVariableQue& v, const json::array& a, TListaPropia<TTXTRe
     }
 }
 
-void GuardarReferenciasTextosVar(TVariableQue& v, json::object& Nodo, bool fEsMacro)
+template <class N> void GuardarReferenciasTextosVar(TVariableQue& v, N& Nodo, bool fEsMacro)
 {
     if (!v.ilRefTexDeVar.IsEmpty()) {
         LogBloqueVar("Guarda reftextosvar ", v);
@@ -145,6 +145,9 @@ void GuardarReferenciasTextosVar(TVariableQue& v, json::object& Nodo, bool fEsMa
         Nodo["refcontrolesvar"] = GuardaReferencias(v, v.ilRefControles, trControles, fEsMacro);
     }
 }
+
+template void GuardarReferenciasTextosVar(TVariableQue&, json::object&, bool);
+template void GuardarReferenciasTextosVar(TVariableQue&, TObjetoTexto&, bool);
 
 void CargarReferenciasTextosVar(TVariableQue& v, const json::object& Nodo, bool fComprobar)
 {
