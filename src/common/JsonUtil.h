@@ -135,6 +135,8 @@ private:
 // The same node code for a tree and for a text written straight.
 inline json::array& AbreLista(json::object& n, std::string_view k) { return n[k].emplace_array(); }
 inline TListaTexto AbreLista(TObjetoTexto& n, std::string_view k) { return n.Lista(k); }
+inline json::object& AbreObjeto(json::object& n, std::string_view k) { return n[k].emplace_object(); }
+inline TObjetoTexto AbreObjeto(TObjetoTexto& n, std::string_view k) { return n.Objeto(k); }
 inline json::object& NuevoObjeto(json::array& a) { return a.emplace_back(json::object()).as_object(); }
 inline TObjetoTexto NuevoObjeto(TListaTexto& a) { return a.Objeto(); }
 inline void NuevoElemento(json::array& a, json::value&& v) { a.push_back(std::move(v)); }

@@ -30,8 +30,9 @@ template <class N> void PonSi(N& o, std::string_view k, bool f)
 template <class N, typename H>
 void EscribeTxts(N& o, std::string_view k, const TListaTxt<H>& l, bool fSiempre = false)
 {
-    json::array a = TextosBloque(l, true);
-    if (!a.empty() || fSiempre) o[k] = std::move(a);
+    bool fAlguno = fSiempre;
+    for (const auto& h : l) fAlguno = fAlguno || !h->Texto().isEmpty();
+    if (fAlguno) PonTextosBloque(o, k, l, true);
 }
 
 bool MuestraTexto(const TVariableQue& v)
@@ -119,27 +120,27 @@ void CargarCondicion(std::unique_ptr<TExpComp>& c, const json::object& n, std::s
 
 template <class N> void GuardarTextosVar(TVariableQue& v, N& n)
 {
-    json::array txtvar;
+    auto&& tv = AbreObjeto(n, "textosvar");
     bool fArriba = false, fAbajo = false, fIzq = false, fDer = false;
-    for (const auto& t : v.ilTextDeVar) {
-        json::object o;
-        o["pos"] = t->nPos;
-        if (t->nAncho > 0) o["ancho"] = t->nAncho;
-        if (!t->sClase.isEmpty()) o["clase"] = AJson(t->sClase);
-        for (const auto& h : t->ilTextos) {
-            if (h->sTexto.contains(QLatin1String("<script"))) h->sTexto = QuitaSaltosLineaScript(h->sTexto);
-            if (h->sTexto.contains(QLatin1String("#BTN|")) || h->sTexto.contains(QLatin1String("#BOTON|"))) RecogeDestinosBotones(h->sTexto);
+    {
+        auto&& txtvar = AbreLista(tv, "txtvar");
+        for (const auto& t : v.ilTextDeVar) {
+            auto&& o = NuevoObjeto(txtvar);
+            o["pos"] = t->nPos;
+            if (t->nAncho > 0) o["ancho"] = t->nAncho;
+            if (!t->sClase.isEmpty()) o["clase"] = AJson(t->sClase);
+            for (const auto& h : t->ilTextos) {
+                if (h->sTexto.contains(QLatin1String("<script"))) h->sTexto = QuitaSaltosLineaScript(h->sTexto);
+                if (h->sTexto.contains(QLatin1String("#BTN|")) || h->sTexto.contains(QLatin1String("#BOTON|"))) RecogeDestinosBotones(h->sTexto);
+            }
+            EscribeTxts(o, "texto", t->ilTextos, true);
+            const int p = t->nPos;
+            fArriba |= p >= 0 && p <= 2;
+            fAbajo |= p >= 5 && p <= 7;
+            fIzq |= p == 0 || p == 3 || p == 5;
+            fDer |= p == 2 || p == 4 || p == 7;
         }
-        EscribeTxts(o, "texto", t->ilTextos, true);
-        txtvar.push_back(std::move(o));
-        const int p = t->nPos;
-        fArriba |= p >= 0 && p <= 2;
-        fAbajo |= p >= 5 && p <= 7;
-        fIzq |= p == 0 || p == 3 || p == 5;
-        fDer |= p == 2 || p == 4 || p == 7;
     }
-    json::object tv;
-    tv["txtvar"] = std::move(txtvar);
     tv["filas"] = 1 + int(fArriba) + int(fAbajo);
     tv["columnas"] = 1 + int(fIzq) + int(fDer);
     const std::pair<const char*, int> aPor[] = {{"porderecha", v.ncolTxtder},    {"porcentro", v.ncolTxtcent},
@@ -147,7 +148,6 @@ template <class N> void GuardarTextosVar(TVariableQue& v, N& n)
                                                 {"porfilcentro", v.nfilTxtcent}, {"porinferior", v.nfilTxtinf}};
     for (const auto& [k, nPor] : aPor)
         if (nPor > 0) tv[k] = nPor;
-    n["textosvar"] = std::move(tv);
 }
 
 void CargarTextosVar(TVariableQue& v, const json::object& n)

@@ -136,7 +136,8 @@ template <class N> void GuardarBloquesCodigos(TVariableQue& v, N& Nodo, bool fIm
     }
     if (!v.ilRefCod.IsEmpty() && v.nCuadro == -1) {
         LogBloqueVar("Guarda refcod ", v);
-        Nodo["refcod"] = GuardaReferencias(v, v.ilRefCod, trCodigos, fEsMacro);
+        auto&& a = AbreLista(Nodo, "refcod");
+        GuardaReferencias(a, v, v.ilRefCod, trCodigos, fEsMacro);
     }
     if (fHayImg || !v.sVarEnlaceCod.isEmpty()) {
         Nodo["tamimg"] = v.ntamanyo;
