@@ -3,6 +3,7 @@
 #include "common/Globales.h"
 #include "common/Traduccion.h"
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -528,6 +529,11 @@ TObjetoTexto::TObjetoTexto(TObjetoTexto&& o) noexcept
 TObjetoTexto::~TObjetoTexto()
 {
     if (!salida) return;
+    // A text left by an exception is not used: nothing more is written.
+    if (std::uncaught_exceptions() > 0) {
+        salida->pila.resize(nBase);
+        return;
+    }
     salida->Pon('}');
     salida->pila.resize(nBase);
     if (nPadre) salida->pila[nPadre - 1].nFin = salida->Tam();
@@ -585,7 +591,7 @@ TListaTexto::TListaTexto(TListaTexto&& l) noexcept
 
 TListaTexto::~TListaTexto()
 {
-    if (!salida) return;
+    if (!salida || std::uncaught_exceptions() > 0) return;
     salida->Pon(']');
     if (nPadre) salida->pila[nPadre - 1].nFin = salida->Tam();
 }

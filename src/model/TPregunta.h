@@ -60,7 +60,7 @@ public:
     // is made, before it is closed.
     template <class N> struct TAnexosNodo {
         std::function<void(N&, int)> variable;
-        std::function<void(json::object&)> texto;
+        std::function<void(N&)> texto;
     };
     // The same node into a json::object or straight into a TObjetoTexto.
     template <class N>

@@ -59,11 +59,19 @@ TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar)
     return p;
 }
 
+template <class N> void NodoTexto(N& o, TTexto& t)
+{
+    t.GuardarNodo(o);
+    if (t.nalineacion != 0) o["alin"] = t.nalineacion;
+}
+
+template void NodoTexto(json::object&, TTexto&);
+template void NodoTexto(TObjetoTexto&, TTexto&);
+
 json::object NodoTexto(TTexto& t)
 {
     json::object o;
-    t.Guardar(o);
-    if (t.nalineacion != 0) o["alin"] = t.nalineacion;
+    NodoTexto(o, t);
     return o;
 }
 
@@ -232,9 +240,9 @@ void TPregunta::GuardarNodo(N& Nodo, bool fImg, bool fEsMacro, bool fArbol, cons
         auto&& a = AbreLista(n, "txts");
         for (const auto& x : ListText) {
             if (gComun.fLogActivo) Log(QStringLiteral("     Guarda texto ") + x->sNombre);
-            json::object o = NodoTexto(*x);
+            auto&& o = NuevoObjeto(a);
+            NodoTexto(o, *x);
             if (anexos) anexos->texto(o);
-            NuevoElemento(a, std::move(o));
         }
     }
     GuardarMedia(n, "imgs", ListImg, "     Guarda imagen ", fImg);

@@ -201,7 +201,7 @@ template <class N> void NodoPagina(N& n, TPagina& p, int nPos, int& nVar, int& n
                                                    o["gen"] = v->nGenerador;
                                                }
                                            },
-                                           [&](json::object& o) { o["id"] = nTex++; }};
+                                           [&](N& o) { o["id"] = nTex++; }};
     auto&& pregs = AbreLista(n, "pregs");
     for (const auto& pq : p.ListPreg) {
         q = pq.get();
