@@ -3,6 +3,7 @@
 #include "persistence/BloquesVariable.h"
 
 #include "checking/ListasColeccion.h"
+#include "common/Globales.h"
 #include "common/Misc.h"
 #include "model/EstudioActual.h"
 #include "editing/TablasAux.h"
@@ -137,13 +138,13 @@ void FaltaTraduccion(const TValDefQue& d, const QString& sCtx)
 void RecogeValDef(int i, const QString& s, TVariableQue& v, bool fEsMacro)
 {
     if (!HayListasDependencias()) return;
-    LogEstudio(QStringLiteral("              Antes de esp. valdef ") + QString::number(i));
+    if (gComun.fLogActivo) LogEstudio(QStringLiteral("              Antes de esp. valdef ") + QString::number(i));
     if (!fEsMacro) AnalizaDependencias(s, v.sNomVar);
     if (UsaGPS(s)) {
         gModelo.fUsaGPS = true;
         AnyadeVarGPS(v.sNomVar);
     }
-    LogEstudio(QStringLiteral("              despues de esp. valdef ") + QString::number(i));
+    if (gComun.fLogActivo) LogEstudio(QStringLiteral("              despues de esp. valdef ") + QString::number(i));
 }
 
 template <class L> void GuardaValDefs(L& a, TVariableQue& v, bool fEsMacro)
@@ -190,7 +191,7 @@ template <class L> void GuardaValDefs(L& a, TVariableQue& v, bool fEsMacro)
             CompilaExpReferencia(d.sValDef, &mstXpr, sCodigo);
         }
         if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
-        LogEstudio(QStringLiteral("            Añade valdef ") + QString::number(i));
+        if (gComun.fLogActivo) LogEstudio(QStringLiteral("            Añade valdef ") + QString::number(i));
     }
 }
 
