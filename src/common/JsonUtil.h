@@ -26,11 +26,11 @@ QByteArray JsonATextoAscii(const json::array& a, bool bIndentar = false);
 QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor,
                            qsizetype nReserva = 0);
 
+class TObjetoTexto;
+
 // The one-line text of an object whose members are written as they are made,
 // so that each can be freed once written: the same bytes as JsonATextoAscii of
 // the whole object. The first member is written last, into its place.
-class TObjetoTexto;
-
 class TTextoJsonPorPartes {
 public:
     // nReserva: the expected size.
