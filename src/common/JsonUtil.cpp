@@ -3,6 +3,7 @@
 #include "common/Globales.h"
 #include "common/Traduccion.h"
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -57,6 +58,25 @@ struct TTextoJsonPorPartes::TSalida {
     }
     template <size_t N> void Pon(const char (&s)[N]) { Pon(s, N - 1); }
     void Trunca(qsizetype n) { p = buf.data() + n; }
+    // Bytes [nIni, nFin) become the n bytes at s.
+    void Reemplaza(qsizetype nIni, qsizetype nFin, const char* s, qsizetype n)
+    {
+        const qsizetype nTam = Tam();
+        const qsizetype nDelta = n - (nFin - nIni);
+        if (nDelta > 0) Hueco(size_t(nDelta));
+        char* b = buf.data();
+        std::memmove(b + nFin + nDelta, b + nFin, size_t(nTam - nFin));
+        std::memcpy(b + nIni, s, size_t(n));
+        p = b + nTam + nDelta;
+    }
+    // The members of the objects open in the text, outermost first: their
+    // keys and where their values lie.
+    struct TMiembroEscrito {
+        std::string sClave;
+        qsizetype nIni = 0, nFin = 0;
+    };
+    std::vector<TMiembroEscrito> pila;
+
     QByteArray Termina()
     {
         const qsizetype n = Tam();
@@ -485,6 +505,113 @@ QByteArray TTextoJsonPorPartes::Termina(const json::object& o)
     const qsizetype nIni = nHuecoPrimero - sCabeza.size();
     std::memcpy(t.data() + nIni, sCabeza.constData(), size_t(sCabeza.size()));
     return t.remove(0, nIni);
+}
+
+TObjetoTexto TTextoJsonPorPartes::ObjetoElemento()
+{
+    if (fEntero) throw std::logic_error("no text is written on the reference road");
+    if (!fPrimerElemento) salida->Pon(',');
+    fPrimerElemento = false;
+    return TObjetoTexto(salida.get(), 0);
+}
+
+TObjetoTexto::TObjetoTexto(TTextoJsonPorPartes::TSalida* s, size_t nPadre)
+    : salida(s), nBase(s->pila.size()), nPadre(nPadre)
+{
+    salida->Pon('{');
+}
+
+TObjetoTexto::TObjetoTexto(TObjetoTexto&& o) noexcept
+    : salida(std::exchange(o.salida, nullptr)), nBase(o.nBase), nPadre(o.nPadre)
+{
+}
+
+TObjetoTexto::~TObjetoTexto()
+{
+    if (!salida) return;
+    // A text left by an exception is not used: nothing more is written.
+    if (std::uncaught_exceptions() > 0) {
+        salida->pila.resize(nBase);
+        return;
+    }
+    salida->Pon('}');
+    salida->pila.resize(nBase);
+    if (nPadre) salida->pila[nPadre - 1].nFin = salida->Tam();
+}
+
+namespace {
+// Writes ,"k": (no comma for the first member) and keeps its entry; the
+// entry's number (+1).
+size_t AbreMiembro(TSalida& out, size_t nBase, std::string_view k)
+{
+    for (size_t i = nBase; i < out.pila.size(); ++i)
+        if (out.pila[i].sClave == k) throw std::logic_error("child written under a key given before: " + std::string(k));
+    if (out.pila.size() > nBase) out.Pon(',');
+    escribirClave(out, k, false);
+    out.pila.push_back({std::string(k), out.Tam(), out.Tam()});
+    return out.pila.size();
+}
+}   // namespace
+
+void TObjetoTexto::Pon(std::string_view k, const json::value& v)
+{
+    auto& pila = salida->pila;
+    for (size_t i = nBase; i < pila.size(); ++i) {
+        if (pila[i].sClave != k) continue;
+        // Given again: the new value in the old one's place.
+        TSalida otro(64);
+        escribir(otro, v, false, 0);
+        const qsizetype nDelta = otro.Tam() - (pila[i].nFin - pila[i].nIni);
+        salida->Reemplaza(pila[i].nIni, pila[i].nFin, otro.buf.constData(), otro.Tam());
+        pila[i].nFin += nDelta;
+        for (size_t j = i + 1; j < pila.size(); ++j) {
+            pila[j].nIni += nDelta;
+            pila[j].nFin += nDelta;
+        }
+        return;
+    }
+    const size_t n = AbreMiembro(*salida, nBase, k);
+    escribir(*salida, v, false, 0);
+    pila[n - 1].nFin = salida->Tam();
+}
+
+TListaTexto TObjetoTexto::Lista(std::string_view k) { return TListaTexto(salida, AbreMiembro(*salida, nBase, k)); }
+
+TObjetoTexto TObjetoTexto::Objeto(std::string_view k) { return TObjetoTexto(salida, AbreMiembro(*salida, nBase, k)); }
+
+TListaTexto::TListaTexto(TTextoJsonPorPartes::TSalida* s, size_t nPadre) : salida(s), nPadre(nPadre)
+{
+    salida->Pon('[');
+}
+
+TListaTexto::TListaTexto(TListaTexto&& l) noexcept
+    : salida(std::exchange(l.salida, nullptr)), nPadre(l.nPadre), fPrimero(l.fPrimero)
+{
+}
+
+TListaTexto::~TListaTexto()
+{
+    if (!salida || std::uncaught_exceptions() > 0) return;
+    salida->Pon(']');
+    if (nPadre) salida->pila[nPadre - 1].nFin = salida->Tam();
+}
+
+void TListaTexto::Separa()
+{
+    if (!fPrimero) salida->Pon(',');
+    fPrimero = false;
+}
+
+void TListaTexto::Elemento(const json::value& v)
+{
+    Separa();
+    escribir(*salida, v, false, 0);
+}
+
+TObjetoTexto TListaTexto::Objeto()
+{
+    Separa();
+    return TObjetoTexto(salida, 0);
 }
 
 namespace {

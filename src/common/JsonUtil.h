@@ -26,6 +26,8 @@ QByteArray JsonATextoAscii(const json::array& a, bool bIndentar = false);
 QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const json::value& valor,
                            qsizetype nReserva = 0);
 
+class TObjetoTexto;
+
 // The one-line text of an object whose members are written as they are made,
 // so that each can be freed once written: the same bytes as JsonATextoAscii of
 // the whole object. The first member is written last, into its place.
@@ -48,10 +50,14 @@ public:
     // The whole text; o holds the first member (or nothing), and any members
     // after it not written yet.
     QByteArray Termina(const json::object& o);
+    // An element of the open list, an object written straight into the text.
+    TObjetoTexto ObjetoElemento();
 
     // The whole object is kept and written at the end (the reference road,
     // for tests); read when a text is begun.
     static bool fDocumentoEntero;
+    // On the reference road (the whole object kept).
+    bool Entero() const { return fEntero; }
 
     struct TSalida;
 
@@ -69,6 +75,72 @@ private:
     std::vector<json::value> escritos;
     json::array* lista = nullptr;
 };
+
+class TListaTexto;
+
+// An object written straight into the text of a TTextoJsonPorPartes, one
+// line, with the member order of json::object: a key given again keeps its
+// place and takes the new value. Closed when it goes; a child object or list
+// is closed before the next member of its parent is given.
+class TObjetoTexto {
+public:
+    class TMiembro {
+    public:
+        void operator=(const json::value& v) { o.Pon(k, v); }
+
+    private:
+        friend class TObjetoTexto;
+        TMiembro(TObjetoTexto& o, std::string_view k) : o(o), k(k) {}
+        TObjetoTexto& o;
+        std::string_view k;
+    };
+    TMiembro operator[](std::string_view k) { return TMiembro(*this, k); }
+    void Pon(std::string_view k, const json::value& v);
+    // A child under a key not given before.
+    TListaTexto Lista(std::string_view k);
+    TObjetoTexto Objeto(std::string_view k);
+
+    TObjetoTexto(TObjetoTexto&& o) noexcept;
+    TObjetoTexto& operator=(TObjetoTexto&&) = delete;
+    ~TObjetoTexto();
+
+private:
+    friend class TListaTexto;
+    friend class TTextoJsonPorPartes;
+    TObjetoTexto(TTextoJsonPorPartes::TSalida* salida, size_t nPadre);
+    TTextoJsonPorPartes::TSalida* salida = nullptr;
+    size_t nBase = 0;     // its members' first entry in the writer's stack
+    size_t nPadre = 0;    // the entry of its member in the parent (+1; 0: none)
+};
+
+// An array written straight into the text, element by element.
+class TListaTexto {
+public:
+    void Elemento(const json::value& v);
+    TObjetoTexto Objeto();
+
+    TListaTexto(TListaTexto&& l) noexcept;
+    TListaTexto& operator=(TListaTexto&&) = delete;
+    ~TListaTexto();
+
+private:
+    friend class TObjetoTexto;
+    TListaTexto(TTextoJsonPorPartes::TSalida* salida, size_t nPadre);
+    void Separa();
+    TTextoJsonPorPartes::TSalida* salida = nullptr;
+    size_t nPadre = 0;
+    bool fPrimero = true;
+};
+
+// The same node code for a tree and for a text written straight.
+inline json::array& AbreLista(json::object& n, std::string_view k) { return n[k].emplace_array(); }
+inline TListaTexto AbreLista(TObjetoTexto& n, std::string_view k) { return n.Lista(k); }
+inline json::object& AbreObjeto(json::object& n, std::string_view k) { return n[k].emplace_object(); }
+inline TObjetoTexto AbreObjeto(TObjetoTexto& n, std::string_view k) { return n.Objeto(k); }
+inline json::object& NuevoObjeto(json::array& a) { return a.emplace_back(json::object()).as_object(); }
+inline TObjetoTexto NuevoObjeto(TListaTexto& a) { return a.Objeto(); }
+inline void NuevoElemento(json::array& a, json::value&& v) { a.push_back(std::move(v)); }
+inline void NuevoElemento(TListaTexto& a, json::value&& v) { a.Elemento(v); }
 
 // Parses bytes taken one byte per character. Returns false (and the reason)
 // when the text is not valid JSON.

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
+
 class TVariableQue;
 
 class TPregunta : public TVisualComp {
@@ -54,6 +56,15 @@ public:
     using TVisualComp::Cargar;
     using TVisualComp::Guardar;
     void Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbol);
+    // Called with each field's node (and its index) and each text's as it
+    // is made, before it is closed.
+    template <class N> struct TAnexosNodo {
+        std::function<void(N&, int)> variable;
+        std::function<void(N&)> texto;
+    };
+    // The same node into a json::object or straight into a TObjetoTexto.
+    template <class N>
+    void GuardarNodo(N& Nodo, bool fImg, bool fEsMacro, bool fArbol, const TAnexosNodo<N>* anexos = nullptr);
     // slVarDes receives the names of the fields read from "varsreal"; the
     // other lists and flags are accepted and not used.
     void Cargar(const json::object& Nodo, QStringList& slVarOri, QStringList& slVar, QStringList& slVarDes, bool fImg,

@@ -99,41 +99,51 @@ void TTexto::Cargar(const json::object& Nodo)
     }
 }
 
-void TTexto::Guardar(json::object& Nodo)
+void TTexto::Guardar(json::object& Nodo) { GuardarNodo(Nodo); }
+
+template <class N> void TTexto::GuardarNodo(N& Nodo)
 {
     Nodo["pre"] = nPreg;
     Nodo["pag"] = nPag;
     Nodo["tex"] = nTex;
-    TVisualComp::Guardar(Nodo);
+    GuardarVisual(Nodo);
     if (ID >= 0) Nodo["id"] = ID;
     if (!sEnlace.isEmpty()) Nodo["link"] = AJson(sEnlace);
     if (nDestino != -1) Nodo["dest"] = nDestino;
     if (!sModulo.isEmpty()) Nodo["mod"] = AJson(sModulo);
-    json::array txts;
-    for (const auto& t : ilTxtTextos) {
-        if (t->sTexto.contains(QLatin1String("<script"))) t->sTexto = QuitaSaltosLineaScript(t->sTexto);
-        if (t->sTexto.isEmpty()) continue;
-        if (TieneBotones(t->sTexto)) RecogeDestinosBotones(t->sTexto);
-        txts.push_back(json::object{{"id", t->nIdioma}, {"trad", AJson(t->sTexto)}});
+    {
+        auto&& txts = AbreLista(Nodo, "txts");
+        for (const auto& t : ilTxtTextos) {
+            if (t->sTexto.contains(QLatin1String("<script"))) t->sTexto = QuitaSaltosLineaScript(t->sTexto);
+            if (t->sTexto.isEmpty()) continue;
+            if (TieneBotones(t->sTexto)) RecogeDestinosBotones(t->sTexto);
+            auto&& o = NuevoObjeto(txts);
+            o["id"] = t->nIdioma;
+            o["trad"] = AJson(t->sTexto);
+        }
     }
-    Nodo["txts"] = std::move(txts);
     if (Oculta) {
         Nodo["oculta_cnd"] = AJson(MayusculasFueraDeComillas(Oculta->sCondicion));
         if (CompilaCondicion(Oculta.get(), Contexto("Condición para ocultar el texto %s", sNombre), true))
             Nodo["oculta_codcomp"] = AJson(Oculta->sCodComp);
     }
-    if (!ilReferencias.IsEmpty()) GuardarReferencias(Nodo);
+    if (!ilReferencias.IsEmpty()) GuardarReferenciasNodo(Nodo);
     const TEstudioQue* est = DameEstudio();
     if (est && est->nAltoAuto == 1) Nodo["calcauto"] = 1;
 }
 
-void TTexto::GuardarReferencias(json::object& Nodo)
+template void TTexto::GuardarNodo(json::object&);
+template void TTexto::GuardarNodo(TObjetoTexto&);
+
+void TTexto::GuardarReferencias(json::object& Nodo) { GuardarReferenciasNodo(Nodo); }
+
+template <class N> void TTexto::GuardarReferenciasNodo(N& Nodo)
 {
-    json::array refers;
+    auto&& refers = AbreLista(Nodo, "refers");
     QByteArray mstPrimera;
     for (int i = 0; i < ilReferencias.Count(); ++i) {
         const TTXTRefer* ref = ilReferencias[i];
-        json::object o;
+        auto&& o = NuevoObjeto(refers);
         o["id"] = i;
         if (!ref->Condicion.isEmpty()) {
             o["cnd"] = AJson(ref->Condicion);
@@ -153,15 +163,17 @@ void TTexto::GuardarReferencias(json::object& Nodo)
             if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
             AnalizaExpresionReferencia(ref->Referencia);
         } else {
-            json::array r;
+            auto&& r = AbreLista(o, "refer");
             for (const auto& e : ref->ilRefer) {
                 if (e->Referencia.isEmpty()) continue;
-                r.push_back(json::object{{"id", e->nIdioma}, {"trad", AJson(e->Referencia)}});
+                auto&& t = NuevoObjeto(r);
+                t["id"] = e->nIdioma;
+                t["trad"] = AJson(e->Referencia);
                 AnalizaExpresionReferencia(e->Referencia);
             }
-            o["refer"] = std::move(r);
         }
-        refers.push_back(std::move(o));
     }
-    Nodo["refers"] = std::move(refers);
 }
+
+template void TTexto::GuardarReferenciasNodo(json::object&);
+template void TTexto::GuardarReferenciasNodo(TObjetoTexto&);

@@ -37,10 +37,13 @@ public:
 
     void Cargar(const json::object& Nodo) override;
     void Guardar(json::object& Nodo) override;
+    // The same node into a json::object or straight into a TObjetoTexto.
+    template <class N> void GuardarNodo(N& Nodo);
 
 protected:
     bool EscribeClase() const override { return true; }
 
 private:
     void GuardarReferencias(json::object& Nodo);
+    template <class N> void GuardarReferenciasNodo(N& Nodo);
 };

@@ -176,6 +176,8 @@ public:
     using TVisualComp::Guardar;
     using TVisualComp::Cargar;
     void Guardar(json::object& Nodo, int nContVar, bool fImg, bool fEsMacro);
+    // The same node into a json::object or straight into a TObjetoTexto.
+    template <class N> void GuardarNodo(N& Nodo, int nContVar, bool fImg, bool fEsMacro);
     void Cargar(const json::object& Nodo, bool fImg, bool fCreaImg, bool fComprobar);
 
     // Runtime flow

@@ -67,7 +67,9 @@ void TVisualComp::Cargar(const json::object& Nodo)
     if (sClase.isEmpty() && nEstilo != -1) DameNombreEstilo(nEstilo, sClase);
 }
 
-void TVisualComp::Guardar(json::object& Nodo)
+void TVisualComp::Guardar(json::object& Nodo) { GuardarVisual(Nodo); }
+
+template <class N> void TVisualComp::GuardarVisual(N& Nodo)
 {
     Nodo["x"] = PosX;
     Nodo["y"] = PosY;
@@ -79,6 +81,9 @@ void TVisualComp::Guardar(json::object& Nodo)
     }
     if (fInsertado) Nodo["insert"] = 1;
 }
+
+template void TVisualComp::GuardarVisual(json::object&);
+template void TVisualComp::GuardarVisual(TObjetoTexto&);
 
 QString TVisualComp::DameJson()
 {

@@ -30,6 +30,8 @@ public:
     // answer fields only) and the insertion mark.
     virtual void Cargar(const json::object& Nodo);
     virtual void Guardar(json::object& Nodo);
+    // Those keys into a json::object or straight into a TObjetoTexto.
+    template <class N> void GuardarVisual(N& Nodo);
 
     // Compact JSON of the node written by Guardar, non-ASCII escaped.
     QString DameJson();

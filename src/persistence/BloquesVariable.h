@@ -7,11 +7,11 @@
 
 class TVariableQue;
 
-// Writer, in the node's order.
-void GuardarBloquesCodigos(TVariableQue& v, json::object& Nodo, bool fImg, bool fEsMacro);   // with "refcod" and the display keys
-void GuardarBloquesLogica(TVariableQue& v, json::object& Nodo, bool fEsMacro);               // "saltos" … "valdefs"
-void GuardarBloquesWidget(TVariableQue& v, json::object& Nodo, bool fEsMacro);               // widget and shelf blocks
-void GuardarReferenciasTextosVar(TVariableQue& v, json::object& Nodo, bool fEsMacro);        // "reftextosvar", "refcontrolesvar"
+// Writer, in the node's order; N: json::object or TObjetoTexto.
+template <class N> void GuardarBloquesCodigos(TVariableQue& v, N& Nodo, bool fImg, bool fEsMacro);   // with "refcod" and the display keys
+template <class N> void GuardarBloquesLogica(TVariableQue& v, N& Nodo, bool fEsMacro);               // "saltos" … "valdefs"
+template <class N> void GuardarBloquesWidget(TVariableQue& v, N& Nodo, bool fEsMacro);               // widget and shelf blocks
+template <class N> void GuardarReferenciasTextosVar(TVariableQue& v, N& Nodo, bool fEsMacro);        // "reftextosvar", "refcontrolesvar"
 
 // Reader, each at its place in the node's reading order.
 void CargarClavesVisualCodigos(TVariableQue& v, const json::object& Nodo);                   // code display keys

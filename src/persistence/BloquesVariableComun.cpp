@@ -1,6 +1,7 @@
 #include "persistence/BloquesVariableComun.h"
 
 #include "checking/ValidaExpresion.h"
+#include "common/Globales.h"
 #include "common/Traduccion.h"
 #include "model/EstudioActual.h"
 #include "model/GlobalesArchivo.h"
@@ -39,5 +40,5 @@ void LineasError(const QString& sContexto, const QStringList& slProblemas)
 
 void LogBloqueVar(const char* sBloque, const TVariableQue& v)
 {
-    LogEstudio(QStringLiteral("          ") + QLatin1String(sBloque) + v.sNomVar);
+    if (gComun.fLogActivo) LogEstudio(QStringLiteral("          ") + QLatin1String(sBloque) + v.sNomVar);
 }

@@ -37,6 +37,20 @@ json::array TextosBloque(const TListaTxt<H>& l, bool fSoloConTexto)
     return a;
 }
 
+// The same array under k of o, its elements written as they are made (o a
+// json::object or a TObjetoTexto).
+template <class N, typename H>
+void PonTextosBloque(N& o, std::string_view k, const TListaTxt<H>& l, bool fSoloConTexto)
+{
+    auto&& a = AbreLista(o, k);
+    for (const auto& h : l)
+        if (!fSoloConTexto || !h->Texto().isEmpty()) {
+            auto&& e = NuevoObjeto(a);
+            e["id"] = h->nIdioma;
+            e["trad"] = AJson(h->Texto());
+        }
+}
+
 // Each {"id", "trad"} element of the array under k through the setter.
 template <typename F>
 void LeeTextosBloque(const json::object& o, std::string_view k, F guarda)

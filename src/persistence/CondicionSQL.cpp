@@ -78,18 +78,22 @@ void GuardaArbolSQL(const TArbolSQL& Lineas, json::value& Destino, int nNivel)
     }
 }
 
-bool GuardaWhereSQL(const QString& sCondicionSQL, json::object& Ref, QString& sError)
+const json::value* ArbolWhereSQLGuardado(const QString& sCondicionSQL, json::value& propio, QString& sError)
 {
     const bool fGuardable = sCondicionSQL.size() <= TArbolesSQL::nMaxLongitud;
     if (fGuardable)
-        if (const json::value* w = ArbolesSQL().Busca(sCondicionSQL)) {
-            Ref["where"] = *w;
-            return true;
-        }
-    json::value w;
-    if (!ArbolWhereSQL(sCondicionSQL, w, sError)) return false;
-    if (fGuardable) Ref["where"] = ArbolesSQL().Guarda(sCondicionSQL, std::move(w));
-    else Ref["where"] = std::move(w);
+        if (const json::value* w = ArbolesSQL().Busca(sCondicionSQL)) return w;
+    if (!ArbolWhereSQL(sCondicionSQL, propio, sError)) return nullptr;
+    return fGuardable ? &ArbolesSQL().Guarda(sCondicionSQL, std::move(propio)) : &propio;
+}
+
+bool GuardaWhereSQL(const QString& sCondicionSQL, json::object& Ref, QString& sError)
+{
+    json::value propio;
+    const json::value* w = ArbolWhereSQLGuardado(sCondicionSQL, propio, sError);
+    if (!w) return false;
+    if (w == &propio) Ref["where"] = std::move(propio);
+    else Ref["where"] = *w;
     return true;
 }
 

@@ -16,6 +16,9 @@ void GuardaArbolSQL(const TArbolSQL& Lineas, json::value& Destino, int nNivel);
 // Puts "where" into the reference object; false (and nothing put) when the
 // condition cannot be read, sError then tells why and where.
 bool GuardaWhereSQL(const QString& sCondicionSQL, json::object& Ref, QString& sError);
+// The same tree, to be written from where it is: the kept one, or made into
+// propio; null (sError then tells why) when the condition cannot be read.
+const json::value* ArbolWhereSQLGuardado(const QString& sCondicionSQL, json::value& propio, QString& sError);
 
 // The field references of a "where" array, in order: also those inside
 // "sub", "function" and "param", not those of a sub-select's own statement.

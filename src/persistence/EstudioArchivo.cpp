@@ -730,8 +730,9 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
         CrearFlujo(flujo, true);
         for (const char* k : {"codvars", "varenlazadas", "codcomp", "condiciones", "varsrota"})
             if (const json::value* v = flujo.if_contains(k)) texto.Miembro(k, *v);
+        static const json::value nulo;
         const json::value* f = flujo.if_contains("flujo");
-        texto.Miembro("flujo", f ? *f : json::value(nullptr));
+        texto.Miembro("flujo", f ? *f : nulo);   // written from where it is, not copied
     }
     GuardarJerarquias(*this, doc);
     texto.Vuelca(doc);

@@ -27,6 +27,8 @@ class TTexto;
 // A text's node; its alignment is written when it is not 0, so that it is
 // read back.
 json::object NodoTexto(TTexto& t);
+// The same into a json::object or straight into a TObjetoTexto.
+template <class N> void NodoTexto(N& o, TTexto& t);
 // "V", "T", "I", "S", "X" for the display-order kinds; empty for the others.
 const char* LetraComponente(TTipoComp Tipo);
 // The kind of a letter; an answer field for any other letter.

@@ -19,6 +19,8 @@
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
 
+#include <type_traits>
+
 namespace {
 
 void Log(const QString& s)
@@ -57,11 +59,19 @@ TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar)
     return p;
 }
 
+template <class N> void NodoTexto(N& o, TTexto& t)
+{
+    t.GuardarNodo(o);
+    if (t.nalineacion != 0) o["alin"] = t.nalineacion;
+}
+
+template void NodoTexto(json::object&, TTexto&);
+template void NodoTexto(TObjetoTexto&, TTexto&);
+
 json::object NodoTexto(TTexto& t)
 {
     json::object o;
-    t.Guardar(o);
-    if (t.nalineacion != 0) o["alin"] = t.nalineacion;
+    NodoTexto(o, t);
     return o;
 }
 
@@ -158,19 +168,18 @@ void RegeneraLogicaFilas(TPregunta& q, const TTablaitems& t)
     }
 }
 
-template <class C>
-void GuardarMedia(json::object& n, std::string_view k, const TListaPropia<C>& l, const char* sLog, bool fImg)
+template <class N, class C>
+void GuardarMedia(N& n, std::string_view k, const TListaPropia<C>& l, const char* sLog, bool fImg)
 {
     if (l.IsEmpty()) return;
-    json::array a;
+    auto&& a = AbreLista(n, k);
     for (const auto& c : l) {
-        Log(QLatin1String(sLog) + c->sNombre);
+        if (gComun.fLogActivo) Log(QLatin1String(sLog) + c->sNombre);
         json::object o;
         c->Guardar(o, fImg);
         CopiaDeCarpetaAnterior(c->sFichero);
-        a.push_back(std::move(o));
+        NuevoElemento(a, std::move(o));
     }
-    n[k] = std::move(a);
 }
 
 template <class C>
@@ -193,7 +202,13 @@ void CargarMedia(const json::object& n, std::string_view k, TListaPropia<C>& l, 
 
 void TPregunta::Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbol)
 {
-    json::object& n = Nodo;
+    GuardarNodo(Nodo, fImg, fEsMacro, fArbol);
+}
+
+template <class N>
+void TPregunta::GuardarNodo(N& Nodo, bool fImg, bool fEsMacro, bool fArbol, const TAnexosNodo<N>* anexos)
+{
+    N& n = Nodo;
     n["preg"] = nPregunta;
     n["x"] = 0;
     n["y"] = PosY;
@@ -212,23 +227,23 @@ void TPregunta::Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbo
     TTablaitems* t = Bloque == 1 ? DameTablaItemsNum(nTitems) : nullptr;
     if (t && !fEsMacro) RegeneraLogicaFilas(*this, *t);
     if (!ListVar.IsEmpty()) {
-        json::array a;
+        auto&& a = AbreLista(n, fEsMacro ? "varsreal" : "vars");
         for (int i = 0; i < ListVar.Count(); ++i) {
-            Log(QStringLiteral("     Guarda variable ") + ListVar[i]->sNomVar);
-            json::object o;
-            o.reserve(48);   // a field's node holds a few dozen keys
-            ListVar[i]->Guardar(o, i + 1, fImg, fEsMacro);
-            a.push_back(std::move(o));
+            if (gComun.fLogActivo) Log(QStringLiteral("     Guarda variable ") + ListVar[i]->sNomVar);
+            auto&& o = NuevoObjeto(a);
+            if constexpr (std::is_same_v<N, json::object>) o.reserve(48);   // a field's node holds a few dozen keys
+            ListVar[i]->GuardarNodo(o, i + 1, fImg, fEsMacro);
+            if (anexos) anexos->variable(o, i);
         }
-        n[fEsMacro ? "varsreal" : "vars"] = std::move(a);
     }
     if (!ListText.IsEmpty()) {
-        json::array a;
+        auto&& a = AbreLista(n, "txts");
         for (const auto& x : ListText) {
-            Log(QStringLiteral("     Guarda texto ") + x->sNombre);
-            a.push_back(NodoTexto(*x));
+            if (gComun.fLogActivo) Log(QStringLiteral("     Guarda texto ") + x->sNombre);
+            auto&& o = NuevoObjeto(a);
+            NodoTexto(o, *x);
+            if (anexos) anexos->texto(o);
         }
-        n["txts"] = std::move(a);
     }
     GuardarMedia(n, "imgs", ListImg, "     Guarda imagen ", fImg);
     GuardarMedia(n, "sons", ListSon, "     Guarda sonido ", fImg);
@@ -256,6 +271,9 @@ void TPregunta::Guardar(json::object& Nodo, bool fImg, bool fEsMacro, bool fArbo
         if (v >= 0) n[k] = v;
     if (!sClaseFondo.isEmpty()) n["clase"] = AJson(sClaseFondo);
 }
+
+template void TPregunta::GuardarNodo(json::object&, bool, bool, bool, const TAnexosNodo<json::object>*);
+template void TPregunta::GuardarNodo(TObjetoTexto&, bool, bool, bool, const TAnexosNodo<TObjetoTexto>*);
 
 void TPregunta::Cargar(const json::object& Nodo, QStringList&, QStringList&, QStringList& slVarDes, bool, bool,
                        bool fEsMacro)

@@ -8,5 +8,6 @@ class TVariableQue;
 
 enum TTipoReferVar { trCodigos, trTextosVar, trControles };
 
-json::array GuardaReferencias(TVariableQue& v, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fEsMacro);
+// Into a json::array or straight into a TListaTexto.
+template <class L> void GuardaReferencias(L& a, TVariableQue& v, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fEsMacro);
 void CargaReferencias(TVariableQue& v, const json::array& a, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fComprobar);

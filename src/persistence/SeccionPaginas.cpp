@@ -57,12 +57,6 @@ void Log(const QString& s)
 
 [[noreturn]] void ErrorCarga(const QString& s) { throw std::runtime_error(s.toUtf8().toStdString()); }
 
-json::array* ArrayDe(json::object& o, std::string_view k)
-{
-    json::value* v = o.if_contains(k);
-    return v && v->is_array() ? &v->get_array() : nullptr;
-}
-
 int SiguienteGenerador() { return ++gModelo.nMaxGenVar; }
 
 // Duplicated generator numbers: the first field in the registry keeps its
@@ -185,9 +179,10 @@ int NumTextosEncabezadoPie()
     return n;
 }
 
-json::object NodoPagina(TPagina& p, int nPos, int& nVar, int& nTex)
+// The page's node; a field takes its running number and, when it has none,
+// a new generator number.
+template <class N> void NodoPagina(N& n, TPagina& p, int nPos, int& nVar, int& nTex)
 {
-    json::object n;
     n["id"] = nPos;
     n["nom"] = AJson(p.sNombre);
     n["gnpag"] = p.nGeneraPag;
@@ -196,30 +191,28 @@ json::object NodoPagina(TPagina& p, int nPos, int& nVar, int& nTex)
     if (p.nEjeMacro != -1) n["ejemacro"] = p.nEjeMacro;
     if (p.nOrientacion != -1) n["orientacion"] = p.nOrientacion == 0 ? "L" : "P";
     if (!p.sEntidad.isEmpty()) n["enti"] = AJson(p.sEntidad);
-    if (p.ListPreg.IsEmpty()) return n;
-    json::array pregs;
-    for (const auto& q : p.ListPreg) {
-        Log(QStringLiteral("    Guarda Pregunta ") + QString::number(nPos - 1));
-        json::object o;
-        q->Guardar(o, false, false, false);
-        if (json::array* vars = ArrayDe(o, "vars"))
-            for (size_t k = 0; k < vars->size() && int(k) < q->ListVar.Count(); ++k) {
-                json::object& nv = (*vars)[k].as_object();
-                nv["id"] = nVar++;
-                TVariableQue* v = q->ListVar[int(k)];
-                if (v->nGenerador == -1) {
-                    v->nGenerador = SiguienteGenerador();
-                    nv["gen"] = v->nGenerador;
-                }
-            }
-        if (json::array* txts = ArrayDe(o, "txts"))
-            for (json::value& t : *txts) t.as_object()["id"] = nTex++;
+    if (p.ListPreg.IsEmpty()) return;
+    const TPregunta* q = nullptr;
+    const TPregunta::TAnexosNodo<N> anexos{[&](N& o, int k) {
+                                               o["id"] = nVar++;
+                                               TVariableQue* v = q->ListVar[k];
+                                               if (v->nGenerador == -1) {
+                                                   v->nGenerador = SiguienteGenerador();
+                                                   o["gen"] = v->nGenerador;
+                                               }
+                                           },
+                                           [&](N& o) { o["id"] = nTex++; }};
+    auto&& pregs = AbreLista(n, "pregs");
+    for (const auto& pq : p.ListPreg) {
+        q = pq.get();
+        if (gComun.fLogActivo) Log(QStringLiteral("    Guarda Pregunta ") + QString::number(nPos - 1));
+        {
+            auto&& o = NuevoObjeto(pregs);
+            pq->GuardarNodo(o, false, false, false, &anexos);
+        }
         for (const TVariableQue* v : q->ListVar) MarcaRasgosCampo(*v);
         if (!q->ListVideo.IsEmpty()) MarcaRasgoEstudio(reVideo);
-        pregs.push_back(std::move(o));
     }
-    n["pregs"] = std::move(pregs);
-    return n;
 }
 
 void LeeEncabezadoPie(const json::object& doc, std::string_view k, int nTipo)
@@ -302,7 +295,8 @@ void GuardarSeccionesEncabezadoPie(TEstudioQue&, json::object& doc)
     }
 }
 
-// Each page is handed to pon as it is made.
+// Each page is handed to pon as the writer of its node, which pon runs on a
+// node of its own.
 template <typename F> static void GuardaPaginas(TEstudioQue& e, F&& pon)
 {
     ArreglaGeneradores(e);
@@ -319,9 +313,17 @@ template <typename F> static void GuardaPaginas(TEstudioQue& e, F&& pon)
         RehaceEstadoIdioma(e, *v, i);
         fijas.push_back(NodoFijo(*v, i));
     }
-    json::object preg0{{"x", 0}, {"y", 0}, {"lx", 0}, {"ly", 0}};
-    preg0["vars"] = std::move(fijas);
-    pon(json::object{{"id", 0}, {"nom", "Pag 0"}, {"pregs", json::array{std::move(preg0)}}});
+    pon([&](auto& n) {
+        n["id"] = 0;
+        n["nom"] = "Pag 0";
+        auto&& pregs = AbreLista(n, "pregs");
+        auto&& preg0 = NuevoObjeto(pregs);
+        preg0["x"] = 0;
+        preg0["y"] = 0;
+        preg0["lx"] = 0;
+        preg0["ly"] = 0;
+        preg0["vars"] = std::move(fijas);
+    });
 
     Log(QStringLiteral("Guarda Páginas"));
     int nVar = nFijas;
@@ -333,15 +335,27 @@ template <typename F> static void GuardaPaginas(TEstudioQue& e, F&& pon)
             pag->nGeneraPag = p;
             pag->fMacro = false;
         }
-        Log(QStringLiteral("  Guarda Página ") + QString::number(p + 1));
-        pon(NodoPagina(*pag, p + 1, nVar, nTex));
+        if (gComun.fLogActivo) Log(QStringLiteral("  Guarda Página ") + QString::number(p + 1));
+        pon([&](auto& n) { NodoPagina(n, *pag, p + 1, nVar, nTex); });
     }
 }
 
+// Straight into the text; on the reference road each page as a tree.
 void GuardarSeccionPaginas(TEstudioQue& e, TTextoJsonPorPartes& texto)
 {
     texto.AbreLista("paginas");
-    GuardaPaginas(e, [&](json::value&& v) { texto.Elemento(std::move(v)); });
+    if (texto.Entero()) {
+        GuardaPaginas(e, [&](auto&& escribe) {
+            json::object n;
+            escribe(n);
+            texto.Elemento(std::move(n));
+        });
+    } else {
+        GuardaPaginas(e, [&](auto&& escribe) {
+            TObjetoTexto n = texto.ObjetoElemento();
+            escribe(n);
+        });
+    }
     texto.CierraLista();
 }
 

@@ -20,18 +20,19 @@ QString Contexto(const char* sPlantilla, const QString& sNombre) { return Contex
 
 bool EsUno(const json::object& o, std::string_view k) { return JLeeEntero(o, k) == 1; }
 
-void PonSi(json::object& o, std::string_view k, bool f)
+template <class N> void PonSi(N& o, std::string_view k, bool f)
 {
     if (f) o[k] = 1;
 }
 
 // The holders with a text as {"id", "trad"}; the key is not left behind
 // when none has one (fSiempre keeps it, possibly empty).
-template <typename H>
-void EscribeTxts(json::object& o, std::string_view k, const TListaTxt<H>& l, bool fSiempre = false)
+template <class N, typename H>
+void EscribeTxts(N& o, std::string_view k, const TListaTxt<H>& l, bool fSiempre = false)
 {
-    json::array a = TextosBloque(l, true);
-    if (!a.empty() || fSiempre) o[k] = std::move(a);
+    bool fAlguno = fSiempre;
+    for (const auto& h : l) fAlguno = fAlguno || !h->Texto().isEmpty();
+    if (fAlguno) PonTextosBloque(o, k, l, true);
 }
 
 bool MuestraTexto(const TVariableQue& v)
@@ -54,7 +55,7 @@ bool MuestraTexto(const TVariableQue& v)
     }
 }
 
-void GuardarClavesTexto(const TVariableQue& v, json::object& n)
+template <class N> void GuardarClavesTexto(const TVariableQue& v, N& n)
 {
     PonSi(n, "grab", v.fGrabar);
     if (v.fGrabarimg || v.fGrabarvid) {
@@ -101,7 +102,7 @@ void CargarClavesTexto(TVariableQue& v, const json::object& n)
 }
 
 // A hide or enable condition with its compiled code (not for macros).
-void GuardarCondicion(TExpComp& c, json::object& n, std::string_view kCnd, std::string_view kCod,
+template <class N> void GuardarCondicion(TExpComp& c, N& n, std::string_view kCnd, std::string_view kCod,
                       const QString& sContexto, bool fEsMacro)
 {
     n[kCnd] = AJson(MayusculasFueraDeComillas(c.sCondicion));
@@ -117,29 +118,29 @@ void CargarCondicion(std::unique_ptr<TExpComp>& c, const json::object& n, std::s
     if (fComprobar) CompilaCondicion(c.get(), sContexto, false);
 }
 
-void GuardarTextosVar(TVariableQue& v, json::object& n)
+template <class N> void GuardarTextosVar(TVariableQue& v, N& n)
 {
-    json::array txtvar;
+    auto&& tv = AbreObjeto(n, "textosvar");
     bool fArriba = false, fAbajo = false, fIzq = false, fDer = false;
-    for (const auto& t : v.ilTextDeVar) {
-        json::object o;
-        o["pos"] = t->nPos;
-        if (t->nAncho > 0) o["ancho"] = t->nAncho;
-        if (!t->sClase.isEmpty()) o["clase"] = AJson(t->sClase);
-        for (const auto& h : t->ilTextos) {
-            if (h->sTexto.contains(QLatin1String("<script"))) h->sTexto = QuitaSaltosLineaScript(h->sTexto);
-            if (h->sTexto.contains(QLatin1String("#BTN|")) || h->sTexto.contains(QLatin1String("#BOTON|"))) RecogeDestinosBotones(h->sTexto);
+    {
+        auto&& txtvar = AbreLista(tv, "txtvar");
+        for (const auto& t : v.ilTextDeVar) {
+            auto&& o = NuevoObjeto(txtvar);
+            o["pos"] = t->nPos;
+            if (t->nAncho > 0) o["ancho"] = t->nAncho;
+            if (!t->sClase.isEmpty()) o["clase"] = AJson(t->sClase);
+            for (const auto& h : t->ilTextos) {
+                if (h->sTexto.contains(QLatin1String("<script"))) h->sTexto = QuitaSaltosLineaScript(h->sTexto);
+                if (h->sTexto.contains(QLatin1String("#BTN|")) || h->sTexto.contains(QLatin1String("#BOTON|"))) RecogeDestinosBotones(h->sTexto);
+            }
+            EscribeTxts(o, "texto", t->ilTextos, true);
+            const int p = t->nPos;
+            fArriba |= p >= 0 && p <= 2;
+            fAbajo |= p >= 5 && p <= 7;
+            fIzq |= p == 0 || p == 3 || p == 5;
+            fDer |= p == 2 || p == 4 || p == 7;
         }
-        EscribeTxts(o, "texto", t->ilTextos, true);
-        txtvar.push_back(std::move(o));
-        const int p = t->nPos;
-        fArriba |= p >= 0 && p <= 2;
-        fAbajo |= p >= 5 && p <= 7;
-        fIzq |= p == 0 || p == 3 || p == 5;
-        fDer |= p == 2 || p == 4 || p == 7;
     }
-    json::object tv;
-    tv["txtvar"] = std::move(txtvar);
     tv["filas"] = 1 + int(fArriba) + int(fAbajo);
     tv["columnas"] = 1 + int(fIzq) + int(fDer);
     const std::pair<const char*, int> aPor[] = {{"porderecha", v.ncolTxtder},    {"porcentro", v.ncolTxtcent},
@@ -147,7 +148,6 @@ void GuardarTextosVar(TVariableQue& v, json::object& n)
                                                 {"porfilcentro", v.nfilTxtcent}, {"porinferior", v.nfilTxtinf}};
     for (const auto& [k, nPor] : aPor)
         if (nPor > 0) tv[k] = nPor;
-    n["textosvar"] = std::move(tv);
 }
 
 void CargarTextosVar(TVariableQue& v, const json::object& n)
@@ -180,9 +180,14 @@ TTipoVar TipoLeido(const json::object& n)
 
 }   // namespace
 
-void TVariableQue::Guardar(json::object& Nodo, int, bool fImg, bool fEsMacro)
+void TVariableQue::Guardar(json::object& Nodo, int nContVar, bool fImg, bool fEsMacro)
 {
-    json::object& n = Nodo;
+    GuardarNodo(Nodo, nContVar, fImg, fEsMacro);
+}
+
+template <class N> void TVariableQue::GuardarNodo(N& Nodo, int, bool fImg, bool fEsMacro)
+{
+    N& n = Nodo;
     n["nom"] = AJson(sNomVar);
     n["tip"] = int(Tipo);
     n["tam"] = nTamCamGra;
@@ -238,7 +243,7 @@ void TVariableQue::Guardar(json::object& Nodo, int, bool fImg, bool fEsMacro)
         n["trjy"] = nTarjetaY;
     }
     PonSi(n, "std", fEstandar);
-    if (nCuadro == -1) TVisualComp::Guardar(n);
+    if (nCuadro == -1) GuardarVisual(n);
 
     n["gen"] = nGenerador;
     if (nCuadro >= 0) n["cuadro"] = nCuadro;
@@ -293,6 +298,9 @@ void TVariableQue::Guardar(json::object& Nodo, int, bool fImg, bool fEsMacro)
     }
     GuardarReferenciasTextosVar(*this, n, fEsMacro);
 }
+
+template void TVariableQue::GuardarNodo(json::object&, int, bool, bool);
+template void TVariableQue::GuardarNodo(TObjetoTexto&, int, bool, bool);
 
 void TVariableQue::Cargar(const json::object& Nodo, bool, bool fCreaImg, bool fComprobar)
 {

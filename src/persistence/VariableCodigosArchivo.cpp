@@ -40,13 +40,12 @@ void PreparaImagen(int i, TVariableQue& v, TCodigoQue& c, const QString& sImg, b
     if (fImg && c.fichimg.isEmpty()) c.fichimg = LeeArchivoEstudio(sImg);
 }
 
-json::array GuardaCodigos(TVariableQue& v, bool fImg, bool fEsMacro, bool& fHayImg)
+template <class L> void GuardaCodigos(L& a, TVariableQue& v, bool fImg, bool fEsMacro, bool& fHayImg)
 {
-    json::array a;
     QByteArray mstRef;
     for (int i = 0; i < v.Codigos->Count(); ++i) {
         TCodigoQue& c = *v.Codigos->GetItems(i);
-        json::object o;
+        auto&& o = NuevoObjeto(a);
         o["def"] = AJson(c.DefCod);
         if (c.nFijo > 0) o["fijo"] = c.nFijo;
         if (c.nExcluyente == 1) o["exc"] = 1;
@@ -72,20 +71,17 @@ json::array GuardaCodigos(TVariableQue& v, bool fImg, bool fEsMacro, bool& fHayI
             PreparaImagen(i, v, c, sImg, fImg);
         }
         if (!c.sVarAbierta.isEmpty()) o["varab"] = AJson(c.sVarAbierta);
-        o["noms"] = TextosBloque(c.ilTxtCods, true);
+        PonTextosBloque(o, "noms", c.ilTxtCods, true);
         if (!c.fichimg.isEmpty()) o["fichimg"] = json::string(c.fichimg.toBase64().constData());
         if (!c.Imagen.isEmpty() || !c.fichimg.isEmpty()) fHayImg = true;
-        a.push_back(std::move(o));
     }
-    return a;
 }
 
-json::array GuardaGrupos(TVariableQue& v, bool fEsMacro)
+template <class L> void GuardaGrupos(L& a, TVariableQue& v, bool fEsMacro)
 {
-    json::array a;
     for (int i = 0; i < v.GrupCod.Count(); ++i) {
         TGrupoCodigos& g = *v.GrupCod[i];
-        json::object o;
+        auto&& o = NuevoObjeto(a);
         o["id"] = g.idgrupo;
         if (!g.sCondicion.isEmpty()) {
             o["cnd"] = AJson(MayusculasFueraDeComillas(g.sCondicion));
@@ -95,10 +91,8 @@ json::array GuardaGrupos(TVariableQue& v, bool fEsMacro)
         }
         if (g.nFijo > 0) o["fijo"] = g.nFijo;
         if (g.Orden > 0) o["ord"] = g.Orden;
-        o["tit"] = TextosBloque(g.ilTxtTitulos, false);
-        a.push_back(std::move(o));
+        PonTextosBloque(o, "tit", g.ilTxtTitulos, false);
     }
-    return a;
 }
 
 QString ContextoOrden(int i, const TVariableQue& v)
@@ -106,43 +100,44 @@ QString ContextoOrden(int i, const TVariableQue& v)
     return ContextoBloque("Orden de código %s en variable %s", QString::number(i + 1), v.sNomVar);
 }
 
-json::array GuardaOrdenes(TVariableQue& v, bool fEsMacro)
+template <class L> void GuardaOrdenes(L& a, TVariableQue& v, bool fEsMacro)
 {
-    json::array a;
     for (int i = 0; i < v.OrdenCods.Count(); ++i) {
         TOrdenCodQue& r = *v.OrdenCods[i];
-        json::object o;
+        auto&& o = NuevoObjeto(a);
         o["id"] = i;
         if (!r.sCondicion.isEmpty()) {
             o["cnd"] = AJson(MayusculasFueraDeComillas(r.sCondicion));
             if (!fEsMacro && CompilaCondicion(&r, ContextoOrden(i, v), true)) o["codcomp"] = AJson(r.sCodComp);
         }
         o["ord"] = AJson(r.sOrden);
-        a.push_back(std::move(o));
     }
-    return a;
 }
 
 }   // namespace
 
-void GuardarBloquesCodigos(TVariableQue& v, json::object& Nodo, bool fImg, bool fEsMacro)
+template <class N> void GuardarBloquesCodigos(TVariableQue& v, N& Nodo, bool fImg, bool fEsMacro)
 {
     bool fHayImg = false;
     if (v.Codigos && !v.Codigos->IsEmpty() && v.sVarEnlaceCod.isEmpty()) {
         LogBloqueVar("Guarda codigos ", v);
-        Nodo["cods"] = GuardaCodigos(v, fImg, fEsMacro, fHayImg);
+        auto&& a = AbreLista(Nodo, "cods");
+        GuardaCodigos(a, v, fImg, fEsMacro, fHayImg);
     }
     if (!v.GrupCod.IsEmpty()) {
         LogBloqueVar("Guarda grupcod ", v);
-        Nodo["grupcod"] = GuardaGrupos(v, fEsMacro);
+        auto&& a = AbreLista(Nodo, "grupcod");
+        GuardaGrupos(a, v, fEsMacro);
     }
     if (!v.OrdenCods.IsEmpty()) {
         LogBloqueVar("Guarda ordcod ", v);
-        Nodo["ordcod"] = GuardaOrdenes(v, fEsMacro);
+        auto&& a = AbreLista(Nodo, "ordcod");
+        GuardaOrdenes(a, v, fEsMacro);
     }
     if (!v.ilRefCod.IsEmpty() && v.nCuadro == -1) {
         LogBloqueVar("Guarda refcod ", v);
-        Nodo["refcod"] = GuardaReferencias(v, v.ilRefCod, trCodigos, fEsMacro);
+        auto&& a = AbreLista(Nodo, "refcod");
+        GuardaReferencias(a, v, v.ilRefCod, trCodigos, fEsMacro);
     }
     if (fHayImg || !v.sVarEnlaceCod.isEmpty()) {
         Nodo["tamimg"] = v.ntamanyo;
@@ -152,6 +147,9 @@ void GuardarBloquesCodigos(TVariableQue& v, json::object& Nodo, bool fImg, bool 
         if (v.nTamMosText >= 0) Nodo["tamtextcod"] = v.nTamMosText;
     }
 }
+
+template void GuardarBloquesCodigos(TVariableQue&, json::object&, bool, bool);
+template void GuardarBloquesCodigos(TVariableQue&, TObjetoTexto&, bool, bool);
 
 void CargarClavesVisualCodigos(TVariableQue& v, const json::object& Nodo)
 {

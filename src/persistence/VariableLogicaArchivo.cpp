@@ -3,6 +3,7 @@
 #include "persistence/BloquesVariable.h"
 
 #include "checking/ListasColeccion.h"
+#include "common/Globales.h"
 #include "common/Misc.h"
 #include "model/EstudioActual.h"
 #include "editing/TablasAux.h"
@@ -33,13 +34,12 @@ bool ExisteIncidencia(int n)
 }
 
 // Jumps and filters; only jumps analyse the text of "@CAMBIARIDIOMA@".
-template <typename T>
-json::array GuardaDestinos(TVariableQue& v, TListaPropia<T>& l, const char* sCtx, bool fSalto, bool fEsMacro)
+template <class L, typename T>
+void GuardaDestinos(L& a, TVariableQue& v, TListaPropia<T>& l, const char* sCtx, bool fSalto, bool fEsMacro)
 {
-    json::array a;
     for (int i = 0; i < l.Count(); ++i) {
         T& s = *l[i];
-        json::object o;
+        auto&& o = NuevoObjeto(a);
         o["nomvar"] = AJson(s.sNomVar);
         o["cnd"] = AJson(s.sCondicion);
         if (!s.sDescrip.isEmpty()) o["des"] = AJson(s.sDescrip);
@@ -50,22 +50,19 @@ json::array GuardaDestinos(TVariableQue& v, TListaPropia<T>& l, const char* sCtx
         if (HayListasDependencias() && fAnalizaDes) AnalizaDependencias(s.sDescrip, v.sNomVar);
         if (!fEsMacro && CompilaCondicion(&s, Ctx(sCtx, i, v), true)) o["codcomp"] = AJson(s.sCodComp);
         if (HayListasDependencias() && !fEsMacro) AnalizaDependencias(s.sCondicion, v.sNomVar);
-        a.push_back(std::move(o));
     }
-    return a;
 }
 
-json::array GuardaControles(TVariableQue& v, bool fEsMacro)
+template <class L> void GuardaControles(L& a, TVariableQue& v, bool fEsMacro)
 {
-    json::array a;
     QByteArray mstRef;
     for (int i = 0; i < v.Controles.Count(); ++i) {
         TControlQue& c = *v.Controles[i];
-        json::object o;
+        auto&& o = NuevoObjeto(a);
         o["cnd"] = AJson(c.sCondicion);
         o["acc"] = c.Accion;
         if (c.fSistema) o["sis"] = 1;
-        o["mens"] = TextosBloque(c.ilTxtControl, true);
+        PonTextosBloque(o, "mens", c.ilTxtControl, true);
         if (HayListasDependencias() && c.Accion == nAccionEmail)
             for (const auto& m : c.ilTxtControl)
                 if (!m->Mensaje.isEmpty()) AnalizaDependencias(m->Mensaje, v.sNomVar);
@@ -79,9 +76,7 @@ json::array GuardaControles(TVariableQue& v, bool fEsMacro)
             }
             if (HayListasDependencias() && !fEsMacro) AnalizaDependencias(c.sCondicion, v.sNomVar);
         }
-        a.push_back(std::move(o));
     }
-    return a;
 }
 
 void AnyadeCampoTabla(const QString& sTabla, const QString& sCampo)
@@ -89,13 +84,12 @@ void AnyadeCampoTabla(const QString& sTabla, const QString& sCampo)
     if (gListas.slTablasEnlaz && !sCampo.isEmpty()) AnyadeUnaVez(*gListas.slTablasEnlaz, sTabla + u'.' + sCampo);
 }
 
-json::array GuardaRefTabs(TVariableQue& v, bool fEsMacro)
+template <class L> void GuardaRefTabs(L& a, TVariableQue& v, bool fEsMacro)
 {
-    json::array a;
     for (int i = 0; i < v.RefTabs.Count(); ++i) {
         TRefTabQue& r = *v.RefTabs[i];
         const QString sCtx = Ctx("Referencia %s de %s :", i, v);
-        json::object o;
+        auto&& o = NuevoObjeto(a);
         o["campmos"] = AJson(r.sCampoMostrar);
         o["campvis"] = AJson(r.sCamposAVisualizar);
         o["tabla"] = AJson(r.sTabla);
@@ -104,10 +98,15 @@ json::array GuardaRefTabs(TVariableQue& v, bool fEsMacro)
             o["cnd"] = AJson(r.sCondicion);
             if (!fEsMacro && CompilaCondicion(&r, sCtx, true)) o["codcomp"] = AJson(r.sCodComp);
         }
+        json::value propio;
+        const json::value* w = nullptr;
         if (!r.sCondicionSQL.isEmpty()) {
             o["cndsql"] = AJson(r.sCondicionSQL);
             QString sError;
-            if (!GuardaWhereSQL(r.sCondicionSQL, o, sError))
+            w = ArbolWhereSQLGuardado(r.sCondicionSQL, propio, sError);
+            if (w)
+                o["where"] = *w;
+            else
                 LineaError(sCtx, r.sCondicionSQL + QStringLiteral(" (") + sError + u')');
         }
         if (HayListasDependencias()) {
@@ -118,12 +117,10 @@ json::array GuardaRefTabs(TVariableQue& v, bool fEsMacro)
             } else if (const TTablaXML* t = DameTablaXMLNom(r.sTabla)) {
                 for (const QString& s : t->slCampos) AnyadeCampoTabla(r.sTabla, s);
             }
-            if (const json::value* w = o.if_contains("where"); w && w->is_array())
+            if (w && w->is_array())
                 for (const QString& s : CamposWhereSQL(w->get_array())) AnyadeCampoTabla(r.sTabla, s);
         }
-        a.push_back(std::move(o));
     }
-    return a;
 }
 
 QString CtxValDef(int i, const TVariableQue& v) { return Ctx("Valor por defecto %s de %s ", i, v); }
@@ -141,23 +138,22 @@ void FaltaTraduccion(const TValDefQue& d, const QString& sCtx)
 void RecogeValDef(int i, const QString& s, TVariableQue& v, bool fEsMacro)
 {
     if (!HayListasDependencias()) return;
-    LogEstudio(QStringLiteral("              Antes de esp. valdef ") + QString::number(i));
+    if (gComun.fLogActivo) LogEstudio(QStringLiteral("              Antes de esp. valdef ") + QString::number(i));
     if (!fEsMacro) AnalizaDependencias(s, v.sNomVar);
     if (UsaGPS(s)) {
         gModelo.fUsaGPS = true;
         AnyadeVarGPS(v.sNomVar);
     }
-    LogEstudio(QStringLiteral("              despues de esp. valdef ") + QString::number(i));
+    if (gComun.fLogActivo) LogEstudio(QStringLiteral("              despues de esp. valdef ") + QString::number(i));
 }
 
-json::array GuardaValDefs(TVariableQue& v, bool fEsMacro)
+template <class L> void GuardaValDefs(L& a, TVariableQue& v, bool fEsMacro)
 {
-    json::array a;
     QByteArray mstCnd, mstXpr;
     for (int i = 0; i < v.ValDefs.Count(); ++i) {
         TValDefQue& d = *v.ValDefs[i];
         const QString sCtx = CtxValDef(i, v);
-        json::object o;
+        auto&& o = NuevoObjeto(a);
         if (!d.sCondicion.isEmpty()) {
             o["cnd"] = AJson(d.sCondicion);
             TExpComp cond;
@@ -173,14 +169,17 @@ json::array GuardaValDefs(TVariableQue& v, bool fEsMacro)
             o["xpr"] = AJson(d.sValDef);
             LineasError(sCtx, ProblemasExpresion(d.sValDef, &v));
         } else {
-            json::array refer;
-            for (const auto& e : d.ilValDef) {
-                if (e->sValDef.isEmpty()) continue;
-                refer.push_back(json::object{{"id", e->nIdioma}, {"trad", AJson(e->sValDef)}});
-                RecogeValDef(i, e->sValDef, v, fEsMacro);
-                LineasError(sCtx, ProblemasExpresion(e->sValDef, &v));
+            {
+                auto&& refer = AbreLista(o, "refer");
+                for (const auto& e : d.ilValDef) {
+                    if (e->sValDef.isEmpty()) continue;
+                    auto&& t = NuevoObjeto(refer);
+                    t["id"] = e->nIdioma;
+                    t["trad"] = AJson(e->sValDef);
+                    RecogeValDef(i, e->sValDef, v, fEsMacro);
+                    LineasError(sCtx, ProblemasExpresion(e->sValDef, &v));
+                }
             }
-            o["refer"] = std::move(refer);
             const TEstudioQue* est = DameEstudio();
             if (est && est->ListIdiomas.Count() != d.ilValDef.Count()) FaltaTraduccion(d, sCtx);
         }
@@ -192,37 +191,43 @@ json::array GuardaValDefs(TVariableQue& v, bool fEsMacro)
             CompilaExpReferencia(d.sValDef, &mstXpr, sCodigo);
         }
         if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
-        LogEstudio(QStringLiteral("            Añade valdef ") + QString::number(i));
-        a.push_back(std::move(o));
+        if (gComun.fLogActivo) LogEstudio(QStringLiteral("            Añade valdef ") + QString::number(i));
     }
-    return a;
 }
 
 }   // namespace
 
-void GuardarBloquesLogica(TVariableQue& v, json::object& Nodo, bool fEsMacro)
+template <class N> void GuardarBloquesLogica(TVariableQue& v, N& Nodo, bool fEsMacro)
 {
     if (!v.Saltos.IsEmpty()) {
         LogBloqueVar("Guarda saltos ", v);
-        Nodo["saltos"] = GuardaDestinos(v, v.Saltos, "Salto %s de %s", true, fEsMacro);
+        auto&& a = AbreLista(Nodo, "saltos");
+        GuardaDestinos(a, v, v.Saltos, "Salto %s de %s", true, fEsMacro);
     }
     if (!v.Filtros.IsEmpty()) {
         LogBloqueVar("Guarda filtros ", v);
-        Nodo["filtros"] = GuardaDestinos(v, v.Filtros, "Filtro %s de %s", false, fEsMacro);
+        auto&& a = AbreLista(Nodo, "filtros");
+        GuardaDestinos(a, v, v.Filtros, "Filtro %s de %s", false, fEsMacro);
     }
     if (!v.Controles.IsEmpty()) {
         LogBloqueVar("Guarda controles ", v);
-        Nodo["controles"] = GuardaControles(v, fEsMacro);
+        auto&& a = AbreLista(Nodo, "controles");
+        GuardaControles(a, v, fEsMacro);
     }
     if (!v.RefTabs.IsEmpty()) {
         LogBloqueVar("Guarda reftabs ", v);
-        Nodo["reftabs"] = GuardaRefTabs(v, fEsMacro);
+        auto&& a = AbreLista(Nodo, "reftabs");
+        GuardaRefTabs(a, v, fEsMacro);
     }
     if (!v.ValDefs.IsEmpty()) {
         LogBloqueVar("Guarda valdef ", v);
-        Nodo["valdefs"] = GuardaValDefs(v, fEsMacro);
+        auto&& a = AbreLista(Nodo, "valdefs");
+        GuardaValDefs(a, v, fEsMacro);
     }
 }
+
+template void GuardarBloquesLogica(TVariableQue&, json::object&, bool);
+template void GuardarBloquesLogica(TVariableQue&, TObjetoTexto&, bool);
 
 namespace {
 

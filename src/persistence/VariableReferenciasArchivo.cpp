@@ -33,13 +33,12 @@ void Recoge(const QString& s, const QString& sVar, TTipoReferVar t, bool fEsMacr
 
 }   // namespace
 
-json::array GuardaReferencias(TVariableQue& v, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fEsMacro)
+template <class L> void GuardaReferencias(L& a, TVariableQue& v, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fEsMacro)
 {
-    json::array a;
     for (int i = 0; i < l.Count(); ++i) {
         TTXTRefer& r = *l[i];
         const QString sCtx = Contexto(t, i + 1, v);
-        json::object o;
+        auto&& o = NuevoObjeto(a);
         if (!r.Condicion.isEmpty()) {
             o["cnd"] = AJson(r.Condicion);
             TExpComp cond;
@@ -54,10 +53,12 @@ json::array GuardaReferencias(TVariableQue& v, TListaPropia<TTXTRefer>& l, TTipo
             Recoge(r.Referencia, QString(), t, fEsMacro);
             LineasError(sCtx, ProblemasExpresion(r.Referencia, &v));
         } else {
-            json::array refer;
+            auto&& refer = AbreLista(o, "refer");
             for (const auto& e : r.ilRefer) {
                 if (e->Referencia.isEmpty()) continue;
-                json::object eo{{"id", e->nIdioma}, {"trad", AJson(e->Referencia)}};
+                auto&& eo = NuevoObjeto(refer);
+                eo["id"] = e->nIdioma;
+                eo["trad"] = AJson(e->Referencia);
                 QString sCodigo;
                 CompilaExpReferencia(e->Referencia, nullptr, sCodigo);
                 if (!sCodigo.isEmpty()) eo["codcomp"] = AJson(sCodigo);
@@ -66,14 +67,13 @@ json::array GuardaReferencias(TVariableQue& v, TListaPropia<TTXTRefer>& l, TTipo
                 const QStringList sl = ProblemasExpresion(sTexto, &v);
                 if (sl.isEmpty()) eo["trad"] = AJson(sTexto);
                 LineasError(sCtx, sl);
-                refer.push_back(std::move(eo));
             }
-            o["refer"] = std::move(refer);
         }
-        a.push_back(std::move(o));
     }
-    return a;
 }
+
+template void GuardaReferencias(json::array&, TVariableQue&, TListaPropia<TTXTRefer>&, TTipoReferVar, bool);
+template void GuardaReferencias(TListaTexto&, TVariableQue&, TListaPropia<TTXTRefer>&, TTipoReferVar, bool);
 
 namespace {
 
@@ -134,17 +134,22 @@ void CargaReferencias(TVariableQue& v, const json::array& a, TListaPropia<TTXTRe
     }
 }
 
-void GuardarReferenciasTextosVar(TVariableQue& v, json::object& Nodo, bool fEsMacro)
+template <class N> void GuardarReferenciasTextosVar(TVariableQue& v, N& Nodo, bool fEsMacro)
 {
     if (!v.ilRefTexDeVar.IsEmpty()) {
         LogBloqueVar("Guarda reftextosvar ", v);
-        Nodo["reftextosvar"] = GuardaReferencias(v, v.ilRefTexDeVar, trTextosVar, fEsMacro);
+        auto&& a = AbreLista(Nodo, "reftextosvar");
+        GuardaReferencias(a, v, v.ilRefTexDeVar, trTextosVar, fEsMacro);
     }
     if (!v.ilRefControles.IsEmpty()) {
         LogBloqueVar("Guarda reftextosvar ", v);
-        Nodo["refcontrolesvar"] = GuardaReferencias(v, v.ilRefControles, trControles, fEsMacro);
+        auto&& a = AbreLista(Nodo, "refcontrolesvar");
+        GuardaReferencias(a, v, v.ilRefControles, trControles, fEsMacro);
     }
 }
+
+template void GuardarReferenciasTextosVar(TVariableQue&, json::object&, bool);
+template void GuardarReferenciasTextosVar(TVariableQue&, TObjetoTexto&, bool);
 
 void CargarReferenciasTextosVar(TVariableQue& v, const json::object& Nodo, bool fComprobar)
 {

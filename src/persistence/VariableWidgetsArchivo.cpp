@@ -49,7 +49,7 @@ const char* const sCtxValidaRefer = QT_TRANSLATE_NOOP("vorlith", "Referencia en 
 
 // ---- writing helpers
 
-void PonTexto(json::object& o, std::string_view k, const QString& s) { o[k] = AJson(s); }
+template <class N> void PonTexto(N& o, std::string_view k, const QString& s) { o[k] = AJson(s); }
 
 template <typename H>
 json::array Idiomas(const TListaTxt<H>& l, bool fConVacios = false)
@@ -500,7 +500,7 @@ void LeeLineasConTextos(const json::object& o, TListaPropia<T>& l, const char* s
     });
 }
 
-void EscalaSlider(const TVariableQue& v, json::object& Nodo)
+template <class N> void EscalaSlider(const TVariableQue& v, N& Nodo)
 {
     if (v.nSlidMosEtiSup != -1) Nodo["mosetisup"] = v.nSlidMosEtiSup;
     if (v.nSlidMosEtiSup == 0) PonTexto(Nodo, "etisup", v.sSlidEtiSup);
@@ -710,7 +710,7 @@ T* Propio(const TVariableQue& v, const std::unique_ptr<T>& p)
 
 }   // namespace
 
-void GuardarBloquesWidget(TVariableQue& v, json::object& Nodo, bool fEsMacro)
+template <class N> void GuardarBloquesWidget(TVariableQue& v, N& Nodo, bool fEsMacro)
 {
     switch (v.Metodo) {
     case 4:
@@ -777,6 +777,9 @@ void GuardarBloquesWidget(TVariableQue& v, json::object& Nodo, bool fEsMacro)
     }
     if (!v.nCarrusel.isEmpty()) PonTexto(Nodo, "carrusel", v.nCarrusel);
 }
+
+template void GuardarBloquesWidget(TVariableQue&, json::object&, bool);
+template void GuardarBloquesWidget(TVariableQue&, TObjetoTexto&, bool);
 
 void CargarEscalaSlider(TVariableQue& v, const json::object& Nodo)
 {

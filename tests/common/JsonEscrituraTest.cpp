@@ -5,6 +5,7 @@
 #include "common/JsonUtil.h"
 
 #include <QFile>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -12,6 +13,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -281,6 +283,68 @@ TEST(JsonEscritura, AJsonComoUtf8)
         const json::string j = AJson(s);
         ASSERT_EQ(std::string_view(j.data(), j.size()), std::string_view(b.constData(), size_t(b.size()))) << k;
     }
+}
+
+json::object& NuevoObjetoEn(json::object& n, std::string_view k) { return n[k].emplace_object(); }
+TObjetoTexto NuevoObjetoEn(TObjetoTexto& n, std::string_view k) { return n.Objeto(k); }
+
+// One random script of members run on a tree and straight into a text:
+// keys given again (scalars replaced in place, shorter and longer), child
+// lists of objects and values, child objects, at several levels.
+template <class N> void GuionNodo(N& n, std::mt19937& rnd, int nProf)
+{
+    const char* const aClaves[] = {"a", "b", "cc", "d/e", "f"};
+    std::vector<std::string> dadas;
+    for (int m = int(rnd() % 9); m > 0; --m) {
+        const std::string k = aClaves[rnd() % 5] + std::to_string(rnd() % 3);
+        const bool fDada = std::find(dadas.begin(), dadas.end(), k) != dadas.end();
+        const unsigned nTipo = rnd() % 4;
+        if (fDada || nTipo == 0 || nProf == 0) {
+            n[k] = ValorAzar(rnd, 1);   // a scalar, or a small tree, replaced when given before
+        } else if (nTipo == 1) {
+            auto&& a = AbreLista(n, k);
+            for (int e = int(rnd() % 4); e > 0; --e) {
+                if (rnd() % 2) {
+                    auto&& o = NuevoObjeto(a);
+                    GuionNodo(o, rnd, nProf - 1);
+                } else {
+                    NuevoElemento(a, ValorAzar(rnd, 1));
+                }
+            }
+        } else {
+            auto&& o = NuevoObjetoEn(n, k);
+            GuionNodo(o, rnd, nProf - 1);
+        }
+        if (!fDada) dadas.push_back(k);
+    }
+}
+
+TEST(JsonEscritura, ObjetoEscritoDirectoIgualQueElArbol)
+{
+    for (unsigned k = 0; k < 400; ++k) {
+        json::array arbol;
+        std::mt19937 rnd(k);
+        for (int p = 0; p < 3; ++p) GuionNodo(NuevoObjeto(arbol), rnd, 3);
+        TTextoJsonPorPartes t;
+        t.AbreLista("l");
+        rnd.seed(k);
+        for (int p = 0; p < 3; ++p) {
+            TObjetoTexto n = t.ObjetoElemento();
+            GuionNodo(n, rnd, 3);
+        }
+        t.CierraLista();
+        ASSERT_EQ(t.Termina(json::object()), Referencia(json::object{{"l", arbol}}, false)) << k;
+    }
+}
+
+TEST(JsonEscritura, ObjetoEscritoDirectoRehusaUnHijoBajoUnaClaveDada)
+{
+    TTextoJsonPorPartes t;
+    t.AbreLista("l");
+    TObjetoTexto n = t.ObjetoElemento();
+    n["a"] = 1;
+    EXPECT_THROW(n.Lista("a"), std::logic_error);
+    EXPECT_THROW(n.Objeto("a"), std::logic_error);
 }
 
 }   // namespace

@@ -9,6 +9,8 @@
 #include "editing/Preguntas.h"
 #include "editing/VariablesSistema.h"
 
+#include <QFile>
+
 namespace {
 
 const int aMetodos[] = {4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17};
@@ -111,6 +113,37 @@ TEST_F(EstudioWidgetsMacros, GuardarYAbrir)
     ASSERT_TRUE(hecha.ListVarGuardadas[0]->nFlash);
     hecha.ListVarGuardadas[0]->nFlash.reset();
     EXPECT_EQ(DifiereWidgets(*guardado.pEstudio->ListaMacros[0]->ListVarGuardadas[0], *hecha.ListVarGuardadas[0]), QString());
+}
+
+
+// Every widget block and the macros' pages: written straight into the text,
+// the file is the one the whole kept document gives.
+TEST_F(EstudioWidgetsMacros, DirectoIgualQueElDocumentoEntero)
+{
+    Construir();
+    ASSERT_TRUE(Est().Guardar(Krm()));
+    QFile f(Krm());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray base = f.readAll();
+    f.close();
+    QByteArray aTextos[2];
+    for (bool fEntero : {true, false}) {
+        EscribirTexto(Krm(), base);
+        ASSERT_TRUE(Abrir(Krm()));
+        TTextoJsonPorPartes::fDocumentoEntero = fEntero;
+        const bool fOk = Est().Guardar(Krm());
+        TTextoJsonPorPartes::fDocumentoEntero = false;
+        ASSERT_TRUE(fOk);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        aTextos[fEntero] = f.readAll();
+        f.close();
+        const json::object doc = LeerDoc(Krm());
+        const json::object* h = JObjeto(doc, "estudio");
+        ASSERT_TRUE(h);
+        aTextos[fEntero].replace(JLeeTexto(*h, "guid").toLatin1(), "{GUID}");
+    }
+    EXPECT_GT(aTextos[0].size(), 1000);
+    EXPECT_TRUE(aTextos[0] == aTextos[1]);
 }
 
 }   // namespace
