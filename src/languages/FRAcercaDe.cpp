@@ -32,11 +32,11 @@ QPixmap ImagenProducto()
     g.setColorAt(1, QColor(70, 150, 200));
     p.fillPath(banda, g);
     QFont f = p.font();
-    f.setPixelSize(54);
+    f.setPixelSize(46);
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(pm.rect().adjusted(0, -14, 0, 0), Qt::AlignCenter, QStringLiteral("Vorlith"));
+    p.drawText(pm.rect().adjusted(0, -14, 0, 0), Qt::AlignCenter, QStringLiteral("Brelox Pelda"));
     f.setPixelSize(16);
     f.setBold(false);
     p.setFont(f);
