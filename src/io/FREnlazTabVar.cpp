@@ -9,6 +9,7 @@
 #include "editing/Componentes.h"
 #include "editing/Nombres.h"
 #include "editing/Preguntas.h"
+#include "model/TPregunta.h"
 #include "editing/ReferenciasValDef.h"
 #include "editing/RegistroVariables.h"
 #include "editing/TablasAux.h"
@@ -114,8 +115,14 @@ bool TFormEnlazTabVar::btnAceptarClick()
         return false;
     }
     // The new fields go into question 1 of page 1; without it no page would hold them.
-    if (!DamePregunta(1, 1)) {
+    const TPregunta* q = DamePregunta(1, 1);
+    if (!q) {
         MostrarMensajeAviso(Tr("El cuestionario no tiene la pregunta 1 en la página 1"), Tr("Variables"));
+        return false;
+    }
+    // A question that holds an item table keeps only the table's row fields.
+    if (q->Bloque == 1) {
+        MostrarMensajeAviso(Tr("La pregunta 1 de la página 1 contiene una tabla de items"), Tr("Variables"));
         return false;
     }
     const QString sCampoEnlace = cmbCampoEnlace->currentText(), sVarEnlace = cmbVarEnlace->currentText();

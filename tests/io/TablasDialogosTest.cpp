@@ -587,6 +587,14 @@ TEST_F(TablasDialogos, EnlaceSinPregunta1EnPagina1)
     d.btnAceptarClick();
     EXPECT_EQ(NumVariables(), nAntes);
     EXPECT_EQ(mensajes.mensajes.last().sCaption, "Variables");
+
+    // Question 1 holds an item table: its fields would be neither drawn nor
+    // saved with their default value.
+    NuevaPregunta(1, "Q");
+    DamePregunta(1, 1)->Bloque = 1;
+    EXPECT_FALSE(d.btnAceptarClick());
+    EXPECT_EQ(NumVariables(), nAntes);
+    EXPECT_EQ(UltimoMensaje(), "La pregunta 1 de la página 1 contiene una tabla de items");
 }
 
 TEST_F(TablasDialogos, ImportadaGuardadaYReabierta)
