@@ -14,6 +14,7 @@
 #include "legacy/TextosXML.h"
 #include "model/TEstilo.h"
 #include "model/TPagina.h"
+#include "model/TVariableQue.h"
 
 #include <QImage>
 
@@ -167,14 +168,75 @@ TEST_F(PaginasXML, PaginasDeMacro)
     EXPECT_EQ(Est().nMaxPre, 9);
     TPregunta q(QString(), 0);
     EXPECT_THROW(CargarComponentesPreguntaXML(q, Nodo("<p><posy>4.5</posy></p>"), a, b, c), ECargaXML);
-    // The components of a template question are read later.
-    try {
-        CargarComponentesPreguntaXML(q, Nodo(QByteArray(sPregunta).replace("</p>", "<textos><t/></textos></p>")), a,
-                                     b, c);
-        ADD_FAILURE();
-    } catch (const ECargaXML& ex) {
-        EXPECT_TRUE(ex.Mensaje().contains(QStringLiteral("todavía no está disponible")));
-    }
+}
+
+// A template question: fields renamed away from taken names, references
+// between them rewritten, texts numbered within it, group, tree, gallery.
+TEST_F(PaginasXML, ComponentesDePreguntaDeMacro)
+{
+    Estilos(9);
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta());
+    RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("NOTA"), tvNumMet));
+    RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("P1"), tvNumMet));
+    const int nEstudio = NumVariables();
+    auto Con = [](const char* sNombre, const char* sElemento, const char* sValor) {
+        const QByteArray e(sElemento);
+        return CampoMacroXML(sNombre, "").replace(QByteArray("<" + e + "></" + e + ">"),
+                                                  QByteArray("<" + e + ">" + sValor + "</" + e + ">"));
+    };
+    const QByteArray sTexto = "<t><nombre>M</nombre><posx>1</posx><posy>2</posy><longx>3</longx><longy>4</longy>"
+                              "<alineacion>2</alineacion><enlace></enlace><destino>-1</destino>" +
+                              Fuente("Georgia", 11, 5, 1) + "<texto>" + Trad(1, "a") + "</texto><referencias/></t>";
+    const QByteArray sPregunta =
+        "<p><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque><variables>" +
+        Con("nota", "varabiertas", "p1;zz") + CampoMacroXML("nota", "") + Con("p1", "varsemiabierta", "nota") +
+        "</variables><var_reales>" + CampoMacroXML("otra", "") + "</var_reales><textos>" + sTexto + sTexto +
+        "</textos><listpreg>G1</listpreg><arbol><e><id_compo>1</id_compo><tipo>V</tipo></e>"
+        "<e><id_compo>2</id_compo><tipo>T</tipo></e><e><id_compo>3</id_compo><tipo>Q</tipo></e></arbol>"
+        "<imggaleria>" + QByteArray("gif").toBase64() + "</imggaleria></p>";
+    TPregunta q(QString(), 0);
+    q.nPreg = 2;
+    QStringList a, b, c;
+    CargarComponentesPreguntaXML(q, Nodo(sPregunta), a, b, c);
+    EXPECT_EQ(a, QStringList({"NOTA", "NOTA", "P1"}));
+    EXPECT_EQ(b, QStringList({"NOTA_1", "NOTA_2", "P1_1"}));
+    EXPECT_EQ(c, b);
+    ASSERT_EQ(q.ListVar.Count(), 3);
+    EXPECT_EQ(q.ListVar[0]->sVarAbiertas, QStringLiteral("P1_1"));   // "ZZ" read under no name
+    EXPECT_EQ(q.ListVar[2]->sVarSemiabierta, QStringLiteral("NOTA_1"));
+    EXPECT_EQ(DameVariable(0)->sNomVar, QStringLiteral("NOTA"));   // the study's own, untouched
+    EXPECT_EQ(NumVariables(), nEstudio + 3);
+    ASSERT_EQ(q.ListText.Count(), 2);
+    EXPECT_EQ(q.ListText[0]->nTex, 1);
+    EXPECT_EQ(q.ListText[1]->nTex, 2);
+    EXPECT_EQ(q.ListText[1]->nPreg, 2);
+    EXPECT_EQ(q.sNomListPreg, QStringLiteral("G1"));
+    ASSERT_EQ(q.ListCompo.Count(), 3);
+    EXPECT_EQ(q.ListCompo[1]->Tipo, Tctexto);
+    EXPECT_EQ(q.ListCompo[2]->Tipo, TcVariable);
+    EXPECT_EQ(q.imggaleria, QByteArray("gif"));
+
+    // "var_reales" when "variables" has none; a broken gallery image is ignored.
+    TPregunta r(QString(), 0);
+    QStringList d, e, f;
+    CargarComponentesPreguntaXML(
+        r, Nodo("<p><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque><variables/>"
+                "<var_reales>" + CampoMacroXML("x", "") + CampoMacroXML("y", "") + "</var_reales>"
+                "<imggaleria>@@</imggaleria></p>"),
+        d, e, f);
+    EXPECT_EQ(e, QStringList({"X", "Y"}));
+    EXPECT_TRUE(r.imggaleria.isEmpty());
+    EXPECT_TRUE(r.sNomListPreg.isEmpty());
+
+    // A widget method without its widget's properties cannot expand.
+    TPregunta w(QString(), 0);
+    EXPECT_THROW(CargarComponentesPreguntaXML(
+                     w, Nodo("<p><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque>"
+                             "<variables>" + CampoMacroXML("s", "").replace("<metodo>3</metodo>", "<metodo>6</metodo>") +
+                             "</variables></p>"),
+                     d, e, f),
+                 ECargaXML);
 }
 
 TEST_F(PaginasXML, EnvolturaHTML)
