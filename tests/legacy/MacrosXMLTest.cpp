@@ -5,6 +5,8 @@
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TMacros.h"
+#include "model/TPregunta.h"
+#include "model/TVariableQue.h"
 
 namespace {
 
@@ -152,6 +154,28 @@ TEST_F(MacrosXML, ElementosQueFaltan)
         EXPECT_FALSE(Lee(Krx("<ejemacros>" + QByteArray(sEje).replace(s, "") + "</ejemacros>")));
         EXPECT_EQ(Est().ListaEjeMacros.Count(), 1);
     }
+}
+
+// A template page's fields leave the registry by their entries, in registry
+// order; a study field bearing a template field's name stays the study's.
+TEST_F(MacrosXML, CamposDeLasPaginasDePlantilla)
+{
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta());
+    const QByteArray sEstudio = "<variables>" + CampoXML(0, "Estudio", 5) + CampoXML(1, "NOTA_1", 1) + "</variables>";
+    const QByteArray sPagina = "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas><q><posy>4</posy><longx>5</longx>"
+                               "<longy>6</longy><color>1</color><bloque>0</bloque><variables>" +
+                               CampoMacroXML("nota", "") + CampoMacroXML("nota", "") + "</variables></q></preguntas></p>";
+    const QByteArray sMacro = "<macros><m n=\"0\"><nombre>M</nombre><genpagant>0</genpagant><ejecutada>1</ejecutada>"
+                              "<pagsmacro>" + sPagina + "</pagsmacro></m></macros>";
+    ASSERT_TRUE(Lee(Krx(sEstudio + sMacro))) << Est().sErrorCarga.toStdString();
+    const TMacroQue& m = *Est().ListaMacros[0];
+    ASSERT_EQ(m.ListVarGuardadas.Count(), 2);
+    EXPECT_EQ(m.ListVarGuardadas[0]->sNomVar, QStringLiteral("NOTA"));
+    EXPECT_EQ(m.ListVarGuardadas[1]->sNomVar, QStringLiteral("NOTA_2"));   // NOTA_1 is the study's
+    ASSERT_EQ(NumVariables(), 2);
+    EXPECT_EQ(DameVariable(1)->sNomVar, QStringLiteral("NOTA_1"));
+    EXPECT_EQ(m.ListPag[0]->ListPreg[0]->ListVar.Count(), 2);
 }
 
 TEST_F(MacrosXML, LineasDelRegistro)
