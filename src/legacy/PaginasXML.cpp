@@ -5,7 +5,13 @@
 #include "common/Traduccion.h"
 #include "editing/Nombres.h"
 #include "editing/Preguntas.h"
+#include "editing/ReferenciasValDef.h"
 #include "editing/RegistroVariables.h"
+#include "editing/TamCampo.h"
+#include "editing/XMLReproductor.h"
+#include "common/FormatoRegional.h"
+#include "common/Misc.h"
+#include "model/TPropsWidget.h"
 #include "legacy/MediosXML.h"
 #include "legacy/TablasItemsXML.h"
 #include "legacy/TextosXML.h"
@@ -120,20 +126,117 @@ std::unique_ptr<TComp> EntradaArbolXML(const pugi::xml_node& n)
     return comp;
 }
 
-// The widget of a template field into its hidden numeric fields and player
-// files. A widget method without its widget object cannot expand.
-void ExpandirWidgetMacroXML(TPregunta&, TVariableQue& f, QStringList&)
+// How a widget of a template field expands: its object (null when the field
+// has none), its element count, the sizes of each generated field, its link
+// field and the player file written after.
+struct TExpansionWidget {
+    int nMetodo;
+    QString* (*Objeto)(TVariableQue&);        // the object's sNomVar
+    int (*Elementos)(const TVariableQue&);
+    void (*Tamanos)(const TVariableQue&, TVariableQue&, int nNum);
+    QString TVariableQue::*pEnlace;           // null: no generated fields
+    void (*Escribir)(const TVariableQue&);    // null: no file
+};
+
+template <class L>
+int Cuenta(const L& l) { return l.Count(); }
+
+int MarcasRegla(const TVariableQue& f)
 {
-    const bool fSinObjeto = (f.Metodo == 5 && !f.nRegla) || (f.Metodo == 6 && !f.nSuper) ||
-                            (f.Metodo == 7 && !f.nPodium) || (f.Metodo == 8 && !f.nReglaCaras) ||
-                            (f.Metodo == 10 && !f.nRank) || (f.Metodo == 14 && !f.nFlash) ||
-                            (f.Metodo == 15 && !f.nSlider);
-    if (fSinObjeto)
-        throw ECargaXML(f.sNomVar + Tr(": el campo no tiene las propiedades del método ") + QString::number(f.Metodo));
-    const int aMetodos[] = {5, 6, 7, 8, 10, 14, 15};
-    if (std::find(std::begin(aMetodos), std::end(aMetodos), f.Metodo) != std::end(aMetodos))
-        throw ECargaXML(QStringLiteral("Expansión de widgets de macro: todavía no está disponible."));
+    int m = 1;
+    for (const auto& p : f.nRegla->ilFlash)
+        if (p->sPropiedad == QStringLiteral("marcas") + QString::number(m - 1)) ++m;
+    return m - 1;
 }
+
+void TamanoTres(const TVariableQue&, TVariableQue& g, int)
+{
+    g.nLon1 = 3;
+    g.nLon2 = 0;
+    g.nTamCamGra = 3;
+}
+
+const TExpansionWidget aExpansiones[] = {
+    {5, [](TVariableQue& f) { return f.nRegla ? &f.nRegla->sNomVar : nullptr; }, MarcasRegla,
+     [](const TVariableQue& f, TVariableQue& g, int) {
+         g.nLon1 = 3;
+         g.nLon2 = f.nRegla->fVdecimals;
+         g.nTamCamGra = f.nRegla->fVdecimals + 4;
+     },
+     &TVariableQue::sRegla, [](const TVariableQue& f) { XMLMarcas(*f.nRegla); }},
+    {6,
+     [](TVariableQue& f) {
+         auto* p = dynamic_cast<TPropsSuper*>(f.nSuper.get());
+         return p ? &p->sNomVar : nullptr;
+     },
+     [](const TVariableQue& f) { return Cuenta(dynamic_cast<const TPropsSuper&>(*f.nSuper).ilLineas); }, TamanoTres,
+     &TVariableQue::sSuper, [](const TVariableQue& f) { XMLSuper(dynamic_cast<const TPropsSuper&>(*f.nSuper)); }},
+    {7, [](TVariableQue& f) { return f.nPodium ? &f.nPodium->sNomVar : nullptr; },
+     [](const TVariableQue& f) { return Cuenta(f.nPodium->ilLineas); }, TamanoTres, &TVariableQue::sPodium,
+     [](const TVariableQue& f) { XMLPodium(*f.nPodium); }},
+    {8, [](TVariableQue& f) { return f.nReglaCaras ? &f.nReglaCaras->sNomVar : nullptr; }, nullptr, nullptr, nullptr,
+     nullptr},
+    {10, [](TVariableQue& f) { return f.nRank ? &f.nRank->sNomVar : nullptr; },
+     [](const TVariableQue& f) { return Cuenta(f.nRank->ilLineas); }, TamanoTres, &TVariableQue::sRank, nullptr},
+    {14, [](TVariableQue& f) { return f.nFlash ? &f.nFlash->sNomVar : nullptr; }, nullptr, nullptr, nullptr, nullptr},
+    {15, [](TVariableQue& f) { return f.nSlider ? &f.nSlider->sNomVar : nullptr; },
+     [](const TVariableQue& f) { return Cuenta(f.nSlider->ilLineas); },
+     [](const TVariableQue& f, TVariableQue& g, int nNum) {
+         g.nLon1 = int(FormatoGeneralReal(f.nSlider->fVvfin, FormatoRegional().DecimalSeparator).size());
+         g.nLon2 = f.nSlider->fVnumDecimals;
+         g.nTamCamGra = CalculaTamCamGra(nNum, g.nLon1, g.nLon2, &g);
+     },
+     &TVariableQue::sSlider, nullptr},
+};
+
+// A hidden generated field of the question, registered and listed; its
+// registry number.
+int CampoGenerado(TPregunta& q, const QString& sNombre, TTipoVar tipo, int nMetodo, QString TVariableQue::*pEnlace,
+                  const QString& sWidget, QStringList& slRegistrados)
+{
+    const int nNum = NuevaVariable(sNombre, tipo, true);
+    TVariableQue& g = *DameVariable(nNum);
+    slRegistrados << g.sNomVar;
+    g.fOculta = true;
+    g.Metodo = nMetodo;
+    g.*pEnlace = sWidget;
+    q.ListVar.Add(&g);
+    return nNum;
+}
+
+}   // namespace
+
+void ExpandirWidgetMacroXML(TPregunta& q, TVariableQue& f, QStringList& slRegistrados)
+{
+    const auto it = std::find_if(std::begin(aExpansiones), std::end(aExpansiones),
+                                 [&](const TExpansionWidget& x) { return x.nMetodo == f.Metodo; });
+    if (it == std::end(aExpansiones)) return;
+    QString* pNombre = it->Objeto(f);
+    if (!pNombre)
+        throw ECargaXML(f.sNomVar + Tr(": el campo no tiene las propiedades del método ") + QString::number(f.Metodo));
+    *pNombre = f.sNomVar;
+    if (!it->pEnlace) return;
+    const QString w = f.sNomVar;
+    // The ruler's position field, out of the registry with the others.
+    if (f.Metodo == 5) CampoGenerado(q, w + QStringLiteral("_POS"), tvAlf, 5, &TVariableQue::sRegla, w, slRegistrados);
+    TEstudioQue* e = DameEstudio();
+    const int nElementos = it->Elementos(f);
+    for (int k = 1; k <= nElementos; ++k) {
+        const int nNum =
+            CampoGenerado(q, w + u'_' + QString::number(k), tvNumMet, f.Metodo, it->pEnlace, w, slRegistrados);
+        TVariableQue& g = *DameVariable(nNum);
+        if (e) g.ID = ++e->ID;
+        g.nVari = q.ListVar.Count();
+        g.nPreg = q.nPreg;
+        g.nPag = q.nPag;
+        it->Tamanos(f, g, nNum);
+        NuevoValDef(nNum, QStringLiteral("REC_COMBINACION(") + w + u';' + QString::number(k) + u')', QString(),
+                    QStringLiteral("var"), nullptr, -1, &g);
+    }
+    if (it->Escribir) it->Escribir(f);
+}
+
+namespace {
 
 // The fields of a template question: each registered under a placeholder
 // and read by the macro road; a table's fields take its free names, the

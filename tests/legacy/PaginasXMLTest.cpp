@@ -14,7 +14,11 @@
 #include "legacy/TextosXML.h"
 #include "model/TEstilo.h"
 #include "model/TPagina.h"
+#include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
+#include "editing/ReferenciasValDef.h"
+#include "editing/RegistroVariables.h"
+#include "editing/XMLReproductor.h"
 
 #include <QImage>
 
@@ -237,6 +241,81 @@ TEST_F(PaginasXML, ComponentesDePreguntaDeMacro)
                              "</variables></p>"),
                      d, e, f),
                  ECargaXML);
+}
+
+// Widgets of template fields: one hidden numeric field per element with its
+// REC_COMBINACION default value, the ruler's position field, fresh ids, the
+// player file even without elements.
+TEST_F(PaginasXML, WidgetsDeCamposDePlantilla)
+{
+    Est().sCodigo = QStringLiteral("PRU");
+    QDir().mkpath(Carpeta());
+    auto Campo = [](const char* sNombre, int nMetodo) -> TVariableQue& {
+        TVariableQue& f = *DameVariable(NuevaVariable(QString::fromLatin1(sNombre), tvNumMet, true));
+        f.Metodo = nMetodo;
+        return f;
+    };
+    TPregunta q(QString(), 0);
+    q.nPreg = 3;
+    QStringList sl;
+    // Marks count only in sequence: marcas0, marcas1, marcas3, marcas2 gives three.
+    TVariableQue& r = Campo("NOTA", 5);
+    r.nRegla = std::make_unique<TPropsRegla>();
+    r.nRegla->fVdecimals = 2;
+    for (const char* s : {"marcas0", "color", "marcas1", "marcas3", "marcas2"}) {
+        r.nRegla->ilFlash.Add(std::make_unique<TPropsFlash>());
+        r.nRegla->ilFlash.Last()->sPropiedad = QString::fromLatin1(s);
+    }
+    q.ListVar.Add(&r);
+    const int nId = Est().ID;
+    ExpandirWidgetMacroXML(q, r, sl);
+    EXPECT_EQ(r.nRegla->sNomVar, QStringLiteral("NOTA"));
+    EXPECT_EQ(sl, QStringList({"NOTA_POS", "NOTA_1", "NOTA_2", "NOTA_3"}));
+    ASSERT_EQ(q.ListVar.Count(), 5);
+    const TVariableQue& pos = *q.ListVar[1];
+    EXPECT_EQ(pos.Tipo, tvAlf);
+    EXPECT_TRUE(pos.fOculta);
+    EXPECT_EQ(pos.sRegla, QStringLiteral("NOTA"));
+    EXPECT_TRUE(pos.ValDefs.IsEmpty());
+    const TVariableQue& m2 = *q.ListVar[3];
+    EXPECT_EQ(m2.nLon1, 3);
+    EXPECT_EQ(m2.nLon2, 2);
+    EXPECT_EQ(m2.nTamCamGra, 6);
+    EXPECT_EQ(m2.nVari, 4);
+    EXPECT_EQ(m2.nPreg, 3);
+    EXPECT_EQ(m2.Metodo, 5);
+    EXPECT_EQ(m2.ID, nId + 2);
+    QString sValor;
+    DameValDef(BuscaVariable(QStringLiteral("NOTA_2")), 0, QStringLiteral("var"), sValor);
+    EXPECT_EQ(sValor, QStringLiteral("REC_COMBINACION(NOTA;2)"));
+
+    // A supermarket of four products; its file is written.
+    TVariableQue& s = Campo("S", 6);
+    auto sup = std::make_unique<TPropsSuper>();
+    for (int i = 0; i < 4; ++i) sup->ilLineas.Add(std::make_unique<TLineasSuper>());
+    s.nSuper = std::move(sup);
+    q.ListVar.Add(&s);
+    sl.clear();
+    ExpandirWidgetMacroXML(q, s, sl);
+    EXPECT_EQ(sl, QStringList({"S_1", "S_2", "S_3", "S_4"}));
+    const TVariableQue& s4 = *DameVariable(BuscaVariable(QStringLiteral("S_4")));
+    EXPECT_EQ(s4.nTamCamGra, 3);
+    EXPECT_EQ(s4.sSuper, QStringLiteral("S"));
+    EXPECT_TRUE(s4.fOculta);
+    EXPECT_TRUE(QFileInfo::exists(RutaXMLReproductor(QStringLiteral("S")))) << RutaXMLReproductor(QStringLiteral("S")).toStdString();
+
+    // Face scale and Flash container name their object only; a widget
+    // method without its object is a load error.
+    TVariableQue& c = Campo("C", 8);
+    c.nReglaCaras = std::make_unique<TPropsReglaCaras>();
+    sl.clear();
+    ExpandirWidgetMacroXML(q, c, sl);
+    EXPECT_EQ(c.nReglaCaras->sNomVar, QStringLiteral("C"));
+    EXPECT_TRUE(sl.isEmpty());
+    for (int nMetodo : {5, 6, 7, 8, 10, 14, 15}) {
+        TVariableQue& x = Campo("X", nMetodo);
+        EXPECT_THROW(ExpandirWidgetMacroXML(q, x, sl), ECargaXML) << nMetodo;
+    }
 }
 
 TEST_F(PaginasXML, EnvolturaHTML)
