@@ -178,6 +178,22 @@ TEST_F(MacrosXML, CamposDeLasPaginasDePlantilla)
     EXPECT_EQ(m.ListPag[0]->ListPreg[0]->ListVar.Count(), 2);
 }
 
+// A template question that fails, opened through the open command: a fresh
+// study, none of the template's fields left registered.
+TEST_F(MacrosXML, FalloEnUnaPreguntaDePlantilla)
+{
+    const QByteArray sPagina = "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas><q><posy>4</posy><longx>5</longx>"
+                               "<longy>6</longy><color>1</color><bloque>0</bloque><variables>" +
+                               CampoMacroXML("nota", "") + "</variables><textos><t/></textos></q></preguntas></p>";
+    const QString sKrx = Escribe(Krx("<macros><m n=\"0\"><nombre>M</nombre><genpagant>0</genpagant>"
+                                     "<ejecutada>1</ejecutada><pagsmacro>" + sPagina + "</pagsmacro></m></macros>"));
+    EXPECT_EQ(AbrirKRX(sKrx), TAperturaKRX::Fallida);
+    EXPECT_EQ(Est().sNomEst, QStringLiteral("Sin título"));
+    EXPECT_TRUE(Est().ListaMacros.IsEmpty());
+    EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);
+    EXPECT_TRUE(Est().sErrorCarga.contains(QLatin1String("nombre"))) << Est().sErrorCarga.toStdString();
+}
+
 TEST_F(MacrosXML, LineasDelRegistro)
 {
     carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"depurar":{"activalogs":"1"}})");
