@@ -1,5 +1,6 @@
 // The media lists, macros and macro executions of a legacy study, read in a
 // whole load.
+#include "ComparaModelo.h"
 #include "EntornoLegado.h"
 #include "legacy/CargaXML.h"
 #include "model/RegistrosMenores.h"
@@ -192,6 +193,43 @@ TEST_F(MacrosXML, FalloEnUnaPreguntaDePlantilla)
     EXPECT_TRUE(Est().ListaMacros.IsEmpty());
     EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);
     EXPECT_TRUE(Est().sErrorCarga.contains(QLatin1String("nombre"))) << Est().sErrorCarga.toStdString();
+}
+
+// A macro with a template page of fields, a text and its tree, an
+// execution and a media list, opened through the open command, saved by the
+// study writer and reopened: the same model.
+TEST_F(MacrosXML, GuardadoYReabierto)
+{
+    QDir().mkpath(Carpeta());
+    const QByteArray sTexto = "<t><nombre>M</nombre><posx>1</posx><posy>2</posy><longx>3</longx><longy>4</longy>"
+                              "<alineacion>2</alineacion><enlace></enlace><destino>-1</destino><bold>1</bold>"
+                              "<italic>0</italic><underline>0</underline><strikeout>0</strikeout>"
+                              "<fontname>Georgia</fontname><fontsize>11</fontsize><fontcolor>5</fontcolor><texto>"
+                              "<x i=\"1\"><traduccion>Hola</traduccion></x></texto><referencias/></t>";
+    const QByteArray sPagina = "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas><q><posy>4</posy><longx>5</longx>"
+                               "<longy>6</longy><color>1</color><bloque>0</bloque><variables>" +
+                               CampoMacroXML("nota", "") + CampoMacroXML("otra", "") + "</variables><textos>" + sTexto +
+                               "</textos><arbol><e><id_compo>1</id_compo><tipo>V</tipo></e>"
+                               "<e><id_compo>1</id_compo><tipo>T</tipo></e></arbol></q></preguntas></p>";
+    const QString sKrx = Escribe(Krx(
+        "<listasmedia>" + Lista("videos", 2, "<f><fichero>c.mp4</fichero></f>") + "</listasmedia><macros>" +
+        Macro(0, Grupo("<numpreg>1</numpreg><numfijas>0</numfijas><metodo>1</metodo>"), sPagina) +
+        "</macros><ejemacros><e><tipo>1</tipo><genid>0</genid><geneje>5</geneje><listavalidenti>" +
+        Identificador("CIUDAD", "A;B") + "</listavalidenti></e></ejemacros>"));
+    ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Est().sErrorCarga.toStdString();
+    EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);   // the template's fields are the macro's
+    ASSERT_EQ(Est().ListaMacros[0]->ListVarGuardadas.Count(), 2);
+    const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
+    {
+        const TRegistroMensajes si(nResSi);
+        ASSERT_TRUE(Est().Guardar(sKrm));
+    }
+    const TModeloApartado leido;
+    NuevoEstudio(QStringLiteral("Sin título"));
+    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
+    EXPECT_EQ(DifiereSeccionesEstudio(*leido.pEstudio, Est()).toStdString(), "");
+    EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);
 }
 
 TEST_F(MacrosXML, LineasDelRegistro)
