@@ -229,6 +229,15 @@ TEST_F(MacrosXML, GuardadoYReabierto)
     ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
     EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
     EXPECT_EQ(DifiereSeccionesEstudio(*leido.pEstudio, Est()).toStdString(), "");
+    ASSERT_EQ(Est().ListaMacros.Count(), 1);
+    EXPECT_EQ(Difiere(*leido.pEstudio->ListaMacros[0], *Est().ListaMacros[0]).toStdString(), "");
+    EXPECT_EQ(Est().ListaMacros[0]->ListVarGuardadas.Count(), 2);
+    ASSERT_EQ(Est().ListaEjeMacros.Count(), 1);
+    EXPECT_EQ(Difiere(*leido.pEstudio->ListaEjeMacros[0], *Est().ListaEjeMacros[0]).toStdString(), "");
+    // The study file keeps no media lists: the media chosen from one carry
+    // its files as their default values.
+    EXPECT_EQ(leido.pEstudio->ListMedia.Count(), 1);
+    EXPECT_TRUE(Est().ListMedia.IsEmpty());
     EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);
 }
 
