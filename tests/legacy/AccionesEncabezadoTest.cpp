@@ -337,14 +337,9 @@ TEST_F(EncabezadoPie, GuardadoYReabierto)
         << Est().slErrores.join(u'|').toStdString();
     Est().slErrores.clear();
     Est().slWarnings.clear();
-    const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
-    {
-        const TRegistroMensajes si(nResSi);
-        ASSERT_TRUE(Est().Guardar(sKrm));
-    }
-    const TModeloApartado leido;
-    NuevoEstudio(QStringLiteral("Sin título"));
-    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    const auto pLeido = GuardaYReabre();
+    ASSERT_TRUE(pLeido);
+    const TModeloApartado& leido = *pLeido;
     EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
     EXPECT_EQ(DifiereSeccionesEstudio(*leido.pEstudio, Est()).toStdString(), "");
     EXPECT_FALSE(gModelo.fRevisarSelIndividuo);   // the study file's loader lowers it

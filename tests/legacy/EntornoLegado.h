@@ -1,6 +1,7 @@
 #pragma once
 // A studies folder in the temporary program folder, the legacy reader
 // installed, and small legacy study files to open.
+#include "ComparaModelo.h"
 #include "EntornoModelo.h"
 #include "common/Globales.h"
 #include "common/Log.h"
@@ -46,6 +47,20 @@ protected:
     {
         const QString s = Escribe(bytes);
         return DameEstudio()->CargarXML(s);
+    }
+    // The current study saved as <folder>/PRU.krm by the study writer, set
+    // aside, and the file loaded into a fresh study; null when either fails.
+    std::unique_ptr<TModeloApartado> GuardaYReabre()
+    {
+        const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
+        {
+            const TRegistroMensajes si(nResSi);
+            if (!DameEstudio()->Guardar(sKrm)) return nullptr;
+        }
+        auto leido = std::make_unique<TModeloApartado>();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        if (!DameEstudio()->CargarKRM(sKrm)) return nullptr;
+        return leido;
     }
     // The texts of the messages shown so far.
     QStringList Textos() const

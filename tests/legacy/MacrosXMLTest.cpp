@@ -219,14 +219,9 @@ TEST_F(MacrosXML, GuardadoYReabierto)
     ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Est().sErrorCarga.toStdString();
     EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);   // the template's fields are the macro's
     ASSERT_EQ(Est().ListaMacros[0]->ListVarGuardadas.Count(), 2);
-    const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
-    {
-        const TRegistroMensajes si(nResSi);
-        ASSERT_TRUE(Est().Guardar(sKrm));
-    }
-    const TModeloApartado leido;
-    NuevoEstudio(QStringLiteral("Sin título"));
-    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    const auto pLeido = GuardaYReabre();
+    ASSERT_TRUE(pLeido);
+    const TModeloApartado& leido = *pLeido;
     EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
     EXPECT_EQ(DifiereSeccionesEstudio(*leido.pEstudio, Est()).toStdString(), "");
     ASSERT_EQ(Est().ListaMacros.Count(), 1);

@@ -91,14 +91,9 @@ TEST_F(VariablesFijas, GuardadasYReabiertas)
                                      "<nomcod><t i=\"1\"><traduccion>Uno</traduccion></t></nomcod></c></codigos>") +
                                      "</variables>"));
     ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Est().sErrorCarga.toStdString();
-    const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
-    {
-        const TRegistroMensajes si(nResSi);
-        ASSERT_TRUE(Est().Guardar(sKrm));
-    }
-    const TModeloApartado leido;
-    NuevoEstudio(QStringLiteral("Sin título"));
-    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    const auto pLeido = GuardaYReabre();
+    ASSERT_TRUE(pLeido);
+    const TModeloApartado& leido = *pLeido;
     EXPECT_EQ(DifiereRegistro(gEdicion.Variables, leido.Variables), QString());
 }
 
