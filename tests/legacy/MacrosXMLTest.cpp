@@ -179,6 +179,36 @@ TEST_F(MacrosXML, CamposDeLasPaginasDePlantilla)
     EXPECT_EQ(m.ListPag[0]->ListPreg[0]->ListVar.Count(), 2);
 }
 
+// Each template page's item tables stand in front of the earlier pages' in
+// the macro; the study keeps its own; table fields take the table's names.
+TEST_F(MacrosXML, TablasDeLasPaginasDePlantilla)
+{
+    auto Pregunta = [](const char* sTabla) -> QByteArray {
+        return "<q><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque><tabitems><t>"
+               "<textosti><f><texto><x i=\"1\"><traduccion>uno</traduccion></x></texto></f></textosti><nomvar>" +
+               QByteArray(sTabla) + "</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><color>3</color>"
+               "<porcentaje>40</porcentaje><tipotabla>2</tipotabla><codigosti/></t></tabitems><variables>" +
+               CampoMacroXML("fila", "") + "</variables></q>";
+    };
+    auto Pagina = [](const QByteArray& sPreguntas) -> QByteArray {
+        return "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas>" + sPreguntas + "</preguntas></p>";
+    };
+    ASSERT_TRUE(Lee(Krx("<macros><m n=\"0\"><nombre>M</nombre><genpagant>0</genpagant><ejecutada>1</ejecutada>"
+                        "<pagsmacro>" + Pagina(Pregunta("T1")) + Pagina(Pregunta("T2") + Pregunta("T3")) +
+                        "</pagsmacro></m></macros>")))
+        << Est().sErrorCarga.toStdString();
+    EXPECT_TRUE(Est().ListTablasItems.IsEmpty());
+    const TMacroQue& m = *Est().ListaMacros[0];
+    ASSERT_EQ(m.ListTabItems.Count(), 3);
+    QStringList sl;
+    for (const auto& t : m.ListTabItems) sl << t->sNomTabla;
+    EXPECT_EQ(sl, QStringList({"T2", "T3", "T1"}));
+    ASSERT_EQ(m.ListVarGuardadas.Count(), 3);
+    EXPECT_EQ(m.ListVarGuardadas[0]->sNomVar, QStringLiteral("T1_1"));
+    EXPECT_EQ(m.ListVarGuardadas[0]->nCuadro, 1);
+    EXPECT_EQ(NumVariables(), 0);
+}
+
 // A template question that fails, opened through the open command: a fresh
 // study, none of the template's fields left registered.
 TEST_F(MacrosXML, FalloEnUnaPreguntaDePlantilla)
