@@ -30,6 +30,11 @@ void CargaIdiomasXML(TCargaXML& c);
 void CargaProtocoloXML(TCargaXML& c);
 void CargaCuotasXML(TCargaXML& c);
 void CargaVariablesFijasXML(TCargaXML& c);
+// Media lists, macros (each template page through the macro road, its item
+// tables and fields then moved into the macro) and macro executions.
+void CargaListasMediaXML(TCargaXML& c);
+void CargaMacrosXML(TCargaXML& c);
+void CargaEjeMacrosXML(TCargaXML& c);
 // The page pass of one field element of a question (its registry number):
 // attributes, extra texts, codes, code groups, code orders, code text
 // references, jumps, filters, controls, table references, default values and

@@ -5,7 +5,9 @@
 #include "common/Traduccion.h"
 #include "editing/Preguntas.h"
 #include "legacy/CargaXML.h"
+#include "legacy/MediosXML.h"
 #include "legacy/TablasItemsXML.h"
+#include "legacy/TextosXML.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TPregunta.h"
@@ -37,12 +39,7 @@ TTexto& NuevoTexto(const pugi::xml_node& n, TPregunta& q, int nTipo)
 // text; the references; the order entry.
 void TextosYReferencias(const pugi::xml_node& n, TPregunta& q, TTexto& t, const TEnvolturaXML& env)
 {
-    for (const pugi::xml_node& k : NodosXML(n, "texto/*")) {
-        t.ilTxtTextos.Add(std::make_unique<TTXTTexto>());
-        TTXTTexto& x = *t.ilTxtTextos.Last();
-        x.sTexto = env.sAbre + AjustarRutasMedia(LeerTextoXML(k, "traduccion")) + env.sCierra;
-        x.nIdioma = LeerEnteroAtributoXML(k, 0);
-    }
+    LeerTextosTextoXML(t, n, env);
     LeerReferenciasTIXML("referencias/*", n, t.ilReferencias, TViaXML::Pagina);
     EntradaOrden(q, t.nTex, Tctexto);
 }
@@ -73,32 +70,6 @@ void TextoPie(const pugi::xml_node& n, TPregunta& q)
     for (const auto& [sE, f] : aEstilos)
         if (LeerEnteroXML(n, sE) == 1) t.Fuente.Style |= f;
     TextosYReferencias(n, q, t, TEnvolturaXML());
-}
-
-void Imagen(const pugi::xml_node& n, TPregunta& q, int nTipo)
-{
-    q.ListImg.Add(std::make_unique<TImagen>(&q));
-    TImagen& m = *q.ListImg.Last();
-    RegistraImagen(&m);
-    m.sFichero = LeerTextoXML(n, "fichero");
-    m.nImg = LeerEnteroAtributoXML(n, 0) + 1;
-    m.nPreg = nTipo;
-    m.nPag = nTipo;
-    m.ImgTamW = LeerEnteroXML(n, "imatamx");
-    m.ImgTamH = LeerEnteroXML(n, "imatamy");
-    m.sNombre = LeerTextoXML(n, "nombre");
-    const std::pair<const char*, int TVisualComp::*> aCaja[] = {
-        {"posx", &TVisualComp::PosX}, {"posy", &TVisualComp::PosY}, {"longx", &TVisualComp::LongX},
-        {"longy", &TVisualComp::LongY}};
-    for (const auto& [sE, p] : aCaja) m.*p = LeerRealXML(n, sE);
-    const std::pair<const char*, bool TImagen::*> aFlags[] = {{"autoajustar", &TImagen::AutoAjustar},
-                                                              {"transparente", &TImagen::Transparente},
-                                                              {"proporcional", &TImagen::Proporcional},
-                                                              {"central", &TImagen::Central}};
-    for (const auto& [sE, p] : aFlags) m.*p = LeerFlagXML(n, sE);
-    m.nTipo = LeerEnteroXML(n, "tipo");
-    m.sFichero = AjustarImagenPNG(m.sFichero);
-    EntradaOrden(q, m.nImg, TcImagen);
 }
 
 void EncabezadoPie(TCargaXML& c, int nTipo)
@@ -132,7 +103,8 @@ void EncabezadoPie(TCargaXML& c, int nTipo)
         else TextoEncabezado(k, q);
     }
     if (fPie) ProgresoInc();
-    for (const pugi::xml_node& k : NodosXML(r, sBase + "/imagenes/*")) Imagen(k, q, nTipo);
+    for (const pugi::xml_node& k : NodosXML(r, sBase + "/imagenes/*"))
+        EntradaOrden(q, CargaImagenEncabezadoXML(q, k).nImg, TcImagen);
 }
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include "common/Traduccion.h"
 #include "editing/PendienteCarga.h"
 #include "legacy/DocumentoXML.h"
+#include "legacy/TextosXML.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "persistence/AperturaEstudio.h"
@@ -38,7 +39,11 @@ bool EnCarpetaDeEstudio(const QString& sFichero)
 
 }   // namespace
 
-void InstalarLectorLegado() { EstablecerLectorEstudioXML(LeeEstudioLegado); }
+void InstalarLectorLegado()
+{
+    EstablecerLectorEstudioXML(LeeEstudioLegado);
+    gLegado.AspectoTextoEncabezado = LeerAspectoEncabezadoXML;
+}
 
 TAperturaKRX AbrirKRX(const QString& sFichero)
 {

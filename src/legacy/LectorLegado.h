@@ -4,9 +4,9 @@
 // warning and the companion files. The main window adds its dialogs.
 #include <QString>
 
-// Puts the legacy reader behind CargaEstudioXML; a failed load leaves a fresh
-// "Sin título" study current (its sErrorCarga the failure) and the folder as
-// it was.
+// Puts the legacy reader behind CargaEstudioXML, with the header's text-box
+// look; a failed load leaves a fresh "Sin título" study current (its
+// sErrorCarga the failure) and the folder as it was.
 void InstalarLectorLegado();
 
 enum class TAperturaKRX { FueraDeCarpeta, Fallida, Correcta };

@@ -42,6 +42,25 @@ void FlagsImagen(TImagen& m, const pugi::xml_node& n)
     m.nTipo = LeerEnteroXML(n, "tipo");
 }
 
+TImagen& ImagenNueva(TPregunta& q)
+{
+    q.ListImg.Add(std::make_unique<TImagen>(&q));
+    TImagen& m = *q.ListImg.Last();
+    RegistraImagen(&m);
+    return m;
+}
+
+// "imatamx", "imatamy" (the picture's sizes; no picture is made from them),
+// "nombre" when asked, the box and the flags.
+void TamanoCajaYFlags(TImagen& m, const pugi::xml_node& n, bool fNombre)
+{
+    m.ImgTamW = LeerEnteroXML(n, "imatamx");
+    m.ImgTamH = LeerEnteroXML(n, "imatamy");
+    if (fNombre) m.sNombre = LeerTextoXML(n, "nombre");
+    LeerCajaXML(m, n, false);
+    FlagsImagen(m, n);
+}
+
 QString RutaArchivo(const QString& s)
 {
     QString r = s;
@@ -194,22 +213,27 @@ void CargaImagenArchivoXML(TImagen& m, const QString& sRuta)
 
 TImagen& CargaImagenPaginaXML(TCargaXML& c, const pugi::xml_node& n)
 {
-    TPregunta& q = PreguntaDelMedio(c, n);
-    q.ListImg.Add(std::make_unique<TImagen>(&q));
-    TImagen& m = *q.ListImg.Last();
-    RegistraImagen(&m);
+    TImagen& m = ImagenNueva(PreguntaDelMedio(c, n));
     m.sFichero = AjustarImagenPNG(LeerTextoXML(n, "fichero"));
     m.nImg = LeerEnteroXML(n, "numimg");
     m.nPreg = LeerEnteroXML(n, "preg");
     m.nPag = LeerEnteroXML(n, "pag") + c.nBasePags;
-    // The sizes are the picture's; no picture is made from them.
-    m.ImgTamW = LeerEnteroXML(n, "imatamx");
-    m.ImgTamH = LeerEnteroXML(n, "imatamy");
-    LeerCajaXML(m, n, false);
-    FlagsImagen(m, n);
+    TamanoCajaYFlags(m, n, false);
     LeerListaMediaXML(n, m.sListaMedia, m.sIndexMedia);
     ++c.e.nImg;
     if (!m.sFichero.isEmpty()) CargaImagenArchivoXML(m, gEdicion.sDirEstudio + RutaArchivo(m.sFichero));
+    return m;
+}
+
+TImagen& CargaImagenEncabezadoXML(TPregunta& q, const pugi::xml_node& n)
+{
+    TImagen& m = ImagenNueva(q);
+    m.sFichero = LeerTextoXML(n, "fichero");
+    m.nImg = LeerEnteroAtributoXML(n, 0) + 1;
+    m.nPreg = q.nPag;
+    m.nPag = q.nPag;
+    TamanoCajaYFlags(m, n, true);
+    m.sFichero = AjustarImagenPNG(m.sFichero);
     return m;
 }
 

@@ -16,6 +16,9 @@ class TPregunta;
 TImagen& CargaImagenPaginaXML(TCargaXML& c, const pugi::xml_node& n);
 TSonido& CargaSonidoPaginaXML(TCargaXML& c, const pugi::xml_node& n);
 TVideo& CargaVideoPaginaXML(TCargaXML& c, const pugi::xml_node& n);
+// A header or footer image: no "pag", "preg", "numimg", media list, counter
+// or picture; "nombre" is read and the PNG rule applied last.
+TImagen& CargaImagenEncabezadoXML(TPregunta& q, const pugi::xml_node& n);
 
 // "posx", "posy", "longx", "longy": LeerRealXML, or plain integers (macro road).
 void LeerCajaXML(TVisualComp& m, const pugi::xml_node& n, bool fEnteros);

@@ -3,17 +3,27 @@
 
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
+#include "editing/Nombres.h"
 #include "editing/Preguntas.h"
+#include "editing/ReferenciasValDef.h"
+#include "editing/RegistroVariables.h"
+#include "editing/TamCampo.h"
+#include "editing/XMLReproductor.h"
+#include "common/FormatoRegional.h"
+#include "common/Misc.h"
+#include "model/TPropsWidget.h"
 #include "legacy/MediosXML.h"
 #include "legacy/TablasItemsXML.h"
 #include "legacy/TextosXML.h"
 #include "model/EstudioActual.h"
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
+#include "model/TMacros.h"
 #include "model/TPagina.h"
 #include "model/TVariableQue.h"
 #include "persistence/NodosPagina.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -102,8 +112,226 @@ void PaginaXML(TCargaXML& c, const pugi::xml_node& n, int nMaxPreguntas)
 
 // The component lists a template question may hold; the macro-page
 // reader reads them.
-const char* const aComponentesMacro[] = {"tabitems/*", "variables/*", "var_reales/*", "textos/*", "imagenes/*",
-                                         "sonidos/*",  "videos/*",    "listpreg",     "arbol/*",  "imggaleria"};
+// One entry of a component tree: "id_compo" and the kind letter.
+std::unique_ptr<TComp> EntradaArbolXML(const pugi::xml_node& n)
+{
+    auto comp = std::make_unique<TComp>();
+    comp->nIndice = LeerEnteroXML(n, "id_compo");
+    const QString sTipo = LeerTextoXML(n, "tipo");
+    comp->Tipo = sTipo == u"T"   ? Tctexto
+                 : sTipo == u"I" ? TcImagen
+                 : sTipo == u"S" ? TcSonido
+                 : sTipo == u"X" ? TcVideo
+                                 : TcVariable;
+    return comp;
+}
+
+// How a widget of a template field expands: its object (null when the field
+// has none), its element count, the sizes of each generated field, its link
+// field and the player file written after.
+struct TExpansionWidget {
+    int nMetodo;
+    QString* (*Objeto)(TVariableQue&);        // the object's sNomVar
+    int (*Elementos)(const TVariableQue&);
+    void (*Tamanos)(const TVariableQue&, TVariableQue&, int nNum);
+    QString TVariableQue::*pEnlace;           // null: no generated fields
+    void (*Escribir)(const TVariableQue&);    // null: no file
+};
+
+template <class L>
+int Cuenta(const L& l) { return l.Count(); }
+
+int MarcasRegla(const TVariableQue& f)
+{
+    int m = 1;
+    for (const auto& p : f.nRegla->ilFlash)
+        if (p->sPropiedad == QStringLiteral("marcas") + QString::number(m - 1)) ++m;
+    return m - 1;
+}
+
+void TamanoTres(const TVariableQue&, TVariableQue& g, int)
+{
+    g.nLon1 = 3;
+    g.nLon2 = 0;
+    g.nTamCamGra = 3;
+}
+
+const TExpansionWidget aExpansiones[] = {
+    {5, [](TVariableQue& f) { return f.nRegla ? &f.nRegla->sNomVar : nullptr; }, MarcasRegla,
+     [](const TVariableQue& f, TVariableQue& g, int) {
+         g.nLon1 = 3;
+         g.nLon2 = f.nRegla->fVdecimals;
+         g.nTamCamGra = f.nRegla->fVdecimals + 4;
+     },
+     &TVariableQue::sRegla, [](const TVariableQue& f) { XMLMarcas(*f.nRegla); }},
+    {6,
+     [](TVariableQue& f) {
+         auto* p = dynamic_cast<TPropsSuper*>(f.nSuper.get());
+         return p ? &p->sNomVar : nullptr;
+     },
+     [](const TVariableQue& f) { return Cuenta(dynamic_cast<const TPropsSuper&>(*f.nSuper).ilLineas); }, TamanoTres,
+     &TVariableQue::sSuper, [](const TVariableQue& f) { XMLSuper(dynamic_cast<const TPropsSuper&>(*f.nSuper)); }},
+    {7, [](TVariableQue& f) { return f.nPodium ? &f.nPodium->sNomVar : nullptr; },
+     [](const TVariableQue& f) { return Cuenta(f.nPodium->ilLineas); }, TamanoTres, &TVariableQue::sPodium,
+     [](const TVariableQue& f) { XMLPodium(*f.nPodium); }},
+    {8, [](TVariableQue& f) { return f.nReglaCaras ? &f.nReglaCaras->sNomVar : nullptr; }, nullptr, nullptr, nullptr,
+     nullptr},
+    {10, [](TVariableQue& f) { return f.nRank ? &f.nRank->sNomVar : nullptr; },
+     [](const TVariableQue& f) { return Cuenta(f.nRank->ilLineas); }, TamanoTres, &TVariableQue::sRank, nullptr},
+    {14, [](TVariableQue& f) { return f.nFlash ? &f.nFlash->sNomVar : nullptr; }, nullptr, nullptr, nullptr, nullptr},
+    {15, [](TVariableQue& f) { return f.nSlider ? &f.nSlider->sNomVar : nullptr; },
+     [](const TVariableQue& f) { return Cuenta(f.nSlider->ilLineas); },
+     [](const TVariableQue& f, TVariableQue& g, int nNum) {
+         g.nLon1 = int(FormatoGeneralReal(f.nSlider->fVvfin, FormatoRegional().DecimalSeparator).size());
+         g.nLon2 = f.nSlider->fVnumDecimals;
+         g.nTamCamGra = CalculaTamCamGra(nNum, g.nLon1, g.nLon2, &g);
+     },
+     &TVariableQue::sSlider, nullptr},
+};
+
+// A hidden generated field of the question, registered and listed; its
+// registry number.
+int CampoGenerado(TPregunta& q, const QString& sNombre, TTipoVar tipo, int nMetodo, QString TVariableQue::*pEnlace,
+                  const QString& sWidget, QStringList& slRegistrados)
+{
+    const int nNum = NuevaVariable(sNombre, tipo, true);
+    TVariableQue& g = *DameVariable(nNum);
+    slRegistrados << g.sNomVar;
+    g.fOculta = true;
+    g.Metodo = nMetodo;
+    g.*pEnlace = sWidget;
+    q.ListVar.Add(&g);
+    return nNum;
+}
+
+}   // namespace
+
+void ExpandirWidgetMacroXML(TPregunta& q, TVariableQue& f, QStringList& slRegistrados)
+{
+    const auto it = std::find_if(std::begin(aExpansiones), std::end(aExpansiones),
+                                 [&](const TExpansionWidget& x) { return x.nMetodo == f.Metodo; });
+    if (it == std::end(aExpansiones)) return;
+    QString* pNombre = it->Objeto(f);
+    if (!pNombre)
+        throw ECargaXML(f.sNomVar + Tr(": el campo no tiene las propiedades del método ") + QString::number(f.Metodo));
+    *pNombre = f.sNomVar;
+    if (!it->pEnlace) return;
+    const QString w = f.sNomVar;
+    // The ruler's position field, out of the registry with the others.
+    if (f.Metodo == 5) CampoGenerado(q, w + QStringLiteral("_POS"), tvAlf, 5, &TVariableQue::sRegla, w, slRegistrados);
+    TEstudioQue* e = DameEstudio();
+    const int nElementos = it->Elementos(f);
+    for (int k = 1; k <= nElementos; ++k) {
+        const int nNum =
+            CampoGenerado(q, w + u'_' + QString::number(k), tvNumMet, f.Metodo, it->pEnlace, w, slRegistrados);
+        TVariableQue& g = *DameVariable(nNum);
+        if (e) g.ID = ++e->ID;
+        g.nVari = q.ListVar.Count();
+        g.nPreg = q.nPreg;
+        g.nPag = q.nPag;
+        it->Tamanos(f, g, nNum);
+        NuevoValDef(nNum, QStringLiteral("REC_COMBINACION(") + w + u';' + QString::number(k) + u')', QString(),
+                    QStringLiteral("var"), nullptr, -1, &g);
+    }
+    if (it->Escribir) it->Escribir(f);
+}
+
+namespace {
+
+// The fields of a template question: each registered under a placeholder
+// and read by the macro road; a table's fields take its free names, the
+// others a free name when theirs is taken, then their widgets expand.
+void CamposMacroXML(TPregunta& q, const pugi::xml_node& n, const QStringList& slNombresTabla,
+                    QStringList& slLeidos, QStringList& slFinales, QStringList& slRegistrados)
+{
+    std::vector<pugi::xml_node> campos = NodosXML(n, "variables/*");
+    if (campos.empty()) campos = NodosXML(n, "var_reales/*");
+    const TTablaitems* t = q.Bloque == 1 ? DameTablaItemsNum(q.nTitems) : nullptr;
+    for (size_t i = 0; i < campos.size(); ++i) {
+        const int nNum = NuevaVariable(QStringLiteral("%papap"), tvNoDef, true);
+        TVariableQue& f = *DameVariable(nNum);
+        CargarVariableXML(f, campos[i], false, true);
+        if (q.Bloque == 1) {
+            if (qsizetype(i) >= slNombresTabla.size() || !t)
+                throw ECargaXML(RutaXML(campos[i], "nomvar") + Tr(": la tabla de ítems no tiene nombre para este campo."));
+            f.sNomVar = slNombresTabla[qsizetype(i)];
+            f.nCuadro = t->nTablaitems;
+            InvalidaIndiceVariables();
+            slFinales << f.sNomVar;
+            slRegistrados << f.sNomVar;
+            if (f.Metodo < 5) q.ListVar.Add(&f);
+            continue;
+        }
+        slLeidos << f.sNomVar;
+        if (BuscaVariable(f.sNomVar) < nNum) {
+            QString sLibre;
+            DameNombreLibre(f.sNomVar, sLibre);
+            f.sNomVar = sLibre.toUpper();
+            InvalidaIndiceVariables();
+        }
+        slFinales << f.sNomVar;
+        slRegistrados << f.sNomVar;
+        q.ListVar.Add(&f);
+        ExpandirWidgetMacroXML(q, f, slRegistrados);
+    }
+}
+
+// Open and semi-open references between the fields of the template page
+// follow their renaming. The page's fields are the last registered ones.
+void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList& slFinales,
+                                  const QStringList& slRegistrados)
+{
+    // The final name of each ordinary field by its name as read (the first
+    // of a name wins); a table's fields were read under no name.
+    QHash<QString, QString> finales;
+    qsizetype k = 0;
+    for (const QString& s : slFinales) {
+        const TVariableQue* v = DameVariable(BuscaVariable(s));
+        if (v && v->nCuadro > 0) continue;
+        if (k < slLeidos.size() && !finales.contains(slLeidos[k].toUpper())) finales.insert(slLeidos[k].toUpper(), s);
+        ++k;
+    }
+    for (int i = std::max(0, NumVariables() - int(slRegistrados.size())); i < NumVariables(); ++i) {
+        TVariableQue& f = *DameVariable(i);
+        if (!f.sVarAbiertas.isEmpty()) {
+            QStringList slKept;
+            for (const QString& s : SeparaValoresIdentif(f.sVarAbiertas))
+                if (const auto it = finales.constFind(s.toUpper()); !s.isEmpty() && it != finales.constEnd())
+                    slKept << *it;
+            if (!slKept.isEmpty()) f.sVarAbiertas = slKept.join(u';');
+        }
+        if (const auto it = finales.constFind(f.sVarSemiabierta.toUpper());
+            !f.sVarSemiabierta.isEmpty() && it != finales.constEnd())
+            f.sVarSemiabierta = *it;
+    }
+}
+
+// The components of one kind of a template question, numbered within it.
+template <class T, class F>
+void ComponentesMacroXML(TPregunta& q, const pugi::xml_node& n, const char* sRuta, TListaPropia<T>& l, int T::*pNumero,
+                         F leer)
+{
+    for (const pugi::xml_node& k : NodosXML(n, sRuta)) {
+        auto c = std::make_unique<T>(&q);
+        leer(*c, k);
+        c->nPreg = q.nPreg;
+        c->nPag = q.nPag;
+        (*c).*pNumero = l.Count() + 1;
+        l.Add(std::move(c));
+    }
+}
+
+void MediosMacroXML(TPregunta& q, const pugi::xml_node& n)
+{
+    ComponentesMacroXML(q, n, "textos/*", q.ListText, &TTexto::nTex,
+                        [](TTexto& t, const pugi::xml_node& k) { CargarTextoXML(t, k); });
+    ComponentesMacroXML(q, n, "imagenes/*", q.ListImg, &TImagen::nImg,
+                        [](TImagen& m, const pugi::xml_node& k) { CargarImagenXML(m, k, false, true); });
+    ComponentesMacroXML(q, n, "sonidos/*", q.ListSon, &TSonido::nSon,
+                        [](TSonido& m, const pugi::xml_node& k) { CargarSonidoXML(m, k, false, true); });
+    ComponentesMacroXML(q, n, "videos/*", q.ListVideo, &TVideo::nVid,
+                        [](TVideo& m, const pugi::xml_node& k) { CargarVideoXML(m, k, false, true); });
+}
 
 }   // namespace
 
@@ -137,7 +365,8 @@ void CargarPaginaXML(TPagina& pagina, const pugi::xml_node& n, QStringList& slLe
     }
 }
 
-void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QStringList&, QStringList&, QStringList&)
+void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QStringList& slLeidos,
+                                  QStringList& slFinales, QStringList& slRegistrados)
 {
     q.PosX = 0;
     q.PosY = LeerEnteroXML(n, "posy");
@@ -146,9 +375,27 @@ void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QString
     q.color = LeerEnteroXML(n, "color");
     q.fBloque = LeerFlagXML(n, "bloque");
     q.fAnterior = LeerConDefectoXML(n, "anterior", FlagXML, false);
-    for (const char* s : aComponentesMacro)
-        if (ExisteXML(n, s))
-            throw ECargaXML(QStringLiteral("Carga de componentes de preguntas de macro: todavía no está disponible."));
+    const QStringList slNombresTabla = LeerTablasItemsXML(n, &q, TViaXML::Macro);
+    CamposMacroXML(q, n, slNombresTabla, slLeidos, slFinales, slRegistrados);
+    ReescribeReferenciasMacroXML(slLeidos, slFinales, slRegistrados);
+    if (q.Bloque == 1) {
+        if (TTablaitems* t = DameTablaItemsNum(q.nTitems))
+            CopiarLogicaCamposTabla(*t, NodosXML(n, "tabitems/*").back(), TViaXML::Macro);
+    } else {
+        MediosMacroXML(q, n);
+    }
+    if (ExisteXML(n, "listpreg")) q.sNomListPreg = LeerTextoXML(n, "listpreg");
+    for (const pugi::xml_node& k : NodosXML(n, "arbol/*")) q.ListCompo.Add(EntradaArbolXML(k));
+    // A broken gallery image leaves what was decoded.
+    try {
+        const pugi::xml_node g = NodoXML(n, "imggaleria");
+        if (g) {
+            QByteArray b = TextoXML(g).toLatin1();
+            b.removeIf([](char ch) { return ch == '\r' || ch == '\n' || ch == ' ' || ch == '\t'; });
+            if (auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors)) q.imggaleria = *r;
+        }
+    } catch (const std::exception&) {
+    }
 }
 
 void CargaArbolXML(TCargaXML& c)
@@ -160,15 +407,7 @@ void CargaArbolXML(TCargaXML& c)
         const int nPreg = LeerEnteroXML(n, "preg");
         TPregunta* q = preguntas.value(nPreg + c.nBasePregs);
         if (!q) throw ECargaXML(RutaXML(n, "preg") + QStringLiteral(": no hay pregunta ") + QString::number(nPreg));
-        auto comp = std::make_unique<TComp>();
-        comp->nIndice = LeerEnteroXML(n, "id_compo");
-        const QString sTipo = LeerTextoXML(n, "tipo");
-        comp->Tipo = sTipo == u"T"   ? Tctexto
-                     : sTipo == u"I" ? TcImagen
-                     : sTipo == u"S" ? TcSonido
-                     : sTipo == u"X" ? TcVideo
-                                     : TcVariable;
-        q->ListCompo.Add(std::move(comp));
+        q->ListCompo.Add(EntradaArbolXML(n));
     }
 }
 

@@ -21,6 +21,12 @@ void CargarPaginaXML(TPagina& pagina, const pugi::xml_node& n, QStringList& slLe
 void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QStringList& slLeidos,
                                   QStringList& slFinales, QStringList& slRegistrados);
 
+// The widget of a template field f of q into its hidden numeric fields
+// (registered, listed after f, their names added to slRegistrados) and its
+// player file. A widget method without its widget object is a load error.
+class TVariableQue;
+void ExpandirWidgetMacroXML(TPregunta& q, TVariableQue& f, QStringList& slRegistrados);
+
 // After the pages: every answer field into its question's ListVar, then the
 // registered media named and given the filters of their field and the
 // default values of their media list.

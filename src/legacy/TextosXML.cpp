@@ -37,6 +37,38 @@ bool EsTextoDeReferencia(const QString& s)
     return s.startsWith(QLatin1String("TEXTO(")) || s.startsWith(QLatin1String("CONCATENAR("));
 }
 
+// "ntipo" into nTipo and nEstilo (kind 6 is style 1); the ID of the study
+// style the font matches, alignment compared, or -1.
+int TipoYEstiloIgual(const pugi::xml_node& n, TTexto& t)
+{
+    const int nTipo = LeerConDefectoXML(n, "ntipo", EnteroXML, INT_MIN);
+    if (nTipo == INT_MIN) {
+        t.nTipo = 1;
+    } else {
+        t.nTipo = nTipo;
+        t.nEstilo = nTipo == 6 ? 1 : nTipo;
+    }
+    return BuscaEstiloFuenteXML(n, false, -1);
+}
+
+// The box, "alineacion" and the look: "html" 1 keeps the texts, a matching
+// style is taken, else the wrapper is built (sizes relative to pEstilo, or
+// in points without one); any failure in the look leaves no wrapper.
+TEnvolturaHTML CajaYAspecto(const pugi::xml_node& n, TTexto& t, int nEstiloIgual, const TEstilo* pEstilo,
+                            TTamEnvolturaHTML forma = TTamEnvolturaHTML::EmDelEstilo)
+{
+    LeerCajaXML(t, n, false);
+    t.nalineacion = LeerConDefectoXML(n, "alineacion", EnteroXML, t.nalineacion);
+    try {
+        if (ExisteXML(n, "html") && LeerEnteroXML(n, "html") != 1) {
+            if (nEstiloIgual >= 0) t.nEstilo = nEstiloIgual;
+            else return ConstruirEnvolturaHTML(n, t.nalineacion, pEstilo, forma);
+        }
+    } catch (const std::exception&) {
+    }
+    return TEnvolturaHTML();
+}
+
 }   // namespace
 
 TEnvolturaHTML ConstruirEnvolturaHTML(const pugi::xml_node& n, int nAlineacion, const TEstilo* pEstilo,
@@ -68,6 +100,12 @@ TEnvolturaHTML ConstruirEnvolturaHTML(const pugi::xml_node& n, int nAlineacion, 
     }
     s += QLatin1String("\">");
     return {s, QStringLiteral("</div>")};
+}
+
+TEnvolturaHTML LeerAspectoEncabezadoXML(const pugi::xml_node& n, TTexto& t)
+{
+    const int nEstiloIgual = TipoYEstiloIgual(n, t);
+    return CajaYAspecto(n, t, nEstiloIgual, nullptr, TTamEnvolturaHTML::Puntos);
 }
 
 void LeerTextosTextoXML(TTexto& t, const pugi::xml_node& n, const TEnvolturaHTML& env)
@@ -123,27 +161,9 @@ TTexto& CargaTextoPaginaXML(TCargaXML& c, const pugi::xml_node& n)
     t.ID = t.nTex;
     t.nPreg = LeerEnteroXML(n, "preg");
     t.nPag = LeerEnteroXML(n, "pag") + c.nBasePags;
-    const int nTipo = LeerConDefectoXML(n, "ntipo", EnteroXML, INT_MIN);
-    if (nTipo == INT_MIN) {
-        t.nTipo = 1;
-    } else {
-        t.nTipo = nTipo;
-        t.nEstilo = nTipo == 6 ? 1 : nTipo;
-    }
-    const int nEstiloIgual = BuscaEstiloFuenteXML(n, false, -1);
+    const int nEstiloIgual = TipoYEstiloIgual(n, t);
     t.sNombre = LeerTextoXML(n, "nombre");
-    LeerCajaXML(t, n, false);
-    t.nalineacion = LeerConDefectoXML(n, "alineacion", EnteroXML, t.nalineacion);
-    TEnvolturaHTML env;
-    try {
-        if (ExisteXML(n, "html") && LeerEnteroXML(n, "html") != 1) {
-            if (nEstiloIgual >= 0) t.nEstilo = nEstiloIgual;
-            else env = ConstruirEnvolturaHTML(n, t.nalineacion, c.e.RetornaEstilo(t.nEstilo),
-                                              TTamEnvolturaHTML::EmDelEstilo);
-        }
-    } catch (const std::exception&) {
-        env = TEnvolturaHTML();
-    }
+    const TEnvolturaHTML env = CajaYAspecto(n, t, nEstiloIgual, c.e.RetornaEstilo(t.nEstilo));
     t.sEnlace = LeerConDefectoXML(n, "enlace", TextoConv, t.sEnlace);
     if (!t.sEnlace.isEmpty()) t.nDestino = LeerConDefectoXML(n, "destino", EnteroXML, t.nDestino);
     ++c.e.nTex;

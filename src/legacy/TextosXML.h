@@ -11,9 +11,7 @@ class TTexto;
 // ("1.2em"; no size without a style, a style of size 0 fails) or as the
 // file's "fontsize" in points ("12pt").
 enum class TTamEnvolturaHTML { EmDelEstilo, Puntos };
-struct TEnvolturaHTML {
-    QString sAbre, sCierra;
-};
+using TEnvolturaHTML = TEnvolturaXML;
 // The div around a text in its legacy font: alignment, colour (system
 // colours through ColorARGB), font, decoration. Reads "fontcolor", "italic",
 // "bold", "fontsize", "fontname", "underline", "strikeout" in that order;
@@ -26,6 +24,10 @@ TEnvolturaHTML ConstruirEnvolturaHTML(const pugi::xml_node& n, int nAlineacion, 
 TTexto& CargaTextoPaginaXML(TCargaXML& c, const pugi::xml_node& n);
 // Its pieces: "texto/*" wrapped, and "referencias/*" classified and checked
 // (mixed ones add warning lines to c.slAvisos).
+// The header's look of a text box: "ntipo", the style search (alignment
+// compared, none suggested), the box, "alineacion" and the wrapper with its
+// size in points. A failure in the look leaves the text unwrapped.
+TEnvolturaHTML LeerAspectoEncabezadoXML(const pugi::xml_node& n, TTexto& t);
 void LeerTextosTextoXML(TTexto& t, const pugi::xml_node& n, const TEnvolturaHTML& env);
 void LeerReferenciasTextoXML(TCargaXML& c, TTexto& t, const pugi::xml_node& n);
 

@@ -1,6 +1,7 @@
 // The legacy study road of the open command, run without the main window:
 // languages confirmed, check, title, version label, recent list, colour
 // warning, the save as a study file and the failures.
+#include "ComparaModelo.h"
 #include "EntornoApp.h"
 #include "RespuestasPrueba.h"
 #include "AjusteTextos.h"
@@ -13,6 +14,13 @@
 #include "model/GlobalesModelo.h"
 #include "model/TEstudioQue.h"
 #include "common_ui/FRErrores.h"
+#include "dialogs/fields/FRSelIndividuo.h"
+#include "editing/Preguntas.h"
+#include "model/TPregunta.h"
+#include "persistence/AperturaEstudio.h"
+#include "model/TEstilo.h"
+#include "model/TSelIndividuos.h"
+#include "model/TTablaItems.h"
 #include "languages/FRIdioma.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +170,83 @@ TEST_F(AperturaLegado, DialogosTrasLaCarga)
     QTest::qWait(10);
     EXPECT_TRUE(TextosQueNoCaben(&f).isEmpty());
     if (!sCapturas.isEmpty()) f.grab().save(sCapturas + QStringLiteral("/avisos_legado.png"));
+}
+
+// Item tables of both forms, final actions, a selector, header and footer
+// through the open command, saved and reopened: the same model; the check
+// asks for the selector until its dialog is accepted.
+TEST_F(AperturaLegado, TablasSelectorEncabezadoYPieGuardadosYReabiertos)
+{
+    const TFormatoTemporal f(u'.');
+    const QString sKrx = Krx(LeerArchivoBytes(RutaDatosPrueba(QStringLiteral("krx/tablas_encabezado.krx"))));
+    ASSERT_TRUE(AbrirEstudioKRX(sKrx, vistas)) << Mensajes() << DameEstudio()->sErrorCarga.toStdString();
+    TEstudioQue& e = *DameEstudio();
+    ASSERT_EQ(e.ListTablasItems.Count(), 2);
+    EXPECT_EQ(e.ListTablasItems[0]->ilSubtablas.Count(), 1);   // one block
+    EXPECT_EQ(e.ListTablasItems[1]->ilSubtablas.Count(), 2);   // the list of blocks
+    EXPECT_EQ(e.ListTablasItems[1]->ilTextos.Count(), 3);
+    ASSERT_TRUE(DameEncabezadoPie(-1) && DameEncabezadoPie(-2));
+    ASSERT_EQ(DameEncabezadoPie(-1)->ListText.Count(), 1);
+    EXPECT_TRUE(DameEncabezadoPie(-1)->ListText[0]->RetornaTexto(1).startsWith(
+        QStringLiteral("<div style=\"text-align: center; color:#FF0000; font: bold 12pt Arial;")));
+    EXPECT_EQ(DameEncabezadoPie(-1)->ListImg.Count(), 1);
+    EXPECT_EQ(DameEncabezadoPie(-2)->ListText.Count(), 1);
+    EXPECT_TRUE(gModelo.fRevisarSelIndividuo);
+    EXPECT_TRUE(e.slErrores.join(u'|').contains(
+        QStringLiteral("El estudio contiene un selector del individuo. Acceda a la ventana de gestión y acepte.")))
+        << e.slErrores.join(u'|').toStdString();
+    e.slErrores.clear();
+    e.slWarnings.clear();
+    const QString sKrm = QFileInfo(sKrx).absolutePath() + QStringLiteral("/ESTUDIO.krm");
+    ASSERT_TRUE(e.Guardar(sKrm));
+    const TModeloApartado leido;
+    NuevoEstudio(QStringLiteral("Sin título"));
+    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    // Kept in the study file's own form: the legacy reader leaves every
+    // question's page number 0, the study file numbers them by page; a text's
+    // old kind is not stored (1, or 6 for a link); the component order of a
+    // grid question is its fields, one entry each; an empty right-hand text
+    // of a row is not stored; a table's empty style classes are filled from
+    // its styles on load; a style's name is a class name, without blanks.
+    auto Tipos = [](TPregunta& q) {
+        for (const auto& t : q.ListText) t->nTipo = t->sEnlace.isEmpty() ? 1 : 6;
+    };
+    for (int p = 0; p < leido.pEstudio->ListPag.Count(); ++p)
+        for (const auto& q : leido.pEstudio->ListPag[p]->ListPreg) {
+            q->nPag = p + 1;
+            Tipos(*q);
+            if (q->Bloque != 1) continue;
+            q->ListCompo.Clear();
+            for (int k = 1; k <= q->ListVar.Count(); ++k) {
+                q->ListCompo.Add(std::make_unique<TComp>());
+                q->ListCompo.Last()->nIndice = k;
+                q->ListCompo.Last()->Tipo = TcVariable;
+            }
+        }
+    Tipos(*leido.pEstudio->idEncabezado);
+    for (const auto& t : leido.pEstudio->ListTablasItems) {
+        for (const auto& fila : t->ilTextos)
+            for (int k = fila->ilTxtTextosDcha.Count() - 1; k >= 0; --k)
+                if (fila->ilTxtTextosDcha[k]->sTexto.isEmpty()) fila->ilTxtTextosDcha.Delete(k);
+        for (auto [sClase, nEstilo] : {std::pair{&t->sClasePre, t->nEstiloPre}, std::pair{&t->sClasePie, t->nEstiloPie},
+                                       std::pair{&t->sClaseCod, t->nEstiloCod}, std::pair{&t->sClaseText, t->nEstiloText},
+                                       std::pair{&t->sClaseVars, t->nEstiloVars}}) {
+            if (const TEstilo* st = leido.pEstudio->RetornaEstilo(nEstilo); st && sClase->isEmpty()) *sClase = st->Nombre;
+            sClase->remove(u' ');
+        }
+    }
+    for (const auto& st : leido.pEstudio->ListEstilos) st->Nombre.remove(u' ');
+    EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
+    EXPECT_EQ(DifiereSeccionesEstudio(*leido.pEstudio, *DameEstudio()).toStdString(), "");
+
+    // The imported study with its selector awaiting acceptance: the dialog's OK.
+    ASSERT_TRUE(AbrirEstudioKRX(sKrx, vistas)) << Mensajes();
+    ASSERT_TRUE(gModelo.fRevisarSelIndividuo);
+    TFormSelIndividuo dlg;
+    dlg.Mostrar();
+    dlg.btnAceptarClick();
+    EXPECT_FALSE(gModelo.fRevisarSelIndividuo) << Mensajes();
+    EXPECT_GE(BuscaVariable(QStringLiteral("SIND_SELECCIONADO1")), 0);   // generated
 }
 
 TEST_F(AperturaLegado, FueraDeSuCarpeta)

@@ -239,38 +239,72 @@ TEST_F(EncabezadoPie, AlturasPorVersionYProgreso)
     EXPECT_EQ(progreso.nInc, nSin + 2);
 }
 
+// A header text box through the text-box reader: the wrapper's size in
+// points, no link, no counter, every reference checked, an order entry.
 TEST_F(EncabezadoPie, TextosDelEncabezado)
 {
-    const QByteArray sTexto =
-        "<t n=\"0\"><nombre>cab</nombre><ntipo>2</ntipo><posx>1</posx><posy>2</posy><longx>3</longx>"
-        "<longy>4</longy><texto>" + Tr1("Hola") + "</texto><referencias/></t>";
-    const QByteArray sKrx = Krx("<encabezado><longy>10</longy><color>1</color><textos>" + sTexto + sTexto +
-                                "</textos><imagenes>" + Imagen(0) + "</imagenes></encabezado>"
-                                "<pie><longy>5</longy><color>1</color><textos>" + TextoPie(0, "") + "</textos></pie>");
-    // Without the text-box reader the header's texts wait for it.
-    EXPECT_FALSE(Lee(sKrx));
-    EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("todavía no está disponible")));
-
-    NuevoEstudio(QStringLiteral("Sin título"));
-    gLegado.AspectoTextoEncabezado = [](const pugi::xml_node& n, TTexto& t) {
-        t.nTipo = LeerEnteroXML(n, "ntipo");
-        return TEnvolturaXML{QStringLiteral("<div>"), QStringLiteral("</div>")};
+    const QByteArray sFuente = "<fontcolor>255</fontcolor><italic>0</italic><bold>1</bold><fontsize>12</fontsize>"
+                               "<fontname>Arial</fontname><underline>1</underline><strikeout>0</strikeout>";
+    struct Caso {
+        const char* sCaso;
+        QByteArray sAspecto;
+        int nTipo, nEstilo, nAlineacion;
+        const char* sAbre;
     };
-    EXPECT_FALSE(Lee(sKrx));   // the footer text box has no font flags
-    EXPECT_TRUE(Est().sErrorCarga.contains(QLatin1String("bold"))) << Est().sErrorCarga.toStdString();
-    const TPregunta& h = *DameEncabezadoPie(-1);
-    ASSERT_EQ(h.ListText.Count(), 2);
-    const TTexto& t = *h.ListText[0];
-    EXPECT_EQ(t.nTex, 1);
-    EXPECT_EQ(t.nPag, -1);
-    EXPECT_EQ(t.nTipo, 2);
-    EXPECT_EQ(t.sNombre, QStringLiteral("cab"));
-    EXPECT_EQ(t.RetornaTexto(1), QStringLiteral("<div>Hola</div>"));
-    ASSERT_EQ(h.ListCompo.Count(), 3);
-    EXPECT_EQ(h.ListCompo[0]->Tipo, Tctexto);
-    EXPECT_EQ(h.ListCompo[1]->nIndice, 1);
-    EXPECT_EQ(h.ListCompo[2]->Tipo, TcImagen);
-    EXPECT_EQ(h.ListImg[0]->nPag, -1);
+    const Caso aCasos[] = {
+        {"centrado", "<ntipo>2</ntipo><alineacion>1</alineacion><html>0</html>" + sFuente, 2, 2, 1,
+         "<div style=\"text-align: center; color:#FF0000; font: bold 12pt Arial;text-decoration:underline;\">"},
+        {"sencillo",
+         "<ntipo>6</ntipo><html>0</html><fontcolor>0</fontcolor><italic>0</italic><bold>0</bold>"
+         "<fontsize>9</fontsize><fontname>Arial</fontname><underline>1</underline><strikeout>1</strikeout>",
+         6, 1, 0, "<div style=\" color:#000000; font: 9pt Arial;text-decoration:underline line-through;\">"},
+        {"ya es HTML", "<ntipo>3</ntipo><alineacion>2</alineacion><html>1</html>" + sFuente, 3, 3, 2, ""},
+        {"sin tamaño", "<ntipo>x</ntipo><html>0</html><fontcolor>0</fontcolor><italic>0</italic><bold>0</bold>", 1, 0,
+         0, ""},
+        {"sin html", "<ntipo>4</ntipo>" + sFuente, 4, 4, 0, ""},
+    };
+    for (const Caso& k : aCasos) {
+        SCOPED_TRACE(k.sCaso);
+        NuevoEstudio(QStringLiteral("Sin título"));
+        const QByteArray sTexto =
+            "<t n=\"0\"><nombre>cab</nombre>" + k.sAspecto +
+            "<posx>1</posx><posy>2</posy><longx>3</longx><longy>4</longy><enlace>http://x</enlace>"
+            "<destino>3</destino><texto>" + Tr1("Hola src=\"estudios/PRU/l.png\"") + "</texto><referencias><r>"
+            "<condicion>c</condicion><referencia>" + Tr1("TAB_AUX(") + "</referencia></r></referencias></t>";
+        ASSERT_TRUE(Lee(Krx("<encabezado><longy>10</longy><color>1</color><textos>" + sTexto + sTexto +
+                            "</textos><imagenes>" + Imagen(0) + "</imagenes></encabezado>")))
+            << Est().sErrorCarga.toStdString();
+        const TPregunta& h = *DameEncabezadoPie(-1);
+        ASSERT_EQ(h.ListText.Count(), 2);
+        const TTexto& t = *h.ListText[0];
+        EXPECT_EQ(t.nTex, 1);
+        EXPECT_EQ(t.ID, -1);
+        EXPECT_EQ(t.nPag, -1);
+        EXPECT_EQ(t.nPreg, -1);
+        EXPECT_EQ(t.sNombre, QStringLiteral("cab"));
+        EXPECT_EQ(t.nTipo, k.nTipo);
+        EXPECT_EQ(t.nEstilo, k.nEstilo);
+        EXPECT_EQ(t.nalineacion, k.nAlineacion);
+        EXPECT_EQ(t.LongX, 3);
+        EXPECT_TRUE(t.sEnlace.isEmpty());
+        EXPECT_EQ(t.nDestino, -1);
+        const QString sAbre = QString::fromUtf8(k.sAbre);
+        EXPECT_EQ(t.RetornaTexto(1), sAbre + QStringLiteral("Hola src=\"l.png\"") +
+                                         (sAbre.isEmpty() ? QString() : QStringLiteral("</div>")));
+        ASSERT_EQ(t.ilReferencias.Count(), 1);
+        EXPECT_EQ(t.ilReferencias[0]->RetornaRefer(1), QStringLiteral("TEXTO(TAB_AUX()"));
+        EXPECT_EQ(Est().nTex, 0);
+        ASSERT_EQ(h.ListCompo.Count(), 3);
+        EXPECT_EQ(h.ListCompo[0]->Tipo, Tctexto);
+        EXPECT_EQ(h.ListCompo[1]->nIndice, 1);
+        EXPECT_EQ(h.ListCompo[2]->Tipo, TcImagen);
+        EXPECT_EQ(h.ListImg[0]->nPag, -1);
+    }
+    // A header text box without a plain element ends the load.
+    NuevoEstudio(QStringLiteral("Sin título"));
+    EXPECT_FALSE(Lee(Krx("<encabezado><longy>10</longy><color/><textos><t n=\"0\"><nombre>c</nombre><posx>1</posx>"
+                         "</t></textos></encabezado>")));
+    EXPECT_TRUE(Est().sErrorCarga.contains(QLatin1String("posy"))) << Est().sErrorCarga.toStdString();
 }
 
 }   // namespace
@@ -303,14 +337,9 @@ TEST_F(EncabezadoPie, GuardadoYReabierto)
         << Est().slErrores.join(u'|').toStdString();
     Est().slErrores.clear();
     Est().slWarnings.clear();
-    const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
-    {
-        const TRegistroMensajes si(nResSi);
-        ASSERT_TRUE(Est().Guardar(sKrm));
-    }
-    const TModeloApartado leido;
-    NuevoEstudio(QStringLiteral("Sin título"));
-    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    const auto pLeido = GuardaYReabre();
+    ASSERT_TRUE(pLeido);
+    const TModeloApartado& leido = *pLeido;
     EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
     EXPECT_EQ(DifiereSeccionesEstudio(*leido.pEstudio, Est()).toStdString(), "");
     EXPECT_FALSE(gModelo.fRevisarSelIndividuo);   // the study file's loader lowers it

@@ -175,17 +175,12 @@ TEST_F(CargaXML, GrupoDeConfiguracionTolerante)
     EXPECT_EQ(Est().sPlantilla, QStringLiteral("t"));
 }
 
-TEST_F(CargaXML, GeneradorYSeccionesPendientes)
+TEST_F(CargaXML, GeneradorYListasVacias)
 {
     ASSERT_TRUE(Lee(Krx("")));
     EXPECT_EQ(gModelo.nMaxGenVar, -1);
-    // A section that later work reads stops the load when the file has it.
-    EXPECT_FALSE(Lee(Krx("<listasmedia><l/></listasmedia>")));
-    EXPECT_EQ(Est().sErrorCarga, QStringLiteral("Carga de listas multimedia: todavía no está disponible."));
-    EXPECT_FALSE(Lee(Krx("<macros><m/></macros>")));
-    EXPECT_TRUE(Est().sErrorCarga.endsWith(QStringLiteral(": todavía no está disponible.")));
     // Empty lists are no nodes.
-    EXPECT_TRUE(Lee(Krx("<paginas/><macros/><arbol/>")));
+    EXPECT_TRUE(Lee(Krx("<paginas/><macros/><ejemacros/><arbol/>")));
 }
 
 TEST_F(CargaXML, RegistroDeCarga)

@@ -1,6 +1,7 @@
 #pragma once
 // A studies folder in the temporary program folder, the legacy reader
 // installed, and small legacy study files to open.
+#include "ComparaModelo.h"
 #include "EntornoModelo.h"
 #include "common/Globales.h"
 #include "common/Log.h"
@@ -47,6 +48,20 @@ protected:
         const QString s = Escribe(bytes);
         return DameEstudio()->CargarXML(s);
     }
+    // The current study saved as <folder>/PRU.krm by the study writer, set
+    // aside, and the file loaded into a fresh study; null when either fails.
+    std::unique_ptr<TModeloApartado> GuardaYReabre()
+    {
+        const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
+        {
+            const TRegistroMensajes si(nResSi);
+            if (!DameEstudio()->Guardar(sKrm)) return nullptr;
+        }
+        auto leido = std::make_unique<TModeloApartado>();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        if (!DameEstudio()->CargarKRM(sKrm)) return nullptr;
+        return leido;
+    }
     // The texts of the messages shown so far.
     QStringList Textos() const
     {
@@ -69,4 +84,30 @@ inline QByteArray Krx(const QByteArray& sResto, const QByteArray& sEstudio = QBy
                                 : sEstudio;
     return "<?xml version=\"1.0\"?><sulvane><cuestionario><estudio>" + sEst + "</estudio>" + sResto + sVersiones +
            "</cuestionario></sulvane>";
+}
+
+// A field element of the study (the fixed fields' and pages' form).
+inline QByteArray CampoXML(int n, const char* sNombre, int nTipo, const QByteArray& sExtra = QByteArray())
+{
+    return "<variable n=\"" + QByteArray::number(n) + "\"><generador>" + QByteArray::number(n + 3) +
+           "</generador><nomvar>" + sNombre + "</nomvar><tipovar>" + QByteArray::number(nTipo) +
+           "</tipovar><valintro>&amp;</valintro><valoresperm>1-9</valoresperm><tamcampgra>3</tamcampgra>"
+           "<long1>3</long1><long2>0</long2><maxim></maxim><minim>1</minim><metodo>3</metodo>"
+           "<submetodo>2</submetodo><orden>1</orden><vari>0</vari><preg>0</preg><pag>7</pag><cuotas>-1</cuotas>"
+           "<flujo>-1</flujo><necesaria>1</necesaria><multesp>0</multesp><grabar>1</grabar>"
+           "<posx>12.6</posx><posy>3</posy><longx>40</longx><longy>30</longy>"
+           "<fontname>Tahoma</fontname><fontsize>9</fontsize><fontcolor>16777216</fontcolor><bold>1</bold>"
+           "<italic>0</italic><underline>1</underline><strikeout>0</strikeout>" +
+           sExtra + "</variable>";
+}
+
+// The same in the macro road's form.
+inline QByteArray CampoMacroXML(const char* sNombre, const QByteArray& sExtra)
+{
+    QByteArray s = CampoXML(0, sNombre, 1, sExtra);
+    s.replace("<posx>12.6</posx>", "<posx>12</posx>");
+    return s.replace("<grabar>1</grabar>", "<grabar>1</grabar><tamanyo>0</tamanyo><oculta>0</oculta><habil>1</habil>"
+                                           "<mostrarcod>1</mostrarcod><centrarimg>0</centrarimg><numerar>0</numerar>"
+                                           "<varsemiabierta></varsemiabierta><codsemiabierta></codsemiabierta>"
+                                           "<varabiertas></varabiertas><cuadro>-1</cuadro>");
 }

@@ -14,6 +14,11 @@
 #include "legacy/TextosXML.h"
 #include "model/TEstilo.h"
 #include "model/TPagina.h"
+#include "model/TPropsWidget.h"
+#include "model/TVariableQue.h"
+#include "editing/ReferenciasValDef.h"
+#include "editing/RegistroVariables.h"
+#include "editing/XMLReproductor.h"
 
 #include <QImage>
 
@@ -167,13 +172,149 @@ TEST_F(PaginasXML, PaginasDeMacro)
     EXPECT_EQ(Est().nMaxPre, 9);
     TPregunta q(QString(), 0);
     EXPECT_THROW(CargarComponentesPreguntaXML(q, Nodo("<p><posy>4.5</posy></p>"), a, b, c), ECargaXML);
-    // The components of a template question are read later.
-    try {
-        CargarComponentesPreguntaXML(q, Nodo(QByteArray(sPregunta).replace("</p>", "<textos><t/></textos></p>")), a,
-                                     b, c);
-        ADD_FAILURE();
-    } catch (const ECargaXML& ex) {
-        EXPECT_TRUE(ex.Mensaje().contains(QStringLiteral("todavía no está disponible")));
+}
+
+// A template question: fields renamed away from taken names, references
+// between them rewritten, texts numbered within it, group, tree, gallery.
+TEST_F(PaginasXML, ComponentesDePreguntaDeMacro)
+{
+    Estilos(9);
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta());
+    RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("NOTA"), tvNumMet));
+    RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("P1"), tvNumMet));
+    const int nEstudio = NumVariables();
+    auto Con = [](const char* sNombre, const char* sElemento, const char* sValor) {
+        const QByteArray e(sElemento);
+        return CampoMacroXML(sNombre, "").replace(QByteArray("<" + e + "></" + e + ">"),
+                                                  QByteArray("<" + e + ">" + sValor + "</" + e + ">"));
+    };
+    const QByteArray sTexto = "<t><nombre>M</nombre><posx>1</posx><posy>2</posy><longx>3</longx><longy>4</longy>"
+                              "<alineacion>2</alineacion><enlace></enlace><destino>-1</destino>" +
+                              Fuente("Georgia", 11, 5, 1) + "<texto>" + Trad(1, "a") + "</texto><referencias/></t>";
+    const QByteArray sPregunta =
+        "<p><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque><variables>" +
+        Con("nota", "varabiertas", "p1;zz") + CampoMacroXML("nota", "") + Con("p1", "varsemiabierta", "nota") +
+        "</variables><var_reales>" + CampoMacroXML("otra", "") + "</var_reales><textos>" + sTexto + sTexto +
+        "</textos><listpreg>G1</listpreg><arbol><e><id_compo>1</id_compo><tipo>V</tipo></e>"
+        "<e><id_compo>2</id_compo><tipo>T</tipo></e><e><id_compo>3</id_compo><tipo>Q</tipo></e></arbol>"
+        "<imggaleria>" + QByteArray("gif").toBase64() + "</imggaleria></p>";
+    TPregunta q(QString(), 0);
+    q.nPreg = 2;
+    QStringList a, b, c;
+    CargarComponentesPreguntaXML(q, Nodo(sPregunta), a, b, c);
+    EXPECT_EQ(a, QStringList({"NOTA", "NOTA", "P1"}));
+    EXPECT_EQ(b, QStringList({"NOTA_1", "NOTA_2", "P1_1"}));
+    EXPECT_EQ(c, b);
+    ASSERT_EQ(q.ListVar.Count(), 3);
+    EXPECT_EQ(q.ListVar[0]->sVarAbiertas, QStringLiteral("P1_1"));   // "ZZ" read under no name
+    EXPECT_EQ(q.ListVar[2]->sVarSemiabierta, QStringLiteral("NOTA_1"));
+    EXPECT_EQ(DameVariable(0)->sNomVar, QStringLiteral("NOTA"));   // the study's own, untouched
+    EXPECT_EQ(NumVariables(), nEstudio + 3);
+    ASSERT_EQ(q.ListText.Count(), 2);
+    EXPECT_EQ(q.ListText[0]->nTex, 1);
+    EXPECT_EQ(q.ListText[1]->nTex, 2);
+    EXPECT_EQ(q.ListText[1]->nPreg, 2);
+    EXPECT_EQ(q.sNomListPreg, QStringLiteral("G1"));
+    ASSERT_EQ(q.ListCompo.Count(), 3);
+    EXPECT_EQ(q.ListCompo[1]->Tipo, Tctexto);
+    EXPECT_EQ(q.ListCompo[2]->Tipo, TcVariable);
+    EXPECT_EQ(q.imggaleria, QByteArray("gif"));
+
+    // "var_reales" when "variables" has none; a broken gallery image is ignored.
+    TPregunta r(QString(), 0);
+    QStringList d, e, f;
+    CargarComponentesPreguntaXML(
+        r, Nodo("<p><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque><variables/>"
+                "<var_reales>" + CampoMacroXML("x", "") + CampoMacroXML("y", "") + "</var_reales>"
+                "<imggaleria>@@</imggaleria></p>"),
+        d, e, f);
+    EXPECT_EQ(e, QStringList({"X", "Y"}));
+    EXPECT_TRUE(r.imggaleria.isEmpty());
+    EXPECT_TRUE(r.sNomListPreg.isEmpty());
+
+    // A widget method without its widget's properties cannot expand.
+    TPregunta w(QString(), 0);
+    EXPECT_THROW(CargarComponentesPreguntaXML(
+                     w, Nodo("<p><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque>"
+                             "<variables>" + CampoMacroXML("s", "").replace("<metodo>3</metodo>", "<metodo>6</metodo>") +
+                             "</variables></p>"),
+                     d, e, f),
+                 ECargaXML);
+}
+
+// Widgets of template fields: one hidden numeric field per element with its
+// REC_COMBINACION default value, the ruler's position field, fresh ids, the
+// player file even without elements.
+TEST_F(PaginasXML, WidgetsDeCamposDePlantilla)
+{
+    Est().sCodigo = QStringLiteral("PRU");
+    QDir().mkpath(Carpeta());
+    auto Campo = [](const char* sNombre, int nMetodo) -> TVariableQue& {
+        TVariableQue& f = *DameVariable(NuevaVariable(QString::fromLatin1(sNombre), tvNumMet, true));
+        f.Metodo = nMetodo;
+        return f;
+    };
+    TPregunta q(QString(), 0);
+    q.nPreg = 3;
+    QStringList sl;
+    // Marks count only in sequence: marcas0, marcas1, marcas3, marcas2 gives three.
+    TVariableQue& r = Campo("NOTA", 5);
+    r.nRegla = std::make_unique<TPropsRegla>();
+    r.nRegla->fVdecimals = 2;
+    for (const char* s : {"marcas0", "color", "marcas1", "marcas3", "marcas2"}) {
+        r.nRegla->ilFlash.Add(std::make_unique<TPropsFlash>());
+        r.nRegla->ilFlash.Last()->sPropiedad = QString::fromLatin1(s);
+    }
+    q.ListVar.Add(&r);
+    const int nId = Est().ID;
+    ExpandirWidgetMacroXML(q, r, sl);
+    EXPECT_EQ(r.nRegla->sNomVar, QStringLiteral("NOTA"));
+    EXPECT_EQ(sl, QStringList({"NOTA_POS", "NOTA_1", "NOTA_2", "NOTA_3"}));
+    ASSERT_EQ(q.ListVar.Count(), 5);
+    const TVariableQue& pos = *q.ListVar[1];
+    EXPECT_EQ(pos.Tipo, tvAlf);
+    EXPECT_TRUE(pos.fOculta);
+    EXPECT_EQ(pos.sRegla, QStringLiteral("NOTA"));
+    EXPECT_TRUE(pos.ValDefs.IsEmpty());
+    const TVariableQue& m2 = *q.ListVar[3];
+    EXPECT_EQ(m2.nLon1, 3);
+    EXPECT_EQ(m2.nLon2, 2);
+    EXPECT_EQ(m2.nTamCamGra, 6);
+    EXPECT_EQ(m2.nVari, 4);
+    EXPECT_EQ(m2.nPreg, 3);
+    EXPECT_EQ(m2.Metodo, 5);
+    EXPECT_EQ(m2.ID, nId + 2);
+    QString sValor;
+    DameValDef(BuscaVariable(QStringLiteral("NOTA_2")), 0, QStringLiteral("var"), sValor);
+    EXPECT_EQ(sValor, QStringLiteral("REC_COMBINACION(NOTA;2)"));
+
+    // A supermarket of four products; its file is written.
+    TVariableQue& s = Campo("S", 6);
+    auto sup = std::make_unique<TPropsSuper>();
+    for (int i = 0; i < 4; ++i) sup->ilLineas.Add(std::make_unique<TLineasSuper>());
+    s.nSuper = std::move(sup);
+    q.ListVar.Add(&s);
+    sl.clear();
+    ExpandirWidgetMacroXML(q, s, sl);
+    EXPECT_EQ(sl, QStringList({"S_1", "S_2", "S_3", "S_4"}));
+    const TVariableQue& s4 = *DameVariable(BuscaVariable(QStringLiteral("S_4")));
+    EXPECT_EQ(s4.nTamCamGra, 3);
+    EXPECT_EQ(s4.sSuper, QStringLiteral("S"));
+    EXPECT_TRUE(s4.fOculta);
+    EXPECT_TRUE(QFileInfo::exists(RutaXMLReproductor(QStringLiteral("S")))) << RutaXMLReproductor(QStringLiteral("S")).toStdString();
+
+    // Face scale and Flash container name their object only; a widget
+    // method without its object is a load error.
+    TVariableQue& c = Campo("C", 8);
+    c.nReglaCaras = std::make_unique<TPropsReglaCaras>();
+    sl.clear();
+    ExpandirWidgetMacroXML(q, c, sl);
+    EXPECT_EQ(c.nReglaCaras->sNomVar, QStringLiteral("C"));
+    EXPECT_TRUE(sl.isEmpty());
+    for (int nMetodo : {5, 6, 7, 8, 10, 14, 15}) {
+        TVariableQue& x = Campo("X", nMetodo);
+        EXPECT_THROW(ExpandirWidgetMacroXML(q, x, sl), ECargaXML) << nMetodo;
     }
 }
 

@@ -11,19 +11,6 @@ namespace {
 class VariablesFijas : public EntornoLegado {};
 
 // A field element; sCambios replaces parts of the complete one.
-QByteArray Campo(int n, const char* sNombre, int nTipo, const QByteArray& sExtra = QByteArray())
-{
-    return "<variable n=\"" + QByteArray::number(n) + "\"><generador>" + QByteArray::number(n + 3) +
-           "</generador><nomvar>" + sNombre + "</nomvar><tipovar>" + QByteArray::number(nTipo) +
-           "</tipovar><valintro>&amp;</valintro><valoresperm>1-9</valoresperm><tamcampgra>3</tamcampgra>"
-           "<long1>3</long1><long2>0</long2><maxim></maxim><minim>1</minim><metodo>3</metodo>"
-           "<submetodo>2</submetodo><orden>1</orden><vari>0</vari><preg>0</preg><pag>7</pag><cuotas>-1</cuotas>"
-           "<flujo>-1</flujo><necesaria>1</necesaria><multesp>0</multesp><grabar>1</grabar>"
-           "<posx>12.6</posx><posy>3</posy><longx>40</longx><longy>30</longy>"
-           "<fontname>Tahoma</fontname><fontsize>9</fontsize><fontcolor>16777216</fontcolor><bold>1</bold>"
-           "<italic>0</italic><underline>1</underline><strikeout>0</strikeout>" +
-           sExtra + "</variable>";
-}
 
 TEST_F(VariablesFijas, AtributosTextosYCodigos)
 {
@@ -33,8 +20,8 @@ TEST_F(VariablesFijas, AtributosTextosYCodigos)
                                 "<nomcod><t i=\"1\"><traduccion>Sí</traduccion></t></nomcod></c>"
                                 "<c><defcod>2</defcod><fijo>1</fijo><excluyente>x</excluyente><varabierta>OTRA</varabierta>"
                                 "<condicion></condicion><nomcod/></c></codigos><cuadro>4</cuadro>";
-    ASSERT_TRUE(Lee(Krx("<variables>" + Campo(0, "Estudio", 5) + Campo(1, "entrevistador", 1) +
-                        Campo(2, "FECHA", 6, sCodigos) + "</variables>")))
+    ASSERT_TRUE(Lee(Krx("<variables>" + CampoXML(0, "Estudio", 5) + CampoXML(1, "entrevistador", 1) +
+                        CampoXML(2, "FECHA", 6, sCodigos) + "</variables>")))
         << Est().sErrorCarga.toStdString();
     ASSERT_EQ(NumVariables(), 3);
     const TVariableQue& e = *DameVariable(0);
@@ -81,10 +68,10 @@ TEST_F(VariablesFijas, ErroresDeCarga)
         const char* sMensaje;
     };
     const Caso casos[] = {
-        {"tipo fuera de rango", Campo(0, "A", 15), "tipovar"},
-        {"número que no es su posición", Campo(1, "A", 1), "posición"},
-        {"falta maxim", Campo(0, "A", 1).replace("<maxim></maxim>", ""), "maxim"},
-        {"posición no numérica", Campo(0, "A", 1).replace("<posy>3</posy>", "<posy>3,5</posy>"), "posy"},
+        {"tipo fuera de rango", CampoXML(0, "A", 15), "tipovar"},
+        {"número que no es su posición", CampoXML(1, "A", 1), "posición"},
+        {"falta maxim", CampoXML(0, "A", 1).replace("<maxim></maxim>", ""), "maxim"},
+        {"posición no numérica", CampoXML(0, "A", 1).replace("<posy>3</posy>", "<posy>3,5</posy>"), "posy"},
     };
     for (const Caso& c : casos) {
         const TFormatoTemporal f(u'.');
@@ -99,19 +86,14 @@ TEST_F(VariablesFijas, ErroresDeCarga)
 
 TEST_F(VariablesFijas, GuardadasYReabiertas)
 {
-    const QString sKrx = Escribe(Krx("<variables>" + Campo(0, "ESTUDIO", 5) + Campo(1, "P1", 1,
+    const QString sKrx = Escribe(Krx("<variables>" + CampoXML(0, "ESTUDIO", 5) + CampoXML(1, "P1", 1,
                                      "<codigos><c><defcod>1</defcod><fijo>0</fijo><condicion></condicion>"
                                      "<nomcod><t i=\"1\"><traduccion>Uno</traduccion></t></nomcod></c></codigos>") +
                                      "</variables>"));
     ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Est().sErrorCarga.toStdString();
-    const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
-    {
-        const TRegistroMensajes si(nResSi);
-        ASSERT_TRUE(Est().Guardar(sKrm));
-    }
-    const TModeloApartado leido;
-    NuevoEstudio(QStringLiteral("Sin título"));
-    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm));
+    const auto pLeido = GuardaYReabre();
+    ASSERT_TRUE(pLeido);
+    const TModeloApartado& leido = *pLeido;
     EXPECT_EQ(DifiereRegistro(gEdicion.Variables, leido.Variables), QString());
 }
 
@@ -157,7 +139,7 @@ TEST_F(VariablesPagina, AtributosDeLaPasadaDePagina)
         s->Name = QStringLiteral("x");
         Est().ListEstilos.Add(std::move(s));
     }
-    QByteArray a = Campo(0, "estudio", 5, "<tamanyo>12</tamanyo><svarenlacecod>OTRO</svarenlacecod>");
+    QByteArray a = CampoXML(0, "estudio", 5, "<tamanyo>12</tamanyo><svarenlacecod>OTRO</svarenlacecod>");
     a.replace("<posx>12.6</posx><posy>3</posy>", "<posx>12,5</posx><posy>40.2</posy>");
     a.replace("<vari>0</vari><preg>0</preg><pag>7</pag>", "<vari>2</vari><preg>1</preg><pag>3</pag>");
     const TVariableQue& v = *DameVariable(Lee(a));
@@ -176,7 +158,7 @@ TEST_F(VariablesPagina, AtributosDeLaPasadaDePagina)
     EXPECT_EQ(Est().ListEstilos.Last()->Color, 16777216);   // stored as read on a page
     EXPECT_FALSE(gLegado.fColoresFueraRango);
     // The same font but another underline finds that style.
-    QByteArray b = Campo(1, "p2", 1, "<tamanyo>0</tamanyo>");
+    QByteArray b = CampoXML(1, "p2", 1, "<tamanyo>0</tamanyo>");
     b.replace("<underline>1</underline>", "<underline>0</underline>");
     const TVariableQue& w = *DameVariable(Lee(b));
     EXPECT_EQ(w.nEstilo, 7);
@@ -202,7 +184,7 @@ TEST_F(VariablesPagina, CodigosGruposOrdenesYReferencias)
         "<orden_cod><o><ord>2;1</ord><condicion>X=2</condicion></o></orden_cod>"
         "<ref_cod><r><condicion>X=3</condicion><referencia><t i=\"1\"><traduccion>VAR(P1</traduccion></t>"
         "<t i=\"2\"><traduccion>TEXTO(\"a\")</traduccion></t></referencia></r></ref_cod>";
-    const TVariableQue& v = *DameVariable(Lee(Campo(0, "A", 1, sListas)));
+    const TVariableQue& v = *DameVariable(Lee(CampoXML(0, "A", 1, sListas)));
     ASSERT_EQ(v.Codigos->Count(), 3);
     const TCodigoQue& a = *(*v.Codigos)[0];
     EXPECT_EQ(a.nGrupo, 2);
@@ -244,7 +226,7 @@ TEST_F(VariablesPagina, SaltosFiltrosControlesReferenciasYValores)
         "<v><condicion></condicion><referencia><t i=\"1\"><traduccion>TABLE([TAB_AUX].X)</traduccion></t></referencia></v>"
         "<v><condicion></condicion><referencia><t i=\"1\"><traduccion>VAR(P1</traduccion></t></referencia></v>"
         "<v><condicion></condicion><referencia><t i=\"1\"><traduccion>TEXTO(\"b\")</traduccion></t></referencia></v></valdefs>";
-    const TVariableQue& v = *DameVariable(Lee(Campo(0, "A", 1, sLogica)));
+    const TVariableQue& v = *DameVariable(Lee(CampoXML(0, "A", 1, sLogica)));
     ASSERT_EQ(v.Saltos.Count(), 2);
     EXPECT_EQ(v.Saltos[0]->sNomVar, QStringLiteral("@FINALIZAR@"));
     EXPECT_TRUE(v.Saltos[0]->fSistema);
@@ -268,19 +250,19 @@ TEST_F(VariablesPagina, SaltosFiltrosControlesReferenciasYValores)
     EXPECT_EQ(v.ValDefs[1]->RetornaValdef(1), QStringLiteral("TABLE([TAB_AUX].X)"));
     EXPECT_EQ(v.ValDefs[2]->RetornaValdef(1), QStringLiteral("TEXTO(VAR(P1)"));
     // In a box, system controls are dropped.
-    const TVariableQue& w = *DameVariable(Lee(Campo(1, "B", 1, sLogica + "<cuadro>2</cuadro>")));
+    const TVariableQue& w = *DameVariable(Lee(CampoXML(1, "B", 1, sLogica + "<cuadro>2</cuadro>")));
     ASSERT_EQ(w.Controles.Count(), 1);
     EXPECT_EQ(w.Controles[0]->Accion, 2);
 }
 
 TEST_F(VariablesPagina, ListasIncompletas)
 {
-    EXPECT_THROW(Lee(Campo(0, "A", 1, "<saltos><s><nomvarsal>X</nomvarsal></s></saltos>")), ECargaXML);
+    EXPECT_THROW(Lee(CampoXML(0, "A", 1, "<saltos><s><nomvarsal>X</nomvarsal></s></saltos>")), ECargaXML);
     // An empty ruler ends its own block only.
-    EXPECT_NE(DameVariable(Lee(Campo(1, "B", 1, "<regla/>")))->nRegla, nullptr);
-    EXPECT_NO_THROW(Lee(Campo(2, "C", 1, "<valdefs/>")));
+    EXPECT_NE(DameVariable(Lee(CampoXML(1, "B", 1, "<regla/>")))->nRegla, nullptr);
+    EXPECT_NO_THROW(Lee(CampoXML(2, "C", 1, "<valdefs/>")));
     // A code without "condicion" ends the reading.
-    EXPECT_THROW(Lee(Campo(3, "D", 1, "<codigos><c><defcod>1</defcod><fijo>0</fijo></c></codigos>")), ECargaXML);
+    EXPECT_THROW(Lee(CampoXML(3, "D", 1, "<codigos><c><defcod>1</defcod><fijo>0</fijo></c></codigos>")), ECargaXML);
 }
 
 }   // namespace
@@ -298,15 +280,6 @@ protected:
         CargarVariableXML(*DameVariable(n), docs.back()->document_element(), false, fImagenes);
         return *DameVariable(n);
     }
-    static QByteArray Macro(const char* sNombre, const QByteArray& sExtra)
-    {
-        QByteArray s = Campo(0, sNombre, 1, sExtra);
-        s.replace("<posx>12.6</posx>", "<posx>12</posx>");
-        return s.replace("<grabar>1</grabar>", "<grabar>1</grabar><tamanyo>0</tamanyo><oculta>0</oculta><habil>1</habil>"
-                                               "<mostrarcod>1</mostrarcod><centrarimg>0</centrarimg><numerar>0</numerar>"
-                                               "<varsemiabierta></varsemiabierta><codsemiabierta></codsemiabierta>"
-                                               "<varabiertas></varabiertas><cuadro>-1</cuadro>");
-    }
     std::vector<std::unique_ptr<pugi::xml_document>> docs;
 };
 
@@ -322,7 +295,7 @@ TEST_F(VariableMacro, CamposDeUnaPaginaDeMacro)
     }
     RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("OTRA"), tvAlf));
     const QByteArray sImg = QByteArray("png").toBase64();
-    const TVariableQue& a = Lee(Macro("m1", "<codigos><c><defcod>1</defcod><fijo>0</fijo><excluyente>0</excluyente>"
+    const TVariableQue& a = Lee(CampoMacroXML("m1", "<codigos><c><defcod>1</defcod><fijo>0</fijo><excluyente>0</excluyente>"
                                             "<condicion></condicion><imagen>c1.jpg</imagen><imatamx>1</imatamx>"
                                             "<imatamy>2</imatamy><varabierta>otra</varabierta><nomcod/><fichimg>" +
                                             sImg + "</fichimg></c>"
@@ -347,10 +320,10 @@ TEST_F(VariableMacro, CamposDeUnaPaginaDeMacro)
     EXPECT_EQ(a.GrupCod[0]->Orden, 1);   // kept on the macro road
     // Without the image flag nothing is written; a field without codes shares its link's.
     QFile::remove(Carpeta() + QStringLiteral("c1.jpg"));
-    const TVariableQue& b = Lee(Macro("m2", "<sVarEnlaceCod>M1</sVarEnlaceCod>"), false);
+    const TVariableQue& b = Lee(CampoMacroXML("m2", "<sVarEnlaceCod>M1</sVarEnlaceCod>"), false);
     EXPECT_EQ(b.Codigos, a.Codigos);
     EXPECT_EQ(b.sVarEnlaceCod, QStringLiteral("M1"));
-    const TVariableQue& c = Lee(Macro("m3", "<codigos><c><defcod>1</defcod><fijo>0</fijo><excluyente>0</excluyente>"
+    const TVariableQue& c = Lee(CampoMacroXML("m3", "<codigos><c><defcod>1</defcod><fijo>0</fijo><excluyente>0</excluyente>"
                                             "<condicion></condicion><imagen>c1.jpg</imagen><imatamx>1</imatamx>"
                                             "<imatamy>2</imatamy><varabierta></varabierta><nomcod/><fichimg>" +
                                             sImg + "</fichimg></c></codigos>"
@@ -363,7 +336,7 @@ TEST_F(VariableMacro, CamposDeUnaPaginaDeMacro)
     EXPECT_EQ(c.ilRefCod[0]->ilRefer[0]->Referencia, QStringLiteral("VAR(P1"));   // no check
     EXPECT_TRUE(c.ilRefCod[0]->Referencia.isEmpty());
     // Plain reads: "cuadro" missing is an error here.
-    QByteArray sSin = Macro("m4", "");
+    QByteArray sSin = CampoMacroXML("m4", "");
     sSin.replace("<cuadro>-1</cuadro>", "");
     EXPECT_THROW(Lee(sSin, false), ECargaXML);
 }

@@ -1,0 +1,283 @@
+// The media lists, macros and macro executions of a legacy study, read in a
+// whole load.
+#include "ComparaModelo.h"
+#include "EntornoLegado.h"
+#include "legacy/CargaXML.h"
+#include "model/RegistrosMenores.h"
+#include "model/TEstudioQue.h"
+#include "model/TMacros.h"
+#include "model/TPregunta.h"
+#include "model/TVariableQue.h"
+
+namespace {
+
+class MacrosXML : public EntornoLegado {};
+
+QByteArray Lista(const char* sNombre, int nTipo, const QByteArray& sFicheros)
+{
+    return "<l><nombre>" + QByteArray(sNombre) + "</nombre><tipo>" + QByteArray::number(nTipo) +
+           "</tipo><ficheros>" + sFicheros + "</ficheros></l>";
+}
+
+QByteArray Identificador(const char* sNombre, const char* sValores)
+{
+    return "<i><nombre>" + QByteArray(sNombre) + "</nombre><valores>" + QByteArray(sValores) + "</valores></i>";
+}
+
+QByteArray Grupo(const QByteArray& sNumeros)
+{
+    return "<g><nombre>G</nombre>" + sNumeros + "</g>";
+}
+
+QByteArray Macro(int nId, const QByteArray& sGrupos = QByteArray(), const QByteArray& sPaginas = QByteArray())
+{
+    return "<m n=\"" + QByteArray::number(nId) + "\"><nombre>M" + QByteArray::number(nId) +
+           "</nombre><genpagant>12</genpagant><ejecutada>1</ejecutada>"
+           "<listaident><x><nombre>CIUDAD</nombre></x><x><nombre>ZONA</nombre></x></listaident>"
+           "<listavalident>" + Identificador("CIUDAD", "Madrid$Centro;Norte~Sur;Este") +
+           Identificador("ZONA", "") + "</listavalident>"
+           "<listgenpag><x><genpag>30</genpag></x><x><genpag>31</genpag></x></listgenpag>"
+           "<pagsmacro>" + sPaginas + "</pagsmacro><listpregmacro>" + sGrupos + "</listpregmacro>"
+           "<listgenvar><x><genvar>40</genvar></x></listgenvar><listnomvar><x><nomvar>P9</nomvar></x></listnomvar></m>";
+}
+
+TEST_F(MacrosXML, ListasMultimediaPorTipo)
+{
+    QDir().mkpath(Carpeta());
+    QFile::copy(RutaDatosPrueba(QStringLiteral("krx/foto.jpg")), Carpeta() + QStringLiteral("b.jpg"));
+    const QByteArray sListas =
+        "<listasmedia>" +
+        Lista("imagenes", 0, "<f><tipo>1</tipo><fichero>a.png</fichero></f><f><tipo>2</tipo><fichero>b.jpg</fichero></f>") +
+        Lista("videos", 2, "<f><fichero>c.mp4</fichero></f>") + Lista("vacia", 1, "") + "</listasmedia>";
+    ASSERT_TRUE(Lee(Krx(sListas))) << Est().sErrorCarga.toStdString();
+    ASSERT_EQ(Est().ListMedia.Count(), 3);
+    const TListaMedia& i = *Est().ListMedia[0];
+    EXPECT_EQ(i.sNombre, QStringLiteral("imagenes"));
+    EXPECT_EQ(i.nTipo, 0);
+    EXPECT_EQ(i.slFich, QStringList({"a.png", "b.png"}));   // the JPEG converted
+    ASSERT_EQ(i.ilFormato.Count(), 2);
+    EXPECT_EQ(i.ilFormato[1], 2);
+    EXPECT_TRUE(QFileInfo::exists(Carpeta() + QStringLiteral("b.png")));
+    const TListaMedia& v = *Est().ListMedia[1];
+    EXPECT_EQ(v.slFich, QStringList({gEdicion.sDirEstudio + QStringLiteral("c.mp4")}));
+    EXPECT_TRUE(v.ilFormato.IsEmpty());
+    EXPECT_TRUE(Est().ListMedia[2]->slFich.isEmpty());
+
+    // A file of a kind-0 list needs its format; a list its kind.
+    for (const QByteArray& s : {Lista("x", 0, "<f><fichero>a.png</fichero></f>"), QByteArray("<l><nombre>x</nombre></l>")}) {
+        NuevoEstudio(QStringLiteral("Sin título"));
+        EXPECT_FALSE(Lee(Krx("<listasmedia>" + s + "</listasmedia>")));
+        EXPECT_TRUE(Est().sErrorCarga.contains(QLatin1String("tipo"))) << Est().sErrorCarga.toStdString();
+    }
+}
+
+TEST_F(MacrosXML, MacrosYEjecuciones)
+{
+    const QByteArray sGrupos = Grupo("<numpreg>2</numpreg><numfijas>1</numfijas><metodo>3</metodo>") +
+                               Grupo("<NumPreg>4</NumPreg><numpreg>9</numpreg><NumFijas>0</NumFijas>"
+                                     "<Metodo>1</Metodo>");
+    const QByteArray sPagina = "<p><nombre>Plantilla</nombre><gnpag>31</gnpag><preguntas/></p>";
+    const QByteArray sEjecuciones =
+        "<ejemacros><e><tipo>1</tipo><genid>0</genid><geneje>5</geneje><listavalidenti>" +
+        Identificador("CIUDAD", "\"x;y\";z") + Identificador("ZONA", "A B;C") + "</listavalidenti></e>"
+        "<e><tipo>0</tipo><genid>12</genid><geneje>-1</geneje></e></ejemacros>";
+    const int nPags = Est().ListPag.Count();
+    ASSERT_TRUE(Lee(Krx("<macros>" + Macro(7, sGrupos, sPagina) + Macro(2) + "</macros>" + sEjecuciones)))
+        << Est().sErrorCarga.toStdString();
+    ASSERT_EQ(Est().ListaMacros.Count(), 2);
+    const TMacroQue& m = *Est().ListaMacros[0];
+    EXPECT_EQ(m.nId, 7);   // the file's number, not the position
+    EXPECT_EQ(Est().ListaMacros[1]->nId, 2);
+    EXPECT_EQ(m.sNomMacro, QStringLiteral("M7"));
+    EXPECT_EQ(m.nGenPagAnt, 12);
+    EXPECT_TRUE(m.fEjecutada);
+    EXPECT_EQ(m.slIdenti, QStringList({"CIUDAD", "ZONA"}));
+    ASSERT_EQ(m.ilValIdenti.Count(), 2);
+    EXPECT_EQ(m.ilValIdenti[0]->slValores, QStringList({"Madrid Centro", "Norte;Sur", "Este"}));
+    EXPECT_TRUE(m.ilValIdenti[1]->slValores.isEmpty());
+    ASSERT_EQ(m.ilGenPag.Count(), 2);
+    EXPECT_EQ(m.ilGenPag[1], 31);
+    ASSERT_EQ(m.ListPag.Count(), 1);
+    EXPECT_EQ(m.ListPag[0]->sNombre, QStringLiteral("Plantilla"));
+    EXPECT_EQ(m.ListPag[0]->nGeneraPag, 31);
+    EXPECT_TRUE(m.ListPag[0]->fMacro);
+    EXPECT_EQ(m.ListPag[0]->nIdMacro, -1);
+    EXPECT_EQ(Est().ListPag.Count(), nPags);   // template pages stay out of the study
+    ASSERT_EQ(m.GrupoPreg.Count(), 2);
+    EXPECT_EQ(m.GrupoPreg[0]->NumPreg, 2);
+    EXPECT_EQ(m.GrupoPreg[0]->Metodo, 3);
+    EXPECT_EQ(m.GrupoPreg[1]->NumPreg, 4);   // "NumPreg" before "numpreg"
+    EXPECT_EQ(m.GrupoPreg[1]->NumFijas, 0);
+    EXPECT_EQ(m.ilGeneradorVar.Count(), 1);
+    EXPECT_EQ(m.slGeneradorVar, QStringList({"P9"}));
+    ASSERT_EQ(Est().ListaEjeMacros.Count(), 2);
+    const TEjeMacroQue& x = *Est().ListaEjeMacros[0];
+    EXPECT_EQ(x.nTipo, 1);
+    EXPECT_EQ(x.nGenEje, 5);
+    EXPECT_EQ(x.nGenPagUlt, -1);
+    ASSERT_EQ(x.ilValIdenti.Count(), 2);
+    EXPECT_EQ(x.ilValIdenti[0]->slValores, QStringList({"x;y", "z"}));
+    EXPECT_EQ(x.ilValIdenti[1]->slValores, QStringList({"A", "B", "C"}));
+    EXPECT_EQ(Est().ListaEjeMacros[1]->nGenId, 12);
+}
+
+// Every plain read of a macro or an execution is required; the objects
+// appended before the failure stay.
+TEST_F(MacrosXML, ElementosQueFaltan)
+{
+    struct Caso {
+        const char* sQuita;
+        const char* sEsperado;   // part of the error
+    };
+    const Caso aMacro[] = {
+        {" n=\"7\"", "@0"},
+        {"<nombre>M7</nombre>", "nombre"},
+        {"<genpagant>12</genpagant>", "genpagant"},
+        {"<ejecutada>1</ejecutada>", "ejecutada"},
+        {"<genpag>30</genpag>", "genpag"},
+        {"<genvar>40</genvar>", "genvar"},
+        {"<nomvar>P9</nomvar>", "nomvar"},
+        {"<valores>Madrid$Centro;Norte~Sur;Este</valores>", "valores"},
+        {"<metodo>3</metodo>", "metodo"},
+    };
+    const QByteArray sMacro = Macro(7, Grupo("<numpreg>2</numpreg><numfijas>1</numfijas><metodo>3</metodo>"));
+    for (const Caso& k : aMacro) {
+        SCOPED_TRACE(k.sQuita);
+        NuevoEstudio(QStringLiteral("Sin título"));
+        EXPECT_FALSE(Lee(Krx("<macros>" + QByteArray(sMacro).replace(k.sQuita, "") + "</macros>")));
+        EXPECT_TRUE(Est().sErrorCarga.contains(QLatin1String(k.sEsperado))) << Est().sErrorCarga.toStdString();
+        EXPECT_EQ(Est().ListaMacros.Count(), 1);
+    }
+    const QByteArray sEje = "<e><tipo>1</tipo><genid>0</genid><geneje>5</geneje></e>";
+    for (const char* s : {"<tipo>1</tipo>", "<genid>0</genid>", "<geneje>5</geneje>"}) {
+        SCOPED_TRACE(s);
+        NuevoEstudio(QStringLiteral("Sin título"));
+        EXPECT_FALSE(Lee(Krx("<ejemacros>" + QByteArray(sEje).replace(s, "") + "</ejemacros>")));
+        EXPECT_EQ(Est().ListaEjeMacros.Count(), 1);
+    }
+}
+
+// A template page's fields leave the registry by their entries, in registry
+// order; a study field bearing a template field's name stays the study's.
+TEST_F(MacrosXML, CamposDeLasPaginasDePlantilla)
+{
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta());
+    const QByteArray sEstudio = "<variables>" + CampoXML(0, "Estudio", 5) + CampoXML(1, "NOTA_1", 1) + "</variables>";
+    const QByteArray sPagina = "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas><q><posy>4</posy><longx>5</longx>"
+                               "<longy>6</longy><color>1</color><bloque>0</bloque><variables>" +
+                               CampoMacroXML("nota", "") + CampoMacroXML("nota", "") + "</variables></q></preguntas></p>";
+    const QByteArray sMacro = "<macros><m n=\"0\"><nombre>M</nombre><genpagant>0</genpagant><ejecutada>1</ejecutada>"
+                              "<pagsmacro>" + sPagina + "</pagsmacro></m></macros>";
+    ASSERT_TRUE(Lee(Krx(sEstudio + sMacro))) << Est().sErrorCarga.toStdString();
+    const TMacroQue& m = *Est().ListaMacros[0];
+    ASSERT_EQ(m.ListVarGuardadas.Count(), 2);
+    EXPECT_EQ(m.ListVarGuardadas[0]->sNomVar, QStringLiteral("NOTA"));
+    EXPECT_EQ(m.ListVarGuardadas[1]->sNomVar, QStringLiteral("NOTA_2"));   // NOTA_1 is the study's
+    ASSERT_EQ(NumVariables(), 2);
+    EXPECT_EQ(DameVariable(1)->sNomVar, QStringLiteral("NOTA_1"));
+    EXPECT_EQ(m.ListPag[0]->ListPreg[0]->ListVar.Count(), 2);
+}
+
+// Each template page's item tables stand in front of the earlier pages' in
+// the macro; the study keeps its own; table fields take the table's names.
+TEST_F(MacrosXML, TablasDeLasPaginasDePlantilla)
+{
+    auto Pregunta = [](const char* sTabla) -> QByteArray {
+        return "<q><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque><tabitems><t>"
+               "<textosti><f><texto><x i=\"1\"><traduccion>uno</traduccion></x></texto></f></textosti><nomvar>" +
+               QByteArray(sTabla) + "</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><color>3</color>"
+               "<porcentaje>40</porcentaje><tipotabla>2</tipotabla><codigosti/></t></tabitems><variables>" +
+               CampoMacroXML("fila", "") + "</variables></q>";
+    };
+    auto Pagina = [](const QByteArray& sPreguntas) -> QByteArray {
+        return "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas>" + sPreguntas + "</preguntas></p>";
+    };
+    ASSERT_TRUE(Lee(Krx("<macros><m n=\"0\"><nombre>M</nombre><genpagant>0</genpagant><ejecutada>1</ejecutada>"
+                        "<pagsmacro>" + Pagina(Pregunta("T1")) + Pagina(Pregunta("T2") + Pregunta("T3")) +
+                        "</pagsmacro></m></macros>")))
+        << Est().sErrorCarga.toStdString();
+    EXPECT_TRUE(Est().ListTablasItems.IsEmpty());
+    const TMacroQue& m = *Est().ListaMacros[0];
+    ASSERT_EQ(m.ListTabItems.Count(), 3);
+    QStringList sl;
+    for (const auto& t : m.ListTabItems) sl << t->sNomTabla;
+    EXPECT_EQ(sl, QStringList({"T2", "T3", "T1"}));
+    ASSERT_EQ(m.ListVarGuardadas.Count(), 3);
+    EXPECT_EQ(m.ListVarGuardadas[0]->sNomVar, QStringLiteral("T1_1"));
+    EXPECT_EQ(m.ListVarGuardadas[0]->nCuadro, 1);
+    EXPECT_EQ(NumVariables(), 0);
+}
+
+// A template question that fails, opened through the open command: a fresh
+// study, none of the template's fields left registered.
+TEST_F(MacrosXML, FalloEnUnaPreguntaDePlantilla)
+{
+    const QByteArray sPagina = "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas><q><posy>4</posy><longx>5</longx>"
+                               "<longy>6</longy><color>1</color><bloque>0</bloque><variables>" +
+                               CampoMacroXML("nota", "") + "</variables><textos><t/></textos></q></preguntas></p>";
+    const QString sKrx = Escribe(Krx("<macros><m n=\"0\"><nombre>M</nombre><genpagant>0</genpagant>"
+                                     "<ejecutada>1</ejecutada><pagsmacro>" + sPagina + "</pagsmacro></m></macros>"));
+    EXPECT_EQ(AbrirKRX(sKrx), TAperturaKRX::Fallida);
+    EXPECT_EQ(Est().sNomEst, QStringLiteral("Sin título"));
+    EXPECT_TRUE(Est().ListaMacros.IsEmpty());
+    EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);
+    EXPECT_TRUE(Est().sErrorCarga.contains(QLatin1String("nombre"))) << Est().sErrorCarga.toStdString();
+}
+
+// A macro with a template page of fields, a text and its tree, an
+// execution and a media list, opened through the open command, saved by the
+// study writer and reopened: the same model.
+TEST_F(MacrosXML, GuardadoYReabierto)
+{
+    QDir().mkpath(Carpeta());
+    const QByteArray sTexto = "<t><nombre>M</nombre><posx>1</posx><posy>2</posy><longx>3</longx><longy>4</longy>"
+                              "<alineacion>2</alineacion><enlace></enlace><destino>-1</destino><bold>1</bold>"
+                              "<italic>0</italic><underline>0</underline><strikeout>0</strikeout>"
+                              "<fontname>Georgia</fontname><fontsize>11</fontsize><fontcolor>5</fontcolor><texto>"
+                              "<x i=\"1\"><traduccion>Hola</traduccion></x></texto><referencias/></t>";
+    const QByteArray sPagina = "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas><q><posy>4</posy><longx>5</longx>"
+                               "<longy>6</longy><color>1</color><bloque>0</bloque><variables>" +
+                               CampoMacroXML("nota", "") + CampoMacroXML("otra", "") + "</variables><textos>" + sTexto +
+                               "</textos><arbol><e><id_compo>1</id_compo><tipo>V</tipo></e>"
+                               "<e><id_compo>1</id_compo><tipo>T</tipo></e></arbol></q></preguntas></p>";
+    const QString sKrx = Escribe(Krx(
+        "<listasmedia>" + Lista("videos", 2, "<f><fichero>c.mp4</fichero></f>") + "</listasmedia><macros>" +
+        Macro(0, Grupo("<numpreg>1</numpreg><numfijas>0</numfijas><metodo>1</metodo>"), sPagina) +
+        "</macros><ejemacros><e><tipo>1</tipo><genid>0</genid><geneje>5</geneje><listavalidenti>" +
+        Identificador("CIUDAD", "A;B") + "</listavalidenti></e></ejemacros>"));
+    ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Est().sErrorCarga.toStdString();
+    EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);   // the template's fields are the macro's
+    ASSERT_EQ(Est().ListaMacros[0]->ListVarGuardadas.Count(), 2);
+    const auto pLeido = GuardaYReabre();
+    ASSERT_TRUE(pLeido);
+    const TModeloApartado& leido = *pLeido;
+    EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
+    EXPECT_EQ(DifiereSeccionesEstudio(*leido.pEstudio, Est()).toStdString(), "");
+    ASSERT_EQ(Est().ListaMacros.Count(), 1);
+    EXPECT_EQ(Difiere(*leido.pEstudio->ListaMacros[0], *Est().ListaMacros[0]).toStdString(), "");
+    EXPECT_EQ(Est().ListaMacros[0]->ListVarGuardadas.Count(), 2);
+    ASSERT_EQ(Est().ListaEjeMacros.Count(), 1);
+    EXPECT_EQ(Difiere(*leido.pEstudio->ListaEjeMacros[0], *Est().ListaEjeMacros[0]).toStdString(), "");
+    // The study file keeps no media lists: the media chosen from one carry
+    // its files as their default values.
+    EXPECT_EQ(leido.pEstudio->ListMedia.Count(), 1);
+    EXPECT_TRUE(Est().ListMedia.IsEmpty());
+    EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);
+}
+
+TEST_F(MacrosXML, LineasDelRegistro)
+{
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"depurar":{"activalogs":"1"}})");
+    ASSERT_TRUE(Lee(Krx("<macros>" + Macro(1) + "</macros><ejemacros><e><tipo>0</tipo><genid>1</genid>"
+                        "<geneje>1</geneje></e></ejemacros>")));
+    CerrarLog();
+    const QString sLog = QString::fromLatin1(LeerArchivoBytes(Carpeta() + QStringLiteral("carga.log")));
+    QStringList sl;
+    for (const QString& l : sLog.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) sl << l.section(u'\t', 2);
+    const qsizetype k = sl.indexOf(QStringLiteral("Carga de listas multimedia"));
+    ASSERT_GE(k, 0) << sl.join(u'|').toStdString();
+    EXPECT_EQ(sl.mid(k, 3), QStringList({"Carga de listas multimedia", "Carga de macros", "Carga de ejecuccines de macros"}));
+}
+
+}   // namespace
