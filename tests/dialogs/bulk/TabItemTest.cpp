@@ -20,6 +20,27 @@ protected:
         Tablero("T", 3);
         Tablero("M", 2, {{"A"}, {"B"}, {"V", nTablaValoracion}});
     }
+    void RenombraConCodigos(bool fNuevos)
+    {
+        DosTablas();
+        CargarTab();
+        G(ptiNombre).SetCell(4, FilaDe(ptiNombre, "M"), U("N"));
+        G(ptiNombre).SetCell(4, FilaDe(ptiNombre, "M", "B"), U("C"));
+        for (int f = 1; fNuevos && f < G(ptiCodigos).RowCount() - 1; ++f) {
+            if (G(ptiCodigos).Cell(1, f) == U("M")) G(ptiCodigos).SetCell(1, f, U("N"));
+            if (G(ptiCodigos).Cell(2, f) == U("B")) G(ptiCodigos).SetCell(2, f, U("C"));
+        }
+        G(ptiCodigos).SetCell(3, 5, U("nuevo"));
+        ASSERT_TRUE(Aceptar()) << Avisos().join(U("|")).toStdString();
+        const TTablaitems* t = DameTablaItems(1);
+        EXPECT_EQ(t->sNomTabla, U("N"));
+        EXPECT_EQ(t->ilSubtablas[1]->sNombre, U("C"));
+        ASSERT_EQ(t->ilSubtablas[1]->Codigos.Count(), 2);
+        EXPECT_EQ(t->ilSubtablas[1]->Codigos[0]->RetornaCodigoTI(1), U("nuevo"));
+        EXPECT_GE(BuscaVariable(U("N_C_2")), 0);
+        EXPECT_GE(BuscaVariable(U("N_A_1")), 0);
+        EXPECT_LT(BuscaVariable(U("M_B_1")), 0);
+    }
     QStringList Columna(int p, int c)
     {
         QStringList l;
@@ -244,45 +265,10 @@ TEST_F(TabItem, FicheroQueNoSePuedeCrear)
     EXPECT_FALSE(QDir(sCarpeta).exists());
 }
 
-TEST_F(TabItem, CodigosDeUnaTablaRenombrada)
-{
-    DosTablas();
-    CargarTab();
-    G(ptiNombre).SetCell(4, FilaDe(ptiNombre, "M"), U("N"));
-    G(ptiNombre).SetCell(4, FilaDe(ptiNombre, "M", "B"), U("C"));
-    // The code rows carry the names after the renames.
-    for (int f = 1; f < G(ptiCodigos).RowCount() - 1; ++f) {
-        if (G(ptiCodigos).Cell(1, f) == U("M")) G(ptiCodigos).SetCell(1, f, U("N"));
-        if (G(ptiCodigos).Cell(2, f) == U("B")) G(ptiCodigos).SetCell(2, f, U("C"));
-    }
-    G(ptiCodigos).SetCell(3, 5, U("nuevo"));
-    ASSERT_TRUE(Aceptar()) << Avisos().join(U("|")).toStdString();
-    const TTablaitems* t = DameTablaItems(1);
-    EXPECT_EQ(t->sNomTabla, U("N"));
-    EXPECT_EQ(t->ilSubtablas[1]->sNombre, U("C"));
-    ASSERT_EQ(t->ilSubtablas[1]->Codigos.Count(), 2);
-    EXPECT_EQ(t->ilSubtablas[1]->Codigos[0]->RetornaCodigoTI(1), U("nuevo"));
-    EXPECT_GE(BuscaVariable(U("N_C_2")), 0);
-    EXPECT_GE(BuscaVariable(U("N_A_1")), 0);
-    EXPECT_LT(BuscaVariable(U("M_B_1")), 0);
-}
-
-// A rename alone: the code rows still carry the names the tool opened with.
-TEST_F(TabItem, CodigosConLosNombresAnterioresAlRenombrar)
-{
-    DosTablas();
-    CargarTab();
-    G(ptiNombre).SetCell(4, FilaDe(ptiNombre, "M"), U("N"));
-    G(ptiNombre).SetCell(4, FilaDe(ptiNombre, "M", "B"), U("C"));
-    G(ptiCodigos).SetCell(3, 5, U("nuevo"));
-    ASSERT_TRUE(Aceptar()) << Avisos().join(U("|")).toStdString();
-    const TTablaitems* t = DameTablaItems(1);
-    EXPECT_EQ(t->sNomTabla, U("N"));
-    EXPECT_EQ(t->ilSubtablas[1]->sNombre, U("C"));
-    ASSERT_EQ(t->ilSubtablas[1]->Codigos.Count(), 2);
-    EXPECT_EQ(t->ilSubtablas[1]->Codigos[0]->RetornaCodigoTI(1), U("nuevo"));
-    EXPECT_GE(BuscaVariable(U("N_C_2")), 0);
-}
+// The code rows may carry the names after the renames or keep the ones the
+// tool opened with.
+TEST_F(TabItem, CodigosDeUnaTablaRenombrada) { RenombraConCodigos(true); }
+TEST_F(TabItem, CodigosConLosNombresAnterioresAlRenombrar) { RenombraConCodigos(false); }
 
 TEST_F(TabItem, FijoDesconocidoYSubtablaDesconocida)
 {
