@@ -64,17 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
             fLeido = false;
         }
     }
-    if (fLeido) {
-        DameEstudio()->slErrores.clear();
-        DameEstudio()->slWarnings.clear();
-        if (DameEstudio()->Guardar(sKrm)) {
-            LiberaEstudio();
-            LiberaRegistros();
-            NuevoEstudio(QStringLiteral("Nuevo"));
-            DameEstudio()->CargarKRM(sKrm);
-        }
-    }
-    LiberaEstudio();
-    LiberaRegistros();
+    GuardaYRecargaFuzz(sKrm, fLeido);
     return 0;
 }
