@@ -2,6 +2,7 @@
 // whole load.
 #include "ComparaModelo.h"
 #include "EntornoLegado.h"
+#include "common/Progreso.h"
 #include "legacy/CargaXML.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
@@ -266,18 +267,68 @@ TEST_F(MacrosXML, GuardadoYReabierto)
     EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);
 }
 
-TEST_F(MacrosXML, LineasDelRegistro)
+// Each progress step written into the log as it happens, so the log shows
+// where the steps fall among the sections' lines.
+class PasoEnElRegistro : public TIndicadorProgreso {
+public:
+    void Mostrar(const QString&, int) override {}
+    void Inc() override { LineaCargaLog(QStringLiteral("(paso)")); }
+    void Dec() override {}
+    void ActivarMen(const QString&) override {}
+    void Men(const QString&) override {}
+    void Actualizar(const QString&, int) override {}
+    void Cerrar() override {}
+};
+
+// The media lists' line always, the macros' and executions' only with
+// nodes, one progress step after the executions in every case; the macro
+// road writes no lines of its own.
+TEST_F(MacrosXML, LineasDelRegistroYPaso)
 {
+    const QByteArray sPagina = "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas><q><posy>4</posy><longx>5</longx>"
+                               "<longy>6</longy><color>1</color><bloque>0</bloque><variables>" +
+                               CampoMacroXML("nota", "<codigos><c><defcod>1</defcod><fijo>0</fijo><excluyente>0</excluyente>"
+                                                     "<condicion></condicion><imagen></imagen><imatamx>0</imatamx>"
+                                                     "<imatamy>0</imatamy><varabierta></varabierta><nomcod><t i=\"1\"><traduccion>Uno</traduccion></t></nomcod></c>"
+                                                     "</codigos><saltos><s><nomvarsal></nomvarsal><sistema>0</sistema>"
+                                                     "<condicion>NOTA=1</condicion><descripcion>d</descripcion></s>"
+                                                     "</saltos>") +
+                               "</variables></q></preguntas></p>";
+    const QByteArray sEje = "<ejemacros><e><tipo>0</tipo><genid>1</genid><geneje>1</geneje></e></ejemacros>";
+    const QByteArray sListas = "<listasmedia>" + Lista("v", 2, "<f><fichero>c.mp4</fichero></f>") + "</listasmedia>";
+    struct Caso {
+        const char* sCaso;
+        QByteArray sResto;
+        QStringList slLineas;   // from the media lists' line to the pages'
+    };
+    const QString sListasL = QStringLiteral("Carga de listas multimedia"), sMacros = QStringLiteral("Carga de macros"),
+                  sEjes = QStringLiteral("Carga de ejecuccines de macros"), sPaso = QStringLiteral("(paso)"),
+                  sPaginas = QString::fromUtf8("Carga de páginas");
+    const Caso aCasos[] = {
+        {"sin listas", "", {sListasL, sPaso, sPaginas}},
+        {"listas vacías", "<listasmedia/><macros/><ejemacros/>", {sListasL, sPaso, sPaginas}},
+        {"todo", sListas + "<macros>" + Macro(1) + "</macros>" + sEje, {sListasL, sMacros, sEjes, sPaso, sPaginas}},
+        {"macro con página, sin ejecuciones", "<macros>" + Macro(1, QByteArray(), sPagina) + "</macros><ejemacros/>",
+         {sListasL, sMacros, sPaso, sPaginas}},
+        {"solo ejecuciones", sEje, {sListasL, sEjes, sPaso, sPaginas}},
+    };
     carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"depurar":{"activalogs":"1"}})");
-    ASSERT_TRUE(Lee(Krx("<macros>" + Macro(1) + "</macros><ejemacros><e><tipo>0</tipo><genid>1</genid>"
-                        "<geneje>1</geneje></e></ejemacros>")));
-    CerrarLog();
-    const QString sLog = QString::fromLatin1(LeerArchivoBytes(Carpeta() + QStringLiteral("carga.log")));
-    QStringList sl;
-    for (const QString& l : sLog.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) sl << l.section(u'\t', 2);
-    const qsizetype k = sl.indexOf(QStringLiteral("Carga de listas multimedia"));
-    ASSERT_GE(k, 0) << sl.join(u'|').toStdString();
-    EXPECT_EQ(sl.mid(k, 3), QStringList({"Carga de listas multimedia", "Carga de macros", "Carga de ejecuccines de macros"}));
+    PasoEnElRegistro paso;
+    EstablecerIndicadorProgreso(&paso);
+    for (const Caso& k : aCasos) {
+        SCOPED_TRACE(k.sCaso);
+        NuevoEstudio(QStringLiteral("Sin título"));
+        ASSERT_TRUE(Lee(Krx(k.sResto))) << Est().sErrorCarga.toStdString();
+        CerrarLog();
+        const QString sLog = QString::fromLatin1(LeerArchivoBytes(Carpeta() + QStringLiteral("carga.log")));
+        QStringList sl;
+        for (const QString& l : sLog.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) sl << l.section(u'\t', 2);
+        const qsizetype a = sl.indexOf(sListasL), b = sl.indexOf(sPaginas);
+        ASSERT_TRUE(a >= 0 && b > a) << sl.join(u'|').toStdString();
+        EXPECT_EQ(sl.mid(a, b - a + 1), k.slLineas) << sl.join(u'|').toStdString();
+        EXPECT_EQ(sl.at(a - 1), QStringLiteral("Carga de variables fijas"));
+    }
+    EstablecerIndicadorProgreso(nullptr);
 }
 
 }   // namespace
