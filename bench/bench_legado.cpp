@@ -1,46 +1,22 @@
 // The legacy reader against a plain pugixml parse of the same bytes: a study
 // file of many quotas (the quota grouping timed apart), a tablas.xml of many
 // records, and many page-pass answer fields. Per-node cost is reported as items per second.
-#include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "EntornoLegadoBench.h"
 #include "legacy/CargaXML.h"
 #include "legacy/DocumentoXML.h"
-#include "legacy/LectorLegado.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "persistence/AperturaEstudio.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 namespace {
 
-QTemporaryDir& Carpeta()
-{
-    static QTemporaryDir d;
-    return d;
-}
+QString Ruta(const QString& s) { return RutaEstudioBench(QStringLiteral("BEN"), s); }
 
-QString Ruta(const QString& s) { return Carpeta().path() + QStringLiteral("/estudios/BEN/") + s; }
-
-void Prepara()
-{
-    static const bool f = [] {
-        gComun.sCarpetaPrograma = Carpeta().path() + u'/';
-        gComun.sCarpetaEstudios = Carpeta().path() + QStringLiteral("/estudios/");
-        QDir().mkpath(Ruta(QString()));
-        QFile c(gComun.sCarpetaPrograma + QStringLiteral("vorlith.json"));
-        (void)c.open(QIODevice::WriteOnly);
-        c.write("{}");
-        EstablecerRespondedorMensajes([](const TMensaje&) { return nResAceptar; });
-        InstalarLectorLegado();
-        return true;
-    }();
-    (void)f;
-}
+void Prepara() { PreparaBenchLegado(QStringLiteral("BEN")); }
 
 QByteArray KrxCuotas(int n)
 {

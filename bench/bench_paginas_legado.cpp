@@ -2,16 +2,12 @@
 // pages of five questions, each with four text boxes (one reference each), an
 // image and a video, a tree over every component and a group per two pages.
 // Items are pages, so a flat cost per page shows as a flat rate.
-#include "common/Globales.h"
-#include "common/Mensajes.h"
-#include "legacy/LectorLegado.h"
+#include "EntornoLegadoBench.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "persistence/AperturaEstudio.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -19,13 +15,7 @@ namespace {
 
 constexpr int nPreguntasPagina = 5;
 
-QTemporaryDir& Carpeta()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
-QString RutaKrx() { return Carpeta().path() + QStringLiteral("/estudios/PAG/PAG.krx"); }
+QString RutaKrx() { return RutaEstudioBench(QStringLiteral("PAG"), QStringLiteral("PAG.krx")); }
 
 QByteArray E(const char* s, const QByteArray& v) { return QByteArray("<") + s + ">" + v + "</" + s + ">"; }
 
@@ -88,18 +78,7 @@ const QByteArray& Bytes(int nPaginas)
 
 void Prepara(int nPaginas)
 {
-    static const bool f = [] {
-        gComun.sCarpetaPrograma = Carpeta().path() + u'/';
-        gComun.sCarpetaEstudios = Carpeta().path() + QStringLiteral("/estudios/");
-        QDir().mkpath(Carpeta().path() + QStringLiteral("/estudios/PAG"));
-        QFile c(gComun.sCarpetaPrograma + QStringLiteral("vorlith.json"));
-        (void)c.open(QIODevice::WriteOnly);
-        c.write("{}");
-        EstablecerRespondedorMensajes([](const TMensaje&) { return nResAceptar; });
-        InstalarLectorLegado();
-        return true;
-    }();
-    (void)f;
+    PreparaBenchLegado(QStringLiteral("PAG"));
     QFile k(RutaKrx());
     (void)k.open(QIODevice::WriteOnly | QIODevice::Truncate);
     k.write(Bytes(nPaginas));

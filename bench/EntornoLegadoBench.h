@@ -1,0 +1,40 @@
+#pragma once
+// The legacy benchmarks' surroundings: a temporary program folder with an
+// empty settings file and a studies folder, messages answered silently and
+// the legacy reader installed.
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "legacy/LectorLegado.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+inline QTemporaryDir& CarpetaBenchLegado()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// <studies folder>/<code>/<name>.
+inline QString RutaEstudioBench(const QString& sCodigo, const QString& sNombre = QString())
+{
+    return CarpetaBenchLegado().path() + QStringLiteral("/estudios/") + sCodigo + u'/' + sNombre;
+}
+
+// Once per program; the study folder of sCodigo made.
+inline void PreparaBenchLegado(const QString& sCodigo)
+{
+    static const bool f = [] {
+        gComun.sCarpetaPrograma = CarpetaBenchLegado().path() + u'/';
+        gComun.sCarpetaEstudios = CarpetaBenchLegado().path() + QStringLiteral("/estudios/");
+        QFile c(gComun.sCarpetaPrograma + QStringLiteral("vorlith.json"));
+        (void)c.open(QIODevice::WriteOnly);
+        c.write("{}");
+        EstablecerRespondedorMensajes([](const TMensaje&) { return nResAceptar; });
+        InstalarLectorLegado();
+        return true;
+    }();
+    (void)f;
+    QDir().mkpath(RutaEstudioBench(sCodigo));
+}
