@@ -25,9 +25,9 @@ int EnteroUnaDeDosXML(const pugi::xml_node& n, const char* sNombre, const char* 
     return LeerEnteroXML(n, ExisteXML(n, sNombre) ? sNombre : sMinusculas);
 }
 
-// A template page: read by the macro road, then its item tables (in front
-// of those of the earlier pages) and every field it registered move into
-// the macro.
+// A template page: read by the macro road, then its item tables and every
+// field it registered move into the macro, in front of those of the earlier
+// pages.
 void PaginaMacro(TEstudioQue& e, TMacroQue& m, const pugi::xml_node& n)
 {
     m.ListPag.Add(std::make_unique<TPagina>());
@@ -42,11 +42,12 @@ void PaginaMacro(TEstudioQue& e, TMacroQue& m, const pugi::xml_node& n)
     for (int i = e.ListTablasItems.Count() - 1; i >= nTablas; --i)
         m.ListTabItems.Insert(0, e.ListTablasItems.Extraer(i).release());
     // By registry entry, not by name: a study field may bear a template
-    // field's name.
-    for (int i = nVars; i < NumVariables();) {
+    // field's name. In registry order, in front of the earlier pages'
+    // fields, as the study file's reader keeps them.
+    for (int i = nVars, k = 0; i < NumVariables(); ++k) {
         TVariableQue* v = DameVariable(i);
         QuitaVariableRegistro(i);
-        m.ListVarGuardadas.Add(v);
+        m.ListVarGuardadas.Insert(k, v);
     }
 }
 

@@ -204,9 +204,11 @@ TEST_F(MacrosXML, TablasDeLasPaginasDePlantilla)
     QStringList sl;
     for (const auto& t : m.ListTabItems) sl << t->sNomTabla;
     EXPECT_EQ(sl, QStringList({"T2", "T3", "T1"}));
+    // The fields likewise: the later page's in front.
     ASSERT_EQ(m.ListVarGuardadas.Count(), 3);
-    EXPECT_EQ(m.ListVarGuardadas[0]->sNomVar, QStringLiteral("T1_1"));
-    EXPECT_EQ(m.ListVarGuardadas[0]->nCuadro, 1);
+    EXPECT_EQ(m.ListVarGuardadas[0]->sNomVar, QStringLiteral("T2_1"));
+    EXPECT_EQ(m.ListVarGuardadas[2]->sNomVar, QStringLiteral("T1_1"));
+    EXPECT_EQ(m.ListVarGuardadas[2]->nCuadro, 1);
     EXPECT_EQ(NumVariables(), 0);
 }
 
