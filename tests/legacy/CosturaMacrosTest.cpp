@@ -101,24 +101,11 @@ TEST_F(CosturaMacros, AbiertoGuardadoYReabierto)
     EXPECT_EQ(Est().ListaEjeMacros[0]->ilValIdenti[0]->slValores, QStringList({"Madrid"}));
     EXPECT_EQ(m.ilValIdenti[0]->slValores, QStringList({"Madrid", QString::fromUtf8("San Sebastián")}));
 
-    const QString sKrm = sCarpeta + QStringLiteral("MACROS.krm");
-    {
-        const TRegistroMensajes si(nResSi);
-        ASSERT_TRUE(Est().Guardar(sKrm)) << Textos().join(u'|').toStdString();
-    }
-    const TModeloApartado leido;
-    NuevoEstudio(QStringLiteral("Sin título"));
-    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm)) << Textos().join(u'|').toStdString();
-    // The legacy reader leaves every question's page number 0 and keeps a
-    // text's old kind; the study file numbers questions by page and stores
-    // no kind (1, or 6 for a link).
-    for (int p = 0; p < leido.pEstudio->ListPag.Count(); ++p)
-        for (const auto& q : leido.pEstudio->ListPag[p]->ListPreg) {
-            q->nPag = p + 1;
-            for (const auto& t : q->ListText) t->nTipo = t->sEnlace.isEmpty() ? 1 : 6;
-        }
+    const auto pLeido = GuardaYReabre(QStringLiteral("MACROS"));
+    ASSERT_TRUE(pLeido) << Textos().join(u'|').toStdString();
+    TModeloApartado& leido = *pLeido;
+    ComoElArchivoDeEstudio(*leido.pEstudio);
     EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
-    ASSERT_EQ(Est().ListaMacros.Count(), 1);
     // The template's sounds and videos bear their file names ("aviso.mp3");
     // the study file names them as components.
     TMacroQue& lm = *leido.pEstudio->ListaMacros[0];

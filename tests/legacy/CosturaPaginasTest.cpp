@@ -45,23 +45,11 @@ TEST_F(CosturaPaginas, AbiertoGuardadoYReabierto)
     EXPECT_EQ(DameVariable(3)->nDefCodFlujo, 1);
     EXPECT_EQ(DameVariable(4)->nDefCodFlujo, 1);
 
-    const QString sKrm = Carpeta(QStringLiteral("PAGINAS")) + QStringLiteral("PAGINAS.krm");
-    {
-        const TRegistroMensajes si(nResSi);
-        ASSERT_TRUE(Est().Guardar(sKrm));
-    }
-    EXPECT_TRUE(Est().slWarnings.isEmpty()) << Est().slWarnings.join(u'|').toStdString();
-    const TModeloApartado leido;
-    NuevoEstudio(QStringLiteral("Sin título"));
-    ASSERT_TRUE(DameEstudio()->CargarKRM(sKrm)) << Textos().join(u'|').toStdString();
-    // Kept in the study file's own form: the legacy reader leaves every
-    // question's page number 0, the study file numbers them by page; a text's
-    // old kind is not stored (1, or 6 for a link).
-    for (int p = 0; p < leido.pEstudio->ListPag.Count(); ++p)
-        for (const auto& q : leido.pEstudio->ListPag[p]->ListPreg) {
-            q->nPag = p + 1;
-            for (const auto& t : q->ListText) t->nTipo = t->sEnlace.isEmpty() ? 1 : 6;
-        }
+    const auto pLeido = GuardaYReabre(QStringLiteral("PAGINAS"));
+    ASSERT_TRUE(pLeido) << Textos().join(u'|').toStdString();
+    TModeloApartado& leido = *pLeido;
+    EXPECT_TRUE(leido.pEstudio->slWarnings.isEmpty()) << leido.pEstudio->slWarnings.join(u'|').toStdString();
+    ComoElArchivoDeEstudio(*leido.pEstudio);
     EXPECT_EQ(DifiereDelActual(leido).toStdString(), "");
 
     // The runtime flow builds over the reopened study.

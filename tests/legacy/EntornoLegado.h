@@ -8,6 +8,8 @@
 #include "legacy/DocumentoXML.h"
 #include "legacy/LectorLegado.h"
 #include "model/GlobalesArchivo.h"
+#include "model/TPagina.h"
+#include "model/TPregunta.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,11 +50,11 @@ protected:
         const QString s = Escribe(bytes);
         return DameEstudio()->CargarXML(s);
     }
-    // The current study saved as <folder>/PRU.krm by the study writer, set
+    // The current study saved as <folder>/<code>.krm by the study writer, set
     // aside, and the file loaded into a fresh study; null when either fails.
-    std::unique_ptr<TModeloApartado> GuardaYReabre()
+    std::unique_ptr<TModeloApartado> GuardaYReabre(const QString& sCodigo = QStringLiteral("PRU"))
     {
-        const QString sKrm = Carpeta() + QStringLiteral("PRU.krm");
+        const QString sKrm = Carpeta(sCodigo) + sCodigo + QStringLiteral(".krm");
         {
             const TRegistroMensajes si(nResSi);
             if (!DameEstudio()->Guardar(sKrm)) return nullptr;
@@ -70,6 +72,18 @@ protected:
         return sl;
     }
 };
+
+// A legacy study set aside in the study file's own form: the legacy reader
+// leaves every question's page number 0, the study file numbers them by
+// page; a text's old kind is not stored (1, or 6 for a link).
+inline void ComoElArchivoDeEstudio(TEstudioQue& e)
+{
+    for (int p = 0; p < e.ListPag.Count(); ++p)
+        for (const auto& q : e.ListPag[p]->ListPreg) {
+            q->nPag = p + 1;
+            for (const auto& t : q->ListText) t->nTipo = t->sEnlace.isEmpty() ? 1 : 6;
+        }
+}
 
 // A legacy study of the given elements inside "cuestionario"; estudio the
 // inside of its "estudio" element (a complete one when empty).
