@@ -5,6 +5,7 @@
 // reopened.
 #include "ComparaModelo.h"
 #include "EntornoLegado.h"
+#include "checking/Comprobar.h"
 #include "editing/Nombres.h"
 #include "editing/Preguntas.h"
 #include "model/TMacros.h"
@@ -101,6 +102,12 @@ TEST_F(CosturaMacros, AbiertoGuardadoYReabierto)
     EXPECT_EQ(Est().ListaEjeMacros[0]->ilValIdenti[0]->slValores, QStringList({"Madrid"}));
     EXPECT_EQ(m.ilValIdenti[0]->slValores, QStringList({"Madrid", QString::fromUtf8("San Sebastián")}));
 
+    // The open command's whole-study check runs over it; the macro keeps its
+    // fields out of the registry.
+    mensajes.mensajes.clear();
+    ComprobarTodo(false, true);
+    EXPECT_EQ(NumVariables(), 3) << Textos().join(u'|').toStdString();
+    EXPECT_EQ(Est().ListaMacros[0]->ListVarGuardadas.Count(), 13);
     const auto pLeido = GuardaYReabre(QStringLiteral("MACROS"));
     ASSERT_TRUE(pLeido) << Textos().join(u'|').toStdString();
     TModeloApartado& leido = *pLeido;
@@ -142,6 +149,11 @@ TEST_F(CosturaMacros, AbiertoGuardadoYReabierto)
     EXPECT_EQ(NumVariables(), 3);
     EXPECT_TRUE(RegistroSinPlantilla(*Est().ListaMacros[0]));
     EXPECT_EQ(ValDefs(DamePregunta(1, 1)->ListVideo[0]->ValDefs), slVideo);
+
+    // The runtime flow builds over the reopened study.
+    json::object o;
+    Est().CrearFlujo(o, true);
+    EXPECT_FALSE(o.empty());
 }
 
 }   // namespace
