@@ -120,8 +120,9 @@ void BM_PugiMacro(benchmark::State& st)
 }
 
 // The whole open of the file: parse, the macro's template pages with their
-// fields registered, renamed and expanded, the brand files, the clean-up.
-void BM_KrxMacro(benchmark::State& st)
+// fields registered, renamed and expanded, the brand files (unless
+// fArchivos is off: no studies folder, so no player file), the clean-up.
+void KrxMacro(benchmark::State& st, bool fArchivos)
 {
     Prepara();
     {
@@ -132,14 +133,22 @@ void BM_KrxMacro(benchmark::State& st)
     for (auto _ : st) {
         st.PauseTiming();
         Fresco();
+        const QString sEstudios = gComun.sCarpetaEstudios;
+        if (!fArchivos) gComun.sCarpetaEstudios.clear();
         st.ResumeTiming();
         if (!CargaEstudioXML(RutaKrx())) st.SkipWithError(DameEstudio()->sErrorCarga.toStdString().c_str());
+        st.PauseTiming();
+        gComun.sCarpetaEstudios = sEstudios;
+        st.ResumeTiming();
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
     if (TEstudioQue* e = DameEstudio(); e && !e->ListaMacros.IsEmpty())
         st.counters["campos"] = double(e->ListaMacros[0]->ListVarGuardadas.Count());
     st.counters["archivos"] = double(QDir(RutaEstudioBench(QStringLiteral("MAC"))).entryList({"*.XML"}).size());
 }
+
+void BM_KrxMacro(benchmark::State& st) { KrxMacro(st, true); }
+void BM_KrxMacroSinArchivos(benchmark::State& st) { KrxMacro(st, false); }
 
 // The brand files of the rulers of n template pages (one per ruler and
 // study language), written alone.
@@ -168,4 +177,5 @@ void BM_ArchivosRegla(benchmark::State& st)
 
 BENCHMARK(BM_PugiMacro)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KrxMacro)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KrxMacroSinArchivos)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchivosRegla)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,9 @@
 #include "model/TMacros.h"
 #include "model/TVariableQue.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 std::unique_ptr<TIdentifMac> IdentificadorXML(const pugi::xml_node& n)
@@ -25,10 +28,10 @@ int EnteroUnaDeDosXML(const pugi::xml_node& n, const char* sNombre, const char* 
     return LeerEnteroXML(n, ExisteXML(n, sNombre) ? sNombre : sMinusculas);
 }
 
-// A template page: read by the macro road, then its item tables and every
-// field it registered move into the macro, in front of those of the earlier
-// pages.
-void PaginaMacro(TEstudioQue& e, TMacroQue& m, const pugi::xml_node& n)
+// A template page: read by the macro road, then its item tables (in front
+// of those of the earlier pages) and every field it registered move into
+// the macro; the number of those fields.
+int PaginaMacro(TEstudioQue& e, TMacroQue& m, const pugi::xml_node& n)
 {
     m.ListPag.Add(std::make_unique<TPagina>());
     TPagina& p = *m.ListPag.Last();
@@ -42,12 +45,30 @@ void PaginaMacro(TEstudioQue& e, TMacroQue& m, const pugi::xml_node& n)
     for (int i = e.ListTablasItems.Count() - 1; i >= nTablas; --i)
         m.ListTabItems.Insert(0, e.ListTablasItems.Extraer(i).release());
     // By registry entry, not by name: a study field may bear a template
-    // field's name. In registry order, in front of the earlier pages'
-    // fields, as the study file's reader keeps them.
-    for (int i = nVars, k = 0; i < NumVariables(); ++k) {
-        TVariableQue* v = DameVariable(i);
-        QuitaVariableRegistro(i);
-        m.ListVarGuardadas.Insert(k, v);
+    // field's name. From the end, so that nothing is shifted.
+    const int nCampos = NumVariables() - nVars;
+    std::vector<TVariableQue*> campos(static_cast<size_t>(nCampos));
+    for (int k = nCampos - 1; k >= 0; --k) {
+        campos[size_t(k)] = DameVariable(nVars + k);
+        QuitaVariableRegistro(nVars + k);
+    }
+    for (TVariableQue* v : campos) m.ListVarGuardadas.Add(v);
+    return nCampos;
+}
+
+// The stored fields as the study file's reader keeps them: each page's in
+// registry order, the later pages' in front of the earlier pages'.
+void PaginasEnOrdenInverso(TListaPropia<TVariableQue>& l, const std::vector<int>& campos)
+{
+    std::vector<std::unique_ptr<TVariableQue>> v;
+    v.reserve(size_t(l.Count()));
+    while (!l.IsEmpty()) v.push_back(l.Extraer(l.Count() - 1));
+    std::reverse(v.begin(), v.end());
+    size_t nFin = v.size();
+    for (auto it = campos.rbegin(); it != campos.rend(); ++it) {
+        const size_t nIni = nFin - size_t(*it);
+        for (size_t i = nIni; i < nFin; ++i) l.Add(std::move(v[i]));
+        nFin = nIni;
     }
 }
 
@@ -62,7 +83,9 @@ void Macro(TEstudioQue& e, const pugi::xml_node& n)
     for (const pugi::xml_node& k : NodosXML(n, "listaident/*")) m.slIdenti << LeerTextoXML(k, "nombre");
     for (const pugi::xml_node& k : NodosXML(n, "listavalident/*")) m.ilValIdenti.Add(IdentificadorXML(k));
     for (const pugi::xml_node& k : NodosXML(n, "listgenpag/*")) m.ilGenPag.Add(LeerEnteroXML(k, "genpag"));
-    for (const pugi::xml_node& k : NodosXML(n, "pagsmacro/*")) PaginaMacro(e, m, k);
+    std::vector<int> campos;
+    for (const pugi::xml_node& k : NodosXML(n, "pagsmacro/*")) campos.push_back(PaginaMacro(e, m, k));
+    PaginasEnOrdenInverso(m.ListVarGuardadas, campos);
     for (const pugi::xml_node& k : NodosXML(n, "listpregmacro/*")) {
         auto l = std::make_unique<TListPreg>();
         l->sNombre = LeerTextoXML(k, "nombre");

@@ -251,6 +251,9 @@ void CamposMacroXML(TPregunta& q, const pugi::xml_node& n, const QStringList& sl
         const int nNum = NuevaVariable(QStringLiteral("%papap"), tvNoDef, true);
         TVariableQue& f = *DameVariable(nNum);
         CargarVariableXML(f, campos[i], false, true);
+        // The placeholder's entry now bears the name read; the index follows
+        // it instead of being rebuilt at the next lookup.
+        gEdicion.IndiceVariables.RenombradoUltimo();
         if (q.Bloque == 1) {
             if (qsizetype(i) >= slNombresTabla.size() || !t)
                 throw ECargaXML(RutaXML(campos[i], "nomvar") + Tr(": la tabla de ítems no tiene nombre para este campo."));
@@ -281,6 +284,13 @@ void CamposMacroXML(TPregunta& q, const pugi::xml_node& n, const QStringList& sl
 void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList& slFinales,
                                   const QStringList& slRegistrados)
 {
+    const int nDesde = std::max(0, NumVariables() - int(slRegistrados.size()));
+    bool fReferencias = false;
+    for (int i = nDesde; i < NumVariables() && !fReferencias; ++i) {
+        const TVariableQue& f = *DameVariable(i);
+        fReferencias = !f.sVarAbiertas.isEmpty() || !f.sVarSemiabierta.isEmpty();
+    }
+    if (!fReferencias) return;
     // The final name of each ordinary field by its name as read (the first
     // of a name wins); a table's fields were read under no name.
     QHash<QString, QString> finales;
@@ -291,7 +301,7 @@ void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList
         if (k < slLeidos.size() && !finales.contains(slLeidos[k].toUpper())) finales.insert(slLeidos[k].toUpper(), s);
         ++k;
     }
-    for (int i = std::max(0, NumVariables() - int(slRegistrados.size())); i < NumVariables(); ++i) {
+    for (int i = nDesde; i < NumVariables(); ++i) {
         TVariableQue& f = *DameVariable(i);
         if (!f.sVarAbiertas.isEmpty()) {
             QStringList slKept;
