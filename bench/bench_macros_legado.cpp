@@ -125,6 +125,8 @@ void BM_PugiMacro(benchmark::State& st)
 void KrxMacro(benchmark::State& st, bool fArchivos)
 {
     Prepara();
+    QDir d(RutaEstudioBench(QStringLiteral("MAC")));
+    for (const QString& f : d.entryList({QStringLiteral("*.XML")})) d.remove(f);
     {
         QFile k(RutaKrx());
         (void)k.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -144,7 +146,7 @@ void KrxMacro(benchmark::State& st, bool fArchivos)
     st.SetItemsProcessed(st.iterations() * st.range(0));
     if (TEstudioQue* e = DameEstudio(); e && !e->ListaMacros.IsEmpty())
         st.counters["campos"] = double(e->ListaMacros[0]->ListVarGuardadas.Count());
-    st.counters["archivos"] = double(QDir(RutaEstudioBench(QStringLiteral("MAC"))).entryList({"*.XML"}).size());
+    st.counters["archivos"] = double(d.entryList({QStringLiteral("*.XML")}).size());
 }
 
 void BM_KrxMacro(benchmark::State& st) { KrxMacro(st, true); }
