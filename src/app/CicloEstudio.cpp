@@ -65,8 +65,7 @@ QString TextoVersion(const TEstudioQue& e)
 }
 
 // Writes longitudvars.txt; false when the save must stop (report not
-// created, or the user answered No). The duplication checks only tvMul and
-// tvAlf fields and keeps their item-table link.
+// created, or the user answered No).
 bool ComprobarLongitudes(const QString& sCarpeta, const TVistasCiclo& v, bool& fContinuar, bool fDuplicado = false)
 {
     fContinuar = true;
@@ -76,30 +75,17 @@ bool ComprobarLongitudes(const QString& sCarpeta, const TVistasCiclo& v, bool& f
         MostrarMensajeAviso(Tr("No se puede crear el fichero %1").arg(sInforme), Titulo(v));
         return false;
     }
-    bool fPreguntado = false;
-    for (int i = 0; i < NumVariables(); ++i) {
-        TVariableQue* var = DameVariable(i);
-        if (!var || !((var->Tipo == tvCatNom && !fDuplicado) || var->Tipo == tvMul || var->Tipo == tvAlf)) continue;
-        if (!var->Codigos || var->Codigos->Count() == 0) continue;
-        const int nCuadro = var->nCuadro;
-        if (!fDuplicado) var->nCuadro = -1;
-        int nLon1 = var->nLon1, nLon2 = var->nLon2;
-        CalculaTamCamGra(i, nLon1, nLon2, var);
-        var->nCuadro = nCuadro;
-        if (nLon1 == var->nLon1) continue;
-        f.write((var->sNomVar + QStringLiteral(" Longitud real:") + QString::number(var->nLon1) +
-                 QStringLiteral(" Longitud estimada:") + QString::number(nLon1) + QLatin1Char('\n'))
-                    .toUtf8());
-        if (!fPreguntado) {
-            fPreguntado = true;
-            fContinuar = MostrarMensajeSiNo(Tr("Existen variables cuya longitud es incorrecta. Recalcule los tamaños de "
-                                               "grabación de las variables desde Propiedades de Cuestionario.") +
-                                                Tr("¿Desea guardar el cuestionario de todas formas?"),
-                                            Titulo(v)) == nResSi;
-        }
-    }
+    const QStringList sl = LongitudesIncorrectas(fDuplicado);
+    for (const QString& s : sl) f.write((s + QLatin1Char('\n')).toUtf8());
     f.close();
-    if (!fPreguntado) QFile::remove(sInforme);
+    if (sl.isEmpty()) {
+        QFile::remove(sInforme);
+        return true;
+    }
+    fContinuar = MostrarMensajeSiNo(Tr("Existen variables cuya longitud es incorrecta. Recalcule los tamaños de "
+                                       "grabación de las variables desde Propiedades de Cuestionario.") +
+                                        Tr("¿Desea guardar el cuestionario de todas formas?"),
+                                    Titulo(v)) == nResSi;
     return true;
 }
 

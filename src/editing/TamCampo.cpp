@@ -228,3 +228,32 @@ int CalculaTamCamGra(int nNum, int& nLon1, int& nLon2, TVariableQue* v)
     nLon1 = nTam;
     return nTam;
 }
+
+void AjustaTamCamGra(int nNum, TVariableQue* v)
+{
+    if (!v) v = DameVariable(nNum);
+    if (!v) return;
+    int nLon1 = v->nLon1, nLon2 = v->nLon2;
+    v->nTamCamGra = CalculaTamCamGra(nNum, nLon1, nLon2, v);
+    v->nLon1 = nLon1;
+    v->nLon2 = nLon2;
+}
+
+QStringList LongitudesIncorrectas(bool fDuplicado)
+{
+    QStringList sl;
+    for (int i = 0; i < NumVariables(); ++i) {
+        TVariableQue* v = DameVariable(i);
+        if (!v || !((v->Tipo == tvCatNom && !fDuplicado) || v->Tipo == tvMul || v->Tipo == tvAlf)) continue;
+        if (!v->Codigos || v->Codigos->Count() == 0) continue;
+        const int nCuadro = v->nCuadro;
+        if (!fDuplicado) v->nCuadro = -1;
+        int nLon1 = v->nLon1, nLon2 = v->nLon2;
+        CalculaTamCamGra(i, nLon1, nLon2, v);
+        v->nCuadro = nCuadro;
+        if (nLon1 != v->nLon1)
+            sl << v->sNomVar + QStringLiteral(" Longitud real:") + QString::number(v->nLon1) +
+                      QStringLiteral(" Longitud estimada:") + QString::number(nLon1);
+    }
+    return sl;
+}

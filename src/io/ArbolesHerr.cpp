@@ -16,11 +16,6 @@
 namespace {
 const QString sSi = QStringLiteral("Sí");
 const QString sNo = QStringLiteral("No");
-
-void QuitaCodigos(int n)
-{
-    for (int k = NumCodigos(n) - 1; k >= 0; --k) BorraCodigo(n, k);
-}
 }   // namespace
 
 std::vector<TFilaArbol> FilasArboles()
@@ -161,7 +156,7 @@ void AplicarArboles(const std::vector<TFilaArbol>& filas)
     std::vector<int> recordadas;
     for (int i = 13; i < NumVariables(); ++i)
         if (TVariableQue* v = DameVariable(i); v && !v->sArbol.isEmpty()) {
-            QuitaCodigos(i);
+            QuitaCodigosArbol(i);
             v->sArbol.clear();
             recordadas.push_back(i);
         }
@@ -180,7 +175,7 @@ void AplicarArboles(const std::vector<TFilaArbol>& filas)
         a->slVariables << f.sVariable;
         const int n = BuscaVariable(f.sVariable);
         if (TVariableQue* v = DameVariable(n)) {
-            QuitaCodigos(n);
+            QuitaCodigosArbol(n);
             v->sArbol = a->sNomArbol;
         }
         if (f.sCodigos == sSi) {

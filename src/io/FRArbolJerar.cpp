@@ -29,11 +29,6 @@
 namespace {
 constexpr int cVariable = 1, cCodigos = 2;
 const char* const sTituloArbol = "Cuadro de items";
-
-void QuitaCodigos(int n)
-{
-    for (int k = NumCodigos(n) - 1; k >= 0; --k) BorraCodigo(n, k);
-}
 }   // namespace
 
 TFormArbolJerar::TFormArbolJerar(QWidget* padre, const std::vector<QPixmap>& imagenes) : QDialog(padre), imagenes(imagenes)
@@ -265,7 +260,7 @@ void TFormArbolJerar::AsignarNiveles(TArbolJerar* a)
         a->slVariables << sVar;
         const int n = BuscaVariable(sVar);
         if (TVariableQue* v = DameVariable(n)) {
-            QuitaCodigos(n);
+            QuitaCodigosArbol(n);
             v->sArbol = a->sNomArbol;
         }
         if (GridNiveles->Cells(cCodigos, r) == Tr("Sí")) {
@@ -304,7 +299,7 @@ void TFormArbolJerar::btnActualizarClick()
     std::vector<int> recordadas;
     for (int i = 13; i < NumVariables(); ++i)
         if (TVariableQue* v = DameVariable(i); v && v->sArbol == a->sNomArbol) {
-            QuitaCodigos(i);
+            QuitaCodigosArbol(i);
             v->sArbol.clear();
             recordadas.push_back(i);
         }

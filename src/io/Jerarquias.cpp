@@ -3,6 +3,8 @@
 #include "common/JsonUtil.h"
 #include "editing/Codigos.h"
 #include "editing/TablasAux.h"
+#include "editing/TamCampo.h"
+#include "model/EstudioActual.h"
 #include "model/RegistrosMenores.h"
 
 #include <QHash>
@@ -251,4 +253,11 @@ void InsertaCod(int nVari, int nNivel, const QString& sTablaJ)
     const TTablaJerarquia* j = DameTablaJerarquiaNom(sTablaJ);
     if (!j) return;
     for (const auto& [sEti, sVal] : NodosNivel(j->XML, nNivel)) NuevoCodigo(nVari, sEti, sVal);
+    AjustaTamCamGra(nVari, nullptr);
+}
+
+void QuitaCodigosArbol(int nVari)
+{
+    for (int k = NumCodigos(nVari) - 1; k >= 0; --k) BorraCodigo(nVari, k);
+    AjustaTamCamGra(nVari, nullptr);
 }

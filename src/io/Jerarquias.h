@@ -46,5 +46,9 @@ QString TextoCopiaJerarquia(const QString& sXML, int nNiveles);
 std::vector<std::pair<QString, QString>> NodosNivel(const QString& sXML, int nNivel);
 // One plain code per node of level nNivel of the hierarchy named sTablaJ
 // (without letter case) appended to field nVari: "eti" as its text, "val" as
-// its value. A hierarchy that is missing adds nothing.
+// its value; the field's size then follows its codes. A hierarchy that is
+// missing adds nothing.
 void InsertaCod(int nVari, int nNivel, const QString& sTablaJ);
+// Every code of field nVari removed, as a tree does before giving it its
+// level's; the field's size follows.
+void QuitaCodigosArbol(int nVari);

@@ -32,6 +32,7 @@ TPngBitBtn::TPngBitBtn(const QString& sCaption, QWidget* parent) : QPushButton(s
 void TPngBitBtn::SetTag(int Value)
 {
     nTag = Value;
+    updateGeometry();
     update();
 }
 
@@ -42,18 +43,36 @@ QRect TPngBitBtn::RectImagen() const
     return QRect(QPoint(nMargenImagen, (height() - tam.height()) / 2), tam);
 }
 
+QString TPngBitBtn::TextoVisible() const
+{
+    QString s = text();
+    return s.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
 QRect TPngBitBtn::RectTexto() const
 {
     const QRect rImg = RectImagen();
     if (rImg.isEmpty()) return rect();
-    QString sVisible = text();
-    sVisible.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    const int nTexto = fontMetrics().horizontalAdvance(sVisible);
-    // Side by side they fit: the caption keeps the whole button.
-    if (nMargenImagen + rImg.width() + nSeparacion + nTexto + nMargenImagen <= width()) return rect();
+    const int nTexto = fontMetrics().horizontalAdvance(TextoVisible());
+    // Centred on the whole button the caption clears the picture: it stays there.
+    const int nIzquierda = rImg.right() + 1 + nSeparacion;
+    if ((width() - nTexto) / 2 >= nIzquierda) return rect();
     QRect r = rect();
-    r.setLeft(rImg.right() + 1 + nSeparacion);
+    r.setLeft(nIzquierda);
     return r;
+}
+
+QSize TPngBitBtn::sizeHint() const
+{
+    const QSize base = QPushButton::sizeHint();
+    if ((nTag != 1 && nTag != 2) || !icon().isNull()) return base;
+    // A mark drawn later must not push the caption out: its room is kept.
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QFontMetrics fm = fontMetrics();
+    const QSize contenido(nMargenImagen + iconSize().width() + nSeparacion + fm.horizontalAdvance(TextoVisible()),
+                          std::max(fm.height(), iconSize().height()));
+    return base.expandedTo(style()->sizeFromContents(QStyle::CT_PushButton, &opt, contenido, this));
 }
 
 void TPngBitBtn::paintEvent(QPaintEvent* e)

@@ -16,6 +16,7 @@
 #include "common/Misc.h"
 #include "editing/Codigos.h"
 #include "editing/RegistroVariables.h"
+#include "editing/TamCampo.h"
 #include "editing/TablasAux.h"
 #include "editing/VariablesSistema.h"
 #include "model/RegistrosMenores.h"
@@ -293,24 +294,47 @@ TEST_F(ArbolesDialogo, TeclasDelDesplegableYMovimientos)
 
 namespace {
 
-class JerarquiaGuardada : public EntornoArchivo {};
+class JerarquiaGuardada : public EntornoArchivo {
+protected:
+    // One page and question holding the fields named, all categorical, and
+    // the two-level hierarchy "municipios".
+    void Preparar(std::initializer_list<const char*> campos)
+    {
+        CreaRegistros();
+        CreaVariablesSistema();
+        AnyadePagina("P");
+        NuevaPregunta(1, "Q");
+        TTablaJerarquia* j = NuevaTablaJerarquia();
+        j->sNombre = "municipios";
+        const TJerarquiaConstruida c = ConstruyeJerarquia(
+            R"({"registro":[{"p":"Barcelona","cp":"08","m":"Vic","cm":"1","h":"9"},{"p":"Girona","cp":"17","m":"Olot","cm":"2","h":"7"}]})",
+            {{"p", "cp"}, {"m", "cm"}}, {"h"});
+        j->XML = c.sXML;
+        j->nNiveles = c.nNiveles;
+        j->sFinales = c.sFinales;
+        for (const char* s : campos) AnyadeVariablePreg(1, 1, NuevaVariable(s, tvCatNom, true));
+    }
+    // PRO and MUN bound with codes: the save's length check passes, and their
+    // sizes are the codes' widths before and after the study is reopened.
+    void LongitudesDeLosCodigos()
+    {
+        EXPECT_EQ(LongitudesIncorrectas().join(u'\n').toStdString(), "");
+        ASSERT_TRUE(Est().Guardar(Krm())) << Est().slErrores.join(u'\n').toStdString();
+        ASSERT_TRUE(Abrir(Krm()));
+        EXPECT_EQ(LongitudesIncorrectas().join(u'\n').toStdString(), "");
+        for (auto [sNom, nLon] : {std::pair{"PRO", 2}, {"MUN", 1}}) {
+            const TVariableQue* v = DameVariable(BuscaVariable(sNom));
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->nLon1, nLon) << sNom;
+            EXPECT_EQ(v->nTamCamGra, nLon) << sNom;
+        }
+    }
+};
 
 // A hierarchy and two trees, saved by the study file's writer and opened again.
 TEST_F(JerarquiaGuardada, JerarquiaYArbolesReabiertos)
 {
-    CreaRegistros();
-    CreaVariablesSistema();
-    AnyadePagina("P");
-    NuevaPregunta(1, "Q");
-    TTablaJerarquia* j = NuevaTablaJerarquia();
-    j->sNombre = "municipios";
-    const TJerarquiaConstruida c = ConstruyeJerarquia(
-        R"({"registro":[{"p":"Barcelona","cp":"08","m":"Vic","cm":"1","h":"9"},{"p":"Girona","cp":"17","m":"Olot","cm":"2","h":"7"}]})",
-        {{"p", "cp"}, {"m", "cm"}}, {"h"});
-    j->XML = c.sXML;
-    j->nNiveles = c.nNiveles;
-    j->sFinales = c.sFinales;
-    for (const char* s : {"PRO", "MUN", "PRO2", "MUN2"}) AnyadeVariablePreg(1, 1, NuevaVariable(s, tvCatNom, true));
+    Preparar({"PRO", "MUN", "PRO2", "MUN2"});
     AplicarArboles({{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "Sí"},
                     {"B", "municipios", "PRO2", "No"}, {"B", "municipios", "MUN2", "Sí"}});
     ASSERT_TRUE(Est().Guardar(Krm())) << Est().slErrores.join(u'\n').toStdString();
@@ -329,6 +353,38 @@ TEST_F(JerarquiaGuardada, JerarquiaYArbolesReabiertos)
     ComprobarTodo(false, false);
     for (const QString& e : Est().slErrores)
         for (const char* s : {"PRO", "MUN", "municipios", "rbol", "erarq"}) EXPECT_FALSE(e.contains(s)) << e.toStdString();
+}
+
+// Fields given codes by "Crear árbol" take their codes' sizes.
+TEST_F(JerarquiaGuardada, CrearArbolDaLongitudesDeSusCodigos)
+{
+    Preparar({"PRO", "MUN"});
+    TFormArbolJerar d;
+    d.fNuevo = true;
+    d.FormShow();
+    d.editNombre->setText("PROVMUN");
+    d.cmbJerarquia->setCurrentIndex(0);
+    for (int r : {1, 2}) {
+        d.GridNiveles->SetCells(1, r, r == 1 ? "PRO" : "MUN");
+        d.GridNiveles->SetCells(2, r, "Sí");
+    }
+    d.btnCrearClick();
+    ASSERT_EQ(NumArbolesJerar(), 1);
+    LongitudesDeLosCodigos();
+}
+
+// The tree tool's apply does the same, and a level set to "No" loses its
+// codes and goes back to the size of a field without them.
+TEST_F(JerarquiaGuardada, HerramientaDaLongitudesDeSusCodigos)
+{
+    Preparar({"PRO", "MUN"});
+    AplicarArboles({{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "Sí"}});
+    LongitudesDeLosCodigos();
+    AplicarArboles({{"A", "municipios", "PRO", "Sí"}, {"A", "municipios", "MUN", "No"}});
+    const TVariableQue* v = DameVariable(BuscaVariable("MUN"));
+    EXPECT_EQ(NumCodigos(BuscaVariable("MUN")), 0);
+    EXPECT_EQ(v->nTamCamGra, 8);
+    EXPECT_EQ(v->nLon1, 8);
 }
 
 }   // namespace

@@ -69,12 +69,14 @@ QString Sub(const TListaRef<TVariableQue>& a, const TListaRef<TVariableQue>& b)
     } while (0)
 
 // The base keys of a component: position, size and class.
-#define CMP_BASE() \
-    CMP(PosX);     \
-    CMP(PosY);     \
-    CMP(LongX);    \
-    CMP(LongY);    \
-    CMP(sClase)
+#define CMP_BASE()   \
+    do {             \
+        CMP(PosX);   \
+        CMP(PosY);   \
+        CMP(LongX);  \
+        CMP(LongY);  \
+        CMP(sClase); \
+    } while (0)
 
 QString Difiere(const TExpComp& a, const TExpComp& b)
 {

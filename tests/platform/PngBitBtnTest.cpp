@@ -36,12 +36,35 @@ TEST(PngBitBtn, TagTwoDrawsNoPictureAndOneDrawsItAtTheLeftEdge)
     EXPECT_TRUE(x.RojoEn(QPoint(11, 12)));
 }
 
-TEST(PngBitBtn, CaptionMakesRoomForThePictureOnlyWhenBothDoNotFit)
+TEST(PngBitBtn, CaptionMakesRoomForThePictureOnlyWhenCentredItWouldCoverIt)
 {
     Boton x("Un texto de botón bastante largo", 60);
     x.b.SetTag(1);
     EXPECT_EQ(x.b.RectTexto().left(), 3 + 16 + 4);
     EXPECT_EQ(x.b.RectTexto().right(), x.b.rect().right());
+    // Room for both side by side, but centred the caption would start on the picture.
+    const int nTexto = x.b.fontMetrics().horizontalAdvance(x.b.text());
+    x.b.resize(nTexto + 3 + 16 + 4 + 10, 25);
+    EXPECT_EQ(x.b.RectTexto().left(), 3 + 16 + 4);
+    x.b.resize(nTexto + 2 * (3 + 16 + 4), 25);
+    EXPECT_EQ(x.b.RectTexto(), x.b.rect());
+}
+
+// A marked feature button asks for the room of its mark beside the caption,
+// already while it shows none, so the mark never pushes the caption out.
+TEST(PngBitBtn, MarkedButtonAsksForTheRoomOfTheMark)
+{
+    TPngBitBtn b(QStringLiteral("&Valores por defecto"));
+    const int nSinMarca = b.sizeHint().width();
+    b.SetTag(2);
+    const int nTexto = b.fontMetrics().horizontalAdvance(QStringLiteral("Valores por defecto"));
+    EXPECT_GE(b.sizeHint().width(), 3 + b.iconSize().width() + 4 + nTexto);
+    EXPECT_GT(b.sizeHint().width(), nSinMarca);
+    b.SetTag(1);
+    b.resize(b.sizeHint());
+    const QRect r = b.RectTexto();
+    EXPECT_LE(nTexto, r.width());
+    EXPECT_GT(r.left() + (r.width() - nTexto) / 2, b.RectImagen().right());
 }
 
 // Feature buttons are made without a picture: the mark still shows.

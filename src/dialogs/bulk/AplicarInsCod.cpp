@@ -437,14 +437,6 @@ private:
         }
     }
 
-    static void Tamano(int n, TVariableQue* v)
-    {
-        int nLon1 = v->nLon1, nLon2 = v->nLon2;
-        v->nTamCamGra = CalculaTamCamGra(n, nLon1, nLon2, v);
-        v->nLon1 = nLon1;
-        v->nLon2 = nLon2;
-    }
-
     void Permitidos()
     {
         TCeldasGrid* c = G(pcPermitidos);
@@ -467,7 +459,7 @@ private:
             const bool fCambio = v->sValores != c->Cell(2, f);
             v->sValores = c->Cell(2, f);
             v->sValIntro = c->Cell(3, f);
-            Tamano(n, v);
+            AjustaTamCamGra(n, v);
             if (!fCambio) continue;
             for (const auto& [tb, s] : repartos.value(v->sNomVar.toUpper())) {
                 QString sBase = tb->sNomTabla + QLatin1Char('_');
@@ -621,7 +613,7 @@ private:
             TVariableQue* v = V(n);
             if (!v) continue;
             if (v->nCuadro == -1 && v->Tipo == tvNumMet && v->Codigos && v->Codigos->Count() > 0) v->nLon2 = 0;
-            Tamano(n, v);
+            AjustaTamCamGra(n, v);
         }
     }
 };

@@ -311,10 +311,7 @@ void AjustaCamposSubtabla(const TTablaitems& t, int j)
         auto calcula = [v] {
             const int nCuadro = v->nCuadro;
             v->nCuadro = -1;
-            int nLon1 = v->nLon1, nLon2 = v->nLon2;
-            v->nTamCamGra = CalculaTamCamGra(-1, nLon1, nLon2, v);
-            v->nLon1 = nLon1;
-            v->nLon2 = nLon2;
+            AjustaTamCamGra(-1, v);
             v->nCuadro = nCuadro;
         };
         switch (s.Tipotabla) {

@@ -816,10 +816,7 @@ bool TformCodVar::Aplicar()
     if (!v) return false;
 
     AjustarGrupos();
-    int nLon1 = v->nLon1, nLon2 = v->nLon2;
-    v->nTamCamGra = CalculaTamCamGra(nNumVar, nLon1, nLon2, v);
-    v->nLon1 = nLon1;
-    v->nLon2 = nLon2;
+    AjustaTamCamGra(nNumVar, v);
     v->ntamanyo = nTam;
     v->fMostrarcod = fMostrarCod;
     v->nPosMostrarCod = nPosMostrarCod;

@@ -1122,10 +1122,7 @@ void TFormPropsSemiabierta::FilaEnAbierta(int r, int& nX, int& nY, bool& fPosici
     // 9
     if (fNum) {
         O->sValores = grid->Cells(colValor, r);
-        int l1 = O->nLon1, l2 = O->nLon2;
-        O->nTamCamGra = CalculaTamCamGra(-1, l1, l2, O);
-        O->nLon1 = l1;
-        O->nLon2 = l2;
+        AjustaTamCamGra(-1, O);
         grid->SetCells(colLongitud, r, QString::number(O->nTamCamGra));
     }
     // 10

@@ -66,14 +66,6 @@ TVariableQue* CambiaTipoConWidget(TVariableQue* v, TTipoVar t)
     return n;
 }
 
-void Recalcula(TVariableQue* v)
-{
-    int l1 = v->nLon1, l2 = v->nLon2;
-    v->nTamCamGra = CalculaTamCamGra(-1, l1, l2, v);
-    v->nLon1 = l1;
-    v->nLon2 = l2;
-}
-
 void Situa(TVariableQue* v)
 {
     v->PosX = 5;
@@ -797,7 +789,7 @@ bool TFormPropsVarHTML5::Aceptar()
         while (v->Codigos->Count() > 0) BorraCodigo(n, v->Codigos->Count() - 1);
         for (const TCodigoPlan& c : planTM.codigos) NuevoCodigo(n, c.sTexto, c.sValor);
         v = DameVariable(n);
-        Recalcula(v);
+        AjustaTamCamGra(-1, v);
     }
 
     // 5. Drag-and-drop destinations
@@ -819,7 +811,7 @@ bool TFormPropsVarHTML5::Aceptar()
             if (!d) continue;
             if (a.second != d->sNomVar) RenombraVariableRegistro(IndiceRegistro(d), a.second);
             enlaza(d);
-            Recalcula(d);
+            AjustaTamCamGra(-1, d);
         }
         for (const QString& nd : planDD.nuevos) {
             const int k = NuevaVariable(nd, tvAux, true);

@@ -143,25 +143,19 @@ void TFormPropsPelda::btnTamGraClick()
 {
     TEstudioQue* e = DameEstudio();
     if (!e) return;
-    auto calcula = [](int n, TVariableQue* v) {
-        int l1 = v->nLon1, l2 = v->nLon2;
-        v->nTamCamGra = CalculaTamCamGra(n, l1, l2, v);
-        v->nLon1 = l1;
-        v->nLon2 = l2;
-    };
     QSet<int> hechas;
     for (int n = 0; n < NumVariables(); ++n) {
         TVariableQue* v = DameVariable(n);
         if (!v) continue;
         if (v->nCuadro == -1) {
             if (v->Tipo == tvNumMet && NumCodigos(n) > 0) v->nLon2 = 0;
-            calcula(n, v);
+            AjustaTamCamGra(n, v);
             continue;
         }
         if (hechas.contains(v->nCuadro)) continue;
         hechas.insert(v->nCuadro);
         if (TTablaitems* t = DameTablaItemsNum(v->nCuadro)) CalculaTamCamGraTabla(t);
-        if ((v = DameVariable(n))) calcula(n, v);
+        if ((v = DameVariable(n))) AjustaTamCamGra(n, v);
     }
     e->fModificado = true;
 }

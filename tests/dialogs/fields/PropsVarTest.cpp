@@ -7,6 +7,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
 #include "editing/Codigos.h"
+#include "editing/ReferenciasValDef.h"
 #include "editing/SaltosFiltros.h"
 #include "editing/TamCampo.h"
 #include "model/TTablaItems.h"
@@ -78,6 +79,23 @@ protected:
     std::unique_ptr<TFormPropsVar> dlg;
     int nEdad = -1;
 };
+
+// Marked buttons whose caption, centred where the button draws it, does not
+// fit or runs over the mark; one line each.
+QStringList MarcasQueTapan(const QWidget* dlg)
+{
+    QStringList l;
+    for (const TPngBitBtn* b : dlg->findChildren<TPngBitBtn*>()) {
+        if (!b->isVisibleTo(dlg) || b->Tag() != 1) continue;
+        const QRect r = b->RectTexto(), rImg = b->RectImagen();
+        const int nTexto = b->fontMetrics().horizontalAdvance(ajuste_detalle::SinAtajos(b->text(), true));
+        const int nIzquierda = r.left() + (r.width() - nTexto) / 2;
+        if (nTexto > r.width() || nIzquierda <= rImg.right())
+            l << QStringLiteral("%1: caption %2 from %3 in %4, mark up to %5")
+                     .arg(b->objectName()).arg(nTexto).arg(nIzquierda).arg(r.width()).arg(rImg.right());
+    }
+    return l;
+}
 
 }   // namespace
 
@@ -638,8 +656,10 @@ TEST_F(PropsVar, AbridorPorNombreDeClase)
 
 TEST_F(PropsVar, AjusteYSalidas)
 {
+    // CAT's codes and default value mark their buttons.
     const int nCat = Campo("CAT", tvCatNom, {"a", "b"});
     V(nCat).Metodo = 1;
+    NuevoValDef(nCat, QStringLiteral("1"), QString(), QStringLiteral("var"));
     const int nFec = Campo("FEC", tvFec);
     const int nAlf = Campo("ALF", tvAlf);
     for (int n : {nCat, nFec, nAlf, 2}) {
@@ -648,6 +668,7 @@ TEST_F(PropsVar, AjusteYSalidas)
         f.show();
         QApplication::processEvents();
         EXPECT_TRUE(TextosQueNoCaben(&f).isEmpty()) << TextosQueNoCaben(&f).join(u'\n').toStdString();
+        EXPECT_TRUE(MarcasQueTapan(&f).isEmpty()) << MarcasQueTapan(&f).join(u'\n').toStdString();
         if (!qEnvironmentVariableIsEmpty("VORLITH_CAPTURAS"))
             f.grab().save(qEnvironmentVariable("VORLITH_CAPTURAS") + QStringLiteral("/propsvar_%1.png").arg(V(n).sNomVar));
         f.hide();
