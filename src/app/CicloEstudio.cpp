@@ -47,8 +47,7 @@ QString Carpeta(const QString& s) { return s.endsWith(QLatin1Char('/')) ? s : s 
 
 QString CarpetaEstudio(const QString& sCodigo)
 {
-    QString sEncontrada = BuscarSinMayusculas(gComun.sCarpetaEstudios, sCodigo);
-    return Carpeta(gComun.sCarpetaEstudios) + (sEncontrada.isEmpty() ? sCodigo : sEncontrada);
+    return CarpetaCodigoEstudio(gComun.sCarpetaEstudios, sCodigo);
 }
 
 void Llamar(const std::function<void()>& f)

@@ -16,6 +16,12 @@ QString BuscarEntradaSinMayusculas(const QString& sCarpeta, const QString& sNomb
     return QString();
 }
 
+QString CarpetaCodigoEstudio(const QString& sCarpetaEstudios, const QString& sCodigo)
+{
+    const QString sHallada = QDir(sCarpetaEstudios).exists() ? BuscarEntradaSinMayusculas(sCarpetaEstudios, sCodigo) : QString();
+    return QDir(sCarpetaEstudios).filePath(sHallada.isEmpty() ? sCodigo : sHallada);
+}
+
 QString BuscarArchivoSinMayusculas(const QString& sCarpeta, const QString& sRelativa)
 {
     QString sRel = sRelativa;

@@ -15,3 +15,7 @@ QString BuscarArchivoSinMayusculas(const QString& sCarpeta, const QString& sRela
 // name when it exists, otherwise the first entry in name order that matches
 // without letter case; empty when none does.
 QString BuscarEntradaSinMayusculas(const QString& sCarpeta, const QString& sNombre);
+
+// The folder of the study with code sCodigo under the studies folder: the
+// existing entry of that name in any letter case, else <sCarpetaEstudios>/<sCodigo>.
+QString CarpetaCodigoEstudio(const QString& sCarpetaEstudios, const QString& sCodigo);

@@ -1,6 +1,7 @@
 #include "editing/XMLReproductor.h"
 
 #include "common/EstilosTexto.h"
+#include "common/ArchivosSinMayusculas.h"
 #include "common/Globales.h"
 #include "common/Log.h"
 #include "common/Misc.h"
@@ -90,7 +91,7 @@ QString RutaXMLReproductor(const QString& sNombre)
 {
     const TEstudioQue* e = DameEstudio();
     if (!e || e->sCodigo.isEmpty() || gComun.sCarpetaEstudios.isEmpty()) return QString();
-    return QDir(QDir(gComun.sCarpetaEstudios).filePath(e->sCodigo)).filePath(sNombre + QStringLiteral(".XML"));
+    return QDir(CarpetaCodigoEstudio(gComun.sCarpetaEstudios, e->sCodigo)).filePath(sNombre + QStringLiteral(".XML"));
 }
 
 bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML)

@@ -16,6 +16,7 @@
 #include "editing/RegistroVariables.h"
 #include "editing/Renumeracion.h"
 #include "editing/SaltosFiltros.h"
+#include "editing/TamCampo.h"
 #include "model/EstudioActual.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
@@ -617,6 +618,7 @@ void TConstruccion::PasoCodigos()
     auto texto = [&](int i, int r) { return i < kTextos.size() ? cod.Cell(kTextos[i], r).trimmed() : QString(); };
 
     QString sActual, sCeldaActual;
+    QSet<int> conCodigos;
     int nVar = -1;
     TTablaitems* t = nullptr;
     TSubTablaitems* s = nullptr;
@@ -678,6 +680,7 @@ void TConstruccion::PasoCodigos()
             continue;
         }
         NuevoCodigo(nVar, texto(0, r), sCodigo, sCond, fFijo ? 1 : 0, fExcl ? 1 : 0, Celda(cod, kImagen, r), -1, -1);
+        conCodigos.insert(nVar);
         TVariableQue* v = DameVariable(nVar);
         TCodigoQue* c = v->Codigos->Last();
         for (int i = 1; i < kTextos.size(); ++i) c->GuardaCodigo(i + 1, texto(i, r));
@@ -698,6 +701,8 @@ void TConstruccion::PasoCodigos()
         const QString sValor = Recortado(cod, kValor, r);
         if (!sValor.isEmpty()) CreaValorDefecto(QStringLiteral("EXP(") + sCodigo + u')', sValor, *DameVariable(nVar));
     }
+    // Fields given codes take the stored size of their codes.
+    for (int n : std::as_const(conCodigos)) AjustaTamCamGra(n, nullptr);
 }
 
 void TConstruccion::CamposTablas()

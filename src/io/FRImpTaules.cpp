@@ -1,6 +1,7 @@
 #include "io/FRImpTaules.h"
 
 #include "common/Mensajes.h"
+#include "common/ArchivosSinMayusculas.h"
 #include "io/ControlNombrado.h"
 #include "common/Misc.h"
 #include "common/Progreso.h"
@@ -214,7 +215,7 @@ void TFormImpTaules::btnNomDBClick()
     TPeticionArchivo p;
     p.sCarpeta = gComun.sCarpetaEstudios;
     if (const TEstudioQue* e = DameEstudio(); e && !e->sCodigo.isEmpty())
-        p.sCarpeta = QDir(p.sCarpeta).filePath(e->sCodigo);
+        p.sCarpeta = CarpetaCodigoEstudio(p.sCarpeta, e->sCodigo);
     const QStringList slExcel{Tr("Excel 97-2003 (.xls)") + QStringLiteral(" (*.xls *.XLS)"),
                               Tr("Excel 2007-* (*.xlsx)") + QStringLiteral(" (*.xlsx *.XLSX)")};
     const QStringList slTexto{Tr("Fichero CSV, Fichero texto, Fichero Ascii (*.csv,*.txt,*.asc)") +

@@ -1,6 +1,7 @@
 #include "io/FrHerrArboles.h"
 
 #include "common/Codificacion.h"
+#include "common/ArchivosSinMayusculas.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Misc.h"
@@ -58,7 +59,7 @@ TFormHerrArboles::TFormHerrArboles(QWidget* padre) : QDialog(padre)
 QString TFormHerrArboles::ArchivoComprobacion()
 {
     const TEstudioQue* e = DameEstudio();
-    return QDir(QDir(gComun.sCarpetaEstudios).filePath(e ? e->sCodigo : QString())).filePath(QStringLiteral("arboles.txt"));
+    return QDir(CarpetaCodigoEstudio(gComun.sCarpetaEstudios, e ? e->sCodigo : QString())).filePath(QStringLiteral("arboles.txt"));
 }
 
 void TFormHerrArboles::btnEliminarClick()

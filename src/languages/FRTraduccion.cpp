@@ -1,6 +1,7 @@
 #include "languages/FRTraduccion.h"
 
 #include "common/Mensajes.h"
+#include "common/ArchivosSinMayusculas.h"
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
@@ -615,7 +616,7 @@ void TFormTraduccion::btnPegarClick()
 QString TFormTraduccion::CarpetaEstudio()
 {
     const TEstudioQue* e = DameEstudio();
-    return e ? QDir(gComun.sCarpetaEstudios).filePath(e->sCodigo) : gComun.sCarpetaEstudios;
+    return e ? CarpetaCodigoEstudio(gComun.sCarpetaEstudios, e->sCodigo) : gComun.sCarpetaEstudios;
 }
 
 void TFormTraduccion::btnExportarClick()

@@ -1,6 +1,7 @@
 #include "remote/FRDescargar.h"
 
 #include "common/Globales.h"
+#include "common/ArchivosSinMayusculas.h"
 #include "common/Mensajes.h"
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
@@ -84,7 +85,7 @@ void TFormDescargar::cbConexChange()
 
 QString TFormDescargar::CarpetaEstudioFila(int r) const
 {
-    return QDir(gComun.sCarpetaEstudios).filePath(gridest->Cells(1, r));
+    return CarpetaCodigoEstudio(gComun.sCarpetaEstudios, gridest->Cells(1, r));
 }
 
 bool TFormDescargar::PreguntarGuardar()
@@ -99,7 +100,7 @@ bool TFormDescargar::PreguntarGuardar()
 
 void TFormDescargar::Abrir(const QString& sCodigo)
 {
-    const QString sCarpeta = QDir(gComun.sCarpetaEstudios).filePath(sCodigo);
+    const QString sCarpeta = CarpetaCodigoEstudio(gComun.sCarpetaEstudios, sCodigo);
     QString sFichero = QDir(sCarpeta).filePath(sCodigo + QStringLiteral(".KRM"));
     // The server may have written the name in another letter case.
     if (!QFileInfo::exists(sFichero))

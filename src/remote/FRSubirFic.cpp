@@ -1,6 +1,7 @@
 #include "remote/FRSubirFic.h"
 
 #include "common/Globales.h"
+#include "common/ArchivosSinMayusculas.h"
 #include "common/Mensajes.h"
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
@@ -100,7 +101,7 @@ TFormSubirFic::TFormSubirFic(QWidget* padre) : TFormTransferencia(true, padre)
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(10217); });
 }
 
-QString TFormSubirFic::CarpetaEstudio() const { return QDir(gComun.sCarpetaEstudios).filePath(CodigoActual()); }
+QString TFormSubirFic::CarpetaEstudio() const { return CarpetaCodigoEstudio(gComun.sCarpetaEstudios, CodigoActual()); }
 
 QString TFormSubirFic::Url() const
 {

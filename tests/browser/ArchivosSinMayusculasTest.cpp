@@ -37,4 +37,13 @@ TEST(ArchivosSinMayusculasTest, BuscaCadaNivelSinMayusculas)
     EXPECT_EQ(BuscarArchivoSinMayusculas(dir.path(), QStringLiteral("CARPETA/X.TXT")), r + "carpeta/x.txt");
 }
 
+TEST(ArchivosSinMayusculasTest, CarpetaDeEstudioEnCualquierCaja)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("widgets"));
+    EXPECT_EQ(CarpetaCodigoEstudio(dir.path(), QStringLiteral("WIDGETS")), dir.path() + "/widgets");
+    EXPECT_EQ(CarpetaCodigoEstudio(dir.path(), QStringLiteral("NUEVO")), dir.path() + "/NUEVO");
+    EXPECT_EQ(CarpetaCodigoEstudio(dir.path() + "/falta", QStringLiteral("X")), dir.path() + "/falta/X");
+}
+
 }  // namespace

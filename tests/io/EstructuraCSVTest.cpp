@@ -9,6 +9,7 @@
 #include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"
 #include "editing/SaltosFiltros.h"
+#include "editing/TamCampo.h"
 #include "io/ExportaEncuesta.h"
 #include "model/RegistrosMenores.h"
 #include "model/TPregunta.h"
@@ -223,6 +224,17 @@ TEST_F(EstructuraCSV, CodigosAbiertosYTablas)
     EXPECT_NE(Var("U1_1"), nullptr);
     EXPECT_NE(Var("U1_1")->nPag, Var("T1_S1_1")->nPag);
     EXPECT_EQ(BuscaTablaItems("R1"), -1);
+}
+
+// Fields given codes by the build take the stored size of their codes: the
+// save's length check has nothing to report.
+TEST_F(EstructuraCSV, CamposConCodigosTomanSuLongitud)
+{
+    ASSERT_TRUE(Construye({{"ID_PREGUNTA", "TIPO", "TEXTO"}, {"SEXO", "C", "Sexo"}, {"USO", "M", "Usadas"}},
+                          {{"ID_PREGUNTA", "COD", "TEXTO"}, {"SEXO", "1", "Hombre"}, {"SEXO", "2", "Mujer"},
+                           {"USO", "1", "Alfa"}, {"USO", "2", "Beta"}, {"USO", "3", "Gamma"}}));
+    EXPECT_EQ(LongitudesIncorrectas(), QStringList());
+    EXPECT_EQ(Var("SEXO")->nLon1, 1);
 }
 
 TEST_F(EstructuraCSV, SegundaPasadaSustituyeFiltrosDeSistema)

@@ -521,4 +521,13 @@ TEST_F(PaginasXML, LineasDelRegistro)
     EXPECT_EQ(sl.mid(k, slEsperadas.size()), slEsperadas);
 }
 
+// A legacy study opened from a folder named in other letters writes its
+// player files into that folder.
+TEST_F(PaginasXML, ArchivoDeReproductorEnLaCarpetaDelEstudio)
+{
+    QDir().mkpath(gComun.sCarpetaEstudios + QStringLiteral("widgets"));
+    Est().sCodigo = QStringLiteral("WIDGETS");
+    EXPECT_EQ(RutaXMLReproductor(QStringLiteral("R")), gComun.sCarpetaEstudios + QStringLiteral("widgets/R.XML"));
+}
+
 }   // namespace

@@ -1,6 +1,7 @@
 #include "dialogs/modules/TextosVariable.h"
 
 #include "common/Globales.h"
+#include "common/ArchivosSinMayusculas.h"
 #include "common/Traduccion.h"
 #include "model/EstudioActual.h"
 #include "model/RegistrosMenores.h"
@@ -189,7 +190,7 @@ QString RutaInformeTextos()
 {
     const TEstudioQue* e = DameEstudio();
     if (!e || e->sCodigo.isEmpty() || gComun.sCarpetaEstudios.isEmpty()) return {};
-    const QString sCarpeta = QDir(QDir::fromNativeSeparators(gComun.sCarpetaEstudios)).filePath(e->sCodigo);
+    const QString sCarpeta = CarpetaCodigoEstudio(QDir::fromNativeSeparators(gComun.sCarpetaEstudios), e->sCodigo);
     if (!QDir(sCarpeta).exists()) return {};
     return QDir(sCarpeta).filePath(QStringLiteral("TxtAuxVar.txt"));
 }
