@@ -67,7 +67,7 @@ void FlashXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
         v.Flash.Add(std::make_unique<TPropsFlash>());
         TPropsFlash& p = *v.Flash.Last();
         p.sPropiedad = LeerTextoXML(e, "propiedad");
-        LeerTraduccionesXML(
+        TraduccionesXML(
             NodosXML(e, "valor/*"), [&](int nIdioma, const QString& s) { p.GuardaProp(nIdioma, s); }, false);
     }
 }
@@ -111,7 +111,7 @@ void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag)
     prop("imagenes").GuardaProp(nDef, LeerAtributoXML(e, 1));
     prop("colores").GuardaProp(nDef, LeerAtributoXML(e, 2));
     TPropsFlash& t = prop("textos");
-    LeerTraduccionesXML(
+    TraduccionesXML(
         NodosXML(e, "texto/*"), [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag);
 }
 
@@ -264,7 +264,7 @@ void ReferenciasSuperXML(TVariableQue& v, TPropsSuper& s, const pugi::xml_node& 
         if (fPag) {
             v.ilRefCod.Add(std::make_unique<TTXTRefer>());
             TTXTRefer& r = *v.ilRefCod.Last();
-            const TBaseXML x{e, {}, {}, {}};
+            const TBaseXML x{e, {}, {}, {}, {}};
             r.Condicion = x.Texto("@condicion");
             auto i = std::make_unique<TTXTReferIdiomas>();
             i->nIdioma = gEdicion.nIdiomaEdicion;
@@ -497,7 +497,7 @@ void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k)
         l->ord = i++;
         l->sCondicion = LeerTextoXML(e, "condicion");
         l->nFijo = LeerConDefectoXML(e, "fijo", EnteroXML, 0);
-        LeerTraduccionesXML(
+        TraduccionesXML(
             NodosXML(e, "textos/*"), [&](int nIdioma, const QString& s) { l->GuardaTexto(nIdioma, s); }, fPag);
         r.ilLineas.Add(std::move(l));
     }
@@ -582,7 +582,7 @@ void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k)
         auto l = std::make_unique<TLineasSlider>();
         l->ord = i++;
         l->sCondicion = LeerTextoXML(e, "condicion");
-        LeerTraduccionesXML(
+        TraduccionesXML(
             NodosXML(e, "textos/*"), [&](int nIdioma, const QString& t) { l->GuardaTexto(nIdioma, t); }, fPag);
         s.ilLineas.Add(std::move(l));
     }
@@ -603,7 +603,7 @@ void AyudaXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
 {
     const std::vector<pugi::xml_node> l = NodosXML(n, "ayuda/*");
     if (!l.empty()) LineaLog(fPag, "      Carga de ayuda");
-    LeerTraduccionesXML(l, [&](int nIdioma, const QString& s) { v.GuardaAyuda(nIdioma, s); }, fPag);
+    TraduccionesXML(l, [&](int nIdioma, const QString& s) { v.GuardaAyuda(nIdioma, s); }, fPag);
 }
 
 }   // namespace
