@@ -46,8 +46,52 @@ void Escribe(const QString& sNombre, const QByteArray& sXML)
         return;
     }
     QSaveFile f(sRuta);
-    if (f.open(QIODevice::WriteOnly) && f.write(sXML) == sXML.size() && f.commit()) return;
+    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(sXML) == sXML.size() && f.commit()) return;
     EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": ") + f.errorString());
+}
+
+// The raw text pugixml writes for a value: in attributes '&', '<', '"' and
+// every control character escaped, in element text '&', '<', '>' and the
+// control characters but tab, CR and LF; the value ends at a NUL.
+void Escapado(QByteArray& out, const QString& sValor, bool fAtributo)
+{
+    const QByteArray b = sValor.toUtf8();
+    for (const char ch : b) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0) return;
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>' && !fAtributo) out += "&gt;";
+        else if (c == '"' && fAtributo) out += "&quot;";
+        else if (c < 32 && (fAtributo || (c != '\t' && c != '\r' && c != '\n'))) {
+            const char e[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+            out.append(e, sizeof e);
+        } else out += ch;
+    }
+}
+
+void AtributoDirecto(QByteArray& out, const char* sNombre, const QString& sValor)
+{
+    out += ' ';
+    out += sNombre;
+    out += "=\"";
+    Escapado(out, sValor, true);
+    out += '"';
+}
+
+// "<sNombre" and its attributes are written; the element ends with its text,
+// or empty.
+void CierraConTexto(QByteArray& out, const char* sNombre, const QString& sTexto)
+{
+    if (sTexto.isEmpty()) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    Escapado(out, sTexto, false);
+    out += "</";
+    out += sNombre;
+    out += '>';
 }
 
 bool NombreValido(const QString& sNomVar)
@@ -131,39 +175,52 @@ bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML)
 
 bool DocumentoXMLSuper(const TPropsSuper& s, QByteArray& sXML)
 {
-    pugi::xml_document doc;
-    pugi::xml_node super = doc.append_child("super");
-    pugi::xml_node trad = super.append_child("translation");
-    for (const auto& t : aTraduccion) {
-        pugi::xml_node i = trad.append_child("item");
-        i.append_attribute("tag").set_value(t[0]);
-        i.append_attribute("es").set_value(t[1]);
-        i.append_attribute("ct").set_value(t[2]);
-    }
-    pugi::xml_node marcas = super.append_child("marcas");
-    pugi::xml_node balda;
+    // Written straight, as pugixml's raw output of the same tree writes it.
+    static const QByteArray sTraduccion = []() -> QByteArray {
+        QByteArray t = "<translation>";
+        for (const auto& i : aTraduccion) {
+            t += "<item";
+            for (int k = 0; k < 3; ++k) AtributoDirecto(t, k == 0 ? "tag" : k == 1 ? "es" : "ct", QString::fromUtf8(i[k]));
+            t += "/>";
+        }
+        t += "</translation>";
+        return t;
+    }();
+    QByteArray x;
+    x.reserve(sTraduccion.size() + 160 * s.ilLineas.Count() + 32);
+    x += "<super>";
+    x += sTraduccion;
+    x += "<marcas";
+    bool fBalda = false;
     int nBaldaAnt = 0, nPos = 0;
     for (const auto& l : s.ilLineas) {
         if (l->balda != nBaldaAnt) {
-            balda = marcas.append_child("balda");
-            Atributo(balda, "numero", QString::number(l->balda - 1));
+            x += fBalda ? "</balda>" : ">";   // the first shelf opens the list
+            x += "<balda";
+            AtributoDirecto(x, "numero", QString::number(l->balda - 1));
+            x += '>';
+            fBalda = true;
             nPos = 0;
             nBaldaAnt = l->balda;
         }
         QString sOferta;
         if (!Oferta(l->oferta, sOferta)) return false;
-        pugi::xml_node m = balda.append_child("marca");
-        Atributo(m, "numero", QString::number(nPos));
-        Atributo(m, "ordH", QString::number(l->ordh - 1));
-        Atributo(m, "ordV", QString::number(l->ordv - 1));
-        Atributo(m, "hor", QString::number(l->hor));
-        Atributo(m, "ver", QString::number(l->ver));
-        Atributo(m, "ofe", sOferta);
-        Atributo(m, "ima", l->imagen);
-        TextoNodo(m, l->marca);
+        // Before the first shelf there is none to put the product on.
+        if (!fBalda) continue;
+        x += "<marca";
+        AtributoDirecto(x, "numero", QString::number(nPos));
+        AtributoDirecto(x, "ordH", QString::number(l->ordh - 1));
+        AtributoDirecto(x, "ordV", QString::number(l->ordv - 1));
+        AtributoDirecto(x, "hor", QString::number(l->hor));
+        AtributoDirecto(x, "ver", QString::number(l->ver));
+        AtributoDirecto(x, "ofe", sOferta);
+        AtributoDirecto(x, "ima", l->imagen);
+        CierraConTexto(x, "marca", l->marca);
         ++nPos;
     }
-    sXML = Texto(doc);
+    x += fBalda ? "</balda></marcas>" : "/>";
+    x += "</super>";
+    sXML = x;
     return true;
 }
 
