@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <charconv>
+#include <string>
 #include <pugixml.hpp>
 
 namespace {
@@ -53,24 +55,39 @@ void Escribe(const QString& sNombre, const QByteArray& sXML)
 // The raw text pugixml writes for a value: in attributes '&', '<', '"' and
 // every control character escaped, in element text '&', '<', '>' and the
 // control characters but tab, CR and LF; the value ends at a NUL.
-void Escapado(QByteArray& out, const QString& sValor, bool fAtributo)
+void Escapado(std::string& out, char c, bool fAtributo)
 {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>' && !fAtributo) out += "&gt;";
+    else if (c == '"' && fAtributo) out += "&quot;";
+    else if (u < 32 && (fAtributo || (c != '\t' && c != '\r' && c != '\n'))) {
+        const char e[] = {'&', '#', char('0' + u / 10), char('0' + u % 10), ';'};
+        out.append(e, sizeof e);
+    } else out += c;
+}
+
+void Escapado(std::string& out, const QString& sValor, bool fAtributo)
+{
+    // ASCII, the usual value, without its UTF-8 copy.
+    bool fAscii = true;
+    for (const QChar c : sValor) fAscii = fAscii && c.unicode() < 0x80;
+    if (fAscii) {
+        for (const QChar c : sValor) {
+            if (c.unicode() == 0) return;
+            Escapado(out, char(c.unicode()), fAtributo);
+        }
+        return;
+    }
     const QByteArray b = sValor.toUtf8();
-    for (const char ch : b) {
-        const auto c = static_cast<unsigned char>(ch);
+    for (const char c : b) {
         if (c == 0) return;
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>' && !fAtributo) out += "&gt;";
-        else if (c == '"' && fAtributo) out += "&quot;";
-        else if (c < 32 && (fAtributo || (c != '\t' && c != '\r' && c != '\n'))) {
-            const char e[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
-            out.append(e, sizeof e);
-        } else out += ch;
+        Escapado(out, c, fAtributo);
     }
 }
 
-void AtributoDirecto(QByteArray& out, const char* sNombre, const QString& sValor)
+void AtributoDirecto(std::string& out, const char* sNombre, const QString& sValor)
 {
     out += ' ';
     out += sNombre;
@@ -79,9 +96,20 @@ void AtributoDirecto(QByteArray& out, const char* sNombre, const QString& sValor
     out += '"';
 }
 
+void AtributoDirecto(std::string& out, const char* sNombre, qint64 nValor)
+{
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, nValor);
+    out += ' ';
+    out += sNombre;
+    out += "=\"";
+    out.append(b, r.ptr);
+    out += '"';
+}
+
 // "<sNombre" and its attributes are written; the element ends with its text,
 // or empty.
-void CierraConTexto(QByteArray& out, const char* sNombre, const QString& sTexto)
+void CierraConTexto(std::string& out, const char* sNombre, const QString& sTexto)
 {
     if (sTexto.isEmpty()) {
         out += "/>";
@@ -176,8 +204,8 @@ bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML)
 bool DocumentoXMLSuper(const TPropsSuper& s, QByteArray& sXML)
 {
     // Written straight, as pugixml's raw output of the same tree writes it.
-    static const QByteArray sTraduccion = []() -> QByteArray {
-        QByteArray t = "<translation>";
+    static const std::string sTraduccion = [] {
+        std::string t = "<translation>";
         for (const auto& i : aTraduccion) {
             t += "<item";
             for (int k = 0; k < 3; ++k) AtributoDirecto(t, k == 0 ? "tag" : k == 1 ? "es" : "ct", QString::fromUtf8(i[k]));
@@ -186,8 +214,8 @@ bool DocumentoXMLSuper(const TPropsSuper& s, QByteArray& sXML)
         t += "</translation>";
         return t;
     }();
-    QByteArray x;
-    x.reserve(sTraduccion.size() + 160 * s.ilLineas.Count() + 32);
+    std::string x;
+    x.reserve(sTraduccion.size() + 160 * size_t(s.ilLineas.Count()) + 32);
     x += "<super>";
     x += sTraduccion;
     x += "<marcas";
@@ -197,7 +225,7 @@ bool DocumentoXMLSuper(const TPropsSuper& s, QByteArray& sXML)
         if (l->balda != nBaldaAnt) {
             x += fBalda ? "</balda>" : ">";   // the first shelf opens the list
             x += "<balda";
-            AtributoDirecto(x, "numero", QString::number(l->balda - 1));
+            AtributoDirecto(x, "numero", qint64(l->balda) - 1);
             x += '>';
             fBalda = true;
             nPos = 0;
@@ -208,11 +236,11 @@ bool DocumentoXMLSuper(const TPropsSuper& s, QByteArray& sXML)
         // Before the first shelf there is none to put the product on.
         if (!fBalda) continue;
         x += "<marca";
-        AtributoDirecto(x, "numero", QString::number(nPos));
-        AtributoDirecto(x, "ordH", QString::number(l->ordh - 1));
-        AtributoDirecto(x, "ordV", QString::number(l->ordv - 1));
-        AtributoDirecto(x, "hor", QString::number(l->hor));
-        AtributoDirecto(x, "ver", QString::number(l->ver));
+        AtributoDirecto(x, "numero", qint64(nPos));
+        AtributoDirecto(x, "ordH", qint64(l->ordh) - 1);
+        AtributoDirecto(x, "ordV", qint64(l->ordv) - 1);
+        AtributoDirecto(x, "hor", qint64(l->hor));
+        AtributoDirecto(x, "ver", qint64(l->ver));
         AtributoDirecto(x, "ofe", sOferta);
         AtributoDirecto(x, "ima", l->imagen);
         CierraConTexto(x, "marca", l->marca);
@@ -220,7 +248,7 @@ bool DocumentoXMLSuper(const TPropsSuper& s, QByteArray& sXML)
     }
     x += fBalda ? "</balda></marcas>" : "/>";
     x += "</super>";
-    sXML = x;
+    sXML = QByteArray(x.data(), qsizetype(x.size()));
     return true;
 }
 
