@@ -61,6 +61,9 @@ struct THijosXML {
     THijosXML() = default;
     explicit THijosXML(const pugi::xml_node& n)
     {
+        size_t k = 0;
+        for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling()) ++k;
+        l.reserve(k);
         for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling())
             if (h.type() == pugi::node_element) l.emplace_back(h.name(), h);
     }
@@ -124,15 +127,52 @@ inline int EnteroPrimerAtributoXML(const pugi::xml_node& n)
     return LeerEnteroAtributoXML(n, 0);
 }
 
+// Every element of NodosXML(n, sRuta), in its order, given to f without
+// building the list.
+template <class F>
+void ParaCadaXML(const pugi::xml_node& n, std::string_view sRuta, F&& f)
+{
+    const size_t k = sRuta.find('/');
+    const std::string_view sPaso = sRuta.substr(0, k);
+    const std::string_view sResto = k == std::string_view::npos ? std::string_view() : sRuta.substr(k + 1);
+    const auto sigue = [&](const pugi::xml_node& c) {
+        if (k == std::string_view::npos) f(c);
+        else ParaCadaXML(c, sResto, f);
+    };
+    if (sPaso == "*") {
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element) sigue(c);
+        return;
+    }
+    char sNombre[64];
+    if (!n || sPaso.empty() || sPaso.size() >= sizeof sNombre || (k != std::string_view::npos && sResto.empty())) {
+        for (const pugi::xml_node& c : NodosXML(n, sRuta)) f(c);
+        return;
+    }
+    sPaso.copy(sNombre, sPaso.size());
+    sNombre[sPaso.size()] = 0;
+    for (pugi::xml_node c = n.child(sNombre); c; c = c.next_sibling(sNombre))
+        if (c.type() == pugi::node_element) sigue(c);
+}
+
 // LeerTraduccionesXML through the reads above.
+template <class G>
+void TraduccionXML(const pugi::xml_node& n, G&& guarda, bool fRutas)
+{
+    QString s = TextoHijoXML(HijoXML(n, "traduccion"), n, "traduccion");
+    if (fRutas) s = AjustarRutasMedia(s);
+    guarda(EnteroPrimerAtributoXML(n), s);
+}
 template <class G>
 void TraduccionesXML(const std::vector<pugi::xml_node>& nodos, G&& guarda, bool fRutas)
 {
-    for (const pugi::xml_node& n : nodos) {
-        QString s = TextoHijoXML(HijoXML(n, "traduccion"), n, "traduccion");
-        if (fRutas) s = AjustarRutasMedia(s);
-        guarda(EnteroPrimerAtributoXML(n), s);
-    }
+    for (const pugi::xml_node& n : nodos) TraduccionXML(n, guarda, fRutas);
+}
+// The same over NodosXML(base, sRuta).
+template <class G>
+void TraduccionesXML(const pugi::xml_node& base, std::string_view sRuta, G&& guarda, bool fRutas)
+{
+    ParaCadaXML(base, sRuta, [&](const pugi::xml_node& n) { TraduccionXML(n, guarda, fRutas); });
 }
 
 // Where a table's rows are found: under the element or, when the element
@@ -162,9 +202,12 @@ struct TBaseXML {
             if (m == k) return a;
         return pugi::xml_attribute();
     }
-    std::vector<pugi::xml_node> Nodos(std::string_view s) const
+    // Where the elements of a path start (the block, when the path is in it)
+    // and the rest of the path.
+    std::pair<pugi::xml_node, std::string_view> Desde(std::string_view s) const
     {
-        return b && s.starts_with(sPre) ? NodosXML(b, s.substr(sPre.size())) : NodosXML(n, s);
+        if (b && s.starts_with(sPre)) return {b, s.substr(sPre.size())};
+        return {n, s};
     }
     // The text of an element or, for "@name", of the attribute by name.
     QString Texto(const char* s) const
@@ -199,6 +242,9 @@ TBaseXML BaseXML(const pugi::xml_node& n, TFilasXML<T> t)
     const std::string_view s(t.front().sPag);
     const size_t k = s.find('/');
     if (s.starts_with('@')) {
+        size_t j = 0;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) ++j;
+        r.atributos.reserve(j);
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) r.atributos.emplace_back(a.name(), a);
         return r;
     }
@@ -223,8 +269,9 @@ template <class T>
 void AsignaFilaXML(T& o, const TBaseXML& x, const TFilaXML<T>& f, const char* s, TCaminoXML k)
 {
     if (auto p = std::get_if<TListaTxt<TTXTText> T::*>(&f.m)) {
+        const auto [d, r] = x.Desde(s);
         TraduccionesXML(
-            x.Nodos(s), [&](int nIdioma, const QString& t) { GuardaTxt(o.**p, nIdioma, t); }, false);
+            d, r, [&](int nIdioma, const QString& t) { GuardaTxt(o.**p, nIdioma, t); }, false);
         return;
     }
     if (auto q = std::get_if<TPasoXML<T>>(&f.m)) {

@@ -186,12 +186,12 @@ void Bloque(const pugi::xml_node& b, TTablaitems& t, int j, TViaXML via)
     s.sCondicion = LeerConDefectoXML(b, "condicion", TextoConv, QString());
     LecturaTolerante([&] {
         TraduccionesXML(
-            NodosXML(b, "texto_subtabla/*"), [&](int nIdioma, const QString& x) { t.Guardacabecera(j, nIdioma, x); },
+            b, "texto_subtabla/*", [&](int nIdioma, const QString& x) { t.Guardacabecera(j, nIdioma, x); },
             false);
     });
     TextosColumna(b, t, j);
     TraduccionesXML(
-        NodosXML(b, "texto_control/*"), [&](int nIdioma, const QString& x) { t.GuardaTextoControl(j, nIdioma, x); },
+        b, "texto_control/*", [&](int nIdioma, const QString& x) { t.GuardaTextoControl(j, nIdioma, x); },
         false);
     Codigos(NodosXML(b, "codigosti/*"), t, j, fPag, !fPag);
     LeerReferenciasTIXML("ref_tic/*", b, s.ilReferTic, via);
@@ -298,7 +298,7 @@ void LeerLogicaTablaXML(const pugi::xml_node& n, TTablaitems& t)
         c.Accion = LeerEnteroXML(k, "accion");
         c.sCondicion = LeerTextoXML(k, "condicion");
         TraduccionesXML(
-            NodosXML(k, "mensaje/*"), [&](int nIdioma, const QString& s) { c.GuardaControl(nIdioma, s); }, false);
+            k, "mensaje/*", [&](int nIdioma, const QString& s) { c.GuardaControl(nIdioma, s); }, false);
     }
 }
 
@@ -441,7 +441,7 @@ QStringList LeerTablasItemsXML(const pugi::xml_node& nPregunta, TPregunta* q, TV
         q->Bloque = 1;
         q->nTitems = t.nTablaitems;
         TraduccionesXML(
-            NodosXML(n, "texto/*"), [&](int nIdioma, const QString& s) { t.GuardaTextoPreg(nIdioma, s); }, true);
+            n, "texto/*", [&](int nIdioma, const QString& s) { t.GuardaTextoPreg(nIdioma, s); }, true);
         LeerReferenciasTIXML("ref_tip/*", n, t.ilReferTip, via);
         Filas(n, t, via);
         LeerReferenciasTIXML("ref_tit/*", n, t.ilReferTit, via);

@@ -68,7 +68,7 @@ void FlashXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
         TPropsFlash& p = *v.Flash.Last();
         p.sPropiedad = LeerTextoXML(e, "propiedad");
         TraduccionesXML(
-            NodosXML(e, "valor/*"), [&](int nIdioma, const QString& s) { p.GuardaProp(nIdioma, s); }, false);
+            e, "valor/*", [&](int nIdioma, const QString& s) { p.GuardaProp(nIdioma, s); }, false);
     }
 }
 
@@ -112,7 +112,7 @@ void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag)
     prop("colores").GuardaProp(nDef, LeerAtributoXML(e, 2));
     TPropsFlash& t = prop("textos");
     TraduccionesXML(
-        NodosXML(e, "texto/*"), [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag);
+        e, "texto/*", [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag);
 }
 
 void ReglaXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
@@ -495,10 +495,10 @@ void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k)
     for (const pugi::xml_node& e : NodosXML(n, "rank/marcas/*")) {
         auto l = std::make_unique<TLineasRank>();
         l->ord = i++;
-        l->sCondicion = LeerTextoXML(e, "condicion");
-        l->nFijo = LeerConDefectoXML(e, "fijo", EnteroXML, 0);
+        l->sCondicion = TextoHijoXML(HijoXML(e, "condicion"), e, "condicion");
+        l->nFijo = EnteroConDefectoHijoXML(HijoXML(e, "fijo"), e, "fijo", 0);
         TraduccionesXML(
-            NodosXML(e, "textos/*"), [&](int nIdioma, const QString& s) { l->GuardaTexto(nIdioma, s); }, fPag);
+            e, "textos/*", [&](int nIdioma, const QString& s) { l->GuardaTexto(nIdioma, s); }, fPag);
         r.ilLineas.Add(std::move(l));
     }
 }
@@ -581,9 +581,9 @@ void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k)
     for (const pugi::xml_node& e : NodosXML(n, "slider/marcas/*")) {
         auto l = std::make_unique<TLineasSlider>();
         l->ord = i++;
-        l->sCondicion = LeerTextoXML(e, "condicion");
+        l->sCondicion = TextoHijoXML(HijoXML(e, "condicion"), e, "condicion");
         TraduccionesXML(
-            NodosXML(e, "textos/*"), [&](int nIdioma, const QString& t) { l->GuardaTexto(nIdioma, t); }, fPag);
+            e, "textos/*", [&](int nIdioma, const QString& t) { l->GuardaTexto(nIdioma, t); }, fPag);
         s.ilLineas.Add(std::move(l));
     }
 }
