@@ -184,11 +184,13 @@ struct TBaseXML {
     pugi::xml_node n;
     pugi::xml_node b;        // the only block element, or null
     std::string_view sPre;   // the block's name and "/"
-    THijosXML hijos;         // the block's child elements
+    THijosXML hijos;         // the block's child elements, or without a block n's
+    bool fHijosN = false;    // hijos holds n's
     std::vector<std::pair<std::string_view, pugi::xml_attribute>> atributos;   // of n, when the table reads them
 
     pugi::xml_node Nodo(std::string_view s) const
     {
+        if (fHijosN && !s.empty() && s != "*" && s.find('/') == std::string_view::npos) return hijos(s);
         if (!b || !s.starts_with(sPre)) return NodoXML(n, s);
         const std::string_view r = s.substr(sPre.size());
         if (r.find('/') != std::string_view::npos || r == "*") return NodoXML(b, r);
@@ -237,7 +239,7 @@ struct TBaseXML {
 template <class T>
 TBaseXML BaseXML(const pugi::xml_node& n, TFilasXML<T> t)
 {
-    TBaseXML r{n, {}, {}, {}, {}};
+    TBaseXML r{n, {}, {}, {}, false, {}};
     if (t.empty()) return r;
     const std::string_view s(t.front().sPag);
     const size_t k = s.find('/');
@@ -248,11 +250,17 @@ TBaseXML BaseXML(const pugi::xml_node& n, TFilasXML<T> t)
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) r.atributos.emplace_back(a.name(), a);
         return r;
     }
-    if (k == std::string_view::npos) return r;
+    // Rows of single elements: n's children by name, walked once.
+    const auto deN = [&] {
+        r.hijos = THijosXML(n);
+        r.fHijosN = true;
+        return r;
+    };
+    if (k == std::string_view::npos) return deN();
     r.sPre = s.substr(0, k + 1);
     const std::string sNombre(s.substr(0, k));
     const pugi::xml_node b = n.child(sNombre.c_str());
-    if (!b || b.next_sibling(sNombre.c_str())) return r;
+    if (!b || b.next_sibling(sNombre.c_str())) return deN();
     r.b = b;
     r.hijos = THijosXML(b);
     return r;
