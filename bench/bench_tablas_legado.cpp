@@ -108,6 +108,8 @@ void BM_TablasItemsMacro(benchmark::State& st)
         LiberaEstudio();
         LiberaRegistros();
         NuevoEstudio(QStringLiteral("Sin título"));
+        // The name index of the last round is freed at its first look-up.
+        (void)BuscaVariable(QString());
         std::vector<std::unique_ptr<TPregunta>> preguntas;
         st.ResumeTiming();
         pugi::xml_document d;

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <charconv>
+#include <string>
 #include <pugixml.hpp>
 
 namespace {
@@ -47,8 +49,78 @@ void Escribe(const QString& sNombre, const QByteArray& sXML)
         return;
     }
     QSaveFile f(sRuta);
-    if (f.open(QIODevice::WriteOnly) && f.write(sXML) == sXML.size() && f.commit()) return;
+    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(sXML) == sXML.size() && f.commit()) return;
     EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": ") + f.errorString());
+}
+
+// The raw text pugixml writes for a value: in attributes '&', '<', '"' and
+// every control character escaped, in element text '&', '<', '>' and the
+// control characters but tab, CR and LF; the value ends at a NUL.
+void Escapado(std::string& out, char c, bool fAtributo)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>' && !fAtributo) out += "&gt;";
+    else if (c == '"' && fAtributo) out += "&quot;";
+    else if (u < 32 && (fAtributo || (c != '\t' && c != '\r' && c != '\n'))) {
+        const char e[] = {'&', '#', char('0' + u / 10), char('0' + u % 10), ';'};
+        out.append(e, sizeof e);
+    } else out += c;
+}
+
+void Escapado(std::string& out, const QString& sValor, bool fAtributo)
+{
+    // ASCII, the usual value, without its UTF-8 copy.
+    bool fAscii = true;
+    for (const QChar c : sValor) fAscii = fAscii && c.unicode() < 0x80;
+    if (fAscii) {
+        for (const QChar c : sValor) {
+            if (c.unicode() == 0) return;
+            Escapado(out, char(c.unicode()), fAtributo);
+        }
+        return;
+    }
+    const QByteArray b = sValor.toUtf8();
+    for (const char c : b) {
+        if (c == 0) return;
+        Escapado(out, c, fAtributo);
+    }
+}
+
+void AtributoDirecto(std::string& out, const char* sNombre, const QString& sValor)
+{
+    out += ' ';
+    out += sNombre;
+    out += "=\"";
+    Escapado(out, sValor, true);
+    out += '"';
+}
+
+void AtributoDirecto(std::string& out, const char* sNombre, qint64 nValor)
+{
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, nValor);
+    out += ' ';
+    out += sNombre;
+    out += "=\"";
+    out.append(b, r.ptr);
+    out += '"';
+}
+
+// "<sNombre" and its attributes are written; the element ends with its text,
+// or empty.
+void CierraConTexto(std::string& out, const char* sNombre, const QString& sTexto)
+{
+    if (sTexto.isEmpty()) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    Escapado(out, sTexto, false);
+    out += "</";
+    out += sNombre;
+    out += '>';
 }
 
 bool NombreValido(const QString& sNomVar)
@@ -132,39 +204,52 @@ bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML)
 
 bool DocumentoXMLSuper(const TPropsSuper& s, QByteArray& sXML)
 {
-    pugi::xml_document doc;
-    pugi::xml_node super = doc.append_child("super");
-    pugi::xml_node trad = super.append_child("translation");
-    for (const auto& t : aTraduccion) {
-        pugi::xml_node i = trad.append_child("item");
-        i.append_attribute("tag").set_value(t[0]);
-        i.append_attribute("es").set_value(t[1]);
-        i.append_attribute("ct").set_value(t[2]);
-    }
-    pugi::xml_node marcas = super.append_child("marcas");
-    pugi::xml_node balda;
+    // Written straight, as pugixml's raw output of the same tree writes it.
+    static const std::string sTraduccion = [] {
+        std::string t = "<translation>";
+        for (const auto& i : aTraduccion) {
+            t += "<item";
+            for (int k = 0; k < 3; ++k) AtributoDirecto(t, k == 0 ? "tag" : k == 1 ? "es" : "ct", QString::fromUtf8(i[k]));
+            t += "/>";
+        }
+        t += "</translation>";
+        return t;
+    }();
+    std::string x;
+    x.reserve(sTraduccion.size() + 160 * size_t(s.ilLineas.Count()) + 32);
+    x += "<super>";
+    x += sTraduccion;
+    x += "<marcas";
+    bool fBalda = false;
     int nBaldaAnt = 0, nPos = 0;
     for (const auto& l : s.ilLineas) {
         if (l->balda != nBaldaAnt) {
-            balda = marcas.append_child("balda");
-            Atributo(balda, "numero", QString::number(l->balda - 1));
+            x += fBalda ? "</balda>" : ">";   // the first shelf opens the list
+            x += "<balda";
+            AtributoDirecto(x, "numero", qint64(l->balda) - 1);
+            x += '>';
+            fBalda = true;
             nPos = 0;
             nBaldaAnt = l->balda;
         }
         QString sOferta;
         if (!Oferta(l->oferta, sOferta)) return false;
-        pugi::xml_node m = balda.append_child("marca");
-        Atributo(m, "numero", QString::number(nPos));
-        Atributo(m, "ordH", QString::number(l->ordh - 1));
-        Atributo(m, "ordV", QString::number(l->ordv - 1));
-        Atributo(m, "hor", QString::number(l->hor));
-        Atributo(m, "ver", QString::number(l->ver));
-        Atributo(m, "ofe", sOferta);
-        Atributo(m, "ima", l->imagen);
-        TextoNodo(m, l->marca);
+        // Before the first shelf there is none to put the product on.
+        if (!fBalda) continue;
+        x += "<marca";
+        AtributoDirecto(x, "numero", qint64(nPos));
+        AtributoDirecto(x, "ordH", qint64(l->ordh) - 1);
+        AtributoDirecto(x, "ordV", qint64(l->ordv) - 1);
+        AtributoDirecto(x, "hor", qint64(l->hor));
+        AtributoDirecto(x, "ver", qint64(l->ver));
+        AtributoDirecto(x, "ofe", sOferta);
+        AtributoDirecto(x, "ima", l->imagen);
+        CierraConTexto(x, "marca", l->marca);
         ++nPos;
     }
-    sXML = Texto(doc);
+    x += fBalda ? "</balda></marcas>" : "/>";
+    x += "</super>";
+    sXML = QByteArray(x.data(), qsizetype(x.size()));
     return true;
 }
 

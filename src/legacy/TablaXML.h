@@ -53,35 +53,169 @@ struct TFilaXML {
 template <class T>
 using TFilasXML = std::span<const TFilaXML<T>>;
 
+// The element children of a node in document order, by name: the first of
+// a name is the one NodoXML finds for that single step.
+struct THijosXML {
+    std::vector<std::pair<std::string_view, pugi::xml_node>> l;
+
+    THijosXML() = default;
+    explicit THijosXML(const pugi::xml_node& n)
+    {
+        size_t k = 0;
+        for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling()) ++k;
+        l.reserve(k);
+        for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling())
+            if (h.type() == pugi::node_element) l.emplace_back(h.name(), h);
+    }
+    pugi::xml_node operator()(std::string_view s) const
+    {
+        for (const auto& [k, h] : l)
+            if (k == s) return h;
+        return pugi::xml_node();
+    }
+};
+
+// The usual integer text (one text node of an optional '-' and up to nine
+// digits) without a QString; false for anything else, which the reading
+// terms then read or refuse with the same result.
+inline bool EnteroSimpleXML(const char* s, int& nValor)
+{
+    const bool fMenos = *s == '-';
+    if (fMenos) ++s;
+    int n = 0, k = 0;
+    for (; s[k] >= '0' && s[k] <= '9'; ++k) n = n * 10 + (s[k] - '0');
+    if (k == 0 || k > 9 || s[k] != 0) return false;
+    nValor = fMenos ? -n : n;
+    return true;
+}
+inline bool EnteroSimpleXML(const pugi::xml_node& e, int& nValor)
+{
+    const pugi::xml_node c = e.first_child();
+    return c && !c.next_sibling() && c.type() == pugi::node_pcdata && EnteroSimpleXML(c.value(), nValor);
+}
+// LeerEnteroXML(base, sRuta) where e is the element it names (null when none).
+inline int EnteroHijoXML(const pugi::xml_node& e, const pugi::xml_node& base, std::string_view sRuta)
+{
+    if (int n = 0; e && EnteroSimpleXML(e, n)) return n;
+    return LeerEnteroXML(base, sRuta);
+}
+// NodoXML(n, s) for a single step s.
+inline pugi::xml_node HijoXML(const pugi::xml_node& n, const char* s)
+{
+    for (pugi::xml_node c = n.child(s); c; c = c.next_sibling(s))
+        if (c.type() == pugi::node_element) return c;
+    return pugi::xml_node();
+}
+// LeerConDefectoXML(base, sRuta, EnteroXML, nDefecto) where e is the element
+// it names (null when none).
+inline int EnteroConDefectoHijoXML(const pugi::xml_node& e, const pugi::xml_node& base, std::string_view sRuta,
+                                   int nDefecto)
+{
+    if (!e) return nDefecto;
+    if (int n = 0; EnteroSimpleXML(e, n)) return n;
+    return LeerConDefectoXML(base, sRuta, EnteroXML, nDefecto);
+}
+// LeerTextoXML(base, sRuta) where e is the element it names (null when none).
+inline QString TextoHijoXML(const pugi::xml_node& e, const pugi::xml_node& base, std::string_view sRuta)
+{
+    return e ? TextoXML(e) : LeerTextoXML(base, sRuta);
+}
+// LeerEnteroAtributoXML(n, 0).
+inline int EnteroPrimerAtributoXML(const pugi::xml_node& n)
+{
+    if (int k = 0; n.first_attribute() && EnteroSimpleXML(n.first_attribute().value(), k)) return k;
+    return LeerEnteroAtributoXML(n, 0);
+}
+
+// Every element of NodosXML(n, sRuta), in its order, given to f without
+// building the list.
+template <class F>
+void ParaCadaXML(const pugi::xml_node& n, std::string_view sRuta, F&& f)
+{
+    const size_t k = sRuta.find('/');
+    const std::string_view sPaso = sRuta.substr(0, k);
+    const std::string_view sResto = k == std::string_view::npos ? std::string_view() : sRuta.substr(k + 1);
+    const auto sigue = [&](const pugi::xml_node& c) {
+        if (k == std::string_view::npos) f(c);
+        else ParaCadaXML(c, sResto, f);
+    };
+    if (sPaso == "*") {
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element) sigue(c);
+        return;
+    }
+    char sNombre[64];
+    if (!n || sPaso.empty() || sPaso.size() >= sizeof sNombre || (k != std::string_view::npos && sResto.empty())) {
+        for (const pugi::xml_node& c : NodosXML(n, sRuta)) f(c);
+        return;
+    }
+    sPaso.copy(sNombre, sPaso.size());
+    sNombre[sPaso.size()] = 0;
+    for (pugi::xml_node c = n.child(sNombre); c; c = c.next_sibling(sNombre))
+        if (c.type() == pugi::node_element) sigue(c);
+}
+
+// LeerTraduccionesXML through the reads above.
+template <class G>
+void TraduccionXML(const pugi::xml_node& n, G&& guarda, bool fRutas)
+{
+    QString s = TextoHijoXML(HijoXML(n, "traduccion"), n, "traduccion");
+    if (fRutas) s = AjustarRutasMedia(s);
+    guarda(EnteroPrimerAtributoXML(n), s);
+}
+template <class G>
+void TraduccionesXML(const std::vector<pugi::xml_node>& nodos, G&& guarda, bool fRutas)
+{
+    for (const pugi::xml_node& n : nodos) TraduccionXML(n, guarda, fRutas);
+}
+// The same over NodosXML(base, sRuta).
+template <class G>
+void TraduccionesXML(const pugi::xml_node& base, std::string_view sRuta, G&& guarda, bool fRutas)
+{
+    ParaCadaXML(base, sRuta, [&](const pugi::xml_node& n) { TraduccionXML(n, guarda, fRutas); });
+}
+
 // Where a table's rows are found: under the element or, when the element
 // has one child of the block's name (the prefix of the first row's path),
 // straight under that child (the same first match, without walking the
-// element's children for every row).
+// element's children for every row). Attributes ("@name") by name, the
+// first of a name as pugixml finds it.
 struct TBaseXML {
     pugi::xml_node n;
     pugi::xml_node b;        // the only block element, or null
     std::string_view sPre;   // the block's name and "/"
-    // The block's child elements in document order, by name.
-    std::vector<std::pair<std::string_view, pugi::xml_node>> hijos;
+    THijosXML hijos;         // the block's child elements, or without a block n's
+    bool fHijosN = false;    // hijos holds n's
+    std::vector<std::pair<std::string_view, pugi::xml_attribute>> atributos;   // of n, when the table reads them
 
     pugi::xml_node Nodo(std::string_view s) const
     {
+        if (fHijosN && !s.empty() && s != "*" && s.find('/') == std::string_view::npos) return hijos(s);
         if (!b || !s.starts_with(sPre)) return NodoXML(n, s);
         const std::string_view r = s.substr(sPre.size());
         if (r.find('/') != std::string_view::npos || r == "*") return NodoXML(b, r);
-        for (const auto& [k, h] : hijos)
-            if (k == r) return h;
-        return pugi::xml_node();
+        return hijos(r);
     }
-    std::vector<pugi::xml_node> Nodos(std::string_view s) const
+    pugi::xml_attribute Atributo(const char* s) const
     {
-        return b && s.starts_with(sPre) ? NodosXML(b, s.substr(sPre.size())) : NodosXML(n, s);
+        if (atributos.empty()) return n.attribute(s);
+        const std::string_view k(s);
+        for (const auto& [m, a] : atributos)
+            if (m == k) return a;
+        return pugi::xml_attribute();
+    }
+    // Where the elements of a path start (the block, when the path is in it)
+    // and the rest of the path.
+    std::pair<pugi::xml_node, std::string_view> Desde(std::string_view s) const
+    {
+        if (b && s.starts_with(sPre)) return {b, s.substr(sPre.size())};
+        return {n, s};
     }
     // The text of an element or, for "@name", of the attribute by name.
     QString Texto(const char* s) const
     {
         if (s[0] == '@') {
-            const pugi::xml_attribute a = n.attribute(s + 1);
+            const pugi::xml_attribute a = Atributo(s + 1);
             if (!a) throw ECargaXML(RutaXML(n, s), QString(), false);
             return QString::fromUtf8(a.value());
         }
@@ -89,24 +223,46 @@ struct TBaseXML {
         if (!e) throw ECargaXML(RutaXML(n, s), QString(), false);
         return TextoXML(e);
     }
-    bool Existe(const char* s) const { return s[0] == '@' ? bool(n.attribute(s + 1)) : bool(Nodo(s)); }
+    // The usual integer text of s without a QString; false when it is not.
+    bool EnteroSimple(const char* s, int& nValor) const
+    {
+        if (s[0] == '@') {
+            const pugi::xml_attribute a = Atributo(s + 1);
+            return a && EnteroSimpleXML(a.value(), nValor);
+        }
+        const pugi::xml_node e = Nodo(s);
+        return e && EnteroSimpleXML(e, nValor);
+    }
+    bool Existe(const char* s) const { return s[0] == '@' ? bool(Atributo(s + 1)) : bool(Nodo(s)); }
 };
 
 template <class T>
 TBaseXML BaseXML(const pugi::xml_node& n, TFilasXML<T> t)
 {
-    TBaseXML r{n, {}, {}, {}};
+    TBaseXML r{n, {}, {}, {}, false, {}};
     if (t.empty()) return r;
     const std::string_view s(t.front().sPag);
     const size_t k = s.find('/');
-    if (s.starts_with('@') || k == std::string_view::npos) return r;
+    if (s.starts_with('@')) {
+        size_t j = 0;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) ++j;
+        r.atributos.reserve(j);
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) r.atributos.emplace_back(a.name(), a);
+        return r;
+    }
+    // Rows of single elements: n's children by name, walked once.
+    const auto deN = [&] {
+        r.hijos = THijosXML(n);
+        r.fHijosN = true;
+        return r;
+    };
+    if (k == std::string_view::npos) return deN();
     r.sPre = s.substr(0, k + 1);
     const std::string sNombre(s.substr(0, k));
     const pugi::xml_node b = n.child(sNombre.c_str());
-    if (!b || b.next_sibling(sNombre.c_str())) return r;
+    if (!b || b.next_sibling(sNombre.c_str())) return deN();
     r.b = b;
-    for (pugi::xml_node h = b.first_child(); h; h = h.next_sibling())
-        if (h.type() == pugi::node_element) r.hijos.emplace_back(h.name(), h);
+    r.hijos = THijosXML(b);
     return r;
 }
 
@@ -121,8 +277,9 @@ template <class T>
 void AsignaFilaXML(T& o, const TBaseXML& x, const TFilaXML<T>& f, const char* s, TCaminoXML k)
 {
     if (auto p = std::get_if<TListaTxt<TTXTText> T::*>(&f.m)) {
-        LeerTraduccionesXML(
-            x.Nodos(s), [&](int nIdioma, const QString& t) { GuardaTxt(o.**p, nIdioma, t); }, false);
+        const auto [d, r] = x.Desde(s);
+        TraduccionesXML(
+            d, r, [&](int nIdioma, const QString& t) { GuardaTxt(o.**p, nIdioma, t); }, false);
         return;
     }
     if (auto q = std::get_if<TPasoXML<T>>(&f.m)) {
@@ -133,6 +290,14 @@ void AsignaFilaXML(T& o, const TBaseXML& x, const TFilaXML<T>& f, const char* s,
         o.*std::get<int T::*>(f.m) = LeerRealXML(x.n, s);
         return;
     }
+    // Integer and flag targets read the usual integer text without a QString.
+    const auto e = std::get_if<int T::*>(&f.m);
+    const auto b = std::get_if<bool T::*>(&f.m);
+    if (int n = 0; ((e && f.c != TConv::RealEntero) || b) && x.EnteroSimple(s, n)) {
+        if (e) o.**e = n;
+        else o.**b = n == 1;
+        return;
+    }
     const QString t = x.Texto(s);
     if (auto c = std::get_if<QString T::*>(&f.m)) {
         if (f.c == TConv::Mayusculas) o.**c = t.toUpper();
@@ -141,10 +306,10 @@ void AsignaFilaXML(T& o, const TBaseXML& x, const TFilaXML<T>& f, const char* s,
     }
     // The path is named only when the text does not convert.
     try {
-        if (auto e = std::get_if<int T::*>(&f.m)) {
+        if (e) {
             if (f.c == TConv::RealEntero) o.**e = RealEnteroXML(t, QString());
             else if (f.c != TConv::EnteroSalvoVacio || !t.isEmpty()) o.**e = EnteroXML(t, QString());
-        } else if (auto b = std::get_if<bool T::*>(&f.m)) {
+        } else if (b) {
             o.**b = EnteroXML(t, QString()) == 1;
         } else if (auto r = std::get_if<double T::*>(&f.m)) {
             o.**r = RealTablaXML(t);

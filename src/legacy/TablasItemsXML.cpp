@@ -11,6 +11,7 @@
 #include "editing/Nombres.h"
 #include "editing/SaltosFiltros.h"
 #include "legacy/CargaXML.h"
+#include "legacy/TablaXML.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TPregunta.h"
@@ -41,9 +42,10 @@ void Filas(const pugi::xml_node& n, TTablaitems& t, TViaXML via)
     for (const pugi::xml_node& f : filas) fDerecha = fDerecha || bool(NodoXML(f, "textoderecha/*"));
     for (size_t i = 0; i < filas.size(); ++i) {
         const pugi::xml_node& f = filas[i];
+        const THijosXML h(f);
         const std::vector<pugi::xml_node> L = NodosXML(f, "texto/*"), R = NodosXML(f, "textoderecha/*");
         const pugi::xml_node l0 = Primero(L), r0 = Primero(R);
-        const int nFijo = LeerConDefectoXML(f, "fijo", EnteroXML, 0);
+        const int nFijo = EnteroConDefectoHijoXML(h("fijo"), f, "fijo", 0);
         QString sDerecha = LeerConDefectoXML(r0, "traduccion", TextoConv, QString());
         const bool fVariable = !fPag && LeerConDefectoXML(r0, "varab", FlagXML, false);
         QString sIzquierda;
@@ -53,23 +55,23 @@ void Filas(const pugi::xml_node& n, TTablaitems& t, TViaXML via)
                 sIzquierda = AjustarRutasMedia(sIzquierda);
                 sDerecha = AjustarRutasMedia(sDerecha);
             }
-            const QString sCondicion = LeerTextoXML(f, "condicion");
-            NuevoTextoTI(&t, sIzquierda, sDerecha, sCondicion, LeerEnteroAtributoXML(l0, 0), nFijo, fDerecha, 0,
+            const QString sCondicion = TextoHijoXML(h("condicion"), f, "condicion");
+            NuevoTextoTI(&t, sIzquierda, sDerecha, sCondicion, EnteroPrimerAtributoXML(l0), nFijo, fDerecha, 0,
                          fVariable);
         } catch (const std::exception&) {
             // The row is added anyway, without condition nor right-hand text.
-            const int nIdioma = LeerEnteroAtributoXML(l0, 0);
+            const int nIdioma = EnteroPrimerAtributoXML(l0);
             if (!fPag) sIzquierda = LeerTextoXML(l0, "traduccion");
             NuevoTextoTI(&t, sIzquierda, QString(), QString(), nIdioma, nFijo, false, 0, fVariable);
         }
         TTXTTITextos& fila = *t.ilTextos[int(i)];
         for (size_t k = 1; k < L.size(); ++k) {
             const QString s = Adaptado(LeerTextoXML(L[k], "traduccion"), fPag);
-            fila.GuardaTextoTI(LeerEnteroAtributoXML(L[k], 0), s);
+            fila.GuardaTextoTI(EnteroPrimerAtributoXML(L[k]), s);
         }
         for (size_t k = 1; k < R.size(); ++k) {
             const QString s = Adaptado(LeerTextoXML(R[k], "traduccion"), fPag);
-            fila.GuardaDerechaTI(LeerEnteroAtributoXML(R[k], 0), s);
+            fila.GuardaDerechaTI(EnteroPrimerAtributoXML(R[k]), s);
         }
     }
 }
@@ -96,7 +98,7 @@ void TextosColumna(const pugi::xml_node& e, TTablaitems& t, int b)
 {
     LecturaTolerante([&] {
         const std::vector<pugi::xml_node> l = NodosXML(e, "texto_columna/*");
-        LeerTraduccionesXML(l, [&](int nIdioma, const QString& s) { t.GuardaTexto2(b, nIdioma, s); }, false);
+        TraduccionesXML(l, [&](int nIdioma, const QString& s) { t.GuardaTexto2(b, nIdioma, s); }, false);
         if (!l.empty()) return;
         const char* aTextos[] = {nullptr, "Valoración", "Reparto", "Ranking"};
         const int nTipo = t.ilSubtablas[b]->Tipotabla;
@@ -118,28 +120,30 @@ void Codigos(const std::vector<pugi::xml_node>& codigos, TTablaitems& t, int b, 
     TSubTablaitems& s = *t.ilSubtablas[b];
     for (size_t i = 0; i < codigos.size(); ++i) {
         const pugi::xml_node& c = codigos[i];
+        const THijosXML h(c);
         const std::vector<pugi::xml_node> N = NodosXML(c, "nomcod/*");
         const pugi::xml_node n0 = Primero(N);
-        const QString sValor = LeerConDefectoXML(c, "valor", TextoConv, QString::number(i + 1));
-        const int nFijo = LeerConDefectoXML(c, "fijo", EnteroXML, 0);
-        const int nExcluyente = LeerConDefectoXML(c, "excluyente", EnteroXML, 0);
+        const pugi::xml_node v = h("valor");
+        const QString sValor = v ? TextoXML(v) : QString::number(i + 1);
+        const int nFijo = EnteroConDefectoHijoXML(h("fijo"), c, "fijo", 0);
+        const int nExcluyente = EnteroConDefectoHijoXML(h("excluyente"), c, "excluyente", 0);
         try {
             const QString sTexto = Adaptado(LeerTextoXML(n0, "traduccion"), fRutas);
-            const QString sCondicion = LeerTextoXML(c, "condicion");
-            NuevoCodigoTI(&t, b, sTexto, sValor, sCondicion, LeerEnteroAtributoXML(n0, 0), nFijo, nExcluyente);
+            const QString sCondicion = TextoHijoXML(h("condicion"), c, "condicion");
+            NuevoCodigoTI(&t, b, sTexto, sValor, sCondicion, EnteroPrimerAtributoXML(n0), nFijo, nExcluyente);
         } catch (const std::exception&) {
             const QString sTexto = Adaptado(LeerTextoXML(n0, "traduccion"), fRutas);
-            NuevoCodigoTI(&t, b, sTexto, sValor, QString(), LeerEnteroAtributoXML(n0, 0), nFijo, nExcluyente);
+            NuevoCodigoTI(&t, b, sTexto, sValor, QString(), EnteroPrimerAtributoXML(n0), nFijo, nExcluyente);
         }
         s.Imagenes.append(QString());
         TTXTTICod& cod = *s.Codigos[int(i)];
         for (size_t k = 1; k < N.size(); ++k) {
             const QString sTexto = Adaptado(LeerTextoXML(N[k], "traduccion"), fRutas);
-            cod.GuardaCodigoTI(LeerEnteroAtributoXML(N[k], 0), sTexto);
+            cod.GuardaCodigoTI(EnteroPrimerAtributoXML(N[k]), sTexto);
         }
-        s.tamx.Add(LeerEnteroXML(c, "imatamx"));
-        s.tamy.Add(LeerEnteroXML(c, "imatamy"));
-        const QString sFichero = LeerTextoXML(c, "fichero");
+        s.tamx.Add(EnteroHijoXML(h("imatamx"), c, "imatamx"));
+        s.tamy.Add(EnteroHijoXML(h("imatamy"), c, "imatamy"));
+        const QString sFichero = TextoHijoXML(h("fichero"), c, "fichero");
         if (sFichero.isEmpty()) continue;
         s.Imagenes[qsizetype(i)] = gEdicion.sDirEstudio + sFichero;
         if (fImagenes && EsImagenEscribible(sFichero))
@@ -181,13 +185,13 @@ void Bloque(const pugi::xml_node& b, TTablaitems& t, int j, TViaXML via)
             LeerConDefectoXML(b, aDerivados[s.Tipotabla - 1].first, TextoConv, QString());
     s.sCondicion = LeerConDefectoXML(b, "condicion", TextoConv, QString());
     LecturaTolerante([&] {
-        LeerTraduccionesXML(
-            NodosXML(b, "texto_subtabla/*"), [&](int nIdioma, const QString& x) { t.Guardacabecera(j, nIdioma, x); },
+        TraduccionesXML(
+            b, "texto_subtabla/*", [&](int nIdioma, const QString& x) { t.Guardacabecera(j, nIdioma, x); },
             false);
     });
     TextosColumna(b, t, j);
-    LeerTraduccionesXML(
-        NodosXML(b, "texto_control/*"), [&](int nIdioma, const QString& x) { t.GuardaTextoControl(j, nIdioma, x); },
+    TraduccionesXML(
+        b, "texto_control/*", [&](int nIdioma, const QString& x) { t.GuardaTextoControl(j, nIdioma, x); },
         false);
     Codigos(NodosXML(b, "codigosti/*"), t, j, fPag, !fPag);
     LeerReferenciasTIXML("ref_tic/*", b, s.ilReferTic, via);
@@ -273,12 +277,12 @@ void LeerReferenciasTIXML(const char* sRuta, const pugi::xml_node& n, TListaProp
         for (const pugi::xml_node& x : NodosXML(k, "referencia/*")) {
             if (via == TViaXML::Pagina) {
                 const QString s = ReferenciaComprobada(LeerTextoXML(x, "traduccion"));
-                r.GuardaRefer(LeerEnteroAtributoXML(x, 0), s);
+                r.GuardaRefer(EnteroPrimerAtributoXML(x), s);
             } else {
                 r.ilRefer.Add(std::make_unique<TTXTReferIdiomas>());
                 TTXTReferIdiomas& i = *r.ilRefer.Last();
                 i.Referencia = LeerTextoXML(x, "traduccion");
-                i.nIdioma = LeerEnteroAtributoXML(x, 0);
+                i.nIdioma = EnteroPrimerAtributoXML(x);
             }
         }
     }
@@ -293,8 +297,8 @@ void LeerLogicaTablaXML(const pugi::xml_node& n, TTablaitems& t)
         TControlQue& c = *t.Controles.Last();
         c.Accion = LeerEnteroXML(k, "accion");
         c.sCondicion = LeerTextoXML(k, "condicion");
-        LeerTraduccionesXML(
-            NodosXML(k, "mensaje/*"), [&](int nIdioma, const QString& s) { c.GuardaControl(nIdioma, s); }, false);
+        TraduccionesXML(
+            k, "mensaje/*", [&](int nIdioma, const QString& s) { c.GuardaControl(nIdioma, s); }, false);
     }
 }
 
@@ -395,16 +399,17 @@ QStringList BuscarNombreBaseTabla(TTablaitems& t)
     for (int nIntento = 1;; ++nIntento) {
         QStringList sl;
         bool fLibres = true;
-        for (const auto& s : t.ilSubtablas)
+        for (const auto& s : t.ilSubtablas) {
+            const QString sRaiz = fBloques ? QString(sCandidato + u'_' + s->sNombre + u'_') : QString(sCandidato + u'_');
             for (int r = 1; r <= nFilas; ++r) {
-                const QString sNombre = sCandidato + u'_' + (fBloques ? s->sNombre + u'_' : QString()) +
-                                        QString::number(r);
+                const QString sNombre = sRaiz + QString::number(r);
                 sl << sNombre;
                 // A longer candidate cannot mend a name of the wrong form.
                 if (!EsNombreValido(sNombre))
                     throw ECargaXML(Tr("No hay un nombre válido para los campos de la tabla ") + t.sNomTabla + u'.');
                 if (fLibres && (BuscaVariable(sNombre) != -1 || EsPalabraReservada(sNombre))) fLibres = false;
             }
+        }
         if (fLibres) {
             t.sNomTabla = sCandidato;
             return sl;
@@ -435,8 +440,8 @@ QStringList LeerTablasItemsXML(const pugi::xml_node& nPregunta, TPregunta* q, TV
         }
         q->Bloque = 1;
         q->nTitems = t.nTablaitems;
-        LeerTraduccionesXML(
-            NodosXML(n, "texto/*"), [&](int nIdioma, const QString& s) { t.GuardaTextoPreg(nIdioma, s); }, true);
+        TraduccionesXML(
+            n, "texto/*", [&](int nIdioma, const QString& s) { t.GuardaTextoPreg(nIdioma, s); }, true);
         LeerReferenciasTIXML("ref_tip/*", n, t.ilReferTip, via);
         Filas(n, t, via);
         LeerReferenciasTIXML("ref_tit/*", n, t.ilReferTit, via);

@@ -67,8 +67,8 @@ void FlashXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
         v.Flash.Add(std::make_unique<TPropsFlash>());
         TPropsFlash& p = *v.Flash.Last();
         p.sPropiedad = LeerTextoXML(e, "propiedad");
-        LeerTraduccionesXML(
-            NodosXML(e, "valor/*"), [&](int nIdioma, const QString& s) { p.GuardaProp(nIdioma, s); }, false);
+        TraduccionesXML(
+            e, "valor/*", [&](int nIdioma, const QString& s) { p.GuardaProp(nIdioma, s); }, false);
     }
 }
 
@@ -111,13 +111,13 @@ void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag)
     prop("imagenes").GuardaProp(nDef, LeerAtributoXML(e, 1));
     prop("colores").GuardaProp(nDef, LeerAtributoXML(e, 2));
     TPropsFlash& t = prop("textos");
-    LeerTraduccionesXML(
-        NodosXML(e, "texto/*"), [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag);
+    TraduccionesXML(
+        e, "texto/*", [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag);
 }
 
-void ReglaXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+void ReglaXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!ExisteXML(n, "regla")) return;
+    if (!h("regla")) return;
     Bloque(fPag, [&] {
         // On the field being read (also when another field has its name).
         TPropsRegla& r = Adjunta<TPropsRegla>(v, v.nRegla);
@@ -264,7 +264,7 @@ void ReferenciasSuperXML(TVariableQue& v, TPropsSuper& s, const pugi::xml_node& 
         if (fPag) {
             v.ilRefCod.Add(std::make_unique<TTXTRefer>());
             TTXTRefer& r = *v.ilRefCod.Last();
-            const TBaseXML x{e, {}, {}, {}};
+            const TBaseXML x{e, {}, {}, {}, false, {}};
             r.Condicion = x.Texto("@condicion");
             auto i = std::make_unique<TTXTReferIdiomas>();
             i->nIdioma = gEdicion.nIdiomaEdicion;
@@ -280,9 +280,9 @@ void ReferenciasSuperXML(TVariableQue& v, TPropsSuper& s, const pugi::xml_node& 
     }
 }
 
-void SuperXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+void SuperXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!ExisteXML(n, "super")) return;
+    if (!h("super")) return;
     LineaLog(fPag, "      Carga de supermercado");
     TPropsSuper& s = Adjunta<TPropsSuper>(v, v.nSuper);
     const bool fHecho = Bloque(fPag, [&] {
@@ -353,9 +353,9 @@ void ElementosPodiumXML(TPropsPodium& p, const pugi::xml_node& n, TCaminoXML k)
     }
 }
 
-void PodiumXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+void PodiumXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!ExisteXML(n, "podium")) return;
+    if (!h("podium")) return;
     LineaLog(fPag, "      Carga de podium");
     LeeTabla<P>(Adjunta<TPropsPodium>(v, v.nPodium), n, aPodium, fPag);
 }
@@ -393,9 +393,9 @@ const TFilaXML<RC> aReglaCaras[] = {
     {"reglacaras/fVValorIni", "reglacaras/fVvalorini", Rea, &RC::fVValorIni, Gu, Gu},
 };
 
-void ReglaCarasXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+void ReglaCarasXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!ExisteXML(n, "reglacaras")) return;
+    if (!h("reglacaras")) return;
     LineaLog(fPag, "      Carga de regla caras");
     TPropsReglaCaras& r = Adjunta<TPropsReglaCaras>(v, v.nReglaCaras);
     LeeTabla<RC>(r, n, aReglaCaras, fPag);
@@ -439,9 +439,9 @@ const TFilaXML<LA> aProductoA[] = {
     {"@preu", {}, Txt, &LA::precio, No, Pl},
 };
 
-void SuperAXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+void SuperAXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!ExisteXML(n, "supera")) return;
+    if (!h("supera")) return;
     LineaLog(fPag, "      Carga de supermercado a");
     // Replaces (and frees) a shelf read before.
     TPropsSuperA& s = Adjunta<TPropsSuperA>(v, v.nSuper);
@@ -495,17 +495,17 @@ void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k)
     for (const pugi::xml_node& e : NodosXML(n, "rank/marcas/*")) {
         auto l = std::make_unique<TLineasRank>();
         l->ord = i++;
-        l->sCondicion = LeerTextoXML(e, "condicion");
-        l->nFijo = LeerConDefectoXML(e, "fijo", EnteroXML, 0);
-        LeerTraduccionesXML(
-            NodosXML(e, "textos/*"), [&](int nIdioma, const QString& s) { l->GuardaTexto(nIdioma, s); }, fPag);
+        l->sCondicion = TextoHijoXML(HijoXML(e, "condicion"), e, "condicion");
+        l->nFijo = EnteroConDefectoHijoXML(HijoXML(e, "fijo"), e, "fijo", 0);
+        TraduccionesXML(
+            e, "textos/*", [&](int nIdioma, const QString& s) { l->GuardaTexto(nIdioma, s); }, fPag);
         r.ilLineas.Add(std::move(l));
     }
 }
 
-void RankXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+void RankXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!ExisteXML(n, "rank")) return;
+    if (!h("rank")) return;
     LineaLog(fPag, "      Carga de ranking ");
     TPropsRank& r = Adjunta<TPropsRank>(v, v.nRank);
     Bloque(fPag, [&] { LeeTabla<RK>(r, n, aRank, fPag); });
@@ -513,11 +513,11 @@ void RankXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
 
 // ---- display flags and Flash container
 
-void BanderasXML(TVariableQue& v, const pugi::xml_node& n)
+void BanderasXML(TVariableQue& v, const THijosXML& h)
 {
     // "carrusel" carries nothing.
-    if (ExisteXML(n, "fotopanel")) v.nFotoPanel = 1;
-    if (ExisteXML(n, "scroll")) v.nScroll = 1;
+    if (h("fotopanel")) v.nFotoPanel = 1;
+    if (h("scroll")) v.nScroll = 1;
 }
 
 using FC = TPropsFlashCont;
@@ -526,9 +526,9 @@ const TFilaXML<FC> aFlashCont[] = {
     {"flashcont/flashvars", {}, Txt, &FC::sFlashVars},
 };
 
-void FlashContXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+void FlashContXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!ExisteXML(n, "flashcont")) return;
+    if (!h("flashcont")) return;
     LineaLog(fPag, "      Carga de contenedor flash ");
     TPropsFlashCont& f = Adjunta<TPropsFlashCont>(v, v.nFlash);
     Bloque(fPag, [&] { LeeTabla<FC>(f, n, aFlashCont, fPag); });
@@ -581,16 +581,16 @@ void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k)
     for (const pugi::xml_node& e : NodosXML(n, "slider/marcas/*")) {
         auto l = std::make_unique<TLineasSlider>();
         l->ord = i++;
-        l->sCondicion = LeerTextoXML(e, "condicion");
-        LeerTraduccionesXML(
-            NodosXML(e, "textos/*"), [&](int nIdioma, const QString& t) { l->GuardaTexto(nIdioma, t); }, fPag);
+        l->sCondicion = TextoHijoXML(HijoXML(e, "condicion"), e, "condicion");
+        TraduccionesXML(
+            e, "textos/*", [&](int nIdioma, const QString& t) { l->GuardaTexto(nIdioma, t); }, fPag);
         s.ilLineas.Add(std::move(l));
     }
 }
 
-void SliderXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
+void SliderXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!ExisteXML(n, "slider")) return;
+    if (!h("slider")) return;
     LineaLog(fPag, "      Carga de slider ");
     TPropsSlider& s = Adjunta<TPropsSlider>(v, v.nSlider);
     s.fVtipo = QStringLiteral("basico");
@@ -603,7 +603,7 @@ void AyudaXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
 {
     const std::vector<pugi::xml_node> l = NodosXML(n, "ayuda/*");
     if (!l.empty()) LineaLog(fPag, "      Carga de ayuda");
-    LeerTraduccionesXML(l, [&](int nIdioma, const QString& s) { v.GuardaAyuda(nIdioma, s); }, fPag);
+    TraduccionesXML(l, [&](int nIdioma, const QString& s) { v.GuardaAyuda(nIdioma, s); }, fPag);
 }
 
 }   // namespace
@@ -611,15 +611,17 @@ void AyudaXML(TVariableQue& v, const pugi::xml_node& n, bool fPag)
 void CargaWidgetsXML(TVariableQue& v, const pugi::xml_node& n, TCaminoXML camino)
 {
     const bool fPag = camino == TCaminoXML::Pagina;
+    // The blocks are told by their elements, found in one walk.
+    const THijosXML h(n);
     FlashXML(v, n, fPag);
-    ReglaXML(v, n, fPag);
-    SuperXML(v, n, fPag);
-    PodiumXML(v, n, fPag);
-    ReglaCarasXML(v, n, fPag);
-    SuperAXML(v, n, fPag);
-    RankXML(v, n, fPag);
-    BanderasXML(v, n);
-    FlashContXML(v, n, fPag);
-    SliderXML(v, n, fPag);
+    ReglaXML(v, n, h, fPag);
+    SuperXML(v, n, h, fPag);
+    PodiumXML(v, n, h, fPag);
+    ReglaCarasXML(v, n, h, fPag);
+    SuperAXML(v, n, h, fPag);
+    RankXML(v, n, h, fPag);
+    BanderasXML(v, h);
+    FlashContXML(v, n, h, fPag);
+    SliderXML(v, n, h, fPag);
     AyudaXML(v, n, fPag);
 }
