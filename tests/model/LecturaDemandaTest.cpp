@@ -1,0 +1,95 @@
+// Values read with the On-Demand parser give what the typed readers give
+// from a parsed document, warnings included; members are found in any order.
+#include "persistence/LecturaDemanda.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct TObjetoDemanda {
+    TTextoRelleno texto;
+    demanda::parser parser;
+    demanda::document doc;
+    demanda::object o;
+
+    explicit TObjetoDemanda(std::string_view s)
+    {
+        texto.Pon(s);
+        EXPECT_EQ(parser.iterate(texto.Datos(), texto.Tam(), texto.Capacidad()).get(doc), simdjson::SUCCESS);
+        EXPECT_EQ(doc.get_object().get(o), simdjson::SUCCESS);
+    }
+    demanda::value Miembro(std::string_view k)
+    {
+        demanda::value v;
+        EXPECT_TRUE(DMiembro(o, k, v)) << k;
+        return v;
+    }
+};
+
+TEST(LecturaDemanda, CadaValorComoLosLectoresDelDocumento)
+{
+    const char* aValores[] = {
+        "0", "-0", "7", "-12", "2147483647", "2147483648", "-2147483648", "-2147483649", "123456789012345678",
+        "1234567890123456789", "18446744073709551615", "18446744073709551616", "1.5", "-0.0", "1e3", "2.5E-3",
+        "true", "false", "null", "\"12\"", "\" 12 \"", "\"-7\"", "\"x\"", "\"1e3\"", "\"99999999999\"",
+        "\"true\"", "\"TRUE\"", "\"1\"", "\"\"", "\"\\u00e9\\n\\\"q\\\"\\/\"", "\"\xc3\xa9\xc3\xbf\"",
+        "\"\\ud83d\\ude00\"", "{}", "{\"a\":[1,2],\"b\":\"\\u00e9\"}", "[1,\"b\",null]", "[]",
+    };
+    for (const char* sValor : aValores) {
+        const std::string s = std::string("{\"k\" : ") + sValor + " , \"z\":1}";
+        const json::object ref = json::parse(s).as_object();
+        TObjetoDemanda d(s);
+        TomaAvisosEnteros();
+        {
+            demanda::value v = d.Miembro("k");
+            EXPECT_EQ(DTexto(v, QStringLiteral("def")), JLeeTexto(ref, "k", QStringLiteral("def"))) << sValor;
+        }
+        {
+            demanda::value v = d.Miembro("k");
+            const qint64 n = DEntero(v, "k", -5);
+            const QStringList slAvisos = TomaAvisosEnteros();
+            EXPECT_EQ(n, JLeeEntero(ref, "k", -5)) << sValor;
+            EXPECT_EQ(slAvisos, TomaAvisosEnteros()) << sValor;
+        }
+        {
+            demanda::value v = d.Miembro("k");
+            const double x = DReal(v, -3.0), y = JLeeReal(ref, "k", -3.0);
+            EXPECT_TRUE(std::memcmp(&x, &y, sizeof x) == 0) << sValor << ": " << x << " " << y;
+        }
+        {
+            demanda::value v = d.Miembro("k");
+            const bool f = DBool(v, true);
+            const QStringList slAvisos = TomaAvisosEnteros();
+            EXPECT_EQ(f, JLeeBool(ref, "k", true)) << sValor;
+            EXPECT_EQ(slAvisos, TomaAvisosEnteros()) << sValor;
+        }
+        {
+            demanda::value v = d.Miembro("k");
+            EXPECT_EQ(DValor(v), ref.at("k")) << sValor;
+        }
+    }
+}
+
+TEST(LecturaDemanda, MiembrosEnCualquierOrdenYAusentes)
+{
+    TObjetoDemanda d(R"({"a":1,"b":{"x":[1,2]},"c":"tres","d":[4]})");
+    const struct {
+        const char* k;
+        const char* sEsperado;   // nullptr: absent
+    } aLecturas[] = {{"a", "1"}, {"b", "{\"x\":[1,2]}"}, {"zz", nullptr}, {"d", "[4]"}, {"c", "tres"},
+                     {"a", "1"}, {"nada", nullptr}, {"c", "tres"}, {"b", "{\"x\":[1,2]}"}};
+    for (const auto& l : aLecturas) {
+        demanda::value v;
+        const bool f = DMiembro(d.o, l.k, v);
+        EXPECT_EQ(f, l.sEsperado != nullptr) << l.k;
+        if (f) {
+            EXPECT_EQ(DTexto(v), QString::fromUtf8(l.sEsperado)) << l.k;
+        }
+    }
+}
+
+}   // namespace
