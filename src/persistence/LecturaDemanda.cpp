@@ -4,13 +4,6 @@
 
 namespace {
 
-json::parse_options Opciones()
-{
-    json::parse_options opt;
-    opt.max_depth = 1000;
-    return opt;
-}
-
 template <class T> T Toma(simdjson::simdjson_result<T>&& r)
 {
     T x{};
@@ -46,7 +39,9 @@ bool EnteroLlano(std::string_view t, qint64& n)
 
 bool EnRango32(qint64 n) { return n >= INT32_MIN && n <= INT32_MAX; }
 
-// A string's text between its quotes when it holds no escape.
+// A string's text between its quotes when it holds no escape. Escaped
+// strings are decoded by the document parser: the On-Demand parser's string
+// buffer holds each string of a text once, and a member may be read again.
 bool TextoLlano(std::string_view t, std::string_view& s)
 {
     if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
@@ -57,7 +52,7 @@ bool TextoLlano(std::string_view t, std::string_view& s)
 json::value Parsea(std::string_view s)
 {
     json::error_code ec;
-    json::value r = json::parse(s, ec, json::storage_ptr(), Opciones());
+    json::value r = json::parse(s, ec, json::storage_ptr(), OpcionesLecturaEstudio());
     if (ec) throw EErrorDemanda(simdjson::TAPE_ERROR);
     return r;
 }
@@ -72,6 +67,13 @@ json::object UnMiembro(std::string_view key, demanda::value& v)
 }
 
 }   // namespace
+
+json::parse_options OpcionesLecturaEstudio()
+{
+    json::parse_options opt;
+    opt.max_depth = 1000;
+    return opt;
+}
 
 EErrorDemanda::EErrorDemanda(simdjson::error_code e) : std::runtime_error(simdjson::error_message(e)) {}
 
@@ -110,7 +112,7 @@ json::value DValor(demanda::value& v)
         const std::string_view t = Token(v);
         std::string_view s;
         if (TextoLlano(t, s)) return json::string(s);
-        return json::string(Toma(v.get_string()));
+        return Parsea(t);
     }
     default: return Parsea(Token(v));
     }
@@ -122,9 +124,10 @@ QString DTexto(demanda::value& v, const QString& sDef)
     case demanda::json_type::null: return sDef;
     case demanda::json_type::boolean: return Toma(v.get_bool()) ? QStringLiteral("true") : QStringLiteral("false");
     case demanda::json_type::string: {
+        const std::string_view t = Token(v);
         std::string_view s;
-        if (!TextoLlano(Token(v), s)) s = Toma(v.get_string());
-        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        if (TextoLlano(t, s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        return AQString(Parsea(t).get_string());
     }
     case demanda::json_type::number: {
         qint64 n = 0;

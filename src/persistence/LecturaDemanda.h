@@ -29,7 +29,8 @@ private:
 
 // The member k of o, looked for from the member after the last one read and
 // then from the object's start (members read in the order they were written
-// cost one step each). False when o has no such member.
+// cost one step each). False when o has no such member. Keys compare as
+// written in the text: a key written with an escape is not found.
 bool DMiembro(demanda::object& o, std::string_view k, demanda::value& v);
 
 // A member's value as JLeeTexto, JLeeEntero (key names the member in the
@@ -40,6 +41,9 @@ double DReal(demanda::value& v, double dDef = 0.0);
 bool DBool(demanda::value& v, bool bDef = false);
 // The value as a document value (its whole subtree).
 json::value DValor(demanda::value& v);
+
+// The limits of the study file's document parser.
+json::parse_options OpcionesLecturaEstudio();
 
 // A value or member that the page's text does not hold as its earlier
 // reading found it (a fault of the text).

@@ -92,4 +92,22 @@ TEST(LecturaDemanda, MiembrosEnCualquierOrdenYAusentes)
     }
 }
 
+// A member read again and again: an escaped text each time whole (the
+// parser's string buffer holds each string once).
+TEST(LecturaDemanda, TextoConEscapesLeidoMuchasVeces)
+{
+    std::string sEsc;
+    for (int i = 0; i < 200; ++i) sEsc += "\\u00e9";
+    TObjetoDemanda d("{\"e\":\"" + sEsc + "\",\"n\":1}");
+    const QString sEsperado(200, QChar(0xe9));
+    for (int i = 0; i < 100; ++i) {
+        demanda::value v = d.Miembro(i % 2 ? "e" : "n");
+        if (i % 2) {
+            EXPECT_EQ(DTexto(v), sEsperado) << i;
+        } else {
+            EXPECT_EQ(DEntero(v, "n"), 1) << i;
+        }
+    }
+}
+
 }   // namespace
