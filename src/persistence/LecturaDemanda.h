@@ -8,6 +8,7 @@
 #include <simdjson.h>
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -33,6 +34,9 @@ private:
 // written in the text: a key written with an escape is not found.
 bool DMiembro(demanda::object& o, std::string_view k, demanda::value& v);
 
+// Large objects are read in one pass over their members (a look-up for an
+// absent member would step over every child, the page's questions too).
+
 // A member's value as JLeeTexto, JLeeEntero (key names the member in the
 // warning), JLeeReal and JLeeBool read it once found.
 QString DTexto(demanda::value& v, const QString& sDef = QString());
@@ -41,6 +45,13 @@ double DReal(demanda::value& v, double dDef = 0.0);
 bool DBool(demanda::value& v, bool bDef = false);
 // The value as a document value (its whole subtree).
 json::value DValor(demanda::value& v);
+
+class TPagina;
+
+// A page's node in one pass over its members, as the study reader and
+// TPagina::Cargar read it from the document (integer warnings in their
+// order); "pregs" is handed to preguntas where it stands.
+void CargarPaginaDemanda(demanda::object& n, TPagina& p, const std::function<void(demanda::value&)>& preguntas);
 
 // The limits of the study file's document parser.
 json::parse_options OpcionesLecturaEstudio();

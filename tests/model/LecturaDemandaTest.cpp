@@ -1,6 +1,8 @@
 // Values read with the On-Demand parser give what the typed readers give
 // from a parsed document, warnings included; members are found in any order.
+#include "model/TPagina.h"
 #include "persistence/LecturaDemanda.h"
+#include "persistence/LecturaEstudio.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -107,6 +109,42 @@ TEST(LecturaDemanda, TextoConEscapesLeidoMuchasVeces)
         } else {
             EXPECT_EQ(DEntero(v, "n"), 1) << i;
         }
+    }
+}
+
+// A page's own members: the same page and warnings from the document reader
+// and from the one pass, whatever the members' order, kind or repeats.
+TEST(LecturaDemanda, PaginaComoElLectorDelDocumento)
+{
+    const char* aPaginas[] = {
+        R"({"id":1,"nom":"P\u00e1g 1","gnpag":3})",
+        R"({"nom":"x","gnpag":"","fmacro":1,"idmacro":"7","ejemacro":2147483648,"orientacion":"L","enti":"HOGAR","pregs":[]})",
+        R"({"gnpag":null,"orientacion":"P","fmacro":0})",
+        R"({"enti":null,"orientacion":null,"nom":null,"fmacro":null})",
+        R"({"pregs":[],"ejemacro":99999999999,"idmacro":1e20,"gnpag":"5e10","nom":7})",
+        R"({"nom":"a","nom":"b","gnpag":4,"gnpag":"","idmacro":1,"idmacro":"x"})",
+        R"({"gnpag":{"a":1},"orientacion":"l","enti":["a"]})",
+        R"({"gnpag":" 12 ","n\u006fm":"esc","\u0065nti":"E"})",
+        R"({})",
+    };
+    for (const char* sPagina : aPaginas) {
+        TomaAvisosEnteros();
+        TPagina ref(1), pag(1);
+        QStringList a, b, c;
+        CargarPaginaDocumento(json::parse(sPagina).as_object(), ref, a, b, c);
+        const QStringList slAvisosRef = TomaAvisosEnteros();
+        TObjetoDemanda d(sPagina);
+        int nPreguntas = 0;
+        CargarPaginaDemanda(d.o, pag, [&](demanda::value&) { ++nPreguntas; });
+        EXPECT_EQ(TomaAvisosEnteros(), slAvisosRef) << sPagina;
+        EXPECT_EQ(nPreguntas, std::strstr(sPagina, "\"pregs\"") ? 1 : 0) << sPagina;
+        EXPECT_EQ(pag.sNombre, ref.sNombre) << sPagina;
+        EXPECT_EQ(pag.fMacro, ref.fMacro) << sPagina;
+        EXPECT_EQ(pag.nIdMacro, ref.nIdMacro) << sPagina;
+        EXPECT_EQ(pag.nEjeMacro, ref.nEjeMacro) << sPagina;
+        EXPECT_EQ(pag.nGeneraPag, ref.nGeneraPag) << sPagina;
+        EXPECT_EQ(pag.nOrientacion, ref.nOrientacion) << sPagina;
+        EXPECT_EQ(pag.sEntidad, ref.sEntidad) << sPagina;
     }
 }
 
