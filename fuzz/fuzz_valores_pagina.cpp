@@ -1,7 +1,10 @@
 // The members of a page's object read On-Demand and read from the parsed
-// document: the same text, integer, real and flag, the same warnings.
+// document: the same text, integer, real and flag, the same warnings; the
+// same page from its own members.
 #include "common/JsonUtil.h"
+#include "model/TPagina.h"
 #include "persistence/LecturaDemanda.h"
+#include "persistence/LecturaEstudio.h"
 
 #include <QStringList>
 #include <cstring>
@@ -27,6 +30,29 @@ void Compara(demanda::object& o, const json::object& ref, std::string_view k)
     TomaAvisosEnteros();
 }
 
+// The page's own members (no questions: they need a study).
+void ComparaPagina(const std::string_view texto, const json::object& ref)
+{
+    if (ref.contains("pregs")) return;
+    TomaAvisosEnteros();
+    TPagina a(1), b(1);
+    QStringList x, y, z;
+    CargarPaginaDocumento(ref, a, x, y, z);
+    const QStringList slAvisos = TomaAvisosEnteros();
+    TTextoRelleno relleno;
+    relleno.Pon(texto);
+    demanda::parser parser;
+    demanda::document d;
+    demanda::object o;
+    if (parser.iterate(relleno.Datos(), relleno.Tam(), relleno.Capacidad()).get(d) || d.get_object().get(o))
+        __builtin_trap();
+    CargarPaginaDemanda(o, b, [](demanda::value&) { __builtin_trap(); });
+    if (TomaAvisosEnteros() != slAvisos || a.sNombre != b.sNombre || a.fMacro != b.fMacro || a.nIdMacro != b.nIdMacro
+        || a.nEjeMacro != b.nEjeMacro || a.nGeneraPag != b.nGeneraPag || a.nOrientacion != b.nOrientacion
+        || a.sEntidad != b.sEntidad)
+        __builtin_trap();
+}
+
 }   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
@@ -36,6 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     const json::value doc = json::parse(texto, ec, json::storage_ptr(), OpcionesLecturaEstudio());
     if (ec || !doc.is_object()) return 0;
     const json::object& ref = doc.get_object();
+    try {
+        ComparaPagina(texto, ref);
+    } catch (const EErrorDemanda&) {
+        __builtin_trap();
+    }
     TTextoRelleno relleno;
     relleno.Pon(texto);
     demanda::parser parser;
