@@ -40,13 +40,69 @@ bool EnteroLlano(std::string_view t, qint64& n)
 bool EnRango32(qint64 n) { return n >= INT32_MIN && n <= INT32_MAX; }
 
 // A string's text between its quotes when it holds no escape. Escaped
-// strings are decoded by the document parser: the On-Demand parser's string
-// buffer holds each string of a text once, and a member may be read again.
+// strings are decoded here, never in the On-Demand parser's string buffer:
+// that holds each string of a text once, and a member may be read again.
 bool TextoLlano(std::string_view t, std::string_view& s)
 {
     if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
     s = t.substr(1, t.size() - 2);
     return std::memchr(s.data(), '\\', s.size()) == nullptr;
+}
+
+int Hex4(std::string_view s, size_t i)
+{
+    if (i + 4 > s.size()) return -1;
+    int n = 0;
+    for (size_t k = i; k < i + 4; ++k) {
+        const char c = s[k];
+        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) return -1;
+        n = n * 16 + d;
+    }
+    return n;
+}
+
+// A string's text between its quotes, escapes and all, decoded straight into
+// UTF-16; false for a form the document parser refuses (a lone surrogate).
+bool DecodificaEscapes(std::string_view s, QString& r)
+{
+    r.reserve(qsizetype(s.size()));
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t j = s.find('\\', i);
+        const size_t nFin = j == std::string_view::npos ? s.size() : j;
+        if (nFin > i) r += QString::fromUtf8(s.data() + i, qsizetype(nFin - i));
+        if (j == std::string_view::npos) break;
+        if (j + 1 >= s.size()) return false;
+        i = j + 2;
+        switch (s[j + 1]) {
+        case '"': r += u'"'; break;
+        case '\\': r += u'\\'; break;
+        case '/': r += u'/'; break;
+        case 'b': r += u'\b'; break;
+        case 'f': r += u'\f'; break;
+        case 'n': r += u'\n'; break;
+        case 'r': r += u'\r'; break;
+        case 't': r += u'\t'; break;
+        case 'u': {
+            const int u = Hex4(s, i);
+            if (u < 0 || (u >= 0xDC00 && u <= 0xDFFF)) return false;
+            i += 4;
+            if (u >= 0xD800 && u <= 0xDBFF) {
+                const int b = i + 1 < s.size() && s[i] == '\\' && s[i + 1] == 'u' ? Hex4(s, i + 2) : -1;
+                if (b < 0xDC00 || b > 0xDFFF) return false;
+                r += QChar(char16_t(u));
+                r += QChar(char16_t(b));
+                i += 6;
+            } else {
+                r += QChar(char16_t(u));
+            }
+            break;
+        }
+        default: return false;
+        }
+    }
+    return true;
 }
 
 json::value Parsea(std::string_view s)
@@ -127,6 +183,8 @@ QString DTexto(demanda::value& v, const QString& sDef)
         const std::string_view t = Token(v);
         std::string_view s;
         if (TextoLlano(t, s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        QString r;
+        if (t.size() >= 2 && DecodificaEscapes(t.substr(1, t.size() - 2), r)) return r;
         return AQString(Parsea(t).get_string());
     }
     case demanda::json_type::number: {

@@ -39,7 +39,8 @@ TEST(LecturaDemanda, CadaValorComoLosLectoresDelDocumento)
         "1234567890123456789", "18446744073709551615", "18446744073709551616", "1.5", "-0.0", "1e3", "2.5E-3",
         "true", "false", "null", "\"12\"", "\" 12 \"", "\"-7\"", "\"x\"", "\"1e3\"", "\"99999999999\"",
         "\"true\"", "\"TRUE\"", "\"1\"", "\"\"", "\"\\u00e9\\n\\\"q\\\"\\/\"", "\"\xc3\xa9\xc3\xbf\"",
-        "\"\\ud83d\\ude00\"", "{}", "{\"a\":[1,2],\"b\":\"\\u00e9\"}", "[1,\"b\",null]", "[]",
+        "\"\\ud83d\\ude00\"", "\"a\\tb\\\\c\\/d\\bx\\fy\\rz\"", "\"\\ud83d\\ude00 \\u00e9\\u0041\\u20AC\\uFFFF\"",
+        "\"\\u0000\\u001f \xc3\xb1\\u00f1\"", "{}", "{\"a\":[1,2],\"b\":\"\\u00e9\"}", "[1,\"b\",null]", "[]",
     };
     for (const char* sValor : aValores) {
         const std::string s = std::string("{\"k\" : ") + sValor + " , \"z\":1}";
