@@ -39,14 +39,8 @@ void ComparaPagina(const std::string_view texto, const json::object& ref)
     QStringList x, y, z;
     CargarPaginaDocumento(ref, a, x, y, z);
     const QStringList slAvisos = TomaAvisosEnteros();
-    TTextoRelleno relleno;
-    relleno.Pon(texto);
-    demanda::parser parser;
-    demanda::document d;
-    demanda::object o;
-    if (parser.iterate(relleno.Datos(), relleno.Tam(), relleno.Capacidad()).get(d) || d.get_object().get(o))
-        __builtin_trap();
-    CargarPaginaDemanda(o, b, [](demanda::value&) { __builtin_trap(); });
+    TLectorObjetos lector;
+    CargarPaginaDemanda(lector.Lee(texto), b, [](demanda::value&) { __builtin_trap(); });
     if (TomaAvisosEnteros() != slAvisos || a.sNombre != b.sNombre || a.fMacro != b.fMacro || a.nIdMacro != b.nIdMacro
         || a.nEjeMacro != b.nEjeMacro || a.nGeneraPag != b.nGeneraPag || a.nOrientacion != b.nOrientacion
         || a.sEntidad != b.sEntidad)
@@ -67,13 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     } catch (const EErrorDemanda&) {
         __builtin_trap();
     }
-    TTextoRelleno relleno;
-    relleno.Pon(texto);
-    demanda::parser parser;
-    demanda::document d;
-    demanda::object o;
-    if (parser.iterate(relleno.Datos(), relleno.Tam(), relleno.Capacidad()).get(d) || d.get_object().get(o))
-        __builtin_trap();
+    TLectorObjetos lector;
+    demanda::object& o = lector.Lee(texto);
     // A repeated key (the document keeps one of its values, the reader finds
     // the next from where it stands) or a key written with an escape (found
     // only as written): pages are written with neither.

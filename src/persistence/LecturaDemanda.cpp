@@ -145,6 +145,14 @@ void TTextoRelleno::Pon(std::string_view s)
     nTam = s.size();
 }
 
+demanda::object& TLectorObjetos::Lee(std::string_view s)
+{
+    texto.Pon(s);
+    doc = Toma(parser.iterate(texto.Datos(), texto.Tam(), texto.Capacidad()));
+    o = Toma(doc.get_object());
+    return o;
+}
+
 bool DMiembro(demanda::object& o, std::string_view k, demanda::value& v)
 {
     const simdjson::error_code e = o.find_field_unordered(k).get(v);

@@ -28,6 +28,20 @@ private:
     size_t nCap = 0, nTam = 0;
 };
 
+// Texts read one after another as objects, the storage and the parser
+// reused; each object is valid until the next Lee.
+class TLectorObjetos {
+public:
+    // EErrorDemanda when s is not an object.
+    demanda::object& Lee(std::string_view s);
+
+private:
+    TTextoRelleno texto;
+    demanda::parser parser;
+    demanda::document doc;
+    demanda::object o;
+};
+
 // The member k of o, looked for from the member after the last one read and
 // then from the object's start (members read in the order they were written
 // cost one step each). False when o has no such member. Keys compare as

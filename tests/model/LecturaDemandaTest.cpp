@@ -13,17 +13,10 @@
 namespace {
 
 struct TObjetoDemanda {
-    TTextoRelleno texto;
-    demanda::parser parser;
-    demanda::document doc;
-    demanda::object o;
+    TLectorObjetos lector;
+    demanda::object& o;
 
-    explicit TObjetoDemanda(std::string_view s)
-    {
-        texto.Pon(s);
-        EXPECT_EQ(parser.iterate(texto.Datos(), texto.Tam(), texto.Capacidad()).get(doc), simdjson::SUCCESS);
-        EXPECT_EQ(doc.get_object().get(o), simdjson::SUCCESS);
-    }
+    explicit TObjetoDemanda(std::string_view s) : o(lector.Lee(s)) {}
     demanda::value Miembro(std::string_view k)
     {
         demanda::value v;
