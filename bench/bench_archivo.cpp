@@ -35,7 +35,7 @@
 #include <map>
 #include <optional>
 #ifdef VORLITH_CON_SIMDJSON
-#include <simdjson.h>
+#include "persistence/LecturaDemanda.h"
 #endif
 
 namespace {
@@ -310,6 +310,44 @@ void BM_ParseSimdjsonMismoFichero(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * bytes.size());
 }
 BENCHMARK(BM_ParseSimdjsonMismoFichero)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
+
+// Every value of every page read On-Demand, each scalar decoded into a
+// QString: the floor of a page reader without a document, nothing built.
+qint64 RecorreDemanda(demanda::value v)
+{
+    switch (v.type().value_unsafe()) {
+    case demanda::json_type::object: {
+        qint64 n = 0;
+        for (auto m : v.get_object().value_unsafe()) n += RecorreDemanda(m.value().value_unsafe());
+        return n;
+    }
+    case demanda::json_type::array: {
+        qint64 n = 0;
+        for (auto e : v.get_array().value_unsafe()) n += RecorreDemanda(e.value_unsafe());
+        return n;
+    }
+    default: return DTexto(v).size();
+    }
+}
+void BM_RecorridoDemandaPaginas(benchmark::State& st)
+{
+    TEstudioGenerado g(int(st.range(0)));
+    const QByteArray bytes = LeerArchivoBytes(g.sFich);
+    TTextoRelleno texto;
+    texto.Pon(std::string_view(bytes.constData(), size_t(bytes.size())));
+    demanda::parser parser;
+    for (auto _ : st) {
+        demanda::document doc;
+        demanda::value paginas;
+        if (parser.iterate(texto.Datos(), texto.Tam(), texto.Capacidad()).get(doc) || doc["paginas"].get(paginas)) {
+            st.SkipWithError("simdjson no lee el fichero");
+            break;
+        }
+        benchmark::DoNotOptimize(RecorreDemanda(paginas));
+    }
+    st.SetBytesProcessed(st.iterations() * bytes.size());
+}
+BENCHMARK(BM_RecorridoDemandaPaginas)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 #endif
 
 // The writer alone on the parsed file; the label says whether it gives the

@@ -1,4 +1,5 @@
 #include "persistence/LecturaEstudio.h"
+#include "persistence/LecturaDemanda.h"
 
 #include <boost/json/basic_parser_impl.hpp>
 
@@ -18,12 +19,7 @@ bool gfUltimaPorPartes = false;
 
 constexpr std::string_view aNoLeidas[] = {"flujo", "codcomp", "condiciones", "codvars", "varenlazadas", "varsrota"};
 
-json::parse_options Opciones()
-{
-    json::parse_options opt;
-    opt.max_depth = 1000;
-    return opt;
-}
+json::parse_options Opciones() { return OpcionesLecturaEstudio(); }
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 

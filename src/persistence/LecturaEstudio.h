@@ -8,6 +8,7 @@
 #include "common/JsonUtil.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -57,6 +58,12 @@ bool LecturaPorPartesPermitida();
 // Whether the last load of a study file was read by parts.
 bool UltimaCargaPorPartes();
 void MarcaCargaPorPartes(bool f);
+
+class TPagina;
+// A design page's node from the document: its own members, then its
+// questions.
+void CargarPaginaDocumento(const json::object& n, TPagina& p, QStringList& slVarOri, QStringList& slVar,
+                           QStringList& slVarDes);
 
 // The pages of a study file: nPaginas pages, pagina(i) gives page i (valid
 // until the next call). Page 0 holds the fixed fields.

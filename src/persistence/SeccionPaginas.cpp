@@ -419,11 +419,7 @@ void CargarPaginas(TEstudioQue& e, size_t nPaginas, const std::function<const js
         TPagina* p = pagina.get();
         e.ListPag.Add(std::move(pagina));
         p->nPagina = int(i);
-        p->sNombre = JLeeTexto(n, "nom");
-        if (JTiene(n, "fmacro")) p->fMacro = true;
-        if (JTiene(n, "idmacro")) p->nIdMacro = int(JLeeEntero(n, "idmacro"));
-        if (JTiene(n, "ejemacro")) p->nEjeMacro = int(JLeeEntero(n, "ejemacro"));
-        p->Cargar(n, slVarOri, slVar, slVarDes, false);
+        CargarPaginaDocumento(n, *p, slVarOri, slVar, slVarDes);
         e.nMaxPre += p->ListPreg.Count();
         if (p->nGeneraPag >= gModelo.nSigGenPag) gModelo.nSigGenPag = p->nGeneraPag + 1;
         ProgresoInc();
@@ -444,6 +440,16 @@ void CargarPaginas(TEstudioQue& e, size_t nPaginas, const std::function<const js
         q->ListVar.Add(v);
         if (v->fVarID) q->fVarid = true;
     }
+}
+
+void CargarPaginaDocumento(const json::object& n, TPagina& p, QStringList& slVarOri, QStringList& slVar,
+                           QStringList& slVarDes)
+{
+    p.sNombre = JLeeTexto(n, "nom");
+    if (JTiene(n, "fmacro")) p.fMacro = true;
+    if (JTiene(n, "idmacro")) p.nIdMacro = int(JLeeEntero(n, "idmacro"));
+    if (JTiene(n, "ejemacro")) p.nEjeMacro = int(JLeeEntero(n, "ejemacro"));
+    p.Cargar(n, slVarOri, slVar, slVarDes, false);
 }
 
 void CargarSeccionEncabezado(TEstudioQue&, const json::object& doc) { LeeEncabezadoPie(doc, "encabezado", -1); }
