@@ -1,4 +1,5 @@
 #include "common/JsonUtil.h"
+#include "common/TextoJsonAscii.h"
 
 #include "common/Globales.h"
 #include "common/Traduccion.h"

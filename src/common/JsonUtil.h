@@ -76,23 +76,6 @@ private:
     json::array* lista = nullptr;
 };
 
-// A one-line JSON text put together by its caller: strings escaped as
-// JsonATextoAscii writes them, other bytes as given.
-class TTextoJsonAscii {
-public:
-    explicit TTextoJsonAscii(qsizetype nReserva = 0);
-    ~TTextoJsonAscii();
-    TTextoJsonAscii(const TTextoJsonAscii&) = delete;
-    TTextoJsonAscii& operator=(const TTextoJsonAscii&) = delete;
-    void Cadena(std::string_view utf8);
-    void Pon(char c);
-    void Pon(std::string_view s);
-    QByteArray Termina();
-
-private:
-    std::unique_ptr<TTextoJsonPorPartes::TSalida> salida;
-};
-
 class TListaTexto;
 
 // An object written straight into the text of a TTextoJsonPorPartes, one

@@ -1,6 +1,7 @@
 #include "legacy/ArchivosCompaneros.h"
 
 #include "common/Mensajes.h"
+#include "common/TextoJsonAscii.h"
 #include "common/Traduccion.h"
 #include "legacy/DocumentoXML.h"
 #include "model/EstudioActual.h"

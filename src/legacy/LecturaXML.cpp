@@ -31,6 +31,18 @@ std::string_view Paso(std::string_view& sResto)
     return s;
 }
 
+// The first step of sRuta over an index's children: f(child, rest, last
+// step) for each match in order, until f returns true.
+template <class F>
+void PasoIndice(const TIndiceHijosXML::THijos& hijos, std::string_view sRuta, F&& f)
+{
+    std::string_view sSig = sRuta;
+    const std::string_view sPaso = Paso(sSig);
+    const bool fUltimo = sRuta.find('/') == std::string_view::npos;
+    for (const auto& [k, h] : hijos)
+        if ((sPaso == "*" || k == sPaso) && f(h, sSig, fUltimo)) return;
+}
+
 bool CoincidePaso(const pugi::xml_node& n, std::string_view sPaso)
 {
     if (sPaso == "*") return n.type() == pugi::node_element;
@@ -75,6 +87,14 @@ std::vector<pugi::xml_node> Resuelve(const pugi::xml_node& base, std::string_vie
         sRuta.remove_prefix(1);
     }
     if (sRuta.empty() || !desde) return out;
+    if (const auto* hijos = TIndiceHijosXML::Hijos(desde)) {
+        PasoIndice(*hijos, sRuta, [&](const pugi::xml_node& h, std::string_view sSig, bool fUltimo) {
+            if (fUltimo) out.push_back(h);
+            else Busca(h, sSig, out);
+            return false;
+        });
+        return out;
+    }
     Busca(desde, sRuta, out);
     return out;
 }
@@ -178,8 +198,34 @@ pugi::xml_node Primero(const pugi::xml_node& n, std::string_view sResto)
 
 }   // namespace
 
+namespace {
+thread_local TIndiceHijosXML* gIndiceHijos = nullptr;
+}   // namespace
+
+TIndiceHijosXML::TIndiceHijosXML(const pugi::xml_node& n_) : n(n_), anterior(gIndiceHijos)
+{
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) hijos.emplace_back(c.name(), c);
+    gIndiceHijos = this;
+}
+
+TIndiceHijosXML::~TIndiceHijosXML() { gIndiceHijos = anterior; }
+
+const TIndiceHijosXML::THijos* TIndiceHijosXML::Hijos(const pugi::xml_node& base)
+{
+    return gIndiceHijos && base == gIndiceHijos->n ? &gIndiceHijos->hijos : nullptr;
+}
+
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta)
 {
+    if (const auto* hijos = TIndiceHijosXML::Hijos(base); hijos && !sRuta.empty() && !sRuta.starts_with('/')) {
+        pugi::xml_node r;
+        PasoIndice(*hijos, sRuta, [&](const pugi::xml_node& h, std::string_view sSig, bool fUltimo) {
+            r = fUltimo ? h : Primero(h, sSig);
+            return bool(r);
+        });
+        return r;
+    }
     pugi::xml_node desde = base;
     if (sRuta.starts_with('/')) {
         desde = base.root();

@@ -28,6 +28,24 @@ private:
 // ("/sulvane/…") from the document, else from base; each step matches every
 // child of that name ("*": any element). Null when none.
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta);
+// While it lives, a path below n takes its first step through a list of n's
+// child elements and their names made once (a field element's many reads):
+// the same matches in document order.
+class TIndiceHijosXML {
+public:
+    explicit TIndiceHijosXML(const pugi::xml_node& n);
+    ~TIndiceHijosXML();
+    TIndiceHijosXML(const TIndiceHijosXML&) = delete;
+    TIndiceHijosXML& operator=(const TIndiceHijosXML&) = delete;
+    using THijos = std::vector<std::pair<std::string_view, pugi::xml_node>>;
+    // The child elements of base in order; null when no index of base lives.
+    static const THijos* Hijos(const pugi::xml_node& base);
+
+private:
+    pugi::xml_node n;
+    THijos hijos;
+    TIndiceHijosXML* anterior;
+};
 // Node list: every element the path names, in document order.
 std::vector<pugi::xml_node> NodosXML(const pugi::xml_node& base, std::string_view sRuta);
 // The path as an error names it.
