@@ -10,6 +10,8 @@
 #include "model/TEstudioQue.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <unordered_set>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -34,13 +36,12 @@ std::string_view Paso(std::string_view& sResto)
 // The first step of sRuta over an index's children: f(child, rest, last
 // step) for each match in order, until f returns true.
 template <class F>
-void PasoIndice(const TIndiceHijosXML::THijos& hijos, std::string_view sRuta, F&& f)
+void PasoIndice(const TIndiceHijosXML& ix, std::string_view sRuta, F&& f)
 {
     std::string_view sSig = sRuta;
     const std::string_view sPaso = Paso(sSig);
     const bool fUltimo = sRuta.find('/') == std::string_view::npos;
-    for (const auto& [k, h] : hijos)
-        if ((sPaso == "*" || k == sPaso) && f(h, sSig, fUltimo)) return;
+    ix.Recorre(sPaso, [&](const pugi::xml_node& h) { return f(h, sSig, fUltimo); });
 }
 
 bool CoincidePaso(const pugi::xml_node& n, std::string_view sPaso)
@@ -87,8 +88,8 @@ std::vector<pugi::xml_node> Resuelve(const pugi::xml_node& base, std::string_vie
         sRuta.remove_prefix(1);
     }
     if (sRuta.empty() || !desde) return out;
-    if (const auto* hijos = TIndiceHijosXML::Hijos(desde)) {
-        PasoIndice(*hijos, sRuta, [&](const pugi::xml_node& h, std::string_view sSig, bool fUltimo) {
+    if (const TIndiceHijosXML* ix = TIndiceHijosXML::De(desde)) {
+        PasoIndice(*ix, sRuta, [&](const pugi::xml_node& h, std::string_view sSig, bool fUltimo) {
             if (fUltimo) out.push_back(h);
             else Busca(h, sSig, out);
             return false;
@@ -200,27 +201,68 @@ pugi::xml_node Primero(const pugi::xml_node& n, std::string_view sResto)
 
 namespace {
 thread_local TIndiceHijosXML* gIndiceHijos = nullptr;
+
+// Names that differ mostly differ here: length, first, second and last letter.
+unsigned FirmaNombre(std::string_view s)
+{
+    if (s.empty()) return 0;
+    return unsigned(s.size() & 0xFF) | unsigned(uchar(s[0])) << 8 | unsigned(uchar(s.size() > 1 ? s[1] : 0)) << 16 |
+           unsigned(uchar(s.back())) << 24;
+}
+
+unsigned long long BitFirma(unsigned n) { return 1ull << ((n * 0x9E3779B1u) >> 26); }
 }   // namespace
 
 TIndiceHijosXML::TIndiceHijosXML(const pugi::xml_node& n_) : n(n_), anterior(gIndiceHijos)
 {
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element) hijos.emplace_back(c.name(), c);
+    // The first of each name: by comparing with the earlier ones while they
+    // are few, through a set when there are many.
+    primeros.assign(hijos.size(), 1);
+    firmas.reserve(hijos.size());
+    for (const auto& [k, h] : hijos) {
+        firmas.push_back(FirmaNombre(k));
+        nMascara |= BitFirma(firmas.back());
+    }
+    if (hijos.size() <= 64) {
+        for (size_t i = 1; i < hijos.size(); ++i)
+            for (size_t j = 0; j < i && primeros[i]; ++j)
+                if (firmas[j] == firmas[i] && primeros[j] && hijos[j].first == hijos[i].first) primeros[i] = 0;
+    } else {
+        std::unordered_set<std::string_view> vistos;
+        for (size_t i = 0; i < hijos.size(); ++i) primeros[i] = vistos.insert(hijos[i].first).second;
+    }
     gIndiceHijos = this;
 }
 
 TIndiceHijosXML::~TIndiceHijosXML() { gIndiceHijos = anterior; }
 
-const TIndiceHijosXML::THijos* TIndiceHijosXML::Hijos(const pugi::xml_node& base)
+const TIndiceHijosXML* TIndiceHijosXML::De(const pugi::xml_node& base)
 {
-    return gIndiceHijos && base == gIndiceHijos->n ? &gIndiceHijos->hijos : nullptr;
+    return gIndiceHijos && base == gIndiceHijos->n ? gIndiceHijos : nullptr;
+}
+
+pugi::xml_node TIndiceHijosXML::Primero(std::string_view sNombre) const
+{
+    const unsigned nFirma = FirmaNombre(sNombre);
+    if (!(nMascara & BitFirma(nFirma))) return pugi::xml_node();
+    // Each name has one first, so the order of the search does not matter.
+    const size_t nTam = hijos.size();
+    for (size_t m = 0, i = nCursor; m < nTam; ++m, i = i + 1 == nTam ? 0 : i + 1)
+        if (firmas[i] == nFirma && primeros[i] && hijos[i].first == sNombre) {
+            nCursor = i + 1 == nTam ? 0 : i + 1;
+            return hijos[i].second;
+        }
+    return pugi::xml_node();
 }
 
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta)
 {
-    if (const auto* hijos = TIndiceHijosXML::Hijos(base); hijos && !sRuta.empty() && !sRuta.starts_with('/')) {
+    if (const TIndiceHijosXML* ix = TIndiceHijosXML::De(base); ix && !sRuta.empty() && !sRuta.starts_with('/')) {
+        if (sRuta != "*" && sRuta.find('/') == std::string_view::npos) return ix->Primero(sRuta);
         pugi::xml_node r;
-        PasoIndice(*hijos, sRuta, [&](const pugi::xml_node& h, std::string_view sSig, bool fUltimo) {
+        PasoIndice(*ix, sRuta, [&](const pugi::xml_node& h, std::string_view sSig, bool fUltimo) {
             r = fUltimo ? h : Primero(h, sSig);
             return bool(r);
         });

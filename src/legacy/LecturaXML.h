@@ -37,13 +37,28 @@ public:
     ~TIndiceHijosXML();
     TIndiceHijosXML(const TIndiceHijosXML&) = delete;
     TIndiceHijosXML& operator=(const TIndiceHijosXML&) = delete;
-    using THijos = std::vector<std::pair<std::string_view, pugi::xml_node>>;
-    // The child elements of base in order; null when no index of base lives.
-    static const THijos* Hijos(const pugi::xml_node& base);
+    using THijo = std::pair<std::string_view, pugi::xml_node>;
+    // The index of base; null when none lives.
+    static const TIndiceHijosXML* De(const pugi::xml_node& base);
+    // f(child) for the children one step names ("*": any), in document
+    // order, until f returns true.
+    template <class F>
+    void Recorre(std::string_view sPaso, F&& f) const
+    {
+        for (const auto& [k, h] : hijos)
+            if ((sPaso == "*" || k == sPaso) && f(h)) return;
+    }
+    // The first child of that name; looked for first just after the last
+    // one found, as rows are mostly read in document order.
+    pugi::xml_node Primero(std::string_view sNombre) const;
 
 private:
     pugi::xml_node n;
-    THijos hijos;
+    std::vector<THijo> hijos;     // in document order
+    std::vector<char> primeros;   // hijos[i] is the first of its name
+    std::vector<unsigned> firmas;   // of the names: length and some letters
+    unsigned long long nMascara = 0;   // a bit per signature present
+    mutable size_t nCursor = 0;
     TIndiceHijosXML* anterior;
 };
 // Node list: every element the path names, in document order.
