@@ -97,6 +97,26 @@ void BM_KrxCuotas(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 
+// The read alone: the bytes parsed and the quota section read.
+void BM_LeeCuotas(benchmark::State& st)
+{
+    Prepara();
+    const QByteArray b = KrxCuotas(int(st.range(0)));
+    for (auto _ : st) {
+        st.PauseTiming();
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        st.ResumeTiming();
+        pugi::xml_document d;
+        TErrorXML err;
+        CargaDocumentoXMLBytes(b, d, err);
+        TCargaXML c{*DameEstudio(), QString(), d.child("sulvane").child("cuestionario"), {}, 0, 0, 0, 0};
+        CargaCuotasXML(c);
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
 void BM_AgrupaCuotas(benchmark::State& st)
 {
     Prepara();
@@ -182,6 +202,7 @@ BENCHMARK(BM_PugiCampos)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMil
 BENCHMARK(BM_CamposPagina)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KrxCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeeCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgrupaCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiTablas)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablasXML)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
