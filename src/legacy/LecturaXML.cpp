@@ -373,14 +373,11 @@ int RealEnteroXML(const QString& s, const QString& sRuta)
     return n;
 }
 
-// The usual integer element: one text node of ASCII blanks, an optional sign
-// and digits, read without a QString. False for anything else, which the
-// general conversion then reads or refuses.
-bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
+// The usual integer text: ASCII blanks, an optional sign and digits, read
+// without a QString. False for anything else, which the general conversion
+// then reads or refuses.
+bool EnteroDirecto(std::string_view s, int& nValor)
 {
-    const pugi::xml_node c = e.first_child();
-    if (!c || c.next_sibling() || c.type() != pugi::node_pcdata) return false;
-    std::string_view s = c.value();
     auto blanco = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
     while (!s.empty() && blanco(s.front())) s.remove_prefix(1);
     while (!s.empty() && blanco(s.back())) s.remove_suffix(1);
@@ -390,6 +387,13 @@ bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
     }
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), nValor, 10);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// The same of an element of one text node.
+bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
+{
+    const pugi::xml_node c = e.first_child();
+    return c && !c.next_sibling() && c.type() == pugi::node_pcdata && EnteroDirecto(c.value(), nValor);
 }
 
 // The path is made only for the error.
@@ -404,6 +408,9 @@ bool LeerFlagXML(const pugi::xml_node& base, std::string_view sRuta) { return Le
 
 int LeerEnteroAtributoXML(const pugi::xml_node& n, int k)
 {
+    pugi::xml_attribute a = n.first_attribute();
+    for (int i = 0; a && i < k; ++i) a = a.next_attribute();
+    if (int nValor = 0; a && EnteroDirecto(a.value(), nValor)) return nValor;
     const QString s = LeerAtributoXML(n, k);
     int nValor = 0;
     if (!TextoAEntero(s, nValor)) throw ECargaXML(RutaXML(n, "@" + std::to_string(k)), s, true);
