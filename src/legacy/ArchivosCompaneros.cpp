@@ -68,10 +68,11 @@ struct TMiembroXML {
     std::vector<TValorXML> valores;
 };
 
-enum class TPiezaXML : unsigned char { Abre, Cierra, AbreLista, CierraLista, Coma, Clave, Valor, Clave2, Campos };
+enum class TPiezaXML : unsigned char { Abre, Cierra, AbreLista, CierraLista, Clave, Valor, Clave2, Campos };
 struct TPiezaJson {
     TPiezaXML p;
-    std::string_view k;
+    bool fComa;      // a comma before it
+    const char* k;   // of a key
     TValorXML v;
 };
 
@@ -106,12 +107,12 @@ public:
                 continue;
             }
             const TPiezaJson p = piezas[m.i++];
+            if (p.fComa) out.Pon(',');
             switch (p.p) {
             case TPiezaXML::Abre: out.Pon('{'); break;
             case TPiezaXML::Cierra: out.Pon('}'); break;
             case TPiezaXML::AbreLista: out.Pon('['); break;
             case TPiezaXML::CierraLista: out.Pon(']'); break;
-            case TPiezaXML::Coma: out.Pon(','); break;
             case TPiezaXML::Campos: out.Pon(sCampos); break;
             case TPiezaXML::Clave:
                 out.Cadena(p.k);
@@ -166,37 +167,34 @@ private:
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element) Miembro(c.name()).valores.push_back({{}, c, false});
         if (TieneTextoPropio(n)) Miembro(n.name()).valores.push_back({{}, n, true});
-        piezas.push_back({TPiezaXML::Abre, {}, {}});
+        piezas.push_back({TPiezaXML::Abre, false, nullptr, {}});
         bool fCampos = false;
         for (size_t i = 0; i < nMiembros; ++i) {
             TMiembroXML& m = miembros[i];
-            if (i > 0) piezas.push_back({TPiezaXML::Coma, {}, {}});
-            piezas.push_back({TPiezaXML::Clave, m.k, {}});
+            piezas.push_back({TPiezaXML::Clave, i > 0, m.k.data(), {}});
             if (papel == TPapelXML::Tabla && m.k == "campos") {
-                piezas.push_back({TPiezaXML::Campos, {}, {}});
+                piezas.push_back({TPiezaXML::Campos, false, nullptr, {}});
                 fCampos = true;
                 continue;
             }
             if (papel == TPapelXML::Registro && m.k == "id" && m.valores.size() >= 2) {
-                piezas.push_back({TPiezaXML::Clave2, {}, m.valores[1]});
+                piezas.push_back({TPiezaXML::Clave2, false, nullptr, m.valores[1]});
                 continue;
             }
             const TPapelXML hijo = papel == TPapelXML::Tabla && fReglaId && m.k == "registro" ? TPapelXML::Registro
                                                                                               : TPapelXML::Otro;
-            if (m.valores.size() > 1) piezas.push_back({TPiezaXML::AbreLista, {}, {}});
+            if (m.valores.size() > 1) piezas.push_back({TPiezaXML::AbreLista, false, nullptr, {}});
             for (size_t j = 0; j < m.valores.size(); ++j) {
-                if (j > 0) piezas.push_back({TPiezaXML::Coma, {}, {}});
                 m.valores[j].papel = hijo;
-                piezas.push_back({TPiezaXML::Valor, {}, m.valores[j]});
+                piezas.push_back({TPiezaXML::Valor, j > 0, nullptr, m.valores[j]});
             }
-            if (m.valores.size() > 1) piezas.push_back({TPiezaXML::CierraLista, {}, {}});
+            if (m.valores.size() > 1) piezas.push_back({TPiezaXML::CierraLista, false, nullptr, {}});
         }
         if (papel == TPapelXML::Tabla && !fCampos) {
-            if (nMiembros > 0) piezas.push_back({TPiezaXML::Coma, {}, {}});
-            piezas.push_back({TPiezaXML::Clave, "campos", {}});
-            piezas.push_back({TPiezaXML::Campos, {}, {}});
+            piezas.push_back({TPiezaXML::Clave, nMiembros > 0, "campos", {}});
+            piezas.push_back({TPiezaXML::Campos, false, nullptr, {}});
         }
-        piezas.push_back({TPiezaXML::Cierra, {}, {}});
+        piezas.push_back({TPiezaXML::Cierra, false, nullptr, {}});
     }
 
     TTextoJsonAscii& out;
