@@ -232,7 +232,7 @@ int ProfundidadXML(const pugi::xml_node& n)
         const auto [x, d] = pila.back();
         pila.pop_back();
         nMax = std::max(nMax, d);
-        for (const pugi::xml_node& c : x.children())
+        for (pugi::xml_node c = x.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element) pila.emplace_back(c, d + 1);
     }
     return nMax;
