@@ -73,6 +73,36 @@ void BM_KrxCuotas(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 
+// Each iteration on a fresh study (not timed): the bytes parsed, then
+// lee(load, document).
+template <class F>
+void LeeDocumento(benchmark::State& st, const QByteArray& b, F&& lee)
+{
+    Prepara();
+    for (auto _ : st) {
+        st.PauseTiming();
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        st.ResumeTiming();
+        pugi::xml_document d;
+        TErrorXML err;
+        CargaDocumentoXMLBytes(b, d, err);
+        TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+        lee(c, d);
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+// The read alone: the bytes parsed and the quota section read.
+void BM_LeeCuotas(benchmark::State& st)
+{
+    LeeDocumento(st, KrxCuotas(int(st.range(0))), [](TCargaXML& c, const pugi::xml_document& d) {
+        c.Raiz = d.child("sulvane").child("cuestionario");
+        CargaCuotasXML(c);
+    });
+}
+
 void BM_AgrupaCuotas(benchmark::State& st)
 {
     Prepara();
@@ -134,22 +164,10 @@ void BM_PugiCampos(benchmark::State& st) { PugiSolo(st, CamposPagina(int(st.rang
 
 void BM_CamposPagina(benchmark::State& st)
 {
-    Prepara();
-    const QByteArray b = CamposPagina(int(st.range(0)));
-    for (auto _ : st) {
-        st.PauseTiming();
-        LiberaEstudio();
-        LiberaRegistros();
-        NuevoEstudio(QStringLiteral("Sin título"));
-        st.ResumeTiming();
-        pugi::xml_document d;
-        TErrorXML err;
-        CargaDocumentoXMLBytes(b, d, err);
-        TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+    LeeDocumento(st, CamposPagina(int(st.range(0))), [](TCargaXML& c, const pugi::xml_document& d) {
         for (const pugi::xml_node& n : d.document_element().children())
             if (n.type() == pugi::node_element) CargaVariablePaginaXML(c, n);
-    }
-    st.SetItemsProcessed(st.iterations() * st.range(0));
+    });
 }
 
 }   // namespace
@@ -158,6 +176,7 @@ BENCHMARK(BM_PugiCampos)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMil
 BENCHMARK(BM_CamposPagina)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KrxCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeeCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgrupaCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiTablas)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablasXML)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);

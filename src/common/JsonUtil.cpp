@@ -1,4 +1,5 @@
 #include "common/JsonUtil.h"
+#include "common/TextoJsonAscii.h"
 
 #include "common/Globales.h"
 #include "common/Traduccion.h"
@@ -391,6 +392,18 @@ QByteArray JsonATextoAscii(const json::object& o, std::string_view sClave, const
     escribirObjeto(out, o, false, 0, sClave, &valor);
     return out.Termina();
 }
+
+TTextoJsonAscii::TTextoJsonAscii(qsizetype nReserva) : salida(std::make_unique<TSalida>(nReserva)) {}
+
+TTextoJsonAscii::~TTextoJsonAscii() = default;
+
+void TTextoJsonAscii::Cadena(std::string_view utf8) { escribirCadena(*salida, utf8); }
+
+void TTextoJsonAscii::Pon(char c) { salida->Pon(c); }
+
+void TTextoJsonAscii::Pon(std::string_view s) { salida->Pon(s.data(), s.size()); }
+
+QByteArray TTextoJsonAscii::Termina() { return salida->Termina(); }
 
 namespace {
 // Room before the text for its first member, which is written last.

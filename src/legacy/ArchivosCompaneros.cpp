@@ -1,39 +1,26 @@
 #include "legacy/ArchivosCompaneros.h"
 
 #include "common/Mensajes.h"
+#include "common/TextoJsonAscii.h"
 #include "common/Traduccion.h"
 #include "legacy/DocumentoXML.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 #include <QSaveFile>
+#include <limits>
+#include <unordered_map>
 
 namespace {
 
 std::string_view Nombre(const pugi::xml_node& n) { return n.name(); }
-
-// Appends under k; a second value under one name turns it into an array.
-json::value& Anade(json::object& o, std::string_view k, json::value v)
-{
-    auto it = o.find(k);
-    if (it == o.end()) return o.emplace(k, std::move(v)).first->value();
-    json::value& actual = it->value();
-    if (!actual.is_array()) {
-        json::array a(o.storage());
-        a.push_back(std::move(actual));
-        actual = std::move(a);
-    }
-    json::array& a = actual.as_array();
-    a.push_back(std::move(v));
-    return a.back();
-}
 
 bool EsTexto(const pugi::xml_node& n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
 
 bool SoloTexto(const pugi::xml_node& n)
 {
     if (n.first_attribute()) return false;
-    for (const pugi::xml_node& c : n.children())
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element) return false;
     return true;
 }
@@ -42,41 +29,183 @@ bool SoloTexto(const pugi::xml_node& n)
 std::string TextoPropio(const pugi::xml_node& n)
 {
     std::string s;
-    for (const pugi::xml_node& c : n.children())
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
         if (EsTexto(c)) s += c.value();
     return s.find_first_not_of(" \t\r\n") == std::string::npos ? std::string() : s;
 }
 
-json::string Texto(const pugi::xml_node& n, const json::storage_ptr& sp = {})
+bool TieneTextoPropio(const pugi::xml_node& n)
+{
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (EsTexto(c) && std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos)
+            return true;
+    return false;
+}
+
+// The text of a text-only element, in buffer when it is not one text node.
+std::string_view Texto(const pugi::xml_node& n, std::string& buffer)
 {
     const pugi::xml_node c = n.first_child();
-    if (c && !c.next_sibling() && EsTexto(c)) return json::string(c.value(), sp);
-    return json::string(TextoXMLUtf8(n), sp);
+    if (c && !c.next_sibling() && EsTexto(c)) return c.value();
+    buffer = TextoXMLUtf8(n);
+    return buffer;
 }
 
-// The element as an object of its attributes; its children come after.
-json::object Abre(const pugi::xml_node& n, const json::storage_ptr& sp)
-{
-    json::object o(sp);
-    for (const pugi::xml_attribute& a : n.attributes()) Anade(o, a.name(), json::string(a.value(), sp));
-    return o;
-}
+// What a companion table's element becomes: the table ("campos" written from
+// its fields), one of its records (a second "id" value is its key), or any other.
+enum class TPapelXML : unsigned char { Otro, Tabla, Registro };
 
-json::value* Entrada(json::object& o, std::string_view k)
-{
-    auto it = o.find(k);
-    return it == o.end() ? nullptr : &it->value();
-}
+// One value of a member: an attribute, a child element, or the element's own text.
+struct TValorXML {
+    pugi::xml_attribute a;
+    pugi::xml_node n;
+    bool fTexto = false;
+    TPapelXML papel = TPapelXML::Otro;   // of a child element written as an object
+};
 
-// The record's key: the second of its "id" values; one value alone goes.
-void AjustaId(json::object& r)
-{
-    json::value* id = Entrada(r, "id");
-    if (!id || !id->is_array()) return;
-    const json::array& a = id->as_array();
-    if (a.size() >= 2) *id = a[1].is_string() ? json::value(a[1].as_string()) : json::value(json::serialize(a[1]));
-    else r.erase("id");
-}
+struct TMiembroXML {
+    std::string_view k;
+    std::vector<TValorXML> valores;
+};
+
+enum class TPiezaXML : unsigned char { Abre, Cierra, AbreLista, CierraLista, Clave, Valor, Clave2, Campos };
+struct TPiezaJson {
+    TPiezaXML p;
+    bool fComa;      // a comma before it
+    const char* k;   // of a key
+    TValorXML v;
+};
+
+// The packed JSON text of elements, written straight from the document: each
+// element's members (attributes, child elements, own text) are grouped by
+// name in first-seen order, and an element written as an object pushes its
+// pieces on one stack instead of recursing.
+class TEscritorEmpaquetado {
+public:
+    TEscritorEmpaquetado(TTextoJsonAscii& out, std::string_view sCampos = {}, bool fReglaId = false)
+        : out(out), sCampos(sCampos), fReglaId(fReglaId)
+    {
+    }
+    void Escribe(const TValorXML& v)
+    {
+        if (!v.n || v.fTexto || SoloTexto(v.n)) return Cadena(v);
+        struct TMarco {
+            size_t ini, i, fin;
+        };
+        std::vector<TMarco> pila;
+        auto abre = [&](const TValorXML& x) {
+            const size_t i = piezas.size();
+            Piezas(x.n, x.papel);
+            pila.push_back({i, i, piezas.size()});
+        };
+        abre(v);
+        while (!pila.empty()) {
+            TMarco& m = pila.back();
+            if (m.i == m.fin) {
+                piezas.resize(m.ini);
+                pila.pop_back();
+                continue;
+            }
+            const TPiezaJson p = piezas[m.i++];
+            if (p.fComa) out.Pon(',');
+            switch (p.p) {
+            case TPiezaXML::Abre: out.Pon('{'); break;
+            case TPiezaXML::Cierra: out.Pon('}'); break;
+            case TPiezaXML::AbreLista: out.Pon('['); break;
+            case TPiezaXML::CierraLista: out.Pon(']'); break;
+            case TPiezaXML::Campos: out.Pon(sCampos); break;
+            case TPiezaXML::Clave:
+                out.Cadena(p.k);
+                out.Pon(':');
+                break;
+            case TPiezaXML::Clave2:
+                // A record's key: the second value; an object stands as its JSON text.
+                if (!p.v.n || p.v.fTexto || SoloTexto(p.v.n)) Cadena(p.v);
+                else out.Cadena(json::serialize(XMLaJsonEmpaquetado(p.v.n)));
+                break;
+            case TPiezaXML::Valor:
+                if (!p.v.n || p.v.fTexto || SoloTexto(p.v.n)) Cadena(p.v);
+                else abre(p.v);
+                break;
+            }
+        }
+    }
+
+private:
+    void Cadena(const TValorXML& v)
+    {
+        if (!v.n) return out.Cadena(v.a.value());
+        if (v.fTexto) return out.Cadena(TextoPropio(v.n));
+        out.Cadena(Texto(v.n, buffer));
+    }
+    TMiembroXML& Miembro(std::string_view k)
+    {
+        if (nMiembros <= 16) {
+            for (size_t i = 0; i < nMiembros; ++i)
+                if (miembros[i].k == k) return miembros[i];
+        } else if (const auto it = indice.find(k); it != indice.end()) {
+            return miembros[it->second];
+        }
+        if (nMiembros == miembros.size()) miembros.emplace_back();
+        TMiembroXML& m = miembros[nMiembros];
+        m.k = k;
+        m.valores.clear();
+        if (++nMiembros > 16) {
+            if (indice.empty())
+                for (size_t i = 0; i < nMiembros; ++i) indice.emplace(miembros[i].k, i);
+            else indice.emplace(k, nMiembros - 1);
+        }
+        return m;
+    }
+    // The pieces of element n written as an object, appended to piezas.
+    void Piezas(const pugi::xml_node& n, TPapelXML papel)
+    {
+        nMiembros = 0;
+        indice.clear();
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            Miembro(a.name()).valores.push_back({a, {}, false});
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element) Miembro(c.name()).valores.push_back({{}, c, false});
+        if (TieneTextoPropio(n)) Miembro(n.name()).valores.push_back({{}, n, true});
+        piezas.push_back({TPiezaXML::Abre, false, nullptr, {}});
+        bool fCampos = false;
+        for (size_t i = 0; i < nMiembros; ++i) {
+            TMiembroXML& m = miembros[i];
+            piezas.push_back({TPiezaXML::Clave, i > 0, m.k.data(), {}});
+            if (papel == TPapelXML::Tabla && m.k == "campos") {
+                piezas.push_back({TPiezaXML::Campos, false, nullptr, {}});
+                fCampos = true;
+                continue;
+            }
+            if (papel == TPapelXML::Registro && m.k == "id" && m.valores.size() >= 2) {
+                piezas.push_back({TPiezaXML::Clave2, false, nullptr, m.valores[1]});
+                continue;
+            }
+            const TPapelXML hijo = papel == TPapelXML::Tabla && fReglaId && m.k == "registro" ? TPapelXML::Registro
+                                                                                              : TPapelXML::Otro;
+            if (m.valores.size() > 1) piezas.push_back({TPiezaXML::AbreLista, false, nullptr, {}});
+            for (size_t j = 0; j < m.valores.size(); ++j) {
+                m.valores[j].papel = hijo;
+                piezas.push_back({TPiezaXML::Valor, j > 0, nullptr, m.valores[j]});
+            }
+            if (m.valores.size() > 1) piezas.push_back({TPiezaXML::CierraLista, false, nullptr, {}});
+        }
+        if (papel == TPapelXML::Tabla && !fCampos) {
+            piezas.push_back({TPiezaXML::Clave, nMiembros > 0, "campos", {}});
+            piezas.push_back({TPiezaXML::Campos, false, nullptr, {}});
+        }
+        piezas.push_back({TPiezaXML::Cierra, false, nullptr, {}});
+    }
+
+    TTextoJsonAscii& out;
+    const std::string_view sCampos;   // the table's "campos" text
+    const bool fReglaId;
+    std::vector<TPiezaJson> piezas;
+    std::vector<TMiembroXML> miembros;   // of the element being split, nMiembros in use
+    size_t nMiembros = 0;
+    std::unordered_map<std::string_view, size_t> indice;   // by name, when there are many
+    std::string buffer;
+};
 
 struct TTablaLeida {
     QString sNombre;
@@ -88,33 +217,11 @@ struct TTablaLeida {
 
 json::value XMLaJsonEmpaquetado(const pugi::xml_node& raiz, const json::storage_ptr& sp)
 {
-    if (SoloTexto(raiz)) return Texto(raiz, sp);
-    json::value resultado = Abre(raiz, sp);
-    struct TMarco {
-        pugi::xml_node n;
-        pugi::xml_node hijo;
-        json::object* o;
-    };
-    std::vector<TMarco> pila{{raiz, raiz.first_child(), &resultado.as_object()}};
-    while (!pila.empty()) {
-        TMarco& m = pila.back();
-        while (m.hijo && m.hijo.type() != pugi::node_element) m.hijo = m.hijo.next_sibling();
-        if (!m.hijo) {
-            const std::string s = TextoPropio(m.n);
-            if (!s.empty()) Anade(*m.o, Nombre(m.n), json::string(s, sp));
-            pila.pop_back();
-            continue;
-        }
-        const pugi::xml_node c = m.hijo;
-        m.hijo = c.next_sibling();
-        if (SoloTexto(c)) {
-            Anade(*m.o, Nombre(c), Texto(c, sp));
-            continue;
-        }
-        json::value& v = Anade(*m.o, Nombre(c), Abre(c, sp));
-        pila.push_back({c, c.first_child(), &v.as_object()});
-    }
-    return resultado;
+    TTextoJsonAscii out;
+    TEscritorEmpaquetado(out).Escribe({{}, raiz, false});
+    json::parse_options op;
+    op.max_depth = std::numeric_limits<std::size_t>::max();
+    return json::parse(out.Termina().toStdString(), sp, op);
 }
 
 int ProfundidadXML(const pugi::xml_node& n)
@@ -125,7 +232,7 @@ int ProfundidadXML(const pugi::xml_node& n)
         const auto [x, d] = pila.back();
         pila.pop_back();
         nMax = std::max(nMax, d);
-        for (const pugi::xml_node& c : x.children())
+        for (pugi::xml_node c = x.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element) pila.emplace_back(c, d + 1);
     }
     return nMax;
@@ -162,33 +269,46 @@ void TEstudioQue::CargarTablasXML()
             }
         tablas.push_back(std::move(l));
     }
-    // Second pass: each table's content in the JSON form.
-    // One table's records are many small values, freed together.
-    const json::storage_ptr sp = json::make_shared_resource<json::monotonic_resource>();
-    json::value todo = XMLaJsonEmpaquetado(doc.document_element(), sp);
-    if (!todo.is_object()) todo = json::object(sp);
-    for (auto& miembro : todo.as_object()) {
-        const QString sNom = AQString(std::string_view(miembro.key().data(), miembro.key().size()));
+    // Second pass: each table's content in the JSON form, written straight
+    // from the document: a member of the root element that is one element
+    // with attributes or children.
+    const pugi::xml_node raiz = doc.document_element();
+    std::vector<std::pair<std::string_view, pugi::xml_node>> miembros;   // null: not an object
+    if (!SoloTexto(raiz)) {
+        std::unordered_map<std::string_view, size_t> indice;
+        auto anade = [&](std::string_view k, const pugi::xml_node& n) {
+            const auto [it, fNuevo] = indice.emplace(k, miembros.size());
+            if (fNuevo) miembros.emplace_back(k, n && !SoloTexto(n) ? n : pugi::xml_node());
+            else miembros[it->second].second = pugi::xml_node();
+        };
+        for (pugi::xml_attribute a = raiz.first_attribute(); a; a = a.next_attribute()) anade(a.name(), {});
+        for (pugi::xml_node c = raiz.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element) anade(c.name(), c);
+        if (TieneTextoPropio(raiz)) anade(raiz.name(), {});
+    }
+    for (const auto& [k, n] : miembros) {
+        const QString sNom = AQString(k);
         TTablaLeida* pTabla = nullptr;
         for (TTablaLeida& l : tablas)
             if (!pTabla && l.sNombre.compare(sNom, Qt::CaseInsensitive) == 0) pTabla = &l;
-        if (!pTabla || !miembro.value().is_object()) continue;
-        json::object& o = miembro.value().as_object();
-        json::array campos;
-        for (int i = 0; i < pTabla->slCampos.size(); ++i)
-            campos.push_back(json::object{{AJson(pTabla->slCampos[i]), AJson(pTabla->slLongs.value(i))}});
-        if (json::value* v = Entrada(o, "campos")) *v = std::move(campos);
-        else o.emplace("campos", std::move(campos));
-        if (pTabla->slCampos.contains(QStringLiteral("id")))
-            if (json::value* reg = Entrada(o, "registro")) {
-                if (reg->is_array()) {
-                    for (json::value& r : reg->as_array())
-                        if (r.is_object()) AjustaId(r.as_object());
-                } else if (reg->is_object()) {
-                    AjustaId(reg->as_object());
-                }
-            }
-        pTabla->XML = QString::fromLatin1(JsonATextoAscii(miembro.value()));
+        if (!pTabla || !n) continue;
+        TTextoJsonAscii campos;
+        campos.Pon('[');
+        for (int i = 0; i < pTabla->slCampos.size(); ++i) {
+            if (i > 0) campos.Pon(',');
+            campos.Pon('{');
+            campos.Cadena(pTabla->slCampos[i].toStdString());
+            campos.Pon(':');
+            campos.Cadena(pTabla->slLongs.value(i).toStdString());
+            campos.Pon('}');
+        }
+        campos.Pon(']');
+        const QByteArray sCampos = campos.Termina();
+        TTextoJsonAscii out(n.last_child() ? 256 : 0);
+        TEscritorEmpaquetado(out, std::string_view(sCampos.constData(), size_t(sCampos.size())),
+                             pTabla->slCampos.contains(QStringLiteral("id")))
+            .Escribe({{}, n, false, TPapelXML::Tabla});
+        pTabla->XML = QString::fromLatin1(out.Termina());
     }
     for (TTablaLeida& l : tablas) {
         auto t = std::make_unique<TTablaXML>();
@@ -213,7 +333,8 @@ void TEstudioQue::CargarProofsXML()
         for (const pugi::xml_node& c : p.children()) {
             if (c.type() != pugi::node_element) continue;
             if (Nombre(c) == "varinicio") {
-                o["varinicio"] = Texto(c);
+                std::string b;
+                o["varinicio"] = json::string(Texto(c, b));
             } else if (Nombre(c) == "valores") {
                 json::array valores;
                 for (const pugi::xml_node& v : c.children()) {

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <cstdint>
+#include <cstring>
 
 TEstadoLegado gLegado;
 
@@ -18,6 +20,14 @@ qsizetype PrimerByteNoUtf8(const char* p, qsizetype n)
     const auto* s = reinterpret_cast<const unsigned char*>(p);
     qsizetype i = 0;
     while (i < n) {
+        // Eight ASCII bytes at a time.
+        while (n - i >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            if (w & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i >= n) break;
         const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;

@@ -10,6 +10,8 @@
 #include "model/TEstudioQue.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <unordered_set>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -29,6 +31,17 @@ std::string_view Paso(std::string_view& sResto)
     const std::string_view s = sResto.substr(0, k);
     sResto = k == std::string_view::npos ? std::string_view() : sResto.substr(k + 1);
     return s;
+}
+
+// The first step of sRuta over an index's children: f(child, rest, last
+// step) for each match in order, until f returns true.
+template <class F>
+void PasoIndice(const TIndiceHijosXML& ix, std::string_view sRuta, F&& f)
+{
+    std::string_view sSig = sRuta;
+    const std::string_view sPaso = Paso(sSig);
+    const bool fUltimo = sRuta.find('/') == std::string_view::npos;
+    ix.Recorre(sPaso, [&](const pugi::xml_node& h) { return f(h, sSig, fUltimo); });
 }
 
 bool CoincidePaso(const pugi::xml_node& n, std::string_view sPaso)
@@ -75,6 +88,14 @@ std::vector<pugi::xml_node> Resuelve(const pugi::xml_node& base, std::string_vie
         sRuta.remove_prefix(1);
     }
     if (sRuta.empty() || !desde) return out;
+    if (const TIndiceHijosXML* ix = TIndiceHijosXML::De(desde)) {
+        PasoIndice(*ix, sRuta, [&](const pugi::xml_node& h, std::string_view sSig, bool fUltimo) {
+            if (fUltimo) out.push_back(h);
+            else Busca(h, sSig, out);
+            return false;
+        });
+        return out;
+    }
     Busca(desde, sRuta, out);
     return out;
 }
@@ -178,8 +199,75 @@ pugi::xml_node Primero(const pugi::xml_node& n, std::string_view sResto)
 
 }   // namespace
 
+namespace {
+thread_local TIndiceHijosXML* gIndiceHijos = nullptr;
+
+// Names that differ mostly differ here: length, first, second and last letter.
+unsigned FirmaNombre(std::string_view s)
+{
+    if (s.empty()) return 0;
+    return unsigned(s.size() & 0xFF) | unsigned(uchar(s[0])) << 8 | unsigned(uchar(s.size() > 1 ? s[1] : 0)) << 16 |
+           unsigned(uchar(s.back())) << 24;
+}
+
+unsigned long long BitFirma(unsigned n) { return 1ull << ((n * 0x9E3779B1u) >> 26); }
+}   // namespace
+
+TIndiceHijosXML::TIndiceHijosXML(const pugi::xml_node& n_) : n(n_), anterior(gIndiceHijos)
+{
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) hijos.emplace_back(c.name(), c);
+    // The first of each name: by comparing with the earlier ones while they
+    // are few, through a set when there are many.
+    primeros.assign(hijos.size(), 1);
+    firmas.reserve(hijos.size());
+    for (const auto& [k, h] : hijos) {
+        firmas.push_back(FirmaNombre(k));
+        nMascara |= BitFirma(firmas.back());
+    }
+    if (hijos.size() <= 64) {
+        for (size_t i = 1; i < hijos.size(); ++i)
+            for (size_t j = 0; j < i && primeros[i]; ++j)
+                if (firmas[j] == firmas[i] && primeros[j] && hijos[j].first == hijos[i].first) primeros[i] = 0;
+    } else {
+        std::unordered_set<std::string_view> vistos;
+        for (size_t i = 0; i < hijos.size(); ++i) primeros[i] = vistos.insert(hijos[i].first).second;
+    }
+    gIndiceHijos = this;
+}
+
+TIndiceHijosXML::~TIndiceHijosXML() { gIndiceHijos = anterior; }
+
+const TIndiceHijosXML* TIndiceHijosXML::De(const pugi::xml_node& base)
+{
+    return gIndiceHijos && base == gIndiceHijos->n ? gIndiceHijos : nullptr;
+}
+
+pugi::xml_node TIndiceHijosXML::Primero(std::string_view sNombre) const
+{
+    const unsigned nFirma = FirmaNombre(sNombre);
+    if (!(nMascara & BitFirma(nFirma))) return pugi::xml_node();
+    // Each name has one first, so the order of the search does not matter.
+    const size_t nTam = hijos.size();
+    for (size_t m = 0, i = nCursor; m < nTam; ++m, i = i + 1 == nTam ? 0 : i + 1)
+        if (firmas[i] == nFirma && primeros[i] && hijos[i].first == sNombre) {
+            nCursor = i + 1 == nTam ? 0 : i + 1;
+            return hijos[i].second;
+        }
+    return pugi::xml_node();
+}
+
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta)
 {
+    if (const TIndiceHijosXML* ix = TIndiceHijosXML::De(base); ix && !sRuta.empty() && !sRuta.starts_with('/')) {
+        if (sRuta != "*" && sRuta.find('/') == std::string_view::npos) return ix->Primero(sRuta);
+        pugi::xml_node r;
+        PasoIndice(*ix, sRuta, [&](const pugi::xml_node& h, std::string_view sSig, bool fUltimo) {
+            r = fUltimo ? h : Primero(h, sSig);
+            return bool(r);
+        });
+        return r;
+    }
     pugi::xml_node desde = base;
     if (sRuta.starts_with('/')) {
         desde = base.root();
@@ -285,14 +373,11 @@ int RealEnteroXML(const QString& s, const QString& sRuta)
     return n;
 }
 
-// The usual integer element: one text node of ASCII blanks, an optional sign
-// and digits, read without a QString. False for anything else, which the
-// general conversion then reads or refuses.
-bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
+// The usual integer text: ASCII blanks, an optional sign and digits, read
+// without a QString. False for anything else, which the general conversion
+// then reads or refuses.
+bool EnteroDirecto(std::string_view s, int& nValor)
 {
-    const pugi::xml_node c = e.first_child();
-    if (!c || c.next_sibling() || c.type() != pugi::node_pcdata) return false;
-    std::string_view s = c.value();
     auto blanco = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
     while (!s.empty() && blanco(s.front())) s.remove_prefix(1);
     while (!s.empty() && blanco(s.back())) s.remove_suffix(1);
@@ -302,6 +387,13 @@ bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
     }
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), nValor, 10);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// The same of an element of one text node.
+bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
+{
+    const pugi::xml_node c = e.first_child();
+    return c && !c.next_sibling() && c.type() == pugi::node_pcdata && EnteroDirecto(c.value(), nValor);
 }
 
 // The path is made only for the error.
@@ -316,6 +408,9 @@ bool LeerFlagXML(const pugi::xml_node& base, std::string_view sRuta) { return Le
 
 int LeerEnteroAtributoXML(const pugi::xml_node& n, int k)
 {
+    pugi::xml_attribute a = n.first_attribute();
+    for (int i = 0; a && i < k; ++i) a = a.next_attribute();
+    if (int nValor = 0; a && EnteroDirecto(a.value(), nValor)) return nValor;
     const QString s = LeerAtributoXML(n, k);
     int nValor = 0;
     if (!TextoAEntero(s, nValor)) throw ECargaXML(RutaXML(n, "@" + std::to_string(k)), s, true);

@@ -28,6 +28,39 @@ private:
 // ("/sulvane/…") from the document, else from base; each step matches every
 // child of that name ("*": any element). Null when none.
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta);
+// While it lives, a path below n takes its first step through a list of n's
+// child elements and their names made once (a field element's many reads):
+// the same matches in document order.
+class TIndiceHijosXML {
+public:
+    explicit TIndiceHijosXML(const pugi::xml_node& n);
+    ~TIndiceHijosXML();
+    TIndiceHijosXML(const TIndiceHijosXML&) = delete;
+    TIndiceHijosXML& operator=(const TIndiceHijosXML&) = delete;
+    using THijo = std::pair<std::string_view, pugi::xml_node>;
+    // The index of base; null when none lives.
+    static const TIndiceHijosXML* De(const pugi::xml_node& base);
+    // f(child) for the children one step names ("*": any), in document
+    // order, until f returns true.
+    template <class F>
+    void Recorre(std::string_view sPaso, F&& f) const
+    {
+        for (const auto& [k, h] : hijos)
+            if ((sPaso == "*" || k == sPaso) && f(h)) return;
+    }
+    // The first child of that name; looked for first just after the last
+    // one found, as rows are mostly read in document order.
+    pugi::xml_node Primero(std::string_view sNombre) const;
+
+private:
+    pugi::xml_node n;
+    std::vector<THijo> hijos;     // in document order
+    std::vector<char> primeros;   // hijos[i] is the first of its name
+    std::vector<unsigned> firmas;   // of the names: length and some letters
+    unsigned long long nMascara = 0;   // a bit per signature present
+    mutable size_t nCursor = 0;
+    TIndiceHijosXML* anterior;
+};
 // Node list: every element the path names, in document order.
 std::vector<pugi::xml_node> NodosXML(const pugi::xml_node& base, std::string_view sRuta);
 // The path as an error names it.

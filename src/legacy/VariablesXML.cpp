@@ -362,6 +362,7 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
     TVariableQue& v = *DameVariable(nPos);
     v.nNumVar = nNum;
     v.Fuente = c.e.Fuente;
+    const TIndiceHijosXML ix(n);
     LeeTablaXML<V>(v, n, aAtributos, fPag ? TCaminoXML::Pagina : TCaminoXML::Fija);
     if (v.nVari > 0) v.nPag += c.nBasePags;
     if (fPag) LineaCargaLog(QStringLiteral("      Carga de textos extra"));
@@ -436,6 +437,7 @@ void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
 
 void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fImagenes)
 {
+    const TIndiceHijosXML ix(n);
     LeeTablaXML<V>(v, n, aAtributos, TCaminoXML::Macro);
     LeerTraduccionesXML(
         NodosXML(n, "textoextra/*"), [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);

@@ -76,6 +76,35 @@ TEST_F(LecturaXML, RutasYTexto)
     EXPECT_FALSE(ExisteXML(r, "p/w"));
 }
 
+// The child list of a field element finds what the plain walk finds: the
+// first of a repeated name, in any reading order, lists and misses alike.
+TEST_F(LecturaXML, ListaDeHijosComoElRecorrido)
+{
+    QByteArray s = "<v><a>1</a><b><c>x</c></b>t<a>2</a><b><c>y</c><d>z</d></b><e/>";
+    for (int i = 0; i < 70; ++i) s += "<n" + QByteArray::number(i % 40) + ">" + QByteArray::number(i) + "</n" +
+                                      QByteArray::number(i % 40) + ">";
+    s += "</v>";
+    const auto v = Carga(s.constData());
+    const char* const rutas[] = {"e", "a", "b/d", "b/c", "a", "n39", "n0", "n5", "x", "b/*", "*", "", "/v/a", "b/", "n7"};
+    auto lee = [&] {
+        QStringList l;
+        for (const char* r : rutas) {
+            const pugi::xml_node n = NodoXML(v, r);
+            l << (n ? TextoXML(n) : QStringLiteral("-")) + u'|' + QString::number(NodosXML(v, r).size());
+        }
+        return l;
+    };
+    const QStringList sin = lee();
+    EXPECT_EQ(sin.mid(0, 4), QStringList({"|1", "1|2", "z|1", "x|2"}));
+    {
+        const TIndiceHijosXML ix(v);
+        EXPECT_EQ(lee(), sin);
+        const TIndiceHijosXML otro(v.child("b"));   // the latest one answers for its own element
+        EXPECT_EQ(lee(), sin);
+    }
+    EXPECT_EQ(lee(), sin);
+}
+
 TEST_F(LecturaXML, RealesConAmbosSeparadores)
 {
     const auto r = Carga("<r><a>12,6</a><b>3,5</b><c>40.2</c><d>abc</d><e>2.5</e><f>-2,5</f></r>");
