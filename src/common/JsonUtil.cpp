@@ -211,6 +211,39 @@ void escribirCadena(TSalida& out, std::string_view utf8)
     out.p = q;
 }
 
+// From the UTF-16 units, as the UTF-8 text of AJson(s) is written: a unit
+// above 127 is its own escape, a pair two. A lone surrogate (which the UTF-8
+// form replaces) takes the UTF-8 way.
+void escribirCadena(TSalida& out, const QString& s)
+{
+    const qsizetype nInicio = out.Tam();
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    char* q = out.Hueco(size_t(n) * 6 + 2);
+    *q++ = '"';
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = p[i];
+        if (c < 128) {
+            if (sinEscape(uchar(c))) *q++ = char(c);
+            else q = escapaCaracter(q, c);
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            if (c >= 0xDC00 || i + 1 == n || p[i + 1] < 0xDC00 || p[i + 1] > 0xDFFF) {
+                out.Trunca(nInicio);
+                const json::string u = AJson(s);
+                escribirCadena(out, std::string_view(u.data(), u.size()));
+                return;
+            }
+            q = escapaUnidad(q, c);
+            c = p[++i];
+        }
+        q = escapaUnidad(q, c);
+    }
+    *q++ = '"';
+    out.p = q;
+}
+
 void escribirReal(TSalida& out, double d)
 {
     if (!std::isfinite(d)) { out.Pon("null"); return; }
@@ -566,14 +599,14 @@ size_t AbreMiembro(TSalida& out, size_t nBase, std::string_view k)
 }
 }   // namespace
 
-void TObjetoTexto::Pon(std::string_view k, const json::value& v)
+template <class F> void TObjetoTexto::PonCon(std::string_view k, F escribe)
 {
     auto& pila = salida->pila;
     for (size_t i = nBase; i < pila.size(); ++i) {
         if (pila[i].sClave != k) continue;
         // Given again: the new value in the old one's place.
         TSalida otro(64);
-        escribir(otro, v, false, 0);
+        escribe(otro);
         const qsizetype nDelta = otro.Tam() - (pila[i].nFin - pila[i].nIni);
         salida->Reemplaza(pila[i].nIni, pila[i].nFin, otro.buf.constData(), otro.Tam());
         pila[i].nFin += nDelta;
@@ -584,8 +617,18 @@ void TObjetoTexto::Pon(std::string_view k, const json::value& v)
         return;
     }
     const size_t n = AbreMiembro(*salida, nBase, k);
-    escribir(*salida, v, false, 0);
+    escribe(*salida);
     pila[n - 1].nFin = salida->Tam();
+}
+
+void TObjetoTexto::Pon(std::string_view k, const json::value& v)
+{
+    PonCon(k, [&v](TSalida& out) { escribir(out, v, false, 0); });
+}
+
+void TObjetoTexto::Pon(std::string_view k, const QString& s)
+{
+    PonCon(k, [&s](TSalida& out) { escribirCadena(out, s); });
 }
 
 TListaTexto TObjetoTexto::Lista(std::string_view k) { return TListaTexto(salida, AbreMiembro(*salida, nBase, k)); }
@@ -619,6 +662,12 @@ void TListaTexto::Elemento(const json::value& v)
 {
     Separa();
     escribir(*salida, v, false, 0);
+}
+
+void TListaTexto::Elemento(const QString& s)
+{
+    Separa();
+    escribirCadena(*salida, s);
 }
 
 TObjetoTexto TListaTexto::Objeto()

@@ -96,6 +96,8 @@ public:
     };
     TMiembro operator[](std::string_view k) { return TMiembro(*this, k); }
     void Pon(std::string_view k, const json::value& v);
+    // The text written from its UTF-16 units: the bytes of Pon(k, AJson(s)).
+    void Pon(std::string_view k, const QString& s);
     // A child under a key not given before.
     TListaTexto Lista(std::string_view k);
     TObjetoTexto Objeto(std::string_view k);
@@ -108,6 +110,7 @@ private:
     friend class TListaTexto;
     friend class TTextoJsonPorPartes;
     TObjetoTexto(TTextoJsonPorPartes::TSalida* salida, size_t nPadre);
+    template <class F> void PonCon(std::string_view k, F escribe);
     TTextoJsonPorPartes::TSalida* salida = nullptr;
     size_t nBase = 0;     // its members' first entry in the writer's stack
     size_t nPadre = 0;    // the entry of its member in the parent (+1; 0: none)
@@ -117,6 +120,7 @@ private:
 class TListaTexto {
 public:
     void Elemento(const json::value& v);
+    void Elemento(const QString& s);
     TObjetoTexto Objeto();
 
     TListaTexto(TListaTexto&& l) noexcept;
@@ -141,6 +145,12 @@ inline json::object& NuevoObjeto(json::array& a) { return a.emplace_back(json::o
 inline TObjetoTexto NuevoObjeto(TListaTexto& a) { return a.Objeto(); }
 inline void NuevoElemento(json::array& a, json::value&& v) { a.push_back(std::move(v)); }
 inline void NuevoElemento(TListaTexto& a, json::value&& v) { a.Elemento(v); }
+// A text member or element, with no json::string made on the way to a text.
+json::string AJson(const QString& s);
+inline void PonTexto(json::object& n, std::string_view k, const QString& s) { n[k] = AJson(s); }
+inline void PonTexto(TObjetoTexto& n, std::string_view k, const QString& s) { n.Pon(k, s); }
+inline void NuevoTexto(json::array& a, const QString& s) { a.push_back(AJson(s)); }
+inline void NuevoTexto(TListaTexto& a, const QString& s) { a.Elemento(s); }
 
 // Parses bytes taken one byte per character. Returns false (and the reason)
 // when the text is not valid JSON.

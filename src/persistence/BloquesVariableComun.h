@@ -47,7 +47,7 @@ void PonTextosBloque(N& o, std::string_view k, const TListaTxt<H>& l, bool fSolo
         if (!fSoloConTexto || !h->Texto().isEmpty()) {
             auto&& e = NuevoObjeto(a);
             e["id"] = h->nIdioma;
-            e["trad"] = AJson(h->Texto());
+            PonTexto(e, "trad", h->Texto());
         }
 }
 

@@ -101,14 +101,14 @@ void GuardarCondiciones(json::object& n, std::string_view k, const TListaPropia<
     for (int i = 0; i < l.Count(); ++i) {
         C* c = l[i];
         json::object o;
-        o["nomvar"] = AJson(c->sNomVar);
-        o["cnd"] = AJson(MayusculasFueraDeComillas(c->sCondicion));
-        if (!c->sDescrip.isEmpty()) o["des"] = AJson(c->sDescrip);
+        PonTexto(o, "nomvar", c->sNomVar);
+        PonTexto(o, "cnd", MayusculasFueraDeComillas(c->sCondicion));
+        if (!c->sDescrip.isEmpty()) PonTexto(o, "des", c->sDescrip);
         if (c->fSistema) o["sis"] = 1;
         o["guiones"] = c->fSistema ? 0 : 1;
         // Kept so that the incidence read back is the one saved.
         if (c->nIncidencia != -1) o["inc"] = c->nIncidencia;
-        if (CompilaCondicion(c, Contexto(sCtx, i + 1, sNombre), true)) o["codcomp"] = AJson(c->sCodComp);
+        if (CompilaCondicion(c, Contexto(sCtx, i + 1, sNombre), true)) PonTexto(o, "codcomp", c->sCodComp);
         a.push_back(std::move(o));
     }
     n[k] = std::move(a);
@@ -154,16 +154,16 @@ void GuardarValDefs(json::object& n, const TListaPropia<TValDefQue>& l, const QS
         json::object o;
         const QString sCtx = Contexto("Valor por defecto %s de %s ", i + 1, sNombre);
         if (!v->sCondicion.isEmpty()) {
-            o["cnd"] = AJson(MayusculasFueraDeComillas(v->sCondicion));
+            PonTexto(o, "cnd", MayusculasFueraDeComillas(v->sCondicion));
             const bool fConRef = i > 0 && !mstRef.isEmpty();
             if (CompilaCondicion(v, sCtx, true, fConRef ? &mstRef : nullptr)) {
-                o["codcomp"] = AJson(v->sCodComp);
+                PonTexto(o, "codcomp", v->sCodComp);
                 if (i == 0) mstRef = v->mst;
             }
         }
         Log("              Antes de esp. valdef ");
         if (v->ilValDef.IsEmpty()) {
-            o["xpr"] = AJson(v->sValDef);
+            PonTexto(o, "xpr", v->sValDef);
             AnalizaDependencias(v->sValDef, sNombre);
             ValidaValor(v->sValDef, sTipo, sCtx);
         } else {
@@ -179,7 +179,7 @@ void GuardarValDefs(json::object& n, const TListaPropia<TValDefQue>& l, const QS
                                                                    i > 0 && !mstExpRef.isEmpty() ? &mstExpRef : nullptr,
                                                                    sCodigo);
         if (i == 0 && mst) mstExpRef = *mst;
-        if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
+        if (!sCodigo.isEmpty()) PonTexto(o, "xpr_codcomp", sCodigo);
         Log("            Añade valdef ");
         a.push_back(std::move(o));
     }
@@ -275,11 +275,11 @@ void TImagen::Guardar(json::object& Nodo, bool fImg)
     // Runtime-safe names: a plain name is normalised in the study folder too.
     if (EsNombreArchivoSimple(sFichero))
         sFichero = NormalizarNombreArchivo(sFichero, gEdicion.sDirEstudio);
-    n["fic"] = AJson(fImg ? NormalizarNombreArchivo(NombreSinCarpeta(sFichero), QString()) : sFichero);
+    PonTexto(n, "fic", fImg ? NormalizarNombreArchivo(NombreSinCarpeta(sFichero), QString()) : sFichero);
     n["tamx"] = ImgTamW;
     n["tamy"] = ImgTamH;
     n["numimg"] = nImg;
-    n["nom"] = AJson(sNombre);
+    PonTexto(n, "nom", sNombre);
     TVisualComp::Guardar(n);
     n["preg"] = nPreg;
     n["pag"] = nPag;
@@ -289,8 +289,8 @@ void TImagen::Guardar(json::object& Nodo, bool fImg)
     n["cent"] = Central ? 1 : 0;
     nTipo = 0;
     n["tip"] = 0;
-    n["nomvar"] = AJson(Tr("Variable"));
-    n["valor"] = AJson(Tr("Valor"));
+    PonTexto(n, "nomvar", Tr("Variable"));
+    PonTexto(n, "valor", Tr("Valor"));
     if (fZoom) n["zoom"] = 1;
     GuardarValDefs(n, ValDefs, sNombre, QStringLiteral("img"));
     EmbebeContenido(n, "fichimg", fichimg, sFichero, fImg);
@@ -323,9 +323,9 @@ void TImagen::Cargar(const json::object& Nodo, bool fImg, bool fComprobar)
 void TSonido::Guardar(json::object& Nodo, bool fSon)
 {
     json::object& n = Nodo;
-    n["fichero"] = AJson(FicheroNodo(sFichero, fSon));
-    n["nombre"] = AJson(sNombre);
-    n["descrip"] = AJson(sDescrip);
+    PonTexto(n, "fichero", FicheroNodo(sFichero, fSon));
+    PonTexto(n, "nombre", sNombre);
+    PonTexto(n, "descrip", sDescrip);
     n["numson"] = nSon;
     n["preg"] = nPreg;
     n["pag"] = nPag;
@@ -358,8 +358,8 @@ void TVideo::Guardar(json::object& Nodo, bool fVid)
 {
     json::object& n = Nodo;
     TVisualComp::Guardar(n);
-    n["fichero"] = AJson(FicheroNodo(sFichero, fVid));
-    n["nombre"] = AJson(sNombre);
+    PonTexto(n, "fichero", FicheroNodo(sFichero, fVid));
+    PonTexto(n, "nombre", sNombre);
     n["numvid"] = nVid;
     n["preg"] = nPreg;
     n["pag"] = nPag;

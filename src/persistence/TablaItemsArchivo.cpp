@@ -70,15 +70,15 @@ json::object JsonReferencia(const TTXTRefer& ref, int i, const QString& sContext
     json::object o;
     o["id"] = i;
     if (!ref.Condicion.isEmpty()) {
-        o["cnd"] = AJson(MayusculasFueraDeComillas(ref.Condicion));
+        PonTexto(o, "cnd", MayusculasFueraDeComillas(ref.Condicion));
         const QString sCod = CodigoCondicion(ref.Condicion, sContexto);
-        if (!sCod.isEmpty()) o["codcomp"] = AJson(sCod);
+        if (!sCod.isEmpty()) PonTexto(o, "codcomp", sCod);
     }
     QString sCodigo;
     if (ref.ilRefer.IsEmpty()) {
-        o["xpr"] = AJson(ref.Referencia);
+        PonTexto(o, "xpr", ref.Referencia);
         CompilaExpReferencia(ref.Referencia, nullptr, sCodigo);
-        if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
+        if (!sCodigo.isEmpty()) PonTexto(o, "xpr_codcomp", sCodigo);
         AnalizaDependencias(ref.Referencia, QString());
         MarcaGPS(ref.Referencia);
         return o;
@@ -87,7 +87,7 @@ json::object JsonReferencia(const TTXTRefer& ref, int i, const QString& sContext
     for (const auto& e : ref.ilRefer) {
         json::object t{{"id", e->nIdioma}, {"trad", AJson(e->Referencia)}};
         CompilaExpReferencia(e->Referencia, nullptr, sCodigo);
-        if (!sCodigo.isEmpty()) t["codcomp"] = AJson(sCodigo);
+        if (!sCodigo.isEmpty()) PonTexto(t, "codcomp", sCodigo);
         AnalizaDependencias(e->Referencia, QString());
         r.push_back(std::move(t));
     }
@@ -110,12 +110,12 @@ json::array JsonOrdenes(const TListaPropia<TOrdenCodQue>& l, const QString& sNom
         TOrdenCodQue& o = *l[i];
         json::object n{{"id", i}};
         if (!o.sCondicion.isEmpty()) {
-            n["cnd"] = AJson(MayusculasFueraDeComillas(o.sCondicion));
+            PonTexto(n, "cnd", MayusculasFueraDeComillas(o.sCondicion));
             if (CompilaCondicion(&o, ContextoNodo("Orden de código %s en variable %s", QString::number(i + 1), sNombre),
                                  true))
-                n["codcomp"] = AJson(o.sCodComp);
+                PonTexto(n, "codcomp", o.sCodComp);
         }
-        n["ord"] = AJson(o.sOrden);
+        PonTexto(n, "ord", o.sOrden);
         a.push_back(std::move(n));
     }
     return a;
@@ -142,14 +142,14 @@ json::array JsonSaltos(TListaPropia<T>& l, bool fConId, bool fEsMacro, const cha
         T& s = *l[i];
         json::object o;
         if (fConId) o["id"] = i;
-        o["nomvar"] = AJson(s.sNomVar);
+        PonTexto(o, "nomvar", s.sNomVar);
         if (!s.sCondicion.isEmpty()) {
-            o["cnd"] = AJson(MayusculasFueraDeComillas(s.sCondicion));
+            PonTexto(o, "cnd", MayusculasFueraDeComillas(s.sCondicion));
             if (!fEsMacro &&
                 CompilaDirecta(s, true, [&] { return ContextoNodo(sPlantilla, QString::number(i + 1), sTabla); }))
-                o["codcomp"] = AJson(s.sCodComp);
+                PonTexto(o, "codcomp", s.sCodComp);
         }
-        if (!s.sDescrip.isEmpty()) o["des"] = AJson(s.sDescrip);
+        if (!s.sDescrip.isEmpty()) PonTexto(o, "des", s.sDescrip);
         if (s.fSistema) o["sis"] = 1;
         a.push_back(std::move(o));
     }
@@ -260,15 +260,15 @@ void TSubTablaitems::Guardar(json::object& NodoA, int nCont, int nSubtablas, boo
     LogEstudio(QStringLiteral("               Guarda subtabla ") + sNombre);
     const bool fUna = nSubtablas == 1;
     NodoA["id"] = nCont;
-    if (!sNombre.isEmpty() && !fUna) NodoA["nomvar"] = AJson(sNombre);
+    if (!sNombre.isEmpty() && !fUna) PonTexto(NodoA, "nomvar", sNombre);
     NodoA["tipotabla"] = Tipotabla;
     NodoA["tipovar"] = int(Tipo);
     NodoA["necesaria"] = fImprescindible ? 1 : 0;
     NodoA["ordencods"] = nOrdenCods;
     if (fBotones) NodoA["botones"] = 1;
-    if (!sNS.isEmpty()) NodoA["ns"] = AJson(sNS);
-    if (!sNC.isEmpty()) NodoA["nc"] = AJson(sNC);
-    if (!sValIntro.isEmpty()) NodoA["valintro"] = AJson(sValIntro);
+    if (!sNS.isEmpty()) PonTexto(NodoA, "ns", sNS);
+    if (!sNC.isEmpty()) PonTexto(NodoA, "nc", sNC);
+    if (!sValIntro.isEmpty()) PonTexto(NodoA, "valintro", sValIntro);
     if (fprohibidas) NodoA["prohi"] = 1;
     if (nTamAlfa > 0) NodoA["tamalfa"] = nTamAlfa;
     if (fmultilinea && Tipotabla == nTablaTexto) {
@@ -278,25 +278,25 @@ void TSubTablaitems::Guardar(json::object& NodoA, int nCont, int nSubtablas, boo
     if (nMosSlider == 1) NodoA["mosslider"] = 1;
     if (nMosCombo == 1) NodoA["moscombo"] = 1;
     if (fEstandar) NodoA["std"] = 1;
-    if (!sSlidValIni.isEmpty()) NodoA["slidvalini"] = AJson(sSlidValIni);
+    if (!sSlidValIni.isEmpty()) PonTexto(NodoA, "slidvalini", sSlidValIni);
     if (nSlidMostrarVal) NodoA["slidmosval"] = 1;
-    if (Tipotabla == nTablaValoracion) NodoA["rango"] = AJson(sRango);
-    if (Tipotabla == nTablaReparto) NodoA["reparto"] = AJson(sReparto);
-    if (Tipotabla == nTablaRanking) NodoA["maximo"] = AJson(sMaximo);
+    if (Tipotabla == nTablaValoracion) PonTexto(NodoA, "rango", sRango);
+    if (Tipotabla == nTablaReparto) PonTexto(NodoA, "reparto", sReparto);
+    if (Tipotabla == nTablaRanking) PonTexto(NodoA, "maximo", sMaximo);
     NodoA["espacio"] = fUna ? 100 : nespacio;
     NodoA["fstic"] = nEstiloCol;
-    NodoA["clasetic"] = AJson(sClaseCol);
+    PonTexto(NodoA, "clasetic", sClaseCol);
     if (!ilplaceholder.IsEmpty()) {
         LogEstudio(QStringLiteral("          Guarda placeholder "));
         json::array a = JsonTextos(ilplaceholder, true);
         if (!a.empty()) NodoA["pholder"] = std::move(a);
     }
     if (!sCondicion.isEmpty()) {
-        NodoA["cnd"] = AJson(MayusculasFueraDeComillas(sCondicion));
+        PonTexto(NodoA, "cnd", MayusculasFueraDeComillas(sCondicion));
         if (CompilaDirecta(*this, !fEsMacro, [&] {
                 return ContextoNodo("Subtabla %s de %s", QString::number(nCont), NombreTablaDe(this));
             }))
-            NodoA["codcomp"] = AJson(sCodComp);
+            PonTexto(NodoA, "codcomp", sCodComp);
     }
     LogEstudio(QStringLiteral("                   Guarda sbti  txt_subtab"));
     if (!ilDescrip.IsEmpty()) NodoA["txt_subtab"] = JsonTextos(ilDescrip);
@@ -322,20 +322,20 @@ void TSubTablaitems::Guardar(json::object& NodoA, int nCont, int nSubtablas, boo
             json::object o;
             if (i < Imagenes.size() && !Imagenes[i].isEmpty()) {
                 CopiaImagenCodigo(Imagenes[i]);
-                o["img"] = AJson(NombreArchivo(Imagenes[i]));
+                PonTexto(o, "img", NombreArchivo(Imagenes[i]));
                 o["imgx"] = i < tamx.Count() ? tamx[i] : 0;
                 o["imgy"] = i < tamy.Count() ? tamy[i] : 0;
             }
-            o["def"] = AJson(c.DefCod);
+            PonTexto(o, "def", c.DefCod);
             if (c.nFijo >= 1 && c.nFijo <= 3) o["fijo"] = c.nFijo;
             if (c.nExcluyente == 1) o["exc"] = 1;
             if (c.nOculta == 1) o["oct"] = 1;
             if (!c.sCondicion.isEmpty()) {
-                o["cnd"] = AJson(MayusculasFueraDeComillas(c.sCondicion));
+                PonTexto(o, "cnd", MayusculasFueraDeComillas(c.sCondicion));
                 if (CompilaDirecta(c, !fEsMacro, [&] {
                         return ContextoNodo("Código %s de variable %s", QString::number(i + 1), sNombre);
                     }))
-                    o["codcomp"] = AJson(c.sCodComp);
+                    PonTexto(o, "codcomp", c.sCodComp);
             }
             json::array& noms = o["noms"].emplace_array();
             if (e)
@@ -432,7 +432,7 @@ QString TextoCopiaSubtabla(TSubTablaitems& s)
     json::object nodo;
     s.Guardar(nodo, 1, 1);
     nodo["espacio"] = s.nespacio;
-    nodo["nomvar"] = AJson(s.sNombre);
+    PonTexto(nodo, "nomvar", s.sNombre);
     json::object doc{{"copiado", json::object{{"subtabla", json::array{std::move(nodo)}}}}};
     return QString::fromLatin1(JsonATextoAscii(doc));
 }
@@ -472,11 +472,11 @@ void GuardarValoresDefecto(TTablaitems& t, json::object& Nodo, bool fEsMacro)
             const QString sCtx = ContextoNodo("Valor por defecto %s de %s ", QString::number(m), sVar);
             json::object o;
             if (!vd.sCondicion.isEmpty()) {
-                o["cnd"] = AJson(vd.sCondicion);
+                PonTexto(o, "cnd", vd.sCondicion);
                 if (!fEsMacro) {
                     const QByteArray* pRef = m > 1 && !mstCondicion.isEmpty() ? &mstCondicion : nullptr;
                     const QString sCod = CodigoCondicion(vd.sCondicion, sCtx, pRef, m == 1 ? &mstCondicion : nullptr);
-                    if (!sCod.isEmpty()) o["codcomp"] = AJson(sCod);
+                    if (!sCod.isEmpty()) PonTexto(o, "codcomp", sCod);
                 }
             }
             // Dependencies and GPS use of one value text.
@@ -491,7 +491,7 @@ void GuardarValoresDefecto(TTablaitems& t, json::object& Nodo, bool fEsMacro)
             };
             if (vd.ilValDef.IsEmpty()) {
                 if (HayListasDependencias()) analiza(vd.sValDef);
-                o["xpr"] = AJson(vd.sValDef);
+                PonTexto(o, "xpr", vd.sValDef);
                 if (!fEsMacro) {
                     QStringList slErr;
                     ValidaExpresion(vd.sValDef, pVar, QString(), slErr);
@@ -518,7 +518,7 @@ void GuardarValoresDefecto(TTablaitems& t, json::object& Nodo, bool fEsMacro)
                 const QByteArray* pRef = m > 1 && !mstValor.isEmpty() ? &mstValor : nullptr;
                 const std::optional<QByteArray> bin = CompilaExpReferencia(vd.sValDef, pRef, sCodigo);
                 if (m == 1 && bin) mstValor = *bin;
-                if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
+                if (!sCodigo.isEmpty()) PonTexto(o, "xpr_codcomp", sCodigo);
             }
             valdefs.push_back(std::move(o));
             LogEstudio(QStringLiteral("            Añade valdef ") + QString::number(m - 1));
@@ -533,7 +533,7 @@ void GuardarValoresDefecto(TTablaitems& t, json::object& Nodo, bool fEsMacro)
 void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro)
 {
     TEstudioQue* est = DameEstudio();
-    Nodo["nom"] = AJson(sNomTabla);
+    PonTexto(Nodo, "nom", sNomTabla);
     Nodo["preg"] = nPreg;
     Nodo["pag"] = nPag;
     Nodo["color"] = ColorARGB(Color);
@@ -543,7 +543,7 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
         Nodo["borde"] = 1;
         Nodo["bcolor"] = ColorARGB(ColorBorde);
         Nodo["wborde"] = nAnchoBorde;
-        Nodo["tborde"] = AJson(sTipoBorde);
+        PonTexto(Nodo, "tborde", sTipoBorde);
     }
     const std::pair<const char*, bool> aMarcas[] = {{"scroll", fScroll},   {"tabh", fTabHorizontal},
                                                     {"plegado", fPlegado}, {"horiz", fHoriz},
@@ -594,11 +594,11 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
             TTXTTITextos& f = *ilTextos[i];
             json::object o{{"id", i}};
             if (!f.sCondicion.isEmpty()) {
-                o["cnd"] = AJson(MayusculasFueraDeComillas(f.sCondicion));
+                PonTexto(o, "cnd", MayusculasFueraDeComillas(f.sCondicion));
                 // Rows compile also in macro templates; there a failure is expected.
                 if (CompilaDirecta(f, !fEsMacro,
                                    [&] { return ContextoNodo("Fila %s de %s", QString::number(i + 1), sNomTabla); }))
-                    o["codcomp"] = AJson(f.sCodComp);
+                    PonTexto(o, "codcomp", f.sCodComp);
             }
             if (f.nFijo >= 1 && f.nFijo <= 3) o["fijo"] = f.nFijo;
             if (f.fVariable) o["varab"] = 1;
@@ -624,11 +624,11 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
                 TGrupoCodigos& g = *GrupCod[i];
                 json::object o{{"id", g.idgrupo}};
                 if (!g.sCondicion.isEmpty()) {
-                    o["cnd"] = AJson(MayusculasFueraDeComillas(g.sCondicion));
+                    PonTexto(o, "cnd", MayusculasFueraDeComillas(g.sCondicion));
                     if (!fEsMacro &&
                         CompilaCondicion(&g, ContextoNodo("Grupo %s de variable %s", QString::number(i + 1), sNomTabla),
                                          true))
-                        o["codcomp"] = AJson(g.sCodComp);
+                        PonTexto(o, "codcomp", g.sCodComp);
                 }
                 if (g.nFijo > 0) o["fijo"] = g.nFijo;
                 if (g.Orden > 0) o["ord"] = g.Orden;
@@ -661,16 +661,16 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
     }
     LogEstudio(QStringLiteral("        Guarda TI fuentes  ") + sNomTabla);
     Nodo["ftip"] = nEstiloPre;
-    Nodo["clasetip"] = AJson(sClasePre);
+    PonTexto(Nodo, "clasetip", sClasePre);
     Nodo["ftic"] = nEstiloCod;
-    Nodo["clasetic"] = AJson(sClaseCod);
+    PonTexto(Nodo, "clasetic", sClaseCod);
     Nodo["ftit"] = nEstiloText;
-    Nodo["clasetit"] = AJson(sClaseText);
+    PonTexto(Nodo, "clasetit", sClaseText);
     Nodo["ftiv"] = nEstiloVars;
-    Nodo["clasetiv"] = AJson(sClaseVars);
+    PonTexto(Nodo, "clasetiv", sClaseVars);
     if (fPie) {
         Nodo["ftipie"] = nEstiloPie;
-        Nodo["clasepie"] = AJson(sClasePie);
+        PonTexto(Nodo, "clasepie", sClasePie);
     }
     if (!Saltos.IsEmpty()) {
         LogEstudio(QStringLiteral("        Guarda TI saltos  ") + sNomTabla);
@@ -688,12 +688,12 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
             TControlQue& c = *Controles[i];
             json::object o;
             if (!c.sCondicion.isEmpty()) {
-                o["cnd"] = AJson(MayusculasFueraDeComillas(c.sCondicion));
+                PonTexto(o, "cnd", MayusculasFueraDeComillas(c.sCondicion));
                 const QByteArray* pRef = i > 0 && !mstPrimero.isEmpty() ? &mstPrimero : nullptr;
                 if (!fEsMacro &&
                     CompilaCondicion(&c, ContextoNodo("Control %s de %s", QString::number(i + 1), sNomTabla), true,
                                      pRef)) {
-                    o["codcomp"] = AJson(c.sCodComp);
+                    PonTexto(o, "codcomp", c.sCodComp);
                     if (i == 0) mstPrimero = c.mst;
                 }
             }
@@ -710,17 +710,17 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
         for (const auto& ref : ilRefControles) {
             json::object o;
             if (!ref->Condicion.isEmpty()) {
-                o["cnd"] = AJson(ref->Condicion);
+                PonTexto(o, "cnd", ref->Condicion);
                 if (!fEsMacro) {
                     const QString sCod = CodigoCondicion(ref->Condicion, sCtx);
-                    if (!sCod.isEmpty()) o["codcomp"] = AJson(sCod);
+                    if (!sCod.isEmpty()) PonTexto(o, "codcomp", sCod);
                 }
             }
             QString sCodigo;
             if (ref->ilRefer.IsEmpty()) {
-                o["xpr"] = AJson(ref->Referencia);
+                PonTexto(o, "xpr", ref->Referencia);
                 CompilaExpReferencia(ref->Referencia, nullptr, sCodigo);
-                if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
+                if (!sCodigo.isEmpty()) PonTexto(o, "xpr_codcomp", sCodigo);
                 if (!fEsMacro) AnalizaDependencias(ref->Referencia, QString());
                 RecogeBotones(ref->Referencia);
                 MarcaGPS(ref->Referencia);
@@ -733,7 +733,7 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
                     if (e->Referencia.isEmpty()) continue;
                     json::object t{{"id", e->nIdioma}, {"trad", AJson(e->Referencia)}};
                     CompilaExpReferencia(e->Referencia, nullptr, sCodigo);
-                    if (!sCodigo.isEmpty()) t["codcomp"] = AJson(sCodigo);
+                    if (!sCodigo.isEmpty()) PonTexto(t, "codcomp", sCodigo);
                     if (!fEsMacro) AnalizaDependencias(e->Referencia, sNomTabla);
                     RecogeBotones(e->Referencia);
                     MarcaGPS(e->Referencia);
@@ -741,7 +741,7 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
                     QStringList slErr;
                     ValidaExpresion(sTrad, nullptr, QString(), slErr);
                     if (slErr.isEmpty())
-                        t["trad"] = AJson(sTrad);
+                        PonTexto(t, "trad", sTrad);
                     else
                         AnyadeErrores(sCtx, slErr);
                     r.push_back(std::move(t));

@@ -46,17 +46,17 @@ template <class L> void GuardaCodigos(L& a, TVariableQue& v, bool fImg, bool fEs
     for (int i = 0; i < v.Codigos->Count(); ++i) {
         TCodigoQue& c = *v.Codigos->GetItems(i);
         auto&& o = NuevoObjeto(a);
-        o["def"] = AJson(c.DefCod);
+        PonTexto(o, "def", c.DefCod);
         if (c.nFijo > 0) o["fijo"] = c.nFijo;
         if (c.nExcluyente == 1) o["exc"] = 1;
         if (c.nOculto == 1) o["oct"] = 1;
         if (c.nOcultoNSNC == 1) o["octnsnc"] = 1;
         if (!c.sCondicion.isEmpty() && v.nCuadro == -1) {
-            o["cnd"] = AJson(c.sCondicion);
+            PonTexto(o, "cnd", c.sCondicion);
             if (!fEsMacro) {
                 const QByteArray* pRef = i > 0 && !mstRef.isEmpty() ? &mstRef : nullptr;
                 if (CompilaCondicion(&c, ContextoCodigo(i, v), true, pRef)) {
-                    o["codcomp"] = AJson(c.sCodComp);
+                    PonTexto(o, "codcomp", c.sCodComp);
                     if (i == 0) mstRef = c.mst;
                 }
             }
@@ -65,12 +65,12 @@ template <class L> void GuardaCodigos(L& a, TVariableQue& v, bool fImg, bool fEs
         if (!c.Imagen.isEmpty()) {
             const QString sImg =
                 EsNombreArchivoSimple(c.Imagen) ? NormalizarNombreArchivo(c.Imagen, gEdicion.sDirEstudio) : c.Imagen;
-            o["img"] = AJson(sImg);
+            PonTexto(o, "img", sImg);
             o["imgx"] = c.tamx;
             o["imgy"] = c.tamy;
             PreparaImagen(i, v, c, sImg, fImg);
         }
-        if (!c.sVarAbierta.isEmpty()) o["varab"] = AJson(c.sVarAbierta);
+        if (!c.sVarAbierta.isEmpty()) PonTexto(o, "varab", c.sVarAbierta);
         PonTextosBloque(o, "noms", c.ilTxtCods, true);
         if (!c.fichimg.isEmpty()) o["fichimg"] = json::string(c.fichimg.toBase64().constData());
         if (!c.Imagen.isEmpty() || !c.fichimg.isEmpty()) fHayImg = true;
@@ -84,10 +84,10 @@ template <class L> void GuardaGrupos(L& a, TVariableQue& v, bool fEsMacro)
         auto&& o = NuevoObjeto(a);
         o["id"] = g.idgrupo;
         if (!g.sCondicion.isEmpty()) {
-            o["cnd"] = AJson(MayusculasFueraDeComillas(g.sCondicion));
+            PonTexto(o, "cnd", MayusculasFueraDeComillas(g.sCondicion));
             if (!fEsMacro &&
                 CompilaCondicion(&g, ContextoBloque("Grupo %s de variable %s", QString::number(i + 1), v.sNomVar), true))
-                o["codcomp"] = AJson(g.sCodComp);
+                PonTexto(o, "codcomp", g.sCodComp);
         }
         if (g.nFijo > 0) o["fijo"] = g.nFijo;
         if (g.Orden > 0) o["ord"] = g.Orden;
@@ -107,10 +107,10 @@ template <class L> void GuardaOrdenes(L& a, TVariableQue& v, bool fEsMacro)
         auto&& o = NuevoObjeto(a);
         o["id"] = i;
         if (!r.sCondicion.isEmpty()) {
-            o["cnd"] = AJson(MayusculasFueraDeComillas(r.sCondicion));
-            if (!fEsMacro && CompilaCondicion(&r, ContextoOrden(i, v), true)) o["codcomp"] = AJson(r.sCodComp);
+            PonTexto(o, "cnd", MayusculasFueraDeComillas(r.sCondicion));
+            if (!fEsMacro && CompilaCondicion(&r, ContextoOrden(i, v), true)) PonTexto(o, "codcomp", r.sCodComp);
         }
-        o["ord"] = AJson(r.sOrden);
+        PonTexto(o, "ord", r.sOrden);
     }
 }
 

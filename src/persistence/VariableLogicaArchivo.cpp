@@ -40,15 +40,15 @@ void GuardaDestinos(L& a, TVariableQue& v, TListaPropia<T>& l, const char* sCtx,
     for (int i = 0; i < l.Count(); ++i) {
         T& s = *l[i];
         auto&& o = NuevoObjeto(a);
-        o["nomvar"] = AJson(s.sNomVar);
-        o["cnd"] = AJson(s.sCondicion);
-        if (!s.sDescrip.isEmpty()) o["des"] = AJson(s.sDescrip);
+        PonTexto(o, "nomvar", s.sNomVar);
+        PonTexto(o, "cnd", s.sCondicion);
+        if (!s.sDescrip.isEmpty()) PonTexto(o, "des", s.sDescrip);
         if (s.fSistema) o["sis"] = 1;
         if (s.nIncidencia != -1 && ExisteIncidencia(s.nIncidencia)) o["inc"] = s.nIncidencia;
         o["guiones"] = s.fSistema ? 0 : 1;
         const bool fAnalizaDes = s.sNomVar == sEmail || (fSalto && s.sNomVar == QLatin1String("@CAMBIARIDIOMA@"));
         if (HayListasDependencias() && fAnalizaDes) AnalizaDependencias(s.sDescrip, v.sNomVar);
-        if (!fEsMacro && CompilaCondicion(&s, Ctx(sCtx, i, v), true)) o["codcomp"] = AJson(s.sCodComp);
+        if (!fEsMacro && CompilaCondicion(&s, Ctx(sCtx, i, v), true)) PonTexto(o, "codcomp", s.sCodComp);
         if (HayListasDependencias() && !fEsMacro) AnalizaDependencias(s.sCondicion, v.sNomVar);
     }
 }
@@ -59,7 +59,7 @@ template <class L> void GuardaControles(L& a, TVariableQue& v, bool fEsMacro)
     for (int i = 0; i < v.Controles.Count(); ++i) {
         TControlQue& c = *v.Controles[i];
         auto&& o = NuevoObjeto(a);
-        o["cnd"] = AJson(c.sCondicion);
+        PonTexto(o, "cnd", c.sCondicion);
         o["acc"] = c.Accion;
         if (c.fSistema) o["sis"] = 1;
         PonTextosBloque(o, "mens", c.ilTxtControl, true);
@@ -70,7 +70,7 @@ template <class L> void GuardaControles(L& a, TVariableQue& v, bool fEsMacro)
             if (!fEsMacro) {
                 const QByteArray* pRef = i > 0 && !mstRef.isEmpty() ? &mstRef : nullptr;
                 if (CompilaCondicion(&c, Ctx("Control %s de %s", i, v), true, pRef)) {
-                    o["codcomp"] = AJson(c.sCodComp);
+                    PonTexto(o, "codcomp", c.sCodComp);
                     if (i == 0) mstRef = c.mst;
                 }
             }
@@ -90,18 +90,18 @@ template <class L> void GuardaRefTabs(L& a, TVariableQue& v, bool fEsMacro)
         TRefTabQue& r = *v.RefTabs[i];
         const QString sCtx = Ctx("Referencia %s de %s :", i, v);
         auto&& o = NuevoObjeto(a);
-        o["campmos"] = AJson(r.sCampoMostrar);
-        o["campvis"] = AJson(r.sCamposAVisualizar);
-        o["tabla"] = AJson(r.sTabla);
-        o["campord"] = AJson(r.sOrden);
+        PonTexto(o, "campmos", r.sCampoMostrar);
+        PonTexto(o, "campvis", r.sCamposAVisualizar);
+        PonTexto(o, "tabla", r.sTabla);
+        PonTexto(o, "campord", r.sOrden);
         if (!r.sCondicion.isEmpty()) {
-            o["cnd"] = AJson(r.sCondicion);
-            if (!fEsMacro && CompilaCondicion(&r, sCtx, true)) o["codcomp"] = AJson(r.sCodComp);
+            PonTexto(o, "cnd", r.sCondicion);
+            if (!fEsMacro && CompilaCondicion(&r, sCtx, true)) PonTexto(o, "codcomp", r.sCodComp);
         }
         json::value propio;
         const json::value* w = nullptr;
         if (!r.sCondicionSQL.isEmpty()) {
-            o["cndsql"] = AJson(r.sCondicionSQL);
+            PonTexto(o, "cndsql", r.sCondicionSQL);
             QString sError;
             w = ArbolWhereSQLGuardado(r.sCondicionSQL, propio, sError);
             if (w)
@@ -155,18 +155,18 @@ template <class L> void GuardaValDefs(L& a, TVariableQue& v, bool fEsMacro)
         const QString sCtx = CtxValDef(i, v);
         auto&& o = NuevoObjeto(a);
         if (!d.sCondicion.isEmpty()) {
-            o["cnd"] = AJson(d.sCondicion);
+            PonTexto(o, "cnd", d.sCondicion);
             TExpComp cond;
             cond.sCondicion = d.sCondicion;
             const QByteArray* pRef = i > 0 && !mstCnd.isEmpty() ? &mstCnd : nullptr;
             if (!fEsMacro && CompilaCondicion(&cond, sCtx, true, pRef)) {
-                o["codcomp"] = AJson(cond.sCodComp);
+                PonTexto(o, "codcomp", cond.sCodComp);
                 if (i == 0) mstCnd = cond.mst;
             }
         }
         if (d.ilValDef.IsEmpty()) {
             RecogeValDef(i, d.sValDef, v, fEsMacro);
-            o["xpr"] = AJson(d.sValDef);
+            PonTexto(o, "xpr", d.sValDef);
             LineasError(sCtx, ProblemasExpresion(d.sValDef, &v));
         } else {
             {
@@ -175,7 +175,7 @@ template <class L> void GuardaValDefs(L& a, TVariableQue& v, bool fEsMacro)
                     if (e->sValDef.isEmpty()) continue;
                     auto&& t = NuevoObjeto(refer);
                     t["id"] = e->nIdioma;
-                    t["trad"] = AJson(e->sValDef);
+                    PonTexto(t, "trad", e->sValDef);
                     RecogeValDef(i, e->sValDef, v, fEsMacro);
                     LineasError(sCtx, ProblemasExpresion(e->sValDef, &v));
                 }
@@ -190,7 +190,7 @@ template <class L> void GuardaValDefs(L& a, TVariableQue& v, bool fEsMacro)
         } else {
             CompilaExpReferencia(d.sValDef, &mstXpr, sCodigo);
         }
-        if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
+        if (!sCodigo.isEmpty()) PonTexto(o, "xpr_codcomp", sCodigo);
         if (gComun.fLogActivo) LogEstudio(QStringLiteral("            Añade valdef ") + QString::number(i));
     }
 }

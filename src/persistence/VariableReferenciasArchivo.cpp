@@ -40,16 +40,16 @@ template <class L> void GuardaReferencias(L& a, TVariableQue& v, TListaPropia<TT
         const QString sCtx = Contexto(t, i + 1, v);
         auto&& o = NuevoObjeto(a);
         if (!r.Condicion.isEmpty()) {
-            o["cnd"] = AJson(r.Condicion);
+            PonTexto(o, "cnd", r.Condicion);
             TExpComp cond;
             cond.sCondicion = r.Condicion;
-            if (!fEsMacro && CompilaCondicion(&cond, sCtx, true)) o["codcomp"] = AJson(cond.sCodComp);
+            if (!fEsMacro && CompilaCondicion(&cond, sCtx, true)) PonTexto(o, "codcomp", cond.sCodComp);
         }
         if (r.ilRefer.IsEmpty()) {
-            o["xpr"] = AJson(r.Referencia);
+            PonTexto(o, "xpr", r.Referencia);
             QString sCodigo;
             CompilaExpReferencia(r.Referencia, nullptr, sCodigo);
-            if (!sCodigo.isEmpty()) o["xpr_codcomp"] = AJson(sCodigo);
+            if (!sCodigo.isEmpty()) PonTexto(o, "xpr_codcomp", sCodigo);
             Recoge(r.Referencia, QString(), t, fEsMacro);
             LineasError(sCtx, ProblemasExpresion(r.Referencia, &v));
         } else {
@@ -58,14 +58,14 @@ template <class L> void GuardaReferencias(L& a, TVariableQue& v, TListaPropia<TT
                 if (e->Referencia.isEmpty()) continue;
                 auto&& eo = NuevoObjeto(refer);
                 eo["id"] = e->nIdioma;
-                eo["trad"] = AJson(e->Referencia);
+                PonTexto(eo, "trad", e->Referencia);
                 QString sCodigo;
                 CompilaExpReferencia(e->Referencia, nullptr, sCodigo);
-                if (!sCodigo.isEmpty()) eo["codcomp"] = AJson(sCodigo);
+                if (!sCodigo.isEmpty()) PonTexto(eo, "codcomp", sCodigo);
                 Recoge(e->Referencia, v.sNomVar, t, fEsMacro);
                 QString sTexto = e->Referencia;
                 const QStringList sl = ProblemasExpresion(sTexto, &v);
-                if (sl.isEmpty()) eo["trad"] = AJson(sTexto);
+                if (sl.isEmpty()) PonTexto(eo, "trad", sTexto);
                 LineasError(sCtx, sl);
             }
         }

@@ -49,8 +49,6 @@ const char* const sCtxValidaRefer = QT_TRANSLATE_NOOP("vorlith", "Referencia en 
 
 // ---- writing helpers
 
-template <class N> void PonTexto(N& o, std::string_view k, const QString& s) { o[k] = AJson(s); }
-
 template <typename H>
 json::array Idiomas(const TListaTxt<H>& l, bool fConVacios = false)
 {

@@ -285,6 +285,39 @@ TEST(JsonEscritura, AJsonComoUtf8)
     }
 }
 
+// A text written from its UTF-16 units gives the bytes of its UTF-8 form:
+// controls, escapes, pairs and lone surrogates, a member given again.
+TEST(JsonEscritura, TextoEscritoDirectoIgualQueSuFormaUtf8)
+{
+    std::mt19937 rnd(47);
+    const char16_t aUnidades[] = {u'a', u'"', u'\\', u'/', u'\n', u'\0', u'\x7f', u'\x80', u'ñ', u'€',
+                                  0xD83D, 0xDE00, 0xDBFF, 0xDC00, 0xFFFF};
+    for (int k = 0; k < 3000; ++k) {
+        QString aTextos[3];
+        for (QString& s : aTextos)
+            for (int n = int(rnd() % 12); n > 0; --n) s += QChar(aUnidades[rnd() % std::size(aUnidades)]);
+        json::object arbol;
+        TTextoJsonPorPartes t;
+        t.AbreLista("l");
+        {
+            TObjetoTexto n = t.ObjetoElemento();
+            for (const auto& [sClave, sTexto] : {std::pair{"a", aTextos[0]}, {"b", aTextos[1]}, {"a", aTextos[2]}}) {
+                PonTexto(arbol, sClave, sTexto);
+                PonTexto(n, sClave, sTexto);
+            }
+            json::array lista;
+            auto l = n.Lista("c");
+            for (const QString& s : aTextos) {
+                NuevoTexto(lista, s);
+                NuevoTexto(l, s);
+            }
+            arbol["c"] = std::move(lista);
+        }
+        t.CierraLista();
+        ASSERT_EQ(t.Termina(json::object()), Referencia(json::object{{"l", json::array{arbol}}}, false)) << k;
+    }
+}
+
 json::object& NuevoObjetoEn(json::object& n, std::string_view k) { return n[k].emplace_object(); }
 TObjetoTexto NuevoObjetoEn(TObjetoTexto& n, std::string_view k) { return n.Objeto(k); }
 
