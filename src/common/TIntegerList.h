@@ -93,7 +93,9 @@ private:
     static_assert(alignof(E) <= alignof(Cabecera));
     static E* Datos(Cabecera* c) { return std::launder(reinterpret_cast<E*>(reinterpret_cast<char*>(c) + sizeof(Cabecera))); }
     size_t Capacidad() const { return b ? b->cap : 0; }
-    void Crece() { Reserva(Capacidad() < 4 ? 4 : Capacidad() * 2); }
+    // The first block fills malloc's smallest chunk (24 usable bytes).
+    static constexpr size_t nCapInicial = sizeof(E) < 16 ? 16 / sizeof(E) : 1;
+    void Crece() { Reserva(Capacidad() ? Capacidad() * 2 : nCapInicial); }
     void Reserva(size_t nCap)
     {
         if (nCap <= Capacidad()) return;
