@@ -407,11 +407,18 @@ void TPagina::Cargar(const json::object& Nodo, QStringList& slVarOri, QStringLis
     const json::array* a = JArray(n, "pregs");
     if (!a) return;
     TEstudioQue* e = DameEstudio();
+    const QString sPanel = Tr("Panel ");
+    QString sNom;
+    int nNumNombre = 0;
     for (size_t i = 0; i < a->size(); ++i) {
         if (!(*a)[i].is_object()) continue;
         const json::object& o = (*a)[i].get_object();
         const int nNum = int(JLeeEntero(o, "preg"));
-        const QString sNom = Tr("Panel ") + QString::number(nNum);
+        // Questions of the same number share one name text.
+        if (sNom.isEmpty() || nNum != nNumNombre) {
+            sNom = sPanel + QString::number(nNum);
+            nNumNombre = nNum;
+        }
         auto q = std::make_unique<TPregunta>(sNom, nNum);
         TPregunta* p = q.get();
         ListPreg.Add(std::move(q));
