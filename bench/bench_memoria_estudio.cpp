@@ -2,11 +2,14 @@
 // empty questions over 100 pages of 10,000, one of 10^6 empty pages, and the
 // generated study of 15,000 fields. Reports the file's size, the peak
 // resident memory of the load and of the save above what the process held
-// before each (per byte of the file, and the save's over the load's), and
-// their times. Run it alone so that the peaks it reports are its own.
+// before each (per byte of the file, and the save's over the load's), their
+// times, and the size of a question and of a page object. Run it alone so
+// that the peaks it reports are its own.
 #include "EstudioGenerado.h"
 #include "GeneraEstudioArchivo.h"
 #include "common/JsonUtil.h"
+#include "model/TPagina.h"
+#include "model/TPregunta.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -119,6 +122,8 @@ void BM_MemoriaCargaGuardado(benchmark::State& st)
     st.counters["guardado/carga"] = nGuardado / nCarga;
     st.counters["ms_carga"] = nMsCarga;
     st.counters["ms_guardado"] = nMsGuardado;
+    st.counters["bytes_TPregunta"] = double(sizeof(TPregunta));
+    st.counters["bytes_TPagina"] = double(sizeof(TPagina));
     LiberaEstudio();
     LiberaRegistros();
 }

@@ -71,7 +71,7 @@ bool Contiene(const L& lista, const TVisualComp* c)
 bool PreguntaTiene(const TPregunta* q, const TVisualComp* c)
 {
     return q == c || Contiene(q->ListText, c) || Contiene(q->ListImg, c) || Contiene(q->ListSon, c) ||
-           Contiene(q->ListVideo, c) || Contiene(q->ListVar, c) || Contiene(q->ListBot, c);
+           Contiene(q->ListVideo, c) || Contiene(q->ListVar, c) || Contiene(q->DameExtra().ListBot, c);
 }
 }   // namespace
 

@@ -79,7 +79,7 @@ private:
 
     void Orden(TPregunta& q)
     {
-        if (fListas) q.ilorden.Add(nContOrden++);
+        if (fListas) q.CreaExtra().ilorden.Add(nContOrden++);
     }
     json::object Elemento(int p, const char* sTipo) const
     {
@@ -286,7 +286,7 @@ void TConstructorFlujo::Componentes(int p, TPregunta& q)
 
 void TConstructorFlujo::Pregunta(TPagina& pag, int p, TPregunta& q)
 {
-    if (fListas) q.ilorden.Clear();
+    if (TPreguntaExtra* x = q.Extra(); fListas && x) x->ilorden.Clear();
     if (q.fBloque)
         Bloque(p, q);
     else if (q.Bloque == 4)

@@ -99,14 +99,15 @@ void LeeFondo(TPregunta& q, const json::object& Nodo)
 {
     q.color = TColor(JLeeEntero(Nodo, "color"));
     if (JTiene(Nodo, "fondo")) {
-        q.sFondoImagen = JLeeTexto(Nodo, "fondo");
-        if (JTiene(Nodo, "size")) q.nFondoSize = int(JLeeEntero(Nodo, "size"));
-        if (JTiene(Nodo, "width")) q.nFondoWidth = int(JLeeEntero(Nodo, "width"));
-        if (JTiene(Nodo, "height")) q.nFondoHeight = int(JLeeEntero(Nodo, "height"));
-        if (JTiene(Nodo, "position")) q.nFondoPosition = int(JLeeEntero(Nodo, "position"));
-        if (JTiene(Nodo, "repeat")) q.nFondoRepeat = int(JLeeEntero(Nodo, "repeat"));
+        TPreguntaExtra& x = q.CreaExtra();
+        x.sFondoImagen = JLeeTexto(Nodo, "fondo");
+        if (JTiene(Nodo, "size")) x.nFondoSize = int(JLeeEntero(Nodo, "size"));
+        if (JTiene(Nodo, "width")) x.nFondoWidth = int(JLeeEntero(Nodo, "width"));
+        if (JTiene(Nodo, "height")) x.nFondoHeight = int(JLeeEntero(Nodo, "height"));
+        if (JTiene(Nodo, "position")) x.nFondoPosition = int(JLeeEntero(Nodo, "position"));
+        if (JTiene(Nodo, "repeat")) x.nFondoRepeat = int(JLeeEntero(Nodo, "repeat"));
     }
-    if (JTiene(Nodo, "clase")) q.sClaseFondo = JLeeTexto(Nodo, "clase");
+    if (JTiene(Nodo, "clase")) q.CreaExtra().sClaseFondo = JLeeTexto(Nodo, "clase");
 }
 
 // The field built from the node, not yet registered; null when skipped.

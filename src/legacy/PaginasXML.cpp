@@ -402,7 +402,7 @@ void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QString
         if (g) {
             QByteArray b = TextoXML(g).toLatin1();
             b.removeIf([](char ch) { return ch == '\r' || ch == '\n' || ch == ' ' || ch == '\t'; });
-            if (auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors)) q.imggaleria = *r;
+            if (auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors)) q.CreaExtra().imggaleria = *r;
         }
     } catch (const std::exception&) {
     }

@@ -9,12 +9,12 @@ public:
     explicit TPagina(int nPag = 0);
 
     int nPagina = 0;
-    TListaPropia<TPregunta> ListPreg;
     int nGeneraPag = 0;
-    bool fMacro = false;
     int nIdMacro = -1;
     int nEjeMacro = -1;
     int nOrientacion = -1;
+    bool fMacro = false;
+    TListaPropia<TPregunta> ListPreg;
     QString sEntidad;
 
     // The node; fEsMacro goes to every question.

@@ -14,3 +14,15 @@ TPregunta::~TPregunta()
     for (const auto& s : ListSon) QuitaSonidoRegistro(IndiceRegistro(s.get()));
     for (const auto& v : ListVideo) QuitaVideoRegistro(IndiceRegistro(v.get()));
 }
+
+const TPreguntaExtra& TPregunta::DameExtra() const
+{
+    static const TPreguntaExtra vacio;
+    return extra ? *extra : vacio;
+}
+
+TPreguntaExtra& TPregunta::CreaExtra()
+{
+    if (!extra) extra = std::make_unique<TPreguntaExtra>();
+    return *extra;
+}

@@ -16,6 +16,18 @@
 
 class TVariableQue;
 
+// The members a question seldom sets: its background, buttons, flow order
+// and gallery image. A question holds them only once one is written.
+struct TPreguntaExtra {
+    TListaPropia<TTexto> ListBot;
+    TIntegerList ilorden;
+    QString sFondoImagen;
+    int nFondoSize = -1, nFondoWidth = -1, nFondoHeight = -1, nFondoPosition = -1, nFondoRepeat = -1;
+    bool fsincompo = false;
+    QString sClaseFondo;
+    QByteArray imggaleria;   // gallery image of the panel
+};
+
 class TPregunta : public TVisualComp {
 public:
     TPregunta(const QString& sNom, int nNumPregunta);
@@ -27,28 +39,28 @@ public:
     int nPregunta = 0;
     int nPreg = 0;
     int nPag = 0;
+    bool fBloque = false;
+    bool fAnterior = false;
+    bool fVarid = false;
+    int Bloque = 0;      // 0 ordinary, 1 item table, 2 and 3 selector blocks, 4 entity
+    int nTitems = -1;    // nTablaitems of its item table
+    int nListPreg = -1;
     QString sNomPre;
     TListComp ListCompo;
     TListaRef<TVariableQue> ListVar;
-    TListaPropia<TTexto> ListBot;
     TListaPropia<TTexto> ListText;
     TListaPropia<TImagen> ListImg;
     TListaPropia<TSonido> ListSon;
     TListaPropia<TVideo> ListVideo;
-    bool fBloque = false;
-    int Bloque = 0;      // 0 ordinary, 1 item table, 2 and 3 selector blocks, 4 entity
-    int nTitems = -1;    // nTablaitems of its item table
-    int nListPreg = -1;
     QString sNomListPreg;
     std::unique_ptr<TExpComp> Oculta;
-    bool fAnterior = false;
-    QString sFondoImagen;
-    int nFondoSize = -1, nFondoWidth = -1, nFondoHeight = -1, nFondoPosition = -1, nFondoRepeat = -1;
-    QString sClaseFondo;
-    TIntegerList ilorden;
-    bool fVarid = false;
-    bool fsincompo = false;
-    QByteArray imggaleria;   // gallery image of the panel
+
+    // The seldom set members: their defaults while none was written.
+    const TPreguntaExtra& DameExtra() const;
+    // Made on first use, for writing.
+    TPreguntaExtra& CreaExtra();
+    // nullptr while none was written.
+    TPreguntaExtra* Extra() { return extra.get(); }
 
     // The node. fImg goes to the media writers; fEsMacro (a macro's stored
     // page) compiles nothing, regenerates no item-table logic and puts the
@@ -72,4 +84,7 @@ public:
     // The display order as a JSON array.
     void GuardarArbol(json::array& Nodo) const;
     void CargarArbol(const json::array& Nodo);
+
+private:
+    std::unique_ptr<TPreguntaExtra> extra;
 };

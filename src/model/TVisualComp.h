@@ -16,15 +16,15 @@ public:
     virtual ~TVisualComp() = default;
 
     int ID = 0;
-    QString sNombre;
     int PosX = 0, PosY = 0;
     int LongX = 0, LongY = 0;
-    TFuente Fuente;
-    bool Visible1 = true;
     int nInd = 0;
     int nEstilo = 0;   // study style ID; -1 or an unknown ID for none
-    QString sClase;
+    bool Visible1 = true;
     bool fInsertado = false;
+    QString sNombre;
+    TFuente Fuente;
+    QString sClase;
 
     // The common keys: position and size, the class (texts, images and
     // answer fields only) and the insertion mark.

@@ -218,7 +218,8 @@ void TPregunta::GuardarNodo(N& Nodo, bool fImg, bool fEsMacro, bool fArbol, cons
     ActualizaBloque(*this);
     if (fBloque) n["bloque"] = 1;
     if (fAnterior) n["ant"] = 1;
-    n["imggal"] = json::string(imggaleria.toBase64().constData());
+    const TPreguntaExtra& x = DameExtra();
+    n["imggal"] = json::string(x.imggaleria.toBase64().constData());
     if (Oculta) {
         n["oculta_cnd"] = AJson(MayusculasFueraDeComillas(Oculta->sCondicion));
         if (!fEsMacro && CompilaCondicion(Oculta.get(), ContextoPanel(sNombre), true))
@@ -261,15 +262,15 @@ void TPregunta::GuardarNodo(N& Nodo, bool fImg, bool fEsMacro, bool fArbol, cons
         GuardarArbol(a);
         n["arbol"] = std::move(a);
     }
-    if (!sFondoImagen.isEmpty()) n["fondo"] = AJson(sFondoImagen);
-    const std::pair<const char*, int> aFondo[] = {{"size", nFondoSize},
-                                                  {"width", nFondoWidth},
-                                                  {"height", nFondoHeight},
-                                                  {"position", nFondoPosition},
-                                                  {"repeat", nFondoRepeat}};
+    if (!x.sFondoImagen.isEmpty()) n["fondo"] = AJson(x.sFondoImagen);
+    const std::pair<const char*, int> aFondo[] = {{"size", x.nFondoSize},
+                                                  {"width", x.nFondoWidth},
+                                                  {"height", x.nFondoHeight},
+                                                  {"position", x.nFondoPosition},
+                                                  {"repeat", x.nFondoRepeat}};
     for (const auto& [k, v] : aFondo)
         if (v >= 0) n[k] = v;
-    if (!sClaseFondo.isEmpty()) n["clase"] = AJson(sClaseFondo);
+    if (!x.sClaseFondo.isEmpty()) n["clase"] = AJson(x.sClaseFondo);
 }
 
 template void TPregunta::GuardarNodo(json::object&, bool, bool, bool, const TAnexosNodo<json::object>*);
@@ -339,15 +340,15 @@ void TPregunta::Cargar(const json::object& Nodo, QStringList&, QStringList&, QSt
     }
     if (const json::array* a = JArray(n, "arbol"))
         if (fReal || JTiene(n, "imgs") || JTiene(n, "vids") || JTiene(n, "sons") || JTiene(n, "txts")) CargarArbol(*a);
-    if (JTiene(n, "fondo")) sFondoImagen = JLeeTexto(n, "fondo");
-    const std::pair<const char*, int*> aFondo[] = {{"size", &nFondoSize},
-                                                   {"width", &nFondoWidth},
-                                                   {"height", &nFondoHeight},
-                                                   {"position", &nFondoPosition},
-                                                   {"repeat", &nFondoRepeat}};
+    if (JTiene(n, "fondo")) CreaExtra().sFondoImagen = JLeeTexto(n, "fondo");
+    const std::pair<const char*, int TPreguntaExtra::*> aFondo[] = {{"size", &TPreguntaExtra::nFondoSize},
+                                                                    {"width", &TPreguntaExtra::nFondoWidth},
+                                                                    {"height", &TPreguntaExtra::nFondoHeight},
+                                                                    {"position", &TPreguntaExtra::nFondoPosition},
+                                                                    {"repeat", &TPreguntaExtra::nFondoRepeat}};
     for (const auto& [k, p] : aFondo)
-        if (JTiene(n, k)) *p = int(JLeeEntero(n, k));
-    if (JTiene(n, "clase")) sClaseFondo = JLeeTexto(n, "clase");
+        if (JTiene(n, k)) CreaExtra().*p = int(JLeeEntero(n, k));
+    if (JTiene(n, "clase")) CreaExtra().sClaseFondo = JLeeTexto(n, "clase");
 }
 
 void TPregunta::GuardarArbol(json::array& Nodo) const
@@ -406,11 +407,18 @@ void TPagina::Cargar(const json::object& Nodo, QStringList& slVarOri, QStringLis
     const json::array* a = JArray(n, "pregs");
     if (!a) return;
     TEstudioQue* e = DameEstudio();
+    const QString sPanel = Tr("Panel ");
+    QString sNom;
+    int nNumNombre = 0;
     for (size_t i = 0; i < a->size(); ++i) {
         if (!(*a)[i].is_object()) continue;
         const json::object& o = (*a)[i].get_object();
         const int nNum = int(JLeeEntero(o, "preg"));
-        const QString sNom = Tr("Panel ") + QString::number(nNum);
+        // Questions of the same number share one name text.
+        if (sNom.isEmpty() || nNum != nNumNombre) {
+            sNom = sPanel + QString::number(nNum);
+            nNumNombre = nNum;
+        }
         auto q = std::make_unique<TPregunta>(sNom, nNum);
         TPregunta* p = q.get();
         ListPreg.Add(std::move(q));

@@ -299,11 +299,11 @@ TEST_F(SeccionesFlujo, NumeracionOrdenYEntidades)
     EXPECT_EQ(sl.join(u' '), U("1/1/V 1/1/V 1/2/B 1/2/P 3/3/E 3/4/V 3/4/X 3/5/P"));
     EXPECT_FALSE(f[0].as_object().contains("ent"));
     EXPECT_EQ(f[5].at("ent"), json::value(4));
-    EXPECT_EQ(q1.ilorden, (TIntegerList{0, 1}));
-    EXPECT_EQ(q2.ilorden, (TIntegerList{2}));
-    EXPECT_EQ(q3.ilorden, (TIntegerList{3}));
-    EXPECT_EQ(q4.ilorden, (TIntegerList{4, 5}));
-    EXPECT_EQ(DamePregunta(3, 3)->ilorden, (TIntegerList{6}));
+    EXPECT_EQ(q1.DameExtra().ilorden, (TIntegerList{0, 1}));
+    EXPECT_EQ(q2.DameExtra().ilorden, (TIntegerList{2}));
+    EXPECT_EQ(q3.DameExtra().ilorden, (TIntegerList{3}));
+    EXPECT_EQ(q4.DameExtra().ilorden, (TIntegerList{4, 5}));
+    EXPECT_EQ(DamePregunta(3, 3)->DameExtra().ilorden, (TIntegerList{6}));
     EXPECT_FALSE(f[6].as_object().contains("flujo"));
     EXPECT_EQ(f[7].at("flujo"), json::value(0));
 }

@@ -219,7 +219,7 @@ TEST_F(PaginasXML, ComponentesDePreguntaDeMacro)
     ASSERT_EQ(q.ListCompo.Count(), 3);
     EXPECT_EQ(q.ListCompo[1]->Tipo, Tctexto);
     EXPECT_EQ(q.ListCompo[2]->Tipo, TcVariable);
-    EXPECT_EQ(q.imggaleria, QByteArray("gif"));
+    EXPECT_EQ(q.DameExtra().imggaleria, QByteArray("gif"));
 
     // "var_reales" when "variables" has none; a broken gallery image is ignored.
     TPregunta r(QString(), 0);
@@ -230,7 +230,7 @@ TEST_F(PaginasXML, ComponentesDePreguntaDeMacro)
                 "<imggaleria>@@</imggaleria></p>"),
         d, e, f);
     EXPECT_EQ(e, QStringList({"X", "Y"}));
-    EXPECT_TRUE(r.imggaleria.isEmpty());
+    EXPECT_TRUE(r.DameExtra().imggaleria.isEmpty());
     EXPECT_TRUE(r.sNomListPreg.isEmpty());
 
     // A widget method without its widget's properties cannot expand.

@@ -455,6 +455,20 @@ TEST_F(PaginasArchivo, CopiaDeMediaDesdeLaCarpetaAnterior)
 
 // Saved, opened into a fresh study and compared over the model; a second
 // save of the opened study writes the same sections.
+// A question is read without its seldom-set block unless the file gives one
+// of its members.
+TEST_F(PaginasArchivo, SoloLaPreguntaConFondoTieneBloqueExtra)
+{
+    Paginas(2);
+    DamePregunta(2, 1)->CreaExtra().sClaseFondo = U("panel");
+    ASSERT_TRUE(Guardar(Krm()));
+    ASSERT_TRUE(Abrir(Krm()));
+    EXPECT_EQ(DamePregunta(1, 1)->Extra(), nullptr);
+    ASSERT_NE(DamePregunta(2, 1)->Extra(), nullptr);
+    EXPECT_EQ(DamePregunta(2, 1)->DameExtra().sClaseFondo, U("panel"));
+    EXPECT_EQ(DamePregunta(2, 1)->DameExtra().nFondoSize, -1);
+}
+
 TEST_F(PaginasArchivo, IdaYVueltaDeUnEstudioCompleto)
 {
     TEstudioQue& e = Est();
@@ -558,9 +572,9 @@ TEST_F(PaginasArchivo, IdaYVueltaDeUnEstudioCompleto)
     q1->Oculta = std::make_unique<TExpComp>();
     q1->Oculta->sCondicion = U("P1 = 9");
     q1->fAnterior = true;
-    q1->sFondoImagen = U("fondo.png");
-    q1->nFondoRepeat = 1;
-    q1->sClaseFondo = U("panel");
+    q1->CreaExtra().sFondoImagen = U("fondo.png");
+    q1->CreaExtra().nFondoRepeat = 1;
+    q1->CreaExtra().sClaseFondo = U("panel");
     q1->PosY = 12;
     q1->LongY = 200;
 

@@ -57,7 +57,7 @@ QSet<QPair<int, int>> Direcciones(const TItemsPregunta& items)
 
 void SinFondo(TPregunta& q)
 {
-    q.nFondoSize = q.nFondoWidth = q.nFondoHeight = q.nFondoPosition = q.nFondoRepeat = -1;
+    if (TPreguntaExtra* x = q.Extra()) x->nFondoSize = x->nFondoWidth = x->nFondoHeight = x->nFondoPosition = x->nFondoRepeat = -1;
 }
 
 }   // namespace
@@ -94,18 +94,19 @@ void CargarHerrPreg(TListasHerrPreg& l, TCeldasGrid& fondo)
             fondo.SetRowCount(++r + 1);
             fondo.SetCell(0, r, q->sNomPre);
             fondo.SetCell(cfoTipo, r, tipos[0]);
-            if (!q->sFondoImagen.isEmpty()) {
+            const TPreguntaExtra& x = q->DameExtra();
+            if (!x.sFondoImagen.isEmpty()) {
                 fondo.SetCell(cfoTipo, r, tipos[1]);
-                fondo.SetCell(cfoImagen, r, q->sFondoImagen);
-                fondo.SetCell(cfoTamano, r, ItemDeValor(tamanos, q->nFondoSize));
-                if (q->nFondoWidth != -1) fondo.SetCell(cfoAncho, r, QString::number(q->nFondoWidth));
-                if (q->nFondoHeight != -1) fondo.SetCell(cfoAlto, r, QString::number(q->nFondoHeight));
-                fondo.SetCell(cfoPosicion, r, ItemDeValor(posiciones, q->nFondoPosition));
-                fondo.SetCell(cfoRepeticion, r, ItemDeValor(repeticiones, q->nFondoRepeat));
+                fondo.SetCell(cfoImagen, r, x.sFondoImagen);
+                fondo.SetCell(cfoTamano, r, ItemDeValor(tamanos, x.nFondoSize));
+                if (x.nFondoWidth != -1) fondo.SetCell(cfoAncho, r, QString::number(x.nFondoWidth));
+                if (x.nFondoHeight != -1) fondo.SetCell(cfoAlto, r, QString::number(x.nFondoHeight));
+                fondo.SetCell(cfoPosicion, r, ItemDeValor(posiciones, x.nFondoPosition));
+                fondo.SetCell(cfoRepeticion, r, ItemDeValor(repeticiones, x.nFondoRepeat));
             }
-            if (!q->sClaseFondo.isEmpty()) {
+            if (!x.sClaseFondo.isEmpty()) {
                 fondo.SetCell(cfoTipo, r, tipos[2]);
-                fondo.SetCell(cfoImagen, r, q->sClaseFondo);
+                fondo.SetCell(cfoImagen, r, x.sClaseFondo);
                 for (int c = cfoTamano; c <= cfoRepeticion; ++c) fondo.SetCell(c, r, QString());
             }
             fondo.SetCell(cfoPagina, r, QString::number(p));
@@ -130,21 +131,25 @@ void AplicarHerrPreg(const TItemsPregunta& bloqueSel, const TItemsPregunta& ante
         if (!q) continue;
         const QString sTipo = fondo.Cell(cfoTipo, r);
         if (sTipo == tipos[1]) {
-            q->sFondoImagen = fondo.Cell(cfoImagen, r);
-            q->sClaseFondo.clear();
-            q->nFondoSize = ValorDeItem(tamanos, fondo.Cell(cfoTamano, r));
-            const bool fPersonal = q->nFondoSize == 2;
-            q->nFondoWidth = fPersonal ? EnteroOMenosUno(fondo.Cell(cfoAncho, r)) : -1;
-            q->nFondoHeight = fPersonal ? EnteroOMenosUno(fondo.Cell(cfoAlto, r)) : -1;
-            q->nFondoPosition = ValorDeItem(ItemsPosicionFondo(), fondo.Cell(cfoPosicion, r));
-            q->nFondoRepeat = ValorDeItem(ItemsRepeticionFondo(), fondo.Cell(cfoRepeticion, r));
+            TPreguntaExtra& x = q->CreaExtra();
+            x.sFondoImagen = fondo.Cell(cfoImagen, r);
+            x.sClaseFondo.clear();
+            x.nFondoSize = ValorDeItem(tamanos, fondo.Cell(cfoTamano, r));
+            const bool fPersonal = x.nFondoSize == 2;
+            x.nFondoWidth = fPersonal ? EnteroOMenosUno(fondo.Cell(cfoAncho, r)) : -1;
+            x.nFondoHeight = fPersonal ? EnteroOMenosUno(fondo.Cell(cfoAlto, r)) : -1;
+            x.nFondoPosition = ValorDeItem(ItemsPosicionFondo(), fondo.Cell(cfoPosicion, r));
+            x.nFondoRepeat = ValorDeItem(ItemsRepeticionFondo(), fondo.Cell(cfoRepeticion, r));
         } else if (sTipo == tipos[2]) {
-            q->sClaseFondo = fondo.Cell(cfoImagen, r);
-            q->sFondoImagen.clear();
+            TPreguntaExtra& x = q->CreaExtra();
+            x.sClaseFondo = fondo.Cell(cfoImagen, r);
+            x.sFondoImagen.clear();
             SinFondo(*q);
         } else if (sTipo == tipos[0]) {
-            q->sFondoImagen.clear();
-            q->sClaseFondo.clear();
+            if (TPreguntaExtra* x = q->Extra()) {
+                x->sFondoImagen.clear();
+                x->sClaseFondo.clear();
+            }
             SinFondo(*q);
         }
     }

@@ -138,21 +138,22 @@ void TFormPropsFondo::FormShow()
         HabilitarControles();
         return;
     }
-    if (!Preg->sFondoImagen.isEmpty()) {
+    const TPreguntaExtra& x = Preg->DameExtra();
+    if (!x.sFondoImagen.isEmpty()) {
         rbImagen->setChecked(true);
-        EditFichImg->setText(Preg->sFondoImagen);
-        cbsize->setCurrentIndex(std::clamp(Preg->nFondoSize + 1, 0, 3));
-        if (Preg->nFondoSize == 2) {
-            eWidth->setText(QString::number(Preg->nFondoWidth));
-            eheight->setText(QString::number(Preg->nFondoHeight));
+        EditFichImg->setText(x.sFondoImagen);
+        cbsize->setCurrentIndex(std::clamp(x.nFondoSize + 1, 0, 3));
+        if (x.nFondoSize == 2) {
+            eWidth->setText(QString::number(x.nFondoWidth));
+            eheight->setText(QString::number(x.nFondoHeight));
         }
         cbsizeChange();
-        cbposition->setCurrentIndex(std::clamp(Preg->nFondoPosition + 1, 0, 8));
-        cbrepeat->setCurrentIndex(std::clamp(Preg->nFondoRepeat + 1, 0, 3));
+        cbposition->setCurrentIndex(std::clamp(x.nFondoPosition + 1, 0, 8));
+        cbrepeat->setCurrentIndex(std::clamp(x.nFondoRepeat + 1, 0, 3));
     }
-    if (!Preg->sClaseFondo.isEmpty()) {
+    if (!x.sClaseFondo.isEmpty()) {
         rbestilo->setChecked(true);
-        EditEstilo->setText(Preg->sClaseFondo);
+        EditEstilo->setText(x.sClaseFondo);
     }
     HabilitarControles();
 }
@@ -235,9 +236,10 @@ void TFormPropsFondo::btnEstiloPeldaClick()
 void TFormPropsFondo::btnAceptarClick()
 {
     if (!Preg) return;
-    auto sinImagen = [this] {
-        Preg->sFondoImagen.clear();
-        Preg->nFondoSize = Preg->nFondoWidth = Preg->nFondoHeight = Preg->nFondoPosition = Preg->nFondoRepeat = -1;
+    TPreguntaExtra& x = Preg->CreaExtra();
+    auto sinImagen = [&x] {
+        x.sFondoImagen.clear();
+        x.nFondoSize = x.nFondoWidth = x.nFondoHeight = x.nFondoPosition = x.nFondoRepeat = -1;
     };
     if (rbImagen->isChecked()) {
         if (EditFichImg->text().isEmpty()) {
@@ -259,14 +261,14 @@ void TFormPropsFondo::btnAceptarClick()
                 return;
             }
         }
-        Preg->sClaseFondo.clear();
-        Preg->sFondoImagen = EditFichImg->text();
-        Preg->nFondoSize = nSize;
-        Preg->nFondoPosition = cbposition->currentIndex() - 1;
-        Preg->nFondoRepeat = cbrepeat->currentIndex() - 1;
+        x.sClaseFondo.clear();
+        x.sFondoImagen = EditFichImg->text();
+        x.nFondoSize = nSize;
+        x.nFondoPosition = cbposition->currentIndex() - 1;
+        x.nFondoRepeat = cbrepeat->currentIndex() - 1;
         if (nSize == 2) {
-            Preg->nFondoWidth = nAncho;
-            Preg->nFondoHeight = nAlto;
+            x.nFondoWidth = nAncho;
+            x.nFondoHeight = nAlto;
         }
     } else if (rbestilo->isChecked()) {
         if (EditEstilo->text().isEmpty()) {
@@ -274,10 +276,10 @@ void TFormPropsFondo::btnAceptarClick()
             return;
         }
         sinImagen();
-        Preg->sClaseFondo = EditEstilo->text();
+        x.sClaseFondo = EditEstilo->text();
     } else {
         sinImagen();
-        Preg->sClaseFondo.clear();
+        x.sClaseFondo.clear();
     }
     accept();
 }

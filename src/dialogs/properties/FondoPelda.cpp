@@ -13,22 +13,23 @@ void TFormPropsPelda::btnFondoClick()
     TFormPropsFondo f(this);
     f.SinEstilo();
     TPregunta prop(QStringLiteral("prop"), -1);
+    TPreguntaExtra& x = prop.CreaExtra();
     if (!e->sFondoImagen.isEmpty()) {
-        prop.sFondoImagen = e->sFondoImagen;
-        prop.nFondoSize = e->nFondoSize;
-        prop.nFondoWidth = e->nFondoWidth;
-        prop.nFondoHeight = e->nFondoHeight;
-        prop.nFondoPosition = e->nFondoPosition;
-        prop.nFondoRepeat = e->nFondoRepeat;
+        x.sFondoImagen = e->sFondoImagen;
+        x.nFondoSize = e->nFondoSize;
+        x.nFondoWidth = e->nFondoWidth;
+        x.nFondoHeight = e->nFondoHeight;
+        x.nFondoPosition = e->nFondoPosition;
+        x.nFondoRepeat = e->nFondoRepeat;
     }
     f.Preg = &prop;
     if (EjecutarModal(f) != QDialog::Accepted) return;
     // Written at once: it stays when the properties are cancelled.
-    e->sFondoImagen = prop.sFondoImagen;
-    e->nFondoSize = prop.nFondoSize;
-    e->nFondoWidth = prop.nFondoWidth;
-    e->nFondoHeight = prop.nFondoHeight;
-    e->nFondoPosition = prop.nFondoPosition;
-    e->nFondoRepeat = prop.nFondoRepeat;
+    e->sFondoImagen = x.sFondoImagen;
+    e->nFondoSize = x.nFondoSize;
+    e->nFondoWidth = x.nFondoWidth;
+    e->nFondoHeight = x.nFondoHeight;
+    e->nFondoPosition = x.nFondoPosition;
+    e->nFondoRepeat = x.nFondoRepeat;
     e->fModificado = true;
 }

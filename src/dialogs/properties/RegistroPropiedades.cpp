@@ -47,9 +47,10 @@ void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
         const bool fValores = !preg;
         if (fValores) {
             preg = &temporal;
-            preg->sFondoImagen = m.value(QStringLiteral("sFondoImagen")).toString();
-            preg->sClaseFondo = m.value(QStringLiteral("sClaseFondo")).toString();
-            int* campos[5] = {&preg->nFondoSize, &preg->nFondoWidth, &preg->nFondoHeight, &preg->nFondoPosition, &preg->nFondoRepeat};
+            TPreguntaExtra& x = preg->CreaExtra();
+            x.sFondoImagen = m.value(QStringLiteral("sFondoImagen")).toString();
+            x.sClaseFondo = m.value(QStringLiteral("sClaseFondo")).toString();
+            int* campos[5] = {&x.nFondoSize, &x.nFondoWidth, &x.nFondoHeight, &x.nFondoPosition, &x.nFondoRepeat};
             for (int i = 0; i < 5; ++i) *campos[i] = m.value(QLatin1String(enteros[i]), -1).toInt();
         }
         TFormPropsFondo f(padre);
@@ -58,9 +59,10 @@ void RegistrarDialogosPropiedades(const TEnlacesPropiedades& enlaces)
         if (f.OpcSistema || m.value(QStringLiteral("SinEstilo")).toBool()) f.SinEstilo();
         const int r = EjecutarModal(f);
         if (r == QDialog::Accepted && fValores) {
-            m.insert(QStringLiteral("sFondoImagen"), preg->sFondoImagen);
-            m.insert(QStringLiteral("sClaseFondo"), preg->sClaseFondo);
-            const int valores[5] = {preg->nFondoSize, preg->nFondoWidth, preg->nFondoHeight, preg->nFondoPosition, preg->nFondoRepeat};
+            const TPreguntaExtra& x = preg->DameExtra();
+            m.insert(QStringLiteral("sFondoImagen"), x.sFondoImagen);
+            m.insert(QStringLiteral("sClaseFondo"), x.sClaseFondo);
+            const int valores[5] = {x.nFondoSize, x.nFondoWidth, x.nFondoHeight, x.nFondoPosition, x.nFondoRepeat};
             for (int i = 0; i < 5; ++i) m.insert(QLatin1String(enteros[i]), valores[i]);
         }
         return r;

@@ -50,9 +50,9 @@ protected:
     // A question's background as "image|style|size w h pos rep".
     QString Fondo(int nPag, int nPreg)
     {
-        const TPregunta* q = Q(nPag, nPreg);
-        return U("%1|%2|%3 %4 %5 %6 %7").arg(q->sFondoImagen, q->sClaseFondo).arg(q->nFondoSize).arg(q->nFondoWidth)
-            .arg(q->nFondoHeight).arg(q->nFondoPosition).arg(q->nFondoRepeat);
+        const TPreguntaExtra& q = Q(nPag, nPreg)->DameExtra();
+        return U("%1|%2|%3 %4 %5 %6 %7").arg(q.sFondoImagen, q.sClaseFondo).arg(q.nFondoSize).arg(q.nFondoWidth)
+            .arg(q.nFondoHeight).arg(q.nFondoPosition).arg(q.nFondoRepeat);
     }
     static void Fila(TCeldasGrid& c, int r, const std::vector<const char*>& celdas)
     {
@@ -85,15 +85,15 @@ TEST_F(HerrPreg, CargarListasYFondos)
     Q(1, 2)->fBloque = true;
     Q(2, 1)->fAnterior = true;
     TPregunta* q = Q(1, 1);
-    q->sFondoImagen = U("fondo.png");
-    q->nFondoSize = 2;
-    q->nFondoWidth = 200;
-    q->nFondoPosition = 6;
-    q->nFondoRepeat = 0;
-    Q(1, 3)->sFondoImagen = U("otra.png");
-    Q(1, 3)->sClaseFondo = U("Azul");
-    Q(2, 2)->sFondoImagen = U("x.png");
-    Q(2, 2)->nFondoSize = 9;
+    q->CreaExtra().sFondoImagen = U("fondo.png");
+    q->CreaExtra().nFondoSize = 2;
+    q->CreaExtra().nFondoWidth = 200;
+    q->CreaExtra().nFondoPosition = 6;
+    q->CreaExtra().nFondoRepeat = 0;
+    Q(1, 3)->CreaExtra().sFondoImagen = U("otra.png");
+    Q(1, 3)->CreaExtra().sClaseFondo = U("Azul");
+    Q(2, 2)->CreaExtra().sFondoImagen = U("x.png");
+    Q(2, 2)->CreaExtra().nFondoSize = 9;
     TListasHerrPreg l;
     TCeldasGrid c;
     CargarHerrPreg(l, c);
@@ -150,13 +150,13 @@ TEST_F(HerrPreg, AplicarPorTipo)
     };
     for (const Caso& k : casos) {
         TPregunta* q = Q(1, 2);
-        q->sFondoImagen = U("viejo.png");
-        q->sClaseFondo = U("Rojo");
-        q->nFondoSize = 1;
-        q->nFondoWidth = 5;
-        q->nFondoHeight = 6;
-        q->nFondoPosition = 2;
-        q->nFondoRepeat = 1;
+        q->CreaExtra().sFondoImagen = U("viejo.png");
+        q->CreaExtra().sClaseFondo = U("Rojo");
+        q->CreaExtra().nFondoSize = 1;
+        q->CreaExtra().nFondoWidth = 5;
+        q->CreaExtra().nFondoHeight = 6;
+        q->CreaExtra().nFondoPosition = 2;
+        q->CreaExtra().nFondoRepeat = 1;
         TListasHerrPreg l;
         TCeldasGrid c;
         CargarHerrPreg(l, c);
@@ -240,9 +240,9 @@ TEST_F(HerrPreg, DialogoListasYAceptar)
 
 TEST_F(HerrPreg, DialogoEdicionDelFondo)
 {
-    Q(1, 2)->sClaseFondo = U("Azul");
-    Q(1, 3)->sFondoImagen = U("f.png");
-    Q(1, 3)->nFondoRepeat = 2;
+    Q(1, 2)->CreaExtra().sClaseFondo = U("Azul");
+    Q(1, 3)->CreaExtra().sFondoImagen = U("f.png");
+    Q(1, 3)->CreaExtra().nFondoRepeat = 2;
     TFormHerrPreg& f = Abrir();
     TAdvStringGrid* g = f.GridFondo;
     // Width of a "Ninguno" row: its type; of an "Estilo" row: the next row's type.
@@ -305,7 +305,7 @@ TEST_F(HerrPreg, DialogoEdicionDelFondo)
 TEST_F(HerrPreg, CancelarDejaElEstudioIgual)
 {
     Q(1, 2)->fBloque = true;
-    Q(1, 3)->sFondoImagen = U("f.png");
+    Q(1, 3)->CreaExtra().sFondoImagen = U("f.png");
     const QString a = CarpetaEstudio() + U("a.krm"), b = CarpetaEstudio() + U("b.krm");
     auto leer = [](const QString& s) {
         QFile f(s);
@@ -336,7 +336,7 @@ TEST_F(HerrPreg, Registrado)
         return d.result();
     });
     EXPECT_EQ(AbrirDialogo(U("TFormHerrPreg")), int(QDialog::Accepted));
-    EXPECT_EQ(Q(1, 2)->sClaseFondo, U("Azul"));
+    EXPECT_EQ(Q(1, 2)->CreaExtra().sClaseFondo, U("Azul"));
 }
 
 }   // namespace

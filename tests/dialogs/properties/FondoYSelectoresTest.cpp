@@ -31,12 +31,12 @@ protected:
 
 TEST_F(Fondo, MuestraYGuardaLaImagen)
 {
-    q.sFondoImagen = QStringLiteral("f.png");
-    q.nFondoSize = 2;
-    q.nFondoWidth = 300;
-    q.nFondoHeight = 200;
-    q.nFondoPosition = 6;
-    q.nFondoRepeat = 1;
+    q.CreaExtra().sFondoImagen = QStringLiteral("f.png");
+    q.CreaExtra().nFondoSize = 2;
+    q.CreaExtra().nFondoWidth = 300;
+    q.CreaExtra().nFondoHeight = 200;
+    q.CreaExtra().nFondoPosition = 6;
+    q.CreaExtra().nFondoRepeat = 1;
     TFormPropsFondo f;
     f.Preg = &q;
     f.FormShow();
@@ -46,9 +46,9 @@ TEST_F(Fondo, MuestraYGuardaLaImagen)
     EXPECT_EQ(f.cbrepeat->currentText(), QStringLiteral("Repetir X"));
     EXPECT_EQ(f.eWidth->text(), QStringLiteral("300"));
     EXPECT_TRUE(f.eWidth->isEnabled());
-    q.nFondoSize = q.nFondoWidth = q.nFondoHeight = q.nFondoPosition = q.nFondoRepeat = 0;
+    q.CreaExtra().nFondoSize = q.CreaExtra().nFondoWidth = q.CreaExtra().nFondoHeight = q.CreaExtra().nFondoPosition = q.CreaExtra().nFondoRepeat = 0;
     f.btnAceptarClick();
-    EXPECT_EQ(QList<int>({q.nFondoSize, q.nFondoWidth, q.nFondoHeight, q.nFondoPosition, q.nFondoRepeat}),
+    EXPECT_EQ(QList<int>({q.CreaExtra().nFondoSize, q.CreaExtra().nFondoWidth, q.CreaExtra().nFondoHeight, q.CreaExtra().nFondoPosition, q.CreaExtra().nFondoRepeat}),
               QList<int>({2, 300, 200, 6, 1}));
     EXPECT_EQ(f.result(), QDialog::Accepted);
 
@@ -59,8 +59,8 @@ TEST_F(Fondo, MuestraYGuardaLaImagen)
     g.cbsize->setCurrentIndex(0);
     g.eWidth->setText(QStringLiteral("x"));
     g.btnAceptarClick();
-    EXPECT_EQ(q.nFondoSize, -1);
-    EXPECT_EQ(q.nFondoWidth, 300);
+    EXPECT_EQ(q.CreaExtra().nFondoSize, -1);
+    EXPECT_EQ(q.CreaExtra().nFondoWidth, 300);
 
     // To "Estilo": the image goes.
     TFormPropsFondo h;
@@ -72,10 +72,10 @@ TEST_F(Fondo, MuestraYGuardaLaImagen)
     EXPECT_EQ(mensajes.mensajes[0].sTexto, QStringLiteral("Debe seleccionar por lo menos un estilo a aplicar"));
     h.EditEstilo->setText(QStringLiteral("clase"));
     h.btnAceptarClick();
-    EXPECT_TRUE(q.sFondoImagen.isEmpty());
-    EXPECT_EQ(QList<int>({q.nFondoSize, q.nFondoWidth, q.nFondoHeight, q.nFondoPosition, q.nFondoRepeat}),
+    EXPECT_TRUE(q.CreaExtra().sFondoImagen.isEmpty());
+    EXPECT_EQ(QList<int>({q.CreaExtra().nFondoSize, q.CreaExtra().nFondoWidth, q.CreaExtra().nFondoHeight, q.CreaExtra().nFondoPosition, q.CreaExtra().nFondoRepeat}),
               QList<int>({-1, -1, -1, -1, -1}));
-    EXPECT_EQ(q.sClaseFondo, QStringLiteral("clase"));
+    EXPECT_EQ(q.CreaExtra().sClaseFondo, QStringLiteral("clase"));
 }
 
 TEST_F(Fondo, ImagenVaciaYTamanoReal)
@@ -88,7 +88,7 @@ TEST_F(Fondo, ImagenVaciaYTamanoReal)
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_EQ(mensajes.mensajes[0].sTexto, U("El fichero no contine una imagen válida,"));
     EXPECT_NE(f.result(), QDialog::Accepted);
-    EXPECT_TRUE(q.sFondoImagen.isEmpty());
+    EXPECT_TRUE(q.CreaExtra().sFondoImagen.isEmpty());
 
     // The program options keep their images in "templates".
     QDir().mkpath(carpeta.Ruta() + QStringLiteral("templates"));
@@ -119,10 +119,10 @@ TEST_F(Fondo, RegistradoPorNombre)
         f->btnAceptarClick();
         return d.result();
     });
-    q.sClaseFondo = QStringLiteral("c");
+    q.CreaExtra().sClaseFondo = QStringLiteral("c");
     QVariantMap m{{QStringLiteral("Preg"), QVariant::fromValue(static_cast<void*>(&q))}, {QStringLiteral("SinEstilo"), true}};
     EXPECT_EQ(AbrirDialogo(QStringLiteral("TFormPropsFondo"), nullptr, m), QDialog::Accepted);
-    EXPECT_EQ(q.sClaseFondo, QStringLiteral("c"));
+    EXPECT_EQ(q.CreaExtra().sClaseFondo, QStringLiteral("c"));
 }
 
 TEST_F(Fondo, TextosCabenYSalidas)
