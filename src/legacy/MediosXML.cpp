@@ -91,19 +91,17 @@ bool Incrustado(const pugi::xml_node& n, const char* sElemento, QByteArray& fluj
 }
 
 // The decoded sound or video, written to the study folder under its plain
-// file name (never over the study's own .krx or .krm); sFichero becomes
-// that path. Any other name writes nothing and keeps sFichero.
-void EscribeIncrustado(const QByteArray& bytes, QString& sFichero)
+// file name (never over the study's own .krx or .krm). sFichero keeps that
+// name: the study file names media inside the study folder, and a full path
+// would not survive its save and reload. Any other name writes nothing.
+void EscribeIncrustado(const QByteArray& bytes, const QString& sNombre)
 {
-    const QString sNombre = sFichero;
     if (gEdicion.sDirEstudio.isEmpty() || !EsNombreArchivoPlano(sNombre) || sNombre.contains(u'\\')) return;
     const TEstudioQue* e = DameEstudio();
     const QString sCodigo = e ? e->sCodigo : QString();
     for (const char* sExt : {".krx", ".krm"})
         if (sNombre.compare(sCodigo + QLatin1String(sExt), Qt::CaseInsensitive) == 0) return;
-    const QString sRuta = gEdicion.sDirEstudio + sNombre;
-    if (!bytes.isEmpty()) EscribirArchivoBytes(bytes, sRuta);
-    sFichero = sRuta;
+    if (!bytes.isEmpty()) EscribirArchivoBytes(bytes, gEdicion.sDirEstudio + sNombre);
 }
 
 // Free names of the linking pass: the answer fields' and media names taken at

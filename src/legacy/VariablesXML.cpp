@@ -423,7 +423,8 @@ void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
         if (const QString s = LeerTextoXML(k, "varabierta"); !s.isEmpty()) DameNombreLibre(s, c.sVarAbierta);
         LeerTraduccionesXML(
             NodosXML(k, "nomcod/*"), [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
-        LecturaTolerante([&] {
+        // Most codes carry no embedded picture: skip the failing read.
+        if (ExisteXML(k, "fichimg")) LecturaTolerante([&] {
             c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
                                                QByteArray::AbortOnBase64DecodingErrors);
             // Only a plain file name, inside the study folder.

@@ -84,7 +84,8 @@ TEST_F(CosturaMacros, AbiertoGuardadoYReabierto)
     // The embedded sound written beside the study; the item table moved
     // into the macro with its row fields named after it.
     ASSERT_EQ(q1.ListSon.Count(), 1);
-    EXPECT_EQ(q1.ListSon[0]->sFichero, sCarpeta + QStringLiteral("aviso.mp3"));
+    EXPECT_EQ(q1.ListSon[0]->sFichero, QStringLiteral("aviso.mp3"));
+    EXPECT_TRUE(QFileInfo::exists(sCarpeta + QStringLiteral("aviso.mp3")));
     EXPECT_EQ(LeerArchivoBytes(sCarpeta + QStringLiteral("aviso.mp3")), QByteArray("ID3 sonido de prueba de la plantilla"));
     EXPECT_TRUE(Est().ListTablasItems.IsEmpty());
     ASSERT_EQ(m.ListTabItems.Count(), 1);
@@ -124,11 +125,7 @@ TEST_F(CosturaMacros, AbiertoGuardadoYReabierto)
             for (int i = 0; i < a.ListSon.Count() && i < b.ListSon.Count(); ++i) {
                 EXPECT_TRUE(EsNombreValido(b.ListSon[i]->sNombre)) << b.ListSon[i]->sNombre.toStdString();
                 a.ListSon[i]->sNombre = b.ListSon[i]->sNombre;
-                // The full path the legacy reader stores for an embedded
-                // sound is refused by the study file's reader (a name
-                // outside the study folder); the sound keeps its bytes.
                 EXPECT_EQ(b.ListSon[i]->fichson, a.ListSon[i]->fichson);
-                a.ListSon[i]->sFichero = b.ListSon[i]->sFichero;
             }
             for (int i = 0; i < a.ListVideo.Count() && i < b.ListVideo.Count(); ++i) {
                 EXPECT_TRUE(EsNombreValido(b.ListVideo[i]->sNombre)) << b.ListVideo[i]->sNombre.toStdString();

@@ -153,7 +153,7 @@ TEST_F(MediosXML, MediosDePaginasDeMacro)
     TSonido a;
     CargarSonidoXML(a, Sonido("voz.mp3"), false, true);
     EXPECT_EQ(a.sNombre, QStringLiteral("voz.mp3"));
-    EXPECT_EQ(a.sFichero, Carpeta() + QStringLiteral("voz.mp3"));
+    EXPECT_EQ(a.sFichero, QStringLiteral("voz.mp3"));   // the plain name of the file written
     EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("voz.mp3")), sContenido);
     EXPECT_EQ(a.fichson, sContenido);
     EXPECT_EQ(a.nVarAsociada, 3);
