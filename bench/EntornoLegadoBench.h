@@ -5,6 +5,8 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "legacy/LectorLegado.h"
+#include "model/EstudioActual.h"
+#include "persistence/AperturaEstudio.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,4 +39,12 @@ inline void PreparaBenchLegado(const QString& sCodigo)
     }();
     (void)f;
     QDir().mkpath(RutaEstudioBench(sCodigo));
+}
+
+// A fresh empty study in place of the last one, as the open command leaves it.
+inline void EstudioNuevoBench()
+{
+    LiberaEstudio();
+    LiberaRegistros();
+    NuevoEstudio(QStringLiteral("Sin título"));
 }

@@ -65,9 +65,7 @@ void BM_KrxCuotas(benchmark::State& st)
     Prepara();
     Escribe(Ruta(QStringLiteral("BEN.krx")), KrxCuotas(int(st.range(0))));
     for (auto _ : st) {
-        LiberaEstudio();
-        LiberaRegistros();
-        NuevoEstudio(QStringLiteral("Sin título"));
+        EstudioNuevoBench();
         benchmark::DoNotOptimize(CargaEstudioXML(Ruta(QStringLiteral("BEN.krx"))));
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
@@ -81,9 +79,7 @@ void LeeDocumento(benchmark::State& st, const QByteArray& b, F&& lee)
     Prepara();
     for (auto _ : st) {
         st.PauseTiming();
-        LiberaEstudio();
-        LiberaRegistros();
-        NuevoEstudio(QStringLiteral("Sin título"));
+        EstudioNuevoBench();
         st.ResumeTiming();
         pugi::xml_document d;
         TErrorXML err;
@@ -107,9 +103,7 @@ void BM_AgrupaCuotas(benchmark::State& st)
 {
     Prepara();
     Escribe(Ruta(QStringLiteral("BEN.krx")), KrxCuotas(int(st.range(0))));
-    LiberaEstudio();
-    LiberaRegistros();
-    NuevoEstudio(QStringLiteral("Sin título"));
+    EstudioNuevoBench();
     CargaEstudioXML(Ruta(QStringLiteral("BEN.krx")));
     TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
     for (auto _ : st) AgrupaCuotasXML(c);

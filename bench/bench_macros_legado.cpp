@@ -103,9 +103,7 @@ void Prepara() { PreparaBenchLegado(QStringLiteral("MAC")); }
 
 void Fresco()
 {
-    LiberaEstudio();
-    LiberaRegistros();
-    NuevoEstudio(QStringLiteral("Sin título"));
+    EstudioNuevoBench();
 }
 
 void BM_PugiMacro(benchmark::State& st)

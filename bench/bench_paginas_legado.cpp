@@ -100,9 +100,7 @@ void BM_KrxPaginas(benchmark::State& st)
     Prepara(int(st.range(0)));
     for (auto _ : st) {
         st.PauseTiming();
-        LiberaEstudio();
-        LiberaRegistros();
-        NuevoEstudio(QStringLiteral("Sin título"));
+        EstudioNuevoBench();
         st.ResumeTiming();
         if (!CargaEstudioXML(RutaKrx())) st.SkipWithError(DameEstudio()->sErrorCarga.toStdString().c_str());
     }
