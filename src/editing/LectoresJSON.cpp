@@ -592,10 +592,7 @@ void NuevaPaginaDesdePreguntaJSON(const json::object& Nodo, bool& fCambiaNom, QS
             v->nTamCamGra = 1024;
             v->nLon1 = 1024;
         } else {
-            int l1 = v->nLon1, l2 = v->nLon2;
-            v->nTamCamGra = CalculaTamCamGra(-1, l1, l2, v);
-            v->nLon1 = l1;
-            v->nLon2 = l2;
+            AjustaTamCamGra(-1, v);
         }
         v->sValIntro = QStringLiteral("&");
     }

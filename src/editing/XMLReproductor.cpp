@@ -1,7 +1,7 @@
 #include "editing/XMLReproductor.h"
 
-#include "common/EstilosTexto.h"
 #include "common/ArchivosSinMayusculas.h"
+#include "common/EstilosTexto.h"
 #include "common/Globales.h"
 #include "common/Log.h"
 #include "common/Misc.h"

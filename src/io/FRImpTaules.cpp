@@ -1,7 +1,7 @@
 #include "io/FRImpTaules.h"
 
-#include "common/Mensajes.h"
 #include "common/ArchivosSinMayusculas.h"
+#include "common/Mensajes.h"
 #include "io/ControlNombrado.h"
 #include "common/Misc.h"
 #include "common/Progreso.h"

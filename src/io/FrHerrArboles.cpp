@@ -1,7 +1,7 @@
 #include "io/FrHerrArboles.h"
 
-#include "common/Codificacion.h"
 #include "common/ArchivosSinMayusculas.h"
+#include "common/Codificacion.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Misc.h"

@@ -1,7 +1,7 @@
 #include "languages/FRTraduccion.h"
 
-#include "common/Mensajes.h"
 #include "common/ArchivosSinMayusculas.h"
+#include "common/Mensajes.h"
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"

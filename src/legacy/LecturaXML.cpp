@@ -373,9 +373,6 @@ int RealEnteroXML(const QString& s, const QString& sRuta)
     return n;
 }
 
-// The usual integer text: ASCII blanks, an optional sign and digits, read
-// without a QString. False for anything else, which the general conversion
-// then reads or refuses.
 bool EnteroDirecto(std::string_view s, int& nValor)
 {
     auto blanco = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
@@ -389,7 +386,6 @@ bool EnteroDirecto(std::string_view s, int& nValor)
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-// The same of an element of one text node.
 bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
 {
     const pugi::xml_node c = e.first_child();

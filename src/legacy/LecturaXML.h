@@ -61,6 +61,12 @@ private:
     mutable size_t nCursor = 0;
     TIndiceHijosXML* anterior;
 };
+// The usual integer text (ASCII blanks, an optional sign and digits, 32
+// bits) read without a QString, as the integer conversion reads it; false
+// for anything else, which that conversion then reads or refuses.
+bool EnteroDirecto(std::string_view s, int& nValor);
+// The same of an element of one text node.
+bool EnteroDirecto(const pugi::xml_node& e, int& nValor);
 // Node list: every element the path names, in document order.
 std::vector<pugi::xml_node> NodosXML(const pugi::xml_node& base, std::string_view sRuta);
 // The path as an error names it.

@@ -75,28 +75,10 @@ struct THijosXML {
     }
 };
 
-// The usual integer text (one text node of an optional '-' and up to nine
-// digits) without a QString; false for anything else, which the reading
-// terms then read or refuse with the same result.
-inline bool EnteroSimpleXML(const char* s, int& nValor)
-{
-    const bool fMenos = *s == '-';
-    if (fMenos) ++s;
-    int n = 0, k = 0;
-    for (; s[k] >= '0' && s[k] <= '9'; ++k) n = n * 10 + (s[k] - '0');
-    if (k == 0 || k > 9 || s[k] != 0) return false;
-    nValor = fMenos ? -n : n;
-    return true;
-}
-inline bool EnteroSimpleXML(const pugi::xml_node& e, int& nValor)
-{
-    const pugi::xml_node c = e.first_child();
-    return c && !c.next_sibling() && c.type() == pugi::node_pcdata && EnteroSimpleXML(c.value(), nValor);
-}
 // LeerEnteroXML(base, sRuta) where e is the element it names (null when none).
 inline int EnteroHijoXML(const pugi::xml_node& e, const pugi::xml_node& base, std::string_view sRuta)
 {
-    if (int n = 0; e && EnteroSimpleXML(e, n)) return n;
+    if (int n = 0; e && EnteroDirecto(e, n)) return n;
     return LeerEnteroXML(base, sRuta);
 }
 // NodoXML(n, s) for a single step s.
@@ -112,7 +94,7 @@ inline int EnteroConDefectoHijoXML(const pugi::xml_node& e, const pugi::xml_node
                                    int nDefecto)
 {
     if (!e) return nDefecto;
-    if (int n = 0; EnteroSimpleXML(e, n)) return n;
+    if (int n = 0; EnteroDirecto(e, n)) return n;
     return LeerConDefectoXML(base, sRuta, EnteroXML, nDefecto);
 }
 // LeerTextoXML(base, sRuta) where e is the element it names (null when none).
@@ -120,13 +102,6 @@ inline QString TextoHijoXML(const pugi::xml_node& e, const pugi::xml_node& base,
 {
     return e ? TextoXML(e) : LeerTextoXML(base, sRuta);
 }
-// LeerEnteroAtributoXML(n, 0).
-inline int EnteroPrimerAtributoXML(const pugi::xml_node& n)
-{
-    if (int k = 0; n.first_attribute() && EnteroSimpleXML(n.first_attribute().value(), k)) return k;
-    return LeerEnteroAtributoXML(n, 0);
-}
-
 // Every element of NodosXML(n, sRuta), in its order, given to f without
 // building the list.
 template <class F>
@@ -161,7 +136,7 @@ void TraduccionXML(const pugi::xml_node& n, G&& guarda, bool fRutas)
 {
     QString s = TextoHijoXML(HijoXML(n, "traduccion"), n, "traduccion");
     if (fRutas) s = AjustarRutasMedia(s);
-    guarda(EnteroPrimerAtributoXML(n), s);
+    guarda(LeerEnteroAtributoXML(n, 0), s);
 }
 template <class G>
 void TraduccionesXML(const std::vector<pugi::xml_node>& nodos, G&& guarda, bool fRutas)
@@ -228,10 +203,10 @@ struct TBaseXML {
     {
         if (s[0] == '@') {
             const pugi::xml_attribute a = Atributo(s + 1);
-            return a && EnteroSimpleXML(a.value(), nValor);
+            return a && EnteroDirecto(a.value(), nValor);
         }
         const pugi::xml_node e = Nodo(s);
-        return e && EnteroSimpleXML(e, nValor);
+        return e && EnteroDirecto(e, nValor);
     }
     bool Existe(const char* s) const { return s[0] == '@' ? bool(Atributo(s + 1)) : bool(Nodo(s)); }
 };

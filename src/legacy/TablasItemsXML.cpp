@@ -56,22 +56,22 @@ void Filas(const pugi::xml_node& n, TTablaitems& t, TViaXML via)
                 sDerecha = AjustarRutasMedia(sDerecha);
             }
             const QString sCondicion = TextoHijoXML(h("condicion"), f, "condicion");
-            NuevoTextoTI(&t, sIzquierda, sDerecha, sCondicion, EnteroPrimerAtributoXML(l0), nFijo, fDerecha, 0,
+            NuevoTextoTI(&t, sIzquierda, sDerecha, sCondicion, LeerEnteroAtributoXML(l0, 0), nFijo, fDerecha, 0,
                          fVariable);
         } catch (const std::exception&) {
             // The row is added anyway, without condition nor right-hand text.
-            const int nIdioma = EnteroPrimerAtributoXML(l0);
+            const int nIdioma = LeerEnteroAtributoXML(l0, 0);
             if (!fPag) sIzquierda = LeerTextoXML(l0, "traduccion");
             NuevoTextoTI(&t, sIzquierda, QString(), QString(), nIdioma, nFijo, false, 0, fVariable);
         }
         TTXTTITextos& fila = *t.ilTextos[int(i)];
         for (size_t k = 1; k < L.size(); ++k) {
             const QString s = Adaptado(LeerTextoXML(L[k], "traduccion"), fPag);
-            fila.GuardaTextoTI(EnteroPrimerAtributoXML(L[k]), s);
+            fila.GuardaTextoTI(LeerEnteroAtributoXML(L[k], 0), s);
         }
         for (size_t k = 1; k < R.size(); ++k) {
             const QString s = Adaptado(LeerTextoXML(R[k], "traduccion"), fPag);
-            fila.GuardaDerechaTI(EnteroPrimerAtributoXML(R[k]), s);
+            fila.GuardaDerechaTI(LeerEnteroAtributoXML(R[k], 0), s);
         }
     }
 }
@@ -130,16 +130,16 @@ void Codigos(const std::vector<pugi::xml_node>& codigos, TTablaitems& t, int b, 
         try {
             const QString sTexto = Adaptado(LeerTextoXML(n0, "traduccion"), fRutas);
             const QString sCondicion = TextoHijoXML(h("condicion"), c, "condicion");
-            NuevoCodigoTI(&t, b, sTexto, sValor, sCondicion, EnteroPrimerAtributoXML(n0), nFijo, nExcluyente);
+            NuevoCodigoTI(&t, b, sTexto, sValor, sCondicion, LeerEnteroAtributoXML(n0, 0), nFijo, nExcluyente);
         } catch (const std::exception&) {
             const QString sTexto = Adaptado(LeerTextoXML(n0, "traduccion"), fRutas);
-            NuevoCodigoTI(&t, b, sTexto, sValor, QString(), EnteroPrimerAtributoXML(n0), nFijo, nExcluyente);
+            NuevoCodigoTI(&t, b, sTexto, sValor, QString(), LeerEnteroAtributoXML(n0, 0), nFijo, nExcluyente);
         }
         s.Imagenes.append(QString());
         TTXTTICod& cod = *s.Codigos[int(i)];
         for (size_t k = 1; k < N.size(); ++k) {
             const QString sTexto = Adaptado(LeerTextoXML(N[k], "traduccion"), fRutas);
-            cod.GuardaCodigoTI(EnteroPrimerAtributoXML(N[k]), sTexto);
+            cod.GuardaCodigoTI(LeerEnteroAtributoXML(N[k], 0), sTexto);
         }
         s.tamx.Add(EnteroHijoXML(h("imatamx"), c, "imatamx"));
         s.tamy.Add(EnteroHijoXML(h("imatamy"), c, "imatamy"));
@@ -277,12 +277,12 @@ void LeerReferenciasTIXML(const char* sRuta, const pugi::xml_node& n, TListaProp
         for (const pugi::xml_node& x : NodosXML(k, "referencia/*")) {
             if (via == TViaXML::Pagina) {
                 const QString s = ReferenciaComprobada(LeerTextoXML(x, "traduccion"));
-                r.GuardaRefer(EnteroPrimerAtributoXML(x), s);
+                r.GuardaRefer(LeerEnteroAtributoXML(x, 0), s);
             } else {
                 r.ilRefer.Add(std::make_unique<TTXTReferIdiomas>());
                 TTXTReferIdiomas& i = *r.ilRefer.Last();
                 i.Referencia = LeerTextoXML(x, "traduccion");
-                i.nIdioma = EnteroPrimerAtributoXML(x);
+                i.nIdioma = LeerEnteroAtributoXML(x, 0);
             }
         }
     }

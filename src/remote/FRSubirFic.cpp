@@ -1,7 +1,7 @@
 #include "remote/FRSubirFic.h"
 
-#include "common/Globales.h"
 #include "common/ArchivosSinMayusculas.h"
+#include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Progreso.h"
 #include "common/Traduccion.h"

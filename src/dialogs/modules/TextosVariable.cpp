@@ -1,7 +1,7 @@
 #include "dialogs/modules/TextosVariable.h"
 
-#include "common/Globales.h"
 #include "common/ArchivosSinMayusculas.h"
+#include "common/Globales.h"
 #include "common/Traduccion.h"
 #include "model/EstudioActual.h"
 #include "model/RegistrosMenores.h"

@@ -46,14 +46,6 @@ void Nombra(TVariableQue* v, const QString& sNombre)
     InvalidaIndiceVariables();
 }
 
-void Dimensiona(int nNum, TVariableQue* v)
-{
-    int nLon1 = v->nLon1, nLon2 = v->nLon2;
-    v->nTamCamGra = CalculaTamCamGra(nNum, nLon1, nLon2, nullptr);
-    v->nLon1 = nLon1;
-    v->nLon2 = nLon2;
-}
-
 void MetodoDefecto(const TEstudioQue& e, TVariableQue* v, bool fBotones)
 {
     const size_t t = size_t(v->Tipo) < size_t(nNumTiposVar) ? size_t(v->Tipo) : 0;
@@ -125,7 +117,7 @@ void RellenaCampoAsistente(int nVar, const QString& sNombre, TTipoVar Tipo, cons
     AsignaValoresDefecto(1, v);
     v->fNecesarea = e->fImprescindibleCampo;
     v->GuardaTexExt(Idioma(), sTexExt);
-    Dimensiona(nVar, v);
+    AjustaTamCamGra(nVar, v);
 }
 
 // ---- Semi-open assistant ----
@@ -217,7 +209,7 @@ void CreaSemiabierta(const TSemiabierta& s)
     C->LongX = e->Camp1LongX;
     C->LongY = e->Camp1LongY;
     MetodoDefecto(*e, C, true);
-    Dimensiona(s.nCerrada, C);
+    AjustaTamCamGra(s.nCerrada, C);
     C->fNecesarea = e->fImprescindibleCampo;
     C->fIntegrada = s.fIntegrada;
     const QString sCerrada = C->sNomVar;
@@ -264,7 +256,7 @@ void CreaSemiabierta(const TSemiabierta& s)
         }
         NuevoFiltro(n, QStringLiteral("?"), QStringLiteral("NO ") + sCerrada + QStringLiteral("=(") + f.sCodigo + u')',
                     QString(), sTipoVar, -1);
-        if (V->Tipo == tvNumMet) Dimensiona(n, V);
+        if (V->Tipo == tvNumMet) AjustaTamCamGra(n, V);
         if (V->Tipo == tvAlf && s.nMayusculas > 0) V->nMayusculas = s.nMayusculas;
         V->sVarSemiabierta = sCerrada;
         V->nCodSemiabierta = f.sCodigo;
