@@ -166,12 +166,19 @@ void TFormMosMen::CargarOpc(unsigned nTipo, const QString& sMen)
     }
     lmen->move(lmen->x(), nTop);
 
-    int nBotones = nAnchoBoton;
-    if (!btnCan->isHidden()) nBotones += nAnchoBoton;
-    if (!btnCan2->isHidden()) nBotones += nAnchoBoton;
+    // Each button keeps its design width unless its caption needs more.
+    int nBotones = 0;
+    for (QPushButton* b : {btnOk, btnCan, btnCan2}) {
+        if (b->isHidden()) continue;
+        const int nTexto = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) +
+                           (b->icon().isNull() ? 0 : b->iconSize().width() + 2) + 8;
+        const int nAncho = qMax(nAnchoBoton - 6, nTexto);
+        b->setGeometry(nBotones, 0, nAncho, b->height());
+        nBotones += nAncho + 6;
+    }
     panbot->resize(nBotones, panbot->height());
 
-    setFixedSize(lmen->x() + W + nAnchoPanel2 + 20, nAlto);
+    setFixedSize(qMax(lmen->x() + W + nAnchoPanel2 + 20, nBotones + 20), nAlto);
     ColocarPaneles();
 }
 

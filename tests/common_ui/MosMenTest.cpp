@@ -80,6 +80,22 @@ TEST(FormMosMen, CadaTipoMuestraSuIconoBotonesYResultados)
     }
 }
 
+TEST(FormMosMen, LongOwnCaptionsWidenTheirButtonsOnly)
+{
+    TFormMosMen f;
+    f.sbot1 = "Todos";
+    f.sbot2 = "No traducidos de ningún idioma";
+    f.CargarOpc(nMsgBotones, "Mensaje");
+    EXPECT_EQ(f.btnOk->width(), 80);
+    const int nTexto = f.btnCan->fontMetrics().horizontalAdvance(f.sbot2);
+    EXPECT_GT(f.btnCan->width(), nTexto);
+    EXPECT_EQ(f.btnCan->x(), f.btnOk->geometry().right() + 7);
+    EXPECT_EQ(f.btnCan2->x(), f.btnCan->geometry().right() + 7);
+    EXPECT_EQ(f.panbot->width(), f.btnCan2->geometry().right() + 7);
+    EXPECT_GE(f.panbot->x(), 0);
+    EXPECT_LE(f.panbot->geometry().right(), f.width());
+}
+
 TEST(FormMosMen, CerrarSinBotonAnswers2)
 {
     for (unsigned nTipo : {unsigned(nMsgSiNo), unsigned(nMsgSiNoCancelar), nMsgBotones}) {
