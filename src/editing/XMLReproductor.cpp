@@ -12,7 +12,6 @@
 #include "model/TPropsWidget.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <charconv>
 #include <string>
 #include <pugixml.hpp>
@@ -48,9 +47,13 @@ void Escribe(const QString& sNombre, const QByteArray& sXML)
         EscribirLog(QString(), QStringLiteral("XML ") + sNombre + QStringLiteral(": sin carpeta de estudios o código"));
         return;
     }
-    QSaveFile f(sRuta);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(sXML) == sXML.size() && f.commit()) return;
-    EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": ") + f.errorString());
+    // The player reads it again from the study; a killed program leaves the
+    // old file or the new one, and no wait for the disk per file.
+    try {
+        EscribirArchivoBytesSinEspera(sXML, sRuta);
+    } catch (const EErrorArchivo& e) {
+        EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": ") + e.Mensaje());
+    }
 }
 
 // The raw text pugixml writes for a value: in attributes '&', '<', '"' and
