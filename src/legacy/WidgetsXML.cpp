@@ -13,6 +13,8 @@
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
 
+#include <cstdio>
+
 namespace {
 
 template <class T>
@@ -101,7 +103,9 @@ void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag)
     const auto prop = [&](const char* s) -> TPropsFlash& {
         r.ilFlash.Add(std::make_unique<TPropsFlash>());
         TPropsFlash& p = *r.ilFlash.Last();
-        p.sPropiedad = QString::fromUtf8(s) + QString::number(i);
+        char b[32];
+        const int n = std::snprintf(b, sizeof b, "%s%d", s, i);
+        p.sPropiedad = QString::fromLatin1(b, n);
         return p;
     };
     const int nDef = IdiomaDefecto();
