@@ -5,6 +5,7 @@
 // reading order; steps that are no plain row sit in the table as functions.
 #include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
+#include "common/Globales.h"
 #include "legacy/LecturaXML.h"
 #include "model/TTXT.h"
 
@@ -289,6 +290,25 @@ TBaseXML BaseXML(const pugi::xml_node& n, TFilasXML<T> t)
     return r;
 }
 
+// RetornaFamiliaFuente, the last answer kept while the font list stays the
+// same (a list that changes no longer shares the kept copy's data).
+inline QString FamiliaFuenteXML(const QString& sFuente)
+{
+    thread_local struct {
+        QStringList lista;
+        QString sFuente, sFamilia;
+        bool f = false;
+    } m;
+    if (m.f && m.sFuente == sFuente && m.lista.constData() == gComun.slFuentes.constData() &&
+        m.lista.size() == gComun.slFuentes.size())
+        return m.sFamilia;
+    m.sFamilia = RetornaFamiliaFuente(sFuente);
+    m.sFuente = sFuente;
+    m.lista = gComun.slFuentes;
+    m.f = true;
+    return m.sFamilia;
+}
+
 inline double RealTablaXML(const QString& s)
 {
     double d = 0;
@@ -324,7 +344,7 @@ void AsignaFilaXML(T& o, const TBaseXML& x, const TFilaXML<T>& f, const char* s,
     const QString t = x.Texto(s);
     if (auto c = std::get_if<QString T::*>(&f.m)) {
         if (f.c == TConv::Mayusculas) o.**c = t.toUpper();
-        else o.**c = f.c == TConv::Fuente && k == TCaminoXML::Pagina ? RetornaFamiliaFuente(t) : t;
+        else o.**c = f.c == TConv::Fuente && k == TCaminoXML::Pagina ? FamiliaFuenteXML(t) : t;
         return;
     }
     // The path is named only when the text does not convert.
