@@ -147,12 +147,10 @@ void KrxMacro(benchmark::State& st, bool fArchivos)
         gComun.sCarpetaEstudios = sEstudios;
         st.ResumeTiming();
     }
-    st.PauseTiming();
     st.SetItemsProcessed(st.iterations() * st.range(0));
     if (TEstudioQue* e = DameEstudio(); e && !e->ListaMacros.IsEmpty())
         st.counters["campos"] = double(e->ListaMacros[0]->ListVarGuardadas.Count());
     st.counters["archivos"] = double(d.entryList({QStringLiteral("*.XML")}).size());
-    st.ResumeTiming();
 }
 
 void BM_KrxMacro(benchmark::State& st) { KrxMacro(st, true); }
