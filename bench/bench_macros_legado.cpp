@@ -124,7 +124,12 @@ void KrxMacro(benchmark::State& st, bool fArchivos)
 {
     Prepara();
     QDir d(RutaEstudioBench(QStringLiteral("MAC")));
-    for (const QString& f : d.entryList({QStringLiteral("*.XML")})) d.remove(f);
+    // The study folder as a fresh import finds it: no player file of the
+    // last run (replacing a file by a rename costs ext4 a flush of its data).
+    const auto vacia = [&] {
+        for (const QString& f : d.entryList({QStringLiteral("*.XML")})) d.remove(f);
+    };
+    vacia();
     {
         QFile k(RutaKrx());
         (void)k.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -133,6 +138,7 @@ void KrxMacro(benchmark::State& st, bool fArchivos)
     for (auto _ : st) {
         st.PauseTiming();
         Fresco();
+        vacia();
         const QString sEstudios = gComun.sCarpetaEstudios;
         if (!fArchivos) gComun.sCarpetaEstudios.clear();
         st.ResumeTiming();

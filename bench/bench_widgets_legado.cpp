@@ -1,8 +1,8 @@
 // Page-pass answer fields of a legacy study with their widget blocks (a ruler
 // of 10 brands, a shelf of 30 products, a ranking of 20 items and a slider of
 // 10 marks each) against a plain pugixml parse of the same bytes. The shelf
-// player files are written into a studies folder, or not written at all
-// (no study code) to tell their share.
+// player files are written into an empty studies folder, or not written at
+// all (no study code) to tell their share.
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "legacy/CargaXML.h"
@@ -34,6 +34,14 @@ void Prepara()
         return true;
     }();
     (void)f;
+}
+
+// The study folder as a fresh import finds it: without the last run's
+// player files (replacing a file by a rename costs ext4 a flush of its data).
+void VaciaCarpeta()
+{
+    QDir d(gComun.sCarpetaEstudios + QStringLiteral("BEN"));
+    for (const QString& s : d.entryList(QDir::Files)) d.remove(s);
 }
 
 QByteArray T(const QByteArray& s) { return "<t i=\"1\"><traduccion>" + s + "</traduccion></t>"; }
@@ -125,6 +133,7 @@ void BM_CamposWidgets(benchmark::State& st)
         LiberaRegistros();
         NuevoEstudio(QStringLiteral("Sin título"));
         DameEstudio()->sCodigo = st.range(1) ? QStringLiteral("BEN") : QString();
+        VaciaCarpeta();
         st.ResumeTiming();
         pugi::xml_document d;
         TErrorXML err;

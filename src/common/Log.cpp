@@ -5,12 +5,16 @@
 #include "common/Traduccion.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
 
 class TLogAbierto {
 public:
@@ -111,6 +115,30 @@ void EscribirArchivoBytes(const QByteArray& bytes, const QString& sArchivo)
     QSaveFile f(sArchivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sArchivo), sArchivo);
+}
+
+void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArchivo)
+{
+    // A name of its own per call: two writers of one file never share it.
+    static std::atomic<unsigned> nSiguiente{0};
+    const auto error = [&] { return EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sArchivo), sArchivo); };
+    QFile f;
+    for (int k = 0;; ++k) {
+        f.setFileName(sArchivo + QStringLiteral(".%1-%2.tmp")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(nSiguiente.fetch_add(1, std::memory_order_relaxed)));
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
+        if (k == 8 || !f.exists()) throw error();
+    }
+    const bool fEscrito = f.write(bytes) == bytes.size();
+    f.close();
+    std::error_code ec;
+    if (fEscrito && f.error() == QFileDevice::NoError)
+        std::filesystem::rename(f.fileName().toStdU16String(), sArchivo.toStdU16String(), ec);
+    if (!fEscrito || f.error() != QFileDevice::NoError || ec) {
+        f.remove();
+        throw error();
+    }
 }
 
 void CopiarBytesAStream(const QByteArray& bytes, QBuffer& stream)

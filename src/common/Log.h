@@ -35,6 +35,11 @@ constexpr qint64 nMaxTamLog = 2000000;
 QByteArray LeerArchivoBytes(const QString& sArchivo);
 // Written whole or not at all.
 void EscribirArchivoBytes(const QByteArray& bytes, const QString& sArchivo);
+// Written whole or not at all while the system runs (a killed program leaves
+// the old file or the new one, never a part): a temporary file beside it,
+// renamed into place, without waiting for the disk. For files made again
+// from the study when it is edited, such as the widget players' files.
+void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArchivo);
 
 // Replaces the stream's content by the bytes; the stream is left open for
 // reading and writing, positioned after them.

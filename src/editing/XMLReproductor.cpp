@@ -12,7 +12,6 @@
 #include "model/TPropsWidget.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <charconv>
 #include <string>
 #include <pugixml.hpp>
@@ -48,9 +47,13 @@ void Escribe(const QString& sNombre, const QByteArray& sXML)
         EscribirLog(QString(), QStringLiteral("XML ") + sNombre + QStringLiteral(": sin carpeta de estudios o código"));
         return;
     }
-    QSaveFile f(sRuta);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(sXML) == sXML.size() && f.commit()) return;
-    EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": ") + f.errorString());
+    // The player reads it again from the study; a killed program leaves the
+    // old file or the new one, and no wait for the disk per file.
+    try {
+        EscribirArchivoBytesSinEspera(sXML, sRuta);
+    } catch (const EErrorArchivo& e) {
+        EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": ") + e.Mensaje());
+    }
 }
 
 // The raw text pugixml writes for a value: in attributes '&', '<', '"' and
@@ -168,17 +171,29 @@ QString RutaXMLReproductor(const QString& sNombre)
 
 bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML)
 {
-    pugi::xml_document doc;
-    pugi::xml_node marcas = doc.append_child("marcas");
+    // Written straight, as pugixml's raw output of the same tree writes it.
+    std::string x;
+    x.reserve(16 + 32 * size_t(r.ilFlash.Count()));
+    x += "<marcas";
+    bool fMarca = false;
     QString sNombre, sImagen, sColor;
-    int k = 0;
+    int k = -1;
+    QString n, sMarcas, sImagenes, sColores, sTextos;
+    const auto siguiente = [&] {
+        ++k;
+        n = QString::number(k);
+        sMarcas = QLatin1String("marcas") + n;
+        sImagenes = QLatin1String("imagenes") + n;
+        sColores = QLatin1String("colores") + n;
+        sTextos = QLatin1String("textos") + n;
+    };
+    siguiente();
     for (const auto& p : r.ilFlash) {
-        const QString n = QString::number(k);
-        if (p->sPropiedad == QLatin1String("marcas") + n) {
+        if (p->sPropiedad == sMarcas) {
             sNombre = p->RetornaProp(nIdioma);
-        } else if (p->sPropiedad == QLatin1String("imagenes") + n) {
+        } else if (p->sPropiedad == sImagenes) {
             sImagen = p->RetornaProp(nIdioma);
-        } else if (p->sPropiedad == QLatin1String("colores") + n) {
+        } else if (p->sPropiedad == sColores) {
             const QString s = p->RetornaProp(nIdioma);
             if (s.isEmpty()) {
                 sColor.clear();
@@ -188,17 +203,20 @@ bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML)
                 if (!ok) return false;
                 sColor = ColoraHex(c).mid(2);
             }
-        } else if (p->sPropiedad == QLatin1String("textos") + n) {
-            pugi::xml_node m = marcas.append_child("marca");
-            Atributo(m, "ord", n);
-            Atributo(m, "ima", sImagen);
-            Atributo(m, "col", sColor);
-            Atributo(m, "tex", p->RetornaProp(nIdioma));
-            TextoNodo(m, sNombre);
-            ++k;
+        } else if (p->sPropiedad == sTextos) {
+            if (!fMarca) x += '>';
+            fMarca = true;
+            x += "<marca";
+            AtributoDirecto(x, "ord", n);
+            AtributoDirecto(x, "ima", sImagen);
+            AtributoDirecto(x, "col", sColor);
+            AtributoDirecto(x, "tex", p->RetornaProp(nIdioma));
+            CierraConTexto(x, "marca", sNombre);
+            siguiente();
         }
     }
-    sXML = Texto(doc);
+    x += fMarca ? "</marcas>" : "/>";
+    sXML = QByteArray(x.data(), qsizetype(x.size()));
     return true;
 }
 

@@ -2,8 +2,10 @@
 // XML files that the widget players read from the study folder: the ruler's
 // brands (one file per study language), the shelf's captions and products,
 // the podium's elements and the simple shelf's products. UTF-8, no
-// declaration, no whitespace. A file is written whole or not at all: a
-// failure keeps the previous file and is logged; nothing is shown.
+// declaration, no whitespace. A file is written whole or not at all (a
+// temporary file renamed into place, no wait for the disk: these files are
+// written again whenever their widget is edited): a failure keeps the
+// previous file and is logged; nothing is shown.
 #include <QByteArray>
 #include <QString>
 

@@ -5,10 +5,14 @@
 // reading order; steps that are no plain row sit in the table as functions.
 #include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
+#include "common/Globales.h"
 #include "legacy/LecturaXML.h"
 #include "model/TTXT.h"
 
+#include <cstring>
+#include <new>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 // The page pass and the study-level pass (the inline road) and the macro road.
@@ -53,19 +57,60 @@ struct TFilaXML {
 template <class T>
 using TFilasXML = std::span<const TFilaXML<T>>;
 
+// A short list kept in place, its storage left unset until used; a longer
+// one goes to the heap whole. For plain values only.
+template <class E, size_t N>
+class TListaCortaXML {
+    static_assert(std::is_trivially_copyable_v<E> && std::is_trivially_destructible_v<E>);
+
+public:
+    TListaCortaXML() {}
+    TListaCortaXML(const TListaCortaXML& o) : v(o.v), n(o.n) { std::memcpy(a, o.a, n * sizeof(E)); }
+    TListaCortaXML& operator=(const TListaCortaXML& o)
+    {
+        v = o.v;
+        n = o.n;
+        std::memcpy(a, o.a, n * sizeof(E));
+        return *this;
+    }
+    void Pon(const E& e)
+    {
+        if (v.empty() && n < N) {
+            new (a + n * sizeof(E)) E(e);
+            ++n;
+            return;
+        }
+        if (v.empty()) v.assign(begin(), end());
+        v.push_back(e);
+    }
+    const E* begin() const { return v.empty() ? std::launder(reinterpret_cast<const E*>(a)) : v.data(); }
+    const E* end() const { return v.empty() ? begin() + n : v.data() + v.size(); }
+    bool empty() const { return n == 0 && v.empty(); }
+
+private:
+    std::vector<E> v;
+    size_t n = 0;
+    alignas(E) unsigned char a[N * sizeof(E)];
+};
+
+// A node or attribute with its name.
+template <class N>
+struct TNombradoXML {
+    std::string_view k;
+    N h;
+};
+
 // The element children of a node in document order, by name: the first of
 // a name is the one NodoXML finds for that single step.
 struct THijosXML {
-    std::vector<std::pair<std::string_view, pugi::xml_node>> l;
+    TListaCortaXML<TNombradoXML<pugi::xml_node>, 48> l;
 
     THijosXML() = default;
-    explicit THijosXML(const pugi::xml_node& n)
+    explicit THijosXML(const pugi::xml_node& n) { Lee(n); }
+    void Lee(const pugi::xml_node& n)
     {
-        size_t k = 0;
-        for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling()) ++k;
-        l.reserve(k);
         for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling())
-            if (h.type() == pugi::node_element) l.emplace_back(h.name(), h);
+            if (h.type() == pugi::node_element) l.Pon({h.name(), h});
     }
     pugi::xml_node operator()(std::string_view s) const
     {
@@ -161,7 +206,7 @@ struct TBaseXML {
     std::string_view sPre;   // the block's name and "/"
     THijosXML hijos;         // the block's child elements, or without a block n's
     bool fHijosN = false;    // hijos holds n's
-    std::vector<std::pair<std::string_view, pugi::xml_attribute>> atributos;   // of n, when the table reads them
+    TListaCortaXML<TNombradoXML<pugi::xml_attribute>, 16> atributos;   // of n, when the table reads them
 
     pugi::xml_node Nodo(std::string_view s) const
     {
@@ -219,26 +264,49 @@ TBaseXML BaseXML(const pugi::xml_node& n, TFilasXML<T> t)
     const std::string_view s(t.front().sPag);
     const size_t k = s.find('/');
     if (s.starts_with('@')) {
-        size_t j = 0;
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) ++j;
-        r.atributos.reserve(j);
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) r.atributos.emplace_back(a.name(), a);
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) r.atributos.Pon({a.name(), a});
         return r;
     }
-    // Rows of single elements: n's children by name, walked once.
-    const auto deN = [&] {
-        r.hijos = THijosXML(n);
-        r.fHijosN = true;
-        return r;
-    };
-    if (k == std::string_view::npos) return deN();
-    r.sPre = s.substr(0, k + 1);
-    const std::string sNombre(s.substr(0, k));
-    const pugi::xml_node b = n.child(sNombre.c_str());
-    if (!b || b.next_sibling(sNombre.c_str())) return deN();
+    pugi::xml_node b;
+    if (k != std::string_view::npos) {
+        r.sPre = s.substr(0, k + 1);
+        char sNombre[64];
+        if (k < sizeof sNombre) {
+            s.copy(sNombre, k);
+            sNombre[k] = 0;
+            b = n.child(sNombre);
+            if (b && b.next_sibling(sNombre)) b = pugi::xml_node();
+        } else {
+            const std::string sLargo(s.substr(0, k));
+            b = n.child(sLargo.c_str());
+            if (b && b.next_sibling(sLargo.c_str())) b = pugi::xml_node();
+        }
+    }
+    // Rows of single elements, or no single block: n's children by name,
+    // walked once.
     r.b = b;
-    r.hijos = THijosXML(b);
+    r.fHijosN = !b;
+    r.hijos.Lee(b ? b : n);
     return r;
+}
+
+// RetornaFamiliaFuente, the last answer kept while the font list stays the
+// same (a list that changes no longer shares the kept copy's data).
+inline QString FamiliaFuenteXML(const QString& sFuente)
+{
+    thread_local struct {
+        QStringList lista;
+        QString sFuente, sFamilia;
+        bool f = false;
+    } m;
+    if (m.f && m.sFuente == sFuente && m.lista.constData() == gComun.slFuentes.constData() &&
+        m.lista.size() == gComun.slFuentes.size())
+        return m.sFamilia;
+    m.sFamilia = RetornaFamiliaFuente(sFuente);
+    m.sFuente = sFuente;
+    m.lista = gComun.slFuentes;
+    m.f = true;
+    return m.sFamilia;
 }
 
 inline double RealTablaXML(const QString& s)
@@ -276,7 +344,7 @@ void AsignaFilaXML(T& o, const TBaseXML& x, const TFilaXML<T>& f, const char* s,
     const QString t = x.Texto(s);
     if (auto c = std::get_if<QString T::*>(&f.m)) {
         if (f.c == TConv::Mayusculas) o.**c = t.toUpper();
-        else o.**c = f.c == TConv::Fuente && k == TCaminoXML::Pagina ? RetornaFamiliaFuente(t) : t;
+        else o.**c = f.c == TConv::Fuente && k == TCaminoXML::Pagina ? FamiliaFuenteXML(t) : t;
         return;
     }
     // The path is named only when the text does not convert.

@@ -13,6 +13,10 @@
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 namespace {
 
 template <class T>
@@ -101,7 +105,11 @@ void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag)
     const auto prop = [&](const char* s) -> TPropsFlash& {
         r.ilFlash.Add(std::make_unique<TPropsFlash>());
         TPropsFlash& p = *r.ilFlash.Last();
-        p.sPropiedad = QString::fromUtf8(s) + QString::number(i);
+        char b[48];
+        const size_t n = std::min(std::strlen(s), size_t(32));
+        std::memcpy(b, s, n);
+        const auto f = std::to_chars(b + n, b + sizeof b, i);
+        p.sPropiedad = QString::fromLatin1(b, f.ptr - b);
         return p;
     };
     const int nDef = IdiomaDefecto();

@@ -4,10 +4,16 @@
 #include "TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <thread>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 QList<QByteArray> lineas(const QByteArray& contenido)
@@ -146,6 +152,59 @@ TEST(BytesArchivo, WritesWholeAndRaisesNamingTheFile)
         }
     }
 }
+
+TEST(BytesArchivo, WithoutWaitWholeOrNothingLeavesNoTemporaryFile)
+{
+    TCarpetaProgramaTemporal dir;
+    const auto listado = [&] { return QDir(dir.Ruta()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); };
+    dir.Escribir("f.XML", "contenido anterior mas largo");
+    EscribirArchivoBytesSinEspera("nuevo", dir.Archivo("f.XML"));
+    EXPECT_EQ(dir.Leer("f.XML"), QByteArray("nuevo"));
+    EscribirArchivoBytesSinEspera(QByteArray(), dir.Archivo("g.XML"));
+    EXPECT_EQ(dir.Leer("g.XML"), QByteArray());
+    EXPECT_EQ(listado(), QStringList({"f.XML", "g.XML"}));
+
+    // A folder that does not exist, and a target that cannot be replaced (a
+    // folder of that name): an error naming the file, nothing left behind.
+    ASSERT_TRUE(QDir(dir.Ruta()).mkdir("d.XML"));
+    for (const QString& sRuta : {dir.Archivo("no/existe.XML"), dir.Archivo("d.XML")}) {
+        try {
+            EscribirArchivoBytesSinEspera("x", sRuta);
+            ADD_FAILURE() << "no error " << sRuta.toStdString();
+        } catch (const EErrorArchivo& e) {
+            EXPECT_EQ(e.Archivo(), sRuta);
+        }
+    }
+    EXPECT_EQ(listado(), QStringList({"d.XML", "f.XML", "g.XML"}));
+    EXPECT_TRUE(QDir(dir.Archivo("d.XML")).isEmpty());
+}
+
+#ifdef Q_OS_UNIX
+// A writer killed at any moment leaves the file whole: one of the versions
+// written, or none when killed before the first.
+TEST(BytesArchivo, WithoutWaitKilledWriterLeavesAWholeFile)
+{
+    TCarpetaProgramaTemporal dir;
+    const QString sRuta = dir.Archivo("f.XML");
+    const QByteArray a(1 << 20, 'a'), b((1 << 20) + 7, 'b');
+    for (const int nMicros : {0, 300, 2000, 7000, 20000}) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0;; ++i) EscribirArchivoBytesSinEspera(i % 2 ? b : a, sRuta);
+        }
+        usleep(useconds_t(nMicros));
+        kill(pid, SIGKILL);
+        int estado = 0;
+        waitpid(pid, &estado, 0);
+        ASSERT_TRUE(WIFSIGNALED(estado));
+        if (QFile::exists(sRuta)) {
+            const QByteArray l = dir.Leer("f.XML");
+            EXPECT_TRUE(l == a || l == b) << nMicros << ": " << l.size() << " bytes";
+        }
+    }
+}
+#endif
 
 TEST(BytesArchivo, MemoryStreams)
 {

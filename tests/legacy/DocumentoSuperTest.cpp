@@ -1,7 +1,9 @@
-// The shelf's player document, written straight, against pugixml's raw
-// output of the same tree: escapes of every ASCII character, NULs, empty
-// texts, products before the first shelf and shelf changes.
+// The shelf's and the ruler's player documents, written straight, against
+// pugixml's raw output of the same tree: escapes of every ASCII character,
+// NULs, empty texts, products before the first shelf and shelf changes,
+// brands out of order and colours.
 #include "TestSupport.h"
+#include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
 #include "editing/XMLReproductor.h"
 #include "model/TPropsWidget.h"
@@ -107,6 +109,82 @@ TEST(DocumentoSuper, OfertaNoNumericaNoDaDocumento)
     QByteArray sXML = "previo";
     EXPECT_FALSE(DocumentoXMLSuper(s, sXML));
     EXPECT_EQ(sXML, QByteArray("previo"));
+}
+
+// The ruler's tree as the writer built it before.
+bool MarcasComoArbol(const TPropsRegla& r, int nIdioma, QByteArray& sXML)
+{
+    pugi::xml_document doc;
+    pugi::xml_node marcas = doc.append_child("marcas");
+    QString sNombre, sImagen, sColor;
+    int k = 0;
+    for (const auto& p : r.ilFlash) {
+        const QString n = QString::number(k);
+        if (p->sPropiedad == QLatin1String("marcas") + n) {
+            sNombre = p->RetornaProp(nIdioma);
+        } else if (p->sPropiedad == QLatin1String("imagenes") + n) {
+            sImagen = p->RetornaProp(nIdioma);
+        } else if (p->sPropiedad == QLatin1String("colores") + n) {
+            const QString s = p->RetornaProp(nIdioma);
+            if (s.isEmpty()) {
+                sColor.clear();
+            } else {
+                bool ok = false;
+                const int c = s.toInt(&ok);
+                if (!ok) return false;
+                sColor = ColoraHex(c).mid(2);
+            }
+        } else if (p->sPropiedad == QLatin1String("textos") + n) {
+            pugi::xml_node m = marcas.append_child("marca");
+            Atributo(m, "ord", n);
+            Atributo(m, "ima", sImagen);
+            Atributo(m, "col", sColor);
+            Atributo(m, "tex", p->RetornaProp(nIdioma));
+            if (!sNombre.isEmpty()) m.text().set(sNombre.toUtf8().constData());
+            ++k;
+        }
+    }
+    TEscritor w;
+    doc.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    sXML = w.s;
+    return true;
+}
+
+TEST(DocumentoMarcas, DirectoIgualQueElArbolDePugixml)
+{
+    QString sTodos;
+    for (char16_t c = 1; c < 128; ++c) sTodos += QChar(c);
+    const QString sNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b<");
+    using L = std::vector<std::pair<const char*, QString>>;
+    const struct {
+        const char* sCaso;
+        L props;
+    } casos[] = {
+        {"ninguna", {}},
+        {"sin textos", {{"marcas0", "A"}, {"colores0", "255"}}},
+        {"completas",
+         {{"marcas0", sTodos}, {"imagenes0", "a.png"}, {"colores0", "255"}, {"textos0", sTodos},
+          {"marcas1", "Ñandú & \"1\""}, {"colores1", ""}, {"textos1", sNul}, {"textos2", QString(QChar(0))}}},
+        {"fuera de orden y ajenas",
+         {{"textos0", "x"}, {"marcas0", "tarde"}, {"otra", "1"}, {"imagenes1", "i"}, {"marcas1", ""},
+          {"textos1", ""}, {"marcas5", "no"}, {"textos3", "no"}}},
+        {"color no numerico", {{"marcas0", "A"}, {"colores0", "rojo"}, {"textos0", "t"}}},
+    };
+    for (const auto& c : casos)
+        for (const int nIdioma : {1, 2}) {
+            TPropsRegla r;
+            for (const auto& [sNom, sValor] : c.props) {
+                auto p = std::make_unique<TPropsFlash>();
+                p->sPropiedad = QLatin1String(sNom);
+                p->GuardaProp(1, sValor);
+                p->GuardaProp(2, sValor + QStringLiteral("·2"));
+                r.ilFlash.Add(std::move(p));
+            }
+            QByteArray sDirecto = "previo", sArbol = "previo";
+            const bool fArbol = MarcasComoArbol(r, nIdioma, sArbol);
+            EXPECT_EQ(DocumentoXMLMarcas(r, nIdioma, sDirecto), fArbol) << c.sCaso;
+            EXPECT_EQ(sDirecto, sArbol) << c.sCaso << " " << nIdioma;
+        }
 }
 
 }   // namespace

@@ -5,6 +5,7 @@
 #include "EntornoLegado.h"
 #include "common/FormatoRegional.h"
 #include "legacy/CargaXML.h"
+#include "legacy/TablaXML.h"
 #include "legacy/WidgetsXML.h"
 #include "model/TEstudioQue.h"
 #include "model/TPropsWidget.h"
@@ -397,6 +398,23 @@ TEST_F(WidgetsLegado, FilasDeCadaBloqueEnSuOrden)
     FilasEnOrden<RK>("rank", aRank, &Widget<RK>, true);
     FilasEnOrden<SL>("slider", aSlider, &Widget<SL>, true);
     EXPECT_FALSE(gLegado.fColoresFueraRango);
+}
+
+// The font family of the last text is kept only while the font list is the
+// same: a list changed in place or replaced gives the new list's family.
+TEST_F(WidgetsLegado, FamiliaDeFuenteSigueALaLista)
+{
+    const QStringList anterior = gComun.slFuentes;
+    gComun.slFuentes = {QStringLiteral("Uno Sans"), QStringLiteral("Dos Serif")};
+    EXPECT_EQ(FamiliaFuenteXML(QStringLiteral("Serif")), QStringLiteral("Dos Serif"));
+    gComun.slFuentes[1] = QStringLiteral("Tres Serif");
+    EXPECT_EQ(FamiliaFuenteXML(QStringLiteral("Serif")), QStringLiteral("Tres Serif"));
+    gComun.slFuentes = QStringList{QStringLiteral("Cuatro Serif")};
+    EXPECT_EQ(FamiliaFuenteXML(QStringLiteral("Serif")), QStringLiteral("Cuatro Serif"));
+    EXPECT_EQ(FamiliaFuenteXML(QStringLiteral("Nada")), QStringLiteral("Cuatro Serif"));
+    gComun.slFuentes.clear();
+    EXPECT_EQ(FamiliaFuenteXML(QStringLiteral("Serif")), RetornaFamiliaFuente(QStringLiteral("Serif")));
+    gComun.slFuentes = anterior;
 }
 
 TEST_F(WidgetsLegado, FlashContenedor)
