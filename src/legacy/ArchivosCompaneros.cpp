@@ -9,6 +9,7 @@
 
 #include <QSaveFile>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -116,34 +117,54 @@ constexpr auto kSinEscape = [] {
 // the text in blocks; any other string goes to the text's own escaping.
 class TSalidaEmpaquetada {
 public:
-    explicit TSalidaEmpaquetada(TTextoJsonAscii& out) : out(out) { pend.reserve(nBloque + 256); }
+    explicit TSalidaEmpaquetada(TTextoJsonAscii& out) : out(out), buf(new char[nBloque]) {}
     ~TSalidaEmpaquetada() { Vacia(); }
-    void Pon(char c) { pend.push_back(c); }
-    void Pon(std::string_view s) { pend.append(s); }
+    TSalidaEmpaquetada(const TSalidaEmpaquetada&) = delete;
+    TSalidaEmpaquetada& operator=(const TSalidaEmpaquetada&) = delete;
+    void Pon(char c)
+    {
+        if (n == nBloque) Vacia();
+        buf[n++] = c;
+    }
+    void Pon(std::string_view s)
+    {
+        if (s.size() > nBloque - n) {
+            Vacia();
+            if (s.size() > nBloque) return out.Pon(s);
+        }
+        std::memcpy(buf.get() + n, s.data(), s.size());
+        n += s.size();
+    }
     void Cadena(std::string_view s)
     {
-        for (const char c : s)
+        if (s.size() + 2 > nBloque - n) {
+            Vacia();
+            if (s.size() + 2 > nBloque) return out.Cadena(s);
+        }
+        char* q = buf.get() + n;
+        *q++ = '"';
+        for (const char c : s) {
             if (!kSinEscape[static_cast<unsigned char>(c)]) {
                 Vacia();
-                out.Cadena(s);
-                return;
+                return out.Cadena(s);
             }
-        pend.push_back('"');
-        pend.append(s);
-        pend.push_back('"');
-        if (pend.size() >= nBloque) Vacia();
+            *q++ = c;
+        }
+        *q++ = '"';
+        n = size_t(q - buf.get());
     }
     void Vacia()
     {
-        if (pend.empty()) return;
-        out.Pon(pend);
-        pend.clear();
+        if (n == 0) return;
+        out.Pon(std::string_view(buf.get(), n));
+        n = 0;
     }
 
 private:
     static constexpr size_t nBloque = 64 * 1024;
     TTextoJsonAscii& out;
-    std::string pend;
+    std::unique_ptr<char[]> buf;
+    size_t n = 0;   // bytes in buf
 };
 
 // The packed JSON text of elements, written straight from the document: each
@@ -229,8 +250,11 @@ private:
     TMiembroXML& Miembro(std::string_view k)
     {
         if (nMiembros <= 16) {
-            for (size_t i = 0; i < nMiembros; ++i)
-                if (miembros[i].k == k) return miembros[i];
+            for (size_t i = 0; i < nMiembros; ++i) {
+                const std::string_view m = miembros[i].k;
+                if (m.size() == k.size() && (k.empty() || (m[0] == k[0] && std::memcmp(m.data(), k.data(), k.size()) == 0)))
+                    return miembros[i];
+            }
         } else if (const auto it = indice.find(k); it != indice.end()) {
             return miembros[it->second];
         }
