@@ -20,7 +20,13 @@ qsizetype PrimerByteNoUtf8(const char* p, qsizetype n)
     const auto* s = reinterpret_cast<const unsigned char*>(p);
     qsizetype i = 0;
     while (i < n) {
-        // Eight ASCII bytes at a time.
+        // ASCII thirty-two bytes at a time, then eight.
+        while (n - i >= 32) {
+            std::uint64_t w[4];
+            std::memcpy(w, s + i, 32);
+            if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) break;
+            i += 32;
+        }
         while (n - i >= 8) {
             std::uint64_t w;
             std::memcpy(&w, s + i, 8);
@@ -50,7 +56,7 @@ qsizetype PrimerByteNoUtf8(const char* p, qsizetype n)
 }
 
 // Line and position (in characters) of a byte offset of a UTF-8 buffer.
-void LineaPosicion(const QByteArray& buf, qsizetype nOffset, TErrorXML& err)
+void LineaPosicion(QByteArrayView buf, qsizetype nOffset, TErrorXML& err)
 {
     nOffset = std::clamp<qsizetype>(nOffset, 0, buf.size());
     int nLinea = 1, nPos = 1;
@@ -104,7 +110,7 @@ bool DeclaraEntidades(const pugi::xml_document& doc)
     return false;
 }
 
-bool Analiza(const QByteArray& utf8, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
+bool Analiza(QByteArrayView utf8, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
 {
     const qsizetype nMalo = PrimerByteNoUtf8(utf8.constData(), utf8.size());
     if (nMalo >= 0) {
@@ -139,7 +145,7 @@ bool CargaDocumentoXMLBytes(const QByteArray& bytes, pugi::xml_document& doc, TE
     doc.reset();
     err = TErrorXML();
     if (bytes.size() > gLegado.nTamMaxXML) return Falla(err, Tr("El fichero es demasiado grande"));
-    if (bytes.startsWith("\xEF\xBB\xBF")) return Analiza(bytes.mid(3), doc, err, fBlancos);
+    if (bytes.startsWith("\xEF\xBB\xBF")) return Analiza(QByteArrayView(bytes).sliced(3), doc, err, fBlancos);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         const QString s = dec(bytes.mid(2));

@@ -105,6 +105,50 @@ TEST_F(LecturaXML, ListaDeHijosComoElRecorrido)
     EXPECT_EQ(lee(), sin);
 }
 
+// Several children read in one walk give what the plain reads give, one by
+// one: repeated and out-of-order names, prefixes, other node kinds, nested
+// names, longer paths, and the first missing name's error.
+TEST_F(LecturaXML, VariosHijosComoLasLecturasSueltas)
+{
+    const auto r = Carga("<r><b>2</b><!--a--><?a x?><ab>p</ab><a>1<![CDATA[<c>]]><x>y</x></a><b>3</b>"
+                         "<s><z>n</z></s><c/></r>");
+    struct Caso {
+        std::vector<std::string_view> nombres;
+    };
+    const Caso casos[] = {{{"a", "b", "ab", "c"}},
+                          {{"c", "b", "a"}},
+                          {{"z"}},            // a grandchild is no child
+                          {{"a", "q", "b"}},  // the error names q, a read before it
+                          {{"b", "s/z", "*"}}};
+    for (const Caso& c : casos) {
+        std::vector<QString> una(c.nombres.size()), suelta(c.nombres.size());
+        const QString sErrSuelta = Error([&] {
+            for (size_t i = 0; i < c.nombres.size(); ++i) suelta[i] = LeerTextoXML(r, c.nombres[i]);
+        });
+        QString sErr;
+        switch (c.nombres.size()) {
+        case 1: sErr = Error([&] { LeerTextosHijosXML(r, {{c.nombres[0], &una[0]}}); }); break;
+        case 3:
+            sErr = Error([&] {
+                LeerTextosHijosXML(r, {{c.nombres[0], &una[0]}, {c.nombres[1], &una[1]}, {c.nombres[2], &una[2]}});
+            });
+            break;
+        default:
+            sErr = Error([&] {
+                LeerTextosHijosXML(r, {{c.nombres[0], &una[0]}, {c.nombres[1], &una[1]}, {c.nombres[2], &una[2]},
+                                       {c.nombres[3], &una[3]}});
+            });
+        }
+        EXPECT_EQ(sErr, sErrSuelta) << c.nombres[0];
+        EXPECT_EQ(una, suelta) << c.nombres[0];
+    }
+    QString a, b;
+    LeerTextosHijosXML(r, {{"a", &a}, {"b", &b}});
+    EXPECT_EQ(a, QStringLiteral("1<c>y"));
+    EXPECT_EQ(b, QStringLiteral("2"));
+    EXPECT_TRUE(Error([&] { LeerTextosHijosXML(r, {{"q", &a}}); }).contains(QStringLiteral("/r/q")));
+}
+
 TEST_F(LecturaXML, RealesConAmbosSeparadores)
 {
     const auto r = Carga("<r><a>12,6</a><b>3,5</b><c>40.2</c><d>abc</d><e>2.5</e><f>-2,5</f></r>");
