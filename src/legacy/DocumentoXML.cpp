@@ -189,12 +189,26 @@ std::string TextoXMLUtf8(const pugi::xml_node& n)
     return s;
 }
 
+namespace {
+// A NUL-terminated UTF-8 text; ASCII (the usual legacy text) takes the
+// cheaper Latin-1 conversion, which gives the same characters.
+QString DeUtf8(const char* p)
+{
+    unsigned char nAlto = 0;
+    const char* q = p;
+    for (; *q; ++q) nAlto |= static_cast<unsigned char>(*q);
+    const qsizetype n = q - p;
+    return nAlto & 0x80 ? QString::fromUtf8(p, n) : QString::fromLatin1(p, n);
+}
+}   // namespace
+
 QString TextoXML(const pugi::xml_node& n)
 {
-    // The usual element: one text node.
+    // The usual element: one text node, or none.
     const pugi::xml_node c = n.first_child();
+    if (!c && n.type() == pugi::node_element) return QString::fromUtf8("", 0);
     if (c && !c.next_sibling() && (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata))
-        return QString::fromUtf8(c.value());
+        return DeUtf8(c.value());
     const std::string s = TextoXMLUtf8(n);
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
