@@ -7,6 +7,7 @@
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 #include <cstring>
@@ -401,6 +402,7 @@ void TEstudioQue::CargarTablasXML()
     const QString sArchivo = gEdicion.sDirEstudio + QStringLiteral("tablas.xml");
     pugi::xml_document doc;
     TErrorXML err;
+    const qint64 nTamArchivo = QFileInfo(sArchivo).size();
     bool fOk = CargaDocumentoXML(sArchivo, doc, err, false);
     if (fOk && ProfundidadXML(doc.document_element()) > nProfundidadMaxTablas) {
         fOk = false;
@@ -462,7 +464,11 @@ void TEstudioQue::CargarTablasXML()
         }
         campos.Pon(']');
         const QByteArray sCampos = campos.Termina();
-        TTextoJsonAscii out(n.last_child() ? 256 : 0);
+        // Room for about the table's own bytes: its text is seldom longer.
+        pugi::xml_node sig = n.next_sibling();
+        while (sig && sig.type() != pugi::node_element) sig = sig.next_sibling();
+        const ptrdiff_t nIni = n.offset_debug(), nFin = sig ? sig.offset_debug() : ptrdiff_t(nTamArchivo);
+        TTextoJsonAscii out(nIni >= 0 && nFin > nIni ? qsizetype(nFin - nIni) : 256);
         TEscritorEmpaquetado(out, std::string_view(sCampos.constData(), size_t(sCampos.size())),
                              pTabla->slCampos.contains(QStringLiteral("id")))
             .Escribe({{}, n, false, TPapelXML::Tabla});
