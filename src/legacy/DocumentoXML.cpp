@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 TEstadoLegado gLegado;
 
@@ -110,20 +111,29 @@ bool DeclaraEntidades(const pugi::xml_document& doc)
     return false;
 }
 
-bool Analiza(QByteArrayView utf8, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
+unsigned int Opciones(bool fBlancos)
 {
-    const qsizetype nMalo = PrimerByteNoUtf8(utf8.constData(), utf8.size());
-    if (nMalo >= 0) {
-        Falla(err, Tr("El fichero contiene bytes no válidos para su codificación"));
-        LineaPosicion(utf8, nMalo, err);
-        return false;
-    }
-    const unsigned int nOpciones = pugi::parse_default | pugi::parse_doctype | (fBlancos ? pugi::parse_ws_pcdata : 0u);
-    const pugi::xml_parse_result r = doc.load_buffer(utf8.constData(), size_t(utf8.size()), nOpciones,
-                                                     pugi::encoding_utf8);
+    return pugi::parse_default | pugi::parse_doctype | (fBlancos ? pugi::parse_ws_pcdata : 0u);
+}
+
+// False with the position of the first invalid byte.
+bool Utf8Valido(QByteArrayView utf8, TErrorXML& err)
+{
+    const qsizetype nMalo = PrimerByteNoUtf8(utf8.data(), utf8.size());
+    if (nMalo < 0) return true;
+    Falla(err, Tr("El fichero contiene bytes no válidos para su codificación"));
+    LineaPosicion(utf8, nMalo, err);
+    return false;
+}
+
+// The checks after a parse; a failure's line and position from the bytes
+// original() gives (the parser changes the bytes it parses in place).
+template <class F>
+bool TrasAnalizar(const pugi::xml_parse_result& r, pugi::xml_document& doc, TErrorXML& err, F&& original)
+{
     if (!r) {
         Falla(err, QString::fromUtf8(r.description()));
-        LineaPosicion(utf8, qsizetype(r.offset), err);
+        LineaPosicion(original(), qsizetype(r.offset), err);
         doc.reset();
         return false;
     }
@@ -136,6 +146,49 @@ bool Analiza(QByteArrayView utf8, pugi::xml_document& doc, TErrorXML& err, bool 
         return Falla(err, Tr("El documento no tiene elemento raíz"));
     }
     return true;
+}
+
+bool Analiza(QByteArrayView utf8, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
+{
+    if (!Utf8Valido(utf8, err)) return false;
+    const pugi::xml_parse_result r =
+        doc.load_buffer(utf8.data(), size_t(utf8.size()), Opciones(fBlancos), pugi::encoding_utf8);
+    return TrasAnalizar(r, doc, err, [&] { return utf8; });
+}
+
+// Bytes that are read as UTF-8 as they are: no byte-order mark, and UTF-8
+// or no encoding declared.
+bool Utf8Directo(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
+    const QByteArray sCod = CodificacionDeclarada(bytes).toLower();
+    return sCod.isEmpty() || sCod == "utf-8" || sCod == "utf8";
+}
+
+// A UTF-8 file read into memory the document takes over and parsed where it
+// lies (no copy of the bytes). fHecho false when the file takes the common road.
+bool AnalizaArchivoUtf8(QFile& f, qint64 nTam, pugi::xml_document& doc, TErrorXML& err, bool fBlancos, bool& fHecho)
+{
+    fHecho = false;
+    if (nTam <= 0) return false;
+    // With a closing zero, as the parser's own copy has it: the same parse, the same offsets.
+    auto* p = static_cast<char*>(pugi::get_memory_allocation_function()(size_t(nTam) + 1));
+    if (!p) return false;
+    std::unique_ptr<char, void (*)(char*)> guarda(p, [](char* q) { pugi::get_memory_deallocation_function()(q); });
+    char c;
+    if (f.read(p, nTam) != nTam || f.read(&c, 1) != 0) return false;
+    p[nTam] = 0;
+    const QByteArray bytes = QByteArray::fromRawData(p, qsizetype(nTam));
+    if (!Utf8Directo(bytes)) return false;
+    fHecho = true;
+    err = TErrorXML();
+    if (!Utf8Valido(bytes, err)) return false;
+    const pugi::xml_parse_result r =
+        doc.load_buffer_inplace_own(guarda.release(), size_t(nTam) + 1, Opciones(fBlancos), pugi::encoding_utf8);
+    return TrasAnalizar(r, doc, err, [&] {
+        QFile g(f.fileName());
+        return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+    });
 }
 
 }   // namespace
@@ -166,7 +219,12 @@ bool CargaDocumentoXML(const QString& sArchivo, pugi::xml_document& doc, TErrorX
     doc.reset();
     QFile f(sArchivo);
     if (!f.open(QIODevice::ReadOnly)) return Falla(err, Tr("No se puede abrir el fichero ") + sArchivo);
-    if (f.size() > gLegado.nTamMaxXML) return Falla(err, Tr("El fichero es demasiado grande"));
+    const qint64 nTam = f.size();
+    if (nTam > gLegado.nTamMaxXML) return Falla(err, Tr("El fichero es demasiado grande"));
+    bool fHecho = false;
+    const bool fOk = AnalizaArchivoUtf8(f, nTam, doc, err, fBlancos, fHecho);
+    if (fHecho) return fOk;
+    if (f.pos() != 0 && !f.seek(0)) return Falla(err, Tr("No se puede abrir el fichero ") + sArchivo);
     return CargaDocumentoXMLBytes(f.readAll(), doc, err, fBlancos);
 }
 

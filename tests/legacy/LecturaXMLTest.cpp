@@ -5,6 +5,7 @@
 #include "model/TEstudioQue.h"
 
 #include <QImage>
+#include <sstream>
 
 namespace {
 
@@ -147,6 +148,41 @@ TEST_F(LecturaXML, VariosHijosComoLasLecturasSueltas)
     EXPECT_EQ(a, QStringLiteral("1<c>y"));
     EXPECT_EQ(b, QStringLiteral("2"));
     EXPECT_TRUE(Error([&] { LeerTextosHijosXML(r, {{"q", &a}}); }).contains(QStringLiteral("/r/q")));
+}
+
+// A file read from disk (UTF-8 files are parsed where they are read) loads
+// as its bytes do: the same document, or the same reason, line and position
+// even where the parser had rewritten the text before the fault.
+TEST_F(LecturaXML, ArchivoComoSusBytes)
+{
+    const QByteArray casos[] = {
+        "<r a=\"x\r\ny\">t&amp;u\r\nv\rw<b/></r>",
+        "<r a=\"1\n2\n3\">&lt;&gt;\r\n\r\rx\r\n<b>\n</c></r>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>&amp;&amp;\n\xc3\xb1\n<b></r>",
+        "<r>\n\n\xc3\x28</r>",
+        "\xEF\xBB\xBF<r>\n<</r>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xf1\n<</r>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+        "<r>\n<b>",
+        "<r>texto",
+        "<r/><",
+        "",
+    };
+    for (const QByteArray& b : casos) {
+        const QString sArchivo = Escribe(b, QStringLiteral("doc.xml"));
+        pugi::xml_document dArchivo, dBytes;
+        TErrorXML eArchivo, eBytes;
+        const bool fArchivo = CargaDocumentoXML(sArchivo, dArchivo, eArchivo);
+        EXPECT_EQ(fArchivo, CargaDocumentoXMLBytes(b, dBytes, eBytes)) << b.constData();
+        EXPECT_EQ(eArchivo.sMotivo, eBytes.sMotivo) << b.constData();
+        EXPECT_EQ(eArchivo.nLinea, eBytes.nLinea) << b.constData();
+        EXPECT_EQ(eArchivo.nPosicion, eBytes.nPosicion) << b.constData();
+        std::ostringstream sA, sB;
+        dArchivo.save(sA);
+        dBytes.save(sB);
+        EXPECT_EQ(sA.str(), sB.str());
+        if (!fArchivo) EXPECT_FALSE(dArchivo.document_element());
+    }
 }
 
 TEST_F(LecturaXML, RealesConAmbosSeparadores)
