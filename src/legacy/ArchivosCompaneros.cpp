@@ -196,21 +196,16 @@ public:
                 Recorre(x.papel, d);
                 return;
             }
+            // A large element (a table of many records) takes the room of
+            // its pieces at once instead of growing by doubling.
             const size_t i = piezas.size();
+            const size_t nNecesarias = i + nHijos + 3 * nMiembros + 4;
+            if (nNecesarias > piezas.capacity()) piezas.reserve(std::max(nNecesarias, 2 * piezas.capacity()));
             TApila a{piezas};
             Recorre(x.papel, a);
             pila.push_back({i, i, piezas.size()});
         };
-        // A large element (a table of many records) takes its room at once
-        // instead of growing by doubling.
-        size_t nHijos = 0;
-        for (pugi::xml_node c = v.n.first_child(); c; c = c.next_sibling()) ++nHijos;
-        if (nHijos > 64) {
-            nReserva = nHijos;
-            piezas.reserve(nHijos + 64);
-        }
         abre(v);
-        nReserva = 0;
         while (!pila.empty()) {
             TMarco& m = pila.back();
             if (m.i == m.fin) {
@@ -288,19 +283,14 @@ private:
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
             Miembro(a.name()).valores.push_back(ValorAtributo(a));
         bool fTextoPropio = false;
-        size_t nVistos = 0;
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling(), ++nVistos) {
+        nHijos = 0;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             const pugi::xml_node_type t = c.type();
             if (t == pugi::node_element) {
                 const TValorXML v = ValorElemento(c);
                 fHojas = fHojas && v.fHoja;
-                std::vector<TValorXML>& l = Miembro(c.name()).valores;
-                // The first name of many values gets room for all that remain.
-                if (nReserva && l.size() >= 64 && l.size() == l.capacity()) {
-                    l.reserve(l.size() + nReserva - nVistos);
-                    nReserva = 0;
-                }
-                l.push_back(v);
+                Miembro(c.name()).valores.push_back(v);
+                ++nHijos;
             } else if (!fTextoPropio && (t == pugi::node_pcdata || t == pugi::node_cdata)) {
                 fTextoPropio = std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos;
             }
@@ -374,7 +364,7 @@ private:
     std::vector<TPiezaJson> piezas;
     std::vector<TMiembroXML> miembros;   // of the element being split, nMiembros in use
     size_t nMiembros = 0;
-    size_t nReserva = 0;   // children of the element being gathered, when it is large
+    size_t nHijos = 0;   // child elements of the element gathered
     std::unordered_map<std::string_view, size_t> indice;   // by name, when there are many
     std::string buffer;
 };
