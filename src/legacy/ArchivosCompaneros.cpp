@@ -7,7 +7,10 @@
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <array>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -55,13 +58,41 @@ std::string_view Texto(const pugi::xml_node& n, std::string& buffer)
 // its fields), one of its records (a second "id" value is its key), or any other.
 enum class TPapelXML : unsigned char { Otro, Tabla, Registro };
 
-// One value of a member: an attribute, a child element, or the element's own text.
+// One value of a member: an attribute, a child element, or the element's own
+// text. fHoja: written as a string, whose bytes are pTexto when it is not null.
 struct TValorXML {
     pugi::xml_attribute a;
     pugi::xml_node n;
     bool fTexto = false;
     TPapelXML papel = TPapelXML::Otro;   // of a child element written as an object
+    bool fHoja = false;
+    const char* pTexto = nullptr;
 };
+
+TValorXML ValorAtributo(const pugi::xml_attribute& a) { return {a, {}, false, TPapelXML::Otro, true, a.value()}; }
+
+// A child element as a value: whether it is text-only told from its first
+// children where that settles it.
+TValorXML ValorElemento(const pugi::xml_node& c)
+{
+    TValorXML v{{}, c, false, TPapelXML::Otro, false, nullptr};
+    if (c.first_attribute()) return v;
+    const pugi::xml_node f = c.first_child();
+    if (!f) {
+        v.fHoja = true;
+        v.pTexto = "";
+        return v;
+    }
+    if (!f.next_sibling()) {
+        const pugi::xml_node_type t = f.type();
+        v.fHoja = t != pugi::node_element;
+        if (EsTexto(f)) v.pTexto = f.value();
+        else if (v.fHoja) v.pTexto = "";
+        return v;
+    }
+    v.fHoja = SoloTexto(c);
+    return v;
+}
 
 struct TMiembroXML {
     std::string_view k;
@@ -71,15 +102,77 @@ struct TMiembroXML {
 enum class TPiezaXML : unsigned char { Abre, Cierra, AbreLista, CierraLista, Clave, Valor, Clave2, Campos };
 struct TPiezaJson {
     TPiezaXML p;
-    bool fComa;      // a comma before it
-    const char* k;   // of a key
+    bool fComa;           // a comma before it
+    std::string_view k;   // of a key
     TValorXML v;
+};
+
+// Bytes that a JSON string keeps as they are.
+constexpr auto kSinEscape = [] {
+    std::array<bool, 256> t{};
+    for (int c = 32; c < 128; ++c) t[size_t(c)] = c != '"' && c != '\\' && c != '/';
+    return t;
+}();
+
+// The JSON text gathered here while its strings need no escape, handed to
+// the text in blocks; any other string goes to the text's own escaping.
+class TSalidaEmpaquetada {
+public:
+    explicit TSalidaEmpaquetada(TTextoJsonAscii& out) : out(out), buf(new char[nBloque]) {}
+    ~TSalidaEmpaquetada() { Vacia(); }
+    TSalidaEmpaquetada(const TSalidaEmpaquetada&) = delete;
+    TSalidaEmpaquetada& operator=(const TSalidaEmpaquetada&) = delete;
+    void Pon(char c)
+    {
+        if (n == nBloque) Vacia();
+        buf[n++] = c;
+    }
+    void Pon(std::string_view s)
+    {
+        if (s.size() > nBloque - n) {
+            Vacia();
+            if (s.size() > nBloque) return out.Pon(s);
+        }
+        std::memcpy(buf.get() + n, s.data(), s.size());
+        n += s.size();
+    }
+    void Cadena(std::string_view s)
+    {
+        if (s.size() + 2 > nBloque - n) {
+            Vacia();
+            if (s.size() + 2 > nBloque) return out.Cadena(s);
+        }
+        char* q = buf.get() + n;
+        *q++ = '"';
+        for (const char c : s) {
+            if (!kSinEscape[static_cast<unsigned char>(c)]) {
+                Vacia();
+                return out.Cadena(s);
+            }
+            *q++ = c;
+        }
+        *q++ = '"';
+        n = size_t(q - buf.get());
+    }
+    void Vacia()
+    {
+        if (n == 0) return;
+        out.Pon(std::string_view(buf.get(), n));
+        n = 0;
+    }
+
+private:
+    static constexpr size_t nBloque = 64 * 1024;
+    TTextoJsonAscii& out;
+    std::unique_ptr<char[]> buf;
+    size_t n = 0;   // bytes in buf
 };
 
 // The packed JSON text of elements, written straight from the document: each
 // element's members (attributes, child elements, own text) are grouped by
-// name in first-seen order, and an element written as an object pushes its
-// pieces on one stack instead of recursing.
+// name in first-seen order. An element whose values are all strings is
+// written at once; any other pushes its pieces on one stack instead of
+// recursing.
 class TEscritorEmpaquetado {
 public:
     TEscritorEmpaquetado(TTextoJsonAscii& out, std::string_view sCampos = {}, bool fReglaId = false)
@@ -88,14 +181,28 @@ public:
     }
     void Escribe(const TValorXML& v)
     {
-        if (!v.n || v.fTexto || SoloTexto(v.n)) return Cadena(v);
+        if (!v.n || v.fTexto || v.fHoja || SoloTexto(v.n)) {
+            Cadena(v);
+            out.Vacia();
+            return;
+        }
         struct TMarco {
             size_t ini, i, fin;
         };
         std::vector<TMarco> pila;
         auto abre = [&](const TValorXML& x) {
+            if (Reune(x.n)) {
+                TDirecto d{*this};
+                Recorre(x.papel, d);
+                return;
+            }
+            // A large element (a table of many records) takes the room of
+            // its pieces at once instead of growing by doubling.
             const size_t i = piezas.size();
-            Piezas(x.n, x.papel);
+            const size_t nNecesarias = i + nHijos + 3 * nMiembros + 4;
+            if (nNecesarias > piezas.capacity()) piezas.reserve(std::max(nNecesarias, 2 * piezas.capacity()));
+            TApila a{piezas};
+            Recorre(x.papel, a);
             pila.push_back({i, i, piezas.size()});
         };
         abre(v);
@@ -114,26 +221,33 @@ public:
             case TPiezaXML::AbreLista: out.Pon('['); break;
             case TPiezaXML::CierraLista: out.Pon(']'); break;
             case TPiezaXML::Campos: out.Pon(sCampos); break;
-            case TPiezaXML::Clave:
-                out.Cadena(p.k);
-                out.Pon(':');
-                break;
-            case TPiezaXML::Clave2:
-                // A record's key: the second value; an object stands as its JSON text.
-                if (!p.v.n || p.v.fTexto || SoloTexto(p.v.n)) Cadena(p.v);
-                else out.Cadena(json::serialize(XMLaJsonEmpaquetado(p.v.n)));
-                break;
+            case TPiezaXML::Clave: Clave(p.k); break;
+            case TPiezaXML::Clave2: Clave2(p.v); break;
             case TPiezaXML::Valor:
-                if (!p.v.n || p.v.fTexto || SoloTexto(p.v.n)) Cadena(p.v);
+                if (EsCadena(p.v)) Cadena(p.v);
                 else abre(p.v);
                 break;
             }
         }
+        out.Vacia();
     }
 
 private:
+    static bool EsCadena(const TValorXML& v) { return !v.n || v.fTexto || v.fHoja; }
+    void Clave(std::string_view k)
+    {
+        out.Cadena(k);
+        out.Pon(':');
+    }
+    // A record's key: the second value; an object stands as its JSON text.
+    void Clave2(const TValorXML& v)
+    {
+        if (EsCadena(v)) return Cadena(v);
+        out.Cadena(json::serialize(XMLaJsonEmpaquetado(v.n)));
+    }
     void Cadena(const TValorXML& v)
     {
+        if (v.pTexto) return out.Cadena(v.pTexto);
         if (!v.n) return out.Cadena(v.a.value());
         if (v.fTexto) return out.Cadena(TextoPropio(v.n));
         out.Cadena(Texto(v.n, buffer));
@@ -141,8 +255,11 @@ private:
     TMiembroXML& Miembro(std::string_view k)
     {
         if (nMiembros <= 16) {
-            for (size_t i = 0; i < nMiembros; ++i)
-                if (miembros[i].k == k) return miembros[i];
+            for (size_t i = 0; i < nMiembros; ++i) {
+                const std::string_view m = miembros[i].k;
+                if (m.size() == k.size() && (k.empty() || (m[0] == k[0] && std::memcmp(m.data(), k.data(), k.size()) == 0)))
+                    return miembros[i];
+            }
         } else if (const auto it = indice.find(k); it != indice.end()) {
             return miembros[it->second];
         }
@@ -157,52 +274,97 @@ private:
         }
         return m;
     }
-    // The pieces of element n written as an object, appended to piezas.
-    void Piezas(const pugi::xml_node& n, TPapelXML papel)
+    // The members of element n, in miembros; true when every value is a string.
+    bool Reune(const pugi::xml_node& n)
     {
         nMiembros = 0;
         indice.clear();
+        bool fHojas = true;
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-            Miembro(a.name()).valores.push_back({a, {}, false});
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element) Miembro(c.name()).valores.push_back({{}, c, false});
-        if (TieneTextoPropio(n)) Miembro(n.name()).valores.push_back({{}, n, true});
-        piezas.push_back({TPiezaXML::Abre, false, nullptr, {}});
+            Miembro(a.name()).valores.push_back(ValorAtributo(a));
+        bool fTextoPropio = false;
+        nHijos = 0;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+            const pugi::xml_node_type t = c.type();
+            if (t == pugi::node_element) {
+                const TValorXML v = ValorElemento(c);
+                fHojas = fHojas && v.fHoja;
+                Miembro(c.name()).valores.push_back(v);
+                ++nHijos;
+            } else if (!fTextoPropio && (t == pugi::node_pcdata || t == pugi::node_cdata)) {
+                fTextoPropio = std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos;
+            }
+        }
+        if (fTextoPropio) Miembro(n.name()).valores.push_back({{}, n, true});
+        return fHojas;
+    }
+    // The pieces of the element just gathered written as an object, given to
+    // the sink in order.
+    template <class S>
+    void Recorre(TPapelXML papel, S& s)
+    {
+        s.Pieza(TPiezaXML::Abre, false);
         bool fCampos = false;
         for (size_t i = 0; i < nMiembros; ++i) {
             TMiembroXML& m = miembros[i];
-            piezas.push_back({TPiezaXML::Clave, i > 0, m.k.data(), {}});
+            s.Pieza(TPiezaXML::Clave, i > 0, m.k);
             if (papel == TPapelXML::Tabla && m.k == "campos") {
-                piezas.push_back({TPiezaXML::Campos, false, nullptr, {}});
+                s.Pieza(TPiezaXML::Campos, false);
                 fCampos = true;
                 continue;
             }
             if (papel == TPapelXML::Registro && m.k == "id" && m.valores.size() >= 2) {
-                piezas.push_back({TPiezaXML::Clave2, false, nullptr, m.valores[1]});
+                s.Pieza(TPiezaXML::Clave2, false, {}, &m.valores[1]);
                 continue;
             }
             const TPapelXML hijo = papel == TPapelXML::Tabla && fReglaId && m.k == "registro" ? TPapelXML::Registro
                                                                                               : TPapelXML::Otro;
-            if (m.valores.size() > 1) piezas.push_back({TPiezaXML::AbreLista, false, nullptr, {}});
+            if (m.valores.size() > 1) s.Pieza(TPiezaXML::AbreLista, false);
             for (size_t j = 0; j < m.valores.size(); ++j) {
                 m.valores[j].papel = hijo;
-                piezas.push_back({TPiezaXML::Valor, j > 0, nullptr, m.valores[j]});
+                s.Pieza(TPiezaXML::Valor, j > 0, {}, &m.valores[j]);
             }
-            if (m.valores.size() > 1) piezas.push_back({TPiezaXML::CierraLista, false, nullptr, {}});
+            if (m.valores.size() > 1) s.Pieza(TPiezaXML::CierraLista, false);
         }
         if (papel == TPapelXML::Tabla && !fCampos) {
-            piezas.push_back({TPiezaXML::Clave, nMiembros > 0, "campos", {}});
-            piezas.push_back({TPiezaXML::Campos, false, nullptr, {}});
+            s.Pieza(TPiezaXML::Clave, nMiembros > 0, "campos");
+            s.Pieza(TPiezaXML::Campos, false);
         }
-        piezas.push_back({TPiezaXML::Cierra, false, nullptr, {}});
+        s.Pieza(TPiezaXML::Cierra, false);
     }
+    struct TApila {
+        std::vector<TPiezaJson>& piezas;
+        void Pieza(TPiezaXML p, bool fComa, std::string_view k = {}, const TValorXML* v = nullptr)
+        {
+            piezas.push_back({p, fComa, k, v ? *v : TValorXML()});
+        }
+    };
+    // Every value a string: written as it comes.
+    struct TDirecto {
+        TEscritorEmpaquetado& e;
+        void Pieza(TPiezaXML p, bool fComa, std::string_view k = {}, const TValorXML* v = nullptr)
+        {
+            if (fComa) e.out.Pon(',');
+            switch (p) {
+            case TPiezaXML::Abre: e.out.Pon('{'); break;
+            case TPiezaXML::Cierra: e.out.Pon('}'); break;
+            case TPiezaXML::AbreLista: e.out.Pon('['); break;
+            case TPiezaXML::CierraLista: e.out.Pon(']'); break;
+            case TPiezaXML::Campos: e.out.Pon(e.sCampos); break;
+            case TPiezaXML::Clave: e.Clave(k); break;
+            case TPiezaXML::Clave2: e.Clave2(*v); break;
+            case TPiezaXML::Valor: e.Cadena(*v); break;
+            }
+        }
+    };
 
-    TTextoJsonAscii& out;
+    TSalidaEmpaquetada out;
     const std::string_view sCampos;   // the table's "campos" text
     const bool fReglaId;
     std::vector<TPiezaJson> piezas;
     std::vector<TMiembroXML> miembros;   // of the element being split, nMiembros in use
     size_t nMiembros = 0;
+    size_t nHijos = 0;   // child elements of the element gathered
     std::unordered_map<std::string_view, size_t> indice;   // by name, when there are many
     std::string buffer;
 };
@@ -226,16 +388,20 @@ json::value XMLaJsonEmpaquetado(const pugi::xml_node& raiz, const json::storage_
 
 int ProfundidadXML(const pugi::xml_node& n)
 {
-    int nMax = 0;
-    std::vector<std::pair<pugi::xml_node, int>> pila{{n, 1}};
-    while (!pila.empty()) {
-        const auto [x, d] = pila.back();
-        pila.pop_back();
-        nMax = std::max(nMax, d);
-        for (pugi::xml_node c = x.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element) pila.emplace_back(c, d + 1);
-    }
-    return nMax;
+    // pugixml's own walk; a node's type is asked only when it goes deeper
+    // than any element so far (a text node is one below its element).
+    struct TProfundidad : pugi::xml_tree_walker {
+        int nMax = 1;
+        bool for_each(pugi::xml_node& x) override
+        {
+            const int d = depth() + 2;   // n's children have depth 0
+            if (d > nMax && x.type() == pugi::node_element) nMax = d;
+            return true;
+        }
+    } w;
+    pugi::xml_node x = n;
+    x.traverse(w);
+    return w.nMax;
 }
 
 void TEstudioQue::CargarTablasXML()
@@ -243,6 +409,7 @@ void TEstudioQue::CargarTablasXML()
     const QString sArchivo = gEdicion.sDirEstudio + QStringLiteral("tablas.xml");
     pugi::xml_document doc;
     TErrorXML err;
+    const qint64 nTamArchivo = QFileInfo(sArchivo).size();
     bool fOk = CargaDocumentoXML(sArchivo, doc, err, false);
     if (fOk && ProfundidadXML(doc.document_element()) > nProfundidadMaxTablas) {
         fOk = false;
@@ -304,7 +471,11 @@ void TEstudioQue::CargarTablasXML()
         }
         campos.Pon(']');
         const QByteArray sCampos = campos.Termina();
-        TTextoJsonAscii out(n.last_child() ? 256 : 0);
+        // Room for about the table's own bytes: its text is seldom longer.
+        pugi::xml_node sig = n.next_sibling();
+        while (sig && sig.type() != pugi::node_element) sig = sig.next_sibling();
+        const ptrdiff_t nIni = n.offset_debug(), nFin = sig ? sig.offset_debug() : ptrdiff_t(nTamArchivo);
+        TTextoJsonAscii out(nIni >= 0 && nFin > nIni ? qsizetype(nFin - nIni) : 256);
         TEscritorEmpaquetado(out, std::string_view(sCampos.constData(), size_t(sCampos.size())),
                              pTabla->slCampos.contains(QStringLiteral("id")))
             .Escribe({{}, n, false, TPapelXML::Tabla});

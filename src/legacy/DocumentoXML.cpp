@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 TEstadoLegado gLegado;
 
@@ -20,7 +21,13 @@ qsizetype PrimerByteNoUtf8(const char* p, qsizetype n)
     const auto* s = reinterpret_cast<const unsigned char*>(p);
     qsizetype i = 0;
     while (i < n) {
-        // Eight ASCII bytes at a time.
+        // ASCII thirty-two bytes at a time, then eight.
+        while (n - i >= 32) {
+            std::uint64_t w[4];
+            std::memcpy(w, s + i, 32);
+            if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) break;
+            i += 32;
+        }
         while (n - i >= 8) {
             std::uint64_t w;
             std::memcpy(&w, s + i, 8);
@@ -50,7 +57,7 @@ qsizetype PrimerByteNoUtf8(const char* p, qsizetype n)
 }
 
 // Line and position (in characters) of a byte offset of a UTF-8 buffer.
-void LineaPosicion(const QByteArray& buf, qsizetype nOffset, TErrorXML& err)
+void LineaPosicion(QByteArrayView buf, qsizetype nOffset, TErrorXML& err)
 {
     nOffset = std::clamp<qsizetype>(nOffset, 0, buf.size());
     int nLinea = 1, nPos = 1;
@@ -104,20 +111,29 @@ bool DeclaraEntidades(const pugi::xml_document& doc)
     return false;
 }
 
-bool Analiza(const QByteArray& utf8, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
+unsigned int Opciones(bool fBlancos)
 {
-    const qsizetype nMalo = PrimerByteNoUtf8(utf8.constData(), utf8.size());
-    if (nMalo >= 0) {
-        Falla(err, Tr("El fichero contiene bytes no válidos para su codificación"));
-        LineaPosicion(utf8, nMalo, err);
-        return false;
-    }
-    const unsigned int nOpciones = pugi::parse_default | pugi::parse_doctype | (fBlancos ? pugi::parse_ws_pcdata : 0u);
-    const pugi::xml_parse_result r = doc.load_buffer(utf8.constData(), size_t(utf8.size()), nOpciones,
-                                                     pugi::encoding_utf8);
+    return pugi::parse_default | pugi::parse_doctype | (fBlancos ? pugi::parse_ws_pcdata : 0u);
+}
+
+// False with the position of the first invalid byte.
+bool Utf8Valido(QByteArrayView utf8, TErrorXML& err)
+{
+    const qsizetype nMalo = PrimerByteNoUtf8(utf8.data(), utf8.size());
+    if (nMalo < 0) return true;
+    Falla(err, Tr("El fichero contiene bytes no válidos para su codificación"));
+    LineaPosicion(utf8, nMalo, err);
+    return false;
+}
+
+// The checks after a parse; a failure's line and position from the bytes
+// original() gives (the parser changes the bytes it parses in place).
+template <class F>
+bool TrasAnalizar(const pugi::xml_parse_result& r, pugi::xml_document& doc, TErrorXML& err, F&& original)
+{
     if (!r) {
         Falla(err, QString::fromUtf8(r.description()));
-        LineaPosicion(utf8, qsizetype(r.offset), err);
+        LineaPosicion(original(), qsizetype(r.offset), err);
         doc.reset();
         return false;
     }
@@ -132,6 +148,49 @@ bool Analiza(const QByteArray& utf8, pugi::xml_document& doc, TErrorXML& err, bo
     return true;
 }
 
+bool Analiza(QByteArrayView utf8, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
+{
+    if (!Utf8Valido(utf8, err)) return false;
+    const pugi::xml_parse_result r =
+        doc.load_buffer(utf8.data(), size_t(utf8.size()), Opciones(fBlancos), pugi::encoding_utf8);
+    return TrasAnalizar(r, doc, err, [&] { return utf8; });
+}
+
+// Bytes that are read as UTF-8 as they are: no byte-order mark, and UTF-8
+// or no encoding declared.
+bool Utf8Directo(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
+    const QByteArray sCod = CodificacionDeclarada(bytes).toLower();
+    return sCod.isEmpty() || sCod == "utf-8" || sCod == "utf8";
+}
+
+// A UTF-8 file read into memory the document takes over and parsed where it
+// lies (no copy of the bytes). fHecho false when the file takes the common road.
+bool AnalizaArchivoUtf8(QFile& f, qint64 nTam, pugi::xml_document& doc, TErrorXML& err, bool fBlancos, bool& fHecho)
+{
+    fHecho = false;
+    if (nTam <= 0) return false;
+    // With a closing zero, as the parser's own copy has it: the same parse, the same offsets.
+    auto* p = static_cast<char*>(pugi::get_memory_allocation_function()(size_t(nTam) + 1));
+    if (!p) return false;
+    std::unique_ptr<char, void (*)(char*)> guarda(p, [](char* q) { pugi::get_memory_deallocation_function()(q); });
+    char c;
+    if (f.read(p, nTam) != nTam || f.read(&c, 1) != 0) return false;
+    p[nTam] = 0;
+    const QByteArray bytes = QByteArray::fromRawData(p, qsizetype(nTam));
+    if (!Utf8Directo(bytes)) return false;
+    fHecho = true;
+    err = TErrorXML();
+    if (!Utf8Valido(bytes, err)) return false;
+    const pugi::xml_parse_result r =
+        doc.load_buffer_inplace_own(guarda.release(), size_t(nTam) + 1, Opciones(fBlancos), pugi::encoding_utf8);
+    return TrasAnalizar(r, doc, err, [&] {
+        QFile g(f.fileName());
+        return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+    });
+}
+
 }   // namespace
 
 bool CargaDocumentoXMLBytes(const QByteArray& bytes, pugi::xml_document& doc, TErrorXML& err, bool fBlancos)
@@ -139,7 +198,7 @@ bool CargaDocumentoXMLBytes(const QByteArray& bytes, pugi::xml_document& doc, TE
     doc.reset();
     err = TErrorXML();
     if (bytes.size() > gLegado.nTamMaxXML) return Falla(err, Tr("El fichero es demasiado grande"));
-    if (bytes.startsWith("\xEF\xBB\xBF")) return Analiza(bytes.mid(3), doc, err, fBlancos);
+    if (bytes.startsWith("\xEF\xBB\xBF")) return Analiza(QByteArrayView(bytes).sliced(3), doc, err, fBlancos);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         const QString s = dec(bytes.mid(2));
@@ -160,7 +219,12 @@ bool CargaDocumentoXML(const QString& sArchivo, pugi::xml_document& doc, TErrorX
     doc.reset();
     QFile f(sArchivo);
     if (!f.open(QIODevice::ReadOnly)) return Falla(err, Tr("No se puede abrir el fichero ") + sArchivo);
-    if (f.size() > gLegado.nTamMaxXML) return Falla(err, Tr("El fichero es demasiado grande"));
+    const qint64 nTam = f.size();
+    if (nTam > gLegado.nTamMaxXML) return Falla(err, Tr("El fichero es demasiado grande"));
+    bool fHecho = false;
+    const bool fOk = AnalizaArchivoUtf8(f, nTam, doc, err, fBlancos, fHecho);
+    if (fHecho) return fOk;
+    if (f.pos() != 0 && !f.seek(0)) return Falla(err, Tr("No se puede abrir el fichero ") + sArchivo);
     return CargaDocumentoXMLBytes(f.readAll(), doc, err, fBlancos);
 }
 
@@ -183,12 +247,26 @@ std::string TextoXMLUtf8(const pugi::xml_node& n)
     return s;
 }
 
+namespace {
+// A NUL-terminated UTF-8 text; ASCII (the usual legacy text) takes the
+// cheaper Latin-1 conversion, which gives the same characters.
+QString DeUtf8(const char* p)
+{
+    unsigned char nAlto = 0;
+    const char* q = p;
+    for (; *q; ++q) nAlto |= static_cast<unsigned char>(*q);
+    const qsizetype n = q - p;
+    return nAlto & 0x80 ? QString::fromUtf8(p, n) : QString::fromLatin1(p, n);
+}
+}   // namespace
+
 QString TextoXML(const pugi::xml_node& n)
 {
-    // The usual element: one text node.
+    // The usual element: one text node, or none.
     const pugi::xml_node c = n.first_child();
+    if (!c && n.type() == pugi::node_element) return QString::fromUtf8("", 0);
     if (c && !c.next_sibling() && (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata))
-        return QString::fromUtf8(c.value());
+        return DeUtf8(c.value());
     const std::string s = TextoXMLUtf8(n);
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }

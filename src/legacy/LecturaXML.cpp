@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -294,6 +295,42 @@ QString LeerTextoXML(const pugi::xml_node& base, std::string_view sRuta)
     const pugi::xml_node n = NodoXML(base, sRuta);
     if (!n) throw ECargaXML(RutaXML(base, sRuta), QString(), false);
     return TextoXML(n);
+}
+
+void LeerTextosHijosXML(const pugi::xml_node& n, std::initializer_list<TLecturaHijoXML> lecturas)
+{
+    constexpr size_t nMax = 32;
+    const size_t nLecturas = lecturas.size();
+    // Paths of more than one step, "*" and reads through an index take the plain road.
+    bool fSimples = nLecturas <= nMax && !TIndiceHijosXML::De(n);
+    for (const TLecturaHijoXML& l : lecturas)
+        fSimples = fSimples && !l.sNombre.empty() && l.sNombre != "*" && l.sNombre.find('/') == std::string_view::npos;
+    if (!fSimples) {
+        for (const TLecturaHijoXML& l : lecturas) *l.pDestino = LeerTextoXML(n, l.sNombre);
+        return;
+    }
+    pugi::xml_node_struct* hallados[nMax];
+    std::uint32_t nHallados = 0;   // a bit per name found
+    const std::uint32_t nTodos = nLecturas == 32 ? ~0u : (1u << nLecturas) - 1;
+    for (pugi::xml_node c = n.first_child(); c && nHallados != nTodos; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        const char* sNombre = c.name();
+        size_t i = 0;
+        for (const TLecturaHijoXML& l : lecturas) {
+            const std::uint32_t nBit = 1u << i;
+            if (!(nHallados & nBit) && sNombre[0] == l.sNombre[0] &&
+                std::strncmp(sNombre, l.sNombre.data(), l.sNombre.size()) == 0 && sNombre[l.sNombre.size()] == 0) {
+                hallados[i] = c.internal_object();
+                nHallados |= nBit;
+            }
+            ++i;
+        }
+    }
+    size_t i = 0;
+    for (const TLecturaHijoXML& l : lecturas) {
+        if (!(nHallados & (1u << i))) throw ECargaXML(RutaXML(n, l.sNombre), QString(), false);
+        *l.pDestino = TextoXML(pugi::xml_node(hallados[i++]));
+    }
 }
 
 QString LeerAtributoXML(const pugi::xml_node& n, int k)

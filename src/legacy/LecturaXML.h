@@ -5,6 +5,7 @@
 #include "legacy/DocumentoXML.h"
 
 #include <QString>
+#include <initializer_list>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,14 @@ QString RutaXML(const pugi::xml_node& base, std::string_view sRuta);
 inline bool ExisteXML(const pugi::xml_node& base, std::string_view sRuta) { return bool(NodoXML(base, sRuta)); }
 // Plain read of the text; a missing element is a load error.
 QString LeerTextoXML(const pugi::xml_node& base, std::string_view sRuta);
+// Plain reads of several children of n, each named by one step, in one walk
+// over n's children: each target gets the text LeerTextoXML(n, name) reads,
+// in the order given, and the first name missing raises its load error.
+struct TLecturaHijoXML {
+    std::string_view sNombre;
+    QString* pDestino;
+};
+void LeerTextosHijosXML(const pugi::xml_node& n, std::initializer_list<TLecturaHijoXML> lecturas);
 // Attribute by position k (0 the first, whatever its name).
 QString LeerAtributoXML(const pugi::xml_node& n, int k);
 

@@ -199,10 +199,10 @@ void CargaCuotasXML(TCargaXML& c)
         c.e.ListaCuotas.Add(std::move(q));
         c.e.ilCuota.Add(0);
         c.e.ilCuotaReal.Add(0);
-        k.sCondicion = LeerTextoXML(n, "cond_cuota");
-        k.sDescrip = LeerTextoXML(n, "desc_cuota");
-        k.SqlCuota = LeerTextoXML(n, "sql_cuota");
-        k.Sqltabaux = LeerTextoXML(n, "sql_tab_aux");
+        LeerTextosHijosXML(n, {{"cond_cuota", &k.sCondicion},
+                               {"desc_cuota", &k.sDescrip},
+                               {"sql_cuota", &k.SqlCuota},
+                               {"sql_tab_aux", &k.Sqltabaux}});
         k.nSistema = 0;
         k.nTipo = 2;
     }

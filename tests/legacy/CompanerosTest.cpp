@@ -64,6 +64,47 @@ TEST_F(Companeros, Tablas)
     EXPECT_EQ(Json(u->XML).at("registro").at("id"), json::value("Z9"));
 }
 
+// A table whose text is far larger than the writer's blocks: plain, escaped
+// and accented values, values longer than a block, and records written as
+// objects among records of strings.
+TEST_F(Companeros, TablaGrande)
+{
+    const QByteArray sLargo(70000, 'x');
+    auto valor = [&](int i) -> QByteArray {
+        switch (i % 5) {
+        case 0: return "v" + QByteArray::number(i);
+        case 1: return "a/b\"c" + QByteArray::number(i);
+        case 2: return "\xc3\x91" + QByteArray::number(i);
+        case 3: return i % 1000 == 3 ? sLargo + (i % 2000 == 3 ? "\xc3\xa9" : "") : QByteArray("&amp;");
+        default: return QByteArray();
+        }
+    };
+    QByteArray x = "<tablas><T><campos><id>3</id><N>9</N></campos>";
+    json::array registros;
+    for (int i = 0; i < 4000; ++i) {
+        const QByteArray v = valor(i);
+        x += "<registro id=\"" + QByteArray::number(i) + "\"><id>K" + QByteArray::number(i) + "</id><N>" + v + "</N>";
+        json::object r{{"id", json::string("K" + std::to_string(i))}};
+        const QByteArray sTexto = v == "&amp;" ? QByteArray("&") : v;
+        if (i % 7 == 0) {
+            x += "<S a=\"" + QByteArray::number(i) + "\"><b>1</b><b>2</b></S>";
+            r["N"] = json::string(sTexto.toStdString());
+            r["S"] = json::object{{"a", json::string(std::to_string(i))}, {"b", json::array{"1", "2"}}};
+        } else {
+            r["N"] = json::string(sTexto.toStdString());
+        }
+        x += "</registro>\n";
+        registros.push_back(std::move(r));
+    }
+    Escribe(x + "</T></tablas>", QStringLiteral("tablas.xml"));
+    Est().CargarTablasXML();
+    const TTablaXML* t = Tabla("T");
+    ASSERT_TRUE(t);
+    const json::value esperado{{"campos", json::array{json::object{{"id", "3"}}, json::object{{"N", "9"}}}},
+                               {"registro", std::move(registros)}};
+    EXPECT_EQ(Json(t->XML), esperado);
+}
+
 TEST_F(Companeros, TablasQueNoSeLeen)
 {
     struct Caso {

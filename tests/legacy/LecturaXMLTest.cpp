@@ -5,6 +5,7 @@
 #include "model/TEstudioQue.h"
 
 #include <QImage>
+#include <sstream>
 
 namespace {
 
@@ -103,6 +104,85 @@ TEST_F(LecturaXML, ListaDeHijosComoElRecorrido)
         EXPECT_EQ(lee(), sin);
     }
     EXPECT_EQ(lee(), sin);
+}
+
+// Several children read in one walk give what the plain reads give, one by
+// one: repeated and out-of-order names, prefixes, other node kinds, nested
+// names, longer paths, and the first missing name's error.
+TEST_F(LecturaXML, VariosHijosComoLasLecturasSueltas)
+{
+    const auto r = Carga("<r><b>2</b><!--a--><?a x?><ab>p</ab><a>1<![CDATA[<c>]]><x>y</x></a><b>3</b>"
+                         "<s><z>n</z></s><c/></r>");
+    struct Caso {
+        std::vector<std::string_view> nombres;
+    };
+    const Caso casos[] = {{{"a", "b", "ab", "c"}},
+                          {{"c", "b", "a"}},
+                          {{"z"}},            // a grandchild is no child
+                          {{"a", "q", "b"}},  // the error names q, a read before it
+                          {{"b", "s/z", "*"}}};
+    for (const Caso& c : casos) {
+        std::vector<QString> una(c.nombres.size()), suelta(c.nombres.size());
+        const QString sErrSuelta = Error([&] {
+            for (size_t i = 0; i < c.nombres.size(); ++i) suelta[i] = LeerTextoXML(r, c.nombres[i]);
+        });
+        QString sErr;
+        switch (c.nombres.size()) {
+        case 1: sErr = Error([&] { LeerTextosHijosXML(r, {{c.nombres[0], &una[0]}}); }); break;
+        case 3:
+            sErr = Error([&] {
+                LeerTextosHijosXML(r, {{c.nombres[0], &una[0]}, {c.nombres[1], &una[1]}, {c.nombres[2], &una[2]}});
+            });
+            break;
+        default:
+            sErr = Error([&] {
+                LeerTextosHijosXML(r, {{c.nombres[0], &una[0]}, {c.nombres[1], &una[1]}, {c.nombres[2], &una[2]},
+                                       {c.nombres[3], &una[3]}});
+            });
+        }
+        EXPECT_EQ(sErr, sErrSuelta) << c.nombres[0];
+        EXPECT_EQ(una, suelta) << c.nombres[0];
+    }
+    QString a, b;
+    LeerTextosHijosXML(r, {{"a", &a}, {"b", &b}});
+    EXPECT_EQ(a, QStringLiteral("1<c>y"));
+    EXPECT_EQ(b, QStringLiteral("2"));
+    EXPECT_TRUE(Error([&] { LeerTextosHijosXML(r, {{"q", &a}}); }).contains(QStringLiteral("/r/q")));
+}
+
+// A file read from disk (UTF-8 files are parsed where they are read) loads
+// as its bytes do: the same document, or the same reason, line and position
+// even where the parser had rewritten the text before the fault.
+TEST_F(LecturaXML, ArchivoComoSusBytes)
+{
+    const QByteArray casos[] = {
+        "<r a=\"x\r\ny\">t&amp;u\r\nv\rw<b/></r>",
+        "<r a=\"1\n2\n3\">&lt;&gt;\r\n\r\rx\r\n<b>\n</c></r>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>&amp;&amp;\n\xc3\xb1\n<b></r>",
+        "<r>\n\n\xc3\x28</r>",
+        "\xEF\xBB\xBF<r>\n<</r>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xf1\n<</r>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+        "<r>\n<b>",
+        "<r>texto",
+        "<r/><",
+        "",
+    };
+    for (const QByteArray& b : casos) {
+        const QString sArchivo = Escribe(b, QStringLiteral("doc.xml"));
+        pugi::xml_document dArchivo, dBytes;
+        TErrorXML eArchivo, eBytes;
+        const bool fArchivo = CargaDocumentoXML(sArchivo, dArchivo, eArchivo);
+        EXPECT_EQ(fArchivo, CargaDocumentoXMLBytes(b, dBytes, eBytes)) << b.constData();
+        EXPECT_EQ(eArchivo.sMotivo, eBytes.sMotivo) << b.constData();
+        EXPECT_EQ(eArchivo.nLinea, eBytes.nLinea) << b.constData();
+        EXPECT_EQ(eArchivo.nPosicion, eBytes.nPosicion) << b.constData();
+        std::ostringstream sA, sB;
+        dArchivo.save(sA);
+        dBytes.save(sB);
+        EXPECT_EQ(sA.str(), sB.str());
+        if (!fArchivo) EXPECT_FALSE(dArchivo.document_element());
+    }
 }
 
 TEST_F(LecturaXML, RealesConAmbosSeparadores)
