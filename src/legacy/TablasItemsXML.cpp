@@ -33,8 +33,8 @@ QString NombreXML(const pugi::xml_node& n, const char* sRuta, TViaXML via)
 }
 
 
-// The element children of a row or code by name, in document order, kept
-// on the stack for the usual few.
+// The element children of a row, code or block by name, in document order,
+// kept on the stack for the usual few.
 class THijosFila {
 public:
     explicit THijosFila(const pugi::xml_node& n)
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    QVarLengthArray<std::pair<std::string_view, pugi::xml_node>, 12> l;
+    QVarLengthArray<std::pair<std::string_view, pugi::xml_node>, 16> l;
 };
 
 // LeerTextoXML(n, "traduccion").
@@ -222,12 +222,13 @@ void Bloque(const pugi::xml_node& b, TTablaitems& t, int j, TViaXML via)
     TSubTablaitems& s = *t.ilSubtablas.Last();
     s.sNombre = NombreXML(b, "nomvar", via);
     TipoYNecesaria(b, s);
-    s.Tipotabla = LeerEnteroXML(b, "tipotabla");
-    s.nOrdenCods = LeerEnteroXML(b, "ordencods");
-    s.sNS = LeerTextoXML(b, "ns");
-    s.sNC = LeerTextoXML(b, "nc");
-    s.sValIntro = LeerTextoXML(b, "valintro");
-    s.nespacio = LeerEnteroXML(b, "espacio");
+    const THijosFila h(b);
+    s.Tipotabla = EnteroHijoXML(h("tipotabla"), b, "tipotabla");
+    s.nOrdenCods = EnteroHijoXML(h("ordencods"), b, "ordencods");
+    s.sNS = TextoHijoXML(h("ns"), b, "ns");
+    s.sNC = TextoHijoXML(h("nc"), b, "nc");
+    s.sValIntro = TextoHijoXML(h("valintro"), b, "valintro");
+    s.nespacio = EnteroHijoXML(h("espacio"), b, "espacio");
     const std::pair<const char*, QString TSubTablaitems::*> aDerivados[] = {
         {"rango", &TSubTablaitems::sRango}, {"reparto", &TSubTablaitems::sReparto}, {"maximo", &TSubTablaitems::sMaximo}};
     // Missing elements leave these empty.
@@ -444,6 +445,26 @@ void CopiarLogicaCamposTabla(TTablaitems& t, const pugi::xml_node& n, TViaXML vi
         Derivados(t, n, *t.ilSubtablas[0], via);
 }
 
+namespace {
+
+// sRaiz followed by the digits of r (r >= 0), built in one allocation.
+QString NombreFila(const QString& sRaiz, int r)
+{
+    char16_t aCifras[12];
+    qsizetype k = std::size(aCifras);
+    do {
+        aCifras[--k] = char16_t(u'0' + r % 10);
+        r /= 10;
+    } while (r > 0);
+    const qsizetype nCifras = qsizetype(std::size(aCifras)) - k;
+    QString s(sRaiz.size() + nCifras, Qt::Uninitialized);
+    std::copy(sRaiz.cbegin(), sRaiz.cend(), s.begin());
+    std::copy(aCifras + k, std::end(aCifras), s.begin() + sRaiz.size());
+    return s;
+}
+
+}   // namespace
+
 QStringList BuscarNombreBaseTabla(TTablaitems& t)
 {
     const int nFilas = t.CuentaTextos();
@@ -451,11 +472,12 @@ QStringList BuscarNombreBaseTabla(TTablaitems& t)
     QString sCandidato = t.sNomTabla;
     for (int nIntento = 1;; ++nIntento) {
         QStringList sl;
+        sl.reserve(qsizetype(std::max(nFilas, 0)) * t.ilSubtablas.Count());
         bool fLibres = true;
         for (const auto& s : t.ilSubtablas) {
             const QString sRaiz = fBloques ? QString(sCandidato + u'_' + s->sNombre + u'_') : QString(sCandidato + u'_');
             for (int r = 1; r <= nFilas; ++r) {
-                const QString sNombre = sRaiz + QString::number(r);
+                const QString sNombre = NombreFila(sRaiz, r);
                 sl << sNombre;
                 // A longer candidate cannot mend a name of the wrong form.
                 if (!EsNombreValido(sNombre))
