@@ -21,6 +21,9 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QString Adaptado(const QString& s, bool fRutas) { return fRutas ? AjustarRutasMedia(s) : s; }
@@ -31,7 +34,6 @@ QString NombreXML(const pugi::xml_node& n, const char* sRuta, TViaXML via)
     const QString s = LeerTextoXML(n, sRuta);
     return via == TViaXML::Macro ? s.toUpper() : s;
 }
-
 
 // The element children of a row, code or block by name, in document order,
 // kept on the stack for the usual few.
