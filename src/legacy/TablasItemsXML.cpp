@@ -19,6 +19,10 @@
 #include "model/TVariableQue.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -31,7 +35,56 @@ QString NombreXML(const pugi::xml_node& n, const char* sRuta, TViaXML via)
     return via == TViaXML::Macro ? s.toUpper() : s;
 }
 
-pugi::xml_node Primero(const std::vector<pugi::xml_node>& l) { return l.empty() ? pugi::xml_node() : l.front(); }
+// The element children of a row, code or block by name, in document order,
+// kept on the stack for the usual few.
+class THijosFila {
+public:
+    explicit THijosFila(const pugi::xml_node& n)
+    {
+        for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling())
+            if (h.type() == pugi::node_element) l.append({h.name(), h});
+    }
+    // The first child of that name; null when none.
+    pugi::xml_node operator()(std::string_view s) const
+    {
+        for (const auto& [k, h] : l)
+            if (k == s) return h;
+        return pugi::xml_node();
+    }
+    // NodosXML(n, "<s>/*"): the element children of every child named s.
+    QVarLengthArray<pugi::xml_node, 4> Textos(std::string_view s) const
+    {
+        QVarLengthArray<pugi::xml_node, 4> r;
+        for (const auto& [k, h] : l)
+            if (k == s)
+                for (pugi::xml_node c = h.first_child(); c; c = c.next_sibling())
+                    if (c.type() == pugi::node_element) r.append(c);
+        return r;
+    }
+
+private:
+    QVarLengthArray<std::pair<std::string_view, pugi::xml_node>, 16> l;
+};
+
+// LeerTextoXML(n, "traduccion").
+QString Traduccion(const pugi::xml_node& n) { return TextoHijoXML(HijoXML(n, "traduccion"), n, "traduccion"); }
+
+template <class L>
+pugi::xml_node PrimeroDe(const L& l)
+{
+    return l.empty() ? pugi::xml_node() : l.front();
+}
+
+// NodoXML(n, "<s>/*") for a single step s.
+pugi::xml_node PrimerTexto(const pugi::xml_node& n, const char* s)
+{
+    for (pugi::xml_node c = n.child(s); c; c = c.next_sibling(s)) {
+        if (c.type() != pugi::node_element) continue;
+        for (pugi::xml_node x = c.first_child(); x; x = x.next_sibling())
+            if (x.type() == pugi::node_element) return x;
+    }
+    return pugi::xml_node();
+}
 
 void Filas(const pugi::xml_node& n, TTablaitems& t, TViaXML via)
 {
@@ -39,18 +92,18 @@ void Filas(const pugi::xml_node& n, TTablaitems& t, TViaXML via)
     std::vector<pugi::xml_node> filas = NodosXML(n, "textosti/*");
     if (filas.empty()) filas = NodosXML(n, "textos/*");
     bool fDerecha = false;
-    for (const pugi::xml_node& f : filas) fDerecha = fDerecha || bool(NodoXML(f, "textoderecha/*"));
+    for (const pugi::xml_node& f : filas) fDerecha = fDerecha || bool(PrimerTexto(f, "textoderecha"));
     for (size_t i = 0; i < filas.size(); ++i) {
         const pugi::xml_node& f = filas[i];
-        const THijosXML h(f);
-        const std::vector<pugi::xml_node> L = NodosXML(f, "texto/*"), R = NodosXML(f, "textoderecha/*");
-        const pugi::xml_node l0 = Primero(L), r0 = Primero(R);
+        const THijosFila h(f);
+        const auto L = h.Textos("texto"), R = h.Textos("textoderecha");
+        const pugi::xml_node l0 = PrimeroDe(L), r0 = PrimeroDe(R);
         const int nFijo = EnteroConDefectoHijoXML(h("fijo"), f, "fijo", 0);
         QString sDerecha = LeerConDefectoXML(r0, "traduccion", TextoConv, QString());
         const bool fVariable = !fPag && LeerConDefectoXML(r0, "varab", FlagXML, false);
         QString sIzquierda;
         try {
-            sIzquierda = LeerTextoXML(l0, "traduccion");
+            sIzquierda = Traduccion(l0);
             if (fPag) {
                 sIzquierda = AjustarRutasMedia(sIzquierda);
                 sDerecha = AjustarRutasMedia(sDerecha);
@@ -61,16 +114,16 @@ void Filas(const pugi::xml_node& n, TTablaitems& t, TViaXML via)
         } catch (const std::exception&) {
             // The row is added anyway, without condition nor right-hand text.
             const int nIdioma = LeerEnteroAtributoXML(l0, 0);
-            if (!fPag) sIzquierda = LeerTextoXML(l0, "traduccion");
+            if (!fPag) sIzquierda = Traduccion(l0);
             NuevoTextoTI(&t, sIzquierda, QString(), QString(), nIdioma, nFijo, false, 0, fVariable);
         }
         TTXTTITextos& fila = *t.ilTextos[int(i)];
-        for (size_t k = 1; k < L.size(); ++k) {
-            const QString s = Adaptado(LeerTextoXML(L[k], "traduccion"), fPag);
+        for (qsizetype k = 1; k < L.size(); ++k) {
+            const QString s = Adaptado(Traduccion(L[k]), fPag);
             fila.GuardaTextoTI(LeerEnteroAtributoXML(L[k], 0), s);
         }
-        for (size_t k = 1; k < R.size(); ++k) {
-            const QString s = Adaptado(LeerTextoXML(R[k], "traduccion"), fPag);
+        for (qsizetype k = 1; k < R.size(); ++k) {
+            const QString s = Adaptado(Traduccion(R[k]), fPag);
             fila.GuardaDerechaTI(LeerEnteroAtributoXML(R[k], 0), s);
         }
     }
@@ -120,25 +173,25 @@ void Codigos(const std::vector<pugi::xml_node>& codigos, TTablaitems& t, int b, 
     TSubTablaitems& s = *t.ilSubtablas[b];
     for (size_t i = 0; i < codigos.size(); ++i) {
         const pugi::xml_node& c = codigos[i];
-        const THijosXML h(c);
-        const std::vector<pugi::xml_node> N = NodosXML(c, "nomcod/*");
-        const pugi::xml_node n0 = Primero(N);
+        const THijosFila h(c);
+        const auto N = h.Textos("nomcod");
+        const pugi::xml_node n0 = PrimeroDe(N);
         const pugi::xml_node v = h("valor");
         const QString sValor = v ? TextoXML(v) : QString::number(i + 1);
         const int nFijo = EnteroConDefectoHijoXML(h("fijo"), c, "fijo", 0);
         const int nExcluyente = EnteroConDefectoHijoXML(h("excluyente"), c, "excluyente", 0);
         try {
-            const QString sTexto = Adaptado(LeerTextoXML(n0, "traduccion"), fRutas);
+            const QString sTexto = Adaptado(Traduccion(n0), fRutas);
             const QString sCondicion = TextoHijoXML(h("condicion"), c, "condicion");
             NuevoCodigoTI(&t, b, sTexto, sValor, sCondicion, LeerEnteroAtributoXML(n0, 0), nFijo, nExcluyente);
         } catch (const std::exception&) {
-            const QString sTexto = Adaptado(LeerTextoXML(n0, "traduccion"), fRutas);
+            const QString sTexto = Adaptado(Traduccion(n0), fRutas);
             NuevoCodigoTI(&t, b, sTexto, sValor, QString(), LeerEnteroAtributoXML(n0, 0), nFijo, nExcluyente);
         }
         s.Imagenes.append(QString());
         TTXTTICod& cod = *s.Codigos[int(i)];
-        for (size_t k = 1; k < N.size(); ++k) {
-            const QString sTexto = Adaptado(LeerTextoXML(N[k], "traduccion"), fRutas);
+        for (qsizetype k = 1; k < N.size(); ++k) {
+            const QString sTexto = Adaptado(Traduccion(N[k]), fRutas);
             cod.GuardaCodigoTI(LeerEnteroAtributoXML(N[k], 0), sTexto);
         }
         s.tamx.Add(EnteroHijoXML(h("imatamx"), c, "imatamx"));
@@ -171,12 +224,13 @@ void Bloque(const pugi::xml_node& b, TTablaitems& t, int j, TViaXML via)
     TSubTablaitems& s = *t.ilSubtablas.Last();
     s.sNombre = NombreXML(b, "nomvar", via);
     TipoYNecesaria(b, s);
-    s.Tipotabla = LeerEnteroXML(b, "tipotabla");
-    s.nOrdenCods = LeerEnteroXML(b, "ordencods");
-    s.sNS = LeerTextoXML(b, "ns");
-    s.sNC = LeerTextoXML(b, "nc");
-    s.sValIntro = LeerTextoXML(b, "valintro");
-    s.nespacio = LeerEnteroXML(b, "espacio");
+    const THijosFila h(b);
+    s.Tipotabla = EnteroHijoXML(h("tipotabla"), b, "tipotabla");
+    s.nOrdenCods = EnteroHijoXML(h("ordencods"), b, "ordencods");
+    s.sNS = TextoHijoXML(h("ns"), b, "ns");
+    s.sNC = TextoHijoXML(h("nc"), b, "nc");
+    s.sValIntro = TextoHijoXML(h("valintro"), b, "valintro");
+    s.nespacio = EnteroHijoXML(h("espacio"), b, "espacio");
     const std::pair<const char*, QString TSubTablaitems::*> aDerivados[] = {
         {"rango", &TSubTablaitems::sRango}, {"reparto", &TSubTablaitems::sReparto}, {"maximo", &TSubTablaitems::sMaximo}};
     // Missing elements leave these empty.
@@ -270,22 +324,22 @@ void EstiloNumeradoXML(const pugi::xml_node& n, int nSugerido, bool fFamilia, in
 
 void LeerReferenciasTIXML(const char* sRuta, const pugi::xml_node& n, TListaPropia<TTXTRefer>& l, TViaXML via)
 {
-    for (const pugi::xml_node& k : NodosXML(n, sRuta)) {
+    ParaCadaXML(n, sRuta, [&](const pugi::xml_node& k) {
         l.Add(std::make_unique<TTXTRefer>());
         TTXTRefer& r = *l.Last();
-        r.Condicion = LeerTextoXML(k, "condicion");
-        for (const pugi::xml_node& x : NodosXML(k, "referencia/*")) {
+        r.Condicion = TextoHijoXML(HijoXML(k, "condicion"), k, "condicion");
+        ParaCadaXML(k, "referencia/*", [&](const pugi::xml_node& x) {
             if (via == TViaXML::Pagina) {
-                const QString s = ReferenciaComprobada(LeerTextoXML(x, "traduccion"));
+                const QString s = ReferenciaComprobada(Traduccion(x));
                 r.GuardaRefer(LeerEnteroAtributoXML(x, 0), s);
             } else {
                 r.ilRefer.Add(std::make_unique<TTXTReferIdiomas>());
                 TTXTReferIdiomas& i = *r.ilRefer.Last();
-                i.Referencia = LeerTextoXML(x, "traduccion");
+                i.Referencia = Traduccion(x);
                 i.nIdioma = LeerEnteroAtributoXML(x, 0);
             }
-        }
-    }
+        });
+    });
 }
 
 void LeerLogicaTablaXML(const pugi::xml_node& n, TTablaitems& t)
@@ -310,7 +364,9 @@ void LeerSubtablasXML(const pugi::xml_node& n, TTablaitems& t, TViaXML via)
         t.sNomTabla = NombreXML(n, "nomtabla", via);
         t.Color = LeerEnteroXML(n, "color");
         t.Porcent = LeerEnteroXML(n, "porcentaje");
-        LecturaTolerante([&] { t.PorcentDerecha = LeerEnteroXML(n, "porcentajederecha"); });
+        // A missing element keeps the value, without a failed read to swallow.
+        if (ExisteXML(n, "porcentajederecha"))
+            LecturaTolerante([&] { t.PorcentDerecha = LeerEnteroXML(n, "porcentajederecha"); });
         t.nOrden = LeerEnteroXML(n, "orden");
         if (fPag) LeerLogicaTablaXML(n, t);
         for (size_t j = 0; j < bloques.size(); ++j) Bloque(bloques[j], t, int(j), via);
@@ -391,6 +447,26 @@ void CopiarLogicaCamposTabla(TTablaitems& t, const pugi::xml_node& n, TViaXML vi
         Derivados(t, n, *t.ilSubtablas[0], via);
 }
 
+namespace {
+
+// sRaiz followed by the digits of r (r >= 0), built in one allocation.
+QString NombreFila(const QString& sRaiz, int r)
+{
+    char16_t aCifras[12];
+    qsizetype k = std::size(aCifras);
+    do {
+        aCifras[--k] = char16_t(u'0' + r % 10);
+        r /= 10;
+    } while (r > 0);
+    const qsizetype nCifras = qsizetype(std::size(aCifras)) - k;
+    QString s(sRaiz.size() + nCifras, Qt::Uninitialized);
+    std::copy(sRaiz.cbegin(), sRaiz.cend(), s.begin());
+    std::copy(aCifras + k, std::end(aCifras), s.begin() + sRaiz.size());
+    return s;
+}
+
+}   // namespace
+
 QStringList BuscarNombreBaseTabla(TTablaitems& t)
 {
     const int nFilas = t.CuentaTextos();
@@ -398,11 +474,12 @@ QStringList BuscarNombreBaseTabla(TTablaitems& t)
     QString sCandidato = t.sNomTabla;
     for (int nIntento = 1;; ++nIntento) {
         QStringList sl;
+        sl.reserve(qsizetype(std::max(nFilas, 0)) * t.ilSubtablas.Count());
         bool fLibres = true;
         for (const auto& s : t.ilSubtablas) {
             const QString sRaiz = fBloques ? QString(sCandidato + u'_' + s->sNombre + u'_') : QString(sCandidato + u'_');
             for (int r = 1; r <= nFilas; ++r) {
-                const QString sNombre = sRaiz + QString::number(r);
+                const QString sNombre = NombreFila(sRaiz, r);
                 sl << sNombre;
                 // A longer candidate cannot mend a name of the wrong form.
                 if (!EsNombreValido(sNombre))

@@ -15,7 +15,7 @@ void TIndiceNombres::Reconstruye()
     const int n = fuente.Cuenta();
     hNombres.reserve(n);
     // From the end, so that the lowest number of a name is the one kept.
-    for (int i = n - 1; i >= 0; --i) hNombres[MayusculasAscii(fuente.Nombre(i))] = {i, fuente.Objeto(i)};
+    for (int i = n - 1; i >= 0; --i) hNombres.insert(TClave(MayusculasAscii(fuente.Nombre(i))), {i, fuente.Objeto(i)});
     sClaveUltimo = n > 0 ? MayusculasAscii(fuente.Nombre(n - 1)) : QString();
     nIndexados = n;
     pUltimo = n > 0 ? fuente.Objeto(n - 1) : nullptr;
@@ -30,9 +30,7 @@ void TIndiceNombres::Anyadido(int n)
         fValido = false;
         return;
     }
-    const QString sClave = MayusculasAscii(fuente.Nombre(n));
-    if (!hNombres.contains(sClave)) hNombres.insert(sClave, {n, fuente.Objeto(n)});
-    sClaveUltimo = sClave;
+    Indexa(n);
     nIndexados = n + 1;
     pUltimo = fuente.Objeto(n);
 }
@@ -41,20 +39,23 @@ bool TIndiceNombres::AlcanzaCola()
 {
     const int n = fuente.Cuenta();
     if (!fCola || !fValido || n <= nIndexados || (nIndexados > 0 && fuente.Objeto(nIndexados - 1) != pUltimo)) return false;
-    for (int i = nIndexados; i < n; ++i) {
-        const QString sClave = MayusculasAscii(fuente.Nombre(i));
-        if (!hNombres.contains(sClave)) hNombres.insert(sClave, {i, fuente.Objeto(i)});
-        sClaveUltimo = sClave;
-    }
+    for (int i = nIndexados; i < n; ++i) Indexa(i);
     nIndexados = n;
     pUltimo = fuente.Objeto(n - 1);
     return true;
 }
 
+void TIndiceNombres::Indexa(int i)
+{
+    TClave k(MayusculasAscii(fuente.Nombre(i)));
+    sClaveUltimo = k.s;
+    if (!hNombres.contains(k)) hNombres.emplace(std::move(k), TEntrada{i, fuente.Objeto(i)});
+}
+
 int TIndiceNombres::Busca(const QString& sNombre)
 {
     if (!AlDia() && !AlcanzaCola()) Reconstruye();
-    const QString sClave = MayusculasAscii(sNombre);
+    const TClave sClave(MayusculasAscii(sNombre));
     auto it = hNombres.constFind(sClave);
     if (it == hNombres.constEnd()) return -1;
     if (fuente.Objeto(it->n) == it->pObjeto) return it->n;
@@ -71,8 +72,9 @@ void TIndiceNombres::RenombradoUltimo()
     const QString sClave = MayusculasAscii(fuente.Nombre(n - 1));
     if (sClave == sClaveUltimo) return;
     // The key named the last entry only when no earlier one bears it.
-    auto it = hNombres.find(sClaveUltimo);
+    auto it = hNombres.find(TClave(sClaveUltimo));
     if (it != hNombres.end() && it->n == n - 1) hNombres.erase(it);
-    if (!hNombres.contains(sClave)) hNombres.insert(sClave, {n - 1, pUltimo});
+    TClave k(sClave);
+    if (!hNombres.contains(k)) hNombres.emplace(std::move(k), TEntrada{n - 1, pUltimo});
     sClaveUltimo = sClave;
 }

@@ -43,12 +43,24 @@ private:
     // indexed part itself changed.
     bool AlcanzaCola();
 
-    TFuente fuente;
+    // A folded name with its hash, kept so that growing the table neither
+    // re-hashes the names nor reads them while probing.
+    struct TClave {
+        QString s;
+        size_t h;
+        explicit TClave(QString x) : s(std::move(x)), h(qHash(s, 0)) {}
+        friend bool operator==(const TClave& a, const TClave& b) noexcept { return a.h == b.h && a.s == b.s; }
+        friend size_t qHash(const TClave& k, size_t) noexcept { return k.h; }
+    };
     struct TEntrada {
         int n;
         const void* pObjeto;
     };
-    QHash<QString, TEntrada> hNombres;
+    // Indexes entry i under its folded name unless a lower entry has it.
+    void Indexa(int i);
+
+    TFuente fuente;
+    QHash<TClave, TEntrada> hNombres;
     int nIndexados = 0;
     const void* pUltimo = nullptr;
     QString sClaveUltimo;   // the key the last indexed entry was indexed by

@@ -379,6 +379,41 @@ TEST_F(TablasItems, NombresBase)
     }
 }
 
+// The names a free candidate gives: each block's rows in order, past nine rows too.
+TEST_F(TablasItems, NombresDeLosCamposDeFila)
+{
+    Campo(QStringLiteral("P9_B_10"));
+    TTablaitems t;
+    t.sNomTabla = QStringLiteral("P9");
+    for (const char* b : {"A", "B"}) {
+        t.ilSubtablas.Add(std::make_unique<TSubTablaitems>());
+        t.ilSubtablas.Last()->sNombre = QLatin1String(b);
+    }
+    for (int i = 0; i < 11; ++i) NuevoTextoTI(&t, QStringLiteral("f"), QString(), QString(), 1, 0, false, 0, false);
+    const QStringList sl = BuscarNombreBaseTabla(t);
+    EXPECT_EQ(t.sNomTabla, QStringLiteral("P9_1"));
+    ASSERT_EQ(sl.size(), 22);
+    EXPECT_EQ(sl[0], QStringLiteral("P9_1_A_1"));
+    EXPECT_EQ(sl[9], QStringLiteral("P9_1_A_10"));
+    EXPECT_EQ(sl[10], QStringLiteral("P9_1_A_11"));
+    EXPECT_EQ(sl[11], QStringLiteral("P9_1_B_1"));
+    EXPECT_EQ(sl[21], QStringLiteral("P9_1_B_11"));
+}
+
+// The right-hand share of the list form: read when there, the constructor's without it.
+TEST_F(TablasItems, PorcentajeDerechaDeLaFormaDeLista)
+{
+    const QByteArray sBloque =
+        "<subtablas><b><nomvar>a</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><tipotabla>0</tipotabla>"
+        "<ordencods>0</ordencods><ns></ns><nc></nc><valintro></valintro><espacio>1</espacio></b></subtablas>";
+    for (const QByteArray& sPorcent : {QByteArray("<porcentajederecha>7</porcentajederecha>"), QByteArray()})
+        Lee("<t><nomtabla>t</nomtabla><color>0</color><porcentaje>1</porcentaje>" + sPorcent + "<orden>0</orden>" +
+                sBloque + "</t>",
+            TViaXML::Pagina);
+    EXPECT_EQ(Tabla(0).PorcentDerecha, 7);
+    EXPECT_EQ(Tabla(1).PorcentDerecha, TTablaitems().PorcentDerecha);
+}
+
 TEST_F(TablasItems, ErroresYSinFilas)
 {
     // A table without rows copies nothing and loads.
