@@ -4,12 +4,7 @@
 
 namespace {
 
-template <class T> T Toma(simdjson::simdjson_result<T>&& r)
-{
-    T x{};
-    if (const simdjson::error_code e = std::move(r).get(x)) throw EErrorDemanda(e);
-    return x;
-}
+template <class T> T Toma(simdjson::simdjson_result<T>&& r) { return DToma(std::move(r)); }
 
 std::string_view SinBlancosFinales(std::string_view s)
 {
@@ -178,6 +173,14 @@ json::value DValor(demanda::value& v)
         if (TextoLlano(t, s)) return json::string(s);
         return Parsea(t);
     }
+    case demanda::json_type::number: {
+        const std::string_view t = Token(v);
+        qint64 n = 0;
+        if (EnteroLlano(t, n)) return json::value(std::int64_t(n));
+        return Parsea(t);
+    }
+    case demanda::json_type::boolean: return json::value(Toma(v.get_bool()));
+    case demanda::json_type::null: return json::value(nullptr);
     default: return Parsea(Token(v));
     }
 }
