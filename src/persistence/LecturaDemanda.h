@@ -57,8 +57,9 @@ QString DTexto(demanda::value& v, const QString& sDef = QString());
 qint64 DEntero(demanda::value& v, std::string_view key, qint64 nDef = 0);
 double DReal(demanda::value& v, double dDef = 0.0);
 bool DBool(demanda::value& v, bool bDef = false);
-// The value as a document value (its whole subtree).
+// The value as a document value (its whole subtree), in sp's storage.
 json::value DValor(demanda::value& v);
+json::value DValor(demanda::value& v, json::storage_ptr sp);
 
 class TPagina;
 

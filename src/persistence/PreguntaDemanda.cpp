@@ -11,6 +11,8 @@
 #include "persistence/LecturaDemanda.h"
 #include "persistence/NodosPagina.h"
 
+#include <vector>
+
 namespace {
 
 void Log(const QString& s)
@@ -24,7 +26,12 @@ demanda::json_type Tipo(demanda::value& v) { return DToma(v.type()); }
 
 TVariableQue* CargaVariablePagina(demanda::value& v, bool fComprobar)
 {
-    return CargaVariableRegistrada(DValor(v).as_object(), fComprobar);
+    // The field's node in an arena reused field after field: the model keeps
+    // no document value.
+    static thread_local std::vector<unsigned char> aArena(size_t(1) << 16);
+    json::monotonic_resource arena(aArena.data(), aArena.size());
+    const json::value n = DValor(v, &arena);
+    return CargaVariableRegistrada(n.as_object(), fComprobar);
 }
 
 void CargarPreguntasDemanda(demanda::value& pregs, TPagina& p)
