@@ -140,11 +140,12 @@ void BM_GuardarEstudio(benchmark::State& st)
 BENCHMARK(BM_GuardarEstudio)->ArgsProduct({{1000, 5000, 15000, 50000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // fPorPartes false: the whole-document road, the reference of the reading
-// by parts.
-void CargaEstudio(benchmark::State& st, bool fPorPartes)
+// by parts; fDemanda false: by parts, each page parsed into a document.
+void CargaEstudio(benchmark::State& st, bool fPorPartes, bool fDemanda = true)
 {
     TEstudioGenerado g(int(st.range(0)));
     PermiteLecturaPorPartes(fPorPartes);
+    PermiteLecturaDemanda(fDemanda);
     const qint64 nBytes = QFileInfo(g.sFich).size();
     double dPico = 0, dEstudio = 0;
     for (auto _ : st) {
@@ -170,11 +171,14 @@ void CargaEstudio(benchmark::State& st, bool fPorPartes)
     // What the loaded study keeps, over the file size.
     st.counters["estudio/fichero"] = dEstudio / double(nBytes);
     PermiteLecturaPorPartes(true);
+    PermiteLecturaDemanda(true);
 }
 void BM_CargarEstudio(benchmark::State& st) { CargaEstudio(st, true); }
 BENCHMARK(BM_CargarEstudio)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 void BM_CargarEstudioDocumentoEntero(benchmark::State& st) { CargaEstudio(st, false); }
 BENCHMARK(BM_CargarEstudioDocumentoEntero)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
+void BM_CargarEstudioDocumentoPorPagina(benchmark::State& st) { CargaEstudio(st, true, false); }
+BENCHMARK(BM_CargarEstudioDocumentoPorPagina)->Apply(Tamanos)->Unit(benchmark::kMillisecond);
 
 // Load, check before a save and the save's flow, as one road. Arg 1: each
 // condition compiled once per operation; Arg 0: compiled at every use.

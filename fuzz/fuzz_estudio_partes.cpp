@@ -1,5 +1,6 @@
-// A study file read by parts and read as one whole document: the same
-// outcome, the same messages and warnings, the same model.
+// A study file read by parts (its pages On-Demand, or each parsed into a
+// document) and read as one whole document: the same outcome, the same
+// messages and warnings, the same model.
 #include "EntornoFuzz.h"
 #include "../tests/model/ComparaModelo.h"
 #include "common/Mensajes.h"
@@ -18,7 +19,7 @@ struct TSalida {
     QStringList slMensajes, slAvisos;
 };
 
-TSalida Carga(const QString& sKrm, const QByteArray& texto, bool fPorPartes)
+TSalida Carga(const QString& sKrm, const QByteArray& texto, bool fPorPartes, bool fDemanda = true)
 {
     {
         QFile f(sKrm);
@@ -31,6 +32,7 @@ TSalida Carga(const QString& sKrm, const QByteArray& texto, bool fPorPartes)
         return nResSi;
     });
     PermiteLecturaPorPartes(fPorPartes);
+    PermiteLecturaDemanda(fDemanda);
     LiberaEstudio();
     LiberaRegistros();
     NuevoEstudio(QStringLiteral("Nuevo"));
@@ -38,6 +40,7 @@ TSalida Carga(const QString& sKrm, const QByteArray& texto, bool fPorPartes)
     if (s.fCargado) s.slAvisos = DameEstudio()->slErrores + DameEstudio()->slWarnings;
     EstablecerRespondedorMensajes({});
     PermiteLecturaPorPartes(true);
+    PermiteLecturaDemanda(true);
     return s;
 }
 
@@ -49,14 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     const QString sKrm = KrmFuzz();
     const QByteArray texto(reinterpret_cast<const char*>(datos), qsizetype(n));
     const TSalida entero = Carga(sKrm, texto, false);
-    std::optional<TModeloApartado> aparte;
-    if (entero.fCargado) aparte.emplace();
-    const TSalida partes = Carga(sKrm, texto, true);
-    if (partes.fCargado != entero.fCargado || partes.slMensajes != entero.slMensajes
-        || partes.slAvisos != entero.slAvisos)
-        __builtin_trap();
-    if (aparte && !DifiereDelActual(*aparte).isEmpty()) __builtin_trap();
-    aparte.reset();
+    for (const bool fDemanda : {true, false}) {
+        std::optional<TModeloApartado> aparte;
+        if (entero.fCargado) {
+            if (!fDemanda) Carga(sKrm, texto, false);   // the first model was set aside
+            aparte.emplace();
+        }
+        const TSalida partes = Carga(sKrm, texto, true, fDemanda);
+        if (partes.fCargado != entero.fCargado || partes.slMensajes != entero.slMensajes
+            || partes.slAvisos != entero.slAvisos)
+            __builtin_trap();
+        if (aparte && !DifiereDelActual(*aparte).isEmpty()) __builtin_trap();
+    }
     LiberaEstudio();
     LiberaRegistros();
     return 0;

@@ -81,6 +81,11 @@ public:
     // other lists and flags are accepted and not used.
     void Cargar(const json::object& Nodo, QStringList& slVarOri, QStringList& slVar, QStringList& slVarDes, bool fImg,
                 bool fCambiaNom, bool fEsMacro);
+    // The reader's two halves around the fields: the question's own members,
+    // then (fReal: its fields came from "varsreal") its condition, texts,
+    // media, item table, display order and background.
+    void CargarCabecera(const json::object& Nodo);
+    void CargarBloques(const json::object& Nodo, bool fReal, bool fEsMacro);
     // The display order as a JSON array.
     void GuardarArbol(json::array& Nodo) const;
     void CargarArbol(const json::array& Nodo);

@@ -612,7 +612,7 @@ void CargaDocumento(TEstudioQue& e, const QString& sNomFich)
     if (fPorPartes) {
         if (lectura.TienePaginas()) {
             ProgresoActualizar(sCaptionCarga, int(lectura.NumPaginas()));
-            CargarPaginas(e, lectura.NumPaginas(), [&](size_t i) -> const json::value& { return lectura.Pagina(i); });
+            CargarPaginasPorPartes(e, lectura);
         }
         lectura.Liberar();   // the pages were the last read from the text
     } else {

@@ -4,12 +4,7 @@
 
 namespace {
 
-template <class T> T Toma(simdjson::simdjson_result<T>&& r)
-{
-    T x{};
-    if (const simdjson::error_code e = std::move(r).get(x)) throw EErrorDemanda(e);
-    return x;
-}
+template <class T> T Toma(simdjson::simdjson_result<T>&& r) { return DToma(std::move(r)); }
 
 std::string_view SinBlancosFinales(std::string_view s)
 {
@@ -105,10 +100,10 @@ bool DecodificaEscapes(std::string_view s, QString& r)
     return true;
 }
 
-json::value Parsea(std::string_view s)
+json::value Parsea(std::string_view s, json::storage_ptr sp = {})
 {
     json::error_code ec;
-    json::value r = json::parse(s, ec, json::storage_ptr(), OpcionesLecturaEstudio());
+    json::value r = json::parse(s, ec, std::move(sp), OpcionesLecturaEstudio());
     if (ec) throw EErrorDemanda(simdjson::TAPE_ERROR);
     return r;
 }
@@ -161,24 +156,34 @@ bool DMiembro(demanda::object& o, std::string_view k, demanda::value& v)
     return true;
 }
 
-json::value DValor(demanda::value& v)
+json::value DValor(demanda::value& v) { return DValor(v, {}); }
+
+json::value DValor(demanda::value& v, json::storage_ptr sp)
 {
     switch (Toma(v.type())) {
     case demanda::json_type::object: {
         demanda::object o = Toma(v.get_object());
-        return Parsea(Toma(o.raw_json()));
+        return Parsea(Toma(o.raw_json()), std::move(sp));
     }
     case demanda::json_type::array: {
         demanda::array a = Toma(v.get_array());
-        return Parsea(Toma(a.raw_json()));
+        return Parsea(Toma(a.raw_json()), std::move(sp));
     }
     case demanda::json_type::string: {
         const std::string_view t = Token(v);
         std::string_view s;
-        if (TextoLlano(t, s)) return json::string(s);
-        return Parsea(t);
+        if (TextoLlano(t, s)) return json::string(s, std::move(sp));
+        return Parsea(t, std::move(sp));
     }
-    default: return Parsea(Token(v));
+    case demanda::json_type::number: {
+        const std::string_view t = Token(v);
+        qint64 n = 0;
+        if (EnteroLlano(t, n)) return json::value(std::int64_t(n), std::move(sp));
+        return Parsea(t, std::move(sp));
+    }
+    case demanda::json_type::boolean: return json::value(Toma(v.get_bool()), std::move(sp));
+    case demanda::json_type::null: return json::value(nullptr, std::move(sp));
+    default: return Parsea(Token(v), std::move(sp));
     }
 }
 

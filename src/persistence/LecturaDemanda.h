@@ -57,8 +57,9 @@ QString DTexto(demanda::value& v, const QString& sDef = QString());
 qint64 DEntero(demanda::value& v, std::string_view key, qint64 nDef = 0);
 double DReal(demanda::value& v, double dDef = 0.0);
 bool DBool(demanda::value& v, bool bDef = false);
-// The value as a document value (its whole subtree).
+// The value as a document value (its whole subtree), in sp's storage.
 json::value DValor(demanda::value& v);
+json::value DValor(demanda::value& v, json::storage_ptr sp);
 
 class TPagina;
 
@@ -66,6 +67,18 @@ class TPagina;
 // TPagina::Cargar read it from the document (integer warnings in their
 // order); "pregs" is handed to preguntas where it stands.
 void CargarPaginaDemanda(demanda::object& n, TPagina& p, const std::function<void(demanda::value&)>& preguntas);
+
+class TVariableQue;
+
+// A field of a page's "vars", the fixed fields of page 0 too, read and
+// registered.
+TVariableQue* CargaVariablePagina(demanda::value& v, bool fComprobar);
+
+// A page's "pregs" as TPagina::Cargar reads them from the document: each
+// question's own members, its fields where "vars" stands, then its blocks.
+// The text has no key written with an escape, nor "vars" or "varsreal"
+// twice in a question.
+void CargarPreguntasDemanda(demanda::value& pregs, TPagina& p);
 
 // The limits of the study file's document parser.
 json::parse_options OpcionesLecturaEstudio();
@@ -76,3 +89,11 @@ class EErrorDemanda : public std::runtime_error {
 public:
     explicit EErrorDemanda(simdjson::error_code e);
 };
+
+// The value of r; EErrorDemanda when it holds an error.
+template <class T> T DToma(simdjson::simdjson_result<T>&& r)
+{
+    T x{};
+    if (const simdjson::error_code e = std::move(r).get(x)) throw EErrorDemanda(e);
+    return x;
+}

@@ -15,6 +15,7 @@
 namespace {
 
 bool gfPorPartes = true;
+bool gfDemanda = true;
 bool gfUltimaPorPartes = false;
 
 constexpr std::string_view aNoLeidas[] = {"flujo", "codcomp", "condiciones", "codvars", "varenlazadas", "varsrota"};
@@ -51,7 +52,12 @@ public:
     bool on_object_begin(json::error_code&)
     {
         ++nNivel;
-        if (nNivel == 3 && fEnPaginas) fPaginaPendiente = true;
+        if (nNivel == 3 && fEnPaginas) {
+            fPaginaPendiente = true;
+            nVistas = 0;
+        } else if (nNivel == 5 && fEnPaginas) {
+            nVistas &= 1u;
+        }
         return true;
     }
     bool on_object_end(std::size_t, json::error_code& ec)
@@ -78,13 +84,18 @@ public:
         --nNivel;
         return true;
     }
-    bool on_key_part(json::string_view, std::size_t, json::error_code& ec)
-    {
-        if (nNivel == 1 || (nNivel == 3 && fPaginaPendiente)) return raro(ec);
-        return true;
-    }
+    // A key given in parts holds an escape.
+    bool on_key_part(json::string_view, std::size_t, json::error_code& ec) { return raro(ec); }
     bool on_key(json::string_view s, std::size_t, json::error_code& ec)
     {
+        if (!enTexto(s)) return raro(ec);
+        // The On-Demand reader takes the page's "pregs" and the question's
+        // fields from the first of their keys; the document, from the last.
+        if (fEnPaginas && (nNivel == 3 || nNivel == 5)) {
+            const unsigned b = nNivel == 3 ? (s == "pregs" ? 1u : 0u) : s == "vars" ? 2u : s == "varsreal" ? 4u : 0u;
+            if (nVistas & b) return raro(ec);
+            nVistas |= b;
+        }
         if (nNivel == 1) {
             if (!enTexto(s)) return raro(ec);
             aMiembros.push_back({std::string_view(s.data(), s.size()), s == "paginas"});
@@ -110,6 +121,7 @@ private:
     int nNivel = 0;
     bool fEnPaginas = false;
     bool fPaginaPendiente = false;
+    unsigned nVistas = 0;   // keys met: "pregs" in the page, "vars" and "varsreal" in the question
 
     bool raro(json::error_code& ec)
     {
@@ -147,9 +159,20 @@ bool SeccionNoLeidaAlCargar(std::string_view sClave)
 }
 
 void PermiteLecturaPorPartes(bool f) { gfPorPartes = f; }
+void PermiteLecturaDemanda(bool f) { gfDemanda = f; }
+bool LecturaDemandaPermitida() { return gfDemanda; }
 bool LecturaPorPartesPermitida() { return gfPorPartes; }
 bool UltimaCargaPorPartes() { return gfUltimaPorPartes; }
 void MarcaCargaPorPartes(bool f) { gfUltimaPorPartes = f; }
+
+// The parser of the pages read On-Demand; a page too near the text's end
+// for the padding the parser reads past it is read from a copy.
+struct TLecturaEstudio::TDemanda {
+    demanda::parser parser;
+    demanda::document doc;
+    demanda::object o;
+    TTextoRelleno copia;
+};
 
 TLecturaEstudio::TLecturaEstudio() = default;
 TLecturaEstudio::~TLecturaEstudio() { Liberar(); }
@@ -353,8 +376,28 @@ const json::value& TLecturaEstudio::Pagina(size_t i)
     return paginas->Pagina(i);
 }
 
+demanda::object& TLecturaEstudio::PaginaDemanda(size_t i)
+{
+    if (!demanda) demanda = std::make_unique<TDemanda>();
+    TDemanda& d = *demanda;
+    const auto [nIni, nFin] = aPaginas.at(i);
+    const size_t nTam = nFin - nIni, nDisp = size_t(texto.size()) - nIni;
+    const char* p = texto.constData() + nIni;
+    simdjson::error_code e;
+    if (nDisp >= nTam + simdjson::SIMDJSON_PADDING) {
+        e = d.parser.iterate(p, nTam, nDisp).get(d.doc);
+    } else {
+        d.copia.Pon(std::string_view(p, nTam));
+        e = d.parser.iterate(d.copia.Datos(), d.copia.Tam(), d.copia.Capacidad()).get(d.doc);
+    }
+    if (!e) e = d.doc.get_object().get(d.o);
+    if (e) throw EErrorDemanda(e);
+    return d.o;
+}
+
 void TLecturaEstudio::Liberar()
 {
     paginas.reset();
+    demanda.reset();
     texto = QByteArray();
 }

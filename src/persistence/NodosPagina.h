@@ -22,6 +22,11 @@ QString MensajeMaxPreguntasPagina(int nPagina, qsizetype nPreguntas);
 // A new field read from its node and appended to the variable registry; its
 // "gen", when present, becomes nGenerador.
 TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar);
+class TPagina;
+// Question i of page p, numbered nNum, appended to it; questions of the same
+// number in a row share one name text (sNom and its number nNumNombre, kept
+// for the next call).
+TPregunta* NuevaPreguntaDePagina(TPagina& p, int nNum, size_t i, QString& sNom, int& nNumNombre);
 class TTexto;
 
 // A text's node; its alignment is written when it is not 0, so that it is

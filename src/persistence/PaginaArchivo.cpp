@@ -282,20 +282,7 @@ void TPregunta::Cargar(const json::object& Nodo, QStringList&, QStringList&, QSt
     const json::object& n = Nodo;
     TEstudioQue* e = DameEstudio();
     const bool fCargando = e && e->fCargando;
-    TVisualComp::Cargar(n);
-    nPregunta = int(JLeeEntero(n, "preg"));
-    color = TColor(JLeeEntero(n, "color"));
-    if (JTiene(n, "bloque")) fBloque = JLeeEntero(n, "bloque") == 1;
-    if (JTiene(n, "ant")) fAnterior = JLeeEntero(n, "ant") == 1;
-    if (JTiene(n, "listpreg")) sNomListPreg = JLeeTexto(n, "listpreg");
-    switch (JLeeEntero(n, "tipo")) {
-    case 5: Bloque = 4; break;
-    case 4: Bloque = 3; break;
-    case 3: Bloque = 2; break;
-    case 2: Bloque = 1; break;
-    default: break;
-    }
-
+    CargarCabecera(n);
     const bool fReal = JTiene(n, "varsreal");
     if (const json::array* a = JArray(n, fReal ? "varsreal" : "vars")) {
         const bool fComprobar = !fReal && fCargando && !(e && e->fConEntidades);
@@ -310,6 +297,32 @@ void TPregunta::Cargar(const json::object& Nodo, QStringList&, QStringList&, QSt
             }
         }
     }
+    CargarBloques(n, fReal, fEsMacro);
+}
+
+void TPregunta::CargarCabecera(const json::object& Nodo)
+{
+    const json::object& n = Nodo;
+    TVisualComp::Cargar(n);
+    nPregunta = int(JLeeEntero(n, "preg"));
+    color = TColor(JLeeEntero(n, "color"));
+    if (JTiene(n, "bloque")) fBloque = JLeeEntero(n, "bloque") == 1;
+    if (JTiene(n, "ant")) fAnterior = JLeeEntero(n, "ant") == 1;
+    if (JTiene(n, "listpreg")) sNomListPreg = JLeeTexto(n, "listpreg");
+    switch (JLeeEntero(n, "tipo")) {
+    case 5: Bloque = 4; break;
+    case 4: Bloque = 3; break;
+    case 3: Bloque = 2; break;
+    case 2: Bloque = 1; break;
+    default: break;
+    }
+}
+
+void TPregunta::CargarBloques(const json::object& Nodo, bool fReal, bool fEsMacro)
+{
+    const json::object& n = Nodo;
+    TEstudioQue* e = DameEstudio();
+    const bool fCargando = e && e->fCargando;
     const bool fComprobar = !fEsMacro && fCargando;
     if (JTiene(n, "oculta_cnd")) {
         Oculta = std::make_unique<TExpComp>();
@@ -407,28 +420,31 @@ void TPagina::Cargar(const json::object& Nodo, QStringList& slVarOri, QStringLis
     const json::array* a = JArray(n, "pregs");
     if (!a) return;
     TEstudioQue* e = DameEstudio();
-    const QString sPanel = Tr("Panel ");
     QString sNom;
     int nNumNombre = 0;
     for (size_t i = 0; i < a->size(); ++i) {
         if (!(*a)[i].is_object()) continue;
         const json::object& o = (*a)[i].get_object();
-        const int nNum = int(JLeeEntero(o, "preg"));
-        // Questions of the same number share one name text.
-        if (sNom.isEmpty() || nNum != nNumNombre) {
-            sNom = sPanel + QString::number(nNum);
-            nNumNombre = nNum;
-        }
-        auto q = std::make_unique<TPregunta>(sNom, nNum);
-        TPregunta* p = q.get();
-        ListPreg.Add(std::move(q));
-        p->nPag = nPagina;
-        p->nPreg = int(i);
-        p->sNombre = sNom;
-        if (gComun.fLogActivo) Log(QStringLiteral("     Carga pregunta: ") + QString::number(i));
+        TPregunta* p = NuevaPreguntaDePagina(*this, int(JLeeEntero(o, "preg")), i, sNom, nNumNombre);
         p->Cargar(o, slVarOri, slVar, slVarDes, false, false, fEsMacro);
         if (e) ++e->nPre;
     }
+}
+
+TPregunta* NuevaPreguntaDePagina(TPagina& p, int nNum, size_t i, QString& sNom, int& nNumNombre)
+{
+    if (sNom.isEmpty() || nNum != nNumNombre) {
+        sNom = Tr("Panel ") + QString::number(nNum);
+        nNumNombre = nNum;
+    }
+    auto q = std::make_unique<TPregunta>(sNom, nNum);
+    TPregunta* r = q.get();
+    p.ListPreg.Add(std::move(q));
+    r->nPag = p.nPagina;
+    r->nPreg = int(i);
+    r->sNombre = sNom;
+    if (gComun.fLogActivo) Log(QStringLiteral("     Carga pregunta: ") + QString::number(i));
+    return r;
 }
 
 void TPagina::GuardarArbolFlujo(json::array& Nodo)

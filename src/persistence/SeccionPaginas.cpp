@@ -24,6 +24,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -390,36 +391,34 @@ void CargarSeccionPaginas(TEstudioQue& e, const json::object& doc)
     CargarPaginas(e, paginas.size(), [&](size_t i) -> const json::value& { return paginas[i]; });
 }
 
-void CargarPaginas(TEstudioQue& e, size_t nPaginas, const std::function<const json::value&(size_t)>& pagina)
+namespace {
+
+// A road's reading of the pages: the fixed fields of page 0 (false when it
+// has no question of them); page i's own members into p, once its question
+// count is found within the limit; then, p in the study, its questions.
+class TLectorPaginas {
+public:
+    virtual ~TLectorPaginas() = default;
+    virtual bool CargaFijas() = 0;
+    virtual void Prepara(size_t i, TPagina& p, int nMaxPreguntas) = 0;
+    virtual void CargaPreguntas(TPagina& p) = 0;
+};
+
+void CargaPaginasCon(TEstudioQue& e, size_t nPaginas, TLectorPaginas& lector)
 {
     Log(QStringLiteral("Carga páginas"));
     const int nPrimera = NumVariables();
-    const json::array* vars = nullptr;
-    const json::value* cero = nPaginas > 0 ? &pagina(0) : nullptr;
-    if (cero && cero->is_object())
-        if (const json::array* pregs = JArray(cero->get_object(), "pregs"); pregs && !pregs->empty() && (*pregs)[0].is_object())
-            vars = JArray((*pregs)[0].get_object(), "vars");
-    if (!vars) ErrorCarga(QStringLiteral("La página 0 no tiene la pregunta de las variables fijas"));
-    for (size_t i = 0; i < vars->size(); ++i) {
-        if (!(*vars)[i].is_object()) continue;
-        Log(QStringLiteral("       Carga variable fija: ") + QString::number(i));
-        CargaVariableRegistrada((*vars)[i].get_object(), false);
-    }
+    if (nPaginas == 0 || !lector.CargaFijas()) ErrorCarga(QStringLiteral("La página 0 no tiene la pregunta de las variables fijas"));
 
-    QStringList slVarOri, slVar, slVarDes;
     const int nMaxPreguntas = MaxPreguntasPagina();
     for (size_t i = 1; i < nPaginas; ++i) {
-        const json::value& vPagina = pagina(i);
-        if (!vPagina.is_object()) ErrorCarga(QStringLiteral("La página %1 no es un objeto").arg(i));
-        const json::object& n = vPagina.get_object();
-        if (const json::array* pregs = JArray(n, "pregs"); pregs && pregs->size() > size_t(nMaxPreguntas))
-            ErrorCarga(MensajeMaxPreguntasPagina(int(i), qsizetype(pregs->size())));
-        Log(QStringLiteral("   Carga página: ") + QString::number(i));
         auto pagina = std::make_unique<TPagina>(int(i));
         TPagina* p = pagina.get();
-        e.ListPag.Add(std::move(pagina));
         p->nPagina = int(i);
-        CargarPaginaDocumento(n, *p, slVarOri, slVar, slVarDes);
+        lector.Prepara(i, *p, nMaxPreguntas);
+        Log(QStringLiteral("   Carga página: ") + QString::number(i));
+        e.ListPag.Add(std::move(pagina));
+        lector.CargaPreguntas(*p);
         e.nMaxPre += p->ListPreg.Count();
         if (p->nGeneraPag >= gModelo.nSigGenPag) gModelo.nSigGenPag = p->nGeneraPag + 1;
         ProgresoInc();
@@ -440,6 +439,129 @@ void CargarPaginas(TEstudioQue& e, size_t nPaginas, const std::function<const js
         q->ListVar.Add(v);
         if (v->fVarID) q->fVarid = true;
     }
+}
+
+class TPaginasDocumento : public TLectorPaginas {
+public:
+    explicit TPaginasDocumento(const std::function<const json::value&(size_t)>& pagina) : pagina(pagina) {}
+    bool CargaFijas() override
+    {
+        const json::array* vars = nullptr;
+        const json::value& cero = pagina(0);
+        if (cero.is_object())
+            if (const json::array* pregs = JArray(cero.get_object(), "pregs"); pregs && !pregs->empty() && (*pregs)[0].is_object())
+                vars = JArray((*pregs)[0].get_object(), "vars");
+        if (!vars) return false;
+        for (size_t i = 0; i < vars->size(); ++i) {
+            if (!(*vars)[i].is_object()) continue;
+            Log(QStringLiteral("       Carga variable fija: ") + QString::number(i));
+            CargaVariableRegistrada((*vars)[i].get_object(), false);
+        }
+        return true;
+    }
+    void Prepara(size_t i, TPagina&, int nMaxPreguntas) override
+    {
+        const json::value& vPagina = pagina(i);
+        if (!vPagina.is_object()) ErrorCarga(QStringLiteral("La página %1 no es un objeto").arg(i));
+        n = &vPagina.get_object();
+        if (const json::array* pregs = JArray(*n, "pregs"); pregs && pregs->size() > size_t(nMaxPreguntas))
+            ErrorCarga(MensajeMaxPreguntasPagina(int(i), qsizetype(pregs->size())));
+    }
+    void CargaPreguntas(TPagina& p) override { CargarPaginaDocumento(*n, p, slVarOri, slVar, slVarDes); }
+
+private:
+    const std::function<const json::value&(size_t)>& pagina;
+    const json::object* n = nullptr;
+    QStringList slVarOri, slVar, slVarDes;
+};
+
+// A fault the On-Demand parser finds in a page's text.
+[[noreturn]] void ErrorPaginaDemanda(size_t i, const EErrorDemanda& ex)
+{
+    ErrorCarga(QStringLiteral("La página %1 no se puede leer: %2").arg(i).arg(QString::fromUtf8(ex.what())));
+}
+
+bool EsDeTipo(demanda::value& v, demanda::json_type t) { return DToma(v.type()) == t; }
+
+class TPaginasDemanda : public TLectorPaginas {
+public:
+    explicit TPaginasDemanda(TLecturaEstudio& l) : lectura(l) {}
+    bool CargaFijas() override
+    {
+        try {
+            demanda::object& o = lectura.PaginaDemanda(0);
+            demanda::value pregs, vars;
+            if (!DMiembro(o, "pregs", pregs) || !EsDeTipo(pregs, demanda::json_type::array)) return false;
+            demanda::array a = DToma(pregs.get_array());
+            auto it = a.begin();
+            if (it == a.end()) return false;
+            demanda::value q = DToma(*it);
+            if (!EsDeTipo(q, demanda::json_type::object)) return false;
+            demanda::object qo = DToma(q.get_object());
+            if (!DMiembro(qo, "vars", vars) || !EsDeTipo(vars, demanda::json_type::array)) return false;
+            size_t nSig = 0;
+            for (auto x : DToma(vars.get_array())) {
+                demanda::value v = DToma(std::move(x));
+                const size_t i = nSig++;
+                if (!EsDeTipo(v, demanda::json_type::object)) continue;
+                Log(QStringLiteral("       Carga variable fija: ") + QString::number(i));
+                CargaVariablePagina(v, false);
+            }
+            return true;
+        } catch (const EErrorDemanda& ex) {
+            ErrorPaginaDemanda(0, ex);
+        }
+    }
+    void Prepara(size_t i, TPagina& p, int nMaxPreguntas) override
+    {
+        nPagina = i;
+        std::optional<size_t> nPregs;
+        try {
+            n = &lectura.PaginaDemanda(i);
+            // Its own members first; "pregs" is counted and left for later.
+            CargarPaginaDemanda(*n, p, [&](demanda::value& v) {
+                nPregs.reset();
+                if (!EsDeTipo(v, demanda::json_type::array)) return;
+                demanda::array a = DToma(v.get_array());
+                nPregs = DToma(a.count_elements());
+            });
+        } catch (const EErrorDemanda& ex) {
+            ErrorPaginaDemanda(i, ex);
+        }
+        if (nPregs && *nPregs > size_t(nMaxPreguntas)) ErrorCarga(MensajeMaxPreguntasPagina(int(i), qsizetype(*nPregs)));
+    }
+    void CargaPreguntas(TPagina& p) override
+    {
+        try {
+            demanda::value pregs;
+            if (DMiembro(*n, "pregs", pregs)) CargarPreguntasDemanda(pregs, p);
+        } catch (const EErrorDemanda& ex) {
+            ErrorPaginaDemanda(nPagina, ex);
+        }
+    }
+
+private:
+    TLecturaEstudio& lectura;
+    demanda::object* n = nullptr;
+    size_t nPagina = 0;
+};
+
+}   // namespace
+
+void CargarPaginas(TEstudioQue& e, size_t nPaginas, const std::function<const json::value&(size_t)>& pagina)
+{
+    TPaginasDocumento lector(pagina);
+    CargaPaginasCon(e, nPaginas, lector);
+}
+
+void CargarPaginasPorPartes(TEstudioQue& e, TLecturaEstudio& l)
+{
+    if (!LecturaDemandaPermitida()) {
+        CargarPaginas(e, l.NumPaginas(), [&](size_t i) -> const json::value& { return l.Pagina(i); });
+        return;
+    }
+    TPaginasDemanda lector(l);
+    CargaPaginasCon(e, l.NumPaginas(), lector);
 }
 
 void CargarPaginaDocumento(const json::object& n, TPagina& p, QStringList& slVarOri, QStringList& slVar,

@@ -1,6 +1,6 @@
-// A study file read by parts and read as one whole document give the same
-// model, the same save afterwards, and the same failure and message for a
-// broken file.
+// A study file read by parts (its pages On-Demand, or each parsed into a
+// document) and read as one whole document give the same model, the same
+// save afterwards, and the same failure and message for a broken file.
 #include "ComparaModelo.h"
 #include "EntornoGenerado.h"
 #include "common/JsonUtil.h"
@@ -27,6 +27,7 @@ protected:
     {
         EstablecerRespondedorMensajes({});
         PermiteLecturaPorPartes(true);
+        PermiteLecturaDemanda(true);
         EntornoGenerado::TearDown();
     }
 
@@ -36,9 +37,10 @@ protected:
         QByteArray guardado;   // the save after the load, its random stamps left out
     };
     // Loads texto by one road; a loaded study is saved back.
-    TCarga Carga(const QByteArray& texto, bool fPorPartes)
+    TCarga Carga(const QByteArray& texto, bool fPorPartes, bool fDemanda = true)
     {
         PermiteLecturaPorPartes(fPorPartes);
+        PermiteLecturaDemanda(fDemanda);
         EscribirTexto(Krm(), texto);
         slMensajes.clear();
         TCarga c;
@@ -56,21 +58,31 @@ protected:
         c.guardado = JsonATextoAscii(doc);
         return c;
     }
-    // Both roads on texto: the same outcome; a loaded model compared member
-    // by member. Returns whether the text was read by parts.
+    // The whole document and both roads by parts on texto: the same outcome;
+    // a loaded model compared member by member. Returns whether the text was
+    // read by parts.
     bool Compara(const QByteArray& texto, const std::string& sCaso)
     {
         const TCarga entero = Carga(texto, false);
         EXPECT_FALSE(entero.fPorPartes) << sCaso;
-        std::optional<TModeloApartado> aparte;
-        if (entero.fCargado) aparte.emplace();
-        const TCarga partes = Carga(texto, true);
-        EXPECT_EQ(partes.fCargado, entero.fCargado) << sCaso;
-        EXPECT_EQ(partes.slMensajes, entero.slMensajes) << sCaso;
-        EXPECT_EQ(partes.slAvisos, entero.slAvisos) << sCaso;
-        EXPECT_TRUE(partes.guardado == entero.guardado) << sCaso << ": the save after the load differs";
-        if (aparte && partes.fCargado) EXPECT_EQ(DifiereDelActual(*aparte), QString()) << sCaso;
-        return partes.fPorPartes;
+        bool fPorPartes = false;
+        for (const bool fDemanda : {true, false}) {
+            const std::string sRoad = sCaso + (fDemanda ? " (On-Demand)" : " (documento por página)");
+            std::optional<TModeloApartado> aparte;
+            if (entero.fCargado) {
+                if (!fDemanda) Carga(texto, false);   // the first model was set aside
+                aparte.emplace();
+            }
+            const TCarga partes = Carga(texto, true, fDemanda);
+            EXPECT_EQ(partes.fCargado, entero.fCargado) << sRoad;
+            EXPECT_EQ(partes.slMensajes, entero.slMensajes) << sRoad;
+            EXPECT_EQ(partes.slAvisos, entero.slAvisos) << sRoad;
+            EXPECT_TRUE(partes.guardado == entero.guardado) << sRoad << ": the save after the load differs";
+            if (aparte && partes.fCargado) EXPECT_EQ(DifiereDelActual(*aparte), QString()) << sRoad;
+            if (fDemanda) fPorPartes = partes.fPorPartes;
+            else EXPECT_EQ(partes.fPorPartes, fPorPartes) << sRoad;
+        }
+        return fPorPartes;
     }
     static QByteArray Reemplaza(QByteArray s, const char* sDe, const char* sA)
     {
@@ -152,6 +164,23 @@ TEST_F(LecturaPorPartes, FicherosRarosORotosIgualesPorAmbosCaminos)
         {"una página de más", Reemplaza(base, "\"paginas\":[", "\"paginas\":[{\"nom\":\"x\"},"), true},
         {"flujo de otro tipo", Reemplaza(base, "\"flujo\":", "\"flujo\":\"x\",\"f2\":"), true},
         {"config de otro tipo", Reemplaza(base, "\"config\":", "\"config\":1,\"c2\":"), true},
+        // Keys the On-Demand road would take otherwise than the document.
+        {"clave con escape en una pregunta", Reemplaza(base, "\"vars\":[{", "\"v\\u0061rs\":[],\"vars\":[{"), false},
+        {"pregs repetido", Reemplaza(base, "\"pregs\":[", "\"pregs\":[],\"pregs\":["), false},
+        {"vars repetido", Reemplaza(base, "\"vars\":[{", "\"vars\":[],\"vars\":[{"), false},
+        // Members out of the writer's order, their warnings in the reader's.
+        {"miembros de la pregunta tras sus campos",
+         Reemplaza(Reemplaza(base, "\"id\":13}],\"txts\":[", "\"id\":13}],\"tipo\":99999999999,\"clase\":\"c\",\"txts\":["),
+                   "\"ln2\":0,\"intro\":\"&\"", "\"ln2\":99999999999,\"intro\":\"&\""),
+         true},
+        {"miembros de la página tras sus preguntas",
+         Reemplaza(base, "}]}]}]}],\"versiones\":", "}]}]}],\"idmacro\":99999999999,\"gnpag\":\"7\",\"nom\":\"z\"}],\"versiones\":"),
+         true},
+        {"campos al principio de la pregunta",
+         Reemplaza(base, "{\"preg\":1,\"x\":0,\"y\":0,\"lx\":100,\"ly\":50,\"color\":12632256,\"imggal\":\"\",\"vars\":[",
+                   "{\"vars\":["),
+         true},
+        {"campos en varsreal tras vars", Reemplaza(base, "\"id\":13}],\"txts\":[", "\"id\":13}],\"varsreal\":[],\"txts\":["), true},
     };
     for (const auto& c : aCasos) EXPECT_EQ(Compara(c.texto, c.sCaso), c.fPorPartes) << c.sCaso;
 }
