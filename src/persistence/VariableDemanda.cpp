@@ -1,10 +1,12 @@
-// An answer field's members taken in one pass into the node that the field
-// reader of the document road reads, so that both roads give one result.
+// An answer field's node read On-Demand in one pass into a table of its
+// values, then read by the same field readers as the document road.
 #include "persistence/VariableDemanda.h"
 
-#include "persistence/NodosPagina.h"
+#include "model/TVariableQue.h"
+#include "persistence/BloquesVariable.h"
 
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -39,43 +41,170 @@ bool EnteroSimple(std::string_view t, std::int64_t& n)
     return true;
 }
 
-// The member's value as the document parser makes it; the common scalars
-// without a second parse.
-json::value Valor(demanda::value& v)
+// A string token's text when it holds no escape.
+bool TextoSimple(std::string_view t, std::string_view& s)
 {
-    switch (Toma(v.type())) {
+    if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
+    s = t.substr(1, t.size() - 2);
+    return std::memchr(s.data(), '\\', s.size()) == nullptr;
+}
+
+json::value Parsea(std::string_view s)
+{
+    json::error_code ec;
+    json::value r = json::parse(s, ec, json::storage_ptr(), OpcionesLecturaEstudio());
+    if (ec) throw EErrorDemanda(simdjson::TAPE_ERROR);
+    return r;
+}
+
+const TValorDemanda* Busca(const TValorDemanda& o, std::string_view k)
+{
+    for (const TMiembroDemanda& m : o)
+        if (m.clave == k) return &m;
+    return nullptr;
+}
+
+// Keys that the display, widget and slider-scale readers read from the
+// field's node, which take a document object.
+const std::string_view aClavesVisual[] = {
+    "nom", "x", "y", "lx", "ly", "font", "fnsz", "fncol", "fnb", "fni", "fnun", "fns", "estilo", "clase",
+    "flash", "regla", "super", "podium", "reglacaras", "supera", "rank", "flashcont", "slider", "html5", "carrusel",
+    "mosetisup", "etisup", "escalasup", "mosetiinf", "etiinf", "escalainf", "slidvalini", "slidmosval"};
+
+}   // namespace
+
+const TValorDemanda& TArbolDemanda::Lee(demanda::value& v)
+{
+    hijos.clear();
+    pila.clear();
+    raiz = Valor(v);
+    for (TMiembroDemanda& h : hijos)
+        if (h.nHijos) h.pHijos = hijos.data() + h.nPrimero;
+    if (raiz.nHijos) raiz.pHijos = hijos.data() + raiz.nPrimero;
+    return raiz;
+}
+
+TValorDemanda TArbolDemanda::Valor(demanda::value& v)
+{
+    TValorDemanda r;
+    r.tipo = Toma(v.type());
+    const size_t nBase = pila.size();
+    switch (r.tipo) {
+    case demanda::json_type::object:
+        for (auto m : Toma(v.get_object())) {
+            demanda::field f = Toma(std::move(m));
+            const std::string_view k = Toma(f.unescaped_key());
+            const TValorDemanda x = Valor(f.value());
+            // A repeated key keeps its first place and its last value.
+            size_t i = nBase;
+            while (i < pila.size() && pila[i].clave != k) ++i;
+            if (i == pila.size()) pila.emplace_back().clave = k;
+            static_cast<TValorDemanda&>(pila[i]) = x;
+        }
+        break;
+    case demanda::json_type::array:
+        for (auto e : Toma(v.get_array())) {
+            demanda::value x = Toma(std::move(e));
+            const TValorDemanda y = Valor(x);
+            static_cast<TValorDemanda&>(pila.emplace_back()) = y;
+        }
+        break;
+    default: r.token = Token(v); return r;
+    }
+    r.nPrimero = uint32_t(hijos.size());
+    r.nHijos = uint32_t(pila.size() - nBase);
+    hijos.insert(hijos.end(), pila.begin() + std::ptrdiff_t(nBase), pila.end());
+    pila.resize(nBase);
+    return r;
+}
+
+json::value AValor(const TValorDemanda& v)
+{
+    switch (v.tipo) {
+    case demanda::json_type::object: {
+        json::object o;
+        o.reserve(v.size());
+        for (const TMiembroDemanda& m : v) o.emplace(m.clave, AValor(m));
+        return o;
+    }
+    case demanda::json_type::array: {
+        json::array a;
+        a.reserve(v.size());
+        for (const TMiembroDemanda& m : v) a.push_back(AValor(m));
+        return a;
+    }
     case demanda::json_type::string: {
-        const std::string_view t = Token(v);
-        if (t.size() >= 2 && t.back() == '"' && std::memchr(t.data() + 1, '\\', t.size() - 2) == nullptr)
-            return json::string(t.substr(1, t.size() - 2));
+        std::string_view s;
+        if (TextoSimple(v.token, s)) return json::string(s);
         break;
     }
     case demanda::json_type::number: {
         std::int64_t n = 0;
-        if (EnteroSimple(Token(v), n)) return n;
+        if (EnteroSimple(v.token, n)) return n;
         break;
     }
-    case demanda::json_type::boolean: return Toma(v.get_bool());
-    case demanda::json_type::null:
-        if (Token(v) == "null") return nullptr;
-        break;
     default: break;
     }
-    return DValor(v);
+    return Parsea(v.token);
 }
 
-}   // namespace
+json::object ObjetoCon(const TValorDemanda& o, std::span<const std::string_view> l)
+{
+    json::object r;
+    for (const TMiembroDemanda& m : o)
+        for (std::string_view k : l)
+            if (m.clave == k) {
+                r.emplace(m.clave, AValor(m));
+                break;
+            }
+    return r;
+}
+
+bool JTiene(const TValorDemanda& o, std::string_view key) { return Busca(o, key) != nullptr; }
+
+QString JLeeTexto(const TValorDemanda& o, std::string_view key, const QString& sDef)
+{
+    const TValorDemanda* x = Busca(o, key);
+    if (!x || x->tipo == demanda::json_type::null) return sDef;
+    if (x->tipo == demanda::json_type::string) {
+        std::string_view s;
+        if (TextoSimple(x->token, s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    } else if (x->tipo == demanda::json_type::number) {
+        std::int64_t n = 0;
+        if (EnteroSimple(x->token, n)) return QString::number(n);
+    }
+    return JValorComoTexto(AValor(*x));
+}
+
+qint64 JLeeEntero(const TValorDemanda& o, std::string_view key, qint64 nDef)
+{
+    const TValorDemanda* x = Busca(o, key);
+    if (!x) return nDef;
+    std::int64_t n = 0;
+    if (x->tipo == demanda::json_type::number && EnteroSimple(x->token, n) && n >= INT32_MIN && n <= INT32_MAX) return n;
+    // Any other form exactly as the document's reader takes it.
+    json::object u;
+    u.emplace(key, AValor(*x));
+    return JLeeEntero(u, key, nDef);
+}
+
+const TValorDemanda* JObjeto(const TValorDemanda& o, std::string_view key)
+{
+    const TValorDemanda* x = Busca(o, key);
+    return x && x->is_object() ? x : nullptr;
+}
+
+const TValorDemanda* JArray(const TValorDemanda& o, std::string_view key)
+{
+    const TValorDemanda* x = Busca(o, key);
+    return x && x->is_array() ? x : nullptr;
+}
 
 TVariableQue* CargaVariableDemanda(demanda::value& v, bool fComprobar)
 {
-    demanda::object o = Toma(v.get_object());
-    json::object n;
-    for (auto m : o) {
-        demanda::field f = Toma(std::move(m));
-        const std::string_view k = Toma(f.unescaped_key());
-        // A repeated key keeps its first place and its last value, as the
-        // document parser builds the object.
-        n.insert_or_assign(k, Valor(f.value()));
-    }
-    return CargaVariableRegistrada(n, fComprobar);
+    // The storage is kept for the next field.
+    thread_local TArbolDemanda arbol;
+    const TValorDemanda& n = arbol.Lee(v);
+    if (!n.is_object()) throw EErrorDemanda(simdjson::INCORRECT_TYPE);
+    return CargaVariableNodo(n, ObjetoCon(n, aClavesVisual), fComprobar);
 }

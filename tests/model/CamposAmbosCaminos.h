@@ -15,6 +15,37 @@
 #include <string>
 #include <vector>
 
+// The text of every field node of a study file, in the order the load reads
+// them: "varsreal" or else "vars" of each question of each page. A file in
+// Latin-1 is read as the load reads it, each byte one character.
+inline std::vector<std::string> NodosCamposEstudio(QByteArray texto)
+{
+    if (!simdjson::validate_utf8(texto.constData(), size_t(texto.size()))) texto = TextoUtf8DeBytes(texto);
+    std::vector<std::string> r;
+    TLectorObjetos lector;
+    demanda::object& o = lector.Lee(std::string_view(texto.constData(), size_t(texto.size())));
+    demanda::value paginas;
+    if (!DMiembro(o, "paginas", paginas)) return r;
+    for (auto pag : paginas.get_array()) {
+        demanda::object p = pag.get_object();
+        demanda::value pregs;
+        if (!DMiembro(p, "pregs", pregs)) continue;
+        for (auto preg : pregs.get_array()) {
+            demanda::object q = preg.get_object();
+            for (const char* k : {"varsreal", "vars"}) {
+                demanda::value vars;
+                if (!DMiembro(q, k, vars)) continue;
+                for (auto var : vars.get_array()) {
+                    demanda::object c = var.get_object();
+                    r.emplace_back(std::string_view(c.raw_json()));
+                }
+                break;
+            }
+        }
+    }
+    return r;
+}
+
 struct TLecturaCampos {
     QStringList slAvisos;     // each field's integer warnings after its number
     QStringList slFallos;     // a node that failed, with its message

@@ -27,35 +27,6 @@ protected:
     {
         return DifiereCamposAmbosCaminos(nodos, fComprobar, Reinicia).toStdString();
     }
-    // The text of every field node of a study file, in the order the load
-    // reads them: "vars" (or "varsreal") of each question of each page.
-    static std::vector<std::string> NodosCampos(QByteArray texto)
-    {
-        if (!simdjson::validate_utf8(texto.constData(), size_t(texto.size()))) texto = TextoUtf8DeBytes(texto);
-        std::vector<std::string> r;
-        TLectorObjetos lector;
-        demanda::object& o = lector.Lee(std::string_view(texto.constData(), size_t(texto.size())));
-        demanda::value paginas;
-        if (!DMiembro(o, "paginas", paginas)) return r;
-        for (auto pag : paginas.get_array()) {
-            demanda::object p = pag.get_object();
-            demanda::value pregs;
-            if (!DMiembro(p, "pregs", pregs)) continue;
-            for (auto preg : pregs.get_array()) {
-                demanda::object q = preg.get_object();
-                for (const char* k : {"varsreal", "vars"}) {
-                    demanda::value vars;
-                    if (!DMiembro(q, k, vars)) continue;
-                    for (auto var : vars.get_array()) {
-                        demanda::object c = var.get_object();
-                        r.emplace_back(std::string_view(c.raw_json()));
-                    }
-                    break;
-                }
-            }
-        }
-        return r;
-    }
 };
 
 TEST_F(VariableDemanda, CamposDeFixturesYEstudiosGeneradosIguales)
@@ -75,7 +46,7 @@ TEST_F(VariableDemanda, CamposDeFixturesYEstudiosGeneradosIguales)
     }
     size_t nCampos = 0;
     for (const auto& [sCaso, texto] : estudios) {
-        const std::vector<std::string> nodos = NodosCampos(texto);
+        const std::vector<std::string> nodos = NodosCamposEstudio(texto);
         nCampos += nodos.size();
         for (bool fComprobar : {true, false}) EXPECT_EQ(Difieren(nodos, fComprobar), "") << sCaso << " " << fComprobar;
     }
