@@ -205,6 +205,6 @@ TVariableQue* CargaVariableDemanda(demanda::value& v, bool fComprobar)
     // The storage is kept for the next field.
     thread_local TArbolDemanda arbol;
     const TValorDemanda& n = arbol.Lee(v);
-    if (!n.is_object()) throw EErrorDemanda(simdjson::INCORRECT_TYPE);
+    if (!n.is_object()) return nullptr;
     return CargaVariableNodo(n, ObjetoCon(n, aClavesVisual), fComprobar);
 }

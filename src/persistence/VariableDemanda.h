@@ -12,7 +12,8 @@ class TVariableQue;
 // A new field read from its node in one pass and appended to the variable
 // registry, exactly as CargaVariableRegistrada reads it from the document:
 // the same field, integer warnings in the same order, the same error lines.
-// EErrorDemanda when v is not an object or its text is not valid JSON.
+// Null, with nothing appended, when v is not an object (the document road
+// skips such an entry); EErrorDemanda when its text is not valid JSON.
 TVariableQue* CargaVariableDemanda(demanda::value& v, bool fComprobar);
 
 // A node's values taken in one pass: a scalar keeps its token, an object

@@ -72,6 +72,7 @@ inline TLecturaCampos LeeCamposPorUnCamino(const std::vector<std::string>& nodos
                 for (auto x : a.get_array()) {
                     if (x.get(v)) throw std::runtime_error("vars[0]");
                     p = CargaVariableDemanda(v, fComprobar);
+                    if (!p) throw std::runtime_error("no es un objeto");
                     break;
                 }
             } else {

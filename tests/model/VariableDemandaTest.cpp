@@ -97,9 +97,9 @@ TEST_F(VariableDemanda, NodosRarosIguales)
     EXPECT_EQ(Difieren(aNodos, true), "");
 }
 
-// Not an object, or a text the On-Demand parser finds broken: a load error,
-// never a field half appended to the registry.
-TEST_F(VariableDemanda, NodoQueNoEsObjetoFalla)
+// Not an object: skipped, as the document road skips it. A text found
+// broken: a load error, never a field half appended to the registry.
+TEST_F(VariableDemanda, NodoQueNoEsObjetoSeSaltaYRotoFalla)
 {
     Reinicia();
     const int nAntes = NumVariables();
@@ -108,7 +108,8 @@ TEST_F(VariableDemanda, NodoQueNoEsObjetoFalla)
         demanda::object& o = lector.Lee(std::string("{\"v\":") + s + "}");
         demanda::value v;
         ASSERT_TRUE(DMiembro(o, "v", v));
-        EXPECT_THROW(CargaVariableDemanda(v, true), EErrorDemanda) << s;
+        EXPECT_EQ(CargaVariableDemanda(v, true), nullptr) << s;
+        EXPECT_EQ(NumVariables(), nAntes) << s;
     }
     TLectorObjetos lector;
     demanda::object& o = lector.Lee(R"N({"v":{"nom":"X","cods":[1,}})N");
