@@ -57,10 +57,16 @@ json::value Parsea(std::string_view s)
     return r;
 }
 
+// Keys are short and most differ in their size or first letter.
+bool MismaClave(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+
 const TValorDemanda* Busca(const TValorDemanda& o, std::string_view k)
 {
     for (const TMiembroDemanda& m : o)
-        if (m.clave == k) return &m;
+        if (MismaClave(m.clave, k)) return &m;
     return nullptr;
 }
 
@@ -97,7 +103,7 @@ TValorDemanda TArbolDemanda::Valor(demanda::value& v)
             const TValorDemanda x = Valor(f.value());
             // A repeated key keeps its first place and its last value.
             size_t i = nBase;
-            while (i < pila.size() && pila[i].clave != k) ++i;
+            while (i < pila.size() && !MismaClave(pila[i].clave, k)) ++i;
             if (i == pila.size()) pila.emplace_back().clave = k;
             static_cast<TValorDemanda&>(pila[i]) = x;
         }
@@ -153,7 +159,7 @@ json::object ObjetoCon(const TValorDemanda& o, std::span<const std::string_view>
     json::object r;
     for (const TMiembroDemanda& m : o)
         for (std::string_view k : l)
-            if (m.clave == k) {
+            if (MismaClave(m.clave, k)) {
                 r.emplace(m.clave, AValor(m));
                 break;
             }
