@@ -84,7 +84,12 @@ TEST_F(VariableDemanda, NodosRarosIguales)
             "des":[{"id":1,"trad":"No"}],"acc":"x"}],"valdefs":[{"xpr":"EXP(1+"}],"refcod":[{"cnd":"B=1","xpr":"VAR(ZZ)"}],
             "cods":[{"def":"1","img":"../fuera.png"},{"def":"2","exc":1,"fijo":"1","grupo":99999999999}],
             "ordcod":[{"ord":"2,1","cnd":"B="}],"reftabs":[{"tabla":"NOHAY","cndsql":"a = "}]})N",
-        // text-field keys and the display keys
+        // display, widget and slider-scale keys, read from their own object
+        R"N({"nom":"W","tip":1,"x":1,"y":"2","lx":2147483648,"font":"Arial","fnsz":10,"fncol":"255","fnb":1,"fni":"1",
+            "estilo":3,"clase":"c","slider":{"basico":1},"carrusel":"a","mosetisup":1,"etisup":"s","escalasup":1,
+            "slidvalini":"5","slidmosval":1,"flash":[{"prop":"p","valor":[{"id":1,"trad":"v"}]}],"html5":{"tipo":"t"},
+            "x":"3","super":{"a":99999999999}})N",
+        // text-field keys and the code display keys
         R"N({"nom":"AL","tip":0,"grabimg":1,"tamximg":"9999999999","subirfic":1,"tamyimg":null,"extenfic":"pdf",
             "limitemb":"3","may":2,"moscod":1,"moscodpos":2,"zoom":1,"tamimg":7,"tamtextcod":3,"varabiertas":"abc",
             "integrada":1,"met":1,"textosvar":{"txtvar":[{"pos":"4","ancho":1e10,"texto":[{"id":1,"trad":"t"}]}],
