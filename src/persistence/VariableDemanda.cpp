@@ -49,6 +49,18 @@ bool TextoSimple(std::string_view t, std::string_view& s)
     return std::memchr(s.data(), '\\', s.size()) == nullptr;
 }
 
+// A string token with escapes decoded by a parser of its own (the page's
+// parser decodes each of its strings once only); the text is valid until
+// the next call. False for a token that parser refuses.
+bool Decodifica(std::string_view t, std::string_view& s)
+{
+    thread_local TTextoRelleno texto;
+    thread_local demanda::parser parser;
+    thread_local demanda::document doc;
+    texto.Pon(t);
+    return !parser.iterate(texto.Datos(), texto.Tam(), texto.Capacidad()).get(doc) && !doc.get_string().get(s);
+}
+
 json::value Parsea(std::string_view s)
 {
     json::error_code ec;
@@ -141,7 +153,7 @@ json::value AValor(const TValorDemanda& v)
     }
     case demanda::json_type::string: {
         std::string_view s;
-        if (TextoSimple(v.token, s)) return json::string(s);
+        if (TextoSimple(v.token, s) || Decodifica(v.token, s)) return json::string(s);
         break;
     }
     case demanda::json_type::number: {
@@ -174,7 +186,7 @@ QString JLeeTexto(const TValorDemanda& o, std::string_view key, const QString& s
     if (!x || x->tipo == demanda::json_type::null) return sDef;
     if (x->tipo == demanda::json_type::string) {
         std::string_view s;
-        if (TextoSimple(x->token, s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        if (TextoSimple(x->token, s) || Decodifica(x->token, s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
     } else if (x->tipo == demanda::json_type::number) {
         std::int64_t n = 0;
         if (EnteroSimple(x->token, n)) return QString::number(n);
