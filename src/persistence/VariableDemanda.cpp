@@ -75,10 +75,11 @@ bool MismaClave(std::string_view a, std::string_view b)
     return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
 
+// A repeated key answers its last value, as in the document parser's object.
 const TValorDemanda* Busca(const TValorDemanda& o, std::string_view k)
 {
-    for (const TMiembroDemanda& m : o)
-        if (MismaClave(m.clave, k)) return &m;
+    for (const TMiembroDemanda* m = o.end(); m != o.begin();)
+        if (--m; MismaClave(m->clave, k)) return m;
     return nullptr;
 }
 
@@ -113,11 +114,9 @@ TValorDemanda TArbolDemanda::Valor(demanda::value& v)
             demanda::field f = Toma(std::move(m));
             const std::string_view k = Toma(f.unescaped_key());
             const TValorDemanda x = Valor(f.value());
-            // A repeated key keeps its first place and its last value.
-            size_t i = nBase;
-            while (i < pila.size() && !MismaClave(pila[i].clave, k)) ++i;
-            if (i == pila.size()) pila.emplace_back().clave = k;
-            static_cast<TValorDemanda&>(pila[i]) = x;
+            TMiembroDemanda& h = pila.emplace_back();
+            static_cast<TValorDemanda&>(h) = x;
+            h.clave = k;
         }
         break;
     case demanda::json_type::array:
@@ -142,7 +141,8 @@ json::value AValor(const TValorDemanda& v)
     case demanda::json_type::object: {
         json::object o;
         o.reserve(v.size());
-        for (const TMiembroDemanda& m : v) o.emplace(m.clave, AValor(m));
+        // A repeated key keeps its first place and its last value.
+        for (const TMiembroDemanda& m : v) o.insert_or_assign(m.clave, AValor(m));
         return o;
     }
     case demanda::json_type::array: {
@@ -172,7 +172,7 @@ json::object ObjetoCon(const TValorDemanda& o, std::span<const std::string_view>
     for (const TMiembroDemanda& m : o)
         for (std::string_view k : l)
             if (MismaClave(m.clave, k)) {
-                r.emplace(m.clave, AValor(m));
+                r.insert_or_assign(m.clave, AValor(m));
                 break;
             }
     return r;

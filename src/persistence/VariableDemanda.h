@@ -18,8 +18,9 @@ TVariableQue* CargaVariableDemanda(demanda::value& v, bool fComprobar);
 
 // A node's values taken in one pass: a scalar keeps its token, an object
 // its members and an array its elements, each read when asked for. The
-// field readers read it as they read a json::object (a repeated key keeps
-// its first place and its last value, as the document parser builds it).
+// field readers read it as they read a json::object: a repeated key answers
+// its last value, and keeps its first place in a document object made of it,
+// as the document parser builds it.
 struct TMiembroDemanda;
 struct TValorDemanda {
     demanda::json_type tipo = demanda::json_type::null;
