@@ -103,6 +103,14 @@ const TValorDemanda& TArbolDemanda::Lee(demanda::value& v)
     return raiz;
 }
 
+void TArbolDemanda::SueltaSiGrande()
+{
+    if (hijos.capacity() + pila.capacity() <= 65536) return;
+    hijos = {};
+    pila = {};
+    raiz = {};
+}
+
 TValorDemanda TArbolDemanda::Valor(demanda::value& v)
 {
     TValorDemanda r;
@@ -222,6 +230,10 @@ TVariableQue* CargaVariableDemanda(demanda::value& v, bool fComprobar)
 {
     // The storage is kept for the next field.
     thread_local TArbolDemanda arbol;
+    struct TSuelta {
+        TArbolDemanda& a;
+        ~TSuelta() { a.SueltaSiGrande(); }
+    } suelta{arbol};
     const TValorDemanda& n = arbol.Lee(v);
     if (!n.is_object()) return nullptr;
     return CargaVariableNodo(n, ObjetoCon(n, aClavesVisual), fComprobar);

@@ -45,6 +45,8 @@ inline const TMiembroDemanda* TValorDemanda::end() const { return pHijos + nHijo
 class TArbolDemanda {
 public:
     const TValorDemanda& Lee(demanda::value& v);
+    // The storage given back after an unusually large node.
+    void SueltaSiGrande();
 
 private:
     TValorDemanda Valor(demanda::value& v);

@@ -102,6 +102,20 @@ TEST_F(VariableDemanda, NodosRarosIguales)
     EXPECT_EQ(Difieren(aNodos, true), "");
 }
 
+// A field far larger than the others (its storage is given back after it),
+// then small ones again.
+TEST_F(VariableDemanda, CampoMuyGrandeEntreCamposPequenos)
+{
+    std::string sGrande = "{\"nom\":\"G\",\"tip\":1,\"tam\":5,\"cods\":[";
+    for (int i = 1; i <= 20000; ++i) {
+        const std::string n = std::to_string(i);
+        sGrande += (i > 1 ? ",{\"def\":\"" : "{\"def\":\"") + n + "\",\"noms\":[{\"id\":1,\"trad\":\"C\\u00f3d " + n + "\"}]}";
+    }
+    sGrande += "]}";
+    const std::string sPequeno = R"N({"nom":"P","tip":1,"cods":[{"def":"1"}],"gen":"3"})N";
+    EXPECT_EQ(Difieren({sPequeno, sGrande, sPequeno, sPequeno}, true), "");
+}
+
 // Not an object: skipped, as the document road skips it. A text found
 // broken: a load error, never a field half appended to the registry.
 TEST_F(VariableDemanda, NodoQueNoEsObjetoSeSaltaYRotoFalla)
