@@ -179,6 +179,9 @@ public:
     // The same node into a json::object or straight into a TObjetoTexto.
     template <class N> void GuardarNodo(N& Nodo, int nContVar, bool fImg, bool fEsMacro);
     void Cargar(const json::object& Nodo, bool fImg, bool fCreaImg, bool fComprobar);
+    // The same from a json::object or a node read On-Demand; the display,
+    // widget and slider keys from visual (the node itself for a json::object).
+    template <class N> void CargarNodo(const N& Nodo, const json::object& visual, bool fCreaImg, bool fComprobar);
 
     // Runtime flow
     // The field's node; Codigos is the build's shared code list.

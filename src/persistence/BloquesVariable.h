@@ -13,13 +13,18 @@ template <class N> void GuardarBloquesLogica(TVariableQue& v, N& Nodo, bool fEsM
 template <class N> void GuardarBloquesWidget(TVariableQue& v, N& Nodo, bool fEsMacro);               // widget and shelf blocks
 template <class N> void GuardarReferenciasTextosVar(TVariableQue& v, N& Nodo, bool fEsMacro);        // "reftextosvar", "refcontrolesvar"
 
-// Reader, each at its place in the node's reading order.
-void CargarClavesVisualCodigos(TVariableQue& v, const json::object& Nodo);                   // code display keys
-void CargarReferenciasTextosVar(TVariableQue& v, const json::object& Nodo, bool fComprobar); // "refcontrolesvar", "reftextosvar"
-void CargarEscalaSlider(TVariableQue& v, const json::object& Nodo);                          // slider scale keys
-void CargarBloquesCodigos(TVariableQue& v, const json::object& Nodo, bool fCreaImg, bool fComprobar);   // codes, groups, orders, linked codes, "refcod"
+// Reader, each at its place in the node's reading order; N: json::object or
+// TValorDemanda (a node read On-Demand).
+template <class N> void CargarClavesVisualCodigos(TVariableQue& v, const N& Nodo);                     // code display keys
+template <class N> void CargarReferenciasTextosVar(TVariableQue& v, const N& Nodo, bool fComprobar);   // "refcontrolesvar", "reftextosvar"
+void CargarEscalaSlider(TVariableQue& v, const json::object& Nodo);                                    // slider scale keys
+template <class N> void CargarBloquesCodigos(TVariableQue& v, const N& Nodo, bool fCreaImg, bool fComprobar);   // codes, groups, orders, linked codes, "refcod"
 // After all fields are read: the linked codes of fields read before the field
 // they name.
 void EnlazaCodigosPendientes();
-void CargarBloquesLogica(TVariableQue& v, const json::object& Nodo, bool fComprobar);
+template <class N> void CargarBloquesLogica(TVariableQue& v, const N& Nodo, bool fComprobar);
 void CargarBloquesWidget(TVariableQue& v, const json::object& Nodo, bool fComprobar);
+// A new field read from its node and appended to the variable registry; its
+// "gen", when present, becomes nGenerador. The display, widget and slider
+// keys are read from visual (the node itself on the document road).
+template <class N> TVariableQue* CargaVariableNodo(const N& Nodo, const json::object& visual, bool fComprobar);

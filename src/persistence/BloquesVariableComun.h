@@ -52,10 +52,10 @@ void PonTextosBloque(N& o, std::string_view k, const TListaTxt<H>& l, bool fSolo
 }
 
 // Each {"id", "trad"} element of the array under k through the setter.
-template <typename F>
-void LeeTextosBloque(const json::object& o, std::string_view k, F guarda)
+template <class N, typename F>
+void LeeTextosBloque(const N& o, std::string_view k, F guarda)
 {
-    if (const json::array* a = JArray(o, k))
-        for (const json::value& v : *a)
+    if (const auto* a = JArray(o, k))
+        for (const auto& v : *a)
             if (v.is_object()) guarda(int(JLeeEntero(v.get_object(), "id")), JLeeTexto(v.get_object(), "trad"));
 }

@@ -10,4 +10,5 @@ enum TTipoReferVar { trCodigos, trTextosVar, trControles };
 
 // Into a json::array or straight into a TListaTexto.
 template <class L> void GuardaReferencias(L& a, TVariableQue& v, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fEsMacro);
-void CargaReferencias(TVariableQue& v, const json::array& a, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fComprobar);
+// A: a json::array or an array of a node read On-Demand.
+template <class A> void CargaReferencias(TVariableQue& v, const A& a, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fComprobar);

@@ -8,6 +8,7 @@
 #include "model/EstudioActual.h"
 #include "editing/Preguntas.h"
 #include "persistence/BloquesVariable.h"
+#include "persistence/VariableDemanda.h"
 #include "persistence/BloquesVariableComun.h"
 #include "model/Compilacion.h"
 #include "model/GlobalesArchivo.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString Contexto(const char* sPlantilla, const QString& sNombre) { return ContextoBloque(sPlantilla, sNombre); }
 
-bool EsUno(const json::object& o, std::string_view k) { return JLeeEntero(o, k) == 1; }
+template <class N> bool EsUno(const N& o, std::string_view k) { return JLeeEntero(o, k) == 1; }
 
 template <class N> void PonSi(N& o, std::string_view k, bool f)
 {
@@ -77,7 +78,7 @@ template <class N> void GuardarClavesTexto(const TVariableQue& v, N& n)
     if (v.nMayusculas != 0) n["may"] = v.nMayusculas;
 }
 
-void CargarClavesTexto(TVariableQue& v, const json::object& n)
+template <class N> void CargarClavesTexto(TVariableQue& v, const N& n)
 {
     auto tamanos = [&](int x, int y, int c) {
         v.nTamXImg = int(JLeeEntero(n, "tamximg", x));
@@ -109,7 +110,8 @@ template <class N> void GuardarCondicion(TExpComp& c, N& n, std::string_view kCn
     if (!fEsMacro && CompilaCondicion(&c, sContexto, true)) n[kCod] = AJson(c.sCodComp);
 }
 
-void CargarCondicion(std::unique_ptr<TExpComp>& c, const json::object& n, std::string_view k,
+template <class N>
+void CargarCondicion(std::unique_ptr<TExpComp>& c, const N& n, std::string_view k,
                      const QString& sContexto, bool fComprobar)
 {
     if (!JTiene(n, k)) return;
@@ -150,14 +152,14 @@ template <class N> void GuardarTextosVar(TVariableQue& v, N& n)
         if (nPor > 0) tv[k] = nPor;
 }
 
-void CargarTextosVar(TVariableQue& v, const json::object& n)
+template <class N> void CargarTextosVar(TVariableQue& v, const N& n)
 {
-    const json::object* tv = JObjeto(n, "textosvar");
+    const auto* tv = JObjeto(n, "textosvar");
     if (!tv) return;
-    if (const json::array* a = JArray(*tv, "txtvar"))
-        for (const json::value& e : *a) {
+    if (const auto* a = JArray(*tv, "txtvar"))
+        for (const auto& e : *a) {
             if (!e.is_object()) continue;
-            const json::object& o = e.get_object();
+            const auto& o = e.get_object();
             auto t = std::make_unique<TTXTDeVar>();
             t->nPos = int(JLeeEntero(o, "pos"));
             if (JTiene(o, "clase")) t->sClase = JLeeTexto(o, "clase");
@@ -172,7 +174,7 @@ void CargarTextosVar(TVariableQue& v, const json::object& n)
         if (JTiene(*tv, k)) *p = int(JLeeEntero(*tv, k));
 }
 
-TTipoVar TipoLeido(const json::object& n)
+template <class N> TTipoVar TipoLeido(const N& n)
 {
     const qint64 t = JLeeEntero(n, "tip");
     return t >= 0 && t < nNumTiposVar ? TTipoVar(t) : tvNoDef;
@@ -304,7 +306,12 @@ template void TVariableQue::GuardarNodo(TObjetoTexto&, int, bool, bool);
 
 void TVariableQue::Cargar(const json::object& Nodo, bool, bool fCreaImg, bool fComprobar)
 {
-    const json::object& n = Nodo;
+    CargarNodo(Nodo, Nodo, fCreaImg, fComprobar);
+}
+
+template <class N> void TVariableQue::CargarNodo(const N& Nodo, const json::object& visual, bool fCreaImg, bool fComprobar)
+{
+    const N& n = Nodo;
     sNomVar = JLeeTexto(n, "nom");
     Tipo = TipoLeido(n);
     nTamCamGra = int(JLeeEntero(n, "tam"));
@@ -355,15 +362,15 @@ void TVariableQue::Cargar(const json::object& Nodo, bool, bool fCreaImg, bool fC
     fCentrarCod = EsUno(n, "centimg");
     if (JTiene(n, "numdiv")) nNumdiv = int(JLeeEntero(n, "numdiv"));
     if (nNumdiv == -2)
-        if (const json::array* a = JArray(n, "poscod"))
-            for (const json::value& e : *a) {
+        if (const auto* a = JArray(n, "poscod"))
+            for (const auto& e : *a) {
                 if (!e.is_object()) continue;
                 auto p = std::make_unique<TPosCodigos>();
                 p->nCodigos = JLeeTexto(e.get_object(), "ncd");
                 p->nFilasCol = int(JLeeEntero(e.get_object(), "filcol"));
                 ilPosiciones.Add(std::move(p));
             }
-    TVisualComp::Cargar(n);
+    TVisualComp::Cargar(visual);
     fOculta = EsUno(n, "oculta");
     CargarCondicion(Oculta, n, "oculta_cnd", Contexto("Condición para ocultar la variable %s", sNomVar), fComprobar);
     if (JTiene(n, "habil") || JTiene(n, "habil_cnd")) fHabil = EsUno(n, "habil");
@@ -381,13 +388,31 @@ void TVariableQue::Cargar(const json::object& Nodo, bool, bool fCreaImg, bool fC
     if (JTiene(n, "ns")) sNS = JLeeTexto(n, "ns");
     if (JTiene(n, "nc")) sNC = JLeeTexto(n, "nc");
     CargarReferenciasTextosVar(*this, n, fComprobar);
-    CargarEscalaSlider(*this, n);
+    CargarEscalaSlider(*this, visual);
     if (JTiene(n, "cuadro")) nCuadro = int(JLeeEntero(n, "cuadro"));
     if (JTiene(n, "arbjer")) sArbol = JLeeTexto(n, "arbjer");
     LeeTextosBloque(n, "txtext", [&](int i, const QString& s) { GuardaTexExt(i, s); });
     CargarBloquesCodigos(*this, n, fCreaImg, fComprobar);
     CargarBloquesLogica(*this, n, fComprobar);
-    CargarBloquesWidget(*this, n, fComprobar);
+    CargarBloquesWidget(*this, visual, fComprobar);
     LeeTextosBloque(n, "ayuda", [&](int i, const QString& s) { GuardaAyuda(i, s); });
     CargarTextosVar(*this, n);
 }
+
+template void TVariableQue::CargarNodo(const json::object&, const json::object&, bool, bool);
+template void TVariableQue::CargarNodo(const TValorDemanda&, const json::object&, bool, bool);
+
+template <class N> TVariableQue* CargaVariableNodo(const N& Nodo, const json::object& visual, bool fComprobar)
+{
+    auto v = std::make_unique<TVariableQue>(QString(), tvNoDef);
+    TVariableQue* p = v.get();
+    // Its registry number while it reads; registered once its name is known.
+    p->nNumVar = NumVariables();
+    p->CargarNodo(Nodo, visual, false, fComprobar);
+    if (JTiene(Nodo, "gen")) p->nGenerador = int(JLeeEntero(Nodo, "gen"));
+    RegistraVariable(std::move(v));
+    return p;
+}
+
+template TVariableQue* CargaVariableNodo(const json::object&, const json::object&, bool);
+template TVariableQue* CargaVariableNodo(const TValorDemanda&, const json::object&, bool);

@@ -1,6 +1,7 @@
 // The code blocks of an answer field's node: "cods", "grupcod", "ordcod",
 // "refcod" and the code display keys, with linked codes on reading.
 #include "persistence/BloquesVariable.h"
+#include "persistence/VariableDemanda.h"
 
 #include "editing/NombreMedia.h"
 #include "common/Imagenes.h"
@@ -151,7 +152,7 @@ template <class N> void GuardarBloquesCodigos(TVariableQue& v, N& Nodo, bool fIm
 template void GuardarBloquesCodigos(TVariableQue&, json::object&, bool, bool);
 template void GuardarBloquesCodigos(TVariableQue&, TObjetoTexto&, bool, bool);
 
-void CargarClavesVisualCodigos(TVariableQue& v, const json::object& Nodo)
+template <class N> void CargarClavesVisualCodigos(TVariableQue& v, const N& Nodo)
 {
     if (JTiene(Nodo, "tamimg")) v.ntamanyo = int(JLeeEntero(Nodo, "tamimg"));
     v.fMostrarcod = JLeeEntero(Nodo, "moscod") == 1;
@@ -180,11 +181,11 @@ void CreaImagen(int i, const TVariableQue& v, const TCodigoQue& c)
     }
 }
 
-void CargaCodigos(TVariableQue& v, const json::array& a, bool fCreaImg, bool fComprobar)
+template <class A> void CargaCodigos(TVariableQue& v, const A& a, bool fCreaImg, bool fComprobar)
 {
-    for (const json::value& e : a) {
+    for (const auto& e : a) {
         if (!e.is_object()) continue;
-        const json::object& o = e.get_object();
+        const auto& o = e.get_object();
         const int i = v.Codigos->Count();
         auto c = std::make_unique<TCodigoQue>();
         c->DefCod = JLeeTexto(o, "def");
@@ -214,11 +215,11 @@ void CargaCodigos(TVariableQue& v, const json::array& a, bool fCreaImg, bool fCo
     }
 }
 
-void CargaGrupos(TVariableQue& v, const json::array& a)
+template <class A> void CargaGrupos(TVariableQue& v, const A& a)
 {
-    for (const json::value& e : a) {
+    for (const auto& e : a) {
         if (!e.is_object()) continue;
-        const json::object& o = e.get_object();
+        const auto& o = e.get_object();
         auto g = std::make_unique<TGrupoCodigos>();
         g->idgrupo = int(JLeeEntero(o, "id"));
         if (JTiene(o, "cnd")) g->sCondicion = JLeeTexto(o, "cnd");
@@ -231,11 +232,11 @@ void CargaGrupos(TVariableQue& v, const json::array& a)
     }
 }
 
-void CargaOrdenes(TVariableQue& v, const json::array& a, bool fComprobar)
+template <class A> void CargaOrdenes(TVariableQue& v, const A& a, bool fComprobar)
 {
-    for (const json::value& e : a) {
+    for (const auto& e : a) {
         if (!e.is_object()) continue;
-        const json::object& o = e.get_object();
+        const auto& o = e.get_object();
         auto r = std::make_unique<TOrdenCodQue>();
         r->sCondicion = JLeeTexto(o, "cnd");
         r->sOrden = JLeeTexto(o, "ord");
@@ -270,13 +271,13 @@ bool EnlazaCodigosLeidos(TVariableQue& v)
 
 }   // namespace
 
-void CargarBloquesCodigos(TVariableQue& v, const json::object& Nodo, bool fCreaImg, bool fComprobar)
+template <class N> void CargarBloquesCodigos(TVariableQue& v, const N& Nodo, bool fCreaImg, bool fComprobar)
 {
-    if (const json::array* a = JArray(Nodo, "cods")) CargaCodigos(v, *a, fCreaImg, fComprobar);
-    if (const json::array* a = JArray(Nodo, "grupcod")) CargaGrupos(v, *a);
-    if (const json::array* a = JArray(Nodo, "ordcod")) CargaOrdenes(v, *a, fComprobar);
+    if (const auto* a = JArray(Nodo, "cods")) CargaCodigos(v, *a, fCreaImg, fComprobar);
+    if (const auto* a = JArray(Nodo, "grupcod")) CargaGrupos(v, *a);
+    if (const auto* a = JArray(Nodo, "ordcod")) CargaOrdenes(v, *a, fComprobar);
     EnlazaCodigosLeidos(v);
-    if (const json::array* a = JArray(Nodo, "refcod")) CargaReferencias(v, *a, v.ilRefCod, trCodigos, fComprobar);
+    if (const auto* a = JArray(Nodo, "refcod")) CargaReferencias(v, *a, v.ilRefCod, trCodigos, fComprobar);
 }
 
 void EnlazaCodigosPendientes()
@@ -288,3 +289,8 @@ void EnlazaCodigosPendientes()
             if (TVariableQue* v = DameVariable(i)) fCambio = EnlazaCodigosLeidos(*v) || fCambio;
     }
 }
+
+template void CargarClavesVisualCodigos(TVariableQue&, const json::object&);
+template void CargarClavesVisualCodigos(TVariableQue&, const TValorDemanda&);
+template void CargarBloquesCodigos(TVariableQue&, const json::object&, bool, bool);
+template void CargarBloquesCodigos(TVariableQue&, const TValorDemanda&, bool, bool);

@@ -1,6 +1,7 @@
 // The logic blocks of an answer field's node: "saltos", "filtros",
 // "controles", "reftabs" and "valdefs", both sides.
 #include "persistence/BloquesVariable.h"
+#include "persistence/VariableDemanda.h"
 
 #include "checking/ListasColeccion.h"
 #include "common/Globales.h"
@@ -231,12 +232,12 @@ template void GuardarBloquesLogica(TVariableQue&, TObjetoTexto&, bool);
 
 namespace {
 
-template <typename T>
-void CargaDestinos(TVariableQue& v, const json::array& a, TListaPropia<T>& l, const char* sCtx, bool fComprobar)
+template <typename T, class A>
+void CargaDestinos(TVariableQue& v, const A& a, TListaPropia<T>& l, const char* sCtx, bool fComprobar)
 {
-    for (const json::value& e : a) {
+    for (const auto& e : a) {
         if (!e.is_object()) continue;
-        const json::object& o = e.get_object();
+        const auto& o = e.get_object();
         auto s = std::make_unique<T>();
         s->sNomVar = JLeeTexto(o, "nomvar");
         if (s->sNomVar.isEmpty()) s->sNomVar = sFinalizar;
@@ -249,11 +250,11 @@ void CargaDestinos(TVariableQue& v, const json::array& a, TListaPropia<T>& l, co
     }
 }
 
-void CargaControles(TVariableQue& v, const json::array& a, bool fComprobar)
+template <class A> void CargaControles(TVariableQue& v, const A& a, bool fComprobar)
 {
-    for (const json::value& e : a) {
+    for (const auto& e : a) {
         if (!e.is_object()) continue;
-        const json::object& o = e.get_object();
+        const auto& o = e.get_object();
         auto c = std::make_unique<TControlQue>();
         c->sCondicion = JLeeTexto(o, "cnd");
         c->Accion = int(JLeeEntero(o, "acc"));
@@ -265,11 +266,11 @@ void CargaControles(TVariableQue& v, const json::array& a, bool fComprobar)
     }
 }
 
-void CargaRefTabs(TVariableQue& v, const json::array& a, bool fComprobar)
+template <class A> void CargaRefTabs(TVariableQue& v, const A& a, bool fComprobar)
 {
-    for (const json::value& e : a) {
+    for (const auto& e : a) {
         if (!e.is_object()) continue;
-        const json::object& o = e.get_object();
+        const auto& o = e.get_object();
         auto r = std::make_unique<TRefTabQue>();
         r->sCampoMostrar = JLeeTexto(o, "campmos");
         r->sCamposAVisualizar = JLeeTexto(o, "campvis");
@@ -291,11 +292,11 @@ QString MigraGPS(QString s)
     return s;
 }
 
-void CargaValDefs(TVariableQue& v, const json::array& a, bool fComprobar)
+template <class A> void CargaValDefs(TVariableQue& v, const A& a, bool fComprobar)
 {
-    for (const json::value& e : a) {
+    for (const auto& e : a) {
         if (!e.is_object()) continue;
-        const json::object& o = e.get_object();
+        const auto& o = e.get_object();
         const QString sCtx = CtxValDef(v.ValDefs.Count(), v);
         auto d = std::make_unique<TValDefQue>();
         if (JTiene(o, "cnd")) {
@@ -320,11 +321,14 @@ void CargaValDefs(TVariableQue& v, const json::array& a, bool fComprobar)
 
 }   // namespace
 
-void CargarBloquesLogica(TVariableQue& v, const json::object& Nodo, bool fComprobar)
+template <class N> void CargarBloquesLogica(TVariableQue& v, const N& Nodo, bool fComprobar)
 {
-    if (const json::array* a = JArray(Nodo, "saltos")) CargaDestinos(v, *a, v.Saltos, "Salto %s de %s", fComprobar);
-    if (const json::array* a = JArray(Nodo, "filtros")) CargaDestinos(v, *a, v.Filtros, "Filtro %s de %s", fComprobar);
-    if (const json::array* a = JArray(Nodo, "controles")) CargaControles(v, *a, fComprobar);
-    if (const json::array* a = JArray(Nodo, "reftabs")) CargaRefTabs(v, *a, fComprobar);
-    if (const json::array* a = JArray(Nodo, "valdefs")) CargaValDefs(v, *a, fComprobar);
+    if (const auto* a = JArray(Nodo, "saltos")) CargaDestinos(v, *a, v.Saltos, "Salto %s de %s", fComprobar);
+    if (const auto* a = JArray(Nodo, "filtros")) CargaDestinos(v, *a, v.Filtros, "Filtro %s de %s", fComprobar);
+    if (const auto* a = JArray(Nodo, "controles")) CargaControles(v, *a, fComprobar);
+    if (const auto* a = JArray(Nodo, "reftabs")) CargaRefTabs(v, *a, fComprobar);
+    if (const auto* a = JArray(Nodo, "valdefs")) CargaValDefs(v, *a, fComprobar);
 }
+
+template void CargarBloquesLogica(TVariableQue&, const json::object&, bool);
+template void CargarBloquesLogica(TVariableQue&, const TValorDemanda&, bool);

@@ -4,6 +4,7 @@
 #include "checking/ListasColeccion.h"
 #include "expr/TEvaluador.h"
 #include "persistence/BloquesVariable.h"
+#include "persistence/VariableDemanda.h"
 #include "persistence/BloquesVariableComun.h"
 #include "model/Compilacion.h"
 #include "model/GlobalesArchivo.h"
@@ -88,11 +89,11 @@ QString Reparado(const QString& s, TTipoReferVar t)
 
 }   // namespace
 
-void CargaReferencias(TVariableQue& v, const json::array& a, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fComprobar)
+template <class A> void CargaReferencias(TVariableQue& v, const A& a, TListaPropia<TTXTRefer>& l, TTipoReferVar t, bool fComprobar)
 {
-    for (const json::value& e : a) {
+    for (const auto& e : a) {
         if (!e.is_object()) continue;
-        const json::object& o = e.get_object();
+        const auto& o = e.get_object();
         const QString sCtx = Contexto(t, l.Count() + 1, v);
         auto r = std::make_unique<TTXTRefer>();
         if (JTiene(o, "cnd")) {
@@ -109,10 +110,10 @@ void CargaReferencias(TVariableQue& v, const json::array& a, TListaPropia<TTXTRe
             r->Referencia = JLeeTexto(o, "xpr");
             if (fComprobar) LineasError(sCtx, ProblemasExpresion(r->Referencia, &v));
         }
-        if (const json::array* refer = JArray(o, "refer")) {
+        if (const auto* refer = JArray(o, "refer")) {
             std::vector<std::pair<int, QString>> el;
             int nDep = 0;
-            for (const json::value& x : *refer) {
+            for (const auto& x : *refer) {
                 if (!x.is_object()) continue;
                 el.emplace_back(int(JLeeEntero(x.get_object(), "id")), JLeeTexto(x.get_object(), "trad"));
                 if (EsValorDependienteIdioma(el.back().second)) ++nDep;
@@ -151,8 +152,13 @@ template <class N> void GuardarReferenciasTextosVar(TVariableQue& v, N& Nodo, bo
 template void GuardarReferenciasTextosVar(TVariableQue&, json::object&, bool);
 template void GuardarReferenciasTextosVar(TVariableQue&, TObjetoTexto&, bool);
 
-void CargarReferenciasTextosVar(TVariableQue& v, const json::object& Nodo, bool fComprobar)
+template <class N> void CargarReferenciasTextosVar(TVariableQue& v, const N& Nodo, bool fComprobar)
 {
-    if (const json::array* a = JArray(Nodo, "refcontrolesvar")) CargaReferencias(v, *a, v.ilRefControles, trControles, fComprobar);
-    if (const json::array* a = JArray(Nodo, "reftextosvar")) CargaReferencias(v, *a, v.ilRefTexDeVar, trTextosVar, fComprobar);
+    if (const auto* a = JArray(Nodo, "refcontrolesvar")) CargaReferencias(v, *a, v.ilRefControles, trControles, fComprobar);
+    if (const auto* a = JArray(Nodo, "reftextosvar")) CargaReferencias(v, *a, v.ilRefTexDeVar, trTextosVar, fComprobar);
 }
+
+template void CargaReferencias(TVariableQue&, const json::array&, TListaPropia<TTXTRefer>&, TTipoReferVar, bool);
+template void CargaReferencias(TVariableQue&, const TValorDemanda&, TListaPropia<TTXTRefer>&, TTipoReferVar, bool);
+template void CargarReferenciasTextosVar(TVariableQue&, const json::object&, bool);
+template void CargarReferenciasTextosVar(TVariableQue&, const TValorDemanda&, bool);
