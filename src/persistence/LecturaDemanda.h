@@ -68,12 +68,6 @@ class TPagina;
 // order); "pregs" is handed to preguntas where it stands.
 void CargarPaginaDemanda(demanda::object& n, TPagina& p, const std::function<void(demanda::value&)>& preguntas);
 
-class TVariableQue;
-
-// A field of a page's "vars", the fixed fields of page 0 too, read and
-// registered.
-TVariableQue* CargaVariablePagina(demanda::value& v, bool fComprobar);
-
 // A page's "pregs" as TPagina::Cargar reads them from the document: each
 // question's own members, its fields where "vars" stands, then its blocks.
 // The text has no key written with an escape, nor "vars" or "varsreal"

@@ -12,6 +12,7 @@
 #include "model/Compilacion.h"
 #include "model/GlobalesArchivo.h"
 #include "persistence/MediaArchivo.h"
+#include "persistence/BloquesVariable.h"
 #include "persistence/NodosPagina.h"
 #include "model/TEstudioQue.h"
 #include "model/TPagina.h"
@@ -49,14 +50,7 @@ const char* LetraComponente(TTipoComp t)
 
 TVariableQue* CargaVariableRegistrada(const json::object& Nodo, bool fComprobar)
 {
-    auto v = std::make_unique<TVariableQue>(QString(), tvNoDef);
-    TVariableQue* p = v.get();
-    // Its registry number while it reads; registered once its name is known.
-    p->nNumVar = NumVariables();
-    p->Cargar(Nodo, false, false, fComprobar);
-    if (JTiene(Nodo, "gen")) p->nGenerador = int(JLeeEntero(Nodo, "gen"));
-    RegistraVariable(std::move(v));
-    return p;
+    return CargaVariableNodo(Nodo, Nodo, fComprobar);
 }
 
 template <class N> void NodoTexto(N& o, TTexto& t)

@@ -9,6 +9,7 @@
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
 #include "persistence/LecturaDemanda.h"
+#include "persistence/VariableDemanda.h"
 #include "persistence/NodosPagina.h"
 
 #include <vector>
@@ -23,16 +24,6 @@ void Log(const QString& s)
 demanda::json_type Tipo(demanda::value& v) { return DToma(v.type()); }
 
 }   // namespace
-
-TVariableQue* CargaVariablePagina(demanda::value& v, bool fComprobar)
-{
-    // The field's node in an arena reused field after field: the model keeps
-    // no document value.
-    static thread_local std::vector<unsigned char> aArena(size_t(1) << 16);
-    json::monotonic_resource arena(aArena.data(), aArena.size());
-    const json::value n = DValor(v, &arena);
-    return CargaVariableRegistrada(n.as_object(), fComprobar);
-}
 
 void CargarPreguntasDemanda(demanda::value& pregs, TPagina& p)
 {
@@ -71,7 +62,7 @@ void CargarPreguntasDemanda(demanda::value& pregs, TPagina& p)
                 const size_t j = nVar++;
                 if (Tipo(vv) != demanda::json_type::object) continue;
                 Log(QStringLiteral("       Carga variable: ") + QString::number(j));
-                TVariableQue* v = CargaVariablePagina(vv, fComprobar);
+                TVariableQue* v = CargaVariableDemanda(vv, fComprobar);
                 if (fReal) {
                     q->ListVar.Add(v);
                     slVarDes.append(v->sNomVar);

@@ -18,6 +18,7 @@
 #include "persistence/MediaArchivo.h"
 #include "persistence/NodosPagina.h"
 #include "persistence/PendienteSecciones.h"
+#include "persistence/VariableDemanda.h"
 #include "model/TEstudioQue.h"
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
@@ -505,7 +506,7 @@ public:
                 const size_t i = nSig++;
                 if (!EsDeTipo(v, demanda::json_type::object)) continue;
                 Log(QStringLiteral("       Carga variable fija: ") + QString::number(i));
-                CargaVariablePagina(v, false);
+                CargaVariableDemanda(v, false);
             }
             return true;
         } catch (const EErrorDemanda& ex) {
