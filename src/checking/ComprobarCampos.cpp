@@ -255,6 +255,8 @@ void ReferenciasTextosAuxiliares(TComprobacion& c, TVariableQue& v)
 
 bool EsDestinoEspecial(const QString& s, bool fFiltro)
 {
+    // Every special target starts with one of these.
+    if (s.isEmpty() || (s[0] != u'@' && s[0] != u'$' && s[0] != u'?')) return false;
     static const QStringList slSaltos = {"@FINALIZAR@", "@RECHAZAR@", "@RECHAZARCALIDAD@", "@APLAZAR@", "@MODTEL@",
                                          "@EMAIL@", "@RECHAZARLISTA@", "@APLAZARLISTA@", "@STOPRECORDING@",
                                          "@STARTRECORDING@", "@CAMBIARIDIOMA@", "@AUTOADMINISTRAR@", "@URLEXTERNA@"};

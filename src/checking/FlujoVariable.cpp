@@ -18,6 +18,7 @@ bool UsaValor(const TListaPropia<TValDefQue>& l)
 void TVariableQue::Flujo(json::object& Nodo, TCodigosFlujo& Codigos, bool fEsBloque, bool fEsSemi)
 {
     TCodigosFlujo& c = Codigos;
+    Nodo.reserve(16);   // most nodes stay within this
     if (!fEsSemi) {
         PonPiezas(Nodo, "filtros", Filtros, [&c](TFiltroQue& f) { return JSONSaltoFiltro(f, c); });
         PonPiezas(Nodo, "saltos", Saltos, [&c](TSaltoQue& s) { return JSONSaltoFiltro(s, c); });
@@ -87,7 +88,7 @@ void TVariableQue::Flujo(json::object& Nodo, TCodigosFlujo& Codigos, bool fEsBlo
             json::array& refer = o["refer"].emplace_array();
             for (const auto& h : vd->ilValDef) {
                 if (h->sValDef.isEmpty()) continue;
-                refer.push_back(json::object{{"id", h->nIdioma}, {"trad", AJson(h->sValDef)}});
+                refer.push_back(Traduccion(h->nIdioma, h->sValDef));
                 AnalizaDependencias(h->sValDef, sNomVar);
                 MarcaUsoGPS(h->sValDef);
             }
