@@ -83,10 +83,8 @@ private:
     }
     json::object Elemento(int p, const char* sTipo) const
     {
-        json::object el(16);   // room for a field's node
-        el.emplace("pag", p);
-        el.emplace("preg", nPreg);
-        if (sTipo) el.emplace("tipo", sTipo);
+        json::object el{{"pag", p}, {"preg", nPreg}};
+        if (sTipo) el["tipo"] = sTipo;
         return el;
     }
     static void PonFlujoPregunta(json::object& el, const TPregunta& q)

@@ -18,7 +18,6 @@ bool UsaValor(const TListaPropia<TValDefQue>& l)
 void TVariableQue::Flujo(json::object& Nodo, TCodigosFlujo& Codigos, bool fEsBloque, bool fEsSemi)
 {
     TCodigosFlujo& c = Codigos;
-    Nodo.reserve(16);   // most nodes stay within this
     if (!fEsSemi) {
         PonPiezas(Nodo, "filtros", Filtros, [&c](TFiltroQue& f) { return JSONSaltoFiltro(f, c); });
         PonPiezas(Nodo, "saltos", Saltos, [&c](TSaltoQue& s) { return JSONSaltoFiltro(s, c); });
