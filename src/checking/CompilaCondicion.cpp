@@ -17,6 +17,17 @@
 
 namespace {
 
+// The text holds "EXECNUM", "EXECTXT" or "EXECMUL".
+bool LlamaExec(const QString& s)
+{
+    static const QLatin1String sExec("EXEC");
+    for (qsizetype p = s.indexOf(sExec); p >= 0; p = s.indexOf(sExec, p + 1)) {
+        const QStringView r = QStringView(s).mid(p + 4, 3);
+        if (r == QLatin1String("NUM") || r == QLatin1String("TXT") || r == QLatin1String("MUL")) return true;
+    }
+    return false;
+}
+
 bool EsEntero(const QString& s)
 {
     bool fOk = false;
@@ -44,10 +55,7 @@ bool CompilaCondicion(TExpComp* pExp, const QString& sContexto, bool fGuardar, c
         pExp->sCodComp = r.sCodigo;
         pExp->mst = r.mst;
     }
-    const QString& s = pExp->sCondicion;
-    if (s.contains(QLatin1String("EXECNUM")) || s.contains(QLatin1String("EXECTXT")) ||
-        s.contains(QLatin1String("EXECMUL")))
-        AnalizaDependencias(s, QString());
+    if (LlamaExec(pExp->sCondicion)) AnalizaDependencias(pExp->sCondicion, QString());
     return true;
 }
 

@@ -138,6 +138,23 @@ void DatosTabla(TComprobacion& c, const TVariableQue& v, const QString& sCtx)
     }
 }
 
+// Whether any text of the holders in l, of any language, holds an "@".
+template <typename L, typename M> bool ConArroba(const L& l, M miembro)
+{
+    for (const auto& x : l)
+        for (const auto& h : (*x).*miembro)
+            if (h->Texto().contains(u'@')) return true;
+    return false;
+}
+
+// Whether a code, group title, auxiliary text or control message of the field
+// holds an "@": without one no reference of theirs can be left undefined.
+bool HayArrobas(const TVariableQue& v)
+{
+    return (v.Codigos && ConArroba(*v.Codigos, &TCodigoQue::ilTxtCods)) || ConArroba(v.GrupCod, &TGrupoCodigos::ilTxtTitulos) ||
+           ConArroba(v.ilTextDeVar, &TTXTDeVar::ilTextos) || ConArroba(v.Controles, &TControlQue::ilTxtControl);
+}
+
 // Step 8 of the field checks: conditions, codes, "@" references, code orders,
 // references, controls and default values (compile only).
 void CondicionesCampo(TComprobacion& c, TVariableQue& v)
@@ -167,7 +184,7 @@ void CondicionesCampo(TComprobacion& c, TVariableQue& v)
         }
         hUltimo[ci.DefCod] = i;
     }
-    if (v.nCuadro == -1) {
+    if (v.nCuadro == -1 && HayArrobas(v)) {
         for (const auto& l : c.e.ListIdiomas) {
             const int ni = l->nIdioma;
             const QString sSufijo = c.e.ListIdiomas.Count() < 2 ? QString() : u':' + l->sDescripcion;
@@ -255,6 +272,8 @@ void ReferenciasTextosAuxiliares(TComprobacion& c, TVariableQue& v)
 
 bool EsDestinoEspecial(const QString& s, bool fFiltro)
 {
+    // Every special target starts with one of these.
+    if (s.isEmpty() || (s[0] != u'@' && s[0] != u'$' && s[0] != u'?')) return false;
     static const QStringList slSaltos = {"@FINALIZAR@", "@RECHAZAR@", "@RECHAZARCALIDAD@", "@APLAZAR@", "@MODTEL@",
                                          "@EMAIL@", "@RECHAZARLISTA@", "@APLAZARLISTA@", "@STOPRECORDING@",
                                          "@STARTRECORDING@", "@CAMBIARIDIOMA@", "@AUTOADMINISTRAR@", "@URLEXTERNA@"};

@@ -37,7 +37,11 @@ qsizetype PosLlamadaValor(const QString& s)
 // previous step left.
 QString Desenvuelve(QString s)
 {
+    // Every wrapper's name holds one of these.
+    const bool fExec = s.contains(QLatin1String("EXEC"));
+    if (!fExec && !s.contains(QLatin1String("VALOR"))) return s;
     for (const char* f : {"EXECNUM", "EXECTXT", "EXECMUL"}) {
+        if (!fExec) break;
         const qsizetype p = s.indexOf(QLatin1String(f));
         if (p < 0) continue;
         s = s.mid(p + 9);
@@ -117,6 +121,8 @@ void AnalizaRefCodigos(const QString& sExpresion, QStringList& sl)
     } else if (s.startsWith(QLatin1String("ASIGNAR.VALOR("))) {
         s = Interior(s, 15);
         CodigosDeLista(s, sl);
+    } else if (!s.contains(QLatin1String("COD"))) {
+        // Neither "COD(" nor "CODMUL(".
     } else if (const qsizetype p = s.indexOf(QLatin1String("COD(")); p >= 0) {
         if (p == 0) {
             const QString sNombre = Interior(s, 5);

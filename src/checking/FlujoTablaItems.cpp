@@ -97,7 +97,7 @@ void TTablaitems::Flujo(json::object& Nodo, TPregunta& Preg, TCodigosFlujo& Codi
         QString sTrad = h->sTexExt;
         if (ilSubtablas.Count() > 1)
             for (const auto& s : ilSubtablas) sTrad += QStringLiteral(" [") + s->RetornaTexExt(h->nIdioma) + u']';
-        txtext.push_back(json::object{{"id", h->nIdioma}, {"trad", AJson(sTrad)}});
+        txtext.push_back(Traduccion(h->nIdioma, sTrad));
     }
     if (!txtext.empty()) Nodo["txtext"] = std::move(txtext);
 

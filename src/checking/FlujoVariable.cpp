@@ -87,7 +87,7 @@ void TVariableQue::Flujo(json::object& Nodo, TCodigosFlujo& Codigos, bool fEsBlo
             json::array& refer = o["refer"].emplace_array();
             for (const auto& h : vd->ilValDef) {
                 if (h->sValDef.isEmpty()) continue;
-                refer.push_back(json::object{{"id", h->nIdioma}, {"trad", AJson(h->sValDef)}});
+                refer.push_back(Traduccion(h->nIdioma, h->sValDef));
                 AnalizaDependencias(h->sValDef, sNomVar);
                 MarcaUsoGPS(h->sValDef);
             }

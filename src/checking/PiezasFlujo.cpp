@@ -33,7 +33,7 @@ bool EsUnoDe(const QString& s, std::initializer_list<const char*> l)
 template <typename S>
 json::object SaltoFiltro(S& s, TCodigosFlujo& c)
 {
-    json::object o;
+    json::object o(5);
     const QString& sDestino = s.sNomVar;
     o["nomvar"] = AJson(sDestino);
     o["cnd"] = AJson(s.sCondicion);
@@ -71,14 +71,14 @@ json::object JSONSaltoFiltro(TFiltroQue& f, TCodigosFlujo& c) { return SaltoFilt
 
 json::object JSONControl(TControlQue& ctl, TCodigosFlujo& c)
 {
-    json::object o;
+    json::object o(4);
     o["cnd"] = AJson(ctl.sCondicion);
     if (CompilaCondicion(&ctl, QString(), true)) o["codcomp"] = c.DameIndiceCodComp(ctl.sCondicion, ctl.sCodComp);
     o["acc"] = ctl.Accion;
     json::array& mens = o["mens"].emplace_array();
     for (const auto& m : ctl.ilTxtControl) {
         if (m->Mensaje.isEmpty()) continue;
-        mens.push_back(json::object{{"id", m->nIdioma}, {"trad", AJson(m->Mensaje)}});
+        mens.push_back(Traduccion(m->nIdioma, m->Mensaje));
         if (ctl.Accion == nAccionEmail && HayListasDependencias()) AnalizaDependencias(m->Mensaje, ctl.Vari);
     }
     return o;

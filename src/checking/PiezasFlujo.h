@@ -45,7 +45,17 @@ void PonPiezas(json::object& Nodo, const char* sClave, const L& lista, F fPieza)
 {
     if (lista.IsEmpty()) return;
     json::array& a = Nodo[sClave].emplace_array();
+    a.reserve(size_t(lista.Count()));
     for (const auto& p : lista) a.push_back(fPieza(*p));
+}
+
+// {"id": nId, "trad": sTexto}, sized for its two members.
+inline json::object Traduccion(int nId, const QString& sTexto, const char* sClave = "trad")
+{
+    json::object o(2);
+    o.emplace("id", nId);
+    o.emplace(sClave, AJson(sTexto));
+    return o;
 }
 
 // {"id", "trad"} per holder of the list; empty texts only when fVacios.
@@ -53,7 +63,8 @@ template <typename L>
 json::array JSONTraducciones(const L& lista, bool fVacios)
 {
     json::array a;
+    a.reserve(size_t(lista.Count()));
     for (const auto& h : lista)
-        if (fVacios || !h->Texto().isEmpty()) a.push_back(json::object{{"id", h->nIdioma}, {"trad", AJson(h->Texto())}});
+        if (fVacios || !h->Texto().isEmpty()) a.push_back(Traduccion(h->nIdioma, h->Texto()));
     return a;
 }

@@ -631,6 +631,11 @@ void TObjetoTexto::Pon(std::string_view k, const QString& s)
     PonCon(k, [&s](TSalida& out) { escribirCadena(out, s); });
 }
 
+void TObjetoTexto::PonJson(std::string_view k, const QByteArray& sJson)
+{
+    PonCon(k, [&sJson](TSalida& out) { out.Pon(sJson.constData(), size_t(sJson.size())); });
+}
+
 TListaTexto TObjetoTexto::Lista(std::string_view k) { return TListaTexto(salida, AbreMiembro(*salida, nBase, k)); }
 
 TObjetoTexto TObjetoTexto::Objeto(std::string_view k) { return TObjetoTexto(salida, AbreMiembro(*salida, nBase, k)); }

@@ -98,6 +98,8 @@ public:
     void Pon(std::string_view k, const json::value& v);
     // The text written from its UTF-16 units: the bytes of Pon(k, AJson(s)).
     void Pon(std::string_view k, const QString& s);
+    // A value given as its compact text (JsonATextoAscii): the bytes as they are.
+    void PonJson(std::string_view k, const QByteArray& sJson);
     // A child under a key not given before.
     TListaTexto Lista(std::string_view k);
     TObjetoTexto Objeto(std::string_view k);
@@ -150,6 +152,16 @@ json::string AJson(const QString& s);
 inline void PonTexto(json::object& n, std::string_view k, const QString& s) { n[k] = AJson(s); }
 inline void PonTexto(TObjetoTexto& n, std::string_view k, const QString& s) { n.Pon(k, s); }
 inline void NuevoTexto(json::array& a, const QString& s) { a.push_back(AJson(s)); }
+// A value that may come with its compact text: the value into a tree, the
+// text (when there is one) into a text written straight.
+inline void PonValorTexto(json::object& n, std::string_view k, const json::value& v, const QByteArray*) { n[k] = v; }
+inline void PonValorTexto(TObjetoTexto& n, std::string_view k, const json::value& v, const QByteArray* pTexto)
+{
+    if (pTexto)
+        n.PonJson(k, *pTexto);
+    else
+        n.Pon(k, v);
+}
 inline void NuevoTexto(TListaTexto& a, const QString& s) { a.Elemento(s); }
 
 // Parses bytes taken one byte per character. Returns false (and the reason)

@@ -20,25 +20,31 @@ void Anyade(json::value& Destino, json::object o)
 // the older one, and the entries not asked for since go.
 class TArbolesSQL {
 public:
-    const json::value* Busca(const QString& s)
+    // A kept tree and, once asked for, its compact text.
+    struct TGuardado {
+        json::value arbol;
+        QByteArray texto;
+        bool fTexto = false;
+    };
+    TGuardado* Busca(const QString& s)
     {
-        if (auto it = nueva.constFind(s); it != nueva.constEnd()) return &*it;
+        if (auto it = nueva.find(s); it != nueva.end()) return &*it;
         auto it = vieja.find(s);
         if (it == vieja.end()) return nullptr;
-        json::value v = std::move(*it);
+        TGuardado g = std::move(*it);
         vieja.erase(it);
-        return &Guarda(s, std::move(v));
+        return &Guarda(s, std::move(g));
     }
-    const json::value& Guarda(const QString& s, json::value v)
+    TGuardado& Guarda(const QString& s, TGuardado g)
     {
         if (nueva.size() >= nMaxEntradas) vieja = std::exchange(nueva, {});
-        return *nueva.insert(s, std::move(v));
+        return *nueva.insert(s, std::move(g));
     }
     static constexpr qsizetype nMaxEntradas = 64 * 1024;
     static constexpr qsizetype nMaxLongitud = 4096;   // longer texts are parsed every time
 
 private:
-    QHash<QString, json::value> nueva, vieja;
+    QHash<QString, TGuardado> nueva, vieja;
 };
 
 TArbolesSQL& ArbolesSQL()
@@ -78,13 +84,25 @@ void GuardaArbolSQL(const TArbolSQL& Lineas, json::value& Destino, int nNivel)
     }
 }
 
-const json::value* ArbolWhereSQLGuardado(const QString& sCondicionSQL, json::value& propio, QString& sError)
+const json::value* ArbolWhereSQLGuardado(const QString& sCondicionSQL, json::value& propio, QString& sError,
+                                         const QByteArray** ppTexto)
 {
+    if (ppTexto) *ppTexto = nullptr;
     const bool fGuardable = sCondicionSQL.size() <= TArbolesSQL::nMaxLongitud;
-    if (fGuardable)
-        if (const json::value* w = ArbolesSQL().Busca(sCondicionSQL)) return w;
-    if (!ArbolWhereSQL(sCondicionSQL, propio, sError)) return nullptr;
-    return fGuardable ? &ArbolesSQL().Guarda(sCondicionSQL, std::move(propio)) : &propio;
+    TArbolesSQL::TGuardado* g = fGuardable ? ArbolesSQL().Busca(sCondicionSQL) : nullptr;
+    if (!g) {
+        if (!ArbolWhereSQL(sCondicionSQL, propio, sError)) return nullptr;
+        if (!fGuardable) return &propio;
+        g = &ArbolesSQL().Guarda(sCondicionSQL, {std::move(propio), {}, false});
+    }
+    if (ppTexto) {
+        if (!g->fTexto) {
+            g->texto = JsonATextoAscii(g->arbol);
+            g->fTexto = true;
+        }
+        *ppTexto = &g->texto;
+    }
+    return &g->arbol;
 }
 
 bool GuardaWhereSQL(const QString& sCondicionSQL, json::object& Ref, QString& sError)

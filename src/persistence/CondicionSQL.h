@@ -18,7 +18,10 @@ void GuardaArbolSQL(const TArbolSQL& Lineas, json::value& Destino, int nNivel);
 bool GuardaWhereSQL(const QString& sCondicionSQL, json::object& Ref, QString& sError);
 // The same tree, to be written from where it is: the kept one, or made into
 // propio; null (sError then tells why) when the condition cannot be read.
-const json::value* ArbolWhereSQLGuardado(const QString& sCondicionSQL, json::value& propio, QString& sError);
+// With ppTexto, a kept tree's compact text (JsonATextoAscii) comes too, made
+// once; *ppTexto is null for a tree not kept.
+const json::value* ArbolWhereSQLGuardado(const QString& sCondicionSQL, json::value& propio, QString& sError,
+                                         const QByteArray** ppTexto = nullptr);
 
 // The field references of a "where" array, in order: also those inside
 // "sub", "function" and "param", not those of a sub-select's own statement.

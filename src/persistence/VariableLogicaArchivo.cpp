@@ -16,6 +16,8 @@
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
+#include <type_traits>
+
 namespace {
 
 const QString sFinalizar = QStringLiteral("@FINALIZAR@");
@@ -104,9 +106,11 @@ template <class L> void GuardaRefTabs(L& a, TVariableQue& v, bool fEsMacro)
         if (!r.sCondicionSQL.isEmpty()) {
             PonTexto(o, "cndsql", r.sCondicionSQL);
             QString sError;
-            w = ArbolWhereSQLGuardado(r.sCondicionSQL, propio, sError);
+            const QByteArray* pTexto = nullptr;
+            constexpr bool fTexto = std::is_same_v<std::decay_t<decltype(o)>, TObjetoTexto>;
+            w = ArbolWhereSQLGuardado(r.sCondicionSQL, propio, sError, fTexto ? &pTexto : nullptr);
             if (w)
-                o["where"] = *w;
+                PonValorTexto(o, "where", *w, pTexto);
             else
                 LineaError(sCtx, r.sCondicionSQL + QStringLiteral(" (") + sError + u')');
         }

@@ -477,6 +477,37 @@ TEST_F(ComprobarTest, CodigosDuplicadosYReferenciasArroba)
                            E("Existen 3 @ que no tienen su correspondiente referencia en los códigos o grupos de la variable P1:English")}));
 }
 
+// An "@" in any one family of texts is found without any in the codes.
+TEST_F(ComprobarTest, ReferenciasArrobaDeCadaFamilia)
+{
+    const std::pair<int, const char*> casos[] = {
+        {0, "Existen 1 @ que no tienen su correspondiente referencia en los códigos o grupos de la variable P1"},
+        {1, "Existen 1 @ que no tienen su correspondiente referencia en los textos auxiliares de la variable P1"},
+        {2, "Existen 1 @ que no tienen su correspondiente referencia en los controles de la variable P1"}};
+    for (const auto& [nFamilia, sError] : casos) {
+        TVariableQue* p = Campo("P1");
+        p->Metodo = 1;
+        Codigo(p, "1", "sin referencias");
+        if (nFamilia == 0) {
+            auto g = std::make_unique<TGrupoCodigos>();
+            g->GuardaTitulo(1, U("Grupo @2"));
+            p->GrupCod.Add(std::move(g));
+        } else if (nFamilia == 1) {
+            auto t = std::make_unique<TTXTDeVar>();
+            t->GuardaTxtDeVar(1, U("Ayuda @2"));
+            p->ilTextDeVar.Add(std::move(t));
+        } else {
+            auto k = std::make_unique<TControlQue>();
+            k->GuardaControl(1, U("Mensaje @2"));
+            p->Controles.Add(std::move(k));
+        }
+        Comprueba(false, true);
+        EXPECT_EQ(Errores().filter(U("Existen")), QStringList({E(sError)})) << nFamilia;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(ComprobarTest, DatosDeTablaDeValoresPorDefecto)
 {
     Tabla("t", {"id", "v"},
