@@ -35,22 +35,9 @@ QString NombreXML(const pugi::xml_node& n, const char* sRuta, TViaXML via)
     return via == TViaXML::Macro ? s.toUpper() : s;
 }
 
-// The element children of a row, code or block by name, in document order,
-// kept on the stack for the usual few.
-class THijosFila {
-public:
-    explicit THijosFila(const pugi::xml_node& n)
-    {
-        for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling())
-            if (h.type() == pugi::node_element) l.append({h.name(), h});
-    }
-    // The first child of that name; null when none.
-    pugi::xml_node operator()(std::string_view s) const
-    {
-        for (const auto& [k, h] : l)
-            if (k == s) return h;
-        return pugi::xml_node();
-    }
+// The element children of a row, code or block by name, in document order.
+struct THijosFila : THijosXML {
+    using THijosXML::THijosXML;
     // NodosXML(n, "<s>/*"): the element children of every child named s.
     QVarLengthArray<pugi::xml_node, 4> Textos(std::string_view s) const
     {
@@ -61,9 +48,6 @@ public:
                     if (c.type() == pugi::node_element) r.append(c);
         return r;
     }
-
-private:
-    QVarLengthArray<std::pair<std::string_view, pugi::xml_node>, 16> l;
 };
 
 // LeerTextoXML(n, "traduccion").
