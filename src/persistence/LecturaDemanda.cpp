@@ -4,45 +4,7 @@
 
 namespace {
 
-template <class T> T Toma(simdjson::simdjson_result<T>&& r) { return DToma(std::move(r)); }
-
-std::string_view SinBlancosFinales(std::string_view s)
-{
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
-// The token of a scalar, without the blanks after it.
-std::string_view Token(demanda::value& v) { return SinBlancosFinales(v.raw_json_token()); }
-
-// An integer of at most 18 digits written plainly (not "-0", which the
-// document parser may read otherwise): the document parser reads it as this
-// int64.
-bool EnteroLlano(std::string_view t, qint64& n)
-{
-    const bool fNeg = !t.empty() && t.front() == '-';
-    if (fNeg) t.remove_prefix(1);
-    if (t.empty() || t.size() > 18 || (t.front() == '0' && (t.size() > 1 || fNeg))) return false;
-    qint64 r = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return false;
-        r = r * 10 + (c - '0');
-    }
-    n = fNeg ? -r : r;
-    return true;
-}
-
 bool EnRango32(qint64 n) { return n >= INT32_MIN && n <= INT32_MAX; }
-
-// A string's text between its quotes when it holds no escape. Escaped
-// strings are decoded here, never in the On-Demand parser's string buffer:
-// that holds each string of a text once, and a member may be read again.
-bool TextoLlano(std::string_view t, std::string_view& s)
-{
-    if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
-    s = t.substr(1, t.size() - 2);
-    return std::memchr(s.data(), '\\', s.size()) == nullptr;
-}
 
 int Hex4(std::string_view s, size_t i)
 {
@@ -100,14 +62,6 @@ bool DecodificaEscapes(std::string_view s, QString& r)
     return true;
 }
 
-json::value Parsea(std::string_view s, json::storage_ptr sp = {})
-{
-    json::error_code ec;
-    json::value r = json::parse(s, ec, std::move(sp), OpcionesLecturaEstudio());
-    if (ec) throw EErrorDemanda(simdjson::TAPE_ERROR);
-    return r;
-}
-
 // The document readers on a one-member object: the rare forms read exactly
 // as they are from a document.
 json::object UnMiembro(std::string_view key, demanda::value& v)
@@ -118,6 +72,42 @@ json::object UnMiembro(std::string_view key, demanda::value& v)
 }
 
 }   // namespace
+
+std::string_view DToken(demanda::value& v)
+{
+    std::string_view s = v.raw_json_token();
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+bool DEnteroLlano(std::string_view t, qint64& n)
+{
+    const bool fNeg = !t.empty() && t.front() == '-';
+    if (fNeg) t.remove_prefix(1);
+    if (t.empty() || t.size() > 18 || (t.front() == '0' && (t.size() > 1 || fNeg))) return false;
+    qint64 r = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return false;
+        r = r * 10 + (c - '0');
+    }
+    n = fNeg ? -r : r;
+    return true;
+}
+
+bool DTextoLlano(std::string_view t, std::string_view& s)
+{
+    if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
+    s = t.substr(1, t.size() - 2);
+    return std::memchr(s.data(), '\\', s.size()) == nullptr;
+}
+
+json::value DParsea(std::string_view s, json::storage_ptr sp)
+{
+    json::error_code ec;
+    json::value r = json::parse(s, ec, std::move(sp), OpcionesLecturaEstudio());
+    if (ec) throw EErrorDemanda(simdjson::TAPE_ERROR);
+    return r;
+}
 
 json::parse_options OpcionesLecturaEstudio()
 {
@@ -143,8 +133,8 @@ void TTextoRelleno::Pon(std::string_view s)
 demanda::object& TLectorObjetos::Lee(std::string_view s)
 {
     texto.Pon(s);
-    doc = Toma(parser.iterate(texto.Datos(), texto.Tam(), texto.Capacidad()));
-    o = Toma(doc.get_object());
+    doc = DToma(parser.iterate(texto.Datos(), texto.Tam(), texto.Capacidad()));
+    o = DToma(doc.get_object());
     return o;
 }
 
@@ -160,49 +150,49 @@ json::value DValor(demanda::value& v) { return DValor(v, {}); }
 
 json::value DValor(demanda::value& v, json::storage_ptr sp)
 {
-    switch (Toma(v.type())) {
+    switch (DToma(v.type())) {
     case demanda::json_type::object: {
-        demanda::object o = Toma(v.get_object());
-        return Parsea(Toma(o.raw_json()), std::move(sp));
+        demanda::object o = DToma(v.get_object());
+        return DParsea(DToma(o.raw_json()), std::move(sp));
     }
     case demanda::json_type::array: {
-        demanda::array a = Toma(v.get_array());
-        return Parsea(Toma(a.raw_json()), std::move(sp));
+        demanda::array a = DToma(v.get_array());
+        return DParsea(DToma(a.raw_json()), std::move(sp));
     }
     case demanda::json_type::string: {
-        const std::string_view t = Token(v);
+        const std::string_view t = DToken(v);
         std::string_view s;
-        if (TextoLlano(t, s)) return json::string(s, std::move(sp));
-        return Parsea(t, std::move(sp));
+        if (DTextoLlano(t, s)) return json::string(s, std::move(sp));
+        return DParsea(t, std::move(sp));
     }
     case demanda::json_type::number: {
-        const std::string_view t = Token(v);
+        const std::string_view t = DToken(v);
         qint64 n = 0;
-        if (EnteroLlano(t, n)) return json::value(std::int64_t(n), std::move(sp));
-        return Parsea(t, std::move(sp));
+        if (DEnteroLlano(t, n)) return json::value(std::int64_t(n), std::move(sp));
+        return DParsea(t, std::move(sp));
     }
-    case demanda::json_type::boolean: return json::value(Toma(v.get_bool()), std::move(sp));
+    case demanda::json_type::boolean: return json::value(DToma(v.get_bool()), std::move(sp));
     case demanda::json_type::null: return json::value(nullptr, std::move(sp));
-    default: return Parsea(Token(v), std::move(sp));
+    default: return DParsea(DToken(v), std::move(sp));
     }
 }
 
 QString DTexto(demanda::value& v, const QString& sDef)
 {
-    switch (Toma(v.type())) {
+    switch (DToma(v.type())) {
     case demanda::json_type::null: return sDef;
-    case demanda::json_type::boolean: return Toma(v.get_bool()) ? QStringLiteral("true") : QStringLiteral("false");
+    case demanda::json_type::boolean: return DToma(v.get_bool()) ? QStringLiteral("true") : QStringLiteral("false");
     case demanda::json_type::string: {
-        const std::string_view t = Token(v);
+        const std::string_view t = DToken(v);
         std::string_view s;
-        if (TextoLlano(t, s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        if (DTextoLlano(t, s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
         QString r;
         if (t.size() >= 2 && DecodificaEscapes(t.substr(1, t.size() - 2), r)) return r;
-        return AQString(Parsea(t).get_string());
+        return AQString(DParsea(t).get_string());
     }
     case demanda::json_type::number: {
         qint64 n = 0;
-        if (EnteroLlano(Token(v), n)) return QString::number(n);
+        if (DEnteroLlano(DToken(v), n)) return QString::number(n);
         return JValorComoTexto(DValor(v));
     }
     default: return JValorComoTexto(DValor(v));
@@ -211,14 +201,14 @@ QString DTexto(demanda::value& v, const QString& sDef)
 
 qint64 DEntero(demanda::value& v, std::string_view key, qint64 nDef)
 {
-    switch (Toma(v.type())) {
-    case demanda::json_type::boolean: return Toma(v.get_bool()) ? 1 : 0;
+    switch (DToma(v.type())) {
+    case demanda::json_type::boolean: return DToma(v.get_bool()) ? 1 : 0;
     case demanda::json_type::null:
     case demanda::json_type::object:
     case demanda::json_type::array: return nDef;
     case demanda::json_type::number: {
         qint64 n = 0;
-        if (EnteroLlano(Token(v), n) && EnRango32(n)) return n;
+        if (DEnteroLlano(DToken(v), n) && EnRango32(n)) return n;
         break;
     }
     default: break;
@@ -228,21 +218,21 @@ qint64 DEntero(demanda::value& v, std::string_view key, qint64 nDef)
 
 double DReal(demanda::value& v, double dDef)
 {
-    if (Toma(v.type()) == demanda::json_type::number) {
+    if (DToma(v.type()) == demanda::json_type::number) {
         qint64 n = 0;
-        if (EnteroLlano(Token(v), n)) return double(n);
+        if (DEnteroLlano(DToken(v), n)) return double(n);
     }
     return JLeeReal(UnMiembro("v", v), "v", dDef);
 }
 
 bool DBool(demanda::value& v, bool bDef)
 {
-    switch (Toma(v.type())) {
+    switch (DToma(v.type())) {
     case demanda::json_type::null: return bDef;
-    case demanda::json_type::boolean: return Toma(v.get_bool());
+    case demanda::json_type::boolean: return DToma(v.get_bool());
     case demanda::json_type::number: {
         qint64 n = 0;
-        if (EnteroLlano(Token(v), n) && EnRango32(n)) return n != 0;
+        if (DEnteroLlano(DToken(v), n) && EnRango32(n)) return n != 0;
         break;
     }
     default: break;

@@ -84,6 +84,19 @@ public:
     explicit EErrorDemanda(simdjson::error_code e);
 };
 
+// A scalar's token without the blanks after it.
+std::string_view DToken(demanda::value& v);
+// An integer token of at most 18 digits written plainly (not "-0", which the
+// document parser may read otherwise): the document parser reads it as n.
+bool DEnteroLlano(std::string_view t, qint64& n);
+// A string token's text between its quotes when it holds no escape. Escaped
+// strings are decoded by our code, never in the On-Demand parser's string
+// buffer: that holds each string of a text once, and a member may be read
+// again.
+bool DTextoLlano(std::string_view t, std::string_view& s);
+// A value's text parsed by the document parser; EErrorDemanda when it fails.
+json::value DParsea(std::string_view s, json::storage_ptr sp = {});
+
 // The value of r; EErrorDemanda when it holds an error.
 template <class T> T DToma(simdjson::simdjson_result<T>&& r)
 {
@@ -91,3 +104,6 @@ template <class T> T DToma(simdjson::simdjson_result<T>&& r)
     if (const simdjson::error_code e = std::move(r).get(x)) throw EErrorDemanda(e);
     return x;
 }
+
+// The kind of v's value.
+inline demanda::json_type DTipo(demanda::value& v) { return DToma(v.type()); }

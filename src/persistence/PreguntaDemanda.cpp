@@ -21,13 +21,11 @@ void Log(const QString& s)
     if (gComun.fLogActivo) LogEstudio(s);
 }
 
-demanda::json_type Tipo(demanda::value& v) { return DToma(v.type()); }
-
 }   // namespace
 
 void CargarPreguntasDemanda(demanda::value& pregs, TPagina& p)
 {
-    if (Tipo(pregs) != demanda::json_type::array) return;
+    if (DTipo(pregs) != demanda::json_type::array) return;
     TEstudioQue* e = DameEstudio();
     const bool fCargando = e && e->fCargando;
     QString sNom;
@@ -37,7 +35,7 @@ void CargarPreguntasDemanda(demanda::value& pregs, TPagina& p)
     for (auto elemento : DToma(pregs.get_array())) {
         demanda::value vq = DToma(std::move(elemento));
         const size_t i = nSig++;
-        if (Tipo(vq) != demanda::json_type::object) continue;
+        if (DTipo(vq) != demanda::json_type::object) continue;
         demanda::object o = DToma(vq.get_object());
         // One pass: every member but the fields, as the document holds it
         // (a repeated key keeps its first place and its last value).
@@ -54,13 +52,13 @@ void CargarPreguntasDemanda(demanda::value& pregs, TPagina& p)
         q->CargarCabecera(resto);
         demanda::value vars;
         if ((fReal || fVars) && DMiembro(o, fReal ? "varsreal" : "vars", vars)
-            && Tipo(vars) == demanda::json_type::array) {
+            && DTipo(vars) == demanda::json_type::array) {
             const bool fComprobar = !fReal && fCargando && !(e && e->fConEntidades);
             size_t nVar = 0;
             for (auto x : DToma(vars.get_array())) {
                 demanda::value vv = DToma(std::move(x));
                 const size_t j = nVar++;
-                if (Tipo(vv) != demanda::json_type::object) continue;
+                if (DTipo(vv) != demanda::json_type::object) continue;
                 Log(QStringLiteral("       Carga variable: ") + QString::number(j));
                 TVariableQue* v = CargaVariableDemanda(vv, fComprobar);
                 if (fReal) {

@@ -482,8 +482,6 @@ private:
     ErrorCarga(QStringLiteral("La página %1 no se puede leer: %2").arg(i).arg(QString::fromUtf8(ex.what())));
 }
 
-bool EsDeTipo(demanda::value& v, demanda::json_type t) { return DToma(v.type()) == t; }
-
 class TPaginasDemanda : public TLectorPaginas {
 public:
     explicit TPaginasDemanda(TLecturaEstudio& l) : lectura(l) {}
@@ -492,19 +490,19 @@ public:
         try {
             demanda::object& o = lectura.PaginaDemanda(0);
             demanda::value pregs, vars;
-            if (!DMiembro(o, "pregs", pregs) || !EsDeTipo(pregs, demanda::json_type::array)) return false;
+            if (!DMiembro(o, "pregs", pregs) || DTipo(pregs) != demanda::json_type::array) return false;
             demanda::array a = DToma(pregs.get_array());
             auto it = a.begin();
             if (it == a.end()) return false;
             demanda::value q = DToma(*it);
-            if (!EsDeTipo(q, demanda::json_type::object)) return false;
+            if (DTipo(q) != demanda::json_type::object) return false;
             demanda::object qo = DToma(q.get_object());
-            if (!DMiembro(qo, "vars", vars) || !EsDeTipo(vars, demanda::json_type::array)) return false;
+            if (!DMiembro(qo, "vars", vars) || DTipo(vars) != demanda::json_type::array) return false;
             size_t nSig = 0;
             for (auto x : DToma(vars.get_array())) {
                 demanda::value v = DToma(std::move(x));
                 const size_t i = nSig++;
-                if (!EsDeTipo(v, demanda::json_type::object)) continue;
+                if (DTipo(v) != demanda::json_type::object) continue;
                 Log(QStringLiteral("       Carga variable fija: ") + QString::number(i));
                 CargaVariableDemanda(v, false);
             }
@@ -522,7 +520,7 @@ public:
             // Its own members first; "pregs" is counted and left for later.
             CargarPaginaDemanda(*n, p, [&](demanda::value& v) {
                 nPregs.reset();
-                if (!EsDeTipo(v, demanda::json_type::array)) return;
+                if (DTipo(v) != demanda::json_type::array) return;
                 demanda::array a = DToma(v.get_array());
                 nPregs = DToma(a.count_elements());
             });

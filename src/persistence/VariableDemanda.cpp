@@ -10,45 +10,6 @@
 
 namespace {
 
-template <class T> T Toma(simdjson::simdjson_result<T>&& r)
-{
-    T x{};
-    if (const simdjson::error_code e = std::move(r).get(x)) throw EErrorDemanda(e);
-    return x;
-}
-
-// A scalar's token without the blanks after it.
-std::string_view Token(demanda::value& v)
-{
-    std::string_view s = v.raw_json_token();
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
-// Digits the document parser reads as this int64 (no sign of zero, no
-// leading zero, at most 18 digits).
-bool EnteroSimple(std::string_view t, std::int64_t& n)
-{
-    const bool fNeg = !t.empty() && t.front() == '-';
-    if (fNeg) t.remove_prefix(1);
-    if (t.empty() || t.size() > 18 || (t.front() == '0' && (t.size() > 1 || fNeg))) return false;
-    std::int64_t r = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return false;
-        r = r * 10 + (c - '0');
-    }
-    n = fNeg ? -r : r;
-    return true;
-}
-
-// A string token's text when it holds no escape.
-bool TextoSimple(std::string_view t, std::string_view& s)
-{
-    if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
-    s = t.substr(1, t.size() - 2);
-    return std::memchr(s.data(), '\\', s.size()) == nullptr;
-}
-
 // A string token with escapes decoded by a parser of its own (the page's
 // parser decodes each of its strings once only); the text is valid until
 // the next call. False for a token that parser refuses.
@@ -59,14 +20,6 @@ bool Decodifica(std::string_view t, std::string_view& s)
     thread_local demanda::document doc;
     texto.Pon(t);
     return !parser.iterate(texto.Datos(), texto.Tam(), texto.Capacidad()).get(doc) && !doc.get_string().get(s);
-}
-
-json::value Parsea(std::string_view s)
-{
-    json::error_code ec;
-    json::value r = json::parse(s, ec, json::storage_ptr(), OpcionesLecturaEstudio());
-    if (ec) throw EErrorDemanda(simdjson::TAPE_ERROR);
-    return r;
 }
 
 // Keys are short and most differ in their size or first letter.
@@ -114,13 +67,13 @@ void TArbolDemanda::SueltaSiGrande()
 TValorDemanda TArbolDemanda::Valor(demanda::value& v)
 {
     TValorDemanda r;
-    r.tipo = Toma(v.type());
+    r.tipo = DToma(v.type());
     const size_t nBase = pila.size();
     switch (r.tipo) {
     case demanda::json_type::object:
-        for (auto m : Toma(v.get_object())) {
-            demanda::field f = Toma(std::move(m));
-            const std::string_view k = Toma(f.unescaped_key());
+        for (auto m : DToma(v.get_object())) {
+            demanda::field f = DToma(std::move(m));
+            const std::string_view k = DToma(f.unescaped_key());
             const TValorDemanda x = Valor(f.value());
             TMiembroDemanda& h = pila.emplace_back();
             static_cast<TValorDemanda&>(h) = x;
@@ -128,13 +81,13 @@ TValorDemanda TArbolDemanda::Valor(demanda::value& v)
         }
         break;
     case demanda::json_type::array:
-        for (auto e : Toma(v.get_array())) {
-            demanda::value x = Toma(std::move(e));
+        for (auto e : DToma(v.get_array())) {
+            demanda::value x = DToma(std::move(e));
             const TValorDemanda y = Valor(x);
             static_cast<TValorDemanda&>(pila.emplace_back()) = y;
         }
         break;
-    default: r.token = Token(v); return r;
+    default: r.token = DToken(v); return r;
     }
     r.nPrimero = uint32_t(hijos.size());
     r.nHijos = uint32_t(pila.size() - nBase);
@@ -161,17 +114,17 @@ json::value AValor(const TValorDemanda& v)
     }
     case demanda::json_type::string: {
         std::string_view s;
-        if (TextoSimple(v.token, s) || Decodifica(v.token, s)) return json::string(s);
+        if (DTextoLlano(v.token, s) || Decodifica(v.token, s)) return json::string(s);
         break;
     }
     case demanda::json_type::number: {
-        std::int64_t n = 0;
-        if (EnteroSimple(v.token, n)) return n;
+        qint64 n = 0;
+        if (DEnteroLlano(v.token, n)) return n;
         break;
     }
     default: break;
     }
-    return Parsea(v.token);
+    return DParsea(v.token);
 }
 
 json::object ObjetoCon(const TValorDemanda& o, std::span<const std::string_view> l)
@@ -194,10 +147,10 @@ QString JLeeTexto(const TValorDemanda& o, std::string_view key, const QString& s
     if (!x || x->tipo == demanda::json_type::null) return sDef;
     if (x->tipo == demanda::json_type::string) {
         std::string_view s;
-        if (TextoSimple(x->token, s) || Decodifica(x->token, s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        if (DTextoLlano(x->token, s) || Decodifica(x->token, s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
     } else if (x->tipo == demanda::json_type::number) {
-        std::int64_t n = 0;
-        if (EnteroSimple(x->token, n)) return QString::number(n);
+        qint64 n = 0;
+        if (DEnteroLlano(x->token, n)) return QString::number(n);
     }
     return JValorComoTexto(AValor(*x));
 }
@@ -206,8 +159,8 @@ qint64 JLeeEntero(const TValorDemanda& o, std::string_view key, qint64 nDef)
 {
     const TValorDemanda* x = Busca(o, key);
     if (!x) return nDef;
-    std::int64_t n = 0;
-    if (x->tipo == demanda::json_type::number && EnteroSimple(x->token, n) && n >= INT32_MIN && n <= INT32_MAX) return n;
+    qint64 n = 0;
+    if (x->tipo == demanda::json_type::number && DEnteroLlano(x->token, n) && n >= INT32_MIN && n <= INT32_MAX) return n;
     // Any other form exactly as the document's reader takes it.
     json::object u;
     u.emplace(key, AValor(*x));
