@@ -122,7 +122,7 @@ TEST_F(Conexiones, CargarConfigConexionYServiciosDeUnaPrueba)
     const json::object d = Doc();
     const QString sGuardado = JLeeTexto(d.at("database").as_object(), "trad");
     EXPECT_TRUE(EsValorProtegido(sGuardado));
-    EXPECT_FALSE(sGuardado.contains(QLatin1String("TI")));
+    EXPECT_FALSE(sGuardado.contains(QLatin1String("instalid")));   // no member in the clear
     EXPECT_EQ(DesprotegerValor(sGuardado, TFormaAntigua::Base64),
               QStringLiteral(R"({"api":"T","apiprov":"TP","clientid":"TC","instalid":"TI"})"));
     EXPECT_TRUE(JLeeTexto(d.at("database").as_object(), "pld_prompt").isEmpty());
