@@ -315,11 +315,15 @@ void InstalarServiciosEdicion()
         }
         if (e) {
             mezcla(quint64(e->ListaCuotas.Count()));
-            for (const auto& c : e->ListaCuotas) {
-                mezcla(qHash(c->sCondicion));
-                mezcla(qHash(c->mst));
-            }
+            for (const auto& c : e->ListaCuotas) mezcla(qHash(c->sCondicion));
         }
+        return h;
+    };
+    // The check compiles the quotas: only the compiles that test a quota see it.
+    gCompilador.HuellaCuotas = [] {
+        quint64 h = 0xcbf29ce484222325ULL;
+        if (const TEstudioQue* e = DameEstudio())
+            for (const auto& c : e->ListaCuotas) h = (h ^ quint64(qHash(c->mst))) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL;
         return h;
     };
 }

@@ -51,8 +51,11 @@ std::optional<quint64> HuellaCompilacion()
     return h;
 }
 
+quint64 HuellaCuotasCompilacion() { return gCompilador.HuellaCuotas ? gCompilador.HuellaCuotas() : 0; }
+
 QList<TCuotaCompilada> CuotasEstudioActual()
 {
+    ++gCompilador.nLecturasCuotas;
     return gCompilador.CuotasEstudio ? gCompilador.CuotasEstudio() : QList<TCuotaCompilada>();
 }
 

@@ -25,7 +25,8 @@ struct TCuotaCompilada {
 using TBuscaIdentificadorFn = std::function<bool(const QString& sIdent, int& nNumero, int& nTipo)>;
 using TCuotasEstudioFn = std::function<QList<TCuotaCompilada>()>;
 // A number that changes whenever anything a compile reads of the study
-// changes (field names, order and types, quotas).
+// changes (field names, order and types, quota conditions; the stored forms
+// of the quotas apart).
 using THuellaEstudioFn = std::function<quint64()>;
 
 // A plugged-in lookup; every assignment is counted, so that compiles kept
@@ -63,6 +64,11 @@ struct TEstadoCompilador {
     // Plugged in with BuscaIdentificador. Empty: no compile is kept past the
     // operation that made it.
     TEnlaceCompilador<THuellaEstudioFn> HuellaEstudio;
+    // The stored forms of the quotas, read only by compiles that test a
+    // quota (CUOTA). Empty: none.
+    TEnlaceCompilador<THuellaEstudioFn> HuellaCuotas;
+    // Reads of the quotas through CuotasEstudioActual so far.
+    quint64 nLecturasCuotas = 0;
 };
 
 extern TEstadoCompilador gCompilador;
@@ -81,6 +87,8 @@ TCompExpAri& CompiladorCompartido();
 // own fingerprint, the shared compiler and the decimal separator; empty
 // without a study fingerprint.
 std::optional<quint64> HuellaCompilacion();
+// The fingerprint of the quotas' stored forms, apart from HuellaCompilacion.
+quint64 HuellaCuotasCompilacion();
 bool BuscaIdentificadorCompilador(const QString& sIdent, int& nNumero, int& nTipo);
 QList<TCuotaCompilada> CuotasEstudioActual();
 

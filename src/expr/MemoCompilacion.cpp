@@ -18,7 +18,8 @@ struct TMemo {
     // What the kept compiles were made against; empty: they end with the
     // session that made them.
     std::optional<quint64> nHuella;
-    qsizetype nBytes = 0;   // rough size of the kept results
+    quint64 nHuellaCuotas = 0;   // the quotas' stored forms they were made against
+    qsizetype nBytes = 0;        // rough size of the kept results
 };
 
 // Kept results larger than this are dropped at the end of their session.
@@ -57,7 +58,9 @@ TCompExpAri& Compila(const QString& sExpresion)
 // compiler's code.
 void Llena(TCompilado& r, const QString& sExpresion, bool fCodigo)
 {
+    const quint64 nLecturas = gCompilador.nLecturasCuotas;
     TCompExpAri& comp = Compila(sExpresion);
+    r.fLeeCuotas = gCompilador.nLecturasCuotas != nLecturas;
     sFresca = sExpresion;
     pFresco = &comp;
     nFresca = comp.nCompilaciones;
@@ -108,13 +111,26 @@ TSesionCompilacion::TSesionCompilacion(bool fConCodigo) : fPropia(nSesiones++ ==
     // The results kept by an earlier session serve while nothing a compile
     // reads has changed since.
     const std::optional<quint64> nHuella = HuellaCompilacion();
+    const quint64 nHuellaCuotas = HuellaCuotasCompilacion();
     if (!pMemo || !nHuella || pMemo->nHuella != nHuella) {
         Suelta();
         pMemo = std::make_unique<TMemo>();
         gEdicion.OlvidaCompilaciones = OlvidaCompilaciones;   // a registry change drops it
         pMemo->nHuella = nHuella;
         pMemo->hCompilados.reserve(nTamUltimo);
+    } else if (pMemo->nHuellaCuotas != nHuellaCuotas) {
+        // Quotas compiled since (the check does): only the compiles that
+        // tested a quota are stale.
+        for (auto it = pMemo->hCompilados.begin(); it != pMemo->hCompilados.end();) {
+            if (!it->fLeeCuotas) {
+                ++it;
+                continue;
+            }
+            pMemo->nBytes -= it.key().size() * 2 + Bytes(*it);
+            it = pMemo->hCompilados.erase(it);
+        }
     }
+    pMemo->nHuellaCuotas = nHuellaCuotas;
     pMemo->fConCodigo = fConCodigo;
 }
 

@@ -4,7 +4,8 @@
 // are kept. They outlive the session while nothing a compile reads changes:
 // the next session takes them over when the fingerprint of the study
 // (HuellaCompilacion: field names, order and types, quotas, lookups, format)
-// is the one they were made against, and every change to the field registry
+// is the one they were made against, those that read the quotas while their
+// stored forms are too (HuellaCuotasCompilacion), and every change to the field registry
 // drops them (OlvidaCompilaciones). Without a session every call compiles
 // afresh.
 #include <QByteArray>
@@ -23,6 +24,7 @@ struct TCompilado {
     QString sCodigo;           // the code's JSON listing
     QByteArray mst;            // the stored form
     QHash<QByteArray, QString> hOptimizado;   // listing against a reference stored form (and the way)
+    bool fLeeCuotas = false;   // the compile read the quotas (a CUOTA test)
 };
 
 class TSesionCompilacion {

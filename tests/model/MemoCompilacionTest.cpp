@@ -7,6 +7,7 @@
 #include "common/FormatoRegional.h"
 #include "common/JsonUtil.h"
 #include "common/Log.h"
+#include "editing/AlmacenCuotas.h"
 #include "editing/RegistroVariables.h"
 #include "expr/CompiladorCompartido.h"
 #include "expr/MemoCompilacion.h"
@@ -247,6 +248,53 @@ TEST_F(MemoCompilacion, ElFlujoTrasLaComprobacionNoVuelveACompilar)
     EXPECT_LT(anCompilaciones[1] * 10, anCompilaciones[0]) << anCompilaciones[1] << " de " << anCompilaciones[0];
 }
 
+// On a study whose quotas come unconverted from its file, the check's compiles
+// serve the flow and the save after it (the check compiles the quotas): only
+// a condition that tests a quota is compiled again, against the quotas' code,
+// and the save's listings against a reference code, which nothing before it
+// asks for.
+TEST_F(MemoCompilacion, ElFlujoYElGuardadoTrasLaComprobacionNoVuelvenACompilarConCuotas)
+{
+    EstablecerRespondedorMensajes([](const TMensaje&) { return nResSi; });
+    Genera(1000);
+    for (int a = 1; a <= 4; ++a) NuevaCuota(QStringLiteral("P0_VARIABLE=%1").arg(a), QString(), QString(), QString(), 0, 0, 0, 0, 0);
+    AgrupaCuotas();
+    GeneraCuotasCompletas();
+    const QString sCuota = U("CUOTA(P0_VARIABLE = 1) > 0");
+    TVariableQue* v = DameVariable(BuscaVariable(U("P1_VARIABLE")));
+    v->Saltos.Add(std::make_unique<TSaltoQue>());
+    v->Saltos.Last()->sNomVar = U("P2_VARIABLE");
+    v->Saltos.Last()->sCondicion = sCuota;
+    ASSERT_TRUE(DameEstudio()->Guardar(Krm()));
+    const QByteArray base = Leer(Krm());
+    // Compiles of the flow after a check, and of the save after a check.
+    const auto compilaciones = [&](bool fGuardar) -> quint64 {
+        EscribirTexto(Krm(), base);
+        EXPECT_TRUE(Abrir(Krm()));
+        ComprobarTodo(true, true);
+        const quint64 nAntes = CompiladorCompartido().nCompilaciones;
+        if (fGuardar) {
+            EXPECT_TRUE(DameEstudio()->Guardar(Krm()));
+        } else {
+            CreaListasDependencias();
+            json::object flujo;
+            DameEstudio()->CrearFlujo(flujo, true);
+            LiberaListasDependencias();
+        }
+        return CompiladorCompartido().nCompilaciones - nAntes;
+    };
+    PermiteMemoCompilacion(false);
+    const quint64 nFlujoSin = compilaciones(false), nGuardadoSin = compilaciones(true);
+    PermiteMemoCompilacion(true);
+    EXPECT_EQ(compilaciones(false), 1u) << "the flow compiles only the quota test, of " << nFlujoSin;
+    const std::optional<TCompilado> r = CompilacionGuardada(sCuota);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->fLeeCuotas);
+    EXPECT_FALSE(CompilacionGuardada(U("P1_VARIABLE > 2 O P1_VARIABLE < 0"))->fLeeCuotas);
+    const quint64 nGuardado = compilaciones(true);
+    EXPECT_LT(nGuardado * 10, nGuardadoSin) << nGuardado << " de " << nGuardadoSin;
+}
+
 // Between two sessions, each change of what a compile reads gives fresh
 // compiles in the second (the same outputs as with nothing kept, and ones
 // that differ from the first's); with no change the second compiles nothing.
@@ -298,6 +346,15 @@ TEST_F(MemoCompilacion, CadaCambioDeLoQueLeeLaCompilacionDaCompilacionesNuevas)
         {"tipo cambiado", [&] { DameVariable(num("A"))->Tipo = tvAlf; }},
         {"cuota nueva", [&] { cuota("A = 1"); }},
         {"condición de cuota cambiada", [&] { DameEstudio()->ListaCuotas.GetItems(0)->sCondicion = U("A = 1"); }},
+        // The check compiles the quotas: a CUOTA test against the stored form
+        // "A = 1" is now true.
+        {"cuota compilada",
+         [] {
+             TExpComp x;
+             x.sCondicion = U("A = 1");
+             ASSERT_TRUE(CompilaCondicionDirecta(x));
+             DameEstudio()->ListaCuotas.GetItems(0)->mst = x.mst;
+         }},
         {"separador decimal", [] { EstablecerFormatoRegional(FormatoRegionalConDecimal(QLatin1Char('.'))); }},
         {"otra búsqueda de nombres",
          [] {
@@ -348,6 +405,10 @@ TEST_F(MemoCompilacion, CadaCambioDeLoQueLeeLaCompilacionDaCompilacionesNuevas)
         } else {
             EXPECT_GT(nHechas, 0u) << c.sNombre;
             EXPECT_FALSE(nueva == primera) << c.sNombre << ": the change should alter some compile";
+        }
+        // Only the compiles that test a quota read its stored form.
+        if (QByteArray(c.sNombre) == "cuota compilada") {
+            EXPECT_EQ(nHechas, 2u);
         }
         EstablecerFormatoRegional(FormatoRegionalConDecimal(QLatin1Char(',')));
         InstalarServiciosEdicion();
