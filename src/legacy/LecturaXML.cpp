@@ -11,7 +11,6 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <unordered_set>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -203,36 +202,59 @@ pugi::xml_node Primero(const pugi::xml_node& n, std::string_view sResto)
 namespace {
 thread_local TIndiceHijosXML* gIndiceHijos = nullptr;
 
-// Names that differ mostly differ here: length, first, second and last letter.
-unsigned FirmaNombre(std::string_view s)
+// Names that differ mostly differ here: length, first, middle and last letter.
+unsigned FirmaNombre(const char* s, size_t n)
 {
-    if (s.empty()) return 0;
-    return unsigned(s.size() & 0xFF) | unsigned(uchar(s[0])) << 8 | unsigned(uchar(s.size() > 1 ? s[1] : 0)) << 16 |
-           unsigned(uchar(s.back())) << 24;
+    if (n == 0) return 0;
+    return unsigned(n & 0xFF) | unsigned(uchar(s[0])) << 8 | unsigned(uchar(s[n / 2])) << 16 |
+           unsigned(uchar(s[n - 1])) << 24;
 }
 
-unsigned long long BitFirma(unsigned n) { return 1ull << ((n * 0x9E3779B1u) >> 26); }
+size_t RanuraFirma(unsigned nFirma) { return size_t((std::uint64_t(nFirma) * 0x9E3779B97F4A7C15ull) >> 32); }
 }   // namespace
 
-TIndiceHijosXML::TIndiceHijosXML(const pugi::xml_node& n_) : n(n_), anterior(gIndiceHijos)
+TIndiceHijosXML::TIndiceHijosXML(const pugi::xml_node& n_) : n(n_), p(aHijos), anterior(gIndiceHijos)
 {
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) hijos.emplace_back(c.name(), c);
-    // The first of each name: by comparing with the earlier ones while they
-    // are few, through a set when there are many.
-    primeros.assign(hijos.size(), 1);
-    firmas.reserve(hijos.size());
-    for (const auto& [k, h] : hijos) {
-        firmas.push_back(FirmaNombre(k));
-        nMascara |= BitFirma(firmas.back());
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        const char* s = c.name();
+        const size_t k = std::strlen(s);
+        const THijo h{s, unsigned(k), FirmaNombre(s, k), c.internal_object(), -1, -1};
+        if (nHijos == nFijos) {
+            vHijos.reserve(2 * nFijos);
+            vHijos.assign(aHijos, aHijos + nFijos);
+        }
+        if (nHijos < nFijos) aHijos[nHijos] = h;
+        else vHijos.push_back(h);
+        ++nHijos;
     }
-    if (hijos.size() <= 64) {
-        for (size_t i = 1; i < hijos.size(); ++i)
-            for (size_t j = 0; j < i && primeros[i]; ++j)
-                if (firmas[j] == firmas[i] && primeros[j] && hijos[j].first == hijos[i].first) primeros[i] = 0;
+    if (!vHijos.empty()) p = vHijos.data();
+    size_t nRanuras = 2 * nFijos;
+    while (nRanuras < 2 * nHijos) nRanuras *= 2;
+    if (nRanuras == 2 * nFijos) {
+        std::memset(aRanuras, 0, sizeof aRanuras);
+        pRanuras = aRanuras;
     } else {
-        std::unordered_set<std::string_view> vistos;
-        for (size_t i = 0; i < hijos.size(); ++i) primeros[i] = vistos.insert(hijos[i].first).second;
+        vRanuras.assign(nRanuras, 0);
+        pRanuras = vRanuras.data();
+    }
+    nMascara = nRanuras - 1;
+    // The first of each name takes a slot; the later ones hang from it in order.
+    for (size_t i = 0; i < nHijos; ++i) {
+        THijo& h = p[i];
+        for (size_t r = RanuraFirma(h.nFirma) & nMascara;; r = (r + 1) & nMascara) {
+            if (!pRanuras[r]) {
+                pRanuras[r] = unsigned(i + 1);
+                h.nUlt = int(i);
+                break;
+            }
+            THijo& f = p[pRanuras[r] - 1];
+            if (f.nFirma == h.nFirma && f.nLong == h.nLong && std::memcmp(f.s, h.s, h.nLong) == 0) {
+                p[f.nUlt].nSig = int(i);
+                f.nUlt = int(i);
+                break;
+            }
+        }
     }
     gIndiceHijos = this;
 }
@@ -241,21 +263,28 @@ TIndiceHijosXML::~TIndiceHijosXML() { gIndiceHijos = anterior; }
 
 const TIndiceHijosXML* TIndiceHijosXML::De(const pugi::xml_node& base)
 {
-    return gIndiceHijos && base == gIndiceHijos->n ? gIndiceHijos : nullptr;
+    for (const TIndiceHijosXML* ix = gIndiceHijos; ix; ix = ix->anterior)
+        if (ix->n == base) return ix;
+    return nullptr;
+}
+
+int TIndiceHijosXML::Busca(std::string_view sNombre) const
+{
+    if (sNombre.empty()) return -1;
+    const unsigned nFirma = FirmaNombre(sNombre.data(), sNombre.size());
+    for (size_t r = RanuraFirma(nFirma) & nMascara;; r = (r + 1) & nMascara) {
+        const unsigned k = pRanuras[r];
+        if (!k) return -1;
+        const THijo& f = p[k - 1];
+        if (f.nFirma == nFirma && f.nLong == sNombre.size() && std::memcmp(f.s, sNombre.data(), f.nLong) == 0)
+            return int(k - 1);
+    }
 }
 
 pugi::xml_node TIndiceHijosXML::Primero(std::string_view sNombre) const
 {
-    const unsigned nFirma = FirmaNombre(sNombre);
-    if (!(nMascara & BitFirma(nFirma))) return pugi::xml_node();
-    // Each name has one first, so the order of the search does not matter.
-    const size_t nTam = hijos.size();
-    for (size_t m = 0, i = nCursor; m < nTam; ++m, i = i + 1 == nTam ? 0 : i + 1)
-        if (firmas[i] == nFirma && primeros[i] && hijos[i].first == sNombre) {
-            nCursor = i + 1 == nTam ? 0 : i + 1;
-            return hijos[i].second;
-        }
-    return pugi::xml_node();
+    const int i = Busca(sNombre);
+    return i < 0 ? pugi::xml_node() : pugi::xml_node(p[i].h);
 }
 
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta)

@@ -410,6 +410,7 @@ namespace {
 void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
 {
     for (const pugi::xml_node& k : NodosXML(n, "codigos/*")) {
+        const TIndiceHijosXML ix(k);
         v.Codigos->Add(std::make_unique<TCodigoQue>());
         TCodigoQue& c = *v.Codigos->Last();
         c.DefCod = LeerTextoXML(k, "defcod");
