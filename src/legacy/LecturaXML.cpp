@@ -2,6 +2,7 @@
 
 #include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
+#include "common/Globales.h"
 #include "common/Imagenes.h"
 #include "common/Misc.h"
 #include "common/Traduccion.h"
@@ -131,23 +132,76 @@ TIndiceEstilosXML& IndiceEstilos(const TEstudioQue& e)
     return ix;
 }
 
+// The text of an element of no child or one text child, without a copy;
+// null for any other.
+const char* TextoPlano(const pugi::xml_node& e)
+{
+    const pugi::xml_node c = e.first_child();
+    if (!c) return "";
+    if (c.next_sibling() || (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata)) return nullptr;
+    return c.value();
+}
+
+constexpr const char* aElementosFuente[] = {"fontname", "fontsize", "fontcolor", "bold", "italic"};
+
+// The style key of n's legacy font, its elements read in order; empty when
+// a prefix of it matches no style. The last one is kept with the texts read.
+QString ClaveFuente(const pugi::xml_node& n, TIndiceEstilosXML& ix)
+{
+    auto& u = ix.Ultima;
+    if (u.nContados == ix.nContados && u.fuentes.constData() == gComun.slFuentes.constData() &&
+        u.fuentes.size() == gComun.slFuentes.size() && !u.textos.isEmpty()) {
+        qsizetype i = 0;
+        for (; i < u.textos.size(); ++i) {
+            const pugi::xml_node e = NodoXML(n, aElementosFuente[i]);
+            const char* s = e ? TextoPlano(e) : nullptr;
+            if (!s || u.textos[i] != s) break;
+        }
+        if (i == u.textos.size()) return u.sClave;
+    }
+    QList<QByteArray> textos;
+    bool fPlanos = true;
+    const auto anota = [&] {
+        const pugi::xml_node e = NodoXML(n, aElementosFuente[textos.size()]);
+        const char* s = e ? TextoPlano(e) : nullptr;
+        fPlanos = fPlanos && s;
+        textos << QByteArray(s ? s : "");
+    };
+    const auto guarda = [&](const QString& sClave) {
+        if (!fPlanos) return sClave;
+        u.nContados = ix.nContados;
+        u.fuentes = gComun.slFuentes;
+        u.textos = textos;
+        u.sClave = sClave;
+        return sClave;
+    };
+    QString sClave = RetornaFamiliaFuente(LeerTextoXML(n, "fontname")).toLower();
+    anota();
+    if (!ix.Prefijos.contains(sClave)) return guarda(QString());
+    sClave += QChar(u'\x1f') + QString::number(LeerEnteroXML(n, "fontsize"));
+    anota();
+    if (!ix.Prefijos.contains(sClave)) return guarda(QString());
+    sClave += QChar(u'\x1f') + QString::number(TColor(LeerEnteroXML(n, "fontcolor")));
+    anota();
+    if (!ix.Prefijos.contains(sClave)) return guarda(QString());
+    sClave += QChar(u'\x1f');
+    sClave += QLatin1Char(LeerFlagXML(n, "bold") ? '1' : '0');
+    anota();
+    if (!ix.Prefijos.contains(sClave)) return guarda(QString());
+    sClave += QLatin1Char(LeerFlagXML(n, "italic") ? '1' : '0');
+    anota();
+    return guarda(sClave);
+}
+
 // List position of the matching style; -1 when none. Each element is read
 // only while some style matches the values compared before it.
 int PosicionEstiloFuente(const pugi::xml_node& n, bool fIgnorarAlineacion, int nSugerido)
 {
     const TEstudioQue* e = DameEstudio();
     if (!e || e->ListEstilos.Count() == 0) return -1;
-    const TIndiceEstilosXML& ix = IndiceEstilos(*e);
-    QString sClave = RetornaFamiliaFuente(LeerTextoXML(n, "fontname")).toLower();
-    if (!ix.Prefijos.contains(sClave)) return -1;
-    sClave += QChar(u'\x1f') + QString::number(LeerEnteroXML(n, "fontsize"));
-    if (!ix.Prefijos.contains(sClave)) return -1;
-    sClave += QChar(u'\x1f') + QString::number(TColor(LeerEnteroXML(n, "fontcolor")));
-    if (!ix.Prefijos.contains(sClave)) return -1;
-    sClave += QChar(u'\x1f');
-    sClave += QLatin1Char(LeerFlagXML(n, "bold") ? '1' : '0');
-    if (!ix.Prefijos.contains(sClave)) return -1;
-    sClave += QLatin1Char(LeerFlagXML(n, "italic") ? '1' : '0');
+    TIndiceEstilosXML& ix = IndiceEstilos(*e);
+    const QString sClave = ClaveFuente(n, ix);
+    if (sClave.isEmpty()) return -1;
     if (const TEstilo* s = e->ListEstilos.Dame(nSugerido); s && ClaveEstilo(*s) == sClave) return nSugerido;
     const auto it = ix.Posiciones.constFind(sClave);
     if (it == ix.Posiciones.constEnd()) return -1;
