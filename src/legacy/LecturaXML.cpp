@@ -506,6 +506,28 @@ bool EnteroDirecto(std::string_view s, int& nValor)
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+bool EnteroDirecto(const char* p, int& nValor)
+{
+    auto blanco = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
+    while (blanco(*p)) ++p;
+    bool fNegativo = false;
+    if (*p == '+') ++p;
+    else if (*p == '-') {
+        fNegativo = true;
+        ++p;
+    }
+    if (*p < '0' || *p > '9') return false;
+    std::int64_t n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        if ((n = n * 10 + (*p - '0')) > std::int64_t(std::numeric_limits<int>::max()) + 1) return false;
+    while (blanco(*p)) ++p;
+    if (*p) return false;
+    if (fNegativo) n = -n;
+    if (n > std::numeric_limits<int>::max()) return false;
+    nValor = int(n);
+    return true;
+}
+
 bool EnteroDirecto(const pugi::xml_node& e, int& nValor)
 {
     const pugi::xml_node c = e.first_child();

@@ -82,6 +82,8 @@ private:
 // bits) read without a QString, as the integer conversion reads it; false
 // for anything else, which that conversion then reads or refuses.
 bool EnteroDirecto(std::string_view s, int& nValor);
+// The same of a NUL-terminated text, in one pass; nValor is set only on success.
+bool EnteroDirecto(const char* s, int& nValor);
 // The same of an element of one text node.
 bool EnteroDirecto(const pugi::xml_node& e, int& nValor);
 // Node list: every element the path names, in document order.

@@ -62,6 +62,22 @@ TEST_F(LecturaXML, EnteroYFlag)
     EXPECT_TRUE(Error([&] { LeerEnteroXML(r, "falta"); }).contains(QStringLiteral("/r/falta")));
 }
 
+// The one-pass integer read of a NUL-terminated text agrees with the read of
+// a text view: blanks, signs, limits, leftovers.
+TEST_F(LecturaXML, EnteroDirectoDeTextoTerminado)
+{
+    const char* const textos[] = {"0", "42", " \t-7\r\n", "+3", "-0", "007", "2147483647", "-2147483648",
+                                  "2147483648", "-2147483649", "99999999999999999999", "", " ", "+", "-", "+-1",
+                                  "-+1", "++1", "--1", "1 2", "12x", "x12", "1.0", "+ 1", "\v9\f"};
+    for (const char* s : textos) {
+        int nVista = -99, nTexto = -99;
+        const bool fVista = EnteroDirecto(std::string_view(s), nVista);
+        EXPECT_EQ(EnteroDirecto(s, nTexto), fVista) << s;
+        if (fVista) EXPECT_EQ(nTexto, nVista) << s;
+        else EXPECT_EQ(nTexto, -99) << s;
+    }
+}
+
 TEST_F(LecturaXML, RutasYTexto)
 {
     const auto r = Carga("<r><p><q>1</q></p><p><q>2</q><s>x</s></p><t>a<![CDATA[<b>]]><i>c</i>d</t>"
