@@ -219,7 +219,10 @@ struct TBaseXML {
 
     pugi::xml_node Nodo(std::string_view s) const
     {
-        if (fHijosN && !s.empty() && s != "*" && s.find('/') == std::string_view::npos) return hijos(s);
+        // No element is named "*" or holds a '/': a name found is a single step.
+        if (fHijosN)
+            if (const pugi::xml_node h = hijos(s)) return h;
+        if (fHijosN && !s.empty() && s != "*" && s.find('/') == std::string_view::npos) return pugi::xml_node();
         if (!b || !s.starts_with(sPre)) return NodoXML(n, s);
         const std::string_view r = s.substr(sPre.size());
         if (r.find('/') != std::string_view::npos || r == "*") return NodoXML(b, r);
