@@ -3,6 +3,7 @@
 #include "common/FormatoRegional.h"
 #include "common/Globales.h"
 #include "legacy/LecturaXML.h"
+#include "legacy/TablaXML.h"
 #include "model/TEstudioQue.h"
 
 #include <QImage>
@@ -115,8 +116,18 @@ TEST_F(LecturaXML, ListaDeHijosComoElRecorrido)
     };
     const QStringList sin = lee();
     EXPECT_EQ(sin.mid(0, 4), QStringList({"|1", "1|2", "z|1", "x|2"}));
+    // The table readers' child list, walked or through the living index.
+    auto hijos = [&] {
+        const THijosXML h(v);
+        QStringList l;
+        for (const char* r : rutas) l << (h(r) ? TextoXML(h(r)) : QStringLiteral("-"));
+        return l;
+    };
+    const QStringList sinIndice = hijos();
+    EXPECT_EQ(sinIndice.mid(0, 6), QStringList({"", "1", "-", "-", "1", "39"}));
     {
         const TIndiceHijosXML ix(v);
+        EXPECT_EQ(hijos(), sinIndice);
         EXPECT_EQ(lee(), sin);
         const TIndiceHijosXML otro(v.child("b"));   // the latest one answers for its own element
         EXPECT_EQ(lee(), sin);
