@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <pugixml.hpp>
 
@@ -23,6 +24,15 @@ struct TIndiceEstilosXML {
     QHash<QString, QList<int>> Posiciones;
     QSet<QString> Prefijos;   // the keys cut after the name, size, colour and bold
     QHash<int, int> PorID;   // first position of each ID
+    // The last legacy font looked up, good while no style is counted and the
+    // font list stays the same: the texts of the elements it read, in order,
+    // and its key (empty when a prefix matched no style).
+    struct {
+        int nContados = -1;
+        QStringList fuentes;
+        QList<QByteArray> textos;
+        QString sClave;
+    } Ultima;
 };
 
 class TTexto;

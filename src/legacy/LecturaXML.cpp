@@ -2,6 +2,7 @@
 
 #include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
+#include "common/Globales.h"
 #include "common/Imagenes.h"
 #include "common/Misc.h"
 #include "common/Traduccion.h"
@@ -11,7 +12,6 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <unordered_set>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -132,23 +132,76 @@ TIndiceEstilosXML& IndiceEstilos(const TEstudioQue& e)
     return ix;
 }
 
+// The text of an element of no child or one text child, without a copy;
+// null for any other.
+const char* TextoPlano(const pugi::xml_node& e)
+{
+    const pugi::xml_node c = e.first_child();
+    if (!c) return "";
+    if (c.next_sibling() || (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata)) return nullptr;
+    return c.value();
+}
+
+constexpr const char* aElementosFuente[] = {"fontname", "fontsize", "fontcolor", "bold", "italic"};
+
+// The style key of n's legacy font, its elements read in order; empty when
+// a prefix of it matches no style. The last one is kept with the texts read.
+QString ClaveFuente(const pugi::xml_node& n, TIndiceEstilosXML& ix)
+{
+    auto& u = ix.Ultima;
+    if (u.nContados == ix.nContados && u.fuentes.constData() == gComun.slFuentes.constData() &&
+        u.fuentes.size() == gComun.slFuentes.size() && !u.textos.isEmpty()) {
+        qsizetype i = 0;
+        for (; i < u.textos.size(); ++i) {
+            const pugi::xml_node e = NodoXML(n, aElementosFuente[i]);
+            const char* s = e ? TextoPlano(e) : nullptr;
+            if (!s || u.textos[i] != s) break;
+        }
+        if (i == u.textos.size()) return u.sClave;
+    }
+    QList<QByteArray> textos;
+    bool fPlanos = true;
+    const auto anota = [&] {
+        const pugi::xml_node e = NodoXML(n, aElementosFuente[textos.size()]);
+        const char* s = e ? TextoPlano(e) : nullptr;
+        fPlanos = fPlanos && s;
+        textos << QByteArray(s ? s : "");
+    };
+    const auto guarda = [&](const QString& sClave) {
+        if (!fPlanos) return sClave;
+        u.nContados = ix.nContados;
+        u.fuentes = gComun.slFuentes;
+        u.textos = textos;
+        u.sClave = sClave;
+        return sClave;
+    };
+    QString sClave = RetornaFamiliaFuente(LeerTextoXML(n, "fontname")).toLower();
+    anota();
+    if (!ix.Prefijos.contains(sClave)) return guarda(QString());
+    sClave += QChar(u'\x1f') + QString::number(LeerEnteroXML(n, "fontsize"));
+    anota();
+    if (!ix.Prefijos.contains(sClave)) return guarda(QString());
+    sClave += QChar(u'\x1f') + QString::number(TColor(LeerEnteroXML(n, "fontcolor")));
+    anota();
+    if (!ix.Prefijos.contains(sClave)) return guarda(QString());
+    sClave += QChar(u'\x1f');
+    sClave += QLatin1Char(LeerFlagXML(n, "bold") ? '1' : '0');
+    anota();
+    if (!ix.Prefijos.contains(sClave)) return guarda(QString());
+    sClave += QLatin1Char(LeerFlagXML(n, "italic") ? '1' : '0');
+    anota();
+    return guarda(sClave);
+}
+
 // List position of the matching style; -1 when none. Each element is read
 // only while some style matches the values compared before it.
 int PosicionEstiloFuente(const pugi::xml_node& n, bool fIgnorarAlineacion, int nSugerido)
 {
     const TEstudioQue* e = DameEstudio();
     if (!e || e->ListEstilos.Count() == 0) return -1;
-    const TIndiceEstilosXML& ix = IndiceEstilos(*e);
-    QString sClave = RetornaFamiliaFuente(LeerTextoXML(n, "fontname")).toLower();
-    if (!ix.Prefijos.contains(sClave)) return -1;
-    sClave += QChar(u'\x1f') + QString::number(LeerEnteroXML(n, "fontsize"));
-    if (!ix.Prefijos.contains(sClave)) return -1;
-    sClave += QChar(u'\x1f') + QString::number(TColor(LeerEnteroXML(n, "fontcolor")));
-    if (!ix.Prefijos.contains(sClave)) return -1;
-    sClave += QChar(u'\x1f');
-    sClave += QLatin1Char(LeerFlagXML(n, "bold") ? '1' : '0');
-    if (!ix.Prefijos.contains(sClave)) return -1;
-    sClave += QLatin1Char(LeerFlagXML(n, "italic") ? '1' : '0');
+    TIndiceEstilosXML& ix = IndiceEstilos(*e);
+    const QString sClave = ClaveFuente(n, ix);
+    if (sClave.isEmpty()) return -1;
     if (const TEstilo* s = e->ListEstilos.Dame(nSugerido); s && ClaveEstilo(*s) == sClave) return nSugerido;
     const auto it = ix.Posiciones.constFind(sClave);
     if (it == ix.Posiciones.constEnd()) return -1;
@@ -203,36 +256,59 @@ pugi::xml_node Primero(const pugi::xml_node& n, std::string_view sResto)
 namespace {
 thread_local TIndiceHijosXML* gIndiceHijos = nullptr;
 
-// Names that differ mostly differ here: length, first, second and last letter.
-unsigned FirmaNombre(std::string_view s)
+// Names that differ mostly differ here: length, first, middle and last letter.
+unsigned FirmaNombre(const char* s, size_t n)
 {
-    if (s.empty()) return 0;
-    return unsigned(s.size() & 0xFF) | unsigned(uchar(s[0])) << 8 | unsigned(uchar(s.size() > 1 ? s[1] : 0)) << 16 |
-           unsigned(uchar(s.back())) << 24;
+    if (n == 0) return 0;
+    return unsigned(n & 0xFF) | unsigned(uchar(s[0])) << 8 | unsigned(uchar(s[n / 2])) << 16 |
+           unsigned(uchar(s[n - 1])) << 24;
 }
 
-unsigned long long BitFirma(unsigned n) { return 1ull << ((n * 0x9E3779B1u) >> 26); }
+size_t RanuraFirma(unsigned nFirma) { return size_t((std::uint64_t(nFirma) * 0x9E3779B97F4A7C15ull) >> 32); }
 }   // namespace
 
-TIndiceHijosXML::TIndiceHijosXML(const pugi::xml_node& n_) : n(n_), anterior(gIndiceHijos)
+TIndiceHijosXML::TIndiceHijosXML(const pugi::xml_node& n_) : n(n_), p(aHijos), anterior(gIndiceHijos)
 {
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) hijos.emplace_back(c.name(), c);
-    // The first of each name: by comparing with the earlier ones while they
-    // are few, through a set when there are many.
-    primeros.assign(hijos.size(), 1);
-    firmas.reserve(hijos.size());
-    for (const auto& [k, h] : hijos) {
-        firmas.push_back(FirmaNombre(k));
-        nMascara |= BitFirma(firmas.back());
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        const char* s = c.name();
+        const size_t k = std::strlen(s);
+        const THijo h{s, unsigned(k), FirmaNombre(s, k), c.internal_object(), -1, -1};
+        if (nHijos == nFijos) {
+            vHijos.reserve(2 * nFijos);
+            vHijos.assign(aHijos, aHijos + nFijos);
+        }
+        if (nHijos < nFijos) aHijos[nHijos] = h;
+        else vHijos.push_back(h);
+        ++nHijos;
     }
-    if (hijos.size() <= 64) {
-        for (size_t i = 1; i < hijos.size(); ++i)
-            for (size_t j = 0; j < i && primeros[i]; ++j)
-                if (firmas[j] == firmas[i] && primeros[j] && hijos[j].first == hijos[i].first) primeros[i] = 0;
+    if (!vHijos.empty()) p = vHijos.data();
+    size_t nRanuras = 2 * nFijos;
+    while (nRanuras < 2 * nHijos) nRanuras *= 2;
+    if (nRanuras == 2 * nFijos) {
+        std::memset(aRanuras, 0, sizeof aRanuras);
+        pRanuras = aRanuras;
     } else {
-        std::unordered_set<std::string_view> vistos;
-        for (size_t i = 0; i < hijos.size(); ++i) primeros[i] = vistos.insert(hijos[i].first).second;
+        vRanuras.assign(nRanuras, 0);
+        pRanuras = vRanuras.data();
+    }
+    nMascara = nRanuras - 1;
+    // The first of each name takes a slot; the later ones hang from it in order.
+    for (size_t i = 0; i < nHijos; ++i) {
+        THijo& h = p[i];
+        for (size_t r = RanuraFirma(h.nFirma) & nMascara;; r = (r + 1) & nMascara) {
+            if (!pRanuras[r]) {
+                pRanuras[r] = unsigned(i + 1);
+                h.nUlt = int(i);
+                break;
+            }
+            THijo& f = p[pRanuras[r] - 1];
+            if (f.nFirma == h.nFirma && f.nLong == h.nLong && std::memcmp(f.s, h.s, h.nLong) == 0) {
+                p[f.nUlt].nSig = int(i);
+                f.nUlt = int(i);
+                break;
+            }
+        }
     }
     gIndiceHijos = this;
 }
@@ -241,21 +317,28 @@ TIndiceHijosXML::~TIndiceHijosXML() { gIndiceHijos = anterior; }
 
 const TIndiceHijosXML* TIndiceHijosXML::De(const pugi::xml_node& base)
 {
-    return gIndiceHijos && base == gIndiceHijos->n ? gIndiceHijos : nullptr;
+    for (const TIndiceHijosXML* ix = gIndiceHijos; ix; ix = ix->anterior)
+        if (ix->n == base) return ix;
+    return nullptr;
+}
+
+int TIndiceHijosXML::Busca(std::string_view sNombre) const
+{
+    if (sNombre.empty()) return -1;
+    const unsigned nFirma = FirmaNombre(sNombre.data(), sNombre.size());
+    for (size_t r = RanuraFirma(nFirma) & nMascara;; r = (r + 1) & nMascara) {
+        const unsigned k = pRanuras[r];
+        if (!k) return -1;
+        const THijo& f = p[k - 1];
+        if (f.nFirma == nFirma && f.nLong == sNombre.size() && std::memcmp(f.s, sNombre.data(), f.nLong) == 0)
+            return int(k - 1);
+    }
 }
 
 pugi::xml_node TIndiceHijosXML::Primero(std::string_view sNombre) const
 {
-    const unsigned nFirma = FirmaNombre(sNombre);
-    if (!(nMascara & BitFirma(nFirma))) return pugi::xml_node();
-    // Each name has one first, so the order of the search does not matter.
-    const size_t nTam = hijos.size();
-    for (size_t m = 0, i = nCursor; m < nTam; ++m, i = i + 1 == nTam ? 0 : i + 1)
-        if (firmas[i] == nFirma && primeros[i] && hijos[i].first == sNombre) {
-            nCursor = i + 1 == nTam ? 0 : i + 1;
-            return hijos[i].second;
-        }
-    return pugi::xml_node();
+    const int i = Busca(sNombre);
+    return i < 0 ? pugi::xml_node() : pugi::xml_node(p[i].h);
 }
 
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta)
@@ -421,6 +504,28 @@ bool EnteroDirecto(std::string_view s, int& nValor)
     }
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), nValor, 10);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool EnteroDirecto(const char* p, int& nValor)
+{
+    auto blanco = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
+    while (blanco(*p)) ++p;
+    bool fNegativo = false;
+    if (*p == '+') ++p;
+    else if (*p == '-') {
+        fNegativo = true;
+        ++p;
+    }
+    if (*p < '0' || *p > '9') return false;
+    std::int64_t n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        if ((n = n * 10 + (*p - '0')) > std::int64_t(std::numeric_limits<int>::max()) + 1) return false;
+    while (blanco(*p)) ++p;
+    if (*p) return false;
+    if (fNegativo) n = -n;
+    if (n > std::numeric_limits<int>::max()) return false;
+    nValor = int(n);
+    return true;
 }
 
 bool EnteroDirecto(const pugi::xml_node& e, int& nValor)

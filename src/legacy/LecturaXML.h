@@ -29,43 +29,61 @@ private:
 // ("/sulvane/…") from the document, else from base; each step matches every
 // child of that name ("*": any element). Null when none.
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta);
-// While it lives, a path below n takes its first step through a list of n's
-// child elements and their names made once (a field element's many reads):
-// the same matches in document order.
+// While it lives, a path below n takes its first step through a table of
+// n's child elements by name made once (a field element's many reads): the
+// same matches in document order.
 class TIndiceHijosXML {
 public:
     explicit TIndiceHijosXML(const pugi::xml_node& n);
     ~TIndiceHijosXML();
     TIndiceHijosXML(const TIndiceHijosXML&) = delete;
     TIndiceHijosXML& operator=(const TIndiceHijosXML&) = delete;
-    using THijo = std::pair<std::string_view, pugi::xml_node>;
-    // The index of base; null when none lives.
+    // The index of base among the living ones; null when none.
     static const TIndiceHijosXML* De(const pugi::xml_node& base);
     // f(child) for the children one step names ("*": any), in document
     // order, until f returns true.
     template <class F>
     void Recorre(std::string_view sPaso, F&& f) const
     {
-        for (const auto& [k, h] : hijos)
-            if ((sPaso == "*" || k == sPaso) && f(h)) return;
+        if (sPaso == "*") {
+            for (size_t i = 0; i < nHijos; ++i)
+                if (f(pugi::xml_node(p[i].h))) return;
+            return;
+        }
+        for (int i = Busca(sPaso); i >= 0; i = p[i].nSig)
+            if (f(pugi::xml_node(p[i].h))) return;
     }
-    // The first child of that name; looked for first just after the last
-    // one found, as rows are mostly read in document order.
+    // The first child of that name.
     pugi::xml_node Primero(std::string_view sNombre) const;
 
 private:
+    struct THijo {
+        const char* s;
+        unsigned nLong, nFirma;
+        pugi::xml_node_struct* h;
+        int nSig;   // the next child of that name; -1 when none
+        int nUlt;   // in the first of a name: the last of that name
+    };
+    int Busca(std::string_view sNombre) const;   // the first of that name; -1 when none
+
+    static constexpr size_t nFijos = 64;
     pugi::xml_node n;
-    std::vector<THijo> hijos;     // in document order
-    std::vector<char> primeros;   // hijos[i] is the first of its name
-    std::vector<unsigned> firmas;   // of the names: length and some letters
-    unsigned long long nMascara = 0;   // a bit per signature present
-    mutable size_t nCursor = 0;
+    THijo* p;   // in document order
+    size_t nHijos = 0;
+    unsigned* pRanuras;   // open addressing: 1 + the first of each name, 0 free
+    size_t nMascara;
     TIndiceHijosXML* anterior;
+    std::vector<THijo> vHijos;          // beyond nFijos children
+    std::vector<unsigned> vRanuras;
+    THijo aHijos[nFijos];
+    unsigned aRanuras[2 * nFijos];
 };
 // The usual integer text (ASCII blanks, an optional sign and digits, 32
 // bits) read without a QString, as the integer conversion reads it; false
 // for anything else, which that conversion then reads or refuses.
 bool EnteroDirecto(std::string_view s, int& nValor);
+// The same of a NUL-terminated text, in one pass; nValor is set only on success.
+bool EnteroDirecto(const char* s, int& nValor);
 // The same of an element of one text node.
 bool EnteroDirecto(const pugi::xml_node& e, int& nValor);
 // Node list: every element the path names, in document order.

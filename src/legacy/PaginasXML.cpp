@@ -24,6 +24,7 @@
 #include "persistence/NodosPagina.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 
 namespace {
@@ -144,8 +145,11 @@ int Cuenta(const L& l) { return l.Count(); }
 int MarcasRegla(const TVariableQue& f)
 {
     int m = 1;
-    for (const auto& p : f.nRegla->ilFlash)
-        if (p->sPropiedad == QStringLiteral("marcas") + QString::number(m - 1)) ++m;
+    char s[24] = "marcas";
+    for (const auto& p : f.nRegla->ilFlash) {
+        const char* fin = std::to_chars(s + 6, s + sizeof s, m - 1).ptr;
+        if (p->sPropiedad == QLatin1String(s, fin - s)) ++m;
+    }
     return m - 1;
 }
 

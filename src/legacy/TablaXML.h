@@ -101,12 +101,20 @@ struct TNombradoXML {
 };
 
 // The element children of a node in document order, by name: the first of
-// a name is the one NodoXML finds for that single step.
+// a name is the one NodoXML finds for that single step. A node with a living
+// child index is looked up there instead of walked again.
 struct THijosXML {
     TListaCortaXML<TNombradoXML<pugi::xml_node>, 48> l;
+    const TIndiceHijosXML* ix = nullptr;
 
     THijosXML() = default;
-    explicit THijosXML(const pugi::xml_node& n) { Lee(n); }
+    explicit THijosXML(const pugi::xml_node& n) { Toma(n); }
+    void Toma(const pugi::xml_node& n)
+    {
+        ix = TIndiceHijosXML::De(n);
+        if (!ix) Lee(n);
+    }
+    // Always into l.
     void Lee(const pugi::xml_node& n)
     {
         for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling())
@@ -114,6 +122,7 @@ struct THijosXML {
     }
     pugi::xml_node operator()(std::string_view s) const
     {
+        if (ix) return ix->Primero(s);
         for (const auto& [k, h] : l)
             if (k == s) return h;
         return pugi::xml_node();
@@ -210,7 +219,10 @@ struct TBaseXML {
 
     pugi::xml_node Nodo(std::string_view s) const
     {
-        if (fHijosN && !s.empty() && s != "*" && s.find('/') == std::string_view::npos) return hijos(s);
+        // No element is named "*" or holds a '/': a name found is a single step.
+        if (fHijosN)
+            if (const pugi::xml_node h = hijos(s)) return h;
+        if (fHijosN && !s.empty() && s != "*" && s.find('/') == std::string_view::npos) return pugi::xml_node();
         if (!b || !s.starts_with(sPre)) return NodoXML(n, s);
         const std::string_view r = s.substr(sPre.size());
         if (r.find('/') != std::string_view::npos || r == "*") return NodoXML(b, r);
@@ -286,7 +298,7 @@ TBaseXML BaseXML(const pugi::xml_node& n, TFilasXML<T> t)
     // walked once.
     r.b = b;
     r.fHijosN = !b;
-    r.hijos.Lee(b ? b : n);
+    r.hijos.Toma(b ? b : n);
     return r;
 }
 

@@ -37,7 +37,7 @@ QString NombreXML(const pugi::xml_node& n, const char* sRuta, TViaXML via)
 
 // The element children of a row, code or block by name, in document order.
 struct THijosFila : THijosXML {
-    using THijosXML::THijosXML;
+    explicit THijosFila(const pugi::xml_node& n) { Lee(n); }
     // NodosXML(n, "<s>/*"): the element children of every child named s.
     QVarLengthArray<pugi::xml_node, 4> Textos(std::string_view s) const
     {

@@ -410,21 +410,25 @@ namespace {
 void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
 {
     for (const pugi::xml_node& k : NodosXML(n, "codigos/*")) {
+        // The code's children by name, walked once.
+        THijosXML h;
+        h.Lee(k);
         v.Codigos->Add(std::make_unique<TCodigoQue>());
         TCodigoQue& c = *v.Codigos->Last();
-        c.DefCod = LeerTextoXML(k, "defcod");
-        c.nFijo = LeerEnteroXML(k, "fijo");
-        c.nExcluyente = LeerEnteroXML(k, "excluyente");
-        if (ExisteXML(k, "grupo")) c.nGrupo = LeerEnteroXML(k, "grupo");
-        c.sCondicion = LeerTextoXML(k, "condicion");
-        c.Imagen = LeerTextoXML(k, "imagen");
-        c.tamx = LeerEnteroXML(k, "imatamx");
-        c.tamy = LeerEnteroXML(k, "imatamy");
-        if (const QString s = LeerTextoXML(k, "varabierta"); !s.isEmpty()) DameNombreLibre(s, c.sVarAbierta);
-        LeerTraduccionesXML(
-            NodosXML(k, "nomcod/*"), [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
+        c.DefCod = TextoHijoXML(h("defcod"), k, "defcod");
+        c.nFijo = EnteroHijoXML(h("fijo"), k, "fijo");
+        c.nExcluyente = EnteroHijoXML(h("excluyente"), k, "excluyente");
+        if (const pugi::xml_node g = h("grupo")) c.nGrupo = EnteroHijoXML(g, k, "grupo");
+        c.sCondicion = TextoHijoXML(h("condicion"), k, "condicion");
+        c.Imagen = TextoHijoXML(h("imagen"), k, "imagen");
+        c.tamx = EnteroHijoXML(h("imatamx"), k, "imatamx");
+        c.tamy = EnteroHijoXML(h("imatamy"), k, "imatamy");
+        if (const QString s = TextoHijoXML(h("varabierta"), k, "varabierta"); !s.isEmpty())
+            DameNombreLibre(s, c.sVarAbierta);
+        TraduccionesXML(
+            k, "nomcod/*", [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
         // Most codes carry no embedded picture: skip the failing read.
-        if (ExisteXML(k, "fichimg")) LecturaTolerante([&] {
+        if (h("fichimg")) LecturaTolerante([&] {
             c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
                                                QByteArray::AbortOnBase64DecodingErrors);
             // Only a plain file name, inside the study folder.

@@ -1,10 +1,13 @@
 // The reading terms and conversions of the legacy reader.
 #include "EntornoLegado.h"
 #include "common/FormatoRegional.h"
+#include "common/Globales.h"
 #include "legacy/LecturaXML.h"
+#include "legacy/TablaXML.h"
 #include "model/TEstudioQue.h"
 
 #include <QImage>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -60,6 +63,22 @@ TEST_F(LecturaXML, EnteroYFlag)
     EXPECT_TRUE(Error([&] { LeerEnteroXML(r, "falta"); }).contains(QStringLiteral("/r/falta")));
 }
 
+// The one-pass integer read of a NUL-terminated text agrees with the read of
+// a text view: blanks, signs, limits, leftovers.
+TEST_F(LecturaXML, EnteroDirectoDeTextoTerminado)
+{
+    const char* const textos[] = {"0", "42", " \t-7\r\n", "+3", "-0", "007", "2147483647", "-2147483648",
+                                  "2147483648", "-2147483649", "99999999999999999999", "", " ", "+", "-", "+-1",
+                                  "-+1", "++1", "--1", "1 2", "12x", "x12", "1.0", "+ 1", "\v9\f"};
+    for (const char* s : textos) {
+        int nVista = -99, nTexto = -99;
+        const bool fVista = EnteroDirecto(std::string_view(s), nVista);
+        EXPECT_EQ(EnteroDirecto(s, nTexto), fVista) << s;
+        if (fVista) EXPECT_EQ(nTexto, nVista) << s;
+        else EXPECT_EQ(nTexto, -99) << s;
+    }
+}
+
 TEST_F(LecturaXML, RutasYTexto)
 {
     const auto r = Carga("<r><p><q>1</q></p><p><q>2</q><s>x</s></p><t>a<![CDATA[<b>]]><i>c</i>d</t>"
@@ -97,8 +116,18 @@ TEST_F(LecturaXML, ListaDeHijosComoElRecorrido)
     };
     const QStringList sin = lee();
     EXPECT_EQ(sin.mid(0, 4), QStringList({"|1", "1|2", "z|1", "x|2"}));
+    // The table readers' child list, walked or through the living index.
+    auto hijos = [&] {
+        const THijosXML h(v);
+        QStringList l;
+        for (const char* r : rutas) l << (h(r) ? TextoXML(h(r)) : QStringLiteral("-"));
+        return l;
+    };
+    const QStringList sinIndice = hijos();
+    EXPECT_EQ(sinIndice.mid(0, 6), QStringList({"", "1", "-", "-", "1", "39"}));
     {
         const TIndiceHijosXML ix(v);
+        EXPECT_EQ(hijos(), sinIndice);
         EXPECT_EQ(lee(), sin);
         const TIndiceHijosXML otro(v.child("b"));   // the latest one answers for its own element
         EXPECT_EQ(lee(), sin);
@@ -308,6 +337,74 @@ TEST_F(LecturaXML, EstiloDesdeFuenteEnSusDosFormas)
     EXPECT_EQ(d.nEstilo, 13);
     EXPECT_EQ(d.sClase, QStringLiteral("Nuevo_Estilo_13"));
     EXPECT_EQ(EstiloDesdeFuenteXML(r2, -1, true, TFormaEstilo::Nombrada).nEstilo, 13);
+}
+
+// Consecutive look-ups of legacy fonts answer as fresh ones: the same texts
+// again, the alignment and suggested style read each time, a prefix that
+// matched nothing, a missing element, a style counted since, another font
+// list, a style changed in place.
+TEST_F(LecturaXML, EstiloDeFuentesSeguidas)
+{
+    const QStringList anterior = gComun.slFuentes;
+    gComun.slFuentes = {QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("Arial")};
+    Est().ListEstilos.Clear();
+    OlvidaIndiceEstilosXML();
+    const auto estilo = [&](int nID, const char* sNombre, int nTam, bool fNegrita, int nAlin) {
+        auto s = std::make_unique<TEstilo>();
+        s->ID = nID;
+        s->Name = QString::fromLatin1(sNombre);
+        s->Size = nTam;
+        s->bNegrita = fNegrita;
+        s->nAlineacion = nAlin;
+        Est().ListEstilos.Add(std::move(s));
+    };
+    estilo(1, "Tahoma", 10, false, 0);
+    estilo(2, "Tahoma", 10, false, 1);
+    estilo(3, "Verdana", 12, true, 0);
+    const auto r = Carga("<r><t><fontname>Tahoma</fontname><fontsize>10</fontsize><fontcolor>0</fontcolor>"
+                         "<bold>0</bold><italic>0</italic><alineacion>1</alineacion></t>"
+                         "<t0><fontname>Tahoma</fontname><fontsize>10</fontsize><fontcolor>0</fontcolor>"
+                         "<bold>0</bold><italic>0</italic><alineacion>0</alineacion></t0>"
+                         "<tc><fontname>Ta<![CDATA[ho]]>ma</fontname><fontsize>10</fontsize><fontcolor>0</fontcolor>"
+                         "<bold>0</bold><italic>0</italic></tc>"
+                         "<v><fontname>Verdana</fontname><fontsize>12</fontsize><fontcolor>0</fontcolor>"
+                         "<bold>1</bold><italic>0</italic></v>"
+                         "<ts><fontname>Tahoma</fontname></ts>"
+                         "<a><fontname>Arial</fontname><fontsize>10</fontsize><fontcolor>0</fontcolor>"
+                         "<bold>0</bold><italic>0</italic></a><as><fontname>Arial</fontname></as></r>");
+    constexpr int nError = -2;
+    struct Paso {
+        std::function<void()> antes;
+        const char* sNodo;
+        bool fIgnorar;
+        int nSugerido;
+        int nID;
+    };
+    const Paso pasos[] = {
+        {{}, "t", true, -1, 1},
+        {{}, "t", false, -1, 2},   // the same texts, the alignment compared
+        {{}, "t0", false, -1, 1},
+        {{}, "t", true, 1, 2},     // the suggested position
+        {{}, "tc", true, -1, 1},   // a text in pieces
+        {{}, "v", true, -1, 3},
+        {{}, "ts", true, -1, nError},
+        {{}, "a", true, -1, -1},
+        {{}, "as", true, -1, -1},   // no style of the family: the size is not read
+        {[&] { estilo(4, "Arial", 10, false, 0); }, "a", true, -1, 4},
+        {{}, "as", true, -1, nError},
+        {[&] { gComun.slFuentes = QStringList{QStringLiteral("Arial")}; }, "t", true, -1, 4},
+        {[&] { gComun.slFuentes[0] = QStringLiteral("Verdana"); }, "t", true, -1, -1},
+        {[&] { gComun.slFuentes = {QStringLiteral("Tahoma"), QStringLiteral("Verdana")}; }, "t", false, -1, 2},
+        {[&] { Est().ListEstilos[1]->nAlineacion = 5; }, "t", false, -1, -1},
+        {{}, "t", true, 1, 2},   // the suggested style, whatever its alignment
+    };
+    for (const Paso& p : pasos) {
+        if (p.antes) p.antes();
+        int nID = nError;
+        const QString sErr = Error([&] { nID = BuscaEstiloFuenteXML(r.child(p.sNodo), p.fIgnorar, p.nSugerido); });
+        EXPECT_EQ(nID, p.nID) << p.sNodo << " " << sErr.toStdString();
+    }
+    gComun.slFuentes = anterior;
 }
 
 }   // namespace
