@@ -142,9 +142,13 @@ void KrxMacro(benchmark::State& st, bool fArchivos)
         const QString sEstudios = gComun.sCarpetaEstudios;
         if (!fArchivos) gComun.sCarpetaEstudios.clear();
         st.ResumeTiming();
-        if (!CargaEstudioXML(RutaKrx())) st.SkipWithError(DameEstudio()->sErrorCarga.toStdString().c_str());
+        const bool fCargado = CargaEstudioXML(RutaKrx());
         st.PauseTiming();
         gComun.sCarpetaEstudios = sEstudios;
+        if (!fCargado) {
+            st.SkipWithError(DameEstudio()->sErrorCarga.toStdString().c_str());
+            break;
+        }
         st.ResumeTiming();
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
