@@ -115,11 +115,18 @@ constexpr auto kSinEscape = [] {
 }();
 
 // The JSON text gathered here while its strings need no escape, handed to
-// the text in blocks; any other string goes to the text's own escaping.
+// the text in blocks; any other string goes to the text's own escaping. Into
+// a QString, the text goes through pieces of about nTrozo bytes, so that no
+// copy of the whole text is made on the way.
 class TSalidaEmpaquetada {
 public:
-    explicit TSalidaEmpaquetada(TTextoJsonAscii& out) : out(out), buf(new char[nBloque]) {}
-    ~TSalidaEmpaquetada() { Vacia(); }
+    explicit TSalidaEmpaquetada(TTextoJsonAscii& out) : out(&out), buf(new char[nBloque]) {}
+    explicit TSalidaEmpaquetada(QString& texto)
+        : texto(&texto), trozo(std::make_unique<TTextoJsonAscii>(nTrozo + nBloque)), out(trozo.get()),
+          buf(new char[nBloque])
+    {
+    }
+    ~TSalidaEmpaquetada() { Termina(); }
     TSalidaEmpaquetada(const TSalidaEmpaquetada&) = delete;
     TSalidaEmpaquetada& operator=(const TSalidaEmpaquetada&) = delete;
     void Pon(char c)
@@ -131,7 +138,7 @@ public:
     {
         if (s.size() > nBloque - n) {
             Vacia();
-            if (s.size() > nBloque) return out.Pon(s);
+            if (s.size() > nBloque) return Directo(s.size(), [&] { out->Pon(s); });
         }
         std::memcpy(buf.get() + n, s.data(), s.size());
         n += s.size();
@@ -140,14 +147,14 @@ public:
     {
         if (s.size() + 2 > nBloque - n) {
             Vacia();
-            if (s.size() + 2 > nBloque) return out.Cadena(s);
+            if (s.size() + 2 > nBloque) return Escapada(s);
         }
         char* q = buf.get() + n;
         *q++ = '"';
         for (const char c : s) {
             if (!kSinEscape[static_cast<unsigned char>(c)]) {
                 Vacia();
-                return out.Cadena(s);
+                return Escapada(s);
             }
             *q++ = c;
         }
@@ -157,15 +164,47 @@ public:
     void Vacia()
     {
         if (n == 0) return;
-        out.Pon(std::string_view(buf.get(), n));
+        const size_t nBloqueLleno = n;
         n = 0;
+        Directo(nBloqueLleno, [&] { out->Pon(std::string_view(buf.get(), nBloqueLleno)); });
+    }
+    // Everything written handed on.
+    void Termina()
+    {
+        Vacia();
+        if (texto && nEnTrozo > 0) Pasa();
     }
 
 private:
     static constexpr size_t nBloque = 64 * 1024;
-    TTextoJsonAscii& out;
+    static constexpr size_t nTrozo = 256 * 1024;
+    // At most nMax bytes written straight to out by f.
+    template <class F>
+    void Directo(size_t nMax, F&& f)
+    {
+        f();
+        nEnTrozo += nMax;
+        if (texto && nEnTrozo >= nTrozo) Pasa();
+    }
+    void Escapada(std::string_view s)
+    {
+        Directo(6 * s.size() + 2, [&] { out->Cadena(s); });
+    }
+    // The piece of text appended to texto, a new one begun.
+    void Pasa()
+    {
+        const QByteArray b = trozo->Termina();
+        texto->append(QLatin1StringView(b.constData(), b.size()));
+        trozo = std::make_unique<TTextoJsonAscii>(nTrozo + nBloque);
+        out = trozo.get();
+        nEnTrozo = 0;
+    }
+    QString* texto = nullptr;
+    std::unique_ptr<TTextoJsonAscii> trozo;   // the piece being written, into texto
+    TTextoJsonAscii* out;
     std::unique_ptr<char[]> buf;
-    size_t n = 0;   // bytes in buf
+    size_t n = 0;          // bytes in buf
+    size_t nEnTrozo = 0;   // at most the bytes given to out since the last piece
 };
 
 // The packed JSON text of elements, written straight from the document: each
@@ -175,7 +214,8 @@ private:
 // recursing.
 class TEscritorEmpaquetado {
 public:
-    TEscritorEmpaquetado(TTextoJsonAscii& out, std::string_view sCampos = {}, bool fReglaId = false)
+    template <class T>
+    explicit TEscritorEmpaquetado(T& out, std::string_view sCampos = {}, bool fReglaId = false)
         : out(out), sCampos(sCampos), fReglaId(fReglaId)
     {
     }
@@ -183,7 +223,7 @@ public:
     {
         if (!v.n || v.fTexto || v.fHoja || SoloTexto(v.n)) {
             Cadena(v);
-            out.Vacia();
+            out.Termina();
             return;
         }
         struct TMarco {
@@ -229,7 +269,7 @@ public:
                 break;
             }
         }
-        out.Vacia();
+        out.Termina();
     }
 
 private:
@@ -475,11 +515,13 @@ void TEstudioQue::CargarTablasXML()
         pugi::xml_node sig = n.next_sibling();
         while (sig && sig.type() != pugi::node_element) sig = sig.next_sibling();
         const ptrdiff_t nIni = n.offset_debug(), nFin = sig ? sig.offset_debug() : ptrdiff_t(nTamArchivo);
-        TTextoJsonAscii out(nIni >= 0 && nFin > nIni ? qsizetype(nFin - nIni) : 256);
-        TEscritorEmpaquetado(out, std::string_view(sCampos.constData(), size_t(sCampos.size())),
+        QString sXML;
+        sXML.reserve(nIni >= 0 && nFin > nIni ? qsizetype(nFin - nIni) : 256);
+        TEscritorEmpaquetado(sXML, std::string_view(sCampos.constData(), size_t(sCampos.size())),
                              pTabla->slCampos.contains(QStringLiteral("id")))
             .Escribe({{}, n, false, TPapelXML::Tabla});
-        pTabla->XML = QString::fromLatin1(out.Termina());
+        sXML.squeeze();
+        pTabla->XML = std::move(sXML);
     }
     for (TTablaLeida& l : tablas) {
         auto t = std::make_unique<TTablaXML>();
