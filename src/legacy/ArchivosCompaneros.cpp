@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
@@ -99,12 +100,15 @@ struct TMiembroXML {
     std::vector<TValorXML> valores;
 };
 
-enum class TPiezaXML : unsigned char { Abre, Cierra, AbreLista, CierraLista, Clave, Valor, Clave2, Campos };
+// Valores: the values of one member of the element, one at a time, as
+// children of the role in v.papel.
+enum class TPiezaXML : unsigned char { Abre, Cierra, AbreLista, CierraLista, Clave, Valor, Clave2, Campos, Valores };
 struct TPiezaJson {
     TPiezaXML p;
     bool fComa;           // a comma before it
     std::string_view k;   // of a key
     TValorXML v;
+    std::uint32_t iMiembro = 0, j = 0;   // of Valores: the member, the next value
 };
 
 // Bytes that a JSON string keeps as they are.
@@ -226,31 +230,48 @@ public:
             out.Termina();
             return;
         }
+        // Each open element keeps its members, which its pieces name; the
+        // next element gathers into members set free before.
         struct TMarco {
             size_t ini, i, fin;
+            std::vector<TMiembroXML> miembros;
         };
         std::vector<TMarco> pila;
+        std::vector<std::vector<TMiembroXML>> libres;
         auto abre = [&](const TValorXML& x) {
             if (Reune(x.n)) {
                 TDirecto d{*this};
                 Recorre(x.papel, d);
                 return;
             }
-            // A large element (a table of many records) takes the room of
-            // its pieces at once instead of growing by doubling.
             const size_t i = piezas.size();
-            const size_t nNecesarias = i + nHijos + 3 * nMiembros + 4;
-            if (nNecesarias > piezas.capacity()) piezas.reserve(std::max(nNecesarias, 2 * piezas.capacity()));
             TApila a{piezas};
             Recorre(x.papel, a);
-            pila.push_back({i, i, piezas.size()});
+            pila.push_back({i, i, piezas.size(), std::move(miembros)});
+            miembros.clear();
+            if (!libres.empty()) {
+                miembros = std::move(libres.back());
+                libres.pop_back();
+            }
         };
         abre(v);
         while (!pila.empty()) {
             TMarco& m = pila.back();
             if (m.i == m.fin) {
                 piezas.resize(m.ini);
+                libres.push_back(std::move(m.miembros));
                 pila.pop_back();
+                continue;
+            }
+            if (TPiezaJson& pv = piezas[m.i]; pv.p == TPiezaXML::Valores) {
+                const std::vector<TValorXML>& valores = m.miembros[pv.iMiembro].valores;
+                const std::uint32_t j = pv.j++;
+                if (pv.j == valores.size()) ++m.i;
+                TValorXML x = valores[j];
+                x.papel = pv.v.papel;
+                if (j > 0) out.Pon(',');
+                if (EsCadena(x)) Cadena(x);
+                else abre(x);
                 continue;
             }
             const TPiezaJson p = piezas[m.i++];
@@ -267,6 +288,7 @@ public:
                 if (EsCadena(p.v)) Cadena(p.v);
                 else abre(p.v);
                 break;
+            case TPiezaXML::Valores: break;
             }
         }
         out.Termina();
@@ -323,14 +345,12 @@ private:
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
             Miembro(a.name()).valores.push_back(ValorAtributo(a));
         bool fTextoPropio = false;
-        nHijos = 0;
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             const pugi::xml_node_type t = c.type();
             if (t == pugi::node_element) {
                 const TValorXML v = ValorElemento(c);
                 fHojas = fHojas && v.fHoja;
                 Miembro(c.name()).valores.push_back(v);
-                ++nHijos;
             } else if (!fTextoPropio && (t == pugi::node_pcdata || t == pugi::node_cdata)) {
                 fTextoPropio = std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos;
             }
@@ -360,10 +380,7 @@ private:
             const TPapelXML hijo = papel == TPapelXML::Tabla && fReglaId && m.k == "registro" ? TPapelXML::Registro
                                                                                               : TPapelXML::Otro;
             if (m.valores.size() > 1) s.Pieza(TPiezaXML::AbreLista, false);
-            for (size_t j = 0; j < m.valores.size(); ++j) {
-                m.valores[j].papel = hijo;
-                s.Pieza(TPiezaXML::Valor, j > 0, {}, &m.valores[j]);
-            }
+            s.Valores(i, hijo);
             if (m.valores.size() > 1) s.Pieza(TPiezaXML::CierraLista, false);
         }
         if (papel == TPapelXML::Tabla && !fCampos) {
@@ -377,6 +394,12 @@ private:
         void Pieza(TPiezaXML p, bool fComa, std::string_view k = {}, const TValorXML* v = nullptr)
         {
             piezas.push_back({p, fComa, k, v ? *v : TValorXML()});
+        }
+        void Valores(size_t iMiembro, TPapelXML hijo)
+        {
+            TValorXML v;
+            v.papel = hijo;
+            piezas.push_back({TPiezaXML::Valores, false, {}, v, std::uint32_t(iMiembro), 0});
         }
     };
     // Every value a string: written as it comes.
@@ -394,6 +417,15 @@ private:
             case TPiezaXML::Clave: e.Clave(k); break;
             case TPiezaXML::Clave2: e.Clave2(*v); break;
             case TPiezaXML::Valor: e.Cadena(*v); break;
+            case TPiezaXML::Valores: break;
+            }
+        }
+        void Valores(size_t iMiembro, TPapelXML)
+        {
+            const std::vector<TValorXML>& valores = e.miembros[iMiembro].valores;
+            for (size_t j = 0; j < valores.size(); ++j) {
+                if (j > 0) e.out.Pon(',');
+                e.Cadena(valores[j]);
             }
         }
     };
@@ -404,7 +436,6 @@ private:
     std::vector<TPiezaJson> piezas;
     std::vector<TMiembroXML> miembros;   // of the element being split, nMiembros in use
     size_t nMiembros = 0;
-    size_t nHijos = 0;   // child elements of the element gathered
     std::unordered_map<std::string_view, size_t> indice;   // by name, when there are many
     std::string buffer;
 };

@@ -6,6 +6,7 @@
 #include "common/FormatoRegional.h"
 #include "common/Progreso.h"
 #include "editing/AlmacenCuotas.h"
+#include "legacy/DocumentoXML.h"
 #include "model/EstudioActual.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
@@ -250,7 +251,7 @@ private:
         // An element without children and one of empty CDATA make different empty strings.
         const bool fSinHijos = !h.first_child();
         if (p && a.p && a.fSinHijos == fSinHijos && std::strcmp(p, a.p) == 0) return a.s;
-        QString s = TextoXML(h);
+        QString s = p && !fSinHijos ? TextoUtf8XML(p) : TextoXML(h);
         a = {p, fSinHijos, p ? s : QString()};
         return s;
     }
