@@ -457,22 +457,38 @@ json::value XMLaJsonEmpaquetado(const pugi::xml_node& raiz, const json::storage_
     return json::parse(out.Termina().toStdString(), sp, op);
 }
 
-int ProfundidadXML(const pugi::xml_node& n)
+bool MasProfundoXML(const pugi::xml_node& n, int nMax)
 {
-    // pugixml's own walk; a node's type is asked only when it goes deeper
-    // than any element so far (a text node is one below its element).
-    struct TProfundidad : pugi::xml_tree_walker {
-        int nMax = 1;
-        bool for_each(pugi::xml_node& x) override
-        {
-            const int d = depth() + 2;   // n's children have depth 0
-            if (d > nMax && x.type() == pugi::node_element) nMax = d;
-            return true;
+    if (nMax < 1) return true;
+    // Each level takes at least four bytes ("<a/>"): an element whose bytes,
+    // up to the node after it, are too few for the levels left is not walked.
+    struct TNivel {
+        pugi::xml_node x;   // the next child to look at
+        int d;              // its depth
+        ptrdiff_t nFin;     // where its parent's bytes end; -1 unknown
+    };
+    std::vector<TNivel> pila{{n.first_child(), 2, -1}};
+    while (!pila.empty()) {
+        TNivel& l = pila.back();
+        const pugi::xml_node x = l.x;
+        if (!x) {
+            pila.pop_back();
+            continue;
         }
-    } w;
-    pugi::xml_node x = n;
-    x.traverse(w);
-    return w.nMax;
+        const int d = l.d;
+        const pugi::xml_node sig = x.next_sibling();
+        const ptrdiff_t nFin = sig ? sig.offset_debug() : l.nFin;
+        l.x = sig;
+        if (x.type() != pugi::node_element) continue;
+        if (d > nMax) return true;
+        const pugi::xml_node h = x.first_child();
+        if (!h) continue;
+        const ptrdiff_t nIni = x.offset_debug();
+        const bool fAcotado = nIni >= 0 && nFin > nIni;
+        if (fAcotado && (nFin - nIni) / 4 <= nMax - d) continue;
+        pila.push_back({h, d + 1, fAcotado ? nFin : -1});
+    }
+    return false;
 }
 
 void TEstudioQue::CargarTablasXML()
@@ -482,7 +498,7 @@ void TEstudioQue::CargarTablasXML()
     TErrorXML err;
     const qint64 nTamArchivo = QFileInfo(sArchivo).size();
     bool fOk = CargaDocumentoXML(sArchivo, doc, err, false);
-    if (fOk && ProfundidadXML(doc.document_element()) > nProfundidadMaxTablas) {
+    if (fOk && MasProfundoXML(doc.document_element(), nProfundidadMaxTablas)) {
         fOk = false;
         err = TErrorXML();
         err.sMotivo = Tr("El documento está anidado a demasiada profundidad");
