@@ -87,7 +87,7 @@ TValorXML ValorElemento(const pugi::xml_node& c)
     if (!f.next_sibling()) {
         const pugi::xml_node_type t = f.type();
         v.fHoja = t != pugi::node_element;
-        if (EsTexto(f)) v.pTexto = f.value();
+        if (t == pugi::node_pcdata || t == pugi::node_cdata) v.pTexto = f.value();
         else if (v.fHoja) v.pTexto = "";
         return v;
     }
@@ -164,6 +164,26 @@ public:
         }
         *q++ = '"';
         n = size_t(q - buf.get());
+    }
+    // A NUL-terminated string: copied while no byte needs an escape, without
+    // measuring it first.
+    void CadenaC(const char* s)
+    {
+        char* q = buf.get() + n;
+        char* const fin = buf.get() + nBloque - 1;   // room for the closing quote
+        if (q == fin + 1) {
+            Vacia();
+            q = buf.get();
+        }
+        *q++ = '"';
+        const char* p = s;
+        while (q < fin && kSinEscape[static_cast<unsigned char>(*p)]) *q++ = *p++;
+        if (*p == 0 && q <= fin) {
+            *q++ = '"';
+            n = size_t(q - buf.get());
+            return;
+        }
+        Cadena(s);   // longer than the block's room or with an escape: the measured road
     }
     void Vacia()
     {
@@ -309,8 +329,8 @@ private:
     }
     void Cadena(const TValorXML& v)
     {
-        if (v.pTexto) return out.Cadena(v.pTexto);
-        if (!v.n) return out.Cadena(v.a.value());
+        if (v.pTexto) return out.CadenaC(v.pTexto);
+        if (!v.n) return out.CadenaC(v.a.value());
         if (v.fTexto) return out.Cadena(TextoPropio(v.n));
         out.Cadena(Texto(v.n, buffer));
     }
@@ -340,7 +360,7 @@ private:
     bool Reune(const pugi::xml_node& n)
     {
         nMiembros = 0;
-        indice.clear();
+        if (!indice.empty()) indice.clear();
         bool fHojas = true;
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
             Miembro(a.name()).valores.push_back(ValorAtributo(a));
