@@ -248,7 +248,7 @@ private:
     {
         TAnterior& a = anteriores[i];
         const char* p = TextoUnico(h);
-        // An element without children and one of empty CDATA make different empty strings.
+        // Shared only with a text read the same way (no child, or one text node).
         const bool fSinHijos = !h.first_child();
         if (p && a.p && a.fSinHijos == fSinHijos && std::strcmp(p, a.p) == 0) return a.s;
         QString s = p && !fSinHijos ? TextoUtf8XML(p) : TextoXML(h);
