@@ -1,6 +1,7 @@
 // The legacy reader against a plain pugixml parse of the same bytes: a study
 // file of many quotas (the quota grouping timed apart), a tablas.xml of many
-// records, and many page-pass answer fields. Per-node cost is reported as items per second.
+// records, and many page-pass answer fields. Per-node cost is reported as items per second;
+// "faltas" is the page faults per iteration, steadier than wall time on a busy machine.
 #include "EntornoLegadoBench.h"
 #include "legacy/CargaXML.h"
 #include "legacy/DocumentoXML.h"
@@ -11,12 +12,31 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
+#include <sys/resource.h>
 
 namespace {
 
 QString Ruta(const QString& s) { return RutaEstudioBench(QStringLiteral("BEN"), s); }
 
 void Prepara() { PreparaBenchLegado(QStringLiteral("BEN")); }
+
+long FaltasPagina()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt + r.ru_majflt;
+}
+
+// Page faults since n0, per iteration, and the items processed.
+void Cierra(benchmark::State& st, long n0)
+{
+    st.counters["faltas"] = benchmark::Counter(double(FaltasPagina() - n0), benchmark::Counter::kAvgIterations);
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+// The parse options of the legacy reader: the study file keeps white-space text.
+constexpr unsigned nOpcionesEstudio = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata;
+constexpr unsigned nOpcionesTablas = pugi::parse_default | pugi::parse_doctype;
 
 QByteArray KrxCuotas(int n)
 {
@@ -47,28 +67,49 @@ void Escribe(const QString& s, const QByteArray& b)
     f.write(b);
 }
 
-void PugiSolo(benchmark::State& st, const QByteArray& b)
+void PugiSolo(benchmark::State& st, const QByteArray& b, unsigned nOpciones = pugi::parse_default,
+              pugi::xml_encoding cod = pugi::encoding_auto)
 {
+    const long n0 = FaltasPagina();
     for (auto _ : st) {
         pugi::xml_document d;
-        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size())));
+        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size()), nOpciones, cod));
     }
-    st.SetItemsProcessed(st.iterations() * st.range(0));
+    Cierra(st, n0);
 }
 
-void BM_PugiCuotas(benchmark::State& st) { PugiSolo(st, KrxCuotas(int(st.range(0)))); }
-void BM_PugiTablas(benchmark::State& st) { PugiSolo(st, TablasXML(int(st.range(0)))); }
+// The bytes in memory, parsed as the study file is (BM_LeeCuotas).
+void BM_PugiCuotas(benchmark::State& st)
+{
+    PugiSolo(st, KrxCuotas(int(st.range(0))), nOpcionesEstudio, pugi::encoding_utf8);
+}
+
+// The file read and parsed as the reader does (BM_TablasXML): read whole into
+// a buffer, parsed in place.
+void BM_PugiTablas(benchmark::State& st)
+{
+    Prepara();
+    Escribe(Ruta(QStringLiteral("tablas.xml")), TablasXML(int(st.range(0))));
+    const std::string sRuta = Ruta(QStringLiteral("tablas.xml")).toStdString();
+    const long n0 = FaltasPagina();
+    for (auto _ : st) {
+        pugi::xml_document d;
+        benchmark::DoNotOptimize(d.load_file(sRuta.c_str(), nOpcionesTablas, pugi::encoding_utf8));
+    }
+    Cierra(st, n0);
+}
 
 // The whole load, grouping included; the grouping alone is measured below.
 void BM_KrxCuotas(benchmark::State& st)
 {
     Prepara();
     Escribe(Ruta(QStringLiteral("BEN.krx")), KrxCuotas(int(st.range(0))));
+    const long n0 = FaltasPagina();
     for (auto _ : st) {
         EstudioNuevoBench();
         benchmark::DoNotOptimize(CargaEstudioXML(Ruta(QStringLiteral("BEN.krx"))));
     }
-    st.SetItemsProcessed(st.iterations() * st.range(0));
+    Cierra(st, n0);
 }
 
 // Each iteration on a fresh study (not timed): the bytes parsed, then
@@ -77,6 +118,7 @@ template <class F>
 void LeeDocumento(benchmark::State& st, const QByteArray& b, F&& lee)
 {
     Prepara();
+    const long n0 = FaltasPagina();
     for (auto _ : st) {
         st.PauseTiming();
         EstudioNuevoBench();
@@ -87,7 +129,7 @@ void LeeDocumento(benchmark::State& st, const QByteArray& b, F&& lee)
         TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
         lee(c, d);
     }
-    st.SetItemsProcessed(st.iterations() * st.range(0));
+    Cierra(st, n0);
 }
 
 // The read alone: the bytes parsed and the quota section read.
@@ -106,8 +148,9 @@ void BM_AgrupaCuotas(benchmark::State& st)
     EstudioNuevoBench();
     CargaEstudioXML(Ruta(QStringLiteral("BEN.krx")));
     TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+    const long n0 = FaltasPagina();
     for (auto _ : st) AgrupaCuotasXML(c);
-    st.SetItemsProcessed(st.iterations() * st.range(0));
+    Cierra(st, n0);
 }
 
 void BM_TablasXML(benchmark::State& st)
@@ -116,11 +159,12 @@ void BM_TablasXML(benchmark::State& st)
     Escribe(Ruta(QStringLiteral("tablas.xml")), TablasXML(int(st.range(0))));
     if (!DameEstudio()) NuevoEstudio(QStringLiteral("Sin título"));
     PonCarpetaEstudio(Ruta(QString()));
+    const long n0 = FaltasPagina();
     for (auto _ : st) {
         DameEstudio()->ListTablasXML.Clear();
         DameEstudio()->CargarTablasXML();
     }
-    st.SetItemsProcessed(st.iterations() * st.range(0));
+    Cierra(st, n0);
 }
 
 // Page-pass field elements with 10 codes, 3 jumps and 2 default values each;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
@@ -86,7 +87,7 @@ TValorXML ValorElemento(const pugi::xml_node& c)
     if (!f.next_sibling()) {
         const pugi::xml_node_type t = f.type();
         v.fHoja = t != pugi::node_element;
-        if (EsTexto(f)) v.pTexto = f.value();
+        if (t == pugi::node_pcdata || t == pugi::node_cdata) v.pTexto = f.value();
         else if (v.fHoja) v.pTexto = "";
         return v;
     }
@@ -99,12 +100,15 @@ struct TMiembroXML {
     std::vector<TValorXML> valores;
 };
 
-enum class TPiezaXML : unsigned char { Abre, Cierra, AbreLista, CierraLista, Clave, Valor, Clave2, Campos };
+// Valores: the values of one member of the element, one at a time, as
+// children of the role in v.papel.
+enum class TPiezaXML : unsigned char { Abre, Cierra, AbreLista, CierraLista, Clave, Valor, Clave2, Campos, Valores };
 struct TPiezaJson {
     TPiezaXML p;
     bool fComa;           // a comma before it
     std::string_view k;   // of a key
     TValorXML v;
+    std::uint32_t iMiembro = 0, j = 0;   // of Valores: the member, the next value
 };
 
 // Bytes that a JSON string keeps as they are.
@@ -115,11 +119,18 @@ constexpr auto kSinEscape = [] {
 }();
 
 // The JSON text gathered here while its strings need no escape, handed to
-// the text in blocks; any other string goes to the text's own escaping.
+// the text in blocks; any other string goes to the text's own escaping. Into
+// a QString, the text goes through pieces of about nTrozo bytes, so that no
+// copy of the whole text is made on the way.
 class TSalidaEmpaquetada {
 public:
-    explicit TSalidaEmpaquetada(TTextoJsonAscii& out) : out(out), buf(new char[nBloque]) {}
-    ~TSalidaEmpaquetada() { Vacia(); }
+    explicit TSalidaEmpaquetada(TTextoJsonAscii& out) : out(&out), buf(new char[nBloque]) {}
+    explicit TSalidaEmpaquetada(QString& texto)
+        : texto(&texto), trozo(std::make_unique<TTextoJsonAscii>(nTrozo + nBloque)), out(trozo.get()),
+          buf(new char[nBloque])
+    {
+    }
+    ~TSalidaEmpaquetada() { Termina(); }
     TSalidaEmpaquetada(const TSalidaEmpaquetada&) = delete;
     TSalidaEmpaquetada& operator=(const TSalidaEmpaquetada&) = delete;
     void Pon(char c)
@@ -131,7 +142,7 @@ public:
     {
         if (s.size() > nBloque - n) {
             Vacia();
-            if (s.size() > nBloque) return out.Pon(s);
+            if (s.size() > nBloque) return Directo(s.size(), [&] { out->Pon(s); });
         }
         std::memcpy(buf.get() + n, s.data(), s.size());
         n += s.size();
@@ -140,32 +151,84 @@ public:
     {
         if (s.size() + 2 > nBloque - n) {
             Vacia();
-            if (s.size() + 2 > nBloque) return out.Cadena(s);
+            if (s.size() + 2 > nBloque) return Escapada(s);
         }
         char* q = buf.get() + n;
         *q++ = '"';
         for (const char c : s) {
             if (!kSinEscape[static_cast<unsigned char>(c)]) {
                 Vacia();
-                return out.Cadena(s);
+                return Escapada(s);
             }
             *q++ = c;
         }
         *q++ = '"';
         n = size_t(q - buf.get());
     }
+    // A NUL-terminated string: copied while no byte needs an escape, without
+    // measuring it first.
+    void CadenaC(const char* s)
+    {
+        char* q = buf.get() + n;
+        char* const fin = buf.get() + nBloque - 1;   // room for the closing quote
+        if (q == fin + 1) {
+            Vacia();
+            q = buf.get();
+        }
+        *q++ = '"';
+        const char* p = s;
+        while (q < fin && kSinEscape[static_cast<unsigned char>(*p)]) *q++ = *p++;
+        if (*p == 0 && q <= fin) {
+            *q++ = '"';
+            n = size_t(q - buf.get());
+            return;
+        }
+        Cadena(s);   // longer than the block's room or with an escape: the measured road
+    }
     void Vacia()
     {
         if (n == 0) return;
-        out.Pon(std::string_view(buf.get(), n));
+        const size_t nBloqueLleno = n;
         n = 0;
+        Directo(nBloqueLleno, [&] { out->Pon(std::string_view(buf.get(), nBloqueLleno)); });
+    }
+    // Everything written handed on.
+    void Termina()
+    {
+        Vacia();
+        if (texto && nEnTrozo > 0) Pasa();
     }
 
 private:
     static constexpr size_t nBloque = 64 * 1024;
-    TTextoJsonAscii& out;
+    static constexpr size_t nTrozo = 256 * 1024;
+    // At most nMax bytes written straight to out by f.
+    template <class F>
+    void Directo(size_t nMax, F&& f)
+    {
+        f();
+        nEnTrozo += nMax;
+        if (texto && nEnTrozo >= nTrozo) Pasa();
+    }
+    void Escapada(std::string_view s)
+    {
+        Directo(6 * s.size() + 2, [&] { out->Cadena(s); });
+    }
+    // The piece of text appended to texto, a new one begun.
+    void Pasa()
+    {
+        const QByteArray b = trozo->Termina();
+        texto->append(QLatin1StringView(b.constData(), b.size()));
+        trozo = std::make_unique<TTextoJsonAscii>(nTrozo + nBloque);
+        out = trozo.get();
+        nEnTrozo = 0;
+    }
+    QString* texto = nullptr;
+    std::unique_ptr<TTextoJsonAscii> trozo;   // the piece being written, into texto
+    TTextoJsonAscii* out;
     std::unique_ptr<char[]> buf;
-    size_t n = 0;   // bytes in buf
+    size_t n = 0;          // bytes in buf
+    size_t nEnTrozo = 0;   // at most the bytes given to out since the last piece
 };
 
 // The packed JSON text of elements, written straight from the document: each
@@ -175,7 +238,8 @@ private:
 // recursing.
 class TEscritorEmpaquetado {
 public:
-    TEscritorEmpaquetado(TTextoJsonAscii& out, std::string_view sCampos = {}, bool fReglaId = false)
+    template <class T>
+    explicit TEscritorEmpaquetado(T& out, std::string_view sCampos = {}, bool fReglaId = false)
         : out(out), sCampos(sCampos), fReglaId(fReglaId)
     {
     }
@@ -183,34 +247,51 @@ public:
     {
         if (!v.n || v.fTexto || v.fHoja || SoloTexto(v.n)) {
             Cadena(v);
-            out.Vacia();
+            out.Termina();
             return;
         }
+        // Each open element keeps its members, which its pieces name; the
+        // next element gathers into members set free before.
         struct TMarco {
             size_t ini, i, fin;
+            std::vector<TMiembroXML> miembros;
         };
         std::vector<TMarco> pila;
+        std::vector<std::vector<TMiembroXML>> libres;
         auto abre = [&](const TValorXML& x) {
             if (Reune(x.n)) {
                 TDirecto d{*this};
                 Recorre(x.papel, d);
                 return;
             }
-            // A large element (a table of many records) takes the room of
-            // its pieces at once instead of growing by doubling.
             const size_t i = piezas.size();
-            const size_t nNecesarias = i + nHijos + 3 * nMiembros + 4;
-            if (nNecesarias > piezas.capacity()) piezas.reserve(std::max(nNecesarias, 2 * piezas.capacity()));
             TApila a{piezas};
             Recorre(x.papel, a);
-            pila.push_back({i, i, piezas.size()});
+            pila.push_back({i, i, piezas.size(), std::move(miembros)});
+            miembros.clear();
+            if (!libres.empty()) {
+                miembros = std::move(libres.back());
+                libres.pop_back();
+            }
         };
         abre(v);
         while (!pila.empty()) {
             TMarco& m = pila.back();
             if (m.i == m.fin) {
                 piezas.resize(m.ini);
+                libres.push_back(std::move(m.miembros));
                 pila.pop_back();
+                continue;
+            }
+            if (TPiezaJson& pv = piezas[m.i]; pv.p == TPiezaXML::Valores) {
+                const std::vector<TValorXML>& valores = m.miembros[pv.iMiembro].valores;
+                const std::uint32_t j = pv.j++;
+                if (pv.j == valores.size()) ++m.i;
+                TValorXML x = valores[j];
+                x.papel = pv.v.papel;
+                if (j > 0) out.Pon(',');
+                if (EsCadena(x)) Cadena(x);
+                else abre(x);
                 continue;
             }
             const TPiezaJson p = piezas[m.i++];
@@ -227,9 +308,10 @@ public:
                 if (EsCadena(p.v)) Cadena(p.v);
                 else abre(p.v);
                 break;
+            case TPiezaXML::Valores: break;
             }
         }
-        out.Vacia();
+        out.Termina();
     }
 
 private:
@@ -247,8 +329,8 @@ private:
     }
     void Cadena(const TValorXML& v)
     {
-        if (v.pTexto) return out.Cadena(v.pTexto);
-        if (!v.n) return out.Cadena(v.a.value());
+        if (v.pTexto) return out.CadenaC(v.pTexto);
+        if (!v.n) return out.CadenaC(v.a.value());
         if (v.fTexto) return out.Cadena(TextoPropio(v.n));
         out.Cadena(Texto(v.n, buffer));
     }
@@ -278,19 +360,17 @@ private:
     bool Reune(const pugi::xml_node& n)
     {
         nMiembros = 0;
-        indice.clear();
+        if (!indice.empty()) indice.clear();
         bool fHojas = true;
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
             Miembro(a.name()).valores.push_back(ValorAtributo(a));
         bool fTextoPropio = false;
-        nHijos = 0;
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             const pugi::xml_node_type t = c.type();
             if (t == pugi::node_element) {
                 const TValorXML v = ValorElemento(c);
                 fHojas = fHojas && v.fHoja;
                 Miembro(c.name()).valores.push_back(v);
-                ++nHijos;
             } else if (!fTextoPropio && (t == pugi::node_pcdata || t == pugi::node_cdata)) {
                 fTextoPropio = std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos;
             }
@@ -320,10 +400,7 @@ private:
             const TPapelXML hijo = papel == TPapelXML::Tabla && fReglaId && m.k == "registro" ? TPapelXML::Registro
                                                                                               : TPapelXML::Otro;
             if (m.valores.size() > 1) s.Pieza(TPiezaXML::AbreLista, false);
-            for (size_t j = 0; j < m.valores.size(); ++j) {
-                m.valores[j].papel = hijo;
-                s.Pieza(TPiezaXML::Valor, j > 0, {}, &m.valores[j]);
-            }
+            s.Valores(i, hijo);
             if (m.valores.size() > 1) s.Pieza(TPiezaXML::CierraLista, false);
         }
         if (papel == TPapelXML::Tabla && !fCampos) {
@@ -337,6 +414,12 @@ private:
         void Pieza(TPiezaXML p, bool fComa, std::string_view k = {}, const TValorXML* v = nullptr)
         {
             piezas.push_back({p, fComa, k, v ? *v : TValorXML()});
+        }
+        void Valores(size_t iMiembro, TPapelXML hijo)
+        {
+            TValorXML v;
+            v.papel = hijo;
+            piezas.push_back({TPiezaXML::Valores, false, {}, v, std::uint32_t(iMiembro), 0});
         }
     };
     // Every value a string: written as it comes.
@@ -354,6 +437,15 @@ private:
             case TPiezaXML::Clave: e.Clave(k); break;
             case TPiezaXML::Clave2: e.Clave2(*v); break;
             case TPiezaXML::Valor: e.Cadena(*v); break;
+            case TPiezaXML::Valores: break;
+            }
+        }
+        void Valores(size_t iMiembro, TPapelXML)
+        {
+            const std::vector<TValorXML>& valores = e.miembros[iMiembro].valores;
+            for (size_t j = 0; j < valores.size(); ++j) {
+                if (j > 0) e.out.Pon(',');
+                e.Cadena(valores[j]);
             }
         }
     };
@@ -364,7 +456,6 @@ private:
     std::vector<TPiezaJson> piezas;
     std::vector<TMiembroXML> miembros;   // of the element being split, nMiembros in use
     size_t nMiembros = 0;
-    size_t nHijos = 0;   // child elements of the element gathered
     std::unordered_map<std::string_view, size_t> indice;   // by name, when there are many
     std::string buffer;
 };
@@ -386,22 +477,38 @@ json::value XMLaJsonEmpaquetado(const pugi::xml_node& raiz, const json::storage_
     return json::parse(out.Termina().toStdString(), sp, op);
 }
 
-int ProfundidadXML(const pugi::xml_node& n)
+bool MasProfundoXML(const pugi::xml_node& n, int nMax)
 {
-    // pugixml's own walk; a node's type is asked only when it goes deeper
-    // than any element so far (a text node is one below its element).
-    struct TProfundidad : pugi::xml_tree_walker {
-        int nMax = 1;
-        bool for_each(pugi::xml_node& x) override
-        {
-            const int d = depth() + 2;   // n's children have depth 0
-            if (d > nMax && x.type() == pugi::node_element) nMax = d;
-            return true;
+    if (nMax < 1) return true;
+    // Each level takes at least four bytes ("<a/>"): an element whose bytes,
+    // up to the node after it, are too few for the levels left is not walked.
+    struct TNivel {
+        pugi::xml_node x;   // the next child to look at
+        int d;              // its depth
+        ptrdiff_t nFin;     // where its parent's bytes end; -1 unknown
+    };
+    std::vector<TNivel> pila{{n.first_child(), 2, -1}};
+    while (!pila.empty()) {
+        TNivel& l = pila.back();
+        const pugi::xml_node x = l.x;
+        if (!x) {
+            pila.pop_back();
+            continue;
         }
-    } w;
-    pugi::xml_node x = n;
-    x.traverse(w);
-    return w.nMax;
+        const int d = l.d;
+        const pugi::xml_node sig = x.next_sibling();
+        const ptrdiff_t nFin = sig ? sig.offset_debug() : l.nFin;
+        l.x = sig;
+        if (x.type() != pugi::node_element) continue;
+        if (d > nMax) return true;
+        const pugi::xml_node h = x.first_child();
+        if (!h) continue;
+        const ptrdiff_t nIni = x.offset_debug();
+        const bool fAcotado = nIni >= 0 && nFin > nIni;
+        if (fAcotado && (nFin - nIni) / 4 <= nMax - d) continue;
+        pila.push_back({h, d + 1, fAcotado ? nFin : -1});
+    }
+    return false;
 }
 
 void TEstudioQue::CargarTablasXML()
@@ -411,7 +518,7 @@ void TEstudioQue::CargarTablasXML()
     TErrorXML err;
     const qint64 nTamArchivo = QFileInfo(sArchivo).size();
     bool fOk = CargaDocumentoXML(sArchivo, doc, err, false);
-    if (fOk && ProfundidadXML(doc.document_element()) > nProfundidadMaxTablas) {
+    if (fOk && MasProfundoXML(doc.document_element(), nProfundidadMaxTablas)) {
         fOk = false;
         err = TErrorXML();
         err.sMotivo = Tr("El documento está anidado a demasiada profundidad");
@@ -475,11 +582,13 @@ void TEstudioQue::CargarTablasXML()
         pugi::xml_node sig = n.next_sibling();
         while (sig && sig.type() != pugi::node_element) sig = sig.next_sibling();
         const ptrdiff_t nIni = n.offset_debug(), nFin = sig ? sig.offset_debug() : ptrdiff_t(nTamArchivo);
-        TTextoJsonAscii out(nIni >= 0 && nFin > nIni ? qsizetype(nFin - nIni) : 256);
-        TEscritorEmpaquetado(out, std::string_view(sCampos.constData(), size_t(sCampos.size())),
+        QString sXML;
+        sXML.reserve(nIni >= 0 && nFin > nIni ? qsizetype(nFin - nIni) : 256);
+        TEscritorEmpaquetado(sXML, std::string_view(sCampos.constData(), size_t(sCampos.size())),
                              pTabla->slCampos.contains(QStringLiteral("id")))
             .Escribe({{}, n, false, TPapelXML::Tabla});
-        pTabla->XML = QString::fromLatin1(out.Termina());
+        sXML.squeeze();
+        pTabla->XML = std::move(sXML);
     }
     for (TTablaLeida& l : tablas) {
         auto t = std::make_unique<TTablaXML>();

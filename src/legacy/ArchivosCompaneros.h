@@ -14,5 +14,5 @@ inline constexpr int nProfundidadMaxTablas = 256;
 // met twice in one parent makes an array, attributes first. Iterative.
 json::value XMLaJsonEmpaquetado(const pugi::xml_node& n, const json::storage_ptr& sp = {});
 
-// The deepest element nesting below n (n itself is 1).
-int ProfundidadXML(const pugi::xml_node& n);
+// Whether an element below n lies deeper than nMax (n itself is at 1).
+bool MasProfundoXML(const pugi::xml_node& n, int nMax);

@@ -247,18 +247,21 @@ std::string TextoXMLUtf8(const pugi::xml_node& n)
     return s;
 }
 
-namespace {
-// A NUL-terminated UTF-8 text; ASCII (the usual legacy text) takes the
-// cheaper Latin-1 conversion, which gives the same characters.
-QString DeUtf8(const char* p)
+QString TextoUtf8XML(const char* p)
 {
-    unsigned char nAlto = 0;
-    const char* q = p;
-    for (; *q; ++q) nAlto |= static_cast<unsigned char>(*q);
-    const qsizetype n = q - p;
-    return nAlto & 0x80 ? QString::fromUtf8(p, n) : QString::fromLatin1(p, n);
+    // ASCII (the usual legacy text) takes the cheaper Latin-1 conversion,
+    // which gives the same characters.
+    const size_t n = std::strlen(p);
+    std::uint64_t nAlto = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        nAlto |= w;
+    }
+    for (; i < n; ++i) nAlto |= static_cast<unsigned char>(p[i]);
+    return nAlto & 0x8080808080808080ull ? QString::fromUtf8(p, qsizetype(n)) : QString::fromLatin1(p, qsizetype(n));
 }
-}   // namespace
 
 QString TextoXML(const pugi::xml_node& n)
 {
@@ -266,7 +269,7 @@ QString TextoXML(const pugi::xml_node& n)
     const pugi::xml_node c = n.first_child();
     if (!c && n.type() == pugi::node_element) return QString::fromUtf8("", 0);
     if (c && !c.next_sibling() && (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata))
-        return DeUtf8(c.value());
+        return TextoUtf8XML(c.value());
     const std::string s = TextoXMLUtf8(n);
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }

@@ -73,4 +73,6 @@ bool CargaDocumentoXMLBytes(const QByteArray& bytes, pugi::xml_document& doc, TE
 // included, in document order.
 QString TextoXML(const pugi::xml_node& n);
 std::string TextoXMLUtf8(const pugi::xml_node& n);
+// The QString of a NUL-terminated UTF-8 text, as TextoXML gives a text node's.
+QString TextoUtf8XML(const char* p);
 inline QString NombreXML(const pugi::xml_node& n) { return QString::fromUtf8(n.name()); }

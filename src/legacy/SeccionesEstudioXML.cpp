@@ -6,6 +6,7 @@
 #include "common/FormatoRegional.h"
 #include "common/Progreso.h"
 #include "editing/AlmacenCuotas.h"
+#include "legacy/DocumentoXML.h"
 #include "model/EstudioActual.h"
 #include "model/GlobalesArchivo.h"
 #include "model/GlobalesModelo.h"
@@ -13,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cstring>
 
 namespace {
 
@@ -190,21 +192,96 @@ void CargaProtocoloXML(TCargaXML& c)
         true);
 }
 
+namespace {
+
+// A quota's texts in one walk over its children. A text equal to the same
+// text of the quota before (the SQL texts mostly are) shares its string.
+class TLectorCuotasXML {
+public:
+    explicit TLectorCuotasXML(TEstudioQue& e) : e(e) {}
+    void Lee(const pugi::xml_node& n)
+    {
+        auto q = std::make_unique<TCuotas>();
+        TCuotas& k = *q;
+        e.ListaCuotas.Add(std::move(q));
+        e.ilCuota.Add(0);
+        e.ilCuotaReal.Add(0);
+        pugi::xml_node_struct* hallados[nCampos] = {};
+        unsigned nHallados = 0;
+        for (pugi::xml_node h = n.first_child(); h && nHallados < nCampos; h = h.next_sibling()) {
+            if (h.type() != pugi::node_element) continue;
+            const int i = Campo(h.name());
+            if (i >= 0 && !hallados[i]) {
+                hallados[i] = h.internal_object();
+                ++nHallados;
+            }
+        }
+        QString* destinos[nCampos] = {&k.sCondicion, &k.sDescrip, &k.SqlCuota, &k.Sqltabaux};
+        for (int i = 0; i < nCampos; ++i) {
+            if (!hallados[i]) throw ECargaXML(RutaXML(n, aNombres[i]), QString(), false);
+            *destinos[i] = Texto(i, pugi::xml_node(hallados[i]));
+        }
+        k.nSistema = 0;
+        k.nTipo = 2;
+    }
+
+private:
+    static constexpr int nCampos = 4;
+    static constexpr std::string_view aNombres[nCampos] = {"cond_cuota", "desc_cuota", "sql_cuota", "sql_tab_aux"};
+    static int Campo(const char* s)
+    {
+        if (s[0] == 'c') return std::strcmp(s, "cond_cuota") == 0 ? 0 : -1;
+        if (s[0] == 'd') return std::strcmp(s, "desc_cuota") == 0 ? 1 : -1;
+        if (s[0] != 's') return -1;
+        if (std::strcmp(s, "sql_cuota") == 0) return 2;
+        return std::strcmp(s, "sql_tab_aux") == 0 ? 3 : -1;
+    }
+    // The element's one text node, "" when it has no child, null otherwise.
+    static const char* TextoUnico(const pugi::xml_node& h)
+    {
+        const pugi::xml_node t = h.first_child();
+        if (!t) return "";
+        if (t.next_sibling() || (t.type() != pugi::node_pcdata && t.type() != pugi::node_cdata)) return nullptr;
+        return t.value();
+    }
+    QString Texto(int i, const pugi::xml_node& h)
+    {
+        TAnterior& a = anteriores[i];
+        const char* p = TextoUnico(h);
+        // Shared only with a text read the same way (no child, or one text node).
+        const bool fSinHijos = !h.first_child();
+        if (p && a.p && a.fSinHijos == fSinHijos && std::strcmp(p, a.p) == 0) return a.s;
+        QString s = p && !fSinHijos ? TextoUtf8XML(p) : TextoXML(h);
+        a = {p, fSinHijos, p ? s : QString()};
+        return s;
+    }
+    struct TAnterior {
+        const char* p = nullptr;   // its text's bytes; null: none to share
+        bool fSinHijos = false;
+        QString s;
+    };
+    TEstudioQue& e;
+    TAnterior anteriores[nCampos];
+};
+
+}   // namespace
+
 void CargaCuotasXML(TCargaXML& c)
 {
     LineaCargaLog(QStringLiteral("Carga de cuotas"));
-    for (const pugi::xml_node& n : NodosXML(Doc(c), R("cuotas/*"))) {
-        auto q = std::make_unique<TCuotas>();
-        TCuotas& k = *q;
-        c.e.ListaCuotas.Add(std::move(q));
-        c.e.ilCuota.Add(0);
-        c.e.ilCuotaReal.Add(0);
-        LeerTextosHijosXML(n, {{"cond_cuota", &k.sCondicion},
-                               {"desc_cuota", &k.sDescrip},
-                               {"sql_cuota", &k.SqlCuota},
-                               {"sql_tab_aux", &k.Sqltabaux}});
-        k.nSistema = 0;
-        k.nTipo = 2;
+    // The elements of cuotas/* read as the walk meets them, in document order.
+    TLectorCuotasXML l(c.e);
+    auto elemento = [](const pugi::xml_node& x) { return x.type() == pugi::node_element; };
+    for (pugi::xml_node s = Doc(c).child("sulvane"); s; s = s.next_sibling("sulvane")) {
+        if (!elemento(s)) continue;
+        for (pugi::xml_node q = s.child("cuestionario"); q; q = q.next_sibling("cuestionario")) {
+            if (!elemento(q)) continue;
+            for (pugi::xml_node k = q.child("cuotas"); k; k = k.next_sibling("cuotas")) {
+                if (!elemento(k)) continue;
+                for (pugi::xml_node n = k.first_child(); n; n = n.next_sibling())
+                    if (elemento(n)) l.Lee(n);
+            }
+        }
     }
     ProgresoInc();
 }

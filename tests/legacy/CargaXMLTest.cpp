@@ -144,6 +144,59 @@ TEST_F(CargaXML, IdiomasCuotasYVersiones)
     EXPECT_EQ(Est().ListVersiones[0]->version, 3);
 }
 
+TEST_F(CargaXML, TextosDeLasCuotas)
+{
+    // Children in any order, others ignored; text split over several nodes;
+    // a second section read after the first; a processing instruction of the
+    // same name is no section.
+    ASSERT_TRUE(Lee(Krx("<cuotas>\n <cuota><desc_cuota>Hombres</desc_cuota><otro>x</otro><sql_tab_aux/>"
+                        "<cond_cuota>SEXO=1</cond_cuota>\n<sql_cuota>S=1</sql_cuota></cuota><!-- c -->"
+                        "<q><cond_cuota>SEXO=2</cond_cuota><desc_cuota>Mujeres &amp; <![CDATA[ni\xc3\xb1" "as]]>"
+                        "</desc_cuota><sql_cuota>S=1</sql_cuota><sql_tab_aux><![CDATA[]]></sql_tab_aux></q>"
+                        "</cuotas><?cuotas x?><cuotas><cuota><cond_cuota>EDAD=1</cond_cuota><desc_cuota>J\xc3\xb3"
+                        "venes</desc_cuota><sql_cuota>S=12</sql_cuota><sql_tab_aux>T</sql_tab_aux></cuota></cuotas>")))
+        << Est().sErrorCarga.toStdString();
+    const TEstudioQue& e = Est();
+    ASSERT_EQ(e.ListaCuotas.Count(), 3);
+    const char* aEsperados[3][4] = {{"SEXO=1", "Hombres", "S=1", ""},
+                                    {"SEXO=2", "Mujeres & ni\xc3\xb1" "as", "S=1", ""},
+                                    {"EDAD=1", "J\xc3\xb3venes", "S=12", "T"}};
+    for (int i = 0; i < 3; ++i) {
+        const TCuotas& q = *e.ListaCuotas[i];
+        EXPECT_EQ(q.sCondicion, QString::fromUtf8(aEsperados[i][0])) << i;
+        EXPECT_EQ(q.sDescrip, QString::fromUtf8(aEsperados[i][1])) << i;
+        EXPECT_EQ(q.SqlCuota, QString::fromUtf8(aEsperados[i][2])) << i;
+        EXPECT_EQ(q.Sqltabaux, QString::fromUtf8(aEsperados[i][3])) << i;
+        EXPECT_EQ(q.nTipo, 2);
+        EXPECT_EQ(q.nSistema, 0);
+    }
+    EXPECT_EQ(e.ilCuota.Count(), 3);
+    EXPECT_EQ(e.ilCuotaReal.Count(), 3);
+}
+
+TEST_F(CargaXML, CuotaSinTextoQueFalta)
+{
+    // The first name missing, in the order cond, desc, sql, sql_tab_aux.
+    const struct {
+        const char* sCuota;
+        const char* sFalta;
+    } casos[] = {
+        {"<desc_cuota>a</desc_cuota><sql_cuota/><sql_tab_aux/>", "cond_cuota"},
+        {"<cond_cuota>a</cond_cuota><sql_tab_aux/>", "desc_cuota"},
+        {"<cond_cuota>a</cond_cuota><desc_cuota>b</desc_cuota><sql_tab_aux/><cond_cuota>c</cond_cuota>", "sql_cuota"},
+        {"<cond_cuota>a</cond_cuota><desc_cuota>b</desc_cuota><sql_cuota/><?sql_tab_aux?>", "sql_tab_aux"},
+    };
+    const QByteArray sBuena = "<cuota><cond_cuota>a</cond_cuota><desc_cuota>b</desc_cuota><sql_cuota/><sql_tab_aux/>"
+                              "</cuota>";
+    for (const auto& c : casos) {
+        LiberaEstudio();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        EXPECT_FALSE(Lee(Krx("<cuotas>" + sBuena + "<cuota>" + c.sCuota + "</cuota></cuotas>"))) << c.sFalta;
+        const QString sRuta = QStringLiteral("/sulvane/cuestionario/cuotas/cuota/") + QLatin1String(c.sFalta);
+        EXPECT_TRUE(Est().sErrorCarga.contains(u'"' + sRuta + u'"')) << Est().sErrorCarga.toStdString();
+    }
+}
+
 TEST_F(CargaXML, GrupoDeConfiguracionTolerante)
 {
     const QByteArray sCfg = "<configuracion><cuestionario><plantilla>t</plantilla></cuestionario><pregunta>"

@@ -130,6 +130,33 @@ TEST_F(Companeros, TablasQueNoSeLeen)
     }
 }
 
+TEST_F(Companeros, ProfundidadLimiteEntreRegistros)
+{
+    // A chain of levels in as few bytes as they can take, between two
+    // records: 256 levels in all are read, 257 are not.
+    auto cadena = [](int nNiveles, bool fTexto) {
+        QByteArray s;
+        for (int i = 1; i < nNiveles; ++i) s += "<a>";
+        s += fTexto ? "<a>x</a>" : "<a/>";
+        for (int i = 1; i < nNiveles; ++i) s += "</a>";
+        return s;
+    };
+    const struct {
+        int nTotal;   // tablas and T count as two
+        bool fTexto, fLee;
+    } casos[] = {{256, false, true}, {257, false, false}, {256, true, true}, {257, true, false}};
+    for (const auto& c : casos) {
+        mensajes.mensajes.clear();
+        Est().ListTablasXML.Clear();
+        Escribe("<tablas><T><campos><id>5</id></campos><registro><id>1</id></registro><registro>" +
+                    cadena(c.nTotal - 3, c.fTexto) + "</registro><registro><id>2</id></registro></T></tablas>",
+                QStringLiteral("tablas.xml"));
+        Est().CargarTablasXML();
+        EXPECT_EQ(Tabla("T") != nullptr, c.fLee) << c.nTotal << c.fTexto;
+        EXPECT_EQ(mensajes.mensajes.size(), c.fLee ? 0u : 1u) << c.nTotal << c.fTexto;
+    }
+}
+
 TEST_F(Companeros, Pruebas)
 {
     QFile::copy(RutaDatosPrueba(QStringLiteral("krx/proofs.xml")), Carpeta() + QStringLiteral("proofs.xml"));
