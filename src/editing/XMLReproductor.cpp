@@ -74,9 +74,21 @@ void Escapado(std::string& out, char c, bool fAtributo)
 
 void Escapado(std::string& out, const QString& sValor, bool fAtributo)
 {
-    // ASCII, the usual value, without its UTF-8 copy.
-    bool fAscii = true;
-    for (const QChar c : sValor) fAscii = fAscii && c.unicode() < 0x80;
+    // ASCII, the usual value, without its UTF-8 copy; at once when nothing
+    // in it is escaped.
+    bool fAscii = true, fTalCual = true;
+    for (const QChar q : sValor) {
+        const char16_t c = q.unicode();
+        fAscii = fAscii && c < 0x80;
+        fTalCual = fTalCual && c >= 32 && c != '&' && c != '<' && c != (fAtributo ? '"' : '>');
+    }
+    if (fAscii && fTalCual) {
+        const size_t k = out.size();
+        out.resize(k + size_t(sValor.size()));
+        char* p = out.data() + k;
+        for (const QChar c : sValor) *p++ = char(c.unicode());
+        return;
+    }
     if (fAscii) {
         for (const QChar c : sValor) {
             if (c.unicode() == 0) return;

@@ -14,15 +14,94 @@
 #include "model/TVariableQue.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
 namespace {
 
+// The texts of a list of like elements (a shelf's products) that repeat the
+// value the row read from the element before share its string.
+struct TRepetidosXML {
+    static constexpr size_t nFilas = 16;
+    const char* aValor[nFilas] = {};
+    QString aTexto[nFilas];
+};
+
+// The leading rows of t that need neither the table reader's lists nor its
+// conversions, read straight from n as that reader reads them: attributes
+// (the first of the name) into integers, flags and texts, text lists and
+// item functions. The number of rows read; the table reader takes the rest
+// (a missing attribute, an unusual integer, a row of another kind).
 template <class T>
-void LeeTabla(T& o, const pugi::xml_node& n, TFilasXML<T> t, bool fPag)
+size_t FilasDirectas(T& o, const pugi::xml_node& n, TFilasXML<T> t, TCaminoXML k, TRepetidosXML* r)
 {
-    LeeTablaXML(o, n, t, fPag ? TCaminoXML::Pagina : TCaminoXML::Macro);
+    std::array<pugi::xml_attribute, 16> a;
+    std::array<const char*, 16> aNombre;
+    size_t nAtributos = 0;
+    bool fAtributos = false;
+    size_t i = 0;
+    for (; i < t.size(); ++i) {
+        const TFilaXML<T>& f = t[i];
+        const TLee l = k == TCaminoXML::Macro ? f.lMac : f.lPag;
+        if (l == TLee::No) continue;
+        if (l != TLee::Plana || f.sSi) break;
+        const char* s = k == TCaminoXML::Macro && f.sMac ? f.sMac : f.sPag;
+        if (auto q = std::get_if<TPasoXML<T>>(&f.m)) {
+            (*q)(o, n, k);
+            continue;
+        }
+        if (auto p = std::get_if<TListaTxt<TTXTText> T::*>(&f.m)) {
+            TraduccionesXML(
+                n, s, [&](int nIdioma, const QString& x) { GuardaTxt(o.**p, nIdioma, x); }, false);
+            continue;
+        }
+        if (s[0] != '@') break;
+        if (!fAtributos) {
+            fAtributos = true;
+            for (pugi::xml_attribute b = n.first_attribute(); b; b = b.next_attribute()) {
+                if (nAtributos == a.size()) return i;
+                aNombre[nAtributos] = b.name();
+                a[nAtributos++] = b;
+            }
+        }
+        pugi::xml_attribute b;
+        for (size_t j = 0; j < nAtributos; ++j)
+            if (aNombre[j][0] == s[1] && std::strcmp(aNombre[j], s + 1) == 0) {
+                b = a[j];
+                break;
+            }
+        if (!b) break;
+        const char* v = b.value();
+        if (auto c = std::get_if<QString T::*>(&f.m); c && f.c == TConv::Texto) {
+            if (!r || i >= TRepetidosXML::nFilas) {
+                o.**c = QString::fromUtf8(v);
+            } else {
+                if (!r->aValor[i] || std::strcmp(r->aValor[i], v) != 0) {
+                    r->aTexto[i] = QString::fromUtf8(v);
+                    r->aValor[i] = v;
+                }
+                o.**c = r->aTexto[i];
+            }
+            continue;
+        }
+        if (f.c == TConv::RealReintento || f.c == TConv::RealEntero) break;
+        const auto e = std::get_if<int T::*>(&f.m);
+        const auto g = std::get_if<bool T::*>(&f.m);
+        int nValor = 0;
+        if ((!e && !g) || !EnteroDirecto(v, nValor)) break;
+        if (e) o.**e = nValor;
+        else o.**g = nValor == 1;
+    }
+    return i;
+}
+
+template <class T>
+void LeeTabla(T& o, const pugi::xml_node& n, TFilasXML<T> t, bool fPag, TRepetidosXML* r = nullptr)
+{
+    const TCaminoXML k = fPag ? TCaminoXML::Pagina : TCaminoXML::Macro;
+    const size_t i = FilasDirectas(o, n, t, k, r);
+    if (i < t.size()) LeeTablaXML(o, n, t.subspan(i), k);
 }
 
 // A block that, on the page pass, ends at its own failure; whether it completed.
@@ -258,9 +337,10 @@ constexpr int nAtributosProducto = 11;
 void ProductosXML(TPropsSuper& s, const pugi::xml_node& n, bool fPag)
 {
     const TFilasXML<LS> t = aProducto;
+    TRepetidosXML r;
     for (const pugi::xml_node& e : NodosXML(n, "super/marcas/*")) {
         auto l = std::make_unique<TLineasSuper>();
-        LeeTabla(*l, e, t.first(nAtributosProducto), fPag);
+        LeeTabla(*l, e, t.first(nAtributosProducto), fPag, &r);
         LecturaTolerante([&] { LeeTabla(*l, e, t.subspan(nAtributosProducto), fPag); });
         s.ilLineas.Add(std::move(l));
     }
