@@ -26,6 +26,17 @@ struct TRepetidosXML {
     static constexpr size_t nFilas = 16;
     const char* aValor[nFilas] = {};
     QString aTexto[nFilas];
+
+    // QString::fromUtf8(v) as row (or position) i read it.
+    QString Texto(size_t i, const char* v)
+    {
+        if (i >= nFilas) return QString::fromUtf8(v);
+        if (!aValor[i] || std::strcmp(aValor[i], v) != 0) {
+            aTexto[i] = QString::fromUtf8(v);
+            aValor[i] = v;
+        }
+        return aTexto[i];
+    }
 };
 
 // The leading rows of t that need neither the table reader's lists nor its
@@ -74,15 +85,7 @@ size_t FilasDirectas(T& o, const pugi::xml_node& n, TFilasXML<T> t, TCaminoXML k
         if (!b) break;
         const char* v = b.value();
         if (auto c = std::get_if<QString T::*>(&f.m); c && f.c == TConv::Texto) {
-            if (!r || i >= TRepetidosXML::nFilas) {
-                o.**c = QString::fromUtf8(v);
-            } else {
-                if (!r->aValor[i] || std::strcmp(r->aValor[i], v) != 0) {
-                    r->aTexto[i] = QString::fromUtf8(v);
-                    r->aValor[i] = v;
-                }
-                o.**c = r->aTexto[i];
-            }
+            o.**c = r ? r->Texto(i, v) : QString::fromUtf8(v);
             continue;
         }
         if (f.c == TConv::RealReintento || f.c == TConv::RealEntero) break;
@@ -178,26 +181,50 @@ const TFilaXML<R> aRegla[] = {
     {"regla/fVrulerMaxtext", {}, Txt, &R::fVrulerMaxText},
 };
 
-// Brand i: its four properties, each appended before its value is read.
-void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag)
+// The name of brand i's property s ("marcas", "imagenes", "colores",
+// "textos"); the usual ones made once and shared.
+QString PropiedadMarca(int nTipo, const char* s, int i)
 {
-    const auto prop = [&](const char* s) -> TPropsFlash& {
-        r.ilFlash.Add(std::make_unique<TPropsFlash>());
-        TPropsFlash& p = *r.ilFlash.Last();
+    const auto forma = [&] {
         char b[48];
         const size_t n = std::min(std::strlen(s), size_t(32));
         std::memcpy(b, s, n);
         const auto f = std::to_chars(b + n, b + sizeof b, i);
-        p.sPropiedad = QString::fromLatin1(b, f.ptr - b);
+        return QString::fromLatin1(b, f.ptr - b);
+    };
+    constexpr int nHechos = 64;
+    thread_local QString aHechos[4][nHechos];
+    if (i < 0 || i >= nHechos) return forma();
+    QString& h = aHechos[nTipo][i];
+    if (h.isNull()) h = forma();
+    return h;
+}
+
+// Attribute k of e as LeerAtributoXML reads it; the brands before share a
+// value they repeat.
+QString AtributoMarca(const pugi::xml_node& e, int k, TRepetidosXML& r)
+{
+    pugi::xml_attribute a = e.first_attribute();
+    for (int i = 0; a && i < k; ++i) a = a.next_attribute();
+    return a ? r.Texto(size_t(k), a.value()) : LeerAtributoXML(e, k);
+}
+
+// Brand i: its four properties, each appended before its value is read.
+void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag, TRepetidosXML& rep)
+{
+    const auto prop = [&](int nTipo, const char* s) -> TPropsFlash& {
+        r.ilFlash.Add(std::make_unique<TPropsFlash>());
+        TPropsFlash& p = *r.ilFlash.Last();
+        p.sPropiedad = PropiedadMarca(nTipo, s, i);
         return p;
     };
     const int nDef = IdiomaDefecto();
-    TPropsFlash& m = prop("marcas");
-    m.GuardaProp(nDef, LeerAtributoXML(e, 3));
-    m.sCondicion = LeerAtributoXML(e, 4);
-    prop("imagenes").GuardaProp(nDef, LeerAtributoXML(e, 1));
-    prop("colores").GuardaProp(nDef, LeerAtributoXML(e, 2));
-    TPropsFlash& t = prop("textos");
+    TPropsFlash& m = prop(0, "marcas");
+    m.GuardaProp(nDef, AtributoMarca(e, 3, rep));
+    m.sCondicion = AtributoMarca(e, 4, rep);
+    prop(1, "imagenes").GuardaProp(nDef, AtributoMarca(e, 1, rep));
+    prop(2, "colores").GuardaProp(nDef, AtributoMarca(e, 2, rep));
+    TPropsFlash& t = prop(3, "textos");
     TraduccionesXML(
         e, "texto/*", [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag);
 }
@@ -211,7 +238,8 @@ void ReglaXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool
         if (TEstudioQue* e = DameEstudio(); e && fPag) e->fModificado = true;
         LeeTabla<R>(r, n, aRegla, fPag);
         int i = 0;
-        for (const pugi::xml_node& e : NodosXML(n, "regla/marcas/*")) MarcaRegla(r, e, i++, fPag);
+        TRepetidosXML rep;
+        for (const pugi::xml_node& e : NodosXML(n, "regla/marcas/*")) MarcaRegla(r, e, i++, fPag, rep);
     });
 }
 
