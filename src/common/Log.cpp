@@ -15,6 +15,12 @@
 #include <atomic>
 #include <filesystem>
 #include <system_error>
+#if defined(Q_OS_LINUX)
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 class TLogAbierto {
 public:
@@ -117,18 +123,77 @@ void EscribirArchivoBytes(const QByteArray& bytes, const QString& sArchivo)
         throw EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sArchivo), sArchivo);
 }
 
+namespace {
+// A name of its own per call beside the target: two writers of one file never share it.
+QString NombreTemporal(const QString& sArchivo)
+{
+    static std::atomic<unsigned> nSiguiente{0};
+    return sArchivo + QStringLiteral(".%1-%2.tmp").arg(QCoreApplication::applicationPid()).arg(nSiguiente.fetch_add(1, std::memory_order_relaxed));
+}
+
+EErrorArchivo ErrorEscritura(const QString& sArchivo)
+{
+    return EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sArchivo), sArchivo);
+}
+
+#if defined(Q_OS_LINUX)
+bool EscribeTodo(int fd, const char* p, size_t n)
+{
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        p += k;
+        n -= size_t(k);
+    }
+    return true;
+}
+
+// An unnamed file in the target's folder, written whole and then linked
+// under the target's name (or, when that name is taken, under a temporary
+// one renamed over it): a killed program leaves nothing half-written. False
+// when the system cannot do it here; then nothing was left behind.
+bool EscribeSinNombre(const QByteArray& bytes, const QString& sArchivo)
+{
+    const qsizetype k = sArchivo.lastIndexOf(QLatin1Char('/'));
+    const QByteArray sCarpeta = k < 0 ? QByteArray(".") : k == 0 ? QByteArray("/") : QFile::encodeName(sArchivo.left(k));
+    const int fd = ::open(sCarpeta.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct TCierra {
+        int fd;
+        ~TCierra() { ::close(fd); }
+    } cierra{fd};
+    if (!EscribeTodo(fd, bytes.constData(), size_t(bytes.size()))) throw ErrorEscritura(sArchivo);
+    char sProc[32];
+    std::snprintf(sProc, sizeof sProc, "/proc/self/fd/%d", fd);
+    const QByteArray sDestino = QFile::encodeName(sArchivo);
+    if (::linkat(AT_FDCWD, sProc, AT_FDCWD, sDestino.constData(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) return false;
+    for (int n = 0; n < 9; ++n) {
+        const QByteArray sTemporal = QFile::encodeName(NombreTemporal(sArchivo));
+        if (::linkat(AT_FDCWD, sProc, AT_FDCWD, sTemporal.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        if (::rename(sTemporal.constData(), sDestino.constData()) == 0) return true;
+        ::unlink(sTemporal.constData());
+        throw ErrorEscritura(sArchivo);
+    }
+    throw ErrorEscritura(sArchivo);
+}
+#endif
+}   // namespace
+
 void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArchivo)
 {
-    // A name of its own per call: two writers of one file never share it.
-    static std::atomic<unsigned> nSiguiente{0};
-    const auto error = [&] { return EErrorArchivo(Tr("No se puede escribir el archivo %1").arg(sArchivo), sArchivo); };
+#if defined(Q_OS_LINUX)
+    if (EscribeSinNombre(bytes, sArchivo)) return;
+#endif
     QFile f;
     for (int k = 0;; ++k) {
-        f.setFileName(sArchivo + QStringLiteral(".%1-%2.tmp")
-                                     .arg(QCoreApplication::applicationPid())
-                                     .arg(nSiguiente.fetch_add(1, std::memory_order_relaxed)));
+        f.setFileName(NombreTemporal(sArchivo));
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
-        if (k == 8 || !f.exists()) throw error();
+        if (k == 8 || !f.exists()) throw ErrorEscritura(sArchivo);
     }
     const bool fEscrito = f.write(bytes) == bytes.size();
     f.close();
@@ -137,7 +202,7 @@ void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArch
         std::filesystem::rename(f.fileName().toStdU16String(), sArchivo.toStdU16String(), ec);
     if (!fEscrito || f.error() != QFileDevice::NoError || ec) {
         f.remove();
-        throw error();
+        throw ErrorEscritura(sArchivo);
     }
 }
 

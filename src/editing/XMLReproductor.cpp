@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <pugixml.hpp>
 
@@ -74,9 +75,21 @@ void Escapado(std::string& out, char c, bool fAtributo)
 
 void Escapado(std::string& out, const QString& sValor, bool fAtributo)
 {
-    // ASCII, the usual value, without its UTF-8 copy.
-    bool fAscii = true;
-    for (const QChar c : sValor) fAscii = fAscii && c.unicode() < 0x80;
+    // ASCII, the usual value, without its UTF-8 copy; at once when nothing
+    // in it is escaped.
+    bool fAscii = true, fTalCual = true;
+    for (const QChar q : sValor) {
+        const char16_t c = q.unicode();
+        fAscii = fAscii && c < 0x80;
+        fTalCual = fTalCual && c >= 32 && c != '&' && c != '<' && c != (fAtributo ? '"' : '>');
+    }
+    if (fAscii && fTalCual) {
+        const size_t k = out.size();
+        out.resize(k + size_t(sValor.size()));
+        char* p = out.data() + k;
+        for (const QChar c : sValor) *p++ = char(c.unicode());
+        return;
+    }
     if (fAscii) {
         for (const QChar c : sValor) {
             if (c.unicode() == 0) return;
@@ -91,24 +104,41 @@ void Escapado(std::string& out, const QString& sValor, bool fAtributo)
     }
 }
 
+// ' name="' put together before it is appended.
+char* InicioAtributo(char* b, const char* sNombre, size_t nNombre)
+{
+    *b++ = ' ';
+    std::memcpy(b, sNombre, nNombre);
+    b += nNombre;
+    *b++ = '=';
+    *b++ = '"';
+    return b;
+}
+
 void AtributoDirecto(std::string& out, const char* sNombre, const QString& sValor)
 {
-    out += ' ';
-    out += sNombre;
-    out += "=\"";
+    char b[40];
+    const size_t n = std::strlen(sNombre);
+    if (n > sizeof b - 3) {
+        out.append(" ").append(sNombre).append("=\"");
+    } else {
+        out.append(b, InicioAtributo(b, sNombre, n));
+    }
     Escapado(out, sValor, true);
     out += '"';
 }
 
 void AtributoDirecto(std::string& out, const char* sNombre, qint64 nValor)
 {
-    char b[24];
-    const auto r = std::to_chars(b, b + sizeof b, nValor);
-    out += ' ';
-    out += sNombre;
-    out += "=\"";
-    out.append(b, r.ptr);
-    out += '"';
+    char b[64];
+    const size_t n = std::strlen(sNombre);
+    if (n > sizeof b - 25) {
+        out.append(" ").append(sNombre).append("=\"").append(std::to_string(nValor)).append("\"");
+        return;
+    }
+    char* p = std::to_chars(InicioAtributo(b, sNombre, n), b + sizeof b, nValor).ptr;
+    *p++ = '"';
+    out.append(b, p);
 }
 
 // "<sNombre" and its attributes are written; the element ends with its text,

@@ -14,15 +14,97 @@
 #include "model/TVariableQue.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
 namespace {
 
+// The texts of a list of like elements (a shelf's products) that repeat the
+// value the row read from the element before share its string.
+struct TRepetidosXML {
+    static constexpr size_t nFilas = 16;
+    const char* aValor[nFilas] = {};
+    QString aTexto[nFilas];
+
+    // QString::fromUtf8(v) as row (or position) i read it.
+    QString Texto(size_t i, const char* v)
+    {
+        if (i >= nFilas) return QString::fromUtf8(v);
+        if (!aValor[i] || std::strcmp(aValor[i], v) != 0) {
+            aTexto[i] = QString::fromUtf8(v);
+            aValor[i] = v;
+        }
+        return aTexto[i];
+    }
+};
+
+// The leading rows of t that need neither the table reader's lists nor its
+// conversions, read straight from n as that reader reads them: attributes
+// (the first of the name) into integers, flags and texts, text lists and
+// item functions. The number of rows read; the table reader takes the rest
+// (a missing attribute, an unusual integer, a row of another kind).
 template <class T>
-void LeeTabla(T& o, const pugi::xml_node& n, TFilasXML<T> t, bool fPag)
+size_t FilasDirectas(T& o, const pugi::xml_node& n, TFilasXML<T> t, TCaminoXML k, TRepetidosXML* r)
 {
-    LeeTablaXML(o, n, t, fPag ? TCaminoXML::Pagina : TCaminoXML::Macro);
+    std::array<pugi::xml_attribute, 16> a;
+    std::array<const char*, 16> aNombre;
+    size_t nAtributos = 0;
+    bool fAtributos = false;
+    size_t i = 0;
+    for (; i < t.size(); ++i) {
+        const TFilaXML<T>& f = t[i];
+        const TLee l = k == TCaminoXML::Macro ? f.lMac : f.lPag;
+        if (l == TLee::No) continue;
+        if (l != TLee::Plana || f.sSi) break;
+        const char* s = k == TCaminoXML::Macro && f.sMac ? f.sMac : f.sPag;
+        if (auto q = std::get_if<TPasoXML<T>>(&f.m)) {
+            (*q)(o, n, k);
+            continue;
+        }
+        if (auto p = std::get_if<TListaTxt<TTXTText> T::*>(&f.m)) {
+            TraduccionesXML(
+                n, s, [&](int nIdioma, const QString& x) { GuardaTxt(o.**p, nIdioma, x); }, false);
+            continue;
+        }
+        if (s[0] != '@') break;
+        if (!fAtributos) {
+            fAtributos = true;
+            for (pugi::xml_attribute b = n.first_attribute(); b; b = b.next_attribute()) {
+                if (nAtributos == a.size()) return i;
+                aNombre[nAtributos] = b.name();
+                a[nAtributos++] = b;
+            }
+        }
+        pugi::xml_attribute b;
+        for (size_t j = 0; j < nAtributos; ++j)
+            if (aNombre[j][0] == s[1] && std::strcmp(aNombre[j], s + 1) == 0) {
+                b = a[j];
+                break;
+            }
+        if (!b) break;
+        const char* v = b.value();
+        if (auto c = std::get_if<QString T::*>(&f.m); c && f.c == TConv::Texto) {
+            o.**c = r ? r->Texto(i, v) : QString::fromUtf8(v);
+            continue;
+        }
+        if (f.c == TConv::RealReintento || f.c == TConv::RealEntero) break;
+        const auto e = std::get_if<int T::*>(&f.m);
+        const auto g = std::get_if<bool T::*>(&f.m);
+        int nValor = 0;
+        if ((!e && !g) || !EnteroDirecto(v, nValor)) break;
+        if (e) o.**e = nValor;
+        else o.**g = nValor == 1;
+    }
+    return i;
+}
+
+template <class T>
+void LeeTabla(T& o, const pugi::xml_node& n, TFilasXML<T> t, bool fPag, TRepetidosXML* r = nullptr)
+{
+    const TCaminoXML k = fPag ? TCaminoXML::Pagina : TCaminoXML::Macro;
+    const size_t i = FilasDirectas(o, n, t, k, r);
+    if (i < t.size()) LeeTablaXML(o, n, t.subspan(i), k);
 }
 
 // A block that, on the page pass, ends at its own failure; whether it completed.
@@ -99,26 +181,50 @@ const TFilaXML<R> aRegla[] = {
     {"regla/fVrulerMaxtext", {}, Txt, &R::fVrulerMaxText},
 };
 
-// Brand i: its four properties, each appended before its value is read.
-void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag)
+// The name of brand i's property s ("marcas", "imagenes", "colores",
+// "textos"); the usual ones made once and shared.
+QString PropiedadMarca(int nTipo, const char* s, int i)
 {
-    const auto prop = [&](const char* s) -> TPropsFlash& {
-        r.ilFlash.Add(std::make_unique<TPropsFlash>());
-        TPropsFlash& p = *r.ilFlash.Last();
+    const auto forma = [&] {
         char b[48];
         const size_t n = std::min(std::strlen(s), size_t(32));
         std::memcpy(b, s, n);
         const auto f = std::to_chars(b + n, b + sizeof b, i);
-        p.sPropiedad = QString::fromLatin1(b, f.ptr - b);
+        return QString::fromLatin1(b, f.ptr - b);
+    };
+    constexpr int nHechos = 64;
+    thread_local QString aHechos[4][nHechos];
+    if (i < 0 || i >= nHechos) return forma();
+    QString& h = aHechos[nTipo][i];
+    if (h.isNull()) h = forma();
+    return h;
+}
+
+// Attribute k of e as LeerAtributoXML reads it; the brands before share a
+// value they repeat.
+QString AtributoMarca(const pugi::xml_node& e, int k, TRepetidosXML& r)
+{
+    pugi::xml_attribute a = e.first_attribute();
+    for (int i = 0; a && i < k; ++i) a = a.next_attribute();
+    return a ? r.Texto(size_t(k), a.value()) : LeerAtributoXML(e, k);
+}
+
+// Brand i: its four properties, each appended before its value is read.
+void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag, TRepetidosXML& rep)
+{
+    const auto prop = [&](int nTipo, const char* s) -> TPropsFlash& {
+        r.ilFlash.Add(std::make_unique<TPropsFlash>());
+        TPropsFlash& p = *r.ilFlash.Last();
+        p.sPropiedad = PropiedadMarca(nTipo, s, i);
         return p;
     };
     const int nDef = IdiomaDefecto();
-    TPropsFlash& m = prop("marcas");
-    m.GuardaProp(nDef, LeerAtributoXML(e, 3));
-    m.sCondicion = LeerAtributoXML(e, 4);
-    prop("imagenes").GuardaProp(nDef, LeerAtributoXML(e, 1));
-    prop("colores").GuardaProp(nDef, LeerAtributoXML(e, 2));
-    TPropsFlash& t = prop("textos");
+    TPropsFlash& m = prop(0, "marcas");
+    m.GuardaProp(nDef, AtributoMarca(e, 3, rep));
+    m.sCondicion = AtributoMarca(e, 4, rep);
+    prop(1, "imagenes").GuardaProp(nDef, AtributoMarca(e, 1, rep));
+    prop(2, "colores").GuardaProp(nDef, AtributoMarca(e, 2, rep));
+    TPropsFlash& t = prop(3, "textos");
     TraduccionesXML(
         e, "texto/*", [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag);
 }
@@ -132,7 +238,8 @@ void ReglaXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool
         if (TEstudioQue* e = DameEstudio(); e && fPag) e->fModificado = true;
         LeeTabla<R>(r, n, aRegla, fPag);
         int i = 0;
-        for (const pugi::xml_node& e : NodosXML(n, "regla/marcas/*")) MarcaRegla(r, e, i++, fPag);
+        TRepetidosXML rep;
+        for (const pugi::xml_node& e : NodosXML(n, "regla/marcas/*")) MarcaRegla(r, e, i++, fPag, rep);
     });
 }
 
@@ -258,9 +365,10 @@ constexpr int nAtributosProducto = 11;
 void ProductosXML(TPropsSuper& s, const pugi::xml_node& n, bool fPag)
 {
     const TFilasXML<LS> t = aProducto;
+    TRepetidosXML r;
     for (const pugi::xml_node& e : NodosXML(n, "super/marcas/*")) {
         auto l = std::make_unique<TLineasSuper>();
-        LeeTabla(*l, e, t.first(nAtributosProducto), fPag);
+        LeeTabla(*l, e, t.first(nAtributosProducto), fPag, &r);
         LecturaTolerante([&] { LeeTabla(*l, e, t.subspan(nAtributosProducto), fPag); });
         s.ilLineas.Add(std::move(l));
     }

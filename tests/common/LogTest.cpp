@@ -179,6 +179,21 @@ TEST(BytesArchivo, WithoutWaitWholeOrNothingLeavesNoTemporaryFile)
     EXPECT_TRUE(QDir(dir.Archivo("d.XML")).isEmpty());
 }
 
+// A new file and a replaced one get the permissions of a file the program
+// creates, not those of a private temporary file.
+TEST(BytesArchivo, WithoutWaitFileHasTheUsualPermissions)
+{
+    TCarpetaProgramaTemporal dir;
+    QFile f(dir.Archivo("comun.XML"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EscribirArchivoBytesSinEspera("a", dir.Archivo("f.XML"));
+    EXPECT_EQ(QFile::permissions(dir.Archivo("f.XML")), f.permissions());
+    EscribirArchivoBytesSinEspera("b", dir.Archivo("f.XML"));
+    EXPECT_EQ(QFile::permissions(dir.Archivo("f.XML")), f.permissions());
+    EXPECT_EQ(dir.Leer("f.XML"), QByteArray("b"));
+}
+
 #ifdef Q_OS_UNIX
 // A writer killed at any moment leaves the file whole: one of the versions
 // written, or none when killed before the first.

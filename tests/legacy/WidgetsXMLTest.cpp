@@ -13,6 +13,7 @@
 #include "model/GlobalesArchivo.h"
 #include "common/Log.h"
 #include "editing/Componentes.h"
+#include "editing/IdiomaDefecto.h"
 #include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 
@@ -705,6 +706,85 @@ TEST_F(WidgetsLegado, SupermercadoPorPartes)
         if (c.sFallo && c.fFallaMacro) {
             EXPECT_THROW(Lee(TCaminoXML::Macro, Super(c.sCambio, c.sPor)), ECargaXML) << c.sNombre;
         }
+    }
+}
+
+// Products whose attributes come in another order, twice, in numbers past
+// the usual, with blanks or letters beyond ASCII, and whose values repeat,
+// change and come back: each product keeps its own values.
+TEST_F(WidgetsLegado, ProductosConAtributosEnCualquierForma)
+{
+    struct Producto {
+        QByteArray sAtributos;
+        int balda, ordh;
+        const char *marca, *pre, *ima, *condicion, *ofe;
+    };
+    QByteArray sExtra;
+    for (int i = 0; i < 10; ++i) sExtra += " x" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    const Producto productos[] = {
+        {R"(balda="1" ordh="1" ordv="1" hor="0" ver="0" marca="A" pre="1" ima="x.png" condicion="" ofe="")", 1, 1, "A",
+         "1", "x.png", "", ""},
+        {R"(ofe="" condicion="" ima="x.png" pre="1" marca="B" ver="0" hor="0" ordv="1" ordh="2" balda="1")", 1, 2, "B",
+         "1", "x.png", "", ""},
+        {R"(balda="2" ordh="1" ordv="1" hor="0" ver="0" marca="C" marca="Z" pre="2" ima="y.png" condicion="P1=1" ofe="3" ima="w.png")",
+         2, 1, "C", "2", "y.png", "P1=1", "3"},
+        {R"(balda=" 2 " ordh="+2" ordv="1" hor="0" ver="0" marca="Café" pre="1" ima="x.png" condicion="" ofe="")", 2, 2,
+         "Café", "1", "x.png", "", ""},
+        {R"(balda="3" ordh="1" ordv="1" hor="0" ver="0" marca="D" pre="1" ima="x.png" condicion="" ofe="")" + sExtra, 3, 1,
+         "D", "1", "x.png", "", ""},
+    };
+    QByteArray sMarcas = "<marcas>";
+    for (const Producto& p : productos) sMarcas += "<p " + p.sAtributos + "><etipre>" + T(1, p.marca) + "</etipre></p>";
+    const QByteArray sMala = R"(<p balda="3" ordh="1.5" ordv="1" hor="0" ver="0" marca="E" pre="1" ima="x.png" condicion="" ofe=""/>)";
+    for (const bool fMala : {false, true}) {
+        const char* sNombre = fMala ? "P2" : "P1";
+        const TVariableQue& v = Lee(TCaminoXML::Pagina,
+                                    Bloque("super", aSuper, false, -1, {}, sMarcas + (fMala ? sMala : "") + "</marcas>"),
+                                    sNombre);
+        const TPropsSuper& s = *Widget<S>(const_cast<TVariableQue&>(v));
+        ASSERT_EQ(s.ilLineas.Count(), int(std::size(productos))) << fMala;
+        for (int i = 0; i < s.ilLineas.Count(); ++i) {
+            const Producto& p = productos[i];
+            const TLineasSuper& l = *s.ilLineas[i];
+            EXPECT_EQ(l.balda, p.balda) << i;
+            EXPECT_EQ(l.ordh, p.ordh) << i;
+            EXPECT_EQ(l.marca, QString::fromUtf8(p.marca)) << i;
+            EXPECT_EQ(l.precio, QString::fromUtf8(p.pre)) << i;
+            EXPECT_EQ(l.imagen, QString::fromUtf8(p.ima)) << i;
+            EXPECT_EQ(l.sCondicion, QString::fromUtf8(p.condicion)) << i;
+            EXPECT_EQ(l.oferta, QString::fromUtf8(p.ofe)) << i;
+            EXPECT_EQ(l.RetornaTexto(0, 1), QString::fromUtf8(p.marca)) << i;
+        }
+        // A product whose position is no integer ends the block: no file.
+        EXPECT_EQ(QFile::exists(Carpeta() + sNombre + QStringLiteral(".XML")), !fMala);
+    }
+    // Writing to one product's text leaves the others that shared it.
+    TPropsSuper& s = *Widget<S>(Ultima());
+    s.ilLineas[0]->imagen += QStringLiteral("!");
+    EXPECT_EQ(s.ilLineas[1]->imagen, QStringLiteral("x.png"));
+}
+
+// Many brands: every property named after its brand, the values that
+// repeat or change read for each one.
+TEST_F(WidgetsLegado, MarcasDeLaReglaMasAllaDeLasHabituales)
+{
+    QByteArray sMarcas = "<marcas>";
+    const int nMarcas = 70;
+    for (int i = 0; i < nMarcas; ++i)
+        sMarcas += "<m n=\"0\" img=\"" + QByteArray(i % 3 ? "a.png" : "b.png") + "\" col=\"" + QByteArray::number(i / 10) +
+                   "\" val=\"V\" cnd=\"" + QByteArray(i == 5 ? "P1=1" : "") + "\"><texto>" + T(1, "t") + "</texto></m>";
+    const TVariableQue& v = Lee(TCaminoXML::Pagina, Bloque("regla", aRegla, false, -1, {}, sMarcas + "</marcas>"));
+    const TPropsRegla& r = *v.nRegla;
+    ASSERT_EQ(r.ilFlash.Count(), 4 * nMarcas);
+    EXPECT_EQ(NumMarcasRegla(r), nMarcas);
+    const int nDef = IdiomaDefecto();
+    for (int i = 0; i < nMarcas; ++i) {
+        const QString n = QString::number(i);
+        EXPECT_EQ(r.ilFlash[4 * i]->sPropiedad, QStringLiteral("marcas") + n);
+        EXPECT_EQ(r.ilFlash[4 * i + 3]->sPropiedad, QStringLiteral("textos") + n);
+        EXPECT_EQ(r.ilFlash[4 * i]->sCondicion, i == 5 ? QStringLiteral("P1=1") : QString()) << i;
+        EXPECT_EQ(RetornaTxt(r.ilFlash[4 * i + 1]->ilValores, nDef), i % 3 ? QStringLiteral("a.png") : QStringLiteral("b.png"));
+        EXPECT_EQ(RetornaTxt(r.ilFlash[4 * i + 2]->ilValores, nDef), QString::number(i / 10)) << i;
     }
 }
 
