@@ -290,7 +290,9 @@ TEST_F(MemoCompilacion, ElFlujoYElGuardadoTrasLaComprobacionNoVuelvenACompilarCo
     const std::optional<TCompilado> r = CompilacionGuardada(sCuota);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->fLeeCuotas);
-    EXPECT_FALSE(CompilacionGuardada(U("P1_VARIABLE > 2 O P1_VARIABLE < 0"))->fLeeCuotas);
+    const std::optional<TCompilado> llano = CompilacionGuardada(U("P2_VARIABLE > 100 O P2_VARIABLE < -100"));
+    ASSERT_TRUE(llano);
+    EXPECT_FALSE(llano->fLeeCuotas);
     const quint64 nGuardado = compilaciones(true);
     EXPECT_LT(nGuardado * 10, nGuardadoSin) << nGuardado << " de " << nGuardadoSin;
 }
