@@ -34,22 +34,31 @@ struct TValorDemanda {
     const TMiembroDemanda* begin() const { return pHijos; }
     const TMiembroDemanda* end() const;
     size_t size() const { return nHijos; }
+    bool empty() const { return nHijos == 0; }
+    const TMiembroDemanda& operator[](size_t i) const;
+    const TMiembroDemanda& front() const { return (*this)[0]; }
 };
 struct TMiembroDemanda : TValorDemanda {
     std::string_view clave;   // empty for an array's element
 };
 inline const TMiembroDemanda* TValorDemanda::end() const { return pHijos + nHijos; }
+inline const TMiembroDemanda& TValorDemanda::operator[](size_t i) const { return pHijos[i]; }
 
 // The values of one node, valid while the On-Demand document it was read
 // from lives.
 class TArbolDemanda {
 public:
     const TValorDemanda& Lee(demanda::value& v);
+    // An object's members but those with a key of sin, which are stepped
+    // over unread; bit i of nVistos tells whether sin[i] was met.
+    const TValorDemanda& Lee(demanda::object& o, std::span<const std::string_view> sin, uint32_t& nVistos);
     // The storage given back after an unusually large node.
     void SueltaSiGrande();
 
 private:
     TValorDemanda Valor(demanda::value& v);
+    TValorDemanda Miembros(demanda::object o, std::span<const std::string_view> sin, uint32_t& nVistos);
+    const TValorDemanda& Raiz(const TValorDemanda& r);
     std::vector<TMiembroDemanda> hijos, pila;
     TValorDemanda raiz;
 };
@@ -65,3 +74,6 @@ QString JLeeTexto(const TValorDemanda& o, std::string_view key, const QString& s
 qint64 JLeeEntero(const TValorDemanda& o, std::string_view key, qint64 nDef = 0);
 const TValorDemanda* JObjeto(const TValorDemanda& o, std::string_view key);
 const TValorDemanda* JArray(const TValorDemanda& o, std::string_view key);
+// The text of a string member, escapes decoded, valid until the next call;
+// false when key holds no string.
+bool TextoMiembro(const TValorDemanda& o, std::string_view key, std::string_view& s);
