@@ -29,33 +29,11 @@ bool MismaClave(std::string_view a, std::string_view b)
 }
 
 // A repeated key answers its last value, as in the document parser's object.
-// Members are mostly asked for in the order they were written: without a
-// repeated key the look-up starts after the member found last.
 const TValorDemanda* Busca(const TValorDemanda& o, std::string_view k)
 {
-    if (o.fRepetidas) {
-        for (const TMiembroDemanda* m = o.end(); m != o.begin();)
-            if (--m; MismaClave(m->clave, k)) return m;
-        return nullptr;
-    }
-    const uint32_t n = o.nHijos, nDesde = o.nSiguiente < n ? o.nSiguiente : 0;
-    for (uint32_t i = nDesde; i < n; ++i)
-        if (MismaClave(o.pHijos[i].clave, k)) {
-            o.nSiguiente = i + 1;
-            return &o.pHijos[i];
-        }
-    for (uint32_t i = 0; i < nDesde; ++i)
-        if (MismaClave(o.pHijos[i].clave, k)) {
-            o.nSiguiente = i + 1;
-            return &o.pHijos[i];
-        }
+    for (const TMiembroDemanda* m = o.end(); m != o.begin();)
+        if (--m; MismaClave(m->clave, k)) return m;
     return nullptr;
-}
-
-// A key's bit in an object's mask of the keys met: equal keys share it.
-uint64_t BitClave(std::string_view k)
-{
-    return k.empty() ? 1 : uint64_t(1) << ((k.size() * 7 + uint8_t(k[0]) + uint8_t(k.back()) * 13) & 63);
 }
 
 // Keys that the display, widget and slider-scale readers read from the
@@ -104,7 +82,6 @@ TValorDemanda TArbolDemanda::Miembros(demanda::object o, std::span<const std::st
     TValorDemanda r;
     r.tipo = demanda::json_type::object;
     const size_t nBase = pila.size();
-    uint64_t nClaves = 0;
     for (auto m : o) {
         demanda::field f = DToma(std::move(m));
         const std::string_view k = DToma(f.unescaped_key());
@@ -115,11 +92,6 @@ TValorDemanda TArbolDemanda::Miembros(demanda::object o, std::span<const std::st
                 fSalta = true;
             }
         if (fSalta) continue;
-        if (const uint64_t b = BitClave(k); (nClaves & b) == 0) {
-            nClaves |= b;
-        } else if (!r.fRepetidas) {
-            for (size_t i = nBase; i < pila.size() && !r.fRepetidas; ++i) r.fRepetidas = MismaClave(pila[i].clave, k);
-        }
         const TValorDemanda x = Valor(f.value());
         TMiembroDemanda& h = pila.emplace_back();
         static_cast<TValorDemanda&>(h) = x;

@@ -24,11 +24,9 @@ TVariableQue* CargaVariableDemanda(demanda::value& v, bool fComprobar);
 struct TMiembroDemanda;
 struct TValorDemanda {
     demanda::json_type tipo = demanda::json_type::null;
-    bool fRepetidas = false;                 // an object with a key more than once
     std::string_view token;                  // a scalar's text
     const TMiembroDemanda* pHijos = nullptr; // members or elements
     uint32_t nPrimero = 0, nHijos = 0;
-    mutable uint32_t nSiguiente = 0;         // where a look-up for a member starts
 
     bool is_object() const { return tipo == demanda::json_type::object; }
     bool is_array() const { return tipo == demanda::json_type::array; }
