@@ -6,7 +6,7 @@
 #include "model/TEstudioQue.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
-#include "persistence/VariableDemanda.h"
+#include "common/NodoDemanda.h"
 
 namespace {
 

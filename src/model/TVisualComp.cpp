@@ -4,7 +4,7 @@
 #include "model/TEstilo.h"
 #include "model/TEstudioQue.h"
 #include "common/Traduccion.h"
-#include "persistence/VariableDemanda.h"
+#include "common/NodoDemanda.h"
 
 namespace {
 
