@@ -34,8 +34,9 @@ public:
     void Guardar(json::object& Nodo, bool fImg);
     // Unless fImg, the study's image counter grows. fComprobar checks the
     // conditions and expressions into the study's error list.
-    void Cargar(const json::object& Nodo, bool fImg, bool fComprobar);
-    void Cargar(const json::object& Nodo, bool fImg, bool, bool fComprobar) { Cargar(Nodo, fImg, fComprobar); }
+    // Nodo a document object or an On-Demand node.
+    template <class N> void Cargar(const N& Nodo, bool fImg, bool fComprobar);
+    template <class N> void Cargar(const N& Nodo, bool fImg, bool, bool fComprobar) { Cargar(Nodo, fImg, fComprobar); }
 
 protected:
     bool EscribeClase() const override { return true; }

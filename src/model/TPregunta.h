@@ -83,12 +83,13 @@ public:
                 bool fCambiaNom, bool fEsMacro);
     // The reader's two halves around the fields: the question's own members,
     // then (fReal: its fields came from "varsreal") its condition, texts,
-    // media, item table, display order and background.
-    void CargarCabecera(const json::object& Nodo);
-    void CargarBloques(const json::object& Nodo, bool fReal, bool fEsMacro);
+    // media, item table, display order and background. Nodo a document
+    // object or an On-Demand node.
+    template <class N> void CargarCabecera(const N& Nodo);
+    template <class N> void CargarBloques(const N& Nodo, bool fReal, bool fEsMacro);
     // The display order as a JSON array.
     void GuardarArbol(json::array& Nodo) const;
-    void CargarArbol(const json::array& Nodo);
+    template <class A> void CargarArbol(const A& Nodo);
 
 private:
     std::unique_ptr<TPreguntaExtra> extra;

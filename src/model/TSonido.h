@@ -30,5 +30,5 @@ public:
     using TVisualComp::Guardar;
     void Guardar(json::object& Nodo, bool fSon);
     // Unless fSon, the study's sound counter grows.
-    void Cargar(const json::object& Nodo, bool fSon, bool fComprobar);
+    template <class N> void Cargar(const N& Nodo, bool fSon, bool fComprobar);
 };

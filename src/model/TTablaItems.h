@@ -49,7 +49,8 @@ public:
     // The subtable's node; nCont is its 1-based position among nSubtablas.
     // In a macro template (fEsMacro) conditions that fail are not reported.
     void Guardar(json::object& NodoA, int nCont, int nSubtablas, bool fEsMacro = false);
-    void Cargar(const json::object& JNodo);
+    // JNodo a document object or an On-Demand node.
+    template <class N> void Cargar(const N& JNodo);
 
     QString sNombre;
     TListaTxt<TTXTTIPreg> ilTexto2;
@@ -132,7 +133,7 @@ public:
 
     // The table's node, written into the empty object Nodo of its question.
     void Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro);
-    void Cargar(const json::object& Nodo);
+    template <class N> void Cargar(const N& Nodo);
 
     int nTablaitems = -1;
     QString sNomTabla;

@@ -6,6 +6,7 @@
 #include "model/TEstudioQue.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
+#include "common/NodoDemanda.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ void TTexto::Borraidioma(int nIdioma)
     }
 }
 
-void TTexto::Cargar(const json::object& Nodo)
+void TTexto::Cargar(const json::object& Nodo) { CargarNodo(Nodo); }
+
+template <class N> void TTexto::CargarNodo(const N& Nodo)
 {
     TEstudioQue* est = DameEstudio();
     if (JTiene(Nodo, "tex")) {
@@ -70,34 +73,37 @@ void TTexto::Cargar(const json::object& Nodo)
     if (JTiene(Nodo, "pre")) nPreg = int(JLeeEntero(Nodo, "pre"));
     nPag = int(JLeeEntero(Nodo, "pag"));
     sModulo = JLeeTexto(Nodo, "mod");
-    TVisualComp::Cargar(Nodo);
+    CargarVisual(Nodo);
     nalineacion = int(JLeeEntero(Nodo, "alin"));
     sEnlace = JLeeTexto(Nodo, "link");
     nDestino = int(JLeeEntero(Nodo, "dest", -1));   // absent: no destination, as written
     if (!sEnlace.isEmpty()) nTipo = 6;
-    if (const json::array* a = JArray(Nodo, "txts"))
-        for (const json::value& v : *a)
+    if (const auto* a = JArray(Nodo, "txts"))
+        for (const auto& v : *a)
             if (v.is_object()) GuardaTexto(int(JLeeEntero(v.get_object(), "id")), JLeeTexto(v.get_object(), "trad"));
     if (JTiene(Nodo, "oculta_cnd")) {
         Oculta = std::make_unique<TExpComp>();
         Oculta->sCondicion = JLeeTexto(Nodo, "oculta_cnd");
         CompilaCondicion(Oculta.get(), Contexto("Condición para ocultar el texto %s", sNombre), false);
     }
-    if (const json::array* a = JArray(Nodo, "refers")) {
-        for (const json::value& v : *a) {
+    if (const auto* a = JArray(Nodo, "refers")) {
+        for (const auto& v : *a) {
             if (!v.is_object()) continue;
-            const json::object& o = v.get_object();
+            const N& o = v.get_object();
             auto ref = std::make_unique<TTXTRefer>();
             ref->Condicion = JLeeTexto(o, "cnd");
             ref->Referencia = JLeeTexto(o, "xpr");
-            if (const json::array* r = JArray(o, "refer"))
-                for (const json::value& e : *r)
+            if (const auto* r = JArray(o, "refer"))
+                for (const auto& e : *r)
                     if (e.is_object())
                         ref->GuardaRefer(int(JLeeEntero(e.get_object(), "id")), JLeeTexto(e.get_object(), "trad"));
             ilReferencias.Add(std::move(ref));
         }
     }
 }
+
+template void TTexto::CargarNodo(const json::object&);
+template void TTexto::CargarNodo(const TValorDemanda&);
 
 void TTexto::Guardar(json::object& Nodo) { GuardarNodo(Nodo); }
 

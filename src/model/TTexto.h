@@ -36,6 +36,8 @@ public:
     void Borraidioma(int nIdioma);
 
     void Cargar(const json::object& Nodo) override;
+    // The same from a document object or an On-Demand node.
+    template <class N> void CargarNodo(const N& Nodo);
     void Guardar(json::object& Nodo) override;
     // The same node into a json::object or straight into a TObjetoTexto.
     template <class N> void GuardarNodo(N& Nodo);

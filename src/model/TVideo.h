@@ -31,5 +31,5 @@ public:
     using TVisualComp::Guardar;
     void Guardar(json::object& Nodo, bool fVid);
     // Unless fVid, the study's video counter grows.
-    void Cargar(const json::object& Nodo, bool fVid, bool fComprobar);
+    template <class N> void Cargar(const N& Nodo, bool fVid, bool fComprobar);
 };

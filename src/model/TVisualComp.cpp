@@ -4,6 +4,7 @@
 #include "model/TEstilo.h"
 #include "model/TEstudioQue.h"
 #include "common/Traduccion.h"
+#include "common/NodoDemanda.h"
 
 namespace {
 
@@ -27,11 +28,13 @@ int EstiloDeFuente(TEstudioQue& est, const TFuente& f)
     return nNuevo;
 }
 
-bool BitUno(const json::object& o, std::string_view k) { return JLeeEntero(o, k) == 1; }
+template <class N> bool BitUno(const N& o, std::string_view k) { return JLeeEntero(o, k) == 1; }
 
 }   // namespace
 
-void TVisualComp::Cargar(const json::object& Nodo)
+void TVisualComp::Cargar(const json::object& Nodo) { CargarVisual(Nodo); }
+
+template <class N> void TVisualComp::CargarVisual(const N& Nodo)
 {
     TEstudioQue* est = DameEstudio();
     if (JTiene(Nodo, "nom")) sNombre = JLeeTexto(Nodo, "nom");
@@ -66,6 +69,9 @@ void TVisualComp::Cargar(const json::object& Nodo)
     sClase = sClaseHallada.isEmpty() ? sClaseNodo : sClaseHallada;
     if (sClase.isEmpty() && nEstilo != -1) DameNombreEstilo(nEstilo, sClase);
 }
+
+template void TVisualComp::CargarVisual(const json::object&);
+template void TVisualComp::CargarVisual(const TValorDemanda&);
 
 void TVisualComp::Guardar(json::object& Nodo) { GuardarVisual(Nodo); }
 

@@ -29,6 +29,8 @@ public:
     // The common keys: position and size, the class (texts, images and
     // answer fields only) and the insertion mark.
     virtual void Cargar(const json::object& Nodo);
+    // The same keys from a document object or an On-Demand node.
+    template <class N> void CargarVisual(const N& Nodo);
     virtual void Guardar(json::object& Nodo);
     // Those keys into a json::object or straight into a TObjetoTexto.
     template <class N> void GuardarVisual(N& Nodo);

@@ -21,12 +21,12 @@ json::array JsonTextos(const TListaTxt<H>& l, bool fSoloConTexto = false)
 
 // Each object element {"id", "trad"} of the array under k through the
 // setter; true when the key holds an array.
-template <typename F>
-bool LeeTextos(const json::object& o, std::string_view k, F guarda)
+template <class N, typename F>
+bool LeeTextos(const N& o, std::string_view k, F guarda)
 {
-    const json::array* a = JArray(o, k);
+    const auto* a = JArray(o, k);
     if (!a) return false;
-    for (const json::value& v : *a)
+    for (const auto& v : *a)
         if (v.is_object()) guarda(int(JLeeEntero(v.get_object(), "id")), JLeeTexto(v.get_object(), "trad"));
     return true;
 }
@@ -49,13 +49,14 @@ inline bool TieneDestinosBotones(const QString& s)
 
 // Each object of the array under k as a new reference appended to l:
 // "cnd", "xpr" and every "refer" element through GuardaRefer.
-inline void LeeReferencias(const json::object& o, std::string_view k, TListaPropia<TTXTRefer>& l)
+template <class N>
+void LeeReferencias(const N& o, std::string_view k, TListaPropia<TTXTRefer>& l)
 {
-    const json::array* a = JArray(o, k);
+    const auto* a = JArray(o, k);
     if (!a) return;
-    for (const json::value& v : *a) {
+    for (const auto& v : *a) {
         if (!v.is_object()) continue;
-        const json::object& r = v.get_object();
+        const N& r = v.get_object();
         auto ref = std::make_unique<TTXTRefer>();
         ref->Condicion = JLeeTexto(r, "cnd");
         ref->Referencia = JLeeTexto(r, "xpr");

@@ -19,6 +19,7 @@
 #include "model/TImagen.h"
 #include "model/TSonido.h"
 #include "model/TVideo.h"
+#include "persistence/VariableDemanda.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,11 +82,19 @@ void EmbebeContenido(json::object& n, std::string_view k, QByteArray& contenido,
     if (!contenido.isEmpty()) n[k] = json::string(contenido.toBase64().constData());
 }
 
-void LeeContenido(const json::object& n, std::string_view k, QByteArray& contenido)
+// A string member's text as the document holds it.
+bool TextoMiembro(const json::object& n, std::string_view k, std::string_view& s)
 {
     const json::value* v = n.if_contains(k);
-    if (!v || !v->is_string()) return;
-    const json::string& s = v->get_string();
+    if (!v || !v->is_string()) return false;
+    s = v->get_string();
+    return true;
+}
+
+template <class N> void LeeContenido(const N& n, std::string_view k, QByteArray& contenido)
+{
+    std::string_view s;
+    if (!TextoMiembro(n, k, s)) return;
     auto r = QByteArray::fromBase64Encoding(QByteArray(s.data(), qsizetype(s.size())),
                                             QByteArray::AbortOnBase64DecodingErrors);
     if (r) contenido = std::move(*r);
@@ -114,15 +123,15 @@ void GuardarCondiciones(json::object& n, std::string_view k, const TListaPropia<
     n[k] = std::move(a);
 }
 
-template <class C>
-void CargarCondiciones(const json::object& n, std::string_view k, TListaPropia<C>& l, const char* sCtx,
+template <class C, class N>
+void CargarCondiciones(const N& n, std::string_view k, TListaPropia<C>& l, const char* sCtx,
                        const QString& sNombre, bool fComprobar)
 {
-    const json::array* a = JArray(n, k);
+    const auto* a = JArray(n, k);
     if (!a) return;
-    for (const json::value& v : *a) {
+    for (const auto& v : *a) {
         if (!v.is_object()) continue;
-        const json::object& o = v.get_object();
+        const N& o = v.get_object();
         auto c = std::make_unique<C>();
         c->sNomVar = JLeeTexto(o, "nomvar");
         if (c->sNomVar.isEmpty()) c->sNomVar = QStringLiteral("@FINALIZAR@");
@@ -186,14 +195,15 @@ void GuardarValDefs(json::object& n, const TListaPropia<TValDefQue>& l, const QS
     n["valdefs"] = std::move(a);
 }
 
-void CargarValDefs(const json::object& n, TListaPropia<TValDefQue>& l, const QString& sNombre, const QString& sTipo,
+template <class N>
+void CargarValDefs(const N& n, TListaPropia<TValDefQue>& l, const QString& sNombre, const QString& sTipo,
                    bool fComprobar)
 {
-    const json::array* a = JArray(n, "valdefs");
+    const auto* a = JArray(n, "valdefs");
     if (!a) return;
-    for (const json::value& e : *a) {
+    for (const auto& e : *a) {
         if (!e.is_object()) continue;
-        const json::object& o = e.get_object();
+        const N& o = e.get_object();
         auto v = std::make_unique<TValDefQue>();
         const QString sCtx = Contexto("Valor por defecto %s de %s ", l.Count() + 1, sNombre);
         v->sCondicion = JLeeTexto(o, "cnd");
@@ -202,8 +212,8 @@ void CargarValDefs(const json::object& n, TListaPropia<TValDefQue>& l, const QSt
             v->GuardaValdef(-1, JLeeTexto(o, "xpr"));
             if (fComprobar) ValidaValor(v->sValDef, sTipo, sCtx);
         }
-        if (const json::array* r = JArray(o, "refer"))
-            for (const json::value& t : *r)
+        if (const auto* r = JArray(o, "refer"))
+            for (const auto& t : *r)
                 if (t.is_object()) v->GuardaValdef(int(JLeeEntero(t.get_object(), "id")), JLeeTexto(t.get_object(), "trad"));
         l.Add(std::move(v));
     }
@@ -244,8 +254,8 @@ void SumaContador(int TEstudioQue::*pContador, bool fFlag)
 
 // Sounds and videos: the advance options, the owner numbers, jumps and
 // filters.
-template <class M>
-void CargarAvanceYLogica(const json::object& n, M& m, bool fComprobar)
+template <class M, class N>
+void CargarAvanceYLogica(const N& n, M& m, bool fComprobar)
 {
     m.fAutoPlay = JLeeEntero(n, "autoplay") == 1;
     m.nVarAsociada = int(JLeeEntero(n, "varasociada", -1));
@@ -296,10 +306,10 @@ void TImagen::Guardar(json::object& Nodo, bool fImg)
     EmbebeContenido(n, "fichimg", fichimg, sFichero, fImg);
 }
 
-void TImagen::Cargar(const json::object& Nodo, bool fImg, bool fComprobar)
+template <class N> void TImagen::Cargar(const N& Nodo, bool fImg, bool fComprobar)
 {
-    const json::object& n = Nodo;
-    TVisualComp::Cargar(n);
+    const N& n = Nodo;
+    CargarVisual(n);
     sFichero = JLeeTexto(n, "fic");
     AceptaNombreMedia(sFichero);
     if (JTiene(n, "nom")) sNombre = JLeeTexto(n, "nom");
@@ -320,6 +330,9 @@ void TImagen::Cargar(const json::object& Nodo, bool fImg, bool fComprobar)
     LeeContenido(n, "fichimg", fichimg);
 }
 
+template void TImagen::Cargar(const json::object&, bool, bool);
+template void TImagen::Cargar(const TValorDemanda&, bool, bool);
+
 void TSonido::Guardar(json::object& Nodo, bool fSon)
 {
     json::object& n = Nodo;
@@ -338,10 +351,10 @@ void TSonido::Guardar(json::object& Nodo, bool fSon)
     EmbebeContenido(n, "fichson", fichson, sFichero, fSon);
 }
 
-void TSonido::Cargar(const json::object& Nodo, bool fSon, bool fComprobar)
+template <class N> void TSonido::Cargar(const N& Nodo, bool fSon, bool fComprobar)
 {
-    const json::object& n = Nodo;
-    TVisualComp::Cargar(n);
+    const N& n = Nodo;
+    CargarVisual(n);
     sFichero = JLeeTexto(n, "fichero");
     AceptaNombreMedia(sFichero);
     sNombre = JLeeTexto(n, "nombre");
@@ -353,6 +366,9 @@ void TSonido::Cargar(const json::object& Nodo, bool fSon, bool fComprobar)
     SumaContador(&TEstudioQue::nSon, fSon);
     LeeContenido(n, "fichson", fichson);
 }
+
+template void TSonido::Cargar(const json::object&, bool, bool);
+template void TSonido::Cargar(const TValorDemanda&, bool, bool);
 
 void TVideo::Guardar(json::object& Nodo, bool fVid)
 {
@@ -373,13 +389,13 @@ void TVideo::Guardar(json::object& Nodo, bool fVid)
     if (fHTML5) n["html5"] = 1;
 }
 
-void TVideo::Cargar(const json::object& Nodo, bool fVid, bool fComprobar)
+template <class N> void TVideo::Cargar(const N& Nodo, bool fVid, bool fComprobar)
 {
-    const json::object& n = Nodo;
+    const N& n = Nodo;
     sFichero = JLeeTexto(n, "fichero");
     AceptaNombreMedia(sFichero);
     sNombre = JLeeTexto(n, "nombre");
-    TVisualComp::Cargar(n);
+    CargarVisual(n);
     nVid = int(JLeeEntero(n, "numvid"));
     ReparaNombre(sNombre, sFichero, "VIDEO");
     CargarAvanceYLogica(n, *this, fComprobar);
@@ -389,3 +405,6 @@ void TVideo::Cargar(const json::object& Nodo, bool fVid, bool fComprobar)
     LeeContenido(n, "fichvid", fichvid);
     fHTML5 = JTiene(n, "html5");
 }
+
+template void TVideo::Cargar(const json::object&, bool, bool);
+template void TVideo::Cargar(const TValorDemanda&, bool, bool);

@@ -14,6 +14,7 @@
 #include "persistence/MediaArchivo.h"
 #include "persistence/BloquesVariable.h"
 #include "persistence/NodosPagina.h"
+#include "persistence/VariableDemanda.h"
 #include "model/TEstudioQue.h"
 #include "model/TPagina.h"
 #include "model/TPregunta.h"
@@ -176,11 +177,11 @@ void GuardarMedia(N& n, std::string_view k, const TListaPropia<C>& l, const char
     }
 }
 
-template <class C>
-void CargarMedia(const json::object& n, std::string_view k, TListaPropia<C>& l, int (*registra)(C*), const char* sLog,
+template <class C, class N>
+void CargarMedia(const N& n, std::string_view k, TListaPropia<C>& l, int (*registra)(C*), const char* sLog,
                  bool fComprobar)
 {
-    const json::array* a = JArray(n, k);
+    const auto* a = JArray(n, k);
     if (!a) return;
     for (size_t i = 0; i < a->size(); ++i) {
         if (!(*a)[i].is_object()) continue;
@@ -294,10 +295,10 @@ void TPregunta::Cargar(const json::object& Nodo, QStringList&, QStringList&, QSt
     CargarBloques(n, fReal, fEsMacro);
 }
 
-void TPregunta::CargarCabecera(const json::object& Nodo)
+template <class N> void TPregunta::CargarCabecera(const N& Nodo)
 {
-    const json::object& n = Nodo;
-    TVisualComp::Cargar(n);
+    const N& n = Nodo;
+    CargarVisual(n);
     nPregunta = int(JLeeEntero(n, "preg"));
     color = TColor(JLeeEntero(n, "color"));
     if (JTiene(n, "bloque")) fBloque = JLeeEntero(n, "bloque") == 1;
@@ -312,9 +313,9 @@ void TPregunta::CargarCabecera(const json::object& Nodo)
     }
 }
 
-void TPregunta::CargarBloques(const json::object& Nodo, bool fReal, bool fEsMacro)
+template <class N> void TPregunta::CargarBloques(const N& Nodo, bool fReal, bool fEsMacro)
 {
-    const json::object& n = Nodo;
+    const N& n = Nodo;
     TEstudioQue* e = DameEstudio();
     const bool fCargando = e && e->fCargando;
     const bool fComprobar = !fEsMacro && fCargando;
@@ -323,18 +324,18 @@ void TPregunta::CargarBloques(const json::object& Nodo, bool fReal, bool fEsMacr
         Oculta->sCondicion = JLeeTexto(n, "oculta_cnd");
         if (fComprobar) CompilaCondicion(Oculta.get(), ContextoPanel(sNombre), false);
     }
-    if (const json::array* a = JArray(n, "txts"))
+    if (const auto* a = JArray(n, "txts"))
         for (size_t i = 0; i < a->size(); ++i) {
             if (!(*a)[i].is_object()) continue;
             TTexto* x = new TTexto(this);
             ListText.Add(x);
             Log(QStringLiteral("       Carga texto: ") + QString::number(i));
-            x->Cargar((*a)[i].get_object());
+            x->CargarNodo((*a)[i].get_object());
         }
     CargarMedia(n, "imgs", ListImg, &RegistraImagen, "       Carga imagen: ", fComprobar);
     CargarMedia(n, "sons", ListSon, &RegistraSonido, "       Carga sonido: ", fComprobar);
     CargarMedia(n, "vids", ListVideo, &RegistraVideo, "       Carga video: ", fComprobar);
-    if (const json::object* ti = JObjeto(n, "tabitems"); ti && e) {
+    if (const N* ti = JObjeto(n, "tabitems"); ti && e) {
         auto t = std::make_unique<TTablaitems>();
         TTablaitems* p = t.get();
         e->ListTablasItems.Add(std::move(t));
@@ -345,7 +346,7 @@ void TPregunta::CargarBloques(const json::object& Nodo, bool fReal, bool fEsMacr
         p->Cargar(*ti);
         fBloque = false;
     }
-    if (const json::array* a = JArray(n, "arbol"))
+    if (const auto* a = JArray(n, "arbol"))
         if (fReal || JTiene(n, "imgs") || JTiene(n, "vids") || JTiene(n, "sons") || JTiene(n, "txts")) CargarArbol(*a);
     if (JTiene(n, "fondo")) CreaExtra().sFondoImagen = JLeeTexto(n, "fondo");
     const std::pair<const char*, int TPreguntaExtra::*> aFondo[] = {{"size", &TPreguntaExtra::nFondoSize},
@@ -358,6 +359,11 @@ void TPregunta::CargarBloques(const json::object& Nodo, bool fReal, bool fEsMacr
     if (JTiene(n, "clase")) CreaExtra().sClaseFondo = JLeeTexto(n, "clase");
 }
 
+template void TPregunta::CargarCabecera(const json::object&);
+template void TPregunta::CargarCabecera(const TValorDemanda&);
+template void TPregunta::CargarBloques(const json::object&, bool, bool);
+template void TPregunta::CargarBloques(const TValorDemanda&, bool, bool);
+
 void TPregunta::GuardarArbol(json::array& Nodo) const
 {
     for (const auto& c : ListCompo)
@@ -365,12 +371,12 @@ void TPregunta::GuardarArbol(json::array& Nodo) const
             {"pag", nPag}, {"preg", nPregunta}, {"id", c->nIndice}, {"tip", LetraComponente(c->Tipo)}});
 }
 
-void TPregunta::CargarArbol(const json::array& Nodo)
+template <class A> void TPregunta::CargarArbol(const A& Nodo)
 {
     const TTablaitems* t = DameTablaItemsNum(nTitems);
-    for (const json::value& v : Nodo) {
+    for (const auto& v : Nodo) {
         if (!v.is_object()) continue;
-        const json::object& o = v.get_object();
+        const auto& o = v.get_object();
         const int nId = int(JLeeEntero(o, "id"));
         const QString sTip = JLeeTexto(o, "tip");
         const int nEntradas = sTip == u"TI" && t ? std::max(1, t->CuentaTextos()) : 1;
@@ -382,6 +388,9 @@ void TPregunta::CargarArbol(const json::array& Nodo)
         }
     }
 }
+
+template void TPregunta::CargarArbol(const json::array&);
+template void TPregunta::CargarArbol(const TValorDemanda&);
 
 void TPagina::Guardar(json::object& Nodo, bool fEsMacro)
 {

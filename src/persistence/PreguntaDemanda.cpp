@@ -1,6 +1,5 @@
-// A page's questions read On-Demand: the fields straight from the page's
-// text, the question's own members and its smaller blocks through their
-// document readers.
+// A page's questions read On-Demand: the fields, the question's own members
+// and its blocks straight from the page's text, by the document readers.
 #include "common/Globales.h"
 #include "model/EstudioActual.h"
 #include "model/GlobalesArchivo.h"
@@ -38,16 +37,17 @@ void CargarPreguntasDemanda(demanda::value& pregs, TPagina& p)
         if (DTipo(vq) != demanda::json_type::object) continue;
         demanda::object o = DToma(vq.get_object());
         // One pass: every member but the fields, as the document holds it
-        // (a repeated key keeps its first place and its last value).
-        json::object resto;
-        bool fVars = false, fReal = false;
-        for (auto m : o) {
-            demanda::field f = DToma(std::move(m));
-            const std::string_view k = DToma(f.unescaped_key());
-            if (k == "vars") fVars = true;
-            else if (k == "varsreal") fReal = true;
-            else resto[k] = DValor(f.value());
-        }
+        // (a repeated key answers its last value). The fields' storage is
+        // another, so the members stay while they are read.
+        thread_local TArbolDemanda arbol;
+        struct TSuelta {
+            TArbolDemanda& a;
+            ~TSuelta() { a.SueltaSiGrande(); }
+        } suelta{arbol};
+        static constexpr std::string_view aCampos[] = {"vars", "varsreal"};
+        uint32_t nVistos = 0;
+        const TValorDemanda& resto = arbol.Lee(o, aCampos, nVistos);
+        const bool fVars = nVistos & 1, fReal = nVistos & 2;
         TPregunta* q = NuevaPreguntaDePagina(p, int(JLeeEntero(resto, "preg")), i, sNom, nNumNombre);
         q->CargarCabecera(resto);
         demanda::value vars;

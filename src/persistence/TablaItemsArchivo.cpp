@@ -15,6 +15,7 @@
 #include "model/TTablaItems.h"
 #include "model/TVariableQue.h"
 #include "model/TextosNodo.h"
+#include "persistence/VariableDemanda.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -121,10 +122,11 @@ json::array JsonOrdenes(const TListaPropia<TOrdenCodQue>& l, const QString& sNom
     return a;
 }
 
-void LeeOrdenes(const json::object& Nodo, TListaPropia<TOrdenCodQue>& l)
+template <class N>
+void LeeOrdenes(const N& Nodo, TListaPropia<TOrdenCodQue>& l)
 {
-    if (const json::array* a = JArray(Nodo, "ordcod"))
-        for (const json::value& v : *a) {
+    if (const auto* a = JArray(Nodo, "ordcod"))
+        for (const auto& v : *a) {
             if (!v.is_object()) continue;
             auto o = std::make_unique<TOrdenCodQue>();
             o->sOrden = JLeeTexto(v.get_object(), "ord");
@@ -156,14 +158,14 @@ json::array JsonSaltos(TListaPropia<T>& l, bool fConId, bool fEsMacro, const cha
     return a;
 }
 
-template <typename T>
-void LeeSaltos(const json::object& Nodo, std::string_view k, TListaPropia<T>& l)
+template <typename T, class N>
+void LeeSaltos(const N& Nodo, std::string_view k, TListaPropia<T>& l)
 {
-    const json::array* a = JArray(Nodo, k);
+    const auto* a = JArray(Nodo, k);
     if (!a) return;
-    for (const json::value& v : *a) {
+    for (const auto& v : *a) {
         if (!v.is_object()) continue;
-        const json::object& o = v.get_object();
+        const N& o = v.get_object();
         auto s = std::make_unique<T>();
         s->sNomVar = JLeeTexto(o, "nomvar");
         if (s->sNomVar.isEmpty()) s->sNomVar = QStringLiteral("@FINALIZAR@");
@@ -210,7 +212,8 @@ QString NombreTablaDe(const TSubTablaitems* s)
 
 // Class and style of a part of the table: a missing class takes the name of
 // the style with that ID.
-void LeeClaseEstilo(const json::object& Nodo, std::string_view kClase, std::string_view kEstilo, QString& sClase,
+template <class N>
+void LeeClaseEstilo(const N& Nodo, std::string_view kClase, std::string_view kEstilo, QString& sClase,
                     int& nEstilo)
 {
     if (JTiene(Nodo, kClase)) sClase = JLeeTexto(Nodo, kClase);
@@ -220,17 +223,20 @@ void LeeClaseEstilo(const json::object& Nodo, std::string_view kClase, std::stri
         if (const TEstilo* st = e->RetornaEstilo(nEstilo)) sClase = st->Nombre;
 }
 
-void EnteroSi(const json::object& o, std::string_view k, int& n)
+template <class N>
+void EnteroSi(const N& o, std::string_view k, int& n)
 {
     if (JTiene(o, k)) n = int(JLeeEntero(o, k));
 }
 
-void TextoSi(const json::object& o, std::string_view k, QString& s)
+template <class N>
+void TextoSi(const N& o, std::string_view k, QString& s)
 {
     if (JTiene(o, k)) s = JLeeTexto(o, k);
 }
 
-int LeeFijo(const json::object& o)
+template <class N>
+int LeeFijo(const N& o)
 {
     const int n = int(JLeeEntero(o, "fijo"));
     return n >= 1 && n <= 3 ? n : 0;
@@ -360,7 +366,7 @@ void TSubTablaitems::Guardar(json::object& NodoA, int nCont, int nSubtablas, boo
     if (!OrdenCods.IsEmpty()) NodoA["ordcod"] = JsonOrdenes(OrdenCods, sNombre);
 }
 
-void TSubTablaitems::Cargar(const json::object& JNodo)
+template <class N> void TSubTablaitems::Cargar(const N& JNodo)
 {
     sNombre = JLeeTexto(JNodo, "nomvar");
     Tipotabla = int(JLeeEntero(JNodo, "tipotabla"));
@@ -388,10 +394,10 @@ void TSubTablaitems::Cargar(const json::object& JNodo)
         LeeTextos(JNodo, "txt_control", [&](int i, const QString& s) { GuardaTextoControl(i, s); });
     LeeTextos(JNodo, "txt_bot", [&](int i, const QString& s) { GuardaTextoBotones(i, s); });
     if (Tipotabla == nTablaNormal)
-        if (const json::array* a = JArray(JNodo, "cods"))
-            for (const json::value& v : *a) {
+        if (const auto* a = JArray(JNodo, "cods"))
+            for (const auto& v : *a) {
                 if (!v.is_object()) continue;
-                const json::object& o = v.get_object();
+                const N& o = v.get_object();
                 auto c = std::make_unique<TTXTTICod>();
                 c->DefCod = JLeeTexto(o, "def");
                 c->sCondicion = JLeeTexto(o, "cnd");
@@ -426,6 +432,9 @@ void TSubTablaitems::Cargar(const json::object& JNodo)
             if (const TEstilo* st = e->RetornaEstilo(nEstiloCol)) sClaseCol = st->Nombre;
     LeeOrdenes(JNodo, OrdenCods);
 }
+
+template void TSubTablaitems::Cargar(const json::object&);
+template void TSubTablaitems::Cargar(const TValorDemanda&);
 
 QString TextoCopiaSubtabla(TSubTablaitems& s)
 {
@@ -768,7 +777,7 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
     }
 }
 
-void TTablaitems::Cargar(const json::object& Nodo)
+template <class N> void TTablaitems::Cargar(const N& Nodo)
 {
     const TEstudioQue* est = DameEstudio();
     LogEstudio(QStringLiteral("    Carga de tablas de items"));
@@ -825,15 +834,15 @@ void TTablaitems::Cargar(const json::object& Nodo)
     if (JTiene(Nodo, "ref_pie")) LogEstudio(QStringLiteral("       Carga TI ref_pie  "));
     LeeReferencias(Nodo, "ref_pie", ilReferPie);
 
-    if (const json::array* a = JArray(Nodo, "txtti")) {
+    if (const auto* a = JArray(Nodo, "txtti")) {
         LogEstudio(QStringLiteral("       Carga TI txtti  "));
         const int nPrimerIdioma = est && !est->ListIdiomas.IsEmpty() ? est->ListIdiomas[0]->nIdioma : 1;
-        for (const json::value& v : *a) {
+        for (const auto& v : *a) {
             if (!v.is_object()) continue;
-            const json::object& o = v.get_object();
-            const json::array* txt = JArray(o, "txt");
+            const N& o = v.get_object();
+            const auto* txt = JArray(o, "txt");
             // A row left without texts is created empty in the study's first language.
-            const json::object* primero =
+            const N* primero =
                 txt && !txt->empty() && txt->front().is_object() ? &txt->front().get_object() : nullptr;
             const int nIdioma = primero ? int(JLeeEntero(*primero, "id")) : nPrimerIdioma;
             NuevoTextoTI(this, primero ? JLeeTexto(*primero, "trad") : QString(), QString(), JLeeTexto(o, "cnd"),
@@ -848,10 +857,10 @@ void TTablaitems::Cargar(const json::object& Nodo)
             LeeTextos(o, "txtder", [&](int i, const QString& s) { fila.GuardaDerechaTI(i, s); });
         }
     }
-    if (const json::array* a = JArray(Nodo, "grupcod"))
-        for (const json::value& v : *a) {
+    if (const auto* a = JArray(Nodo, "grupcod"))
+        for (const auto& v : *a) {
             if (!v.is_object()) continue;
-            const json::object& o = v.get_object();
+            const N& o = v.get_object();
             auto g = std::make_unique<TGrupoCodigos>();
             g->idgrupo = int(JLeeEntero(o, "id"));
             TextoSi(o, "cnd", g->sCondicion);
@@ -876,11 +885,11 @@ void TTablaitems::Cargar(const json::object& Nodo)
     LeeSaltos(Nodo, "saltos", Saltos);
     if (JTiene(Nodo, "filtros")) LogEstudio(QStringLiteral("       Carga TI filtros"));
     LeeSaltos(Nodo, "filtros", Filtros);
-    if (const json::array* a = JArray(Nodo, "controles")) {
+    if (const auto* a = JArray(Nodo, "controles")) {
         LogEstudio(QStringLiteral("       Carga TI controles"));
-        for (const json::value& v : *a) {
+        for (const auto& v : *a) {
             if (!v.is_object()) continue;
-            const json::object& o = v.get_object();
+            const N& o = v.get_object();
             auto c = std::make_unique<TControlQue>();
             c->sCondicion = JLeeTexto(o, "cnd");
             c->Accion = int(JLeeEntero(o, "acc"));
@@ -890,17 +899,17 @@ void TTablaitems::Cargar(const json::object& Nodo)
             LeeTextos(o, "mens", [&](int i, const QString& s) { ctrl.GuardaControl(i, s); });
         }
     }
-    if (const json::array* a = JArray(Nodo, "refcontrolesvar"))
-        for (const json::value& v : *a) {
+    if (const auto* a = JArray(Nodo, "refcontrolesvar"))
+        for (const auto& v : *a) {
             if (!v.is_object()) continue;
-            const json::object& o = v.get_object();
+            const N& o = v.get_object();
             auto ref = std::make_unique<TTXTRefer>();
             ref->Condicion = JLeeTexto(o, "cnd");
             ref->Referencia = JLeeTexto(o, "xpr");
-            if (const json::array* r = JArray(o, "refer")) {
+            if (const auto* r = JArray(o, "refer")) {
                 bool fConIdioma = false, fSinIdioma = false;
-                const json::object* primero = nullptr;
-                for (const json::value& e : *r) {
+                const N* primero = nullptr;
+                for (const auto& e : *r) {
                     if (!e.is_object()) continue;
                     if (!primero) primero = &e.get_object();
                     (EsValorDependienteIdioma(JLeeTexto(e.get_object(), "trad")) ? fConIdioma : fSinIdioma) = true;
@@ -914,17 +923,17 @@ void TTablaitems::Cargar(const json::object& Nodo)
             }
             ilRefControles.Add(std::move(ref));
         }
-    if (const json::array* a = JArray(Nodo, "varvaldef")) {
+    if (const auto* a = JArray(Nodo, "varvaldef")) {
         LogEstudio(QStringLiteral("       Carga TI valores por defecto"));
-        for (const json::value& v : *a) {
+        for (const auto& v : *a) {
             if (!v.is_object()) continue;
-            const json::object& o = v.get_object();
+            const N& o = v.get_object();
             auto vt = std::make_unique<TVarTabItems>();
             vt->sNombre = JLeeTexto(o, "vari");
-            if (const json::array* vals = JArray(o, "valdefs"))
-                for (const json::value& e : *vals) {
+            if (const auto* vals = JArray(o, "valdefs"))
+                for (const auto& e : *vals) {
                     if (!e.is_object()) continue;
-                    const json::object& n = e.get_object();
+                    const N& n = e.get_object();
                     auto vd = std::make_unique<TValDefQue>();
                     TextoSi(n, "cnd", vd->sCondicion);
                     if (JTiene(n, "xpr")) vd->GuardaValdef(-1, JLeeTexto(n, "xpr"));
@@ -937,7 +946,7 @@ void TTablaitems::Cargar(const json::object& Nodo)
     LeeOrdenes(Nodo, OrdenCods);
     LeeTextos(Nodo, "txtext", [&](int i, const QString& s) { GuardaTexExt(i, s); });
     LeeTextos(Nodo, "ayuda", [&](int i, const QString& s) { GuardaAyuda(i, s); });
-    if (const json::array* a = JArray(Nodo, "subtablas"))
+    if (const auto* a = JArray(Nodo, "subtablas"))
         for (size_t i = 0; i < a->size(); ++i) {
             if (!(*a)[i].is_object()) continue;
             LogEstudio(QStringLiteral("       Carga subtabla ") + QString::number(i));
@@ -945,3 +954,6 @@ void TTablaitems::Cargar(const json::object& Nodo)
             ilSubtablas.Last()->Cargar((*a)[i].get_object());
         }
 }
+
+template void TTablaitems::Cargar(const json::object&);
+template void TTablaitems::Cargar(const TValorDemanda&);

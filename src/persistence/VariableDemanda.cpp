@@ -49,7 +49,20 @@ const TValorDemanda& TArbolDemanda::Lee(demanda::value& v)
 {
     hijos.clear();
     pila.clear();
-    raiz = Valor(v);
+    return Raiz(Valor(v));
+}
+
+const TValorDemanda& TArbolDemanda::Lee(demanda::object& o, std::span<const std::string_view> sin, uint32_t& nVistos)
+{
+    hijos.clear();
+    pila.clear();
+    nVistos = 0;
+    return Raiz(Miembros(o, sin, nVistos));
+}
+
+const TValorDemanda& TArbolDemanda::Raiz(const TValorDemanda& r)
+{
+    raiz = r;
     for (TMiembroDemanda& h : hijos)
         if (h.nHijos) h.pHijos = hijos.data() + h.nPrimero;
     if (raiz.nHijos) raiz.pHijos = hijos.data() + raiz.nPrimero;
@@ -64,22 +77,43 @@ void TArbolDemanda::SueltaSiGrande()
     raiz = {};
 }
 
+TValorDemanda TArbolDemanda::Miembros(demanda::object o, std::span<const std::string_view> sin, uint32_t& nVistos)
+{
+    TValorDemanda r;
+    r.tipo = demanda::json_type::object;
+    const size_t nBase = pila.size();
+    for (auto m : o) {
+        demanda::field f = DToma(std::move(m));
+        const std::string_view k = DToma(f.unescaped_key());
+        bool fSalta = false;
+        for (size_t i = 0; i < sin.size() && !fSalta; ++i)
+            if (MismaClave(k, sin[i])) {
+                nVistos |= 1u << i;
+                fSalta = true;
+            }
+        if (fSalta) continue;
+        const TValorDemanda x = Valor(f.value());
+        TMiembroDemanda& h = pila.emplace_back();
+        static_cast<TValorDemanda&>(h) = x;
+        h.clave = k;
+    }
+    r.nPrimero = uint32_t(hijos.size());
+    r.nHijos = uint32_t(pila.size() - nBase);
+    hijos.insert(hijos.end(), pila.begin() + std::ptrdiff_t(nBase), pila.end());
+    pila.resize(nBase);
+    return r;
+}
+
 TValorDemanda TArbolDemanda::Valor(demanda::value& v)
 {
     TValorDemanda r;
     r.tipo = DToma(v.type());
     const size_t nBase = pila.size();
     switch (r.tipo) {
-    case demanda::json_type::object:
-        for (auto m : DToma(v.get_object())) {
-            demanda::field f = DToma(std::move(m));
-            const std::string_view k = DToma(f.unescaped_key());
-            const TValorDemanda x = Valor(f.value());
-            TMiembroDemanda& h = pila.emplace_back();
-            static_cast<TValorDemanda&>(h) = x;
-            h.clave = k;
-        }
-        break;
+    case demanda::json_type::object: {
+        uint32_t nNinguno = 0;
+        return Miembros(DToma(v.get_object()), {}, nNinguno);
+    }
     case demanda::json_type::array:
         for (auto e : DToma(v.get_array())) {
             demanda::value x = DToma(std::move(e));
@@ -177,6 +211,16 @@ const TValorDemanda* JArray(const TValorDemanda& o, std::string_view key)
 {
     const TValorDemanda* x = Busca(o, key);
     return x && x->is_array() ? x : nullptr;
+}
+
+bool TextoMiembro(const TValorDemanda& o, std::string_view key, std::string_view& s)
+{
+    const TValorDemanda* x = Busca(o, key);
+    if (!x || x->tipo != demanda::json_type::string) return false;
+    if (DTextoLlano(x->token, s)) return true;
+    if (Decodifica(x->token, s)) return true;
+    // A token that parser refuses is no string the document parser takes.
+    throw EErrorDemanda(simdjson::STRING_ERROR);
 }
 
 TVariableQue* CargaVariableDemanda(demanda::value& v, bool fComprobar)

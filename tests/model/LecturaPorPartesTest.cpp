@@ -185,4 +185,72 @@ TEST_F(LecturaPorPartes, FicherosRarosORotosIgualesPorAmbosCaminos)
     for (const auto& c : aCasos) EXPECT_EQ(Compara(c.texto, c.sCaso), c.fPorPartes) << c.sCaso;
 }
 
+// A question's texts, media, item table, display order and background, in
+// the writer's form and in odd ones: absent, null, of another type, out of
+// order, repeated, escaped.
+TEST_F(LecturaPorPartes, BloquesDeLaPreguntaIgualesPorAmbosCaminos)
+{
+    const QByteArray base = Leer(QStringLiteral(VORLITH_TEST_DATA "/../../fuzz/corpus/estudio/tres_campos.krm"));
+    const char* const sAntes = "\"id\":13}],\"txts\":[{\"pre\":1";
+    // The blocks put before the question's texts.
+    const auto Con = [&](const QByteArray& sBloques) {
+        return Reemplaza(base, sAntes, QByteArray("\"id\":13}],").append(sBloques).append(",\"txts\":[{\"pre\":1").constData());
+    };
+    const QByteArray img =
+        R"({"fic":"fotos\/a\u00e9.png","tamx":"40","tamy":null,"numimg":3,"nom":"IMG1","x":99999999999,"y":2,"lx":3,)"
+        R"("ly":4,"clase":"c\"1","auto":1,"trans":true,"prop":0,"cent":1,"tip":0,"zoom":1,"preg":1,"pag":1,)"
+        R"("valdefs":[{"cnd":"P1=1","xpr":"2"},{"refer":[{"id":1,"trad":"a\nb"},7]},3],"fichimg":"QUJD\/w=="})";
+    const QByteArray son =
+        R"({"fichero":"s.mp3","nombre":"end","descrip":"d","numson":1,"autoplay":1,"varasociada":"2","autoavance":1,)"
+        R"("saltos":[{"nomvar":"P1","cnd":"P1=1","sis":1,"inc":4},{"des":"x"},null],"filtros":[{"cnd":"P1>"}],)"
+        R"("fichson":"no es base64"})";
+    const QByteArray vid =
+        R"({"fichero":"v.mp4","nombre":"VID1","numvid":1,"tipvisual":2,"html5":1,"controlavance":null,"fichvid":7})";
+    const QByteArray tabla =
+        R"({"nom":"T\u0031","padd":99999999999,"scroll":1,"plegado":1,"may":2,"borde":1,"bcolor":255,"txt":[{"id":1,)"
+        R"("trad":"Cab<br>"}],"txtpie":[{"id":1,"trad":"pie"}],"pieposx":1,"trj":1,"trjx":2,"ref_tip":[{"cnd":"1",)"
+        R"("xpr":"P1","refer":[{"id":1,"trad":"r"}]}],"txtti":[{"txt":[{"id":1,"trad":"fila 1"},{"id":2,"trad":"row"}],)"
+        R"("cnd":"P1=1","fijo":2,"grupo":1,"varab":1,"txtder":[{"id":1,"trad":"d"}]},{"txt":[]},{},5],"grupcod":[{"id":1,)"
+        R"("cnd":"c","fijo":1,"ord":1,"tit":[{"id":1,"trad":"g"}]}],"ftip":3,"clasetic":"k","saltos":[{"nomvar":"P1",)"
+        R"("cnd":"P1=2"}],"controles":[{"cnd":"P1=3","acc":1,"sis":1,"mens":[{"id":1,"trad":"m"}]}],)"
+        R"("refcontrolesvar":[{"cnd":"1","xpr":"x","refer":[{"id":1,"trad":"@P1"},{"id":2,"trad":"b"}]}],)"
+        R"("varvaldef":[{"vari":"P1","valdefs":[{"cnd":"1","xpr":"3","refer":[{"id":1,"trad":"t"}]}]}],)"
+        R"("ordcod":[{"ord":"1,2","cnd":"c"}],"ayuda":[{"id":1,"trad":"h"}],"subtablas":[{"nomvar":"S1","tipotabla":0,)"
+        R"("tipovar":1,"necesaria":1,"ns":"NS","cnd":"","txt_subtab":[{"id":1,"trad":"s"}],"cods":[{"def":"1","fijo":3,)"
+        R"("exc":1,"noms":[{"id":1,"trad":"c1"}],"img":"i.png","imgx":5},{"def":"2","cnd":"P1=1"}],"ref_tic":[{"cnd":"1",)"
+        R"("xpr":"y"}],"mosslider":1,"std":1,"fstic":2,"ordcod":[{"ord":"2,1"}]},4]})";
+    const QByteArray arbol = R"([{"id":1,"tip":"V"},{"id":1,"tip":"TI"},{"id":2,"tip":"I"},{"id":1,"tip":"Q"},1])";
+    const QByteArray todo = "\"oculta_cnd\":\"P1=1\",\"imgs\":[" + img + "],\"sons\":[" + son + ",2],\"vids\":[" + vid +
+                            "],\"tabitems\":" + tabla + ",\"arbol\":" + arbol +
+                            R"(,"fondo":"f\/o.png","size":"3","width":null,"position":2,"repeat":1.5,"clase":"q","listpreg":"L","tipo":3)";
+    QByteArray textoRaro = Reemplaza(base, "{\"pre\":1,\"pag\":1,\"tex\":1,",
+                                     R"({"mod":"a","tex":null,"pag":"2","alin":1.5,"link":"\u00e9","dest":null,"mod":"b",)"
+                                     R"("oculta_cnd":"P1=","txts":{"id":1},"refers":[7,{"cnd":"c","refer":[{"id":1,"trad":"\t"}]}],)");
+    const struct {
+        const char* sCaso;
+        QByteArray texto;
+        bool fPorPartes;
+    } aCasos[] = {
+        {"medios, tabla, orden y fondo", Con(todo), true},
+        {"los mismos tras los textos", Reemplaza(base, "\"refers\":[{\"id\":0,\"xpr\":\"COD(P0)\"}]}]",
+                                                   QByteArray("\"refers\":[{\"id\":0,\"xpr\":\"COD(P0)\"}]}],").append(todo).constData()),
+         true},
+        {"orden antes de la tabla y de los campos",
+         Reemplaza(base, "\"imggal\":\"\",\"vars\":[{\"nom\":\"P0\"",
+                   QByteArray("\"arbol\":").append(arbol).append(",\"imggal\":\"\",\"vars\":[{\"nom\":\"P0\"").constData()),
+         true},
+        {"bloques repetidos", Con(todo + ",\"tabitems\":{\"nom\":\"T2\"},\"imgs\":[],\"fondo\":\"g\",\"arbol\":[{\"id\":3,\"tip\":\"T\"}]"), true},
+        {"bloques de otro tipo",
+         Con(R"("imgs":{},"sons":null,"vids":"x","tabitems":[],"arbol":{},"fondo":7,"size":[],"clase":{},"oculta_cnd":null)"), true},
+        {"elementos de otro tipo", Con(R"("imgs":[1,null,[],"x"],"vids":[{}],"sons":[{"saltos":{},"valdefs":7}])"), true},
+        {"tabla de miembros de otro tipo",
+         Con(R"("tabitems":{"nom":7,"txt":{},"txtti":[{"txt":{}}],"subtablas":{},"controles":[{"mens":1}],"varvaldef":[{"valdefs":{}}]})"),
+         true},
+        {"texto de miembros raros", textoRaro, true},
+        {"clave con escape en un texto", Reemplaza(base, "{\"pre\":1,\"pag\":1,", "{\"pre\":1,\"p\\u0061g\":1,"), false},
+        {"clave con escape en una imagen", Con("\"imgs\":[{\"f\\u0069c\":\"a.png\"}]"), false},
+    };
+    for (const auto& c : aCasos) EXPECT_TRUE(Compara(c.texto, c.sCaso) == c.fPorPartes) << c.sCaso;
+}
+
 }   // namespace
