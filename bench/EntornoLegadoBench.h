@@ -1,7 +1,8 @@
 #pragma once
 // The legacy benchmarks' surroundings: a temporary program folder with an
 // empty settings file and a studies folder, messages answered silently and
-// the legacy reader installed.
+// the legacy reader installed; the heap kept between runs.
+#include "MontonFijo.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "legacy/LectorLegado.h"

@@ -3,11 +3,8 @@
 // 10 marks each) against a plain pugixml parse of the same bytes. The shelf
 // player files are written into an empty studies folder, or not written at
 // all (no study code) to tell their share.
-//
-// The heap is kept between runs: with glibc's default the freed document and
-// model of the largest size went back to the system every run and were
-// faulted in again, which timed the kernel's page clearing (the plain parse
-// of 2,000 fields took 4.6 times as long per field as that of 200).
+// The heap is kept between runs (MontonFijo.h).
+#include "MontonFijo.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "legacy/CargaXML.h"
@@ -20,19 +17,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
-
-#if defined(__GLIBC__)
-const bool fMontonFijo = [] {
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    return true;
-}();
-#endif
 
 QTemporaryDir& Carpeta()
 {
