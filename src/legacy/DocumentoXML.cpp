@@ -263,6 +263,14 @@ QString TextoUtf8XML(const char* p)
     return nAlto & 0x8080808080808080ull ? QString::fromUtf8(p, qsizetype(n)) : QString::fromLatin1(p, qsizetype(n));
 }
 
+const char* TextoPlanoXML(const pugi::xml_node& e)
+{
+    const pugi::xml_node c = e.first_child();
+    if (!c) return "";
+    if (c.next_sibling() || (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata)) return nullptr;
+    return c.value();
+}
+
 QString TextoXML(const pugi::xml_node& n)
 {
     // The usual element: one text node, or none.

@@ -75,4 +75,7 @@ QString TextoXML(const pugi::xml_node& n);
 std::string TextoXMLUtf8(const pugi::xml_node& n);
 // The QString of a NUL-terminated UTF-8 text, as TextoXML gives a text node's.
 QString TextoUtf8XML(const char* p);
+// The text of an element of no child ("") or of one text child, without a
+// copy; null for any other.
+const char* TextoPlanoXML(const pugi::xml_node& e);
 inline QString NombreXML(const pugi::xml_node& n) { return QString::fromUtf8(n.name()); }

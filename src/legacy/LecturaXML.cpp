@@ -132,16 +132,6 @@ TIndiceEstilosXML& IndiceEstilos(const TEstudioQue& e)
     return ix;
 }
 
-// The text of an element of no child or one text child, without a copy;
-// null for any other.
-const char* TextoPlano(const pugi::xml_node& e)
-{
-    const pugi::xml_node c = e.first_child();
-    if (!c) return "";
-    if (c.next_sibling() || (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata)) return nullptr;
-    return c.value();
-}
-
 constexpr const char* aElementosFuente[] = {"fontname", "fontsize", "fontcolor", "bold", "italic"};
 
 // The style key of n's legacy font, its elements read in order; empty when
@@ -154,7 +144,7 @@ QString ClaveFuente(const pugi::xml_node& n, TIndiceEstilosXML& ix)
         qsizetype i = 0;
         for (; i < u.textos.size(); ++i) {
             const pugi::xml_node e = NodoXML(n, aElementosFuente[i]);
-            const char* s = e ? TextoPlano(e) : nullptr;
+            const char* s = e ? TextoPlanoXML(e) : nullptr;
             if (!s || u.textos[i] != s) break;
         }
         if (i == u.textos.size()) return u.sClave;
@@ -163,7 +153,7 @@ QString ClaveFuente(const pugi::xml_node& n, TIndiceEstilosXML& ix)
     bool fPlanos = true;
     const auto anota = [&] {
         const pugi::xml_node e = NodoXML(n, aElementosFuente[textos.size()]);
-        const char* s = e ? TextoPlano(e) : nullptr;
+        const char* s = e ? TextoPlanoXML(e) : nullptr;
         fPlanos = fPlanos && s;
         textos << QByteArray(s ? s : "");
     };

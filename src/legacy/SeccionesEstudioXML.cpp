@@ -236,18 +236,10 @@ private:
         if (std::strcmp(s, "sql_cuota") == 0) return 2;
         return std::strcmp(s, "sql_tab_aux") == 0 ? 3 : -1;
     }
-    // The element's one text node, "" when it has no child, null otherwise.
-    static const char* TextoUnico(const pugi::xml_node& h)
-    {
-        const pugi::xml_node t = h.first_child();
-        if (!t) return "";
-        if (t.next_sibling() || (t.type() != pugi::node_pcdata && t.type() != pugi::node_cdata)) return nullptr;
-        return t.value();
-    }
     QString Texto(int i, const pugi::xml_node& h)
     {
         TAnterior& a = anteriores[i];
-        const char* p = TextoUnico(h);
+        const char* p = TextoPlanoXML(h);
         // Shared only with a text read the same way (no child, or one text node).
         const bool fSinHijos = !h.first_child();
         if (p && a.p && a.fSinHijos == fSinHijos && std::strcmp(p, a.p) == 0) return a.s;
