@@ -1,6 +1,7 @@
 #include "legacy/ArchivosCompaneros.h"
 
 #include "common/Mensajes.h"
+#include "common/Paralelo.h"
 #include "common/TextoJsonAscii.h"
 #include "common/Traduccion.h"
 #include "legacy/DocumentoXML.h"
@@ -9,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -111,6 +113,14 @@ struct TPiezaJson {
     std::uint32_t iMiembro = 0, j = 0;   // of Valores: the member, the next value
 };
 
+// The writer's text parsed, however deep.
+json::value JsonDeTexto(const QByteArray& s, const json::storage_ptr& sp = {})
+{
+    json::parse_options op;
+    op.max_depth = std::numeric_limits<std::size_t>::max();
+    return json::parse(std::string_view(s.constData(), size_t(s.size())), sp, op);
+}
+
 // Bytes that a JSON string keeps as they are.
 constexpr auto kSinEscape = [] {
     std::array<bool, 256> t{};
@@ -198,6 +208,13 @@ public:
         Vacia();
         if (texto && nEnTrozo > 0) Pasa();
     }
+    bool EnTexto() const { return texto != nullptr; }
+    // Of the QString form: s appended after what was written.
+    void Anexa(const QString& s)
+    {
+        Termina();
+        texto->append(s);
+    }
 
 private:
     static constexpr size_t nBloque = 64 * 1024;
@@ -238,16 +255,32 @@ private:
 // recursing.
 class TEscritorEmpaquetado {
 public:
+    // nProf: the depth of the element written; an element below it deeper
+    // than nProfMax stops the writer with Profundo() (the document is
+    // refused), whether it is written or left out.
     template <class T>
-    explicit TEscritorEmpaquetado(T& out, std::string_view sCampos = {}, bool fReglaId = false)
-        : out(out), sCampos(sCampos), fReglaId(fReglaId)
+    explicit TEscritorEmpaquetado(T& out, std::string_view sCampos = {}, bool fReglaId = false,
+                                  size_t nProfMax = std::numeric_limits<size_t>::max(), size_t nProf = 1)
+        : out(out), sCampos(sCampos), fReglaId(fReglaId), nProfMax(nProfMax), nProf(nProf)
     {
     }
     void Escribe(const TValorXML& v)
     {
+        EscribeUno(v);
+        out.Termina();
+    }
+    bool Profundo() const { return fProfundo; }
+
+private:
+    // Values of a member from this many on are written in pieces at once
+    // (into the QString form only).
+    static constexpr size_t nMinParalelo = 4096;
+    static constexpr size_t nMinTrozo = 256;
+
+    void EscribeUno(const TValorXML& v)
+    {
         if (!v.n || v.fTexto || v.fHoja || SoloTexto(v.n)) {
             Cadena(v);
-            out.Termina();
             return;
         }
         // Each open element keeps its members, which its pieces name; the
@@ -259,7 +292,14 @@ public:
         std::vector<TMarco> pila;
         std::vector<std::vector<TMiembroXML>> libres;
         auto abre = [&](const TValorXML& x) {
-            if (Reune(x.n)) {
+            const size_t nProfX = nProf + pila.size();
+            const bool fHojas = Reune(x.n, x.papel == TPapelXML::Tabla && out.EnTexto());
+            if (nProfX > nProfMax || (fHijosElemento && nProfX >= nProfMax)) {
+                fProfundo = true;
+                return;
+            }
+            nProfElemento = nProfX;
+            if (fHojas) {
                 TDirecto d{*this};
                 Recorre(x.papel, d);
                 return;
@@ -275,8 +315,9 @@ public:
             }
         };
         abre(v);
-        while (!pila.empty()) {
+        while (!pila.empty() && !fProfundo) {
             TMarco& m = pila.back();
+            nProfElemento = nProf + pila.size() - 1;
             if (m.i == m.fin) {
                 piezas.resize(m.ini);
                 libres.push_back(std::move(m.miembros));
@@ -285,6 +326,11 @@ public:
             }
             if (TPiezaJson& pv = piezas[m.i]; pv.p == TPiezaXML::Valores) {
                 const std::vector<TValorXML>& valores = m.miembros[pv.iMiembro].valores;
+                if (pv.j == 0 && valores.size() >= nMinParalelo && out.EnTexto()) {
+                    ++m.i;
+                    EscribeEnParalelo(valores, pv.v.papel);
+                    continue;
+                }
                 const std::uint32_t j = pv.j++;
                 if (pv.j == valores.size()) ++m.i;
                 TValorXML x = valores[j];
@@ -311,10 +357,40 @@ public:
             case TPiezaXML::Valores: break;
             }
         }
-        out.Termina();
+        if (fProfundo) {
+            pila.clear();
+            piezas.clear();
+        }
     }
-
-private:
+    // The values, comma-separated, in pieces written at once, each into a
+    // text of its own, then appended in order.
+    void EscribeEnParalelo(const std::vector<TValorXML>& valores, TPapelXML papel)
+    {
+        const size_t nProfValores = nProfElemento + 1;
+        const size_t n = valores.size();
+        const int nTrozos = int(std::min<size_t>(n / nMinTrozo, size_t(HilosParalelo()) * 4));
+        std::vector<QString> textos(static_cast<size_t>(nTrozos));
+        std::vector<char> profundos(static_cast<size_t>(nTrozos), 0);
+        EnParalelo(nTrozos, [&](int k) {
+            const size_t a = n * size_t(k) / size_t(nTrozos), b = n * size_t(k + 1) / size_t(nTrozos);
+            // About the bytes of its elements: the text is seldom longer.
+            const ptrdiff_t nIni = valores[a].n.offset_debug(), nFin = b < n ? valores[b].n.offset_debug() : -1;
+            if (nIni >= 0 && nFin > nIni) textos[size_t(k)].reserve(qsizetype(nFin - nIni) + 16);
+            TEscritorEmpaquetado w(textos[size_t(k)], sCampos, fReglaId, nProfMax, nProfValores);
+            for (size_t j = a; j < b && !w.fProfundo; ++j) {
+                if (j > 0) w.out.Pon(',');
+                TValorXML x = valores[j];
+                x.papel = papel;
+                w.EscribeUno(x);
+            }
+            w.out.Termina();
+            profundos[size_t(k)] = w.fProfundo;
+        });
+        for (size_t k = 0; k < textos.size(); ++k) {
+            if (profundos[k]) fProfundo = true;
+            if (!fProfundo) out.Anexa(textos[k]);
+        }
+    }
     static bool EsCadena(const TValorXML& v) { return !v.n || v.fTexto || v.fHoja; }
     void Clave(std::string_view k)
     {
@@ -325,7 +401,14 @@ private:
     void Clave2(const TValorXML& v)
     {
         if (EsCadena(v)) return Cadena(v);
-        out.Cadena(json::serialize(XMLaJsonEmpaquetado(v.n)));
+        TTextoJsonAscii t;
+        TEscritorEmpaquetado w(t, {}, false, nProfMax, nProfElemento + 1);
+        w.Escribe({{}, v.n, false});
+        if (w.fProfundo) {
+            fProfundo = true;
+            return;
+        }
+        out.Cadena(json::serialize(JsonDeTexto(t.Termina())));
     }
     void Cadena(const TValorXML& v)
     {
@@ -334,7 +417,10 @@ private:
         if (v.fTexto) return out.Cadena(TextoPropio(v.n));
         out.Cadena(Texto(v.n, buffer));
     }
-    TMiembroXML& Miembro(std::string_view k)
+    TMiembroXML& Miembro(std::string_view k) { return MiembroDe(miembros, nMiembros, indice, k); }
+    // The member named k of a grouping (nMiembros in use), added when new.
+    static TMiembroXML& MiembroDe(std::vector<TMiembroXML>& miembros, size_t& nMiembros,
+                                  std::unordered_map<std::string_view, size_t>& indice, std::string_view k)
     {
         if (nMiembros <= 16) {
             for (size_t i = 0; i < nMiembros; ++i) {
@@ -357,7 +443,9 @@ private:
         return m;
     }
     // The members of element n, in miembros; true when every value is a string.
-    bool Reune(const pugi::xml_node& n)
+    // fParalelo: an element that may have very many children, grouped in
+    // pieces at once when it has.
+    bool Reune(const pugi::xml_node& n, bool fParalelo = false)
     {
         nMiembros = 0;
         if (!indice.empty()) indice.clear();
@@ -365,21 +453,76 @@ private:
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
             Miembro(a.name()).valores.push_back(ValorAtributo(a));
         bool fTextoPropio = false;
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        fHijosElemento = false;
+        if (!fParalelo || !ReuneHijosEnParalelo(n, fHojas, fTextoPropio))
+            ReuneHijos(n.first_child(), pugi::xml_node(), miembros, nMiembros, indice, fHojas, fTextoPropio,
+                       fHijosElemento);
+        if (fTextoPropio) Miembro(n.name()).valores.push_back({{}, n, true});
+        return fHojas;
+    }
+    // The children from c up to fin grouped by name.
+    static void ReuneHijos(pugi::xml_node c, const pugi::xml_node& fin, std::vector<TMiembroXML>& miembros,
+                           size_t& nMiembros, std::unordered_map<std::string_view, size_t>& indice, bool& fHojas,
+                           bool& fTextoPropio, bool& fElementos)
+    {
+        for (; c != fin; c = c.next_sibling()) {
             const pugi::xml_node_type t = c.type();
             if (t == pugi::node_element) {
+                fElementos = true;
                 const TValorXML v = ValorElemento(c);
                 fHojas = fHojas && v.fHoja;
-                Miembro(c.name()).valores.push_back(v);
+                MiembroDe(miembros, nMiembros, indice, c.name()).valores.push_back(v);
             } else if (!fTextoPropio && (t == pugi::node_pcdata || t == pugi::node_cdata)) {
                 fTextoPropio = std::string_view(c.value()).find_first_not_of(" \t\r\n") != std::string_view::npos;
             }
         }
-        if (fTextoPropio) Miembro(n.name()).valores.push_back({{}, n, true});
-        return fHojas;
+    }
+    // The children of n grouped in pieces at once, each piece's groups then
+    // joined in order; false when n has too few children for it.
+    bool ReuneHijosEnParalelo(const pugi::xml_node& n, bool& fHojas, bool& fTextoPropio)
+    {
+        std::vector<pugi::xml_node> inicios;   // every nMinTrozo-th child
+        size_t nHijos = 0;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling(), ++nHijos)
+            if (nHijos % nMinTrozo == 0) inicios.push_back(c);
+        if (nHijos < nMinParalelo) return false;
+        const size_t nTrozos = std::min(inicios.size(), size_t(HilosParalelo()) * 4);
+        struct TTrozo {
+            std::vector<TMiembroXML> miembros;
+            size_t nMiembros = 0;
+            std::unordered_map<std::string_view, size_t> indice;
+            bool fHojas = true, fTexto = false, fElementos = false;
+        };
+        std::vector<TTrozo> trozos(nTrozos);
+        EnParalelo(int(nTrozos), [&](int k) {
+            TTrozo& t = trozos[size_t(k)];
+            const size_t a = inicios.size() * size_t(k) / nTrozos, b = inicios.size() * size_t(k + 1) / nTrozos;
+            ReuneHijos(inicios[a], b < inicios.size() ? inicios[b] : pugi::xml_node(), t.miembros, t.nMiembros,
+                       t.indice, t.fHojas, t.fTexto, t.fElementos);
+        });
+        for (TTrozo& t : trozos) {
+            fHojas = fHojas && t.fHojas;
+            fTextoPropio = fTextoPropio || t.fTexto;
+            fHijosElemento = fHijosElemento || t.fElementos;
+            for (size_t i = 0; i < t.nMiembros; ++i) {
+                std::vector<TValorXML>& v = Miembro(t.miembros[i].k).valores;
+                std::vector<TValorXML>& w = t.miembros[i].valores;
+                if (v.empty()) v = std::move(w);
+                else v.insert(v.end(), w.begin(), w.end());
+            }
+        }
+        return true;
     }
     // The pieces of the element just gathered written as an object, given to
     // the sink in order.
+    // A member's value that is left out, below the element being written:
+    // its depth is checked all the same.
+    void SinEscribir(const TValorXML& v)
+    {
+        if (!v.n || v.fTexto || v.fHoja || nProfMax == std::numeric_limits<size_t>::max()) return;
+        const size_t nProfV = nProfElemento + 1;
+        if (nProfV > nProfMax || MasProfundoXML(v.n, int(nProfMax - nProfV + 1))) fProfundo = true;
+    }
     template <class S>
     void Recorre(TPapelXML papel, S& s)
     {
@@ -389,11 +532,14 @@ private:
             TMiembroXML& m = miembros[i];
             s.Pieza(TPiezaXML::Clave, i > 0, m.k);
             if (papel == TPapelXML::Tabla && m.k == "campos") {
+                for (const TValorXML& v : m.valores) SinEscribir(v);
                 s.Pieza(TPiezaXML::Campos, false);
                 fCampos = true;
                 continue;
             }
             if (papel == TPapelXML::Registro && m.k == "id" && m.valores.size() >= 2) {
+                for (size_t j = 0; j < m.valores.size(); ++j)
+                    if (j != 1) SinEscribir(m.valores[j]);
                 s.Pieza(TPiezaXML::Clave2, false, {}, &m.valores[1]);
                 continue;
             }
@@ -453,6 +599,10 @@ private:
     TSalidaEmpaquetada out;
     const std::string_view sCampos;   // the table's "campos" text
     const bool fReglaId;
+    const size_t nProfMax, nProf;
+    size_t nProfElemento = 0;   // of the element whose members are being written
+    bool fHijosElemento = false;   // of the element just gathered
+    bool fProfundo = false;
     std::vector<TPiezaJson> piezas;
     std::vector<TMiembroXML> miembros;   // of the element being split, nMiembros in use
     size_t nMiembros = 0;
@@ -472,9 +622,7 @@ json::value XMLaJsonEmpaquetado(const pugi::xml_node& raiz, const json::storage_
 {
     TTextoJsonAscii out;
     TEscritorEmpaquetado(out).Escribe({{}, raiz, false});
-    json::parse_options op;
-    op.max_depth = std::numeric_limits<std::size_t>::max();
-    return json::parse(out.Termina().toStdString(), sp, op);
+    return JsonDeTexto(out.Termina(), sp);
 }
 
 bool MasProfundoXML(const pugi::xml_node& n, int nMax)
@@ -517,18 +665,12 @@ void TEstudioQue::CargarTablasXML()
     pugi::xml_document doc;
     TErrorXML err;
     const qint64 nTamArchivo = QFileInfo(sArchivo).size();
-    bool fOk = CargaDocumentoXML(sArchivo, doc, err, false);
-    if (fOk && MasProfundoXML(doc.document_element(), nProfundidadMaxTablas)) {
-        fOk = false;
-        err = TErrorXML();
-        err.sMotivo = Tr("El documento está anidado a demasiada profundidad");
-    }
-    if (!fOk) {
+    auto falla = [&] {
         MostrarMensajeAviso(Tr("No se han podido leer las tablas de ") + sArchivo + u'\r' + err.sMotivo + u'\r' +
                                 Tr("Linea: ") + QString::number(err.nLinea),
                             Tr("Cargar"));
-        return;
-    }
+    };
+    if (!CargaDocumentoXML(sArchivo, doc, err, false)) return falla();
     // First pass: the tables and their fields.
     std::vector<TTablaLeida> tablas;
     for (const pugi::xml_node& t : doc.document_element().children()) {
@@ -545,50 +687,76 @@ void TEstudioQue::CargarTablasXML()
     }
     // Second pass: each table's content in the JSON form, written straight
     // from the document: a member of the root element that is one element
-    // with attributes or children.
-    const pugi::xml_node raiz = doc.document_element();
-    std::vector<std::pair<std::string_view, pugi::xml_node>> miembros;   // null: not an object
-    if (!SoloTexto(raiz)) {
-        std::unordered_map<std::string_view, size_t> indice;
-        auto anade = [&](std::string_view k, const pugi::xml_node& n) {
-            const auto [it, fNuevo] = indice.emplace(k, miembros.size());
-            if (fNuevo) miembros.emplace_back(k, n && !SoloTexto(n) ? n : pugi::xml_node());
-            else miembros[it->second].second = pugi::xml_node();
-        };
-        for (pugi::xml_attribute a = raiz.first_attribute(); a; a = a.next_attribute()) anade(a.name(), {});
-        for (pugi::xml_node c = raiz.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element) anade(c.name(), c);
-        if (TieneTextoPropio(raiz)) anade(raiz.name(), {});
-    }
-    for (const auto& [k, n] : miembros) {
-        const QString sNom = AQString(k);
-        TTablaLeida* pTabla = nullptr;
-        for (TTablaLeida& l : tablas)
-            if (!pTabla && l.sNombre.compare(sNom, Qt::CaseInsensitive) == 0) pTabla = &l;
-        if (!pTabla || !n) continue;
-        TTextoJsonAscii campos;
-        campos.Pon('[');
-        for (int i = 0; i < pTabla->slCampos.size(); ++i) {
-            if (i > 0) campos.Pon(',');
-            campos.Pon('{');
-            campos.Cadena(pTabla->slCampos[i].toStdString());
-            campos.Pon(':');
-            campos.Cadena(pTabla->slLongs.value(i).toStdString());
-            campos.Pon('}');
+    // with attributes or children. The writer checks the depth of what it
+    // walks, and stops where the document is too deep; the elements not
+    // written are checked after.
+    bool fProfundo = false;
+    std::vector<pugi::xml_node_struct*> escritos;
+    [&] {
+        const pugi::xml_node raiz = doc.document_element();
+        std::vector<std::pair<std::string_view, pugi::xml_node>> miembros;   // null: not an object
+        if (!SoloTexto(raiz)) {
+            std::unordered_map<std::string_view, size_t> indice;
+            auto anade = [&](std::string_view k, const pugi::xml_node& n) {
+                const auto [it, fNuevo] = indice.emplace(k, miembros.size());
+                if (fNuevo) miembros.emplace_back(k, n && !SoloTexto(n) ? n : pugi::xml_node());
+                else miembros[it->second].second = pugi::xml_node();
+            };
+            for (pugi::xml_attribute a = raiz.first_attribute(); a; a = a.next_attribute()) anade(a.name(), {});
+            for (pugi::xml_node c = raiz.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element) anade(c.name(), c);
+            if (TieneTextoPropio(raiz)) anade(raiz.name(), {});
         }
-        campos.Pon(']');
-        const QByteArray sCampos = campos.Termina();
-        // Room for about the table's own bytes: its text is seldom longer.
-        pugi::xml_node sig = n.next_sibling();
-        while (sig && sig.type() != pugi::node_element) sig = sig.next_sibling();
-        const ptrdiff_t nIni = n.offset_debug(), nFin = sig ? sig.offset_debug() : ptrdiff_t(nTamArchivo);
-        QString sXML;
-        sXML.reserve(nIni >= 0 && nFin > nIni ? qsizetype(nFin - nIni) : 256);
-        TEscritorEmpaquetado(sXML, std::string_view(sCampos.constData(), size_t(sCampos.size())),
-                             pTabla->slCampos.contains(QStringLiteral("id")))
-            .Escribe({{}, n, false, TPapelXML::Tabla});
-        sXML.squeeze();
-        pTabla->XML = std::move(sXML);
+        for (const auto& [k, n] : miembros) {
+            const QString sNom = AQString(k);
+            TTablaLeida* pTabla = nullptr;
+            for (TTablaLeida& l : tablas)
+                if (!pTabla && l.sNombre.compare(sNom, Qt::CaseInsensitive) == 0) pTabla = &l;
+            if (!pTabla || !n) continue;
+            TTextoJsonAscii campos;
+            campos.Pon('[');
+            for (int i = 0; i < pTabla->slCampos.size(); ++i) {
+                if (i > 0) campos.Pon(',');
+                campos.Pon('{');
+                campos.Cadena(pTabla->slCampos[i].toStdString());
+                campos.Pon(':');
+                campos.Cadena(pTabla->slLongs.value(i).toStdString());
+                campos.Pon('}');
+            }
+            campos.Pon(']');
+            const QByteArray sCampos = campos.Termina();
+            // Room for about the table's own bytes: its text is seldom longer.
+            pugi::xml_node sig = n.next_sibling();
+            while (sig && sig.type() != pugi::node_element) sig = sig.next_sibling();
+            const ptrdiff_t nIni = n.offset_debug(), nFin = sig ? sig.offset_debug() : ptrdiff_t(nTamArchivo);
+            QString sXML;
+            sXML.reserve(nIni >= 0 && nFin > nIni ? qsizetype(nFin - nIni) : 256);
+            TEscritorEmpaquetado w(sXML, std::string_view(sCampos.constData(), size_t(sCampos.size())),
+                                   pTabla->slCampos.contains(QStringLiteral("id")), size_t(nProfundidadMaxTablas), 2);
+            w.Escribe({{}, n, false, TPapelXML::Tabla});
+            if (w.Profundo()) {
+                fProfundo = true;
+                return;
+            }
+            escritos.push_back(n.internal_object());
+            sXML.squeeze();
+            pTabla->XML = std::move(sXML);
+        }
+    }();
+    if (!fProfundo) {
+        std::sort(escritos.begin(), escritos.end());
+        for (const pugi::xml_node& c : doc.document_element().children())
+            if (c.type() == pugi::node_element &&
+                !std::binary_search(escritos.begin(), escritos.end(), c.internal_object()) &&
+                MasProfundoXML(c, nProfundidadMaxTablas - 1)) {
+                fProfundo = true;
+                break;
+            }
+    }
+    if (fProfundo) {
+        err = TErrorXML();
+        err.sMotivo = Tr("El documento está anidado a demasiada profundidad");
+        return falla();
     }
     for (TTablaLeida& l : tablas) {
         auto t = std::make_unique<TTablaXML>();

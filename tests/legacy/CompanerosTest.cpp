@@ -81,7 +81,8 @@ TEST_F(Companeros, TablaGrande)
     };
     QByteArray x = "<tablas><T><campos><id>3</id><N>9</N></campos>";
     json::array registros;
-    for (int i = 0; i < 4000; ++i) {
+    // Enough records for the table to be written in pieces at once.
+    for (int i = 0; i < 9000; ++i) {
         const QByteArray v = valor(i);
         x += "<registro id=\"" + QByteArray::number(i) + "\"><id>K" + QByteArray::number(i) + "</id><N>" + v + "</N>";
         json::object r{{"id", json::string("K" + std::to_string(i))}};
@@ -132,8 +133,8 @@ TEST_F(Companeros, TablasQueNoSeLeen)
 
 TEST_F(Companeros, ProfundidadLimiteEntreRegistros)
 {
-    // A chain of levels in as few bytes as they can take, between two
-    // records: 256 levels in all are read, 257 are not.
+    // A chain of levels in as few bytes as they can take, where the table is
+    // written and where it is left out: 256 levels in all are read, 257 are not.
     auto cadena = [](int nNiveles, bool fTexto) {
         QByteArray s;
         for (int i = 1; i < nNiveles; ++i) s += "<a>";
@@ -141,20 +142,49 @@ TEST_F(Companeros, ProfundidadLimiteEntreRegistros)
         for (int i = 1; i < nNiveles; ++i) s += "</a>";
         return s;
     };
+    // Where the chain goes, and the levels above it (tablas and T count as two).
     const struct {
-        int nTotal;   // tablas and T count as two
-        bool fTexto, fLee;
-    } casos[] = {{256, false, true}, {257, false, false}, {256, true, true}, {257, true, false}};
-    for (const auto& c : casos) {
-        mensajes.mensajes.clear();
-        Est().ListTablasXML.Clear();
-        Escribe("<tablas><T><campos><id>5</id></campos><registro><id>1</id></registro><registro>" +
-                    cadena(c.nTotal - 3, c.fTexto) + "</registro><registro><id>2</id></registro></T></tablas>",
-                QStringLiteral("tablas.xml"));
-        Est().CargarTablasXML();
-        EXPECT_EQ(Tabla("T") != nullptr, c.fLee) << c.nTotal << c.fTexto;
-        EXPECT_EQ(mensajes.mensajes.size(), c.fLee ? 0u : 1u) << c.nTotal << c.fTexto;
-    }
+        const char* sDonde;
+        int nEncima;
+        QByteArray antes, despues;
+    } lugares[] = {
+        {"registro", 3, "<registro>", "</registro>"},
+        {"tercer id, no escrito", 4, "<registro><id>3</id><id>4</id><id>", "</id></registro>"},
+        {"segundo id, la clave", 4, "<registro><id>3</id><id>", "</id></registro>"},
+    };
+    for (const auto& l : lugares)
+        for (const auto& [nTotal, fTexto] : {std::pair{256, false}, {257, false}, {256, true}, {257, true}}) {
+            const bool fLee = nTotal == 256;
+            mensajes.mensajes.clear();
+            Est().ListTablasXML.Clear();
+            Escribe("<tablas><T><campos><id>5</id></campos><registro><id>1</id></registro>" + l.antes +
+                        cadena(nTotal - l.nEncima, fTexto) + l.despues +
+                        "<registro><id>2</id></registro></T></tablas>",
+                    QStringLiteral("tablas.xml"));
+            Est().CargarTablasXML();
+            EXPECT_EQ(Tabla("T") != nullptr, fLee) << l.sDonde << nTotal << fTexto;
+            EXPECT_EQ(mensajes.mensajes.size(), fLee ? 0u : 1u) << l.sDonde << nTotal << fTexto;
+        }
+    // Outside the table's records: in its fields, and in elements of the
+    // root that are not written (a name twice).
+    const struct {
+        const char* sDonde;
+        int nEncima;
+        QByteArray antes, despues;
+    } fuera[] = {
+        {"campos", 4, "<tablas><T><campos><id>5</id><x>", "</x></campos><registro><id>1</id></registro></T></tablas>"},
+        {"repetido", 2, "<tablas><T><campos><id>5</id></campos><registro><id>1</id></registro></T><U>", "</U><U/></tablas>"},
+    };
+    for (const auto& l : fuera)
+        for (const int nTotal : {256, 257}) {
+            const bool fLee = nTotal == 256;
+            mensajes.mensajes.clear();
+            Est().ListTablasXML.Clear();
+            Escribe(l.antes + cadena(nTotal - l.nEncima, true) + l.despues, QStringLiteral("tablas.xml"));
+            Est().CargarTablasXML();
+            EXPECT_EQ(Tabla("T") != nullptr, fLee) << l.sDonde << nTotal;
+            EXPECT_EQ(mensajes.mensajes.size(), fLee ? 0u : 1u) << l.sDonde << nTotal;
+        }
 }
 
 TEST_F(Companeros, Pruebas)

@@ -1,0 +1,53 @@
+#include "common/Paralelo.h"
+
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// Shared with the pool's tasks, which may start after the call returned:
+// then every piece is taken and they leave without touching f.
+struct TReparto {
+    std::function<void(int)> f;
+    int nTrozos = 0;
+    std::atomic<int> nSiguiente{0};
+    std::atomic<int> nHechos{0};
+    std::mutex m;
+    std::condition_variable cv;
+
+    void Trabaja()
+    {
+        for (int k; (k = nSiguiente.fetch_add(1, std::memory_order_relaxed)) < nTrozos;) {
+            f(k);
+            if (nHechos.fetch_add(1, std::memory_order_acq_rel) + 1 == nTrozos) {
+                const std::lock_guard<std::mutex> l(m);
+                cv.notify_all();
+            }
+        }
+    }
+};
+
+}   // namespace
+
+int HilosParalelo() { return std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, 8); }
+
+void EnParalelo(int nTrozos, const std::function<void(int)>& f)
+{
+    if (nTrozos <= 0) return;
+    const int nAyudantes = std::min(nTrozos, HilosParalelo()) - 1;
+    if (nAyudantes <= 0) {
+        for (int k = 0; k < nTrozos; ++k) f(k);
+        return;
+    }
+    auto r = std::make_shared<TReparto>();
+    r->f = f;
+    r->nTrozos = nTrozos;
+    for (int i = 0; i < nAyudantes; ++i) QThreadPool::globalInstance()->start([r] { r->Trabaja(); });
+    r->Trabaja();
+    std::unique_lock<std::mutex> l(r->m);
+    r->cv.wait(l, [&] { return r->nHechos.load(std::memory_order_acquire) == nTrozos; });
+}
