@@ -4,6 +4,7 @@
 
 #include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
+#include "common/Paralelo.h"
 #include "common/Progreso.h"
 #include "editing/AlmacenCuotas.h"
 #include "legacy/DocumentoXML.h"
@@ -14,7 +15,11 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -198,14 +203,13 @@ namespace {
 // text of the quota before (the SQL texts mostly are) shares its string.
 class TLectorCuotasXML {
 public:
-    explicit TLectorCuotasXML(TEstudioQue& e) : e(e) {}
-    void Lee(const pugi::xml_node& n)
+    // The quota of element n, handed to anade before it is filled.
+    template <class F>
+    void Lee(const pugi::xml_node& n, F&& anade)
     {
         auto q = std::make_unique<TCuotas>();
         TCuotas& k = *q;
-        e.ListaCuotas.Add(std::move(q));
-        e.ilCuota.Add(0);
-        e.ilCuotaReal.Add(0);
+        anade(std::move(q));
         pugi::xml_node_struct* hallados[nCampos] = {};
         unsigned nHallados = 0;
         for (pugi::xml_node h = n.first_child(); h && nHallados < nCampos; h = h.next_sibling()) {
@@ -252,17 +256,57 @@ private:
         bool fSinHijos = false;
         QString s;
     };
-    TEstudioQue& e;
     TAnterior anteriores[nCampos];
 };
+
+// Quotas from this many on are read in pieces at once.
+constexpr size_t nMinCuotasParalelo = 4096;
+
+// The quotas of the elements, appended to the study in order. A failure
+// leaves those before it, and the one it stopped, in the study, as a read
+// one at a time does.
+void LeeCuotas(TEstudioQue& e, const std::vector<pugi::xml_node>& nodos)
+{
+    auto anade = [&](std::unique_ptr<TCuotas> q) {
+        e.ListaCuotas.Add(std::move(q));
+        e.ilCuota.Add(0);
+        e.ilCuotaReal.Add(0);
+    };
+    if (nodos.size() < nMinCuotasParalelo) {
+        TLectorCuotasXML l;
+        for (const pugi::xml_node& n : nodos) l.Lee(n, anade);
+        return;
+    }
+    struct TTrozo {
+        std::vector<std::unique_ptr<TCuotas>> cuotas;
+        std::exception_ptr error;
+    };
+    const size_t nTrozos = std::min(nodos.size() / 1024, size_t(HilosParalelo()) * 4);
+    std::vector<TTrozo> trozos(nTrozos);
+    EnParalelo(int(nTrozos), [&](int k) {
+        TTrozo& t = trozos[size_t(k)];
+        const size_t a = nodos.size() * size_t(k) / nTrozos, b = nodos.size() * size_t(k + 1) / nTrozos;
+        t.cuotas.reserve(b - a);
+        TLectorCuotasXML l;
+        try {
+            for (size_t i = a; i < b; ++i) l.Lee(nodos[i], [&](std::unique_ptr<TCuotas> q) { t.cuotas.push_back(std::move(q)); });
+        } catch (...) {
+            t.error = std::current_exception();
+        }
+    });
+    for (TTrozo& t : trozos) {
+        for (std::unique_ptr<TCuotas>& q : t.cuotas) anade(std::move(q));
+        if (t.error) std::rethrow_exception(t.error);
+    }
+}
 
 }   // namespace
 
 void CargaCuotasXML(TCargaXML& c)
 {
     LineaCargaLog(QStringLiteral("Carga de cuotas"));
-    // The elements of cuotas/* read as the walk meets them, in document order.
-    TLectorCuotasXML l(c.e);
+    // The elements of cuotas/*, in document order.
+    std::vector<pugi::xml_node> nodos;
     auto elemento = [](const pugi::xml_node& x) { return x.type() == pugi::node_element; };
     for (pugi::xml_node s = Doc(c).child("sulvane"); s; s = s.next_sibling("sulvane")) {
         if (!elemento(s)) continue;
@@ -271,10 +315,11 @@ void CargaCuotasXML(TCargaXML& c)
             for (pugi::xml_node k = q.child("cuotas"); k; k = k.next_sibling("cuotas")) {
                 if (!elemento(k)) continue;
                 for (pugi::xml_node n = k.first_child(); n; n = n.next_sibling())
-                    if (elemento(n)) l.Lee(n);
+                    if (elemento(n)) nodos.push_back(n);
             }
         }
     }
+    LeeCuotas(c.e, nodos);
     ProgresoInc();
 }
 

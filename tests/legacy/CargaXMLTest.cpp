@@ -174,6 +174,37 @@ TEST_F(CargaXML, TextosDeLasCuotas)
     EXPECT_EQ(e.ilCuotaReal.Count(), 3);
 }
 
+TEST_F(CargaXML, MuchasCuotas)
+{
+    // Enough quotas to be read in pieces at once: all of them in order, and
+    // of two that fail the first in the document is the one reported.
+    auto cuotas = [](int n, int nSinDesc, int nSinCond) -> QByteArray {
+        QByteArray s = "<cuotas>";
+        for (int i = 0; i < n; ++i) {
+            const QByteArray k = QByteArray::number(i);
+            s += "<cuota>";
+            if (i != nSinCond) s += "<cond_cuota>P1=" + k + "</cond_cuota>";
+            if (i != nSinDesc) s += "<desc_cuota>Cuota " + k + "</desc_cuota>";
+            s += "<sql_cuota>S=" + QByteArray::number(i / 100) + "</sql_cuota><sql_tab_aux/></cuota>";
+        }
+        return s + "</cuotas>";
+    };
+    ASSERT_TRUE(Lee(Krx(cuotas(9000, -1, -1)))) << Est().sErrorCarga.toStdString();
+    const TEstudioQue& e = Est();
+    ASSERT_EQ(e.ListaCuotas.Count(), 9000);
+    EXPECT_EQ(e.ilCuota.Count(), 9000);
+    EXPECT_EQ(e.ilCuotaReal.Count(), 9000);
+    for (int i = 0; i < 9000; ++i) {
+        const TCuotas& q = *e.ListaCuotas[i];
+        ASSERT_EQ(q.sDescrip, QStringLiteral("Cuota ") + QString::number(i)) << i;
+        ASSERT_EQ(q.SqlCuota, QStringLiteral("S=") + QString::number(i / 100)) << i;
+    }
+    LiberaEstudio();
+    NuevoEstudio(QStringLiteral("Sin título"));
+    EXPECT_FALSE(Lee(Krx(cuotas(9000, 6500, 8800))));
+    EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("/cuotas/cuota/desc_cuota\""))) << Est().sErrorCarga.toStdString();
+}
+
 TEST_F(CargaXML, CuotaSinTextoQueFalta)
 {
     // The first name missing, in the order cond, desc, sql, sql_tab_aux.
