@@ -5,7 +5,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <memory>
+#include <exception>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -14,6 +16,7 @@ namespace {
 struct TReparto {
     std::function<void(int)> f;
     int nTrozos = 0;
+    std::vector<std::exception_ptr> errores;
     std::atomic<int> nSiguiente{0};
     std::atomic<int> nHechos{0};
     std::mutex m;
@@ -22,7 +25,11 @@ struct TReparto {
     void Trabaja()
     {
         for (int k; (k = nSiguiente.fetch_add(1, std::memory_order_relaxed)) < nTrozos;) {
-            f(k);
+            try {
+                f(k);
+            } catch (...) {
+                errores[size_t(k)] = std::current_exception();
+            }
             if (nHechos.fetch_add(1, std::memory_order_acq_rel) + 1 == nTrozos) {
                 const std::lock_guard<std::mutex> l(m);
                 cv.notify_all();
@@ -46,8 +53,11 @@ void EnParalelo(int nTrozos, const std::function<void(int)>& f)
     auto r = std::make_shared<TReparto>();
     r->f = f;
     r->nTrozos = nTrozos;
+    r->errores.resize(size_t(nTrozos));
     for (int i = 0; i < nAyudantes; ++i) QThreadPool::globalInstance()->start([r] { r->Trabaja(); });
     r->Trabaja();
     std::unique_lock<std::mutex> l(r->m);
     r->cv.wait(l, [&] { return r->nHechos.load(std::memory_order_acquire) == nTrozos; });
+    for (const std::exception_ptr& e : r->errores)
+        if (e) std::rethrow_exception(e);
 }
