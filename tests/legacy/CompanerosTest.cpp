@@ -142,48 +142,29 @@ TEST_F(Companeros, ProfundidadLimiteEntreRegistros)
         for (int i = 1; i < nNiveles; ++i) s += "</a>";
         return s;
     };
+    const QByteArray sTabla = "<tablas><T><campos><id>5</id></campos><registro><id>1</id></registro>";
+    const QByteArray sFin = "<registro><id>2</id></registro></T></tablas>";
     // Where the chain goes, and the levels above it (tablas and T count as two).
     const struct {
         const char* sDonde;
         int nEncima;
         QByteArray antes, despues;
     } lugares[] = {
-        {"registro", 3, "<registro>", "</registro>"},
-        {"tercer id, no escrito", 4, "<registro><id>3</id><id>4</id><id>", "</id></registro>"},
-        {"segundo id, la clave", 4, "<registro><id>3</id><id>", "</id></registro>"},
+        {"registro", 3, sTabla + "<registro>", "</registro>" + sFin},
+        {"tercer id, no escrito", 4, sTabla + "<registro><id>3</id><id>4</id><id>", "</id></registro>" + sFin},
+        {"segundo id, la clave", 4, sTabla + "<registro><id>3</id><id>", "</id></registro>" + sFin},
+        {"campos", 4, "<tablas><T><campos><id>5</id><x>", "</x></campos><registro><id>1</id></registro></T></tablas>"},
+        {"fuera de las tablas escritas (un nombre dos veces)", 2, sTabla + "</T><U>", "</U><U/></tablas>"},
     };
     for (const auto& l : lugares)
         for (const auto& [nTotal, fTexto] : {std::pair{256, false}, {257, false}, {256, true}, {257, true}}) {
             const bool fLee = nTotal == 256;
             mensajes.mensajes.clear();
             Est().ListTablasXML.Clear();
-            Escribe("<tablas><T><campos><id>5</id></campos><registro><id>1</id></registro>" + l.antes +
-                        cadena(nTotal - l.nEncima, fTexto) + l.despues +
-                        "<registro><id>2</id></registro></T></tablas>",
-                    QStringLiteral("tablas.xml"));
+            Escribe(l.antes + cadena(nTotal - l.nEncima, fTexto) + l.despues, QStringLiteral("tablas.xml"));
             Est().CargarTablasXML();
             EXPECT_EQ(Tabla("T") != nullptr, fLee) << l.sDonde << nTotal << fTexto;
             EXPECT_EQ(mensajes.mensajes.size(), fLee ? 0u : 1u) << l.sDonde << nTotal << fTexto;
-        }
-    // Outside the table's records: in its fields, and in elements of the
-    // root that are not written (a name twice).
-    const struct {
-        const char* sDonde;
-        int nEncima;
-        QByteArray antes, despues;
-    } fuera[] = {
-        {"campos", 4, "<tablas><T><campos><id>5</id><x>", "</x></campos><registro><id>1</id></registro></T></tablas>"},
-        {"repetido", 2, "<tablas><T><campos><id>5</id></campos><registro><id>1</id></registro></T><U>", "</U><U/></tablas>"},
-    };
-    for (const auto& l : fuera)
-        for (const int nTotal : {256, 257}) {
-            const bool fLee = nTotal == 256;
-            mensajes.mensajes.clear();
-            Est().ListTablasXML.Clear();
-            Escribe(l.antes + cadena(nTotal - l.nEncima, true) + l.despues, QStringLiteral("tablas.xml"));
-            Est().CargarTablasXML();
-            EXPECT_EQ(Tabla("T") != nullptr, fLee) << l.sDonde << nTotal;
-            EXPECT_EQ(mensajes.mensajes.size(), fLee ? 0u : 1u) << l.sDonde << nTotal;
         }
 }
 
