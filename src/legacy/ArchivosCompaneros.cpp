@@ -513,8 +513,6 @@ private:
         }
         return true;
     }
-    // The pieces of the element just gathered written as an object, given to
-    // the sink in order.
     // A member's value that is left out, below the element being written:
     // its depth is checked all the same.
     void SinEscribir(const TValorXML& v)
@@ -523,6 +521,8 @@ private:
         const size_t nProfV = nProfElemento + 1;
         if (nProfV > nProfMax || MasProfundoXML(v.n, int(nProfMax - nProfV + 1))) fProfundo = true;
     }
+    // The pieces of the element just gathered written as an object, given to
+    // the sink in order.
     template <class S>
     void Recorre(TPapelXML papel, S& s)
     {
@@ -692,7 +692,7 @@ void TEstudioQue::CargarTablasXML()
     // written are checked after.
     bool fProfundo = false;
     std::vector<pugi::xml_node_struct*> escritos;
-    [&] {
+    {
         const pugi::xml_node raiz = doc.document_element();
         std::vector<std::pair<std::string_view, pugi::xml_node>> miembros;   // null: not an object
         if (!SoloTexto(raiz)) {
@@ -736,13 +736,13 @@ void TEstudioQue::CargarTablasXML()
             w.Escribe({{}, n, false, TPapelXML::Tabla});
             if (w.Profundo()) {
                 fProfundo = true;
-                return;
+                break;
             }
             escritos.push_back(n.internal_object());
             sXML.squeeze();
             pTabla->XML = std::move(sXML);
         }
-    }();
+    }
     if (!fProfundo) {
         std::sort(escritos.begin(), escritos.end());
         for (const pugi::xml_node& c : doc.document_element().children())
