@@ -103,8 +103,21 @@ struct TNombradoXML {
 // The element children of a node in document order, by name: the first of
 // a name is the one NodoXML finds for that single step. A node with a living
 // child index is looked up there instead of walked again.
+// A child element with its name as pugixml keeps it: no length is taken,
+// most names differ from the one sought in their first letter.
+struct THijoNombradoXML {
+    const char* k;
+    pugi::xml_node h;
+    bool Es(std::string_view s) const
+    {
+        for (size_t i = 0; i < s.size(); ++i)
+            if (k[i] == 0 || k[i] != s[i]) return false;
+        return k[s.size()] == 0;
+    }
+};
+
 struct THijosXML {
-    TListaCortaXML<TNombradoXML<pugi::xml_node>, 48> l;
+    TListaCortaXML<THijoNombradoXML, 48> l;
     const TIndiceHijosXML* ix = nullptr;
 
     THijosXML() = default;
@@ -123,8 +136,8 @@ struct THijosXML {
     pugi::xml_node operator()(std::string_view s) const
     {
         if (ix) return ix->Primero(s);
-        for (const auto& [k, h] : l)
-            if (k == s) return h;
+        for (const THijoNombradoXML& e : l)
+            if (e.Es(s)) return e.h;
         return pugi::xml_node();
     }
 };
@@ -155,6 +168,13 @@ inline int EnteroConDefectoHijoXML(const pugi::xml_node& e, const pugi::xml_node
 inline QString TextoHijoXML(const pugi::xml_node& e, const pugi::xml_node& base, std::string_view sRuta)
 {
     return e ? TextoXML(e) : LeerTextoXML(base, sRuta);
+}
+// f(child) for every element child of n, in order.
+template <class F>
+void ParaCadaHijoXML(const pugi::xml_node& n, F&& f)
+{
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) f(c);
 }
 // Every element of NodosXML(n, sRuta), in its order, given to f without
 // building the list.

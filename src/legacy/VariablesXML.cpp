@@ -407,9 +407,9 @@ namespace {
 
 // The macro road's codes: plain reads, open fields under a free name, the
 // image bytes (written beside the study when fImagenes) read last.
-void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
+void CodigoMacro(const pugi::xml_node& k, TVariableQue& v, bool fImagenes)
 {
-    for (const pugi::xml_node& k : NodosXML(n, "codigos/*")) {
+    {
         // The code's children by name, walked once.
         THijosXML h;
         h.Lee(k);
@@ -425,8 +425,12 @@ void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
         c.tamy = EnteroHijoXML(h("imatamy"), k, "imatamy");
         if (const QString s = TextoHijoXML(h("varabierta"), k, "varabierta"); !s.isEmpty())
             DameNombreLibre(s, c.sVarAbierta);
-        TraduccionesXML(
-            k, "nomcod/*", [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
+        // "nomcod/*" from the first "nomcod" found above.
+        for (pugi::xml_node t = h("nomcod"); t; t = t.next_sibling("nomcod"))
+            if (t.type() == pugi::node_element)
+                ParaCadaHijoXML(t, [&](const pugi::xml_node& e) {
+                    TraduccionXML(e, [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
+                });
         // Most codes carry no embedded picture: skip the failing read.
         if (h("fichimg")) LecturaTolerante([&] {
             c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
@@ -438,15 +442,28 @@ void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
     }
 }
 
+// NodosXML(n, "codigos/*") through the field's index, without the list.
+void CodigosMacro(const TIndiceHijosXML& ix, TVariableQue& v, bool fImagenes)
+{
+    ix.Recorre("codigos", [&](const pugi::xml_node& l) {
+        ParaCadaHijoXML(l, [&](const pugi::xml_node& k) { CodigoMacro(k, v, fImagenes); });
+        return false;
+    });
+}
+
 }   // namespace
 
 void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fImagenes)
 {
     const TIndiceHijosXML ix(n);
     LeeTablaXML<V>(v, n, aAtributos, TCaminoXML::Macro);
-    LeerTraduccionesXML(
-        NodosXML(n, "textoextra/*"), [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
-    CodigosMacro(n, v, fImagenes);
+    ix.Recorre("textoextra", [&](const pugi::xml_node& l) {
+        ParaCadaHijoXML(l, [&](const pugi::xml_node& t) {
+            TraduccionXML(t, [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
+        });
+        return false;
+    });
+    CodigosMacro(ix, v, fImagenes);
     Grupos(n, v, false);
     if (!v.sVarEnlaceCod.isEmpty() && v.Codigos->IsEmpty())
         if (TVariableQue* l = DameVariable(BuscaVariable(v.sVarEnlaceCod)); l && l != &v) {

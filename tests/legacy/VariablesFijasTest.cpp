@@ -341,4 +341,39 @@ TEST_F(VariableMacro, CamposDeUnaPaginaDeMacro)
     EXPECT_THROW(Lee(sSin, false), ECargaXML);
 }
 
+// Extra texts and code texts on the macro road: every block of the name,
+// every element inside it (other nodes skipped), in document order; the
+// code texts with their media paths adjusted; a translation without its
+// text ends the reading.
+TEST_F(VariableMacro, TextosDeTodosLosBloques)
+{
+    Est().sCodigo = QStringLiteral("ABC");
+    const auto codigo = [](const QByteArray& sDef, const QByteArray& sTextos) -> QByteArray {
+        return "<c><defcod>" + sDef + "</defcod><fijo>0</fijo><excluyente>0</excluyente><condicion></condicion>"
+               "<imagen></imagen><imatamx>0</imatamx><imatamy>0</imatamy><varabierta></varabierta>" + sTextos + "</c>";
+    };
+    const TVariableQue& v = Lee(
+        CampoMacroXML("t", "<textoextra><t i=\"1\"><traduccion>uno</traduccion></t><!--x-->"
+                           "<t i=\"2\"><traduccion>dos</traduccion></t></textoextra>"
+                           "<textoextra><t i=\"3\"><traduccion>tres</traduccion></t></textoextra>"
+                           "<codigos>" + codigo("1", "<nomcod><t i=\"1\"><traduccion>&lt;img src=\"estudios/ABC/a.png\"&gt;"
+                                                     "</traduccion></t></nomcod><fijo>9</fijo>"
+                                                     "<nomcod><t i=\"2\"><traduccion>B</traduccion></t></nomcod>") +
+                           "</codigos><codigos>" + codigo("2", "<nomcod/>") + "</codigos>"),
+        false);
+    EXPECT_EQ(RetornaTxt(v.ilTexExt, 1), QStringLiteral("uno"));
+    EXPECT_EQ(RetornaTxt(v.ilTexExt, 2), QStringLiteral("dos"));
+    EXPECT_EQ(RetornaTxt(v.ilTexExt, 3), QStringLiteral("tres"));
+    ASSERT_EQ(v.Codigos->Count(), 2);
+    const TCodigoQue& a = *(*v.Codigos)[0];
+    EXPECT_EQ(a.nFijo, 0);   // the first of a name
+    EXPECT_EQ(a.RetornaCodigo(1), QStringLiteral("<img src=\"a.png\">"));
+    EXPECT_EQ(a.RetornaCodigo(2), QStringLiteral("B"));
+    EXPECT_EQ((*v.Codigos)[1]->DefCod, QStringLiteral("2"));
+    EXPECT_TRUE((*v.Codigos)[1]->ilTxtCods.IsEmpty());
+    EXPECT_THROW(Lee(CampoMacroXML("u", "<codigos>" + codigo("1", "<nomcod><t i=\"1\"/></nomcod>") + "</codigos>"), false),
+                 ECargaXML);
+    EXPECT_THROW(Lee(CampoMacroXML("w", "<textoextra><t i=\"1\"/></textoextra>"), false), ECargaXML);
+}
+
 }   // namespace
