@@ -142,6 +142,35 @@ struct THijosXML {
     }
 };
 
+// The first element child of each of a fixed set of names, found in one
+// walk over n's children that ends once every name is found: what THijosXML
+// would find for them, without a search per read.
+template <size_t N>
+class TRanurasXML {
+    static_assert(N <= 32);
+
+public:
+    TRanurasXML(const pugi::xml_node& n, const char* const (&nombres)[N])
+    {
+        constexpr unsigned nTodos = N == 32 ? ~0u : (1u << N) - 1;
+        unsigned nVistos = 0;
+        for (pugi::xml_node c = n.first_child(); c && nVistos != nTodos; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element) continue;
+            const char* s = c.name();
+            for (size_t i = 0; i < N; ++i)
+                if (s[0] == nombres[i][0] && std::strcmp(s, nombres[i]) == 0) {
+                    if (!(nVistos & (1u << i))) a[i] = c;
+                    nVistos |= 1u << i;
+                    break;
+                }
+        }
+    }
+    pugi::xml_node operator[](size_t i) const { return a[i]; }
+
+private:
+    pugi::xml_node a[N];
+};
+
 // LeerEnteroXML(base, sRuta) where e is the element it names (null when none).
 inline int EnteroHijoXML(const pugi::xml_node& e, const pugi::xml_node& base, std::string_view sRuta)
 {
@@ -209,7 +238,8 @@ template <class G>
 void TraduccionXML(const pugi::xml_node& n, G&& guarda, bool fRutas)
 {
     QString s = TextoHijoXML(HijoXML(n, "traduccion"), n, "traduccion");
-    if (fRutas) s = AjustarRutasMedia(s);
+    // The paths change only in a text with src=".
+    if (fRutas && s.contains(QLatin1String("src=\""))) s = AjustarRutasMedia(s);
     guarda(LeerEnteroAtributoXML(n, 0), s);
 }
 template <class G>

@@ -407,39 +407,40 @@ namespace {
 
 // The macro road's codes: plain reads, open fields under a free name, the
 // image bytes (written beside the study when fImagenes) read last.
+// The children a template code reads.
+enum THijoCodigo { hDefCod, hFijo, hExcluyente, hGrupo, hCondicion, hImagen, hTamX, hTamY, hVarAbierta, hNomCod, hFichImg };
+constexpr const char* aHijosCodigo[] = {"defcod",  "fijo",    "excluyente", "grupo",  "condicion", "imagen",
+                                        "imatamx", "imatamy", "varabierta", "nomcod", "fichimg"};
+
 void CodigoMacro(const pugi::xml_node& k, TVariableQue& v, bool fImagenes)
 {
-    {
-        // The code's children by name, walked once.
-        THijosXML h;
-        h.Lee(k);
-        v.Codigos->Add(std::make_unique<TCodigoQue>());
-        TCodigoQue& c = *v.Codigos->Last();
-        c.DefCod = TextoHijoXML(h("defcod"), k, "defcod");
-        c.nFijo = EnteroHijoXML(h("fijo"), k, "fijo");
-        c.nExcluyente = EnteroHijoXML(h("excluyente"), k, "excluyente");
-        if (const pugi::xml_node g = h("grupo")) c.nGrupo = EnteroHijoXML(g, k, "grupo");
-        c.sCondicion = TextoHijoXML(h("condicion"), k, "condicion");
-        c.Imagen = TextoHijoXML(h("imagen"), k, "imagen");
-        c.tamx = EnteroHijoXML(h("imatamx"), k, "imatamx");
-        c.tamy = EnteroHijoXML(h("imatamy"), k, "imatamy");
-        if (const QString s = TextoHijoXML(h("varabierta"), k, "varabierta"); !s.isEmpty())
-            DameNombreLibre(s, c.sVarAbierta);
-        // "nomcod/*" from the first "nomcod" found above.
-        for (pugi::xml_node t = h("nomcod"); t; t = t.next_sibling("nomcod"))
-            if (t.type() == pugi::node_element)
-                ParaCadaHijoXML(t, [&](const pugi::xml_node& e) {
-                    TraduccionXML(e, [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
-                });
-        // Most codes carry no embedded picture: skip the failing read.
-        if (h("fichimg")) LecturaTolerante([&] {
-            c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
-                                               QByteArray::AbortOnBase64DecodingErrors);
-            // Only a plain file name, inside the study folder.
-            if (fImagenes && EsNombreArchivoPlano(c.Imagen))
-                EscribirArchivoBytes(c.fichimg, gEdicion.sDirEstudio + c.Imagen);
-        });
-    }
+    const TRanurasXML h(k, aHijosCodigo);
+    v.Codigos->Add(std::make_unique<TCodigoQue>());
+    TCodigoQue& c = *v.Codigos->Last();
+    c.DefCod = TextoHijoXML(h[hDefCod], k, "defcod");
+    c.nFijo = EnteroHijoXML(h[hFijo], k, "fijo");
+    c.nExcluyente = EnteroHijoXML(h[hExcluyente], k, "excluyente");
+    if (const pugi::xml_node g = h[hGrupo]) c.nGrupo = EnteroHijoXML(g, k, "grupo");
+    c.sCondicion = TextoHijoXML(h[hCondicion], k, "condicion");
+    c.Imagen = TextoHijoXML(h[hImagen], k, "imagen");
+    c.tamx = EnteroHijoXML(h[hTamX], k, "imatamx");
+    c.tamy = EnteroHijoXML(h[hTamY], k, "imatamy");
+    if (const QString s = TextoHijoXML(h[hVarAbierta], k, "varabierta"); !s.isEmpty())
+        DameNombreLibre(s, c.sVarAbierta);
+    // "nomcod/*" from the first "nomcod".
+    for (pugi::xml_node t = h[hNomCod]; t; t = t.next_sibling("nomcod"))
+        if (t.type() == pugi::node_element)
+            ParaCadaHijoXML(t, [&](const pugi::xml_node& e) {
+                TraduccionXML(e, [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
+            });
+    // Most codes carry no embedded picture: skip the failing read.
+    if (h[hFichImg]) LecturaTolerante([&] {
+        c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
+                                           QByteArray::AbortOnBase64DecodingErrors);
+        // Only a plain file name, inside the study folder.
+        if (fImagenes && EsNombreArchivoPlano(c.Imagen))
+            EscribirArchivoBytes(c.fichimg, gEdicion.sDirEstudio + c.Imagen);
+    });
 }
 
 // NodosXML(n, "codigos/*") through the field's index, without the list.

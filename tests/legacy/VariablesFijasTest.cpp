@@ -341,8 +341,9 @@ TEST_F(VariableMacro, CamposDeUnaPaginaDeMacro)
     EXPECT_THROW(Lee(sSin, false), ECargaXML);
 }
 
-// Extra texts and code texts on the macro road: every block of the name,
-// every element inside it (other nodes skipped), in document order; the
+// Extra texts and code texts on the macro road: every block of the name
+// (also after every other child of a code), every element inside it (other
+// nodes skipped), in document order; the
 // code texts with their media paths adjusted; a translation without its
 // text ends the reading.
 TEST_F(VariableMacro, TextosDeTodosLosBloques)
@@ -357,7 +358,8 @@ TEST_F(VariableMacro, TextosDeTodosLosBloques)
                            "<t i=\"2\"><traduccion>dos</traduccion></t></textoextra>"
                            "<textoextra><t i=\"3\"><traduccion>tres</traduccion></t></textoextra>"
                            "<codigos>" + codigo("1", "<nomcod><t i=\"1\"><traduccion>&lt;img src=\"estudios/ABC/a.png\"&gt;"
-                                                     "</traduccion></t></nomcod><fijo>9</fijo>"
+                                                     "</traduccion></t></nomcod><fijo>9</fijo><grupo>4</grupo>"
+                                                     "<fichimg>cG5n</fichimg>"
                                                      "<nomcod><t i=\"2\"><traduccion>B</traduccion></t></nomcod>") +
                            "</codigos><codigos>" + codigo("2", "<nomcod/>") + "</codigos>"),
         false);
@@ -367,6 +369,8 @@ TEST_F(VariableMacro, TextosDeTodosLosBloques)
     ASSERT_EQ(v.Codigos->Count(), 2);
     const TCodigoQue& a = *(*v.Codigos)[0];
     EXPECT_EQ(a.nFijo, 0);   // the first of a name
+    EXPECT_EQ(a.nGrupo, 4);
+    EXPECT_EQ(a.fichimg, QByteArray("png"));
     EXPECT_EQ(a.RetornaCodigo(1), QStringLiteral("<img src=\"a.png\">"));
     EXPECT_EQ(a.RetornaCodigo(2), QStringLiteral("B"));
     EXPECT_EQ((*v.Codigos)[1]->DefCod, QStringLiteral("2"));
