@@ -465,14 +465,17 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
         return false;
     });
     CodigosMacro(ix, v, fImagenes);
-    Grupos(n, v, false);
+    // The lists a template field seldom has are looked for in the index
+    // before their reading walks the path.
+    const auto hay = [&](const char* s) { return bool(ix.Primero(s)); };
+    if (hay("grupcod")) Grupos(n, v, false);
     if (!v.sVarEnlaceCod.isEmpty() && v.Codigos->IsEmpty())
         if (TVariableQue* l = DameVariable(BuscaVariable(v.sVarEnlaceCod)); l && l != &v) {
             const QString sEnlace = v.sVarEnlaceCod;
             v.EnlazaCodigos(*l);
             v.sVarEnlaceCod = sEnlace;
         }
-    for (const pugi::xml_node& k : NodosXML(n, "ref_cod/*")) {
+    if (hay("ref_cod")) for (const pugi::xml_node& k : NodosXML(n, "ref_cod/*")) {
         v.ilRefCod.Add(std::make_unique<TTXTRefer>());
         TTXTRefer& r = *v.ilRefCod.Last();
         r.Condicion = LeerTextoXML(k, "condicion");
@@ -483,11 +486,11 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
             r.ilRefer.Add(std::move(i));
         }
     }
-    Ordenes(n, v, false);
-    LeerDestinosXML(n, "saltos/*", nullptr, v.Saltos);
-    LeerDestinosXML(n, "filtros/*", nullptr, v.Filtros);
-    Controles(n, v, false);
-    for (const pugi::xml_node& k : NodosXML(n, "reftabs/*")) {
+    if (hay("orden_cod")) Ordenes(n, v, false);
+    if (hay("saltos")) LeerDestinosXML(n, "saltos/*", nullptr, v.Saltos);
+    if (hay("filtros")) LeerDestinosXML(n, "filtros/*", nullptr, v.Filtros);
+    if (hay("controles")) Controles(n, v, false);
+    if (hay("reftabs")) for (const pugi::xml_node& k : NodosXML(n, "reftabs/*")) {
         v.RefTabs.Add(std::make_unique<TRefTabQue>());
         TRefTabQue& r = *v.RefTabs.Last();
         r.sCampoMostrar = LeerTextoXML(k, "campomostrar");
@@ -497,7 +500,7 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
         r.sCondicion = LeerTextoXML(k, "condicion");
         r.sCondicionSQL = LeerTextoXML(k, "condicionsql");
     }
-    for (const pugi::xml_node& k : NodosXML(n, "valdefs/*")) {
+    if (hay("valdefs")) for (const pugi::xml_node& k : NodosXML(n, "valdefs/*")) {
         v.ValDefs.Add(std::make_unique<TValDefQue>());
         TValDefQue& d = *v.ValDefs.Last();
         d.sCondicion = LeerTextoXML(k, "condicion");

@@ -380,4 +380,39 @@ TEST_F(VariableMacro, TextosDeTodosLosBloques)
     EXPECT_THROW(Lee(CampoMacroXML("w", "<textoextra><t i=\"1\"/></textoextra>"), false), ECargaXML);
 }
 
+// The lists a template field seldom carries, each read when present and
+// its entry's missing element an error.
+TEST_F(VariableMacro, ListasDelCampo)
+{
+    struct Caso {
+        const char* sCaso;
+        QByteArray sLista, sSinUno;   // an entry; the same without one element
+        int (*nCuenta)(const TVariableQue&);
+    };
+    const Caso aCasos[] = {
+        {"orden_cod", "<orden_cod><o><condicion>A=1</condicion><ord>2,1</ord></o></orden_cod>",
+         "<orden_cod><o><condicion>A=1</condicion></o></orden_cod>", [](const TVariableQue& v) { return v.OrdenCods.Count(); }},
+        {"saltos", "<saltos><s><nomvarsal>X</nomvarsal><sistema>0</sistema><condicion></condicion><descripcion>d</descripcion></s></saltos>",
+         "<saltos><s><nomvarsal>X</nomvarsal></s></saltos>", [](const TVariableQue& v) { return v.Saltos.Count(); }},
+        {"filtros", "<filtros><f><nomvarsal></nomvarsal><sistema>1</sistema><condicion>B</condicion><descripcion></descripcion></f></filtros>",
+         "<filtros><f><sistema>1</sistema></f></filtros>", [](const TVariableQue& v) { return v.Filtros.Count(); }},
+        {"controles", "<controles><c><accion>0</accion><condicion>C</condicion><mensaje><t i=\"1\"><traduccion>m</traduccion></t></mensaje></c></controles>",
+         "<controles><c><condicion>C</condicion></c></controles>", [](const TVariableQue& v) { return v.Controles.Count(); }},
+        {"reftabs", "<reftabs><r><campomostrar>a</campomostrar><camposavisualizar>*</camposavisualizar><tabla>t</tabla>"
+                    "<condicion></condicion><condicionsql>x</condicionsql></r></reftabs>",
+         "<reftabs><r><campomostrar>a</campomostrar></r></reftabs>", [](const TVariableQue& v) { return v.RefTabs.Count(); }},
+        {"valdefs", "<valdefs><d><condicion></condicion><referencia><t i=\"1\"><traduccion>3</traduccion></t></referencia></d></valdefs>",
+         "<valdefs><d><referencia/></d></valdefs>", [](const TVariableQue& v) { return v.ValDefs.Count(); }},
+    };
+    for (const Caso& c : aCasos) {
+        SCOPED_TRACE(c.sCaso);
+        EXPECT_EQ(c.nCuenta(Lee(CampoMacroXML("l", c.sLista + c.sLista), false)), 2);
+        EXPECT_EQ(c.nCuenta(Lee(CampoMacroXML("l", ""), false)), 0);
+        EXPECT_THROW(Lee(CampoMacroXML("l", c.sSinUno), false), ECargaXML);
+    }
+    const TVariableQue& v = Lee(CampoMacroXML("l", aCasos[0].sLista + aCasos[4].sLista), false);
+    EXPECT_EQ(v.OrdenCods[0]->sOrden, QStringLiteral("2,1"));
+    EXPECT_EQ(v.RefTabs[0]->sOrden, QStringLiteral("a"));   // the shown field when no order is given
+}
+
 }   // namespace
