@@ -199,6 +199,13 @@ void ValoresDefectoPagina(const pugi::xml_node& n, TVariableQue& v)
 
 using V = TVariableQue;
 
+// NodoXML(n, s) for a single step, through n's living index when it has one.
+pugi::xml_node HijoCampo(const pugi::xml_node& n, const char* s)
+{
+    if (const TIndiceHijosXML* ix = TIndiceHijosXML::De(n)) return ix->Primero(s);
+    return HijoXML(n, s);
+}
+
 void NombreLeido(V& v, const pugi::xml_node&, TCaminoXML k)
 {
     if (k == TCaminoXML::Pagina) LineaCargaLog(QStringLiteral("      Carga de variable ") + v.sNomVar);
@@ -207,7 +214,7 @@ void NombreLeido(V& v, const pugi::xml_node&, TCaminoXML k)
 
 void TipoXML(V& v, const pugi::xml_node& n, TCaminoXML)
 {
-    const int nTipo = LeerEnteroXML(n, "tipovar");
+    const int nTipo = EnteroHijoXML(HijoCampo(n, "tipovar"), n, "tipovar");
     if (nTipo < 0 || nTipo >= nNumTiposVar) throw ECargaXML(RutaXML(n, "tipovar"), QString::number(nTipo), true);
     v.Tipo = TTipoVar(nTipo);
 }
@@ -251,12 +258,12 @@ void OcultaXML(V& v, const pugi::xml_node& n, TCaminoXML) { v.fOculta = ExisteXM
 
 void CondOcultaXML(V& v, const pugi::xml_node& n, TCaminoXML)
 {
-    if (ExisteXML(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
+    if (HijoCampo(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
 }
 
 void CondHabilXML(V& v, const pugi::xml_node& n, TCaminoXML)
 {
-    if (ExisteXML(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
+    if (HijoCampo(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
 }
 
 // A named style on a page, the legacy font on a study-level field, a
@@ -276,8 +283,9 @@ void EstiloXML(V& v, const pugi::xml_node& n, TCaminoXML k)
 
 void EnlaceCodigosXML(V& v, const pugi::xml_node& n, TCaminoXML)
 {
-    if (ExisteXML(n, "sVarEnlaceCod")) v.sVarEnlaceCod = LeerTextoXML(n, "sVarEnlaceCod");
-    else if (ExisteXML(n, "svarenlacecod")) v.sVarEnlaceCod = LeerTextoXML(n, "svarenlacecod");
+    if (const pugi::xml_node e = HijoCampo(n, "sVarEnlaceCod")) v.sVarEnlaceCod = TextoHijoXML(e, n, "sVarEnlaceCod");
+    else if (const pugi::xml_node m = HijoCampo(n, "svarenlacecod"))
+        v.sVarEnlaceCod = TextoHijoXML(m, n, "svarenlacecod");
 }
 
 constexpr TLee No = TLee::No, Pl = TLee::Plana, Gu = TLee::Guardada, De = TLee::Defecto;
