@@ -154,13 +154,15 @@ public:
     {
         constexpr unsigned nTodos = N == 32 ? ~0u : (1u << N) - 1;
         unsigned nVistos = 0;
+        size_t i = 0;   // names in their usual order: each search starts after the last match
         for (pugi::xml_node c = n.first_child(); c && nVistos != nTodos; c = c.next_sibling()) {
             if (c.type() != pugi::node_element) continue;
             const char* s = c.name();
-            for (size_t i = 0; i < N; ++i)
+            for (size_t k = 0; k < N; ++k, i = i + 1 == N ? 0 : i + 1)
                 if (s[0] == nombres[i][0] && std::strcmp(s, nombres[i]) == 0) {
                     if (!(nVistos & (1u << i))) a[i] = c;
                     nVistos |= 1u << i;
+                    i = i + 1 == N ? 0 : i + 1;
                     break;
                 }
         }
