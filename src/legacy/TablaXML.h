@@ -103,8 +103,21 @@ struct TNombradoXML {
 // The element children of a node in document order, by name: the first of
 // a name is the one NodoXML finds for that single step. A node with a living
 // child index is looked up there instead of walked again.
+// A child element with its name as pugixml keeps it: no length is taken,
+// most names differ from the one sought in their first letter.
+struct THijoNombradoXML {
+    const char* k;
+    pugi::xml_node h;
+    bool Es(std::string_view s) const
+    {
+        for (size_t i = 0; i < s.size(); ++i)
+            if (k[i] == 0 || k[i] != s[i]) return false;
+        return k[s.size()] == 0;
+    }
+};
+
 struct THijosXML {
-    TListaCortaXML<TNombradoXML<pugi::xml_node>, 48> l;
+    TListaCortaXML<THijoNombradoXML, 48> l;
     const TIndiceHijosXML* ix = nullptr;
 
     THijosXML() = default;
@@ -123,10 +136,41 @@ struct THijosXML {
     pugi::xml_node operator()(std::string_view s) const
     {
         if (ix) return ix->Primero(s);
-        for (const auto& [k, h] : l)
-            if (k == s) return h;
+        for (const THijoNombradoXML& e : l)
+            if (e.Es(s)) return e.h;
         return pugi::xml_node();
     }
+};
+
+// The first element child of each of a fixed set of names, found in one
+// walk over n's children that ends once every name is found: what THijosXML
+// would find for them, without a search per read.
+template <size_t N>
+class TRanurasXML {
+    static_assert(N <= 32);
+
+public:
+    TRanurasXML(const pugi::xml_node& n, const char* const (&nombres)[N])
+    {
+        constexpr unsigned nTodos = N == 32 ? ~0u : (1u << N) - 1;
+        unsigned nVistos = 0;
+        size_t i = 0;   // names in their usual order: each search starts after the last match
+        for (pugi::xml_node c = n.first_child(); c && nVistos != nTodos; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element) continue;
+            const char* s = c.name();
+            for (size_t k = 0; k < N; ++k, i = i + 1 == N ? 0 : i + 1)
+                if (s[0] == nombres[i][0] && std::strcmp(s, nombres[i]) == 0) {
+                    if (!(nVistos & (1u << i))) a[i] = c;
+                    nVistos |= 1u << i;
+                    i = i + 1 == N ? 0 : i + 1;
+                    break;
+                }
+        }
+    }
+    pugi::xml_node operator[](size_t i) const { return a[i]; }
+
+private:
+    pugi::xml_node a[N];
 };
 
 // LeerEnteroXML(base, sRuta) where e is the element it names (null when none).
@@ -155,6 +199,13 @@ inline int EnteroConDefectoHijoXML(const pugi::xml_node& e, const pugi::xml_node
 inline QString TextoHijoXML(const pugi::xml_node& e, const pugi::xml_node& base, std::string_view sRuta)
 {
     return e ? TextoXML(e) : LeerTextoXML(base, sRuta);
+}
+// f(child) for every element child of n, in order.
+template <class F>
+void ParaCadaHijoXML(const pugi::xml_node& n, F&& f)
+{
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) f(c);
 }
 // Every element of NodosXML(n, sRuta), in its order, given to f without
 // building the list.
@@ -189,7 +240,8 @@ template <class G>
 void TraduccionXML(const pugi::xml_node& n, G&& guarda, bool fRutas)
 {
     QString s = TextoHijoXML(HijoXML(n, "traduccion"), n, "traduccion");
-    if (fRutas) s = AjustarRutasMedia(s);
+    // The paths change only in a text with src=".
+    if (fRutas && s.contains(QLatin1String("src=\""))) s = AjustarRutasMedia(s);
     guarda(LeerEnteroAtributoXML(n, 0), s);
 }
 template <class G>

@@ -42,9 +42,9 @@ struct THijosFila : THijosXML {
     QVarLengthArray<pugi::xml_node, 4> Textos(std::string_view s) const
     {
         QVarLengthArray<pugi::xml_node, 4> r;
-        for (const auto& [k, h] : l)
-            if (k == s)
-                for (pugi::xml_node c = h.first_child(); c; c = c.next_sibling())
+        for (const THijoNombradoXML& e : l)
+            if (e.Es(s))
+                for (pugi::xml_node c = e.h.first_child(); c; c = c.next_sibling())
                     if (c.type() == pugi::node_element) r.append(c);
         return r;
     }

@@ -199,6 +199,13 @@ void ValoresDefectoPagina(const pugi::xml_node& n, TVariableQue& v)
 
 using V = TVariableQue;
 
+// NodoXML(n, s) for a single step, through n's living index when it has one.
+pugi::xml_node HijoCampo(const pugi::xml_node& n, const char* s)
+{
+    if (const TIndiceHijosXML* ix = TIndiceHijosXML::De(n)) return ix->Primero(s);
+    return HijoXML(n, s);
+}
+
 void NombreLeido(V& v, const pugi::xml_node&, TCaminoXML k)
 {
     if (k == TCaminoXML::Pagina) LineaCargaLog(QStringLiteral("      Carga de variable ") + v.sNomVar);
@@ -207,7 +214,7 @@ void NombreLeido(V& v, const pugi::xml_node&, TCaminoXML k)
 
 void TipoXML(V& v, const pugi::xml_node& n, TCaminoXML)
 {
-    const int nTipo = LeerEnteroXML(n, "tipovar");
+    const int nTipo = EnteroHijoXML(HijoCampo(n, "tipovar"), n, "tipovar");
     if (nTipo < 0 || nTipo >= nNumTiposVar) throw ECargaXML(RutaXML(n, "tipovar"), QString::number(nTipo), true);
     v.Tipo = TTipoVar(nTipo);
 }
@@ -251,12 +258,12 @@ void OcultaXML(V& v, const pugi::xml_node& n, TCaminoXML) { v.fOculta = ExisteXM
 
 void CondOcultaXML(V& v, const pugi::xml_node& n, TCaminoXML)
 {
-    if (ExisteXML(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
+    if (HijoCampo(n, "condoculta")) v.Oculta = Condicion(n, "condoculta");
 }
 
 void CondHabilXML(V& v, const pugi::xml_node& n, TCaminoXML)
 {
-    if (ExisteXML(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
+    if (HijoCampo(n, "condhabil")) v.Habil = Condicion(n, "condhabil");
 }
 
 // A named style on a page, the legacy font on a study-level field, a
@@ -276,8 +283,9 @@ void EstiloXML(V& v, const pugi::xml_node& n, TCaminoXML k)
 
 void EnlaceCodigosXML(V& v, const pugi::xml_node& n, TCaminoXML)
 {
-    if (ExisteXML(n, "sVarEnlaceCod")) v.sVarEnlaceCod = LeerTextoXML(n, "sVarEnlaceCod");
-    else if (ExisteXML(n, "svarenlacecod")) v.sVarEnlaceCod = LeerTextoXML(n, "svarenlacecod");
+    if (const pugi::xml_node e = HijoCampo(n, "sVarEnlaceCod")) v.sVarEnlaceCod = TextoHijoXML(e, n, "sVarEnlaceCod");
+    else if (const pugi::xml_node m = HijoCampo(n, "svarenlacecod"))
+        v.sVarEnlaceCod = TextoHijoXML(m, n, "svarenlacecod");
 }
 
 constexpr TLee No = TLee::No, Pl = TLee::Plana, Gu = TLee::Guardada, De = TLee::Defecto;
@@ -407,35 +415,49 @@ namespace {
 
 // The macro road's codes: plain reads, open fields under a free name, the
 // image bytes (written beside the study when fImagenes) read last.
-void CodigosMacro(const pugi::xml_node& n, TVariableQue& v, bool fImagenes)
+// The children a template code reads.
+enum THijoCodigo { hDefCod, hFijo, hExcluyente, hGrupo, hCondicion, hImagen, hTamX, hTamY, hVarAbierta, hNomCod, hFichImg };
+constexpr const char* aHijosCodigo[] = {"defcod",  "fijo",    "excluyente", "grupo",  "condicion", "imagen",
+                                        "imatamx", "imatamy", "varabierta", "nomcod", "fichimg"};
+
+void CodigoMacro(const pugi::xml_node& k, TVariableQue& v, bool fImagenes)
 {
-    for (const pugi::xml_node& k : NodosXML(n, "codigos/*")) {
-        // The code's children by name, walked once.
-        THijosXML h;
-        h.Lee(k);
-        v.Codigos->Add(std::make_unique<TCodigoQue>());
-        TCodigoQue& c = *v.Codigos->Last();
-        c.DefCod = TextoHijoXML(h("defcod"), k, "defcod");
-        c.nFijo = EnteroHijoXML(h("fijo"), k, "fijo");
-        c.nExcluyente = EnteroHijoXML(h("excluyente"), k, "excluyente");
-        if (const pugi::xml_node g = h("grupo")) c.nGrupo = EnteroHijoXML(g, k, "grupo");
-        c.sCondicion = TextoHijoXML(h("condicion"), k, "condicion");
-        c.Imagen = TextoHijoXML(h("imagen"), k, "imagen");
-        c.tamx = EnteroHijoXML(h("imatamx"), k, "imatamx");
-        c.tamy = EnteroHijoXML(h("imatamy"), k, "imatamy");
-        if (const QString s = TextoHijoXML(h("varabierta"), k, "varabierta"); !s.isEmpty())
-            DameNombreLibre(s, c.sVarAbierta);
-        TraduccionesXML(
-            k, "nomcod/*", [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
-        // Most codes carry no embedded picture: skip the failing read.
-        if (h("fichimg")) LecturaTolerante([&] {
-            c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
-                                               QByteArray::AbortOnBase64DecodingErrors);
-            // Only a plain file name, inside the study folder.
-            if (fImagenes && EsNombreArchivoPlano(c.Imagen))
-                EscribirArchivoBytes(c.fichimg, gEdicion.sDirEstudio + c.Imagen);
-        });
-    }
+    const TRanurasXML h(k, aHijosCodigo);
+    v.Codigos->Add(std::make_unique<TCodigoQue>());
+    TCodigoQue& c = *v.Codigos->Last();
+    c.DefCod = TextoHijoXML(h[hDefCod], k, "defcod");
+    c.nFijo = EnteroHijoXML(h[hFijo], k, "fijo");
+    c.nExcluyente = EnteroHijoXML(h[hExcluyente], k, "excluyente");
+    if (const pugi::xml_node g = h[hGrupo]) c.nGrupo = EnteroHijoXML(g, k, "grupo");
+    c.sCondicion = TextoHijoXML(h[hCondicion], k, "condicion");
+    c.Imagen = TextoHijoXML(h[hImagen], k, "imagen");
+    c.tamx = EnteroHijoXML(h[hTamX], k, "imatamx");
+    c.tamy = EnteroHijoXML(h[hTamY], k, "imatamy");
+    if (const QString s = TextoHijoXML(h[hVarAbierta], k, "varabierta"); !s.isEmpty())
+        DameNombreLibre(s, c.sVarAbierta);
+    // "nomcod/*" from the first "nomcod".
+    for (pugi::xml_node t = h[hNomCod]; t; t = t.next_sibling("nomcod"))
+        if (t.type() == pugi::node_element)
+            ParaCadaHijoXML(t, [&](const pugi::xml_node& e) {
+                TraduccionXML(e, [&](int nIdioma, const QString& s) { c.GuardaCodigo(nIdioma, s); }, true);
+            });
+    // Most codes carry no embedded picture: skip the failing read.
+    if (h[hFichImg]) LecturaTolerante([&] {
+        c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
+                                           QByteArray::AbortOnBase64DecodingErrors);
+        // Only a plain file name, inside the study folder.
+        if (fImagenes && EsNombreArchivoPlano(c.Imagen))
+            EscribirArchivoBytes(c.fichimg, gEdicion.sDirEstudio + c.Imagen);
+    });
+}
+
+// NodosXML(n, "codigos/*") through the field's index, without the list.
+void CodigosMacro(const TIndiceHijosXML& ix, TVariableQue& v, bool fImagenes)
+{
+    ix.Recorre("codigos", [&](const pugi::xml_node& l) {
+        ParaCadaHijoXML(l, [&](const pugi::xml_node& k) { CodigoMacro(k, v, fImagenes); });
+        return false;
+    });
 }
 
 }   // namespace
@@ -444,17 +466,24 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
 {
     const TIndiceHijosXML ix(n);
     LeeTablaXML<V>(v, n, aAtributos, TCaminoXML::Macro);
-    LeerTraduccionesXML(
-        NodosXML(n, "textoextra/*"), [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
-    CodigosMacro(n, v, fImagenes);
-    Grupos(n, v, false);
+    ix.Recorre("textoextra", [&](const pugi::xml_node& l) {
+        ParaCadaHijoXML(l, [&](const pugi::xml_node& t) {
+            TraduccionXML(t, [&](int nIdioma, const QString& s) { v.GuardaTexExt(nIdioma, s); }, false);
+        });
+        return false;
+    });
+    CodigosMacro(ix, v, fImagenes);
+    // The lists a template field seldom has are looked for in the index
+    // before their reading walks the path.
+    const auto hay = [&](const char* s) { return bool(ix.Primero(s)); };
+    if (hay("grupcod")) Grupos(n, v, false);
     if (!v.sVarEnlaceCod.isEmpty() && v.Codigos->IsEmpty())
         if (TVariableQue* l = DameVariable(BuscaVariable(v.sVarEnlaceCod)); l && l != &v) {
             const QString sEnlace = v.sVarEnlaceCod;
             v.EnlazaCodigos(*l);
             v.sVarEnlaceCod = sEnlace;
         }
-    for (const pugi::xml_node& k : NodosXML(n, "ref_cod/*")) {
+    if (hay("ref_cod")) for (const pugi::xml_node& k : NodosXML(n, "ref_cod/*")) {
         v.ilRefCod.Add(std::make_unique<TTXTRefer>());
         TTXTRefer& r = *v.ilRefCod.Last();
         r.Condicion = LeerTextoXML(k, "condicion");
@@ -465,11 +494,11 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
             r.ilRefer.Add(std::move(i));
         }
     }
-    Ordenes(n, v, false);
-    LeerDestinosXML(n, "saltos/*", nullptr, v.Saltos);
-    LeerDestinosXML(n, "filtros/*", nullptr, v.Filtros);
-    Controles(n, v, false);
-    for (const pugi::xml_node& k : NodosXML(n, "reftabs/*")) {
+    if (hay("orden_cod")) Ordenes(n, v, false);
+    if (hay("saltos")) LeerDestinosXML(n, "saltos/*", nullptr, v.Saltos);
+    if (hay("filtros")) LeerDestinosXML(n, "filtros/*", nullptr, v.Filtros);
+    if (hay("controles")) Controles(n, v, false);
+    if (hay("reftabs")) for (const pugi::xml_node& k : NodosXML(n, "reftabs/*")) {
         v.RefTabs.Add(std::make_unique<TRefTabQue>());
         TRefTabQue& r = *v.RefTabs.Last();
         r.sCampoMostrar = LeerTextoXML(k, "campomostrar");
@@ -479,7 +508,7 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
         r.sCondicion = LeerTextoXML(k, "condicion");
         r.sCondicionSQL = LeerTextoXML(k, "condicionsql");
     }
-    for (const pugi::xml_node& k : NodosXML(n, "valdefs/*")) {
+    if (hay("valdefs")) for (const pugi::xml_node& k : NodosXML(n, "valdefs/*")) {
         v.ValDefs.Add(std::make_unique<TValDefQue>());
         TValDefQue& d = *v.ValDefs.Last();
         d.sCondicion = LeerTextoXML(k, "condicion");

@@ -341,4 +341,78 @@ TEST_F(VariableMacro, CamposDeUnaPaginaDeMacro)
     EXPECT_THROW(Lee(sSin, false), ECargaXML);
 }
 
+// Extra texts and code texts on the macro road: every block of the name
+// (also after every other child of a code), every element inside it (other
+// nodes skipped), in document order; the
+// code texts with their media paths adjusted; a translation without its
+// text ends the reading.
+TEST_F(VariableMacro, TextosDeTodosLosBloques)
+{
+    Est().sCodigo = QStringLiteral("ABC");
+    const auto codigo = [](const QByteArray& sDef, const QByteArray& sTextos) -> QByteArray {
+        return "<c><defcod>" + sDef + "</defcod><fijo>0</fijo><excluyente>0</excluyente><condicion></condicion>"
+               "<imagen></imagen><imatamx>0</imatamx><imatamy>0</imatamy><varabierta></varabierta>" + sTextos + "</c>";
+    };
+    const TVariableQue& v = Lee(
+        CampoMacroXML("t", "<textoextra><t i=\"1\"><traduccion>uno</traduccion></t><!--x-->"
+                           "<t i=\"2\"><traduccion>dos</traduccion></t></textoextra>"
+                           "<textoextra><t i=\"3\"><traduccion>tres</traduccion></t></textoextra>"
+                           "<codigos>" + codigo("1", "<nomcod><t i=\"1\"><traduccion>&lt;img src=\"estudios/ABC/a.png\"&gt;"
+                                                     "</traduccion></t></nomcod><fijo>9</fijo><grupo>4</grupo>"
+                                                     "<fichimg>cG5n</fichimg>"
+                                                     "<nomcod><t i=\"2\"><traduccion>B</traduccion></t></nomcod>") +
+                           "</codigos><codigos>" + codigo("2", "<nomcod/>") + "</codigos>"),
+        false);
+    EXPECT_EQ(RetornaTxt(v.ilTexExt, 1), QStringLiteral("uno"));
+    EXPECT_EQ(RetornaTxt(v.ilTexExt, 2), QStringLiteral("dos"));
+    EXPECT_EQ(RetornaTxt(v.ilTexExt, 3), QStringLiteral("tres"));
+    ASSERT_EQ(v.Codigos->Count(), 2);
+    const TCodigoQue& a = *(*v.Codigos)[0];
+    EXPECT_EQ(a.nFijo, 0);   // the first of a name
+    EXPECT_EQ(a.nGrupo, 4);
+    EXPECT_EQ(a.fichimg, QByteArray("png"));
+    EXPECT_EQ(a.RetornaCodigo(1), QStringLiteral("<img src=\"a.png\">"));
+    EXPECT_EQ(a.RetornaCodigo(2), QStringLiteral("B"));
+    EXPECT_EQ((*v.Codigos)[1]->DefCod, QStringLiteral("2"));
+    EXPECT_TRUE((*v.Codigos)[1]->ilTxtCods.IsEmpty());
+    EXPECT_THROW(Lee(CampoMacroXML("u", "<codigos>" + codigo("1", "<nomcod><t i=\"1\"/></nomcod>") + "</codigos>"), false),
+                 ECargaXML);
+    EXPECT_THROW(Lee(CampoMacroXML("w", "<textoextra><t i=\"1\"/></textoextra>"), false), ECargaXML);
+}
+
+// The lists a template field seldom carries, each read when present and
+// its entry's missing element an error.
+TEST_F(VariableMacro, ListasDelCampo)
+{
+    struct Caso {
+        const char* sCaso;
+        QByteArray sLista, sSinUno;   // an entry; the same without one element
+        int (*nCuenta)(const TVariableQue&);
+    };
+    const Caso aCasos[] = {
+        {"orden_cod", "<orden_cod><o><condicion>A=1</condicion><ord>2,1</ord></o></orden_cod>",
+         "<orden_cod><o><condicion>A=1</condicion></o></orden_cod>", [](const TVariableQue& v) { return v.OrdenCods.Count(); }},
+        {"saltos", "<saltos><s><nomvarsal>X</nomvarsal><sistema>0</sistema><condicion></condicion><descripcion>d</descripcion></s></saltos>",
+         "<saltos><s><nomvarsal>X</nomvarsal></s></saltos>", [](const TVariableQue& v) { return v.Saltos.Count(); }},
+        {"filtros", "<filtros><f><nomvarsal></nomvarsal><sistema>1</sistema><condicion>B</condicion><descripcion></descripcion></f></filtros>",
+         "<filtros><f><sistema>1</sistema></f></filtros>", [](const TVariableQue& v) { return v.Filtros.Count(); }},
+        {"controles", "<controles><c><accion>0</accion><condicion>C</condicion><mensaje><t i=\"1\"><traduccion>m</traduccion></t></mensaje></c></controles>",
+         "<controles><c><condicion>C</condicion></c></controles>", [](const TVariableQue& v) { return v.Controles.Count(); }},
+        {"reftabs", "<reftabs><r><campomostrar>a</campomostrar><camposavisualizar>*</camposavisualizar><tabla>t</tabla>"
+                    "<condicion></condicion><condicionsql>x</condicionsql></r></reftabs>",
+         "<reftabs><r><campomostrar>a</campomostrar></r></reftabs>", [](const TVariableQue& v) { return v.RefTabs.Count(); }},
+        {"valdefs", "<valdefs><d><condicion></condicion><referencia><t i=\"1\"><traduccion>3</traduccion></t></referencia></d></valdefs>",
+         "<valdefs><d><referencia/></d></valdefs>", [](const TVariableQue& v) { return v.ValDefs.Count(); }},
+    };
+    for (const Caso& c : aCasos) {
+        SCOPED_TRACE(c.sCaso);
+        EXPECT_EQ(c.nCuenta(Lee(CampoMacroXML("l", c.sLista + c.sLista), false)), 2);
+        EXPECT_EQ(c.nCuenta(Lee(CampoMacroXML("l", ""), false)), 0);
+        EXPECT_THROW(Lee(CampoMacroXML("l", c.sSinUno), false), ECargaXML);
+    }
+    const TVariableQue& v = Lee(CampoMacroXML("l", aCasos[0].sLista + aCasos[4].sLista), false);
+    EXPECT_EQ(v.OrdenCods[0]->sOrden, QStringLiteral("2,1"));
+    EXPECT_EQ(v.RefTabs[0]->sOrden, QStringLiteral("a"));   // the shown field when no order is given
+}
+
 }   // namespace
