@@ -13,8 +13,12 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #if defined(Q_OS_LINUX)
 #include <cerrno>
 #include <cstdio>
@@ -149,51 +153,60 @@ bool EscribeTodo(int fd, const char* p, size_t n)
     return true;
 }
 
+enum class TSinNombre { Hecho, NoSePuede, Error };
+
 // An unnamed file in the target's folder, written whole and then linked
 // under the target's name (or, when that name is taken, under a temporary
-// one renamed over it): a killed program leaves nothing half-written. False
-// when the system cannot do it here; then nothing was left behind.
-bool EscribeSinNombre(const QByteArray& bytes, const QString& sArchivo)
+// one renamed over it): a killed program leaves nothing half-written.
+// NoSePuede when the system cannot do it here; then nothing was left behind.
+TSinNombre EscribeSinNombre(const QByteArray& bytes, const QString& sArchivo)
 {
     const qsizetype k = sArchivo.lastIndexOf(QLatin1Char('/'));
     const QByteArray sCarpeta = k < 0 ? QByteArray(".") : k == 0 ? QByteArray("/") : QFile::encodeName(sArchivo.left(k));
     const int fd = ::open(sCarpeta.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return TSinNombre::NoSePuede;
     struct TCierra {
         int fd;
         ~TCierra() { ::close(fd); }
     } cierra{fd};
-    if (!EscribeTodo(fd, bytes.constData(), size_t(bytes.size()))) throw ErrorEscritura(sArchivo);
+    if (!EscribeTodo(fd, bytes.constData(), size_t(bytes.size()))) return TSinNombre::Error;
     char sProc[32];
     std::snprintf(sProc, sizeof sProc, "/proc/self/fd/%d", fd);
     const QByteArray sDestino = QFile::encodeName(sArchivo);
-    if (::linkat(AT_FDCWD, sProc, AT_FDCWD, sDestino.constData(), AT_SYMLINK_FOLLOW) == 0) return true;
-    if (errno != EEXIST) return false;
+    if (::linkat(AT_FDCWD, sProc, AT_FDCWD, sDestino.constData(), AT_SYMLINK_FOLLOW) == 0) return TSinNombre::Hecho;
+    if (errno != EEXIST) return TSinNombre::NoSePuede;
     for (int n = 0; n < 9; ++n) {
         const QByteArray sTemporal = QFile::encodeName(NombreTemporal(sArchivo));
         if (::linkat(AT_FDCWD, sProc, AT_FDCWD, sTemporal.constData(), AT_SYMLINK_FOLLOW) != 0) {
             if (errno == EEXIST) continue;
-            return false;
+            return TSinNombre::NoSePuede;
         }
-        if (::rename(sTemporal.constData(), sDestino.constData()) == 0) return true;
+        if (::rename(sTemporal.constData(), sDestino.constData()) == 0) return TSinNombre::Hecho;
         ::unlink(sTemporal.constData());
-        throw ErrorEscritura(sArchivo);
+        return TSinNombre::Error;
     }
-    throw ErrorEscritura(sArchivo);
+    return TSinNombre::Error;
 }
 #endif
 }   // namespace
 
-void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArchivo)
+namespace {
+// The write of EscribirArchivoBytesSinEspera; false on a failure. Safe on any
+// thread (no message is made here).
+bool EscribeSinEspera(const QByteArray& bytes, const QString& sArchivo)
 {
 #if defined(Q_OS_LINUX)
-    if (EscribeSinNombre(bytes, sArchivo)) return;
+    switch (EscribeSinNombre(bytes, sArchivo)) {
+    case TSinNombre::Hecho: return true;
+    case TSinNombre::Error: return false;
+    case TSinNombre::NoSePuede: break;
+    }
 #endif
     QFile f;
     for (int k = 0;; ++k) {
         f.setFileName(NombreTemporal(sArchivo));
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
-        if (k == 8 || !f.exists()) throw ErrorEscritura(sArchivo);
+        if (k == 8 || !f.exists()) return false;
     }
     const bool fEscrito = f.write(bytes) == bytes.size();
     f.close();
@@ -202,8 +215,112 @@ void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArch
         std::filesystem::rename(f.fileName().toStdU16String(), sArchivo.toStdU16String(), ec);
     if (!fEscrito || f.error() != QFileDevice::NoError || ec) {
         f.remove();
-        throw ErrorEscritura(sArchivo);
+        return false;
     }
+    return true;
+}
+}   // namespace
+
+void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArchivo)
+{
+    if (!EscribeSinEspera(bytes, sArchivo)) throw ErrorEscritura(sArchivo);
+}
+
+// The writes asked, in order, and the one thread that does them.
+struct TLoteEscrituras::TEstado {
+    struct TTrabajo {
+        QByteArray bytes;
+        QString sArchivo;
+        std::function<void(const EErrorArchivo&)> fallo;
+        bool fHecho = false, fOk = false;
+    };
+    std::mutex m;
+    std::condition_variable cvTrabajo, cvHecho;
+    std::deque<TTrabajo> cola;   // the writes not yet reported, in order
+    size_t nSiguiente = 0;       // in cola: the first not yet taken
+    bool fFin = false;
+    std::thread hilo;
+
+    void Trabaja()
+    {
+        std::unique_lock<std::mutex> l(m);
+        for (;;) {
+            cvTrabajo.wait(l, [&] { return fFin || nSiguiente < cola.size(); });
+            if (nSiguiente == cola.size()) return;
+            TTrabajo& t = cola[nSiguiente++];   // a deque keeps it in place while others are added
+            l.unlock();
+            const bool fOk = EscribeSinEspera(t.bytes, t.sArchivo);
+            l.lock();
+            t.fOk = fOk;
+            t.fHecho = true;
+            cvHecho.notify_all();
+        }
+    }
+
+    void Pide(const QByteArray& bytes, const QString& sArchivo, std::function<void(const EErrorArchivo&)> fallo)
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            cola.push_back({bytes, sArchivo, std::move(fallo)});
+            if (!hilo.joinable()) hilo = std::thread([this] { Trabaja(); });
+        }
+        cvTrabajo.notify_one();
+    }
+
+    // Everything asked so far written; the failures reported in order.
+    void Espera()
+    {
+        std::deque<TTrabajo> hechos;
+        {
+            std::unique_lock<std::mutex> l(m);
+            cvHecho.wait(l, [&] { return nSiguiente == cola.size() && (cola.empty() || cola.back().fHecho); });
+            hechos.swap(cola);
+            nSiguiente = 0;
+        }
+        for (const TTrabajo& t : hechos)
+            if (!t.fOk && t.fallo) t.fallo(ErrorEscritura(t.sArchivo));
+    }
+
+    ~TEstado()
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            fFin = true;
+        }
+        cvTrabajo.notify_one();
+        if (hilo.joinable()) hilo.join();
+    }
+};
+
+namespace {
+thread_local TLoteEscrituras* gLote = nullptr;
+}
+
+TLoteEscrituras::TLoteEscrituras() : anterior(gLote)
+{
+    p = anterior ? anterior->p : std::make_shared<TEstado>();
+    gLote = this;
+}
+
+TLoteEscrituras::~TLoteEscrituras()
+{
+    try {
+        Espera();
+    } catch (...) {
+    }
+    gLote = anterior;
+}
+
+void TLoteEscrituras::Espera() { p->Espera(); }
+
+void EscribirArchivoEnLote(const QByteArray& bytes, const QString& sArchivo,
+                           std::function<void(const EErrorArchivo&)> fallo)
+{
+    if (gLote) {
+        gLote->p->Pide(bytes, sArchivo, std::move(fallo));
+        return;
+    }
+    if (!EscribeSinEspera(bytes, sArchivo) && fallo) fallo(ErrorEscritura(sArchivo));
 }
 
 void CopiarBytesAStream(const QByteArray& bytes, QBuffer& stream)

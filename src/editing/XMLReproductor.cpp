@@ -49,12 +49,11 @@ void Escribe(const QString& sNombre, const QByteArray& sXML)
         return;
     }
     // The player reads it again from the study; a killed program leaves the
-    // old file or the new one, and no wait for the disk per file.
-    try {
-        EscribirArchivoBytesSinEspera(sXML, sRuta);
-    } catch (const EErrorArchivo& e) {
+    // old file or the new one, and no wait for the disk per file. Within a
+    // load's batch the write runs beside the reader.
+    EscribirArchivoEnLote(sXML, sRuta, [sRuta](const EErrorArchivo& e) {
         EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": ") + e.Mensaje());
-    }
+    });
 }
 
 // The raw text pugixml writes for a value: in attributes '&', '<', '"' and

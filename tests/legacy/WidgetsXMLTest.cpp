@@ -1161,4 +1161,65 @@ TEST_F(AtributosPorCamino, CadaCaminoASuManera)
     }
 }
 
+// Within a write batch the shelves' files are those written without one;
+// the failures are logged when the batch waits, in the order the files were
+// asked for; a batch ended by an error has still written every file whole.
+TEST_F(WidgetsLegado, LoteDeEscriturasComoSinLote)
+{
+    const QByteArray sProductos = "<marcas><a ord=\"1\" texto=\"Uno\" ima=\"1.png\" preu=\"1,25\"/></marcas>";
+    const auto lee = [&](const QString& sCodigo) {
+        Est().sCodigo = sCodigo;
+        QDir().mkpath(Carpeta(sCodigo));
+        for (int i = 0; i < 8; ++i)
+            Lee(TCaminoXML::Pagina, i % 3 == 2 ? Bloque("supera", aSuperA, false, -1, {}, sProductos) : Super(),
+                QByteArray("S" + QByteArray::number(i)).constData());
+        // Both shelves of one field: one file, the last asked for.
+        Lee(TCaminoXML::Pagina, Super() + Bloque("supera", aSuperA, false, -1, {}, sProductos), "AMBOS");
+    };
+    const auto archivos = [&](const QString& s) { return QDir(Carpeta(s)).entryList(QDir::Files); };
+    lee(QStringLiteral("SIN"));
+    {
+        TLoteEscrituras lote;
+        lee(QStringLiteral("LOTE"));
+    }
+    ASSERT_EQ(archivos(QStringLiteral("SIN")).size(), 9);
+    ASSERT_EQ(archivos(QStringLiteral("LOTE")), archivos(QStringLiteral("SIN")));
+    for (const QString& s : archivos(QStringLiteral("SIN")))
+        EXPECT_EQ(LeerArchivoBytes(Carpeta(QStringLiteral("LOTE")) + s), LeerArchivoBytes(Carpeta(QStringLiteral("SIN")) + s))
+            << s.toStdString();
+    EXPECT_EQ(LeerArchivoBytes(Carpeta(QStringLiteral("LOTE")) + QStringLiteral("AMBOS.XML")),
+              LeerArchivoBytes(Carpeta(QStringLiteral("LOTE")) + QStringLiteral("S2.XML")));
+
+    // Targets that cannot be replaced (folders of their names).
+    Est().sCodigo = QStringLiteral("PRU");
+    for (const char* s : {"F2", "F1"}) ASSERT_TRUE(QDir().mkpath(Carpeta() + s + QStringLiteral(".XML")));
+    gComun.fLogActivo = true;
+    {
+        TLoteEscrituras lote;
+        for (const char* s : {"F2", "OK", "F1"}) Lee(TCaminoXML::Pagina, Super(), s);
+    }
+    CerrarLog();
+    gComun.fLogActivo = false;
+    QStringList sl;
+    for (const QString& s : QString::fromUtf8(LeerArchivoBytes(gComun.sCarpetaPrograma + QStringLiteral("guarda.log")))
+                                .split(QStringLiteral("\r\n")))
+        if (s.section(u'\t', 2).startsWith(QLatin1String("XML "))) sl << s.section(u'\t', 2);
+    ASSERT_EQ(sl.size(), 2);
+    EXPECT_TRUE(sl[0].startsWith(QStringLiteral("XML ") + Carpeta() + QStringLiteral("F2.XML: "))) << sl[0].toStdString();
+    EXPECT_TRUE(sl[1].startsWith(QStringLiteral("XML ") + Carpeta() + QStringLiteral("F1.XML: "))) << sl[1].toStdString();
+    EXPECT_TRUE(sl[0].contains(QStringLiteral("No se puede escribir el archivo")));
+    EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("OK.XML")),
+              LeerArchivoBytes(Carpeta(QStringLiteral("SIN")) + QStringLiteral("S0.XML")));
+
+    try {
+        TLoteEscrituras lote;
+        Lee(TCaminoXML::Pagina, Super(), "E1");
+        throw ECargaXML(QStringLiteral("fin"));
+    } catch (const ECargaXML&) {
+    }
+    EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("E1.XML")),
+              LeerArchivoBytes(Carpeta(QStringLiteral("SIN")) + QStringLiteral("S0.XML")));
+    EXPECT_TRUE(QDir(Carpeta()).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+}
+
 }   // namespace
