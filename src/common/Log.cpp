@@ -239,14 +239,26 @@ struct TLoteEscrituras::TEstado {
     std::deque<TTrabajo> cola;   // the writes not yet reported, in order
     size_t nSiguiente = 0;       // in cola: the first not yet taken
     bool fFin = false;
+    bool fDormido = false;   // the writer waits for work
+    bool fEspera = false;    // the batch waits for the writer
     std::thread hilo;
+    // The writer is woken by a few writes at once, not one by one.
+    static constexpr size_t nDespierta = 8;
 
     void Trabaja()
     {
         std::unique_lock<std::mutex> l(m);
         for (;;) {
-            cvTrabajo.wait(l, [&] { return fFin || nSiguiente < cola.size(); });
-            if (nSiguiente == cola.size()) return;
+            if (nSiguiente == cola.size()) {
+                if (fFin) return;
+                fDormido = true;
+                cvTrabajo.wait(l, [&] {
+                    const size_t n = cola.size() - nSiguiente;
+                    return fFin || (fEspera && n > 0) || n >= nDespierta;
+                });
+                fDormido = false;
+                continue;
+            }
             TTrabajo& t = cola[nSiguiente++];   // a deque keeps it in place while others are added
             l.unlock();
             const bool fOk = EscribeSinEspera(t.bytes, t.sArchivo);
@@ -259,12 +271,14 @@ struct TLoteEscrituras::TEstado {
 
     void Pide(const QByteArray& bytes, const QString& sArchivo, std::function<void(const EErrorArchivo&)> fallo)
     {
+        bool fDespierta = false;
         {
             std::lock_guard<std::mutex> l(m);
             cola.push_back({bytes, sArchivo, std::move(fallo)});
             if (!hilo.joinable()) hilo = std::thread([this] { Trabaja(); });
+            fDespierta = fDormido && cola.size() - nSiguiente >= nDespierta;
         }
-        cvTrabajo.notify_one();
+        if (fDespierta) cvTrabajo.notify_one();
     }
 
     // Everything asked so far written; the failures reported in order.
@@ -273,7 +287,10 @@ struct TLoteEscrituras::TEstado {
         std::deque<TTrabajo> hechos;
         {
             std::unique_lock<std::mutex> l(m);
+            fEspera = true;
+            cvTrabajo.notify_one();
             cvHecho.wait(l, [&] { return nSiguiente == cola.size() && (cola.empty() || cola.back().fHecho); });
+            fEspera = false;
             hechos.swap(cola);
             nSiguiente = 0;
         }

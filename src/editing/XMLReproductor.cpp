@@ -352,6 +352,17 @@ void XMLMarcas(const TPropsRegla& r)
 void XMLSuper(const TPropsSuper& s)
 {
     if (!NombreValido(s.sNomVar)) return;
+    if (const TEstudioQue* e = DameEstudio(); !e || e->sCodigo.isEmpty() || gComun.sCarpetaEstudios.isEmpty()) {
+        // Nowhere to write it: only whether it could be built is told.
+        QString sOferta;
+        for (const auto& l : s.ilLineas)
+            if (!Oferta(l->oferta, sOferta)) {
+                EscribirLog(QString(), QStringLiteral("XML : oferta no válida"));
+                return;
+            }
+        Escribe(s.sNomVar, QByteArray());
+        return;
+    }
     QByteArray sXML;
     if (DocumentoXMLSuper(s, sXML))
         Escribe(s.sNomVar, sXML);
