@@ -1222,4 +1222,21 @@ TEST_F(WidgetsLegado, LoteDeEscriturasComoSinLote)
     EXPECT_TRUE(QDir(Carpeta()).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
 }
 
+// Without a study code a shelf is written nowhere; the log tells whether its
+// file could have been built.
+TEST_F(WidgetsLegado, SupermercadoSinCodigoSoloSeRegistra)
+{
+    Est().sCodigo.clear();
+    gComun.fLogActivo = true;
+    Lee(TCaminoXML::Pagina, Super(" ofe=\"1\"", " ofe=\"uno\""), "MALA");
+    Lee(TCaminoXML::Pagina, Super(), "BUENA");
+    CerrarLog();   // written in Windows-1252
+    gComun.fLogActivo = false;
+    QStringList sl;
+    for (const QString& s : QString::fromLatin1(LeerArchivoBytes(gComun.sCarpetaPrograma + QStringLiteral("guarda.log")))
+                                .split(QStringLiteral("\r\n")))
+        if (s.section(u'\t', 2).startsWith(QLatin1String("XML"))) sl << s.section(u'\t', 2);
+    EXPECT_EQ(sl, QStringList({"XML : oferta no válida", "XML BUENA: sin carpeta de estudios o código"}));
+}
+
 }   // namespace
