@@ -311,13 +311,18 @@ struct TLoteEscrituras::TEstado {
 
 namespace {
 thread_local TLoteEscrituras* gLote = nullptr;
+thread_local unsigned long long gNumeroLote = 0;
+thread_local unsigned long long gUltimoLote = 0;
 }
 
 TLoteEscrituras::TLoteEscrituras() : anterior(gLote)
 {
     p = anterior ? anterior->p : std::make_shared<TEstado>();
+    if (!anterior) gNumeroLote = ++gUltimoLote;
     gLote = this;
 }
+
+unsigned long long TLoteEscrituras::Numero() { return gLote ? gNumeroLote : 0; }
 
 TLoteEscrituras::~TLoteEscrituras()
 {

@@ -56,6 +56,9 @@ public:
     TLoteEscrituras& operator=(const TLoteEscrituras&) = delete;
     // Waits for the writes asked so far and reports their failures.
     void Espera();
+    // A number of the batch open on this thread, another for each outermost
+    // batch; 0 when none is open.
+    static unsigned long long Numero();
     struct TEstado;
 
 private:

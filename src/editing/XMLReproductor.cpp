@@ -191,11 +191,34 @@ const char* const aTraduccion[][3] = {
 
 }   // namespace
 
+namespace {
+// The study's folder as CarpetaCodigoEstudio finds it; within a write batch
+// a folder found on disk is looked up once.
+const QDir& CarpetaXMLReproductor(const QString& sCodigo)
+{
+    thread_local struct {
+        unsigned long long nLote = 0;
+        QString sEstudios, sCodigo;
+        QDir dir;
+    } m;
+    const unsigned long long nLote = TLoteEscrituras::Numero();
+    if (nLote && m.nLote == nLote && m.sEstudios == gComun.sCarpetaEstudios && m.sCodigo == sCodigo) return m.dir;
+    m.nLote = 0;
+    m.dir = QDir(CarpetaCodigoEstudio(gComun.sCarpetaEstudios, sCodigo));
+    if (nLote && m.dir.exists()) {
+        m.nLote = nLote;
+        m.sEstudios = gComun.sCarpetaEstudios;
+        m.sCodigo = sCodigo;
+    }
+    return m.dir;
+}
+}   // namespace
+
 QString RutaXMLReproductor(const QString& sNombre)
 {
     const TEstudioQue* e = DameEstudio();
     if (!e || e->sCodigo.isEmpty() || gComun.sCarpetaEstudios.isEmpty()) return QString();
-    return QDir(CarpetaCodigoEstudio(gComun.sCarpetaEstudios, e->sCodigo)).filePath(sNombre + QStringLiteral(".XML"));
+    return CarpetaXMLReproductor(e->sCodigo).filePath(sNombre + QStringLiteral(".XML"));
 }
 
 bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML)
