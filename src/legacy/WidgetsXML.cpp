@@ -278,17 +278,15 @@ QString PropiedadMarca(int nTipo, const char* s, int i)
     return h;
 }
 
-// Attribute k of e as LeerAtributoXML reads it; the brands before share a
-// value they repeat.
-QString AtributoMarca(const pugi::xml_node& e, int k, TRepetidosXML& r)
+// Attribute k of e (a the first five, null past the last) as LeerAtributoXML
+// reads it; the brands before share a value they repeat.
+QString AtributoMarca(const pugi::xml_node& e, const pugi::xml_attribute (&a)[5], int k, TRepetidosXML& r)
 {
-    pugi::xml_attribute a = e.first_attribute();
-    for (int i = 0; a && i < k; ++i) a = a.next_attribute();
-    return a ? r.Texto(size_t(k), a.value()) : LeerAtributoXML(e, k);
+    return a[k] ? r.Texto(size_t(k), a[k].value()) : LeerAtributoXML(e, k);
 }
 
 // Brand i: its four properties, each appended before its value is read.
-void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag, TRepetidosXML& rep)
+void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag, TRepetidosXML& rep, int nDef)
 {
     const auto prop = [&](int nTipo, const char* s) -> TPropsFlash& {
         r.ilFlash.Add(std::make_unique<TPropsFlash>());
@@ -296,12 +294,14 @@ void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag, TRepe
         p.sPropiedad = PropiedadMarca(nTipo, s, i);
         return p;
     };
-    const int nDef = IdiomaDefecto();
+    pugi::xml_attribute a[5];
+    a[0] = e.first_attribute();
+    for (int k = 1; k < 5 && a[k - 1]; ++k) a[k] = a[k - 1].next_attribute();
     TPropsFlash& m = prop(0, "marcas");
-    m.GuardaProp(nDef, AtributoMarca(e, 3, rep));
-    m.sCondicion = AtributoMarca(e, 4, rep);
-    prop(1, "imagenes").GuardaProp(nDef, AtributoMarca(e, 1, rep));
-    prop(2, "colores").GuardaProp(nDef, AtributoMarca(e, 2, rep));
+    m.GuardaProp(nDef, AtributoMarca(e, a, 3, rep));
+    m.sCondicion = AtributoMarca(e, a, 4, rep);
+    prop(1, "imagenes").GuardaProp(nDef, AtributoMarca(e, a, 1, rep));
+    prop(2, "colores").GuardaProp(nDef, AtributoMarca(e, a, 2, rep));
     TPropsFlash& t = prop(3, "textos");
     TraduccionesRepetidasXML(
         e, "texto/*", [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag, rep, 8);
@@ -317,7 +317,8 @@ void ReglaXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool
         LeeTabla<R>(r, n, aRegla, fPag);
         int i = 0;
         TRepetidosXML rep;
-        for (const pugi::xml_node& e : NodosXML(n, "regla/marcas/*")) MarcaRegla(r, e, i++, fPag, rep);
+        const int nDef = IdiomaDefecto();
+        for (const pugi::xml_node& e : NodosXML(n, "regla/marcas/*")) MarcaRegla(r, e, i++, fPag, rep, nDef);
     });
 }
 
