@@ -907,6 +907,38 @@ TEST_F(WidgetsLegado, SupermercadoAYSuArchivo)
     EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("SINORDEN.XML")));
 }
 
+// Items whose texts repeat the item before, change and come back each keep
+// their own; a condition with the bytes of a text before keeps its paths.
+TEST_F(WidgetsLegado, TextosQueSeRepitenEntreElementos)
+{
+    const QByteArray sImg = "&lt;img src=\"estudios/PRU/a.png\"&gt;";
+    QByteArray sNueve;
+    for (int i = 1; i < 9; ++i) sNueve += T(i, "x");
+    const QByteArray sItems = "<marcas><a><condicion>c</condicion><fijo>0</fijo><textos>" + sNueve + T(9, sImg) +
+                              "</textos></a><b><condicion>" + sImg + "</condicion><textos>" + T(1, "x") + T(2, "y") +
+                              "</textos></b><c><condicion>c</condicion><textos>" + T(1, "x") + T(2, "x") +
+                              "</textos></c></marcas>";
+    const TPropsRank& r = *Lee(TCaminoXML::Pagina, Bloque("rank", aRank, false, -1, {}, sItems)).nRank;
+    ASSERT_EQ(r.ilLineas.Count(), 3);
+    EXPECT_EQ(r.ilLineas[0]->RetornaTexto(9), QStringLiteral("<img src=\"a.png\">"));
+    EXPECT_EQ(r.ilLineas[1]->sCondicion, QStringLiteral("<img src=\"estudios/PRU/a.png\">"));
+    EXPECT_EQ(r.ilLineas[1]->RetornaTexto(2), QStringLiteral("y"));
+    EXPECT_EQ(r.ilLineas[2]->RetornaTexto(2), QStringLiteral("x"));
+    EXPECT_EQ(r.ilLineas[2]->sCondicion, QStringLiteral("c"));
+
+    QByteArray sSuper = Super();
+    const QByteArray sProducto = "<p balda=\"1\" ordh=\"1\" ordv=\"1\" hor=\"0\" ver=\"0\" marca=\"M\" pre=\"1\" "
+                                 "ima=\"i.png\" condicion=\"\" ofe=\"\"><etipre>";
+    sSuper.replace("</marcas>", QByteArray(sProducto + T(1, "pvp") + T(2, "otro") + "</etipre><etiofer/></p>" + sProducto +
+                                    T(1, "pvp") + T(2, "price") + "</etipre><etiofer/></p></marcas>"));
+    const TPropsSuper& p = *Widget<S>(Lee(TCaminoXML::Pagina, sSuper, "REP"));
+    ASSERT_EQ(p.ilLineas.Count(), 4);
+    EXPECT_EQ(p.ilLineas[0]->RetornaTexto(0, 2), QStringLiteral("price"));
+    EXPECT_EQ(p.ilLineas[2]->RetornaTexto(0, 2), QStringLiteral("otro"));
+    EXPECT_EQ(p.ilLineas[3]->RetornaTexto(0, 2), QStringLiteral("price"));
+    EXPECT_EQ(p.ilLineas[3]->RetornaTexto(0, 1), QStringLiteral("pvp"));
+}
+
 TEST_F(WidgetsLegado, RankingYSlider)
 {
     const TFormatoTemporal f(u'.');
