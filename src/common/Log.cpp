@@ -269,16 +269,24 @@ struct TLoteEscrituras::TEstado {
         }
     }
 
-    void Pide(const QByteArray& bytes, const QString& sArchivo, std::function<void(const EErrorArchivo&)> fallo)
+    // False when no writer thread can be had (the write is then the caller's).
+    bool Pide(const QByteArray& bytes, const QString& sArchivo, std::function<void(const EErrorArchivo&)>& fallo)
     {
         bool fDespierta = false;
         {
             std::lock_guard<std::mutex> l(m);
+            if (!hilo.joinable()) {
+                try {
+                    hilo = std::thread([this] { Trabaja(); });
+                } catch (const std::system_error&) {
+                    return false;
+                }
+            }
             cola.push_back({bytes, sArchivo, std::move(fallo)});
-            if (!hilo.joinable()) hilo = std::thread([this] { Trabaja(); });
             fDespierta = fDormido && cola.size() - nSiguiente >= nDespierta;
         }
         if (fDespierta) cvTrabajo.notify_one();
+        return true;
     }
 
     // Everything asked so far written; the failures reported in order.
@@ -338,10 +346,7 @@ void TLoteEscrituras::Espera() { p->Espera(); }
 void EscribirArchivoEnLote(const QByteArray& bytes, const QString& sArchivo,
                            std::function<void(const EErrorArchivo&)> fallo)
 {
-    if (gLote) {
-        gLote->p->Pide(bytes, sArchivo, std::move(fallo));
-        return;
-    }
+    if (gLote && gLote->p->Pide(bytes, sArchivo, fallo)) return;
     if (!EscribeSinEspera(bytes, sArchivo) && fallo) fallo(ErrorEscritura(sArchivo));
 }
 
