@@ -2,10 +2,12 @@
 // of 10 brands, a shelf of 30 products, a ranking of 20 items and a slider of
 // 10 marks each) against a plain pugixml parse of the same bytes. The shelf
 // player files are written into an empty studies folder, or not written at
-// all (no study code) to tell their share.
+// all (no study code) to tell their share; a write batch writes them beside
+// the reader, as a legacy load does.
 // The heap is kept between runs (MontonFijo.h).
 #include "MontonFijo.h"
 #include "common/Globales.h"
+#include "common/Log.h"
 #include "common/Mensajes.h"
 #include "legacy/CargaXML.h"
 #include "legacy/DocumentoXML.h"
@@ -137,12 +139,16 @@ void BM_CamposWidgets(benchmark::State& st)
         DameEstudio()->sCodigo = st.range(1) ? QStringLiteral("BEN") : QString();
         VaciaCarpeta();
         st.ResumeTiming();
+        // The files are written beside the reader, as a load writes them; the
+        // wait for them is timed.
+        TLoteEscrituras lote;
         pugi::xml_document d;
         TErrorXML err;
         CargaDocumentoXMLBytes(b, d, err);
         TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
         for (const pugi::xml_node& n : d.document_element().children())
             if (n.type() == pugi::node_element) CargaVariablePaginaXML(c, n);
+        lote.Espera();
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }

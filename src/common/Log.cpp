@@ -13,8 +13,12 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #if defined(Q_OS_LINUX)
 #include <cerrno>
 #include <cstdio>
@@ -149,51 +153,60 @@ bool EscribeTodo(int fd, const char* p, size_t n)
     return true;
 }
 
+enum class TSinNombre { Hecho, NoSePuede, Error };
+
 // An unnamed file in the target's folder, written whole and then linked
 // under the target's name (or, when that name is taken, under a temporary
-// one renamed over it): a killed program leaves nothing half-written. False
-// when the system cannot do it here; then nothing was left behind.
-bool EscribeSinNombre(const QByteArray& bytes, const QString& sArchivo)
+// one renamed over it): a killed program leaves nothing half-written.
+// NoSePuede when the system cannot do it here; then nothing was left behind.
+TSinNombre EscribeSinNombre(const QByteArray& bytes, const QString& sArchivo)
 {
     const qsizetype k = sArchivo.lastIndexOf(QLatin1Char('/'));
     const QByteArray sCarpeta = k < 0 ? QByteArray(".") : k == 0 ? QByteArray("/") : QFile::encodeName(sArchivo.left(k));
     const int fd = ::open(sCarpeta.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return TSinNombre::NoSePuede;
     struct TCierra {
         int fd;
         ~TCierra() { ::close(fd); }
     } cierra{fd};
-    if (!EscribeTodo(fd, bytes.constData(), size_t(bytes.size()))) throw ErrorEscritura(sArchivo);
+    if (!EscribeTodo(fd, bytes.constData(), size_t(bytes.size()))) return TSinNombre::Error;
     char sProc[32];
     std::snprintf(sProc, sizeof sProc, "/proc/self/fd/%d", fd);
     const QByteArray sDestino = QFile::encodeName(sArchivo);
-    if (::linkat(AT_FDCWD, sProc, AT_FDCWD, sDestino.constData(), AT_SYMLINK_FOLLOW) == 0) return true;
-    if (errno != EEXIST) return false;
+    if (::linkat(AT_FDCWD, sProc, AT_FDCWD, sDestino.constData(), AT_SYMLINK_FOLLOW) == 0) return TSinNombre::Hecho;
+    if (errno != EEXIST) return TSinNombre::NoSePuede;
     for (int n = 0; n < 9; ++n) {
         const QByteArray sTemporal = QFile::encodeName(NombreTemporal(sArchivo));
         if (::linkat(AT_FDCWD, sProc, AT_FDCWD, sTemporal.constData(), AT_SYMLINK_FOLLOW) != 0) {
             if (errno == EEXIST) continue;
-            return false;
+            return TSinNombre::NoSePuede;
         }
-        if (::rename(sTemporal.constData(), sDestino.constData()) == 0) return true;
+        if (::rename(sTemporal.constData(), sDestino.constData()) == 0) return TSinNombre::Hecho;
         ::unlink(sTemporal.constData());
-        throw ErrorEscritura(sArchivo);
+        return TSinNombre::Error;
     }
-    throw ErrorEscritura(sArchivo);
+    return TSinNombre::Error;
 }
 #endif
 }   // namespace
 
-void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArchivo)
+namespace {
+// The write of EscribirArchivoBytesSinEspera; false on a failure. Safe on any
+// thread (no message is made here).
+bool EscribeSinEspera(const QByteArray& bytes, const QString& sArchivo)
 {
 #if defined(Q_OS_LINUX)
-    if (EscribeSinNombre(bytes, sArchivo)) return;
+    switch (EscribeSinNombre(bytes, sArchivo)) {
+    case TSinNombre::Hecho: return true;
+    case TSinNombre::Error: return false;
+    case TSinNombre::NoSePuede: break;
+    }
 #endif
     QFile f;
     for (int k = 0;; ++k) {
         f.setFileName(NombreTemporal(sArchivo));
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
-        if (k == 8 || !f.exists()) throw ErrorEscritura(sArchivo);
+        if (k == 8 || !f.exists()) return false;
     }
     const bool fEscrito = f.write(bytes) == bytes.size();
     f.close();
@@ -202,8 +215,139 @@ void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArch
         std::filesystem::rename(f.fileName().toStdU16String(), sArchivo.toStdU16String(), ec);
     if (!fEscrito || f.error() != QFileDevice::NoError || ec) {
         f.remove();
-        throw ErrorEscritura(sArchivo);
+        return false;
     }
+    return true;
+}
+}   // namespace
+
+void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArchivo)
+{
+    if (!EscribeSinEspera(bytes, sArchivo)) throw ErrorEscritura(sArchivo);
+}
+
+// The writes asked, in order, and the one thread that does them.
+struct TLoteEscrituras::TEstado {
+    struct TTrabajo {
+        QByteArray bytes;
+        QString sArchivo;
+        std::function<void(const EErrorArchivo&)> fallo;
+        bool fHecho = false, fOk = false;
+    };
+    std::mutex m;
+    std::condition_variable cvTrabajo, cvHecho;
+    std::deque<TTrabajo> cola;   // the writes not yet reported, in order
+    size_t nSiguiente = 0;       // in cola: the first not yet taken
+    bool fFin = false;
+    bool fDormido = false;   // the writer waits for work
+    bool fEspera = false;    // the batch waits for the writer
+    std::thread hilo;
+    // The writer is woken by a few writes at once, not one by one.
+    static constexpr size_t nDespierta = 8;
+
+    void Trabaja()
+    {
+        std::unique_lock<std::mutex> l(m);
+        for (;;) {
+            if (nSiguiente == cola.size()) {
+                if (fFin) return;
+                fDormido = true;
+                cvTrabajo.wait(l, [&] {
+                    const size_t n = cola.size() - nSiguiente;
+                    return fFin || (fEspera && n > 0) || n >= nDespierta;
+                });
+                fDormido = false;
+                continue;
+            }
+            TTrabajo& t = cola[nSiguiente++];   // a deque keeps it in place while others are added
+            l.unlock();
+            const bool fOk = EscribeSinEspera(t.bytes, t.sArchivo);
+            l.lock();
+            t.fOk = fOk;
+            t.fHecho = true;
+            cvHecho.notify_all();
+        }
+    }
+
+    // False when no writer thread can be had (the write is then the caller's).
+    bool Pide(const QByteArray& bytes, const QString& sArchivo, std::function<void(const EErrorArchivo&)>& fallo)
+    {
+        bool fDespierta = false;
+        {
+            std::lock_guard<std::mutex> l(m);
+            if (!hilo.joinable()) {
+                try {
+                    hilo = std::thread([this] { Trabaja(); });
+                } catch (const std::system_error&) {
+                    return false;
+                }
+            }
+            cola.push_back({bytes, sArchivo, std::move(fallo)});
+            fDespierta = fDormido && cola.size() - nSiguiente >= nDespierta;
+        }
+        if (fDespierta) cvTrabajo.notify_one();
+        return true;
+    }
+
+    // Everything asked so far written; the failures reported in order.
+    void Espera()
+    {
+        std::deque<TTrabajo> hechos;
+        {
+            std::unique_lock<std::mutex> l(m);
+            fEspera = true;
+            cvTrabajo.notify_one();
+            cvHecho.wait(l, [&] { return nSiguiente == cola.size() && (cola.empty() || cola.back().fHecho); });
+            fEspera = false;
+            hechos.swap(cola);
+            nSiguiente = 0;
+        }
+        for (const TTrabajo& t : hechos)
+            if (!t.fOk && t.fallo) t.fallo(ErrorEscritura(t.sArchivo));
+    }
+
+    ~TEstado()
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            fFin = true;
+        }
+        cvTrabajo.notify_one();
+        if (hilo.joinable()) hilo.join();
+    }
+};
+
+namespace {
+thread_local TLoteEscrituras* gLote = nullptr;
+thread_local unsigned long long gNumeroLote = 0;
+thread_local unsigned long long gUltimoLote = 0;
+}
+
+TLoteEscrituras::TLoteEscrituras() : anterior(gLote)
+{
+    p = anterior ? anterior->p : std::make_shared<TEstado>();
+    if (!anterior) gNumeroLote = ++gUltimoLote;
+    gLote = this;
+}
+
+unsigned long long TLoteEscrituras::Numero() { return gLote ? gNumeroLote : 0; }
+
+TLoteEscrituras::~TLoteEscrituras()
+{
+    try {
+        Espera();
+    } catch (...) {
+    }
+    gLote = anterior;
+}
+
+void TLoteEscrituras::Espera() { p->Espera(); }
+
+void EscribirArchivoEnLote(const QByteArray& bytes, const QString& sArchivo,
+                           std::function<void(const EErrorArchivo&)> fallo)
+{
+    if (gLote && gLote->p->Pide(bytes, sArchivo, fallo)) return;
+    if (!EscribeSinEspera(bytes, sArchivo) && fallo) fallo(ErrorEscritura(sArchivo));
 }
 
 void CopiarBytesAStream(const QByteArray& bytes, QBuffer& stream)

@@ -3,6 +3,8 @@
 // and the helpers that move whole files and memory streams to and from bytes.
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 class QBuffer;
@@ -40,6 +42,34 @@ void EscribirArchivoBytes(const QByteArray& bytes, const QString& sArchivo);
 // renamed into place, without waiting for the disk. For files made again
 // from the study when it is edited, such as the widget players' files.
 void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArchivo);
+
+// While a batch lives on a thread, the writes that thread asks through
+// EscribirArchivoEnLote go, in the order asked, to one background writer;
+// the batch's end (also by an exception) waits for them all and reports each
+// failure there, on that thread, in the order the files were asked for. A
+// batch opened inside another joins it and waits for what was asked so far.
+class TLoteEscrituras {
+public:
+    TLoteEscrituras();
+    ~TLoteEscrituras();
+    TLoteEscrituras(const TLoteEscrituras&) = delete;
+    TLoteEscrituras& operator=(const TLoteEscrituras&) = delete;
+    // Waits for the writes asked so far and reports their failures.
+    void Espera();
+    // A number of the batch open on this thread, another for each outermost
+    // batch; 0 when none is open.
+    static unsigned long long Numero();
+    struct TEstado;
+
+private:
+    friend void EscribirArchivoEnLote(const QByteArray&, const QString&, std::function<void(const EErrorArchivo&)>);
+    std::shared_ptr<TEstado> p;
+    TLoteEscrituras* anterior;
+};
+// EscribirArchivoBytesSinEspera, whose failure goes to fallo(error) instead
+// of raising: at once outside a batch, at the batch's wait inside one.
+void EscribirArchivoEnLote(const QByteArray& bytes, const QString& sArchivo,
+                           std::function<void(const EErrorArchivo&)> fallo);
 
 // Replaces the stream's content by the bytes; the stream is left open for
 // reading and writing, positioned after them.

@@ -49,12 +49,11 @@ void Escribe(const QString& sNombre, const QByteArray& sXML)
         return;
     }
     // The player reads it again from the study; a killed program leaves the
-    // old file or the new one, and no wait for the disk per file.
-    try {
-        EscribirArchivoBytesSinEspera(sXML, sRuta);
-    } catch (const EErrorArchivo& e) {
+    // old file or the new one, and no wait for the disk per file. Within a
+    // load's batch the write runs beside the reader.
+    EscribirArchivoEnLote(sXML, sRuta, [sRuta](const EErrorArchivo& e) {
         EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": ") + e.Mensaje());
-    }
+    });
 }
 
 // The raw text pugixml writes for a value: in attributes '&', '<', '"' and
@@ -192,11 +191,34 @@ const char* const aTraduccion[][3] = {
 
 }   // namespace
 
+namespace {
+// The study's folder as CarpetaCodigoEstudio finds it; within a write batch
+// a folder found on disk is looked up once.
+const QDir& CarpetaXMLReproductor(const QString& sCodigo)
+{
+    thread_local struct {
+        unsigned long long nLote = 0;
+        QString sEstudios, sCodigo;
+        QDir dir;
+    } m;
+    const unsigned long long nLote = TLoteEscrituras::Numero();
+    if (nLote && m.nLote == nLote && m.sEstudios == gComun.sCarpetaEstudios && m.sCodigo == sCodigo) return m.dir;
+    m.nLote = 0;
+    m.dir = QDir(CarpetaCodigoEstudio(gComun.sCarpetaEstudios, sCodigo));
+    if (nLote && m.dir.exists()) {
+        m.nLote = nLote;
+        m.sEstudios = gComun.sCarpetaEstudios;
+        m.sCodigo = sCodigo;
+    }
+    return m.dir;
+}
+}   // namespace
+
 QString RutaXMLReproductor(const QString& sNombre)
 {
     const TEstudioQue* e = DameEstudio();
     if (!e || e->sCodigo.isEmpty() || gComun.sCarpetaEstudios.isEmpty()) return QString();
-    return QDir(CarpetaCodigoEstudio(gComun.sCarpetaEstudios, e->sCodigo)).filePath(sNombre + QStringLiteral(".XML"));
+    return CarpetaXMLReproductor(e->sCodigo).filePath(sNombre + QStringLiteral(".XML"));
 }
 
 bool DocumentoXMLMarcas(const TPropsRegla& r, int nIdioma, QByteArray& sXML)
@@ -353,6 +375,17 @@ void XMLMarcas(const TPropsRegla& r)
 void XMLSuper(const TPropsSuper& s)
 {
     if (!NombreValido(s.sNomVar)) return;
+    if (const TEstudioQue* e = DameEstudio(); !e || e->sCodigo.isEmpty() || gComun.sCarpetaEstudios.isEmpty()) {
+        // Nowhere to write it: only whether it could be built is told.
+        QString sOferta;
+        for (const auto& l : s.ilLineas)
+            if (!Oferta(l->oferta, sOferta)) {
+                EscribirLog(QString(), QStringLiteral("XML : oferta no válida"));
+                return;
+            }
+        Escribe(s.sNomVar, QByteArray());
+        return;
+    }
     QByteArray sXML;
     if (DocumentoXMLSuper(s, sXML))
         Escribe(s.sNomVar, sXML);

@@ -6,6 +6,7 @@
 #include "legacy/AccionesFinalesXML.h"
 #include "legacy/EncabezadoPieXML.h"
 
+#include "common/Log.h"
 #include "common/Mensajes.h"
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
@@ -155,6 +156,7 @@ bool TEstudioQue::CargarXML(const QString& sNomFich)
 {
     const QString sCarpeta = QFileInfo(sNomFich).absolutePath() + u'/';
     TCargaXML c{*this, sNomFich, {}, {}, 0, 0, 0, 0};
+    TLoteEscrituras lote;   // the player files are written beside the reader; waited for at the end
     IniciaLogEstudio(sCarpeta, QStringLiteral("carga.log"), QStringLiteral("Comienza la lectura"));
     ProgresoMostrar(Tr("Cargando KRX"), 10);
     sErrorCarga.clear();

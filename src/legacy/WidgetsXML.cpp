@@ -25,19 +25,95 @@ namespace {
 struct TRepetidosXML {
     static constexpr size_t nFilas = 16;
     const char* aValor[nFilas] = {};
+    unsigned char aForma[nFilas] = {};   // how the kept text was made
     QString aTexto[nFilas];
 
+    // Whether slot i keeps v made in that form; if not, it is to keep it.
+    bool Tiene(size_t i, const char* v, unsigned char nForma)
+    {
+        if (aValor[i] && aForma[i] == nForma && std::strcmp(aValor[i], v) == 0) return true;
+        aValor[i] = v;
+        aForma[i] = nForma;
+        return false;
+    }
     // QString::fromUtf8(v) as row (or position) i read it.
     QString Texto(size_t i, const char* v)
     {
         if (i >= nFilas) return QString::fromUtf8(v);
-        if (!aValor[i] || std::strcmp(aValor[i], v) != 0) {
-            aTexto[i] = QString::fromUtf8(v);
-            aValor[i] = v;
-        }
+        if (!Tiene(i, v, 0)) aTexto[i] = QString::fromUtf8(v);
+        return aTexto[i];
+    }
+    // TextoXML(e) (through AjustarRutasMedia when fRutas) as position i read it.
+    QString TextoElemento(size_t i, const pugi::xml_node& e, bool fRutas)
+    {
+        const char* v = TextoPlanoXML(e);
+        const auto lee = [&] { return fRutas ? AjustarRutasMedia(TextoXML(e)) : TextoXML(e); };
+        if (!v || !*v || i >= nFilas) return lee();
+        if (!Tiene(i, v, fRutas ? 2 : 1)) aTexto[i] = lee();
         return aTexto[i];
     }
 };
+
+// TraduccionesXML(base, sRuta, guarda, fRutas), the texts that repeat the
+// one at that place of the list read before sharing its string (positions
+// from nPrimera in r).
+template <class G>
+void TraduccionesRepetidasXML(const pugi::xml_node& base, std::string_view sRuta, G&& guarda, bool fRutas,
+                              TRepetidosXML& r, size_t nPrimera = 0)
+{
+    size_t k = nPrimera;
+    ParaCadaXML(base, sRuta, [&](const pugi::xml_node& n) {
+        const pugi::xml_node t = HijoXML(n, "traduccion");
+        if (!t) return TraduccionXML(n, guarda, fRutas);   // its load error
+        const QString s = r.TextoElemento(k++, t, fRutas);
+        guarda(LeerEnteroAtributoXML(n, 0), s);
+    });
+}
+
+// The first child element of each name, in one walk over n's children: the
+// nodes HijoXML(n, name) finds.
+template <size_t N>
+std::array<pugi::xml_node, N> PrimerosHijosXML(const pugi::xml_node& n, const char* const (&aNombres)[N])
+{
+    std::array<pugi::xml_node, N> r;
+    size_t nHallados = 0;
+    for (pugi::xml_node c = n.first_child(); c && nHallados < N; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        const char* s = c.name();
+        for (size_t i = 0; i < N; ++i)
+            if (!r[i] && s[0] == aNombres[i][0] && std::strcmp(s, aNombres[i]) == 0) {
+                r[i] = c;
+                ++nHallados;
+                break;
+            }
+    }
+    return r;
+}
+
+// ParaCadaXML(n, "<name>/*", f) where h is HijoXML(n, name).
+template <class F>
+void ParaCadaNietoXML(const pugi::xml_node& h, const char* sNombre, F&& f)
+{
+    for (pugi::xml_node c = h; c; c = c.next_sibling(sNombre)) {
+        if (c.type() != pugi::node_element) continue;
+        for (pugi::xml_node e = c.first_child(); e; e = e.next_sibling())
+            if (e.type() == pugi::node_element) f(e);
+    }
+}
+
+// The per-language texts of items h/* (h the first child of that name),
+// shared with the item before as TraduccionesRepetidasXML does.
+template <class G>
+void TraduccionesHijoXML(const pugi::xml_node& h, const char* sNombre, G&& guarda, bool fRutas, TRepetidosXML& r)
+{
+    size_t k = 0;
+    ParaCadaNietoXML(h, sNombre, [&](const pugi::xml_node& n) {
+        const pugi::xml_node t = HijoXML(n, "traduccion");
+        if (!t) return TraduccionXML(n, guarda, fRutas);   // its load error
+        const QString s = r.TextoElemento(k++, t, fRutas);
+        guarda(LeerEnteroAtributoXML(n, 0), s);
+    });
+}
 
 // The leading rows of t that need neither the table reader's lists nor its
 // conversions, read straight from n as that reader reads them: attributes
@@ -47,8 +123,9 @@ struct TRepetidosXML {
 template <class T>
 size_t FilasDirectas(T& o, const pugi::xml_node& n, TFilasXML<T> t, TCaminoXML k, TRepetidosXML* r)
 {
-    std::array<pugi::xml_attribute, 16> a;
-    std::array<const char*, 16> aNombre;
+    pugi::xml_attribute_struct* a[16];
+    const char* aNombre[16];
+    constexpr size_t nMaxAtributos = 16;
     size_t nAtributos = 0;
     bool fAtributos = false;
     size_t i = 0;
@@ -63,23 +140,24 @@ size_t FilasDirectas(T& o, const pugi::xml_node& n, TFilasXML<T> t, TCaminoXML k
             continue;
         }
         if (auto p = std::get_if<TListaTxt<TTXTText> T::*>(&f.m)) {
-            TraduccionesXML(
-                n, s, [&](int nIdioma, const QString& x) { GuardaTxt(o.**p, nIdioma, x); }, false);
+            const auto guarda = [&](int nIdioma, const QString& x) { GuardaTxt(o.**p, nIdioma, x); };
+            if (r) TraduccionesRepetidasXML(n, s, guarda, false, *r, 4 * i);
+            else TraduccionesXML(n, s, guarda, false);
             continue;
         }
         if (s[0] != '@') break;
         if (!fAtributos) {
             fAtributos = true;
             for (pugi::xml_attribute b = n.first_attribute(); b; b = b.next_attribute()) {
-                if (nAtributos == a.size()) return i;
+                if (nAtributos == nMaxAtributos) return i;
                 aNombre[nAtributos] = b.name();
-                a[nAtributos++] = b;
+                a[nAtributos++] = b.internal_object();
             }
         }
         pugi::xml_attribute b;
         for (size_t j = 0; j < nAtributos; ++j)
             if (aNombre[j][0] == s[1] && std::strcmp(aNombre[j], s + 1) == 0) {
-                b = a[j];
+                b = pugi::xml_attribute(a[j]);
                 break;
             }
         if (!b) break;
@@ -200,17 +278,15 @@ QString PropiedadMarca(int nTipo, const char* s, int i)
     return h;
 }
 
-// Attribute k of e as LeerAtributoXML reads it; the brands before share a
-// value they repeat.
-QString AtributoMarca(const pugi::xml_node& e, int k, TRepetidosXML& r)
+// Attribute k of e (a the first five, null past the last) as LeerAtributoXML
+// reads it; the brands before share a value they repeat.
+QString AtributoMarca(const pugi::xml_node& e, const pugi::xml_attribute (&a)[5], int k, TRepetidosXML& r)
 {
-    pugi::xml_attribute a = e.first_attribute();
-    for (int i = 0; a && i < k; ++i) a = a.next_attribute();
-    return a ? r.Texto(size_t(k), a.value()) : LeerAtributoXML(e, k);
+    return a[k] ? r.Texto(size_t(k), a[k].value()) : LeerAtributoXML(e, k);
 }
 
 // Brand i: its four properties, each appended before its value is read.
-void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag, TRepetidosXML& rep)
+void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag, TRepetidosXML& rep, int nDef)
 {
     const auto prop = [&](int nTipo, const char* s) -> TPropsFlash& {
         r.ilFlash.Add(std::make_unique<TPropsFlash>());
@@ -218,15 +294,17 @@ void MarcaRegla(TPropsRegla& r, const pugi::xml_node& e, int i, bool fPag, TRepe
         p.sPropiedad = PropiedadMarca(nTipo, s, i);
         return p;
     };
-    const int nDef = IdiomaDefecto();
+    pugi::xml_attribute a[5];
+    a[0] = e.first_attribute();
+    for (int k = 1; k < 5 && a[k - 1]; ++k) a[k] = a[k - 1].next_attribute();
     TPropsFlash& m = prop(0, "marcas");
-    m.GuardaProp(nDef, AtributoMarca(e, 3, rep));
-    m.sCondicion = AtributoMarca(e, 4, rep);
-    prop(1, "imagenes").GuardaProp(nDef, AtributoMarca(e, 1, rep));
-    prop(2, "colores").GuardaProp(nDef, AtributoMarca(e, 2, rep));
+    m.GuardaProp(nDef, AtributoMarca(e, a, 3, rep));
+    m.sCondicion = AtributoMarca(e, a, 4, rep);
+    prop(1, "imagenes").GuardaProp(nDef, AtributoMarca(e, a, 1, rep));
+    prop(2, "colores").GuardaProp(nDef, AtributoMarca(e, a, 2, rep));
     TPropsFlash& t = prop(3, "textos");
-    TraduccionesXML(
-        e, "texto/*", [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag);
+    TraduccionesRepetidasXML(
+        e, "texto/*", [&](int nIdioma, const QString& s) { t.GuardaProp(nIdioma, s); }, !fPag, rep, 8);
 }
 
 void ReglaXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
@@ -239,7 +317,8 @@ void ReglaXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool
         LeeTabla<R>(r, n, aRegla, fPag);
         int i = 0;
         TRepetidosXML rep;
-        for (const pugi::xml_node& e : NodosXML(n, "regla/marcas/*")) MarcaRegla(r, e, i++, fPag, rep);
+        const int nDef = IdiomaDefecto();
+        for (const pugi::xml_node& e : NodosXML(n, "regla/marcas/*")) MarcaRegla(r, e, i++, fPag, rep, nDef);
     });
 }
 
@@ -365,11 +444,11 @@ constexpr int nAtributosProducto = 11;
 void ProductosXML(TPropsSuper& s, const pugi::xml_node& n, bool fPag)
 {
     const TFilasXML<LS> t = aProducto;
-    TRepetidosXML r;
+    TRepetidosXML r, rEtiquetas;
     for (const pugi::xml_node& e : NodosXML(n, "super/marcas/*")) {
         auto l = std::make_unique<TLineasSuper>();
         LeeTabla(*l, e, t.first(nAtributosProducto), fPag, &r);
-        LecturaTolerante([&] { LeeTabla(*l, e, t.subspan(nAtributosProducto), fPag); });
+        LecturaTolerante([&] { LeeTabla(*l, e, t.subspan(nAtributosProducto), fPag, &rEtiquetas); });
         s.ilLineas.Add(std::move(l));
     }
 }
@@ -608,13 +687,16 @@ void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k)
 {
     const bool fPag = k == TCaminoXML::Pagina;
     int i = 0;
+    TRepetidosXML rep;
+    static constexpr const char* aHijos[] = {"condicion", "fijo", "textos"};
     for (const pugi::xml_node& e : NodosXML(n, "rank/marcas/*")) {
         auto l = std::make_unique<TLineasRank>();
         l->ord = i++;
-        l->sCondicion = TextoHijoXML(HijoXML(e, "condicion"), e, "condicion");
-        l->nFijo = EnteroConDefectoHijoXML(HijoXML(e, "fijo"), e, "fijo", 0);
-        TraduccionesXML(
-            e, "textos/*", [&](int nIdioma, const QString& s) { l->GuardaTexto(nIdioma, s); }, fPag);
+        const auto h = PrimerosHijosXML(e, aHijos);
+        l->sCondicion = h[0] ? rep.TextoElemento(8, h[0], false) : TextoHijoXML(h[0], e, "condicion");
+        l->nFijo = EnteroConDefectoHijoXML(h[1], e, "fijo", 0);
+        TraduccionesHijoXML(
+            h[2], "textos", [&](int nIdioma, const QString& s) { l->GuardaTexto(nIdioma, s); }, fPag, rep);
         r.ilLineas.Add(std::move(l));
     }
 }
@@ -694,12 +776,15 @@ void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k)
 {
     const bool fPag = k == TCaminoXML::Pagina;
     int i = 0;
+    TRepetidosXML rep;
+    static constexpr const char* aHijos[] = {"condicion", "textos"};
     for (const pugi::xml_node& e : NodosXML(n, "slider/marcas/*")) {
         auto l = std::make_unique<TLineasSlider>();
         l->ord = i++;
-        l->sCondicion = TextoHijoXML(HijoXML(e, "condicion"), e, "condicion");
-        TraduccionesXML(
-            e, "textos/*", [&](int nIdioma, const QString& t) { l->GuardaTexto(nIdioma, t); }, fPag);
+        const auto h = PrimerosHijosXML(e, aHijos);
+        l->sCondicion = h[0] ? rep.TextoElemento(8, h[0], false) : TextoHijoXML(h[0], e, "condicion");
+        TraduccionesHijoXML(
+            h[1], "textos", [&](int nIdioma, const QString& t) { l->GuardaTexto(nIdioma, t); }, fPag, rep);
         s.ilLineas.Add(std::move(l));
     }
 }

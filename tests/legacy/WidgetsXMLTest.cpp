@@ -907,6 +907,38 @@ TEST_F(WidgetsLegado, SupermercadoAYSuArchivo)
     EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("SINORDEN.XML")));
 }
 
+// Items whose texts repeat the item before, change and come back each keep
+// their own; a condition with the bytes of a text before keeps its paths.
+TEST_F(WidgetsLegado, TextosQueSeRepitenEntreElementos)
+{
+    const QByteArray sImg = "&lt;img src=\"estudios/PRU/a.png\"&gt;";
+    QByteArray sNueve;
+    for (int i = 1; i < 9; ++i) sNueve += T(i, "x");
+    const QByteArray sItems = "<marcas><a><condicion>c</condicion><fijo>0</fijo><textos>" + sNueve + T(9, sImg) +
+                              "</textos></a><b><condicion>" + sImg + "</condicion><textos>" + T(1, "x") + T(2, "y") +
+                              "</textos></b><c><condicion>c</condicion><textos>" + T(1, "x") + T(2, "x") +
+                              "</textos></c></marcas>";
+    const TPropsRank& r = *Lee(TCaminoXML::Pagina, Bloque("rank", aRank, false, -1, {}, sItems)).nRank;
+    ASSERT_EQ(r.ilLineas.Count(), 3);
+    EXPECT_EQ(r.ilLineas[0]->RetornaTexto(9), QStringLiteral("<img src=\"a.png\">"));
+    EXPECT_EQ(r.ilLineas[1]->sCondicion, QStringLiteral("<img src=\"estudios/PRU/a.png\">"));
+    EXPECT_EQ(r.ilLineas[1]->RetornaTexto(2), QStringLiteral("y"));
+    EXPECT_EQ(r.ilLineas[2]->RetornaTexto(2), QStringLiteral("x"));
+    EXPECT_EQ(r.ilLineas[2]->sCondicion, QStringLiteral("c"));
+
+    QByteArray sSuper = Super();
+    const QByteArray sProducto = "<p balda=\"1\" ordh=\"1\" ordv=\"1\" hor=\"0\" ver=\"0\" marca=\"M\" pre=\"1\" "
+                                 "ima=\"i.png\" condicion=\"\" ofe=\"\"><etipre>";
+    sSuper.replace("</marcas>", QByteArray(sProducto + T(1, "pvp") + T(2, "otro") + "</etipre><etiofer/></p>" + sProducto +
+                                    T(1, "pvp") + T(2, "price") + "</etipre><etiofer/></p></marcas>"));
+    const TPropsSuper& p = *Widget<S>(Lee(TCaminoXML::Pagina, sSuper, "REP"));
+    ASSERT_EQ(p.ilLineas.Count(), 4);
+    EXPECT_EQ(p.ilLineas[0]->RetornaTexto(0, 2), QStringLiteral("price"));
+    EXPECT_EQ(p.ilLineas[2]->RetornaTexto(0, 2), QStringLiteral("otro"));
+    EXPECT_EQ(p.ilLineas[3]->RetornaTexto(0, 2), QStringLiteral("price"));
+    EXPECT_EQ(p.ilLineas[3]->RetornaTexto(0, 1), QStringLiteral("pvp"));
+}
+
 TEST_F(WidgetsLegado, RankingYSlider)
 {
     const TFormatoTemporal f(u'.');
@@ -1159,6 +1191,84 @@ TEST_F(AtributosPorCamino, CadaCaminoASuManera)
             }
         }
     }
+}
+
+// Within a write batch the shelves' files are those written without one;
+// the failures are logged when the batch waits, in the order the files were
+// asked for; a batch ended by an error has still written every file whole.
+TEST_F(WidgetsLegado, LoteDeEscriturasComoSinLote)
+{
+    const QByteArray sProductos = "<marcas><a ord=\"1\" texto=\"Uno\" ima=\"1.png\" preu=\"1,25\"/></marcas>";
+    const auto lee = [&](const QString& sCodigo) {
+        Est().sCodigo = sCodigo;
+        QDir().mkpath(Carpeta(sCodigo));
+        for (int i = 0; i < 8; ++i)
+            Lee(TCaminoXML::Pagina, i % 3 == 2 ? Bloque("supera", aSuperA, false, -1, {}, sProductos) : Super(),
+                QByteArray("S" + QByteArray::number(i)).constData());
+        // Both shelves of one field: one file, the last asked for.
+        Lee(TCaminoXML::Pagina, Super() + Bloque("supera", aSuperA, false, -1, {}, sProductos), "AMBOS");
+    };
+    const auto archivos = [&](const QString& s) { return QDir(Carpeta(s)).entryList(QDir::Files); };
+    lee(QStringLiteral("SIN"));
+    {
+        TLoteEscrituras lote;
+        lee(QStringLiteral("LOTE"));
+    }
+    ASSERT_EQ(archivos(QStringLiteral("SIN")).size(), 9);
+    ASSERT_EQ(archivos(QStringLiteral("LOTE")), archivos(QStringLiteral("SIN")));
+    for (const QString& s : archivos(QStringLiteral("SIN")))
+        EXPECT_EQ(LeerArchivoBytes(Carpeta(QStringLiteral("LOTE")) + s), LeerArchivoBytes(Carpeta(QStringLiteral("SIN")) + s))
+            << s.toStdString();
+    EXPECT_EQ(LeerArchivoBytes(Carpeta(QStringLiteral("LOTE")) + QStringLiteral("AMBOS.XML")),
+              LeerArchivoBytes(Carpeta(QStringLiteral("LOTE")) + QStringLiteral("S2.XML")));
+
+    // Targets that cannot be replaced (folders of their names).
+    Est().sCodigo = QStringLiteral("PRU");
+    for (const char* s : {"F2", "F1"}) ASSERT_TRUE(QDir().mkpath(Carpeta() + s + QStringLiteral(".XML")));
+    gComun.fLogActivo = true;
+    {
+        TLoteEscrituras lote;
+        for (const char* s : {"F2", "OK", "F1"}) Lee(TCaminoXML::Pagina, Super(), s);
+    }
+    CerrarLog();
+    gComun.fLogActivo = false;
+    QStringList sl;
+    for (const QString& s : QString::fromUtf8(LeerArchivoBytes(gComun.sCarpetaPrograma + QStringLiteral("guarda.log")))
+                                .split(QStringLiteral("\r\n")))
+        if (s.section(u'\t', 2).startsWith(QLatin1String("XML "))) sl << s.section(u'\t', 2);
+    ASSERT_EQ(sl.size(), 2);
+    EXPECT_TRUE(sl[0].startsWith(QStringLiteral("XML ") + Carpeta() + QStringLiteral("F2.XML: "))) << sl[0].toStdString();
+    EXPECT_TRUE(sl[1].startsWith(QStringLiteral("XML ") + Carpeta() + QStringLiteral("F1.XML: "))) << sl[1].toStdString();
+    EXPECT_TRUE(sl[0].contains(QStringLiteral("No se puede escribir el archivo")));
+    EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("OK.XML")),
+              LeerArchivoBytes(Carpeta(QStringLiteral("SIN")) + QStringLiteral("S0.XML")));
+
+    try {
+        TLoteEscrituras lote;
+        Lee(TCaminoXML::Pagina, Super(), "E1");
+        throw ECargaXML(QStringLiteral("fin"));
+    } catch (const ECargaXML&) {
+    }
+    EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("E1.XML")),
+              LeerArchivoBytes(Carpeta(QStringLiteral("SIN")) + QStringLiteral("S0.XML")));
+    EXPECT_TRUE(QDir(Carpeta()).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+}
+
+// Without a study code a shelf is written nowhere; the log tells whether its
+// file could have been built.
+TEST_F(WidgetsLegado, SupermercadoSinCodigoSoloSeRegistra)
+{
+    Est().sCodigo.clear();
+    gComun.fLogActivo = true;
+    Lee(TCaminoXML::Pagina, Super(" ofe=\"1\"", " ofe=\"uno\""), "MALA");
+    Lee(TCaminoXML::Pagina, Super(), "BUENA");
+    CerrarLog();   // written in Windows-1252
+    gComun.fLogActivo = false;
+    QStringList sl;
+    for (const QString& s : QString::fromLatin1(LeerArchivoBytes(gComun.sCarpetaPrograma + QStringLiteral("guarda.log")))
+                                .split(QStringLiteral("\r\n")))
+        if (s.section(u'\t', 2).startsWith(QLatin1String("XML"))) sl << s.section(u'\t', 2);
+    EXPECT_EQ(sl, QStringList({"XML : oferta no válida", "XML BUENA: sin carpeta de estudios o código"}));
 }
 
 }   // namespace
