@@ -210,7 +210,9 @@ TEST_F(LecturaXML, ArchivoComoSusBytes)
         dArchivo.save(sA);
         dBytes.save(sB);
         EXPECT_EQ(sA.str(), sB.str());
-        if (!fArchivo) EXPECT_FALSE(dArchivo.document_element());
+        if (!fArchivo) {
+            EXPECT_FALSE(dArchivo.document_element());
+        }
     }
 }
 

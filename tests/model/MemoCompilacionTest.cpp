@@ -218,7 +218,9 @@ TEST_F(MemoCompilacion, CadaCompilacionGuardadaIgualAUnaNueva)
                 EXPECT_EQ(*it, CompiladoOptimizado(s, ref, it.key().back() != 0)) << sCtx;
             }
         }
-        if (QByteArray(est.sNombre) != "minimo") EXPECT_GT(guardadas.size(), 500);
+        if (QByteArray(est.sNombre) != "minimo") {
+            EXPECT_GT(guardadas.size(), 500);
+        }
         RecordProperty(std::string("optimizados ") + est.sNombre, nOptimizados);
     }
 }
