@@ -57,17 +57,22 @@ struct TRepetidosXML {
 // TraduccionesXML(base, sRuta, guarda, fRutas), the texts that repeat the
 // one at that place of the list read before sharing its string (positions
 // from nPrimera in r).
+// One per-language text n, the k-th of its list, shared with the item before.
+template <class G>
+void TraduccionRepetidaXML(const pugi::xml_node& n, G& guarda, bool fRutas, TRepetidosXML& r, size_t& k)
+{
+    const pugi::xml_node t = HijoXML(n, "traduccion");
+    if (!t) return TraduccionXML(n, guarda, fRutas);   // its load error
+    const QString s = r.TextoElemento(k++, t, fRutas);
+    guarda(LeerEnteroAtributoXML(n, 0), s);
+}
+
 template <class G>
 void TraduccionesRepetidasXML(const pugi::xml_node& base, std::string_view sRuta, G&& guarda, bool fRutas,
                               TRepetidosXML& r, size_t nPrimera = 0)
 {
     size_t k = nPrimera;
-    ParaCadaXML(base, sRuta, [&](const pugi::xml_node& n) {
-        const pugi::xml_node t = HijoXML(n, "traduccion");
-        if (!t) return TraduccionXML(n, guarda, fRutas);   // its load error
-        const QString s = r.TextoElemento(k++, t, fRutas);
-        guarda(LeerEnteroAtributoXML(n, 0), s);
-    });
+    ParaCadaXML(base, sRuta, [&](const pugi::xml_node& n) { TraduccionRepetidaXML(n, guarda, fRutas, r, k); });
 }
 
 // The first child element of each name, in one walk over n's children: the
@@ -107,12 +112,7 @@ template <class G>
 void TraduccionesHijoXML(const pugi::xml_node& h, const char* sNombre, G&& guarda, bool fRutas, TRepetidosXML& r)
 {
     size_t k = 0;
-    ParaCadaNietoXML(h, sNombre, [&](const pugi::xml_node& n) {
-        const pugi::xml_node t = HijoXML(n, "traduccion");
-        if (!t) return TraduccionXML(n, guarda, fRutas);   // its load error
-        const QString s = r.TextoElemento(k++, t, fRutas);
-        guarda(LeerEnteroAtributoXML(n, 0), s);
-    });
+    ParaCadaNietoXML(h, sNombre, [&](const pugi::xml_node& n) { TraduccionRepetidaXML(n, guarda, fRutas, r, k); });
 }
 
 // The leading rows of t that need neither the table reader's lists nor its
