@@ -100,9 +100,6 @@ struct TNombradoXML {
     N h;
 };
 
-// The element children of a node in document order, by name: the first of
-// a name is the one NodoXML finds for that single step. A node with a living
-// child index is looked up there instead of walked again.
 // A child element with its name as pugixml keeps it: no length is taken,
 // most names differ from the one sought in their first letter.
 struct THijoNombradoXML {
@@ -116,6 +113,9 @@ struct THijoNombradoXML {
     }
 };
 
+// The element children of a node in document order, by name: the first of
+// a name is the one NodoXML finds for that single step. A node with a living
+// child index is looked up there instead of walked again.
 struct THijosXML {
     TListaCortaXML<THijoNombradoXML, 48> l;
     const TIndiceHijosXML* ix = nullptr;

@@ -8,13 +8,13 @@
 #include "editing/IdiomaDefecto.h"
 #include "editing/XMLReproductor.h"
 #include "legacy/LecturaXML.h"
+#include "legacy/TablaXML.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -73,26 +73,6 @@ void TraduccionesRepetidasXML(const pugi::xml_node& base, std::string_view sRuta
 {
     size_t k = nPrimera;
     ParaCadaXML(base, sRuta, [&](const pugi::xml_node& n) { TraduccionRepetidaXML(n, guarda, fRutas, r, k); });
-}
-
-// The first child element of each name, in one walk over n's children: the
-// nodes HijoXML(n, name) finds.
-template <size_t N>
-std::array<pugi::xml_node, N> PrimerosHijosXML(const pugi::xml_node& n, const char* const (&aNombres)[N])
-{
-    std::array<pugi::xml_node, N> r;
-    size_t nHallados = 0;
-    for (pugi::xml_node c = n.first_child(); c && nHallados < N; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        const char* s = c.name();
-        for (size_t i = 0; i < N; ++i)
-            if (!r[i] && s[0] == aNombres[i][0] && std::strcmp(s, aNombres[i]) == 0) {
-                r[i] = c;
-                ++nHallados;
-                break;
-            }
-    }
-    return r;
 }
 
 // ParaCadaXML(n, "<name>/*", f) where h is HijoXML(n, name).
@@ -692,7 +672,7 @@ void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k)
     for (const pugi::xml_node& e : NodosXML(n, "rank/marcas/*")) {
         auto l = std::make_unique<TLineasRank>();
         l->ord = i++;
-        const auto h = PrimerosHijosXML(e, aHijos);
+        const TRanurasXML h(e, aHijos);
         l->sCondicion = h[0] ? rep.TextoElemento(8, h[0], false) : TextoHijoXML(h[0], e, "condicion");
         l->nFijo = EnteroConDefectoHijoXML(h[1], e, "fijo", 0);
         TraduccionesHijoXML(
@@ -781,7 +761,7 @@ void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k)
     for (const pugi::xml_node& e : NodosXML(n, "slider/marcas/*")) {
         auto l = std::make_unique<TLineasSlider>();
         l->ord = i++;
-        const auto h = PrimerosHijosXML(e, aHijos);
+        const TRanurasXML h(e, aHijos);
         l->sCondicion = h[0] ? rep.TextoElemento(8, h[0], false) : TextoHijoXML(h[0], e, "condicion");
         TraduccionesHijoXML(
             h[1], "textos", [&](int nIdioma, const QString& t) { l->GuardaTexto(nIdioma, t); }, fPag, rep);
