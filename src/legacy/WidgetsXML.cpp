@@ -5,6 +5,7 @@
 
 #include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
+#include "common/Globales.h"
 #include "editing/IdiomaDefecto.h"
 #include "editing/XMLReproductor.h"
 #include "legacy/LecturaXML.h"
@@ -181,9 +182,11 @@ bool Bloque(bool fTolerante, F&& f)
     }
 }
 
+// The blocks of one element write their line for every field, whether or
+// not the element is there.
 void LineaLog(bool fPag, const char* s)
 {
-    if (fPag) LineaCargaLog(QString::fromUtf8(s));
+    if (fPag && gComun.fLogActivo) LineaCargaLog(QString::fromUtf8(s));
 }
 
 // The block's object, attached before any property is read.
@@ -457,8 +460,8 @@ void ReferenciasSuperXML(TVariableQue& v, TPropsSuper& s, const pugi::xml_node& 
 
 void SuperXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!h("super")) return;
     LineaLog(fPag, "      Carga de supermercado");
+    if (!h("super")) return;
     TPropsSuper& s = Adjunta<TPropsSuper>(v, v.nSuper);
     const bool fHecho = Bloque(fPag, [&] {
         LeeTabla<S>(s, n, aSuper, fPag);
@@ -530,8 +533,8 @@ void ElementosPodiumXML(TPropsPodium& p, const pugi::xml_node& n, TCaminoXML k)
 
 void PodiumXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!h("podium")) return;
     LineaLog(fPag, "      Carga de podium");
+    if (!h("podium")) return;
     LeeTabla<P>(Adjunta<TPropsPodium>(v, v.nPodium), n, aPodium, fPag);
 }
 
@@ -570,8 +573,8 @@ const TFilaXML<RC> aReglaCaras[] = {
 
 void ReglaCarasXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!h("reglacaras")) return;
     LineaLog(fPag, "      Carga de regla caras");
+    if (!h("reglacaras")) return;
     TPropsReglaCaras& r = Adjunta<TPropsReglaCaras>(v, v.nReglaCaras);
     LeeTabla<RC>(r, n, aReglaCaras, fPag);
     if (fPag && !ExisteXML(n, "reglacaras/fVValorIni")) r.fVValorIni = r.fVminValue;
@@ -616,8 +619,8 @@ const TFilaXML<LA> aProductoA[] = {
 
 void SuperAXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!h("supera")) return;
     LineaLog(fPag, "      Carga de supermercado a");
+    if (!h("supera")) return;
     // Replaces (and frees) a shelf read before.
     TPropsSuperA& s = Adjunta<TPropsSuperA>(v, v.nSuper);
     const bool fHecho = Bloque(fPag, [&] {
@@ -683,8 +686,8 @@ void ElementosRankXML(TPropsRank& r, const pugi::xml_node& n, TCaminoXML k)
 
 void RankXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!h("rank")) return;
     LineaLog(fPag, "      Carga de ranking ");
+    if (!h("rank")) return;
     TPropsRank& r = Adjunta<TPropsRank>(v, v.nRank);
     Bloque(fPag, [&] { LeeTabla<RK>(r, n, aRank, fPag); });
 }
@@ -706,8 +709,8 @@ const TFilaXML<FC> aFlashCont[] = {
 
 void FlashContXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!h("flashcont")) return;
     LineaLog(fPag, "      Carga de contenedor flash ");
+    if (!h("flashcont")) return;
     TPropsFlashCont& f = Adjunta<TPropsFlashCont>(v, v.nFlash);
     Bloque(fPag, [&] { LeeTabla<FC>(f, n, aFlashCont, fPag); });
 }
@@ -771,8 +774,8 @@ void MarcasSliderXML(TPropsSlider& s, const pugi::xml_node& n, TCaminoXML k)
 
 void SliderXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool fPag)
 {
-    if (!h("slider")) return;
     LineaLog(fPag, "      Carga de slider ");
+    if (!h("slider")) return;
     TPropsSlider& s = Adjunta<TPropsSlider>(v, v.nSlider);
     s.fVtipo = QStringLiteral("basico");
     Bloque(fPag, [&] { LeeTabla<SL>(s, n, aSlider, fPag); });

@@ -1025,10 +1025,15 @@ TEST_F(WidgetsLegado, AyudaYLineasDelRegistro)
             !s.section(u'\t', 2).startsWith(QLatin1String("      Carga de variable ")) &&
             !s.section(u'\t', 2).startsWith(QLatin1String("      Carga de textos extra")))
             sl << s.section(u'\t', 2);
-    EXPECT_EQ(sl, QStringList({"      Carga de supermercado a", "      Carga de ranking ",
-                               "      Carga de contenedor flash ", "      Carga de slider ", "      Carga de ayuda",
-                               "      Carga de flash", "      Carga de supermercado", "      Carga de podium",
-                               "      Carga de ayuda"}));
+    // The blocks of one element log for every field, their element there or
+    // not; the lists only when they hold items.
+    const QStringList slBloques = {"      Carga de supermercado",   "      Carga de podium",
+                                   "      Carga de regla caras",    "      Carga de supermercado a",
+                                   "      Carga de ranking ",       "      Carga de contenedor flash ",
+                                   "      Carga de slider "};
+    const QStringList slEsperadas = slBloques + QStringList{"      Carga de ayuda", "      Carga de flash"} +
+                                    slBloques.first(2) + slBloques + QStringList{"      Carga de ayuda"};
+    EXPECT_EQ(sl, slEsperadas);
     gComun.fLogActivo = false;
 }
 
