@@ -18,6 +18,7 @@
 #include "editing/Preguntas.h"
 
 #include <QDirIterator>
+#include <climits>
 #include <functional>
 
 namespace {
@@ -1003,6 +1004,42 @@ TEST_F(WidgetsLegado, RankingYSlider)
     EXPECT_EQ(FormatoRegional().DecimalSeparator, u',');
 }
 
+
+// The ranking's fallbacks, each row missing or not a number, on each road
+// (INT_MIN: the road raises); the font names that no entry holds as written.
+TEST_F(WidgetsLegado, RespaldosDelRankingYFuentesSinEntrada)
+{
+    struct Caso {
+        int nFila;
+        QByteArray sEn;   // null: the row is left out
+        int nPag, nMac;
+    };
+    constexpr int nFalla = INT_MIN;
+    const Caso casos[] = {
+        {9, {}, 1, 1},   {9, "x", 1, 1},   {10, {}, 1, 1}, {10, "", 1, 1},
+        {14, {}, 0, nFalla}, {14, "x", 0, nFalla}, {15, {}, 0, nFalla}, {15, "1.5", 0, nFalla},
+    };
+    for (const Caso& c : casos)
+        for (const TCaminoXML k : {TCaminoXML::Pagina, TCaminoXML::Macro}) {
+            const int nEsperado = k == TCaminoXML::Pagina ? c.nPag : c.nMac;
+            const std::string sCaso = std::string(aRank[size_t(c.nFila)].sPag) + " [" + c.sEn.toStdString() + "] " +
+                                      (k == TCaminoXML::Pagina ? "página" : "macro");
+            bool fFallo = false;
+            const TVariableQue& v = LeeAunqueFalle(k, Bloque("rank", aRank, false, c.nFila, c.sEn) + "<scroll/>", fFallo);
+            EXPECT_EQ(fFallo, nEsperado == nFalla) << sCaso;
+            if (fFallo) continue;
+            EXPECT_EQ(aRank[size_t(c.nFila)].valor(*v.nRank), QString::number(nEsperado)) << sCaso;
+            EXPECT_EQ(v.nRank->fVbNC, c.nFila == 15 ? nEsperado : 82) << sCaso;   // the rest is read
+            EXPECT_EQ(v.nScroll, 1) << sCaso;
+        }
+    for (const char* sFuente : {"verdana", ""})
+        for (const TCaminoXML k : {TCaminoXML::Pagina, TCaminoXML::Macro}) {
+            const TPropsRank& r = *Lee(k, Bloque("rank", aRank, false, 2, sFuente)).nRank;
+            EXPECT_EQ(r.fVfont, k == TCaminoXML::Pagina ? QStringLiteral("Arial, Helvetica, sans-serif")
+                                                        : QString::fromUtf8(sFuente))
+                << sFuente;
+        }
+}
 
 TEST_F(WidgetsLegado, AyudaYLineasDelRegistro)
 {
