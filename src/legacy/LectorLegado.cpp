@@ -16,16 +16,7 @@
 
 namespace {
 
-bool LeeEstudioLegado(TEstudioQue& e, const QString& sFichero)
-{
-    const QString sDirAnterior = gEdicion.sDirEstudio;
-    if (e.CargarXML(sFichero)) return true;
-    const QString sError = e.sErrorCarga;
-    PonCarpetaEstudio(sDirAnterior);
-    ReemplazaEstudioFallido(&e);
-    if (TEstudioQue* nuevo = DameEstudio()) nuevo->sErrorCarga = sError;
-    return false;
-}
+bool LeeEstudioLegado(TEstudioQue& e, const QString& sFichero) { return e.CargarXML(sFichero); }
 
 bool EnCarpetaDeEstudio(const QString& sFichero)
 {
@@ -53,13 +44,19 @@ TAperturaKRX AbrirKRX(const QString& sFichero)
                             Tr("Guardar estudio"));
         return TAperturaKRX::FueraDeCarpeta;
     }
+    const QString sDirAnterior = gEdicion.sDirEstudio;
     LiberaEstudio();
     NuevoEstudio(Tr("Sin título"));
     LiberaRegistros();
     if (!CargaEstudioXML(sFichero)) {
-        const TEstudioQue* e = DameEstudio();
+        // What the failed load read is not kept: a fresh study and the
+        // folder before take its place, with the failure's message.
+        const QString sError = DameEstudio() ? DameEstudio()->sErrorCarga : QString();
+        PonCarpetaEstudio(sDirAnterior);
+        ReemplazaEstudioFallido(DameEstudio());
+        if (TEstudioQue* nuevo = DameEstudio()) nuevo->sErrorCarga = sError;
         QString sMen = Tr("Ha habido un error al cargar el estudio");
-        if (e && !e->sErrorCarga.isEmpty()) sMen += u'\r' + e->sErrorCarga;
+        if (!sError.isEmpty()) sMen += u'\r' + sError;
         MostrarMensajeAviso(sMen, Tr("Cargar"));
         return TAperturaKRX::Fallida;
     }
