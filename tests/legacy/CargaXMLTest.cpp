@@ -373,11 +373,15 @@ TEST_F(CargaXML, FallaSinDejarElEstudioAMedias)
 TEST_F(CargaXML, CargaFallidaConservaLoLeido)
 {
     // The reader keeps what it read before a failure in a page's field; the
-    // open command alone puts a fresh study in its place.
+    // open command alone puts a fresh study in its place. The separator that
+    // a real switched is given back all the same.
     using namespace krx;
+    const TFormatoTemporal f(u'.');
     QByteArray sRota = Campo(1, "P2", 1, 1);
     sRota.replace("<long1>3</long1>", "");
-    const QString sKrx = Escribe(Krx(E("paginas", Pagina(1, Pregunta(1, 1, Campos(Campo(0, "P1", 1, 1) + sRota)))) +
+    QByteArray sBuena = Campo(0, "P1", 1, 1);
+    sBuena.replace("<posx>1</posx>", "<posx>12,6</posx>");
+    const QString sKrx = Escribe(Krx(E("paginas", Pagina(1, Pregunta(1, 1, Campos(sBuena + sRota)))) +
                                      "<idiomas><i n=\"4\"><descripcion>A</descripcion><defecto>1</defecto>"
                                      "<activo>1</activo></i></idiomas>"));
     PonCarpetaEstudio(QStringLiteral("/antes/"));
@@ -388,6 +392,8 @@ TEST_F(CargaXML, CargaFallidaConservaLoLeido)
     EXPECT_EQ(Est().ListPag.Count(), 1);
     ASSERT_GE(NumVariables(), 1);
     EXPECT_EQ(DameVariable(0)->sNomVar, QStringLiteral("P1"));
+    EXPECT_EQ(DameVariable(0)->PosX, 13);
+    EXPECT_EQ(FormatoRegional().DecimalSeparator, u'.');
     EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("long1"))) << Est().sErrorCarga.toStdString();
     EXPECT_EQ(gEdicion.sDirEstudio, Carpeta());
 
