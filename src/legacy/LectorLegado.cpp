@@ -5,6 +5,7 @@
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
 #include "editing/PendienteCarga.h"
+#include "legacy/ArchivosCompaneros.h"
 #include "legacy/DocumentoXML.h"
 #include "legacy/TextosXML.h"
 #include "model/EstudioActual.h"
@@ -61,8 +62,8 @@ TAperturaKRX AbrirKRX(const QString& sFichero)
         return TAperturaKRX::Fallida;
     }
     TEstudioQue* e = DameEstudio();
-    if (QFileInfo::exists(gEdicion.sDirEstudio + QStringLiteral("tablas.xml"))) e->CargarTablasXML();
-    if (QFileInfo::exists(gEdicion.sDirEstudio + QStringLiteral("proofs.xml"))) e->CargarProofsXML();
+    if (QFileInfo::exists(RutaCompaneroXML(QStringLiteral("tablas.xml")))) e->CargarTablasXML();
+    if (QFileInfo::exists(RutaCompaneroXML(QStringLiteral("proofs.xml")))) e->CargarProofsXML();
     return TAperturaKRX::Correcta;
 }
 
