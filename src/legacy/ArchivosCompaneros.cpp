@@ -1,5 +1,6 @@
 #include "legacy/ArchivosCompaneros.h"
 
+#include "common/ArchivosSinMayusculas.h"
 #include "common/Mensajes.h"
 #include "common/Paralelo.h"
 #include "common/TextoJsonAscii.h"
@@ -659,9 +660,15 @@ bool MasProfundoXML(const pugi::xml_node& n, int nMax)
     return false;
 }
 
+QString RutaCompaneroXML(const QString& sNombre)
+{
+    const QString s = BuscarEntradaSinMayusculas(gEdicion.sDirEstudio, sNombre);
+    return gEdicion.sDirEstudio + (s.isEmpty() ? sNombre : s);
+}
+
 void TEstudioQue::CargarTablasXML()
 {
-    const QString sArchivo = gEdicion.sDirEstudio + QStringLiteral("tablas.xml");
+    const QString sArchivo = RutaCompaneroXML(QStringLiteral("tablas.xml"));
     pugi::xml_document doc;
     TErrorXML err;
     const qint64 nTamArchivo = QFileInfo(sArchivo).size();
@@ -772,7 +779,7 @@ void TEstudioQue::CargarProofsXML()
 {
     pugi::xml_document doc;
     TErrorXML err;
-    if (!CargaDocumentoXML(gEdicion.sDirEstudio + QStringLiteral("proofs.xml"), doc, err, false)) return;
+    if (!CargaDocumentoXML(RutaCompaneroXML(QStringLiteral("proofs.xml")), doc, err, false)) return;
     json::array pruebas;
     for (const pugi::xml_node& p : doc.document_element().children()) {
         if (p.type() != pugi::node_element) continue;
@@ -795,7 +802,7 @@ void TEstudioQue::CargarProofsXML()
         }
         pruebas.push_back(std::move(o));
     }
-    QSaveFile f(gEdicion.sDirEstudio + QStringLiteral("proofs.json"));
+    QSaveFile f(RutaCompaneroXML(QStringLiteral("proofs.json")));
     if (!f.open(QIODevice::WriteOnly)) return;
     f.write(JsonATextoAscii(pruebas));
     f.commit();

@@ -3,7 +3,13 @@
 // proofs.xml (simulator test data, rewritten as proofs.json).
 #include "common/JsonUtil.h"
 
+#include <QString>
 #include <pugixml.hpp>
+
+// The path of a companion file of the study folder (sDirEstudio), the name
+// found in any letter case, as the file systems of Windows find it; the name
+// as given when there is none.
+QString RutaCompaneroXML(const QString& sNombre);
 
 // Deeper documents are refused: the tables are a few levels deep.
 inline constexpr int nProfundidadMaxTablas = 256;

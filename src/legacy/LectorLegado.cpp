@@ -5,6 +5,7 @@
 #include "common/Progreso.h"
 #include "common/Traduccion.h"
 #include "editing/PendienteCarga.h"
+#include "legacy/ArchivosCompaneros.h"
 #include "legacy/DocumentoXML.h"
 #include "legacy/TextosXML.h"
 #include "model/EstudioActual.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-bool LeeEstudioLegado(TEstudioQue& e, const QString& sFichero)
-{
-    const QString sDirAnterior = gEdicion.sDirEstudio;
-    if (e.CargarXML(sFichero)) return true;
-    const QString sError = e.sErrorCarga;
-    PonCarpetaEstudio(sDirAnterior);
-    ReemplazaEstudioFallido(&e);
-    if (TEstudioQue* nuevo = DameEstudio()) nuevo->sErrorCarga = sError;
-    return false;
-}
+bool LeeEstudioLegado(TEstudioQue& e, const QString& sFichero) { return e.CargarXML(sFichero); }
 
 bool EnCarpetaDeEstudio(const QString& sFichero)
 {
@@ -53,19 +45,25 @@ TAperturaKRX AbrirKRX(const QString& sFichero)
                             Tr("Guardar estudio"));
         return TAperturaKRX::FueraDeCarpeta;
     }
+    const QString sDirAnterior = gEdicion.sDirEstudio;
     LiberaEstudio();
     NuevoEstudio(Tr("Sin título"));
     LiberaRegistros();
     if (!CargaEstudioXML(sFichero)) {
-        const TEstudioQue* e = DameEstudio();
+        // What the failed load read is not kept: a fresh study and the
+        // folder before take its place, with the failure's message.
+        const QString sError = DameEstudio() ? DameEstudio()->sErrorCarga : QString();
+        PonCarpetaEstudio(sDirAnterior);
+        ReemplazaEstudioFallido(DameEstudio());
+        if (TEstudioQue* nuevo = DameEstudio()) nuevo->sErrorCarga = sError;
         QString sMen = Tr("Ha habido un error al cargar el estudio");
-        if (e && !e->sErrorCarga.isEmpty()) sMen += u'\r' + e->sErrorCarga;
+        if (!sError.isEmpty()) sMen += u'\r' + sError;
         MostrarMensajeAviso(sMen, Tr("Cargar"));
         return TAperturaKRX::Fallida;
     }
     TEstudioQue* e = DameEstudio();
-    if (QFileInfo::exists(gEdicion.sDirEstudio + QStringLiteral("tablas.xml"))) e->CargarTablasXML();
-    if (QFileInfo::exists(gEdicion.sDirEstudio + QStringLiteral("proofs.xml"))) e->CargarProofsXML();
+    if (QFileInfo::exists(RutaCompaneroXML(QStringLiteral("tablas.xml")))) e->CargarTablasXML();
+    if (QFileInfo::exists(RutaCompaneroXML(QStringLiteral("proofs.xml")))) e->CargarProofsXML();
     return TAperturaKRX::Correcta;
 }
 

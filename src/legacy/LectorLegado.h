@@ -5,12 +5,13 @@
 #include <QString>
 
 // Puts the legacy reader behind CargaEstudioXML, with the header's text-box
-// look; a failed load leaves a fresh "Sin título" study current (its
-// sErrorCarga the failure) and the folder as it was.
+// look; a failed load leaves what it read in the current study.
 void InstalarLectorLegado();
 
 enum class TAperturaKRX { FueraDeCarpeta, Fallida, Correcta };
 // The .krx must be <studies folder>/<code>/<code>.krx (letter case ignored).
+// A failed load leaves a fresh "Sin título" study current (its sErrorCarga
+// the failure) and the folder as it was.
 TAperturaKRX AbrirKRX(const QString& sFichero);
 
 // The colour warning after an open when LeerColorXML replaced a colour.

@@ -1,6 +1,7 @@
 // The legacy study load: frame, study-wide sections, hostile files and the
 // open road without the main window.
 #include "EntornoLegado.h"
+#include "PaginasXML.h"
 #include "common/FormatoRegional.h"
 #include "common/Progreso.h"
 #include "legacy/CargaXML.h"
@@ -367,6 +368,42 @@ TEST_F(CargaXML, FallaSinDejarElEstudioAMedias)
     ASSERT_EQ(sl.size(), 2) << m.sTexto.toStdString();
     EXPECT_EQ(sl[0], QStringLiteral("Ha habido un error al cargar el estudio"));
     EXPECT_TRUE(sl[1].contains(QStringLiteral("\"z\"")));
+}
+
+TEST_F(CargaXML, CargaFallidaConservaLoLeido)
+{
+    // The reader keeps what it read before a failure in a page's field; the
+    // open command alone puts a fresh study in its place. The separator that
+    // a real switched is given back all the same.
+    using namespace krx;
+    const TFormatoTemporal f(u'.');
+    QByteArray sRota = Campo(1, "P2", 1, 1);
+    sRota.replace("<long1>3</long1>", "");
+    QByteArray sBuena = Campo(0, "P1", 1, 1);
+    sBuena.replace("<posx>1</posx>", "<posx>12,6</posx>");
+    const QString sKrx = Escribe(Krx(E("paginas", Pagina(1, Pregunta(1, 1, Campos(sBuena + sRota)))) +
+                                     "<idiomas><i n=\"4\"><descripcion>A</descripcion><defecto>1</defecto>"
+                                     "<activo>1</activo></i></idiomas>"));
+    PonCarpetaEstudio(QStringLiteral("/antes/"));
+    EXPECT_FALSE(CargaEstudioXML(sKrx));
+    EXPECT_EQ(Est().sNomEst, QStringLiteral("Prueba"));
+    ASSERT_EQ(Est().ListIdiomas.Count(), 1);
+    EXPECT_EQ(Est().ListIdiomas[0]->nIdioma, 4);
+    EXPECT_EQ(Est().ListPag.Count(), 1);
+    ASSERT_GE(NumVariables(), 1);
+    EXPECT_EQ(DameVariable(0)->sNomVar, QStringLiteral("P1"));
+    EXPECT_EQ(DameVariable(0)->PosX, 13);
+    EXPECT_EQ(FormatoRegional().DecimalSeparator, u'.');
+    EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("long1"))) << Est().sErrorCarga.toStdString();
+    EXPECT_EQ(gEdicion.sDirEstudio, Carpeta());
+
+    PonCarpetaEstudio(QStringLiteral("/antes/"));
+    EXPECT_EQ(AbrirKRX(sKrx), TAperturaKRX::Fallida);
+    EXPECT_EQ(Est().sNomEst, QStringLiteral("Sin título"));
+    EXPECT_TRUE(Est().ListPag.IsEmpty());
+    EXPECT_EQ(NumVariables(), 0);
+    EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("long1")));
+    EXPECT_EQ(gEdicion.sDirEstudio, QStringLiteral("/antes/"));
 }
 
 TEST_F(CargaXML, ReglaDeLaCarpeta)

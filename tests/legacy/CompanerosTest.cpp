@@ -182,6 +182,22 @@ TEST_F(Companeros, Pruebas)
     EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("proofs.json")), QByteArray("[1]"));
 }
 
+TEST_F(Companeros, NombresEnOtraCaja)
+{
+    // A folder from Windows: the companions are found in any letter case, and
+    // the proofs.json there is the one replaced.
+    const QString sKrx = Escribe(Krx(""));
+    QFile::copy(RutaDatosPrueba(QStringLiteral("krx/tablas.xml")), Carpeta() + QStringLiteral("TABLAS.XML"));
+    QFile::copy(RutaDatosPrueba(QStringLiteral("krx/proofs.xml")), Carpeta() + QStringLiteral("Proofs.xml"));
+    Escribe("[1]", QStringLiteral("PROOFS.json"));
+    ASSERT_EQ(AbrirKRX(sKrx), TAperturaKRX::Correcta) << Textos().join(u'|').toStdString();
+    EXPECT_EQ(Est().ListTablasXML.Count(), 3);
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("proofs.json")));
+    const json::value v = Json(QString::fromUtf8(LeerArchivoBytes(Carpeta() + QStringLiteral("PROOFS.json"))));
+    ASSERT_TRUE(v.is_array());
+    EXPECT_EQ(v.as_array().size(), 3u);
+}
+
 TEST_F(Companeros, AbiertoGuardadoYReabierto)
 {
     const QString sCarpeta = Carpeta(QStringLiteral("ESTUDIO"));
