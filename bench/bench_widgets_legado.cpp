@@ -146,8 +146,10 @@ void BM_CamposWidgets(benchmark::State& st)
         TErrorXML err;
         CargaDocumentoXMLBytes(b, d, err);
         TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+        std::vector<pugi::xml_node> campos;
         for (const pugi::xml_node& n : d.document_element().children())
-            if (n.type() == pugi::node_element) CargaVariablePaginaXML(c, n);
+            if (n.type() == pugi::node_element) campos.push_back(n);
+        CargaVariablesPaginaXML(c, campos);
         lote.Espera();
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));

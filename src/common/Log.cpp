@@ -19,6 +19,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 #if defined(Q_OS_LINUX)
 #include <cerrno>
 #include <cstdio>
@@ -226,7 +227,9 @@ void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArch
     if (!EscribeSinEspera(bytes, sArchivo)) throw ErrorEscritura(sArchivo);
 }
 
-// The writes asked, in order, and the one thread that does them.
+// The writes asked, in order, and the few threads that do them. Two writes
+// of one file never run at once: the later waits for the earlier, so the
+// file keeps the last.
 struct TLoteEscrituras::TEstado {
     struct TTrabajo {
         QByteArray bytes;
@@ -236,14 +239,27 @@ struct TLoteEscrituras::TEstado {
     };
     std::mutex m;
     std::condition_variable cvTrabajo, cvHecho;
-    std::deque<TTrabajo> cola;   // the writes not yet reported, in order
-    size_t nSiguiente = 0;       // in cola: the first not yet taken
+    std::deque<TTrabajo> cola;    // the writes not yet reported, in order
+    size_t nSiguiente = 0;        // in cola: the first not yet taken
+    std::vector<size_t> enCurso;  // in cola: taken and not yet done
     bool fFin = false;
-    bool fDormido = false;   // the writer waits for work
-    bool fEspera = false;    // the batch waits for the writer
-    std::thread hilo;
-    // The writer is woken by a few writes at once, not one by one.
+    int nDormidos = 0;       // writers waiting for work
+    bool fEspera = false;    // the batch waits for the writers
+    std::vector<std::thread> hilos;
+    // The writers are woken by a few writes at once, not one by one; another
+    // writer is started while that many writes per writer are waiting.
     static constexpr size_t nDespierta = 8;
+    static constexpr size_t nMaxHilos = 3;
+
+    size_t Pendientes() const { return cola.size() - nSiguiente; }
+
+    // Whether a write taken before i, still in course, is to the same file.
+    bool MismoArchivoAntes(size_t i) const
+    {
+        for (const size_t j : enCurso)
+            if (j < i && cola[j].sArchivo == cola[i].sArchivo) return true;
+        return false;
+    }
 
     void Trabaja()
     {
@@ -251,20 +267,21 @@ struct TLoteEscrituras::TEstado {
         for (;;) {
             if (nSiguiente == cola.size()) {
                 if (fFin) return;
-                fDormido = true;
-                cvTrabajo.wait(l, [&] {
-                    const size_t n = cola.size() - nSiguiente;
-                    return fFin || (fEspera && n > 0) || n >= nDespierta;
-                });
-                fDormido = false;
+                ++nDormidos;
+                cvTrabajo.wait(l, [&] { return fFin || (fEspera && Pendientes() > 0) || Pendientes() >= nDespierta; });
+                --nDormidos;
                 continue;
             }
-            TTrabajo& t = cola[nSiguiente++];   // a deque keeps it in place while others are added
+            const size_t i = nSiguiente++;
+            enCurso.push_back(i);
+            cvHecho.wait(l, [&] { return !MismoArchivoAntes(i); });
+            TTrabajo& t = cola[i];   // a deque keeps it in place while others are added
             l.unlock();
             const bool fOk = EscribeSinEspera(t.bytes, t.sArchivo);
             l.lock();
             t.fOk = fOk;
             t.fHecho = true;
+            enCurso.erase(std::find(enCurso.begin(), enCurso.end(), i));
             cvHecho.notify_all();
         }
     }
@@ -275,15 +292,15 @@ struct TLoteEscrituras::TEstado {
         bool fDespierta = false;
         {
             std::lock_guard<std::mutex> l(m);
-            if (!hilo.joinable()) {
+            if (hilos.empty() || (hilos.size() < nMaxHilos && Pendientes() >= nDespierta * hilos.size())) {
                 try {
-                    hilo = std::thread([this] { Trabaja(); });
+                    hilos.emplace_back([this] { Trabaja(); });
                 } catch (const std::system_error&) {
-                    return false;
+                    if (hilos.empty()) return false;
                 }
             }
             cola.push_back({bytes, sArchivo, std::move(fallo)});
-            fDespierta = fDormido && cola.size() - nSiguiente >= nDespierta;
+            fDespierta = nDormidos > 0 && Pendientes() >= nDespierta;
         }
         if (fDespierta) cvTrabajo.notify_one();
         return true;
@@ -296,8 +313,8 @@ struct TLoteEscrituras::TEstado {
         {
             std::unique_lock<std::mutex> l(m);
             fEspera = true;
-            cvTrabajo.notify_one();
-            cvHecho.wait(l, [&] { return nSiguiente == cola.size() && (cola.empty() || cola.back().fHecho); });
+            cvTrabajo.notify_all();
+            cvHecho.wait(l, [&] { return nSiguiente == cola.size() && enCurso.empty(); });
             fEspera = false;
             hechos.swap(cola);
             nSiguiente = 0;
@@ -312,8 +329,8 @@ struct TLoteEscrituras::TEstado {
             std::lock_guard<std::mutex> l(m);
             fFin = true;
         }
-        cvTrabajo.notify_one();
-        if (hilo.joinable()) hilo.join();
+        cvTrabajo.notify_all();
+        for (std::thread& h : hilos) h.join();
     }
 };
 

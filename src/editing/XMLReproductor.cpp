@@ -372,10 +372,30 @@ void XMLMarcas(const TPropsRegla& r)
     }
 }
 
-void XMLSuper(const TPropsSuper& s)
+namespace {
+// Whether the shelf's file has a place to go (else only its offers are checked).
+bool ConDestinoXMLSuper()
+{
+    const TEstudioQue* e = DameEstudio();
+    return e && !e->sCodigo.isEmpty() && !gComun.sCarpetaEstudios.isEmpty();
+}
+}   // namespace
+
+TDocumentoSuper DocumentoAEscribirXMLSuper(const TPropsSuper& s)
+{
+    TDocumentoSuper d;
+    if (!NombreValido(s.sNomVar) || !ConDestinoXMLSuper()) return d;
+    d.fDocumento = true;
+    d.fOk = DocumentoXMLSuper(s, d.sXML);
+    return d;
+}
+
+void XMLSuper(const TPropsSuper& s) { XMLSuper(s, DocumentoAEscribirXMLSuper(s)); }
+
+void XMLSuper(const TPropsSuper& s, const TDocumentoSuper& d)
 {
     if (!NombreValido(s.sNomVar)) return;
-    if (const TEstudioQue* e = DameEstudio(); !e || e->sCodigo.isEmpty() || gComun.sCarpetaEstudios.isEmpty()) {
+    if (!d.fDocumento) {
         // Nowhere to write it: only whether it could be built is told.
         QString sOferta;
         for (const auto& l : s.ilLineas)
@@ -386,9 +406,8 @@ void XMLSuper(const TPropsSuper& s)
         Escribe(s.sNomVar, QByteArray());
         return;
     }
-    QByteArray sXML;
-    if (DocumentoXMLSuper(s, sXML))
-        Escribe(s.sNomVar, sXML);
+    if (d.fOk)
+        Escribe(s.sNomVar, d.sXML);
     else
         EscribirLog(QString(), QStringLiteral("XML ") + RutaXMLReproductor(s.sNomVar) + QStringLiteral(": oferta no válida"));
 }
@@ -401,4 +420,9 @@ void XMLPodium(const TPropsPodium& p)
 void XMLBaldas(const TPropsSuperA& s)
 {
     if (NombreValido(s.sNomVar)) Escribe(s.sNomVar, DocumentoXMLBaldas(s));
+}
+
+void XMLBaldas(const TPropsSuperA& s, const QByteArray& sXML)
+{
+    if (NombreValido(s.sNomVar)) Escribe(s.sNomVar, sXML);
 }

@@ -30,5 +30,15 @@ QByteArray DocumentoXMLBaldas(const TPropsSuperA& s);
 // The writers; a widget whose sNomVar is no valid field name writes nothing.
 void XMLMarcas(const TPropsRegla& r);
 void XMLSuper(const TPropsSuper& s);
+// XMLSuper in two halves: the document it writes made first (on any thread;
+// fDocumento false when it writes none), then written.
+struct TDocumentoSuper {
+    bool fDocumento = false, fOk = false;
+    QByteArray sXML;
+};
+TDocumentoSuper DocumentoAEscribirXMLSuper(const TPropsSuper& s);
+void XMLSuper(const TPropsSuper& s, const TDocumentoSuper& d);
 void XMLPodium(const TPropsPodium& p);
 void XMLBaldas(const TPropsSuperA& s);
+// With its document (DocumentoXMLBaldas) made before.
+void XMLBaldas(const TPropsSuperA& s, const QByteArray& sXML);

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class TEstudioQue;
 class TPregunta;
@@ -41,6 +42,9 @@ void CargaEjeMacrosXML(TCargaXML& c);
 // widgets (legacy/WidgetsXML.h); the legacy page reader calls it per element
 // of "variables/*".
 int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n);
+// The same for each element of a question's list, in order; the widget
+// blocks of a long list are read ahead at once.
+void CargaVariablesPaginaXML(TCargaXML& c, const std::vector<pugi::xml_node>& nodos);
 // The macro road of one field element into a field the caller has made and
 // registered; fImagenes writes the code images beside the study (plain file
 // names only). It catches nothing but a shelf product's captions.

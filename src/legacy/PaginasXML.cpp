@@ -43,7 +43,7 @@ std::vector<pugi::xml_node> ListaXML(const pugi::xml_node& n, const char* sRuta,
 // text and media readers point the question in hand at their own question.
 void ComponentesPreguntaXML(TCargaXML& c, const pugi::xml_node& n)
 {
-    for (const pugi::xml_node& k : NodosXML(n, "variables/*")) CargaVariablePaginaXML(c, k);
+    CargaVariablesPaginaXML(c, NodosXML(n, "variables/*"));
     for (const pugi::xml_node& k : ListaXML(n, "textos/*", "    Carga de textos")) CargaTextoPaginaXML(c, k);
     for (const pugi::xml_node& k : ListaXML(n, "imagenes/*", "    Carga de imágenes")) CargaImagenPaginaXML(c, k);
     for (const pugi::xml_node& k : ListaXML(n, "sonidos/*", "    Carga de sonidos")) CargaSonidoPaginaXML(c, k);

@@ -359,7 +359,8 @@ const TFilaXML<V> aAtributos[] = {
     {.sPag = "sVarEnlaceCod", .c = Paso, .m = &EnlaceCodigosXML, .lFij = No},
 };
 
-int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
+// previos: the widget blocks read ahead, n being its element i.
+int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p, TWidgetsPreviosXML* previos = nullptr, size_t i = 0)
 {
     const bool fPag = p == TPasada::Pagina;
     const int nPos = RegistraVariable(std::make_unique<TVariableQue>(QString(), tvNoDef));
@@ -386,7 +387,8 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p)
         Controles(n, v, true);
         ReferenciasTablaPagina(n, v);
         ValoresDefectoPagina(n, v);
-        CargaWidgetsXML(v, n, TCaminoXML::Pagina);
+        if (previos) previos->Carga(i, v);
+        else CargaWidgetsXML(v, n, TCaminoXML::Pagina);
     } else {
         CodigosFijos(n, v);
     }
@@ -410,6 +412,12 @@ void CargaVariablesFijasXML(TCargaXML& c)
 }
 
 int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n) { return LeeVariable(c, n, TPasada::Pagina); }
+
+void CargaVariablesPaginaXML(TCargaXML& c, const std::vector<pugi::xml_node>& nodos)
+{
+    TWidgetsPreviosXML previos(nodos);
+    for (size_t i = 0; i < nodos.size(); ++i) LeeVariable(c, nodos[i], TPasada::Pagina, &previos, i);
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
 #include "common/Globales.h"
+#include "common/Paralelo.h"
 #include "editing/IdiomaDefecto.h"
 #include "editing/XMLReproductor.h"
 #include "legacy/LecturaXML.h"
@@ -19,7 +20,25 @@
 #include <charconv>
 #include <cstring>
 
+// A field's widget blocks read ahead: on a field of its own, with what the
+// read would have done to the study and the player files kept for later.
+struct TWidgetsLeidosXML {
+    std::unique_ptr<TVariableQue> v;
+    // A shelf's player file, its document made with the read.
+    struct TArchivo {
+        const TPropsWidget* p;
+        bool fBaldas;   // XMLBaldas of a simple shelf, else XMLSuper
+        TDocumentoSuper d;
+    };
+    std::vector<TArchivo> archivos;
+    std::vector<std::unique_ptr<TPropsWidget>> reemplazados;   // shelves whose file is still to be written
+    bool fModificado = false;
+};
+
 namespace {
+
+// The read ahead in progress on this thread, if any.
+thread_local TWidgetsLeidosXML* gLeidoAntes = nullptr;
 
 // The texts of a list of like elements (a shelf's products) that repeat the
 // value the row read from the element before share its string.
@@ -296,7 +315,8 @@ void ReglaXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool
     Bloque(fPag, [&] {
         // On the field being read (also when another field has its name).
         TPropsRegla& r = Adjunta<TPropsRegla>(v, v.nRegla);
-        if (TEstudioQue* e = DameEstudio(); e && fPag) e->fModificado = true;
+        if (gLeidoAntes) gLeidoAntes->fModificado = fPag;
+        else if (TEstudioQue* e = DameEstudio(); e && fPag) e->fModificado = true;
         LeeTabla<R>(r, n, aRegla, fPag);
         int i = 0;
         TRepetidosXML rep;
@@ -476,7 +496,9 @@ void SuperXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, bool
         ProductosXML(s, n, fPag);
         ReferenciasSuperXML(v, s, n, fPag);
     });
-    if (fPag && fHecho) XMLSuper(s);
+    if (!fPag || !fHecho) return;
+    if (gLeidoAntes) gLeidoAntes->archivos.push_back({&s, false, DocumentoAEscribirXMLSuper(s)});
+    else XMLSuper(s);
 }
 
 // ---- podium
@@ -621,7 +643,9 @@ void SuperAXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, boo
 {
     LineaLog(fPag, "      Carga de supermercado a");
     if (!h("supera")) return;
-    // Replaces (and frees) a shelf read before.
+    // Replaces (and frees) a shelf read before; read ahead, one whose file
+    // is still to be written is kept until then.
+    if (gLeidoAntes && v.nSuper) gLeidoAntes->reemplazados.push_back(std::move(v.nSuper));
     TPropsSuperA& s = Adjunta<TPropsSuperA>(v, v.nSuper);
     const bool fHecho = Bloque(fPag, [&] {
         LeeTabla<SA>(s, n, aSuperA, fPag);
@@ -631,7 +655,9 @@ void SuperAXML(TVariableQue& v, const pugi::xml_node& n, const THijosXML& h, boo
             s.ilLineas.Add(std::move(l));
         }
     });
-    if (fPag && fHecho) XMLBaldas(s);
+    if (!fPag || !fHecho) return;
+    if (gLeidoAntes) gLeidoAntes->archivos.push_back({&s, true, {true, true, DocumentoXMLBaldas(s)}});
+    else XMLBaldas(s);
 }
 
 // ---- ranking
@@ -808,4 +834,67 @@ void CargaWidgetsXML(TVariableQue& v, const pugi::xml_node& n, TCaminoXML camino
     FlashContXML(v, n, h, fPag);
     SliderXML(v, n, h, fPag);
     AyudaXML(v, n, fPag);
+}
+
+namespace {
+
+// Lists of fewer fields are read in place; a piece of a read ahead takes
+// at least this many fields.
+constexpr size_t nMinPrevios = 16, nMinTrozoPrevios = 4;
+
+bool SinWidgets(const TVariableQue& v)
+{
+    return !v.nRegla && !v.nSuper && !v.nPodium && !v.nReglaCaras && !v.nRank && !v.nSlider && !v.nFlash &&
+           v.Flash.IsEmpty() && v.ilAyuda.IsEmpty() && v.nFotoPanel == -1 && v.nScroll == -1;
+}
+
+}   // namespace
+
+TWidgetsPreviosXML::TWidgetsPreviosXML(const std::vector<pugi::xml_node>& campos)
+    : campos(campos), leidos(campos.size())
+{
+    if (campos.size() < nMinPrevios || gComun.fLogActivo || HilosParalelo() < 2) return;
+    const size_t nTrozos = std::min(campos.size() / nMinTrozoPrevios, size_t(HilosParalelo()) * 4);
+    EnParalelo(int(nTrozos), [&](int k) {
+        const size_t a = campos.size() * size_t(k) / nTrozos, b = campos.size() * size_t(k + 1) / nTrozos;
+        for (size_t i = a; i < b; ++i) {
+            auto l = std::make_unique<TWidgetsLeidosXML>();
+            gLeidoAntes = l.get();
+            try {
+                l->v = std::make_unique<TVariableQue>(LeerTextoXML(campos[i], "nomvar").toUpper(), tvNoDef);
+                CargaWidgetsXML(*l->v, campos[i], TCaminoXML::Pagina);
+                leidos[i] = std::move(l);
+            } catch (...) {
+                // read again in place, where its failure is raised
+            }
+            gLeidoAntes = nullptr;
+        }
+    });
+}
+
+TWidgetsPreviosXML::~TWidgetsPreviosXML() = default;
+
+void TWidgetsPreviosXML::Carga(size_t i, TVariableQue& v)
+{
+    const std::unique_ptr<TWidgetsLeidosXML> l = i < leidos.size() ? std::move(leidos[i]) : nullptr;
+    if (!l || l->v->sNomVar != v.sNomVar || !SinWidgets(v)) return CargaWidgetsXML(v, campos[i], TCaminoXML::Pagina);
+    TVariableQue& w = *l->v;
+    v.nRegla = std::move(w.nRegla);
+    v.nSuper = std::move(w.nSuper);
+    v.nPodium = std::move(w.nPodium);
+    v.nReglaCaras = std::move(w.nReglaCaras);
+    v.nRank = std::move(w.nRank);
+    v.nSlider = std::move(w.nSlider);
+    v.nFlash = std::move(w.nFlash);
+    v.Flash = std::move(w.Flash);
+    v.ilAyuda = std::move(w.ilAyuda);
+    v.nFotoPanel = w.nFotoPanel;
+    v.nScroll = w.nScroll;
+    for (int j = 0; j < w.ilRefCod.Count(); ++j) v.ilRefCod.Add(w.ilRefCod.Reemplazar(j, nullptr));
+    if (l->fModificado)
+        if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+    for (const TWidgetsLeidosXML::TArchivo& a : l->archivos) {
+        if (a.fBaldas) XMLBaldas(static_cast<const TPropsSuperA&>(*a.p), a.d.sXML);
+        else XMLSuper(static_cast<const TPropsSuper&>(*a.p), a.d);
+    }
 }

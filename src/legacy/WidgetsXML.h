@@ -5,6 +5,9 @@
 // display flags, Flash container, slider and help.
 #include "legacy/TablaXML.h"
 
+#include <memory>
+#include <vector>
+
 class TVariableQue;
 
 // On the page pass (the inline road's only pass with widgets) the ruler,
@@ -13,3 +16,24 @@ class TVariableQue;
 // player files; the macro road catches only a product's captions and writes
 // nothing.
 void CargaWidgetsXML(TVariableQue& v, const pugi::xml_node& n, TCaminoXML camino);
+
+// The page-pass widget blocks of many fields read at once, ahead of the
+// fields themselves (with logging off). Each field then takes its own with
+// Carga, as CargaWidgetsXML would read them: the player files are written
+// and the study marked there, in the fields' order. A field whose read
+// ahead failed, or whose name or widgets differ from what it assumed,
+// reads its blocks there itself.
+struct TWidgetsLeidosXML;
+class TWidgetsPreviosXML {
+public:
+    explicit TWidgetsPreviosXML(const std::vector<pugi::xml_node>& campos);
+    ~TWidgetsPreviosXML();
+    TWidgetsPreviosXML(const TWidgetsPreviosXML&) = delete;
+    TWidgetsPreviosXML& operator=(const TWidgetsPreviosXML&) = delete;
+    // The blocks of campos[i] into v, the field read from it.
+    void Carga(size_t i, TVariableQue& v);
+
+private:
+    const std::vector<pugi::xml_node>& campos;
+    std::vector<std::unique_ptr<TWidgetsLeidosXML>> leidos;   // null: read in place
+};

@@ -1296,6 +1296,83 @@ TEST_F(WidgetsLegado, LoteDeEscriturasComoSinLote)
     EXPECT_TRUE(QDir(Carpeta()).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
 }
 
+// A question's many fields, their widget blocks read ahead at once, give the
+// fields, player files and failure of a read one at a time: shelves of both
+// kinds (one a partly read one with no file, two on one field), ruler,
+// ranking, slider, Flash properties, help and flags; then a field whose
+// Flash properties fail ends the list at it.
+TEST_F(WidgetsLegado, LeidosDeAntemanoComoUnoAUno)
+{
+    const QByteArray sProductosA = "<marcas><a ord=\"1\" texto=\"Uno\" ima=\"1.png\" preu=\"1,25\"/></marcas>";
+    const QByteArray sMarcas = "<marcas><m n=\"0\" img=\"a.png\" col=\"255\" val=\"A\" cnd=\"\"><texto>" + T(1, "a") +
+                               "</texto></m></marcas>";
+    const QByteArray sItems = "<textoMax>" + T(1, "max") + "</textoMax><marcas><x><condicion></condicion><fijo>1</fijo><textos>" +
+                              T(1, "uno") + "</textos></x></marcas>";
+    const QByteArray aBloques[] = {
+        Super(),
+        Bloque("supera", aSuperA, false, -1, {}, sProductosA),
+        Super() + Bloque("supera", aSuperA, false, -1, {}, sProductosA),
+        Bloque("regla", aRegla, false, -1, {}, sMarcas) + Bloque("rank", aRank, false, -1, {}, sItems),
+        Bloque("slider", aSlider, false, -1, {}, sItems) + "<fotopanel/><scroll/>",
+        "<flash><a><propiedad>texto_min</propiedad><valor>" + T(1, "mín") + "</valor></a></flash><ayuda>" +
+            T(1, "ayuda") + "</ayuda>",
+        Super("<fVfixedpanel>true</fVfixedpanel>", ""),
+        QByteArray(),
+    };
+    constexpr int nCampos = 40, nFalla = 33;
+    // The list's elements, numbered from the registry's end; each read on
+    // its own, or the list at once.
+    const auto lee = [&](const QString& sCodigo, bool fLista, bool fConFallo) {
+        Est().sCodigo = sCodigo;
+        QDir().mkpath(Carpeta(sCodigo));
+        QByteArray s = "<variables>";
+        for (int i = 0; i < nCampos; ++i) {
+            const QByteArray w = fConFallo && i == nFalla ? QByteArray("<flash><a/></flash>") : aBloques[i % std::size(aBloques)];
+            s += Campo(NumVariables() + i, QByteArray("C" + QByteArray::number(i)).constData(), w);
+        }
+        pugi::xml_document d;
+        TErrorXML err;
+        EXPECT_TRUE(CargaDocumentoXMLBytes(s + "</variables>", d, err)) << err.sMotivo.toStdString();
+        std::vector<pugi::xml_node> nodos;
+        for (const pugi::xml_node& n : d.document_element().children()) nodos.push_back(n);
+        const int nBase = NumVariables();
+        TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+        bool fFallo = false;
+        try {
+            TLoteEscrituras lote;
+            if (fLista) CargaVariablesPaginaXML(c, nodos);
+            else
+                for (const pugi::xml_node& n : nodos) CargaVariablePaginaXML(c, n);
+        } catch (const ECargaXML&) {
+            fFallo = true;
+        }
+        EXPECT_EQ(fFallo, fConFallo);
+        return nBase;
+    };
+    for (const bool fConFallo : {false, true}) {
+        const QString sUno = fConFallo ? QStringLiteral("UNOF") : QStringLiteral("UNO");
+        const QString sLista = fConFallo ? QStringLiteral("LISTAF") : QStringLiteral("LISTA");
+        const int nUno = lee(sUno, false, fConFallo);
+        const int nLista = lee(sLista, true, fConFallo);
+        const int nLeidos = fConFallo ? nFalla + 1 : nCampos;
+        ASSERT_EQ(nLista - nUno, nLeidos);
+        ASSERT_EQ(NumVariables() - nLista, nLeidos);
+        for (int k = 0; k < nLeidos; ++k) {
+            const TVariableQue& a = *DameVariable(nUno + k);
+            const TVariableQue& b = *DameVariable(nLista + k);
+            EXPECT_EQ(DifiereWidgets(a, b).toStdString(), "") << k;
+            EXPECT_EQ(a.ilRefCod.Count(), b.ilRefCod.Count()) << k;
+            EXPECT_EQ(a.nFotoPanel, b.nFotoPanel) << k;
+            EXPECT_EQ(a.RetornaAyuda(1), b.RetornaAyuda(1)) << k;
+        }
+        const QStringList sl = QDir(Carpeta(sUno)).entryList(QDir::Files);
+        EXPECT_EQ(sl.size(), fConFallo ? 13 : 15);   // 3 of each 8 fields
+        EXPECT_EQ(QDir(Carpeta(sLista)).entryList(QDir::Files), sl);
+        for (const QString& f : sl)
+            EXPECT_EQ(LeerArchivoBytes(Carpeta(sLista) + f), LeerArchivoBytes(Carpeta(sUno) + f)) << f.toStdString();
+    }
+}
+
 // Without a study code a shelf is written nowhere; the log tells whether its
 // file could have been built.
 TEST_F(WidgetsLegado, SupermercadoSinCodigoSoloSeRegistra)
