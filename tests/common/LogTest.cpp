@@ -179,6 +179,37 @@ TEST(BytesArchivo, WithoutWaitWholeOrNothingLeavesNoTemporaryFile)
     EXPECT_TRUE(QDir(dir.Archivo("d.XML")).isEmpty());
 }
 
+// A batch's many writes, spread over its writer threads: each file keeps
+// the last bytes asked for it, and the failures come in the order asked.
+TEST(BytesArchivo, BatchKeepsTheLastWriteOfEachFileAndReportsInOrder)
+{
+    TCarpetaProgramaTemporal dir;
+    ASSERT_TRUE(QDir(dir.Ruta()).mkdir("d1.XML"));
+    ASSERT_TRUE(QDir(dir.Ruta()).mkdir("d0.XML"));
+    const auto Contenido = [](int i) -> QByteArray { return QByteArray::number(i) + QByteArray((2 - i % 3) * 32 * 1024, 'x'); };
+    QStringList fallos;
+    {
+        TLoteEscrituras lote;
+        for (int i = 0; i < 600; ++i) {
+            const QString sRuta = i % 100 == 50 ? dir.Archivo(QStringLiteral("d%1.XML").arg(i / 300))
+                                                : dir.Archivo(QStringLiteral("f%1.XML").arg(i / 3 % 7));
+            // Three writes running to one file, the first the longest.
+            EscribirArchivoEnLote(Contenido(i), sRuta,
+                                  [&](const EErrorArchivo& e) { fallos << e.Archivo(); });
+        }
+    }
+    for (int k = 0; k < 7; ++k) {
+        int nUltimo = -1;
+        for (int i = 0; i < 600; ++i)
+            if (i % 100 != 50 && i / 3 % 7 == k) nUltimo = i;
+        EXPECT_EQ(dir.Leer(QStringLiteral("f%1.XML").arg(k)), Contenido(nUltimo)) << k;
+    }
+    QStringList esperados;
+    for (int i = 50; i < 600; i += 100) esperados << dir.Archivo(QStringLiteral("d%1.XML").arg(i / 300));
+    EXPECT_EQ(fallos, esperados);
+    EXPECT_TRUE(QDir(dir.Ruta()).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+}
+
 // A new file and a replaced one get the permissions of a file the program
 // creates, not those of a private temporary file.
 TEST(BytesArchivo, WithoutWaitFileHasTheUsualPermissions)
