@@ -296,12 +296,18 @@ void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList
     }
     if (!fReferencias) return;
     // The final name of each ordinary field by its name as read (the first
-    // of a name wins); a table's fields were read under no name.
+    // of a name wins); a table's fields were read under no name. An ordinary
+    // field may bring a box number of its own from the file, so a table's
+    // field is told by its table's name as well.
+    auto CampoDeTabla = [](const TVariableQue* v) {
+        if (!v || v->nCuadro <= 0) return false;
+        const TTablaitems* t = DameTablaItemsNum(v->nCuadro);
+        return t && v->sNomVar.startsWith(t->sNomTabla + u'_', Qt::CaseInsensitive);
+    };
     QHash<QString, QString> finales;
     qsizetype k = 0;
     for (const QString& s : slFinales) {
-        const TVariableQue* v = DameVariable(BuscaVariable(s));
-        if (v && v->nCuadro > 0) continue;
+        if (CampoDeTabla(DameVariable(BuscaVariable(s)))) continue;
         if (k < slLeidos.size() && !finales.contains(slLeidos[k].toUpper())) finales.insert(slLeidos[k].toUpper(), s);
         ++k;
     }
@@ -309,7 +315,7 @@ void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList
         TVariableQue& f = *DameVariable(i);
         if (!f.sVarAbiertas.isEmpty()) {
             QStringList slKept;
-            for (const QString& s : SeparaValoresIdentif(f.sVarAbiertas))
+            for (const QString& s : DivideDelimitado(f.sVarAbiertas, u';', false))
                 if (const auto it = finales.constFind(s.toUpper()); !s.isEmpty() && it != finales.constEnd())
                     slKept << *it;
             if (!slKept.isEmpty()) f.sVarAbiertas = slKept.join(u';');

@@ -12,6 +12,7 @@
 #include "legacy/MediosXML.h"
 #include "legacy/PaginasXML.h"
 #include "legacy/TextosXML.h"
+#include "model/EstudioActual.h"
 #include "model/TEstilo.h"
 #include "model/TPagina.h"
 #include "model/TPropsWidget.h"
@@ -528,6 +529,71 @@ TEST_F(PaginasXML, ArchivoDeReproductorEnLaCarpetaDelEstudio)
     QDir().mkpath(gComun.sCarpetaEstudios + QStringLiteral("widgets"));
     Est().sCodigo = QStringLiteral("WIDGETS");
     EXPECT_EQ(RutaXMLReproductor(QStringLiteral("R")), gComun.sCarpetaEstudios + QStringLiteral("widgets/R.XML"));
+}
+
+}   // namespace
+
+namespace {
+
+// References between the fields of one template page after each of its
+// questions: parts named by a read name take that field's final name, the
+// others are dropped when one part matches; a table's fields were read under
+// no name.
+TEST_F(PaginasXML, ReferenciasEntreCamposDePlantilla)
+{
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta());
+    auto Con = [](const char* sNombre, const char* sElemento, const char* sValor) {
+        const QByteArray e(sElemento);
+        return CampoMacroXML(sNombre, "").replace(QByteArray("<" + e + "></" + e + ">"),
+                                                  QByteArray("<" + e + ">" + sValor + "</" + e + ">"));
+    };
+    auto Pregunta = [](const QByteArray& sCampos, const QByteArray& sTabla = QByteArray()) -> QByteArray {
+        return "<p><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque>" + sTabla +
+               "<variables>" + sCampos + "</variables></p>";
+    };
+    const QByteArray sTabla =
+        "<tabitems><t><textosti><f><texto><x i=\"1\"><traduccion>uno</traduccion></x></texto></f></textosti>"
+        "<nomvar>T</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><color>3</color><porcentaje>40</porcentaje>"
+        "<tipotabla>2</tipotabla><codigosti/></t></tabitems>";
+    const QByteArray sFila = Pregunta(Con("fila", "varabiertas", "a"), sTabla);
+    const QByteArray sCuadroUno = QByteArray(CampoMacroXML("a", "")).replace("<cuadro>-1</cuadro>", "<cuadro>1</cuadro>");
+    struct Caso {
+        const char* sCaso;
+        std::vector<QByteArray> preguntas;   // of one template page
+        const char* sCampo;                  // final name of the field looked at
+        const char* sAbiertas;
+        const char* sSemiabierta;
+    };
+    const Caso aCasos[] = {
+        {"P2 no leído", {Pregunta(Con("p1", "varabiertas", "p1;p2"))}, "P1_1", "P1_1", ""},
+        {"leído en la pregunta siguiente", {Pregunta(Con("a", "varsemiabierta", "p1")), Pregunta(CampoMacroXML("p1", ""))},
+         "A", "", "P1_1"},
+        {"reescrito otra vez", {Pregunta(Con("a", "varabiertas", "b;p1") + CampoMacroXML("b", "")),
+                                Pregunta(CampoMacroXML("p1", ""))}, "A", "B", ""},
+        {"tras una tabla", {sFila, Pregunta(CampoMacroXML("a", "") + Con("b", "varabiertas", "zz;a"))}, "B", "A", ""},
+        {"cuadro del archivo", {sFila, Pregunta(sCuadroUno + Con("b", "varsemiabierta", "a") +
+                                                Con("c", "varabiertas", "a;b").replace("<varsemiabierta></varsemiabierta>",
+                                                                      "<varsemiabierta>a</varsemiabierta>"))},
+         "C", "A;B", "A"},
+        {"sin separar por ~ ni $", {Pregunta(CampoMacroXML("x$y", "") + Con("b", "varabiertas", "x$y;zz"))}, "B", "X$Y", ""},
+    };
+    for (const Caso& k : aCasos) {
+        SCOPED_TRACE(k.sCaso);
+        LiberaRegistros();
+        Est().ListTablasItems.Clear();
+        RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("P1"), tvNumMet));
+        std::vector<std::unique_ptr<TPregunta>> preguntas;
+        QStringList a, b, c;
+        for (const QByteArray& s : k.preguntas) {
+            preguntas.push_back(std::make_unique<TPregunta>(QString(), 0));
+            CargarComponentesPreguntaXML(*preguntas.back(), Nodo(s), a, b, c);
+        }
+        const TVariableQue* v = DameVariable(BuscaVariable(QString::fromLatin1(k.sCampo)));
+        ASSERT_TRUE(v) << b.join(u'|').toStdString();
+        EXPECT_EQ(v->sVarAbiertas, QString::fromLatin1(k.sAbiertas));
+        EXPECT_EQ(v->sVarSemiabierta, QString::fromLatin1(k.sSemiabierta));
+    }
 }
 
 }   // namespace
