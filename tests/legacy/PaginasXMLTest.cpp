@@ -8,6 +8,7 @@
 #include "common/Progreso.h"
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
+#include "editing/TamCampo.h"
 #include "legacy/CargaXML.h"
 #include "legacy/MediosXML.h"
 #include "legacy/PaginasXML.h"
@@ -304,6 +305,65 @@ TEST_F(PaginasXML, WidgetsDeCamposDePlantilla)
     EXPECT_EQ(s4.sSuper, QStringLiteral("S"));
     EXPECT_TRUE(s4.fOculta);
     EXPECT_TRUE(QFileInfo::exists(RutaXMLReproductor(QStringLiteral("S")))) << RutaXMLReproductor(QStringLiteral("S")).toStdString();
+
+    // Podium, ranking and slider: one field per line with its link, a fresh
+    // identifier and its default value; only the podium writes a file.
+    const TFormatoTemporal formato(u',');
+    struct Caso {
+        int nMetodo;
+        QString TVariableQue::*pEnlace;
+        int nLon1, nLon2;   // -1: left to CalculaTamCamGra
+        bool fArchivo;
+    };
+    const Caso aCasos[] = {{7, &TVariableQue::sPodium, 3, 0, true},
+                           {10, &TVariableQue::sRank, 3, 0, false},
+                           {15, &TVariableQue::sSlider, -1, -1, false}};
+    for (const Caso& k : aCasos) {
+        SCOPED_TRACE(k.nMetodo);
+        const QString w = QStringLiteral("W") + QString::number(k.nMetodo);
+        TVariableQue& v = Campo(w.toLatin1().constData(), k.nMetodo);
+        QString* pNombre = nullptr;
+        if (k.nMetodo == 7) {
+            v.nPodium = std::make_unique<TPropsPodium>();
+            for (int i = 0; i < 2; ++i) v.nPodium->ilLineas.Add(std::make_unique<TLineasPodium>());
+            pNombre = &v.nPodium->sNomVar;
+        } else if (k.nMetodo == 10) {
+            v.nRank = std::make_unique<TPropsRank>();
+            for (int i = 0; i < 2; ++i) v.nRank->ilLineas.Add(std::make_unique<TLineasRank>());
+            pNombre = &v.nRank->sNomVar;
+        } else {
+            v.nSlider = std::make_unique<TPropsSlider>();
+            v.nSlider->fVvfin = 7.5;
+            v.nSlider->fVnumDecimals = 1;
+            for (int i = 0; i < 2; ++i) v.nSlider->ilLineas.Add(std::make_unique<TLineasSlider>());
+            pNombre = &v.nSlider->sNomVar;
+        }
+        q.ListVar.Add(&v);
+        sl.clear();
+        const int nAntes = Est().ID;
+        ExpandirWidgetMacroXML(q, v, sl);
+        EXPECT_EQ(*pNombre, w);
+        EXPECT_EQ(sl, QStringList({w + QStringLiteral("_1"), w + QStringLiteral("_2")}));
+        const TVariableQue& g = *DameVariable(BuscaVariable(w + QStringLiteral("_2")));
+        EXPECT_EQ(g.*k.pEnlace, w);
+        EXPECT_EQ(g.Metodo, k.nMetodo);
+        EXPECT_EQ(g.Tipo, tvNumMet);
+        EXPECT_TRUE(g.fOculta);
+        EXPECT_EQ(g.ID, nAntes + 2);
+        EXPECT_EQ(Est().ID, nAntes + 2);
+        if (k.nLon1 >= 0) {
+            EXPECT_EQ(g.nLon1, k.nLon1);
+            EXPECT_EQ(g.nLon2, k.nLon2);
+            EXPECT_EQ(g.nTamCamGra, 3);
+        } else {
+            // "7,5": three characters and the slider's decimals before the size.
+            int nLon1 = 3, nLon2 = 1;
+            EXPECT_EQ(g.nTamCamGra, CalculaTamCamGra(BuscaVariable(g.sNomVar), nLon1, nLon2, nullptr));
+        }
+        DameValDef(BuscaVariable(g.sNomVar), 0, QStringLiteral("var"), sValor);
+        EXPECT_EQ(sValor, QStringLiteral("REC_COMBINACION(") + w + QStringLiteral(";2)"));
+        EXPECT_EQ(QFileInfo::exists(RutaXMLReproductor(w)), k.fArchivo);
+    }
 
     // Face scale and Flash container name their object only; a widget
     // method without its object is a load error.
