@@ -272,7 +272,7 @@ TEST_F(PaginasXML, WidgetsDeCamposDePlantilla)
     const int nId = Est().ID;
     ExpandirWidgetMacroXML(q, r, sl);
     EXPECT_EQ(r.nRegla->sNomVar, QStringLiteral("NOTA"));
-    EXPECT_EQ(sl, QStringList({"NOTA_POS", "NOTA_1", "NOTA_2", "NOTA_3"}));
+    EXPECT_EQ(sl, QStringList({"NOTA_1", "NOTA_2", "NOTA_3"}));   // the position field bears no registered name
     ASSERT_EQ(q.ListVar.Count(), 5);
     const TVariableQue& pos = *q.ListVar[1];
     EXPECT_EQ(pos.Tipo, tvAlf);
