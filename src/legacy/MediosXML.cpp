@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 TPregunta& PreguntaDelMedio(TCargaXML& c, const pugi::xml_node& n)
@@ -90,18 +92,22 @@ bool Incrustado(const pugi::xml_node& n, const char* sElemento, QByteArray& fluj
     return fUsar;
 }
 
-// The decoded sound or video, written to the study folder under its plain
-// file name (never over the study's own .krx or .krm). sFichero keeps that
-// name: the study file names media inside the study folder, and a full path
-// would not survive its save and reload. Any other name writes nothing.
-void EscribeIncrustado(const QByteArray& bytes, const QString& sNombre)
+// The decoded sound or video, written to the study folder under the name
+// part of sFichero (never over the study's own .krx or .krm); sFichero
+// becomes that plain name, as the study file names media inside the study
+// folder and a full path would not survive its save and reload. A name part
+// that is no file name writes nothing and keeps sFichero.
+void EscribeIncrustado(const QByteArray& bytes, QString& sFichero)
 {
-    if (gEdicion.sDirEstudio.isEmpty() || !EsNombreArchivoPlano(sNombre) || sNombre.contains(u'\\')) return;
+    const qsizetype p = std::max({sFichero.lastIndexOf(u'/'), sFichero.lastIndexOf(u'\\'), sFichero.lastIndexOf(u':')});
+    const QString sNombre = sFichero.mid(p + 1);
+    if (gEdicion.sDirEstudio.isEmpty() || !EsNombreArchivoPlano(sNombre)) return;
     const TEstudioQue* e = DameEstudio();
     const QString sCodigo = e ? e->sCodigo : QString();
     for (const char* sExt : {".krx", ".krm"})
         if (sNombre.compare(sCodigo + QLatin1String(sExt), Qt::CaseInsensitive) == 0) return;
     if (!bytes.isEmpty()) EscribirArchivoBytes(bytes, gEdicion.sDirEstudio + sNombre);
+    sFichero = sNombre;
 }
 
 // Free names of the linking pass: the answer fields' and media names taken at

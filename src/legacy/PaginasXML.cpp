@@ -193,14 +193,14 @@ const TExpansionWidget aExpansiones[] = {
      &TVariableQue::sSlider, nullptr},
 };
 
-// A hidden generated field of the question, registered and listed; its
-// registry number.
+// A hidden generated field of the question, registered and listed (its name
+// into slRegistrados when given); its registry number.
 int CampoGenerado(TPregunta& q, const QString& sNombre, TTipoVar tipo, int nMetodo, QString TVariableQue::*pEnlace,
-                  const QString& sWidget, QStringList& slRegistrados)
+                  const QString& sWidget, QStringList* slRegistrados)
 {
     const int nNum = NuevaVariable(sNombre, tipo, true);
     TVariableQue& g = *DameVariable(nNum);
-    slRegistrados << g.sNomVar;
+    if (slRegistrados) *slRegistrados << g.sNomVar;
     g.fOculta = true;
     g.Metodo = nMetodo;
     g.*pEnlace = sWidget;
@@ -221,13 +221,14 @@ void ExpandirWidgetMacroXML(TPregunta& q, TVariableQue& f, QStringList& slRegist
     *pNombre = f.sNomVar;
     if (!it->pEnlace) return;
     const QString w = f.sNomVar;
-    // The ruler's position field, out of the registry with the others.
-    if (f.Metodo == 5) CampoGenerado(q, w + QStringLiteral("_POS"), tvAlf, 5, &TVariableQue::sRegla, w, slRegistrados);
+    // The ruler's position field bears no registered name; the macros section
+    // still takes it out of the registry with the page's other entries.
+    if (f.Metodo == 5) CampoGenerado(q, w + QStringLiteral("_POS"), tvAlf, 5, &TVariableQue::sRegla, w, nullptr);
     TEstudioQue* e = DameEstudio();
     const int nElementos = it->Elementos(f);
     for (int k = 1; k <= nElementos; ++k) {
         const int nNum =
-            CampoGenerado(q, w + u'_' + QString::number(k), tvNumMet, f.Metodo, it->pEnlace, w, slRegistrados);
+            CampoGenerado(q, w + u'_' + QString::number(k), tvNumMet, f.Metodo, it->pEnlace, w, &slRegistrados);
         TVariableQue& g = *DameVariable(nNum);
         if (e) g.ID = ++e->ID;
         g.nVari = q.ListVar.Count();
@@ -284,11 +285,14 @@ void CamposMacroXML(TPregunta& q, const pugi::xml_node& n, const QStringList& sl
 }
 
 // Open and semi-open references between the fields of the template page
-// follow their renaming. The page's fields are the last registered ones.
+// follow their renaming. The page's fields are the last registered ones,
+// from its first registered name on (a template field, whose name is free).
 void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList& slFinales,
                                   const QStringList& slRegistrados)
 {
-    const int nDesde = std::max(0, NumVariables() - int(slRegistrados.size()));
+    if (slRegistrados.isEmpty()) return;
+    const int nDesde = BuscaVariable(slRegistrados.first());
+    if (nDesde < 0) return;
     bool fReferencias = false;
     for (int i = nDesde; i < NumVariables() && !fReferencias; ++i) {
         const TVariableQue& f = *DameVariable(i);
@@ -296,12 +300,18 @@ void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList
     }
     if (!fReferencias) return;
     // The final name of each ordinary field by its name as read (the first
-    // of a name wins); a table's fields were read under no name.
+    // of a name wins); a table's fields were read under no name. An ordinary
+    // field may bring a box number of its own from the file, so a table's
+    // field is told by its table's name as well.
+    auto CampoDeTabla = [](const TVariableQue* v) {
+        if (!v || v->nCuadro <= 0) return false;
+        const TTablaitems* t = DameTablaItemsNum(v->nCuadro);
+        return t && v->sNomVar.startsWith(t->sNomTabla + u'_', Qt::CaseInsensitive);
+    };
     QHash<QString, QString> finales;
     qsizetype k = 0;
     for (const QString& s : slFinales) {
-        const TVariableQue* v = DameVariable(BuscaVariable(s));
-        if (v && v->nCuadro > 0) continue;
+        if (CampoDeTabla(DameVariable(BuscaVariable(s)))) continue;
         if (k < slLeidos.size() && !finales.contains(slLeidos[k].toUpper())) finales.insert(slLeidos[k].toUpper(), s);
         ++k;
     }
@@ -309,7 +319,7 @@ void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList
         TVariableQue& f = *DameVariable(i);
         if (!f.sVarAbiertas.isEmpty()) {
             QStringList slKept;
-            for (const QString& s : SeparaValoresIdentif(f.sVarAbiertas))
+            for (const QString& s : DivideDelimitado(f.sVarAbiertas, u';', false))
                 if (const auto it = finales.constFind(s.toUpper()); !s.isEmpty() && it != finales.constEnd())
                     slKept << *it;
             if (!slKept.isEmpty()) f.sVarAbiertas = slKept.join(u';');

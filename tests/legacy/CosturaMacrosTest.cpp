@@ -21,10 +21,12 @@ namespace {
 
 class CosturaMacros : public EntornoLegado {
 protected:
-    QString Abre()
+    // The fixture, with sDe replaced by sA when given.
+    QString Abre(const QByteArray& sDe = QByteArray(), const QByteArray& sA = QByteArray())
     {
-        const QString sKrx = Escribe(LeerArchivoBytes(RutaDatosPrueba(QStringLiteral("krx/macros.krx"))),
-                                     QStringLiteral("MACROS.krx"), QStringLiteral("MACROS"));
+        QByteArray krx = LeerArchivoBytes(RutaDatosPrueba(QStringLiteral("krx/macros.krx")));
+        if (!sDe.isEmpty()) krx.replace(sDe, sA);
+        const QString sKrx = Escribe(krx, QStringLiteral("MACROS.krx"), QStringLiteral("MACROS"));
         QFile::copy(RutaDatosPrueba(QStringLiteral("krx/logo.png")), Carpeta(QStringLiteral("MACROS")) + "logo.png");
         return sKrx;
     }
@@ -151,6 +153,21 @@ TEST_F(CosturaMacros, AbiertoGuardadoYReabierto)
     json::object o;
     Est().CrearFlujo(o, true);
     EXPECT_FALSE(o.empty());
+}
+
+// A study field bearing the name of a shelf's generated field: the template
+// page's own entries leave the registry, the study's field stays.
+TEST_F(CosturaMacros, CampoDelEstudioConElNombreDeUnCampoGenerado)
+{
+    ASSERT_EQ(AbrirKRX(Abre("<nomvar>Estudio</nomvar>", "<nomvar>CESTA_1</nomvar>")), TAperturaKRX::Correcta)
+        << Est().sErrorCarga.toStdString();
+    EXPECT_EQ(NumVariables(), 3);
+    const int n = BuscaVariable(QStringLiteral("CESTA_1"));
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(DameVariable(n)->Metodo, 1);   // the study's, not the hidden shelf field
+    EXPECT_TRUE(RegistroSinPlantilla(*Est().ListaMacros[0]));
+    EXPECT_EQ(Nombres(Est().ListaMacros[0]->ListPag[0]->ListPreg[1]->ListVar),
+              QStringList({"CESTA", "CESTA_1", "CESTA_2"}));
 }
 
 }   // namespace

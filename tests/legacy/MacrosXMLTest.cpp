@@ -181,15 +181,20 @@ TEST_F(MacrosXML, CamposDeLasPaginasDePlantilla)
 }
 
 // Each template page's item tables stand in front of the earlier pages' in
-// the macro; the study keeps its own; table fields take the table's names.
+// the macro; the study keeps its own; table fields take the table's names,
+// and only those shown by a method below 5 join their question's fields;
+// such a question reads its tree but no text boxes.
 TEST_F(MacrosXML, TablasDeLasPaginasDePlantilla)
 {
     auto Pregunta = [](const char* sTabla) -> QByteArray {
         return "<q><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque><tabitems><t>"
-               "<textosti><f><texto><x i=\"1\"><traduccion>uno</traduccion></x></texto></f></textosti><nomvar>" +
+               "<textosti><f><texto><x i=\"1\"><traduccion>uno</traduccion></x></texto></f>"
+               "<f><texto><x i=\"1\"><traduccion>dos</traduccion></x></texto></f></textosti><nomvar>" +
                QByteArray(sTabla) + "</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><color>3</color>"
                "<porcentaje>40</porcentaje><tipotabla>2</tipotabla><codigosti/></t></tabitems><variables>" +
-               CampoMacroXML("fila", "") + "</variables></q>";
+               CampoMacroXML("fila", "") +
+               CampoMacroXML("fila", "").replace("<metodo>3</metodo>", "<metodo>6</metodo>") +
+               "</variables><textos><t/></textos><arbol><e><id_compo>1</id_compo><tipo>V</tipo></e></arbol></q>";
     };
     auto Pagina = [](const QByteArray& sPreguntas) -> QByteArray {
         return "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas>" + sPreguntas + "</preguntas></p>";
@@ -205,11 +210,17 @@ TEST_F(MacrosXML, TablasDeLasPaginasDePlantilla)
     for (const auto& t : m.ListTabItems) sl << t->sNomTabla;
     EXPECT_EQ(sl, QStringList({"T2", "T3", "T1"}));
     // The fields likewise: the later page's in front.
-    ASSERT_EQ(m.ListVarGuardadas.Count(), 3);
-    EXPECT_EQ(m.ListVarGuardadas[0]->sNomVar, QStringLiteral("T2_1"));
-    EXPECT_EQ(m.ListVarGuardadas[2]->sNomVar, QStringLiteral("T1_1"));
-    EXPECT_EQ(m.ListVarGuardadas[2]->nCuadro, 1);
+    QStringList slCampos;
+    for (const auto& v : m.ListVarGuardadas) slCampos << v->sNomVar;
+    EXPECT_EQ(slCampos, QStringList({"T2_1", "T2_2", "T3_1", "T3_2", "T1_1", "T1_2"}));
+    EXPECT_EQ(m.ListVarGuardadas[5]->nCuadro, 1);
+    EXPECT_EQ(m.ListVarGuardadas[5]->Metodo, 6);
     EXPECT_EQ(NumVariables(), 0);
+    const TPregunta& q = *m.ListPag[0]->ListPreg[0];
+    ASSERT_EQ(q.ListVar.Count(), 1);
+    EXPECT_EQ(q.ListVar[0]->sNomVar, QStringLiteral("T1_1"));
+    EXPECT_TRUE(q.ListText.IsEmpty());
+    EXPECT_EQ(q.ListCompo.Count(), 1);
 }
 
 // A template question that fails, opened through the open command: a fresh

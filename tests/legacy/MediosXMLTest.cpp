@@ -158,15 +158,28 @@ TEST_F(MediosXML, MediosDePaginasDeMacro)
     EXPECT_EQ(a.fichson, sContenido);
     EXPECT_EQ(a.nVarAsociada, 3);
     EXPECT_EQ(Est().nSon, 2);
-    // Only a plain name, never the study's own files: nothing written, the name kept.
+    // A name with a folder writes its name part into the study folder; the
+    // study's own files are never written over.
     Est().sCodigo = QStringLiteral("PRU");
-    for (const char* s : {"../fuera.mp3", "sub\\voz.mp3", "/tmp/voz.mp3", "pru.KRX", "PRU.krm"}) {
+    struct Caso {
+        const char* sFichero;
+        const char* sEsperado;   // sFichero afterwards
+        bool fEscrito;           // the file sEsperado in the study folder
+    };
+    const Caso aCasos[] = {
+        {"../fuera.mp3", "fuera.mp3", true}, {"sub\\voz2.mp3", "voz2.mp3", true}, {"C:\\a\\voz3.mp3", "voz3.mp3", true},
+        {"/tmp/voz4.mp3", "voz4.mp3", true}, {"sub/", "sub/", false}, {"pru.KRX", "pru.KRX", false},
+        {"x\\PRU.krm", "x\\PRU.krm", false},
+    };
+    for (const Caso& k : aCasos) {
         TSonido b;
-        CargarSonidoXML(b, Sonido(s), false, true);
-        EXPECT_EQ(b.sFichero, QString::fromUtf8(s)) << s;
-        EXPECT_EQ(b.fichson, sContenido) << s;
+        CargarSonidoXML(b, Sonido(k.sFichero), false, true);
+        EXPECT_EQ(b.sFichero, QString::fromUtf8(k.sEsperado)) << k.sFichero;
+        EXPECT_EQ(b.fichson, sContenido) << k.sFichero;
+        EXPECT_EQ(QFile::exists(Carpeta() + QString::fromUtf8(k.sEsperado)), k.fEscrito) << k.sFichero;
     }
     EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("../fuera.mp3")));
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("PRU.krm")));
     // Without lists: no list reference, no first count; without using it: only the stream.
     TSonido c;
     const int nSon = Est().nSon;

@@ -8,10 +8,12 @@
 #include "common/Progreso.h"
 #include "editing/Preguntas.h"
 #include "editing/SaltosFiltros.h"
+#include "editing/TamCampo.h"
 #include "legacy/CargaXML.h"
 #include "legacy/MediosXML.h"
 #include "legacy/PaginasXML.h"
 #include "legacy/TextosXML.h"
+#include "model/EstudioActual.h"
 #include "model/TEstilo.h"
 #include "model/TPagina.h"
 #include "model/TPropsWidget.h"
@@ -270,7 +272,7 @@ TEST_F(PaginasXML, WidgetsDeCamposDePlantilla)
     const int nId = Est().ID;
     ExpandirWidgetMacroXML(q, r, sl);
     EXPECT_EQ(r.nRegla->sNomVar, QStringLiteral("NOTA"));
-    EXPECT_EQ(sl, QStringList({"NOTA_POS", "NOTA_1", "NOTA_2", "NOTA_3"}));
+    EXPECT_EQ(sl, QStringList({"NOTA_1", "NOTA_2", "NOTA_3"}));   // the position field bears no registered name
     ASSERT_EQ(q.ListVar.Count(), 5);
     const TVariableQue& pos = *q.ListVar[1];
     EXPECT_EQ(pos.Tipo, tvAlf);
@@ -303,6 +305,65 @@ TEST_F(PaginasXML, WidgetsDeCamposDePlantilla)
     EXPECT_EQ(s4.sSuper, QStringLiteral("S"));
     EXPECT_TRUE(s4.fOculta);
     EXPECT_TRUE(QFileInfo::exists(RutaXMLReproductor(QStringLiteral("S")))) << RutaXMLReproductor(QStringLiteral("S")).toStdString();
+
+    // Podium, ranking and slider: one field per line with its link, a fresh
+    // identifier and its default value; only the podium writes a file.
+    const TFormatoTemporal formato(u',');
+    struct Caso {
+        int nMetodo;
+        QString TVariableQue::*pEnlace;
+        int nLon1, nLon2;   // -1: left to CalculaTamCamGra
+        bool fArchivo;
+    };
+    const Caso aCasos[] = {{7, &TVariableQue::sPodium, 3, 0, true},
+                           {10, &TVariableQue::sRank, 3, 0, false},
+                           {15, &TVariableQue::sSlider, -1, -1, false}};
+    for (const Caso& k : aCasos) {
+        SCOPED_TRACE(k.nMetodo);
+        const QString w = QStringLiteral("W") + QString::number(k.nMetodo);
+        TVariableQue& v = Campo(w.toLatin1().constData(), k.nMetodo);
+        QString* pNombre = nullptr;
+        if (k.nMetodo == 7) {
+            v.nPodium = std::make_unique<TPropsPodium>();
+            for (int i = 0; i < 2; ++i) v.nPodium->ilLineas.Add(std::make_unique<TLineasPodium>());
+            pNombre = &v.nPodium->sNomVar;
+        } else if (k.nMetodo == 10) {
+            v.nRank = std::make_unique<TPropsRank>();
+            for (int i = 0; i < 2; ++i) v.nRank->ilLineas.Add(std::make_unique<TLineasRank>());
+            pNombre = &v.nRank->sNomVar;
+        } else {
+            v.nSlider = std::make_unique<TPropsSlider>();
+            v.nSlider->fVvfin = 7.5;
+            v.nSlider->fVnumDecimals = 1;
+            for (int i = 0; i < 2; ++i) v.nSlider->ilLineas.Add(std::make_unique<TLineasSlider>());
+            pNombre = &v.nSlider->sNomVar;
+        }
+        q.ListVar.Add(&v);
+        sl.clear();
+        const int nAntes = Est().ID;
+        ExpandirWidgetMacroXML(q, v, sl);
+        EXPECT_EQ(*pNombre, w);
+        EXPECT_EQ(sl, QStringList({w + QStringLiteral("_1"), w + QStringLiteral("_2")}));
+        const TVariableQue& g = *DameVariable(BuscaVariable(w + QStringLiteral("_2")));
+        EXPECT_EQ(g.*k.pEnlace, w);
+        EXPECT_EQ(g.Metodo, k.nMetodo);
+        EXPECT_EQ(g.Tipo, tvNumMet);
+        EXPECT_TRUE(g.fOculta);
+        EXPECT_EQ(g.ID, nAntes + 2);
+        EXPECT_EQ(Est().ID, nAntes + 2);
+        if (k.nLon1 >= 0) {
+            EXPECT_EQ(g.nLon1, k.nLon1);
+            EXPECT_EQ(g.nLon2, k.nLon2);
+            EXPECT_EQ(g.nTamCamGra, 3);
+        } else {
+            // "7,5": three characters and the slider's decimals before the size.
+            int nLon1 = 3, nLon2 = 1;
+            EXPECT_EQ(g.nTamCamGra, CalculaTamCamGra(BuscaVariable(g.sNomVar), nLon1, nLon2, nullptr));
+        }
+        DameValDef(BuscaVariable(g.sNomVar), 0, QStringLiteral("var"), sValor);
+        EXPECT_EQ(sValor, QStringLiteral("REC_COMBINACION(") + w + QStringLiteral(";2)"));
+        EXPECT_EQ(QFileInfo::exists(RutaXMLReproductor(w)), k.fArchivo);
+    }
 
     // Face scale and Flash container name their object only; a widget
     // method without its object is a load error.
@@ -528,6 +589,71 @@ TEST_F(PaginasXML, ArchivoDeReproductorEnLaCarpetaDelEstudio)
     QDir().mkpath(gComun.sCarpetaEstudios + QStringLiteral("widgets"));
     Est().sCodigo = QStringLiteral("WIDGETS");
     EXPECT_EQ(RutaXMLReproductor(QStringLiteral("R")), gComun.sCarpetaEstudios + QStringLiteral("widgets/R.XML"));
+}
+
+}   // namespace
+
+namespace {
+
+// References between the fields of one template page after each of its
+// questions: parts named by a read name take that field's final name, the
+// others are dropped when one part matches; a table's fields were read under
+// no name.
+TEST_F(PaginasXML, ReferenciasEntreCamposDePlantilla)
+{
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta());
+    auto Con = [](const char* sNombre, const char* sElemento, const char* sValor) {
+        const QByteArray e(sElemento);
+        return CampoMacroXML(sNombre, "").replace(QByteArray("<" + e + "></" + e + ">"),
+                                                  QByteArray("<" + e + ">" + sValor + "</" + e + ">"));
+    };
+    auto Pregunta = [](const QByteArray& sCampos, const QByteArray& sTabla = QByteArray()) -> QByteArray {
+        return "<p><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque>" + sTabla +
+               "<variables>" + sCampos + "</variables></p>";
+    };
+    const QByteArray sTabla =
+        "<tabitems><t><textosti><f><texto><x i=\"1\"><traduccion>uno</traduccion></x></texto></f></textosti>"
+        "<nomvar>T</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><color>3</color><porcentaje>40</porcentaje>"
+        "<tipotabla>2</tipotabla><codigosti/></t></tabitems>";
+    const QByteArray sFila = Pregunta(Con("fila", "varabiertas", "a"), sTabla);
+    const QByteArray sCuadroUno = QByteArray(CampoMacroXML("a", "")).replace("<cuadro>-1</cuadro>", "<cuadro>1</cuadro>");
+    struct Caso {
+        const char* sCaso;
+        std::vector<QByteArray> preguntas;   // of one template page
+        const char* sCampo;                  // final name of the field looked at
+        const char* sAbiertas;
+        const char* sSemiabierta;
+    };
+    const Caso aCasos[] = {
+        {"P2 no leído", {Pregunta(Con("p1", "varabiertas", "p1;p2"))}, "P1_1", "P1_1", ""},
+        {"leído en la pregunta siguiente", {Pregunta(Con("a", "varsemiabierta", "p1")), Pregunta(CampoMacroXML("p1", ""))},
+         "A", "", "P1_1"},
+        {"reescrito otra vez", {Pregunta(Con("a", "varabiertas", "b;p1") + CampoMacroXML("b", "")),
+                                Pregunta(CampoMacroXML("p1", ""))}, "A", "B", ""},
+        {"tras una tabla", {sFila, Pregunta(CampoMacroXML("a", "") + Con("b", "varabiertas", "zz;a"))}, "B", "A", ""},
+        {"cuadro del archivo", {sFila, Pregunta(sCuadroUno + Con("b", "varsemiabierta", "a") +
+                                                Con("c", "varabiertas", "a;b").replace("<varsemiabierta></varsemiabierta>",
+                                                                      "<varsemiabierta>a</varsemiabierta>"))},
+         "C", "A;B", "A"},
+        {"sin separar por ~ ni $", {Pregunta(CampoMacroXML("x$y", "") + Con("b", "varabiertas", "x$y;zz"))}, "B", "X$Y", ""},
+    };
+    for (const Caso& k : aCasos) {
+        SCOPED_TRACE(k.sCaso);
+        LiberaRegistros();
+        Est().ListTablasItems.Clear();
+        RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("P1"), tvNumMet));
+        std::vector<std::unique_ptr<TPregunta>> preguntas;
+        QStringList a, b, c;
+        for (const QByteArray& s : k.preguntas) {
+            preguntas.push_back(std::make_unique<TPregunta>(QString(), 0));
+            CargarComponentesPreguntaXML(*preguntas.back(), Nodo(s), a, b, c);
+        }
+        const TVariableQue* v = DameVariable(BuscaVariable(QString::fromLatin1(k.sCampo)));
+        ASSERT_TRUE(v) << b.join(u'|').toStdString();
+        EXPECT_EQ(v->sVarAbiertas, QString::fromLatin1(k.sAbiertas));
+        EXPECT_EQ(v->sVarSemiabierta, QString::fromLatin1(k.sSemiabierta));
+    }
 }
 
 }   // namespace
