@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <zip.h>
@@ -145,6 +146,18 @@ bool Descomprimir(zip_t* z, const QString& sDestinoIn, QString& sRazon, const TL
 {
     std::vector<TEntrada> entradas;
     if (!ComprobarEntradas(z, entradas, sRazon, l)) return false;
+    // Entries of one path (names the limits map alike, "e1/a" and "E1/a"):
+    // the last one is unpacked, as a later entry replaces an earlier one.
+    {
+        QHash<QString, size_t> ultima;
+        for (size_t i = 0; i < entradas.size(); ++i) ultima.insert(entradas[i].sRuta, i);
+        if (size_t(ultima.size()) < entradas.size()) {
+            std::vector<TEntrada> unicas;
+            for (size_t i = 0; i < entradas.size(); ++i)
+                if (ultima.value(entradas[i].sRuta) == i) unicas.push_back(entradas[i]);
+            entradas.swap(unicas);
+        }
+    }
     const QString sDestino = QDir::cleanPath(QDir(sDestinoIn).absolutePath());
     const QString sPadre = QFileInfo(sDestino).absolutePath();
     if (!QDir().mkpath(sPadre)) {

@@ -440,6 +440,25 @@ TEST_F(Transferencia, PaqueteHostilSeRechazaEnteroYUnoSanoSeColocaEnLaCarpetaDel
         << sRazon.toStdString();
     EXPECT_TRUE(QFileInfo::exists(gComun.sCarpetaEstudios + QStringLiteral("/E1/E1.KRM")));
     EXPECT_TRUE(QFileInfo::exists(gComun.sCarpetaEstudios + QStringLiteral("/E1/img/f.png")));
+
+    // Names that differ only in the code's case are one entry: the last one
+    // is unpacked, and the package whole.
+    QFile otro(sTemp + QStringLiteral("/otro"));
+    ASSERT_TRUE(otro.open(QIODevice::WriteOnly));
+    otro.write("otro");
+    otro.close();
+    QDir(gComun.sCarpetaEstudios + QStringLiteral("/E1")).removeRecursively();
+    const QString sRepetidas = sTemp + QStringLiteral("/r.zip");
+    ASSERT_TRUE(EscribirZip(sRepetidas, {{QStringLiteral("E1/EM/E1"), sFic},
+                                         {QStringLiteral("e1/E1"), sFic},
+                                         {QStringLiteral("e1/EM/E1"), otro.fileName()},
+                                         {QStringLiteral("e1/"), sFic}}));
+    ASSERT_TRUE(DescomprimirPaqueteEstudio(sRepetidas, gComun.sCarpetaEstudios, QStringLiteral("E1"), sRazon))
+        << sRazon.toStdString();
+    QFile em(gComun.sCarpetaEstudios + QStringLiteral("/E1/EM/E1"));
+    ASSERT_TRUE(em.open(QIODevice::ReadOnly));
+    EXPECT_EQ(em.readAll(), QByteArray("otro"));
+    EXPECT_TRUE(QFileInfo::exists(gComun.sCarpetaEstudios + QStringLiteral("/E1/E1")));
 }
 
 class Descarga : public Transferencia {
