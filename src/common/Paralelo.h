@@ -1,6 +1,7 @@
 #pragma once
 // Independent pieces of one job spread over the processors.
 #include <functional>
+#include <memory>
 
 // Runs f(k) for every k in [0, nTrozos), on the calling thread and on idle
 // threads of the global pool, and returns once all have run. The caller
@@ -11,3 +12,22 @@ void EnParalelo(int nTrozos, const std::function<void(int)>& f);
 
 // Threads EnParalelo may use at once, the calling one included.
 int HilosParalelo();
+
+// The pieces [0, nTrozos) of a job begun at once, in order, on idle threads
+// of the global pool, while the caller goes on with other work. f must not
+// throw. Before the caller needs piece k it calls Toma(k): true once the
+// piece is done (it waits for one in course); false when no thread had
+// begun it, and then none will: the caller does it its own way. The
+// destructor hands out no more pieces and waits for those in course.
+class TTrozosAnticipados {
+public:
+    TTrozosAnticipados(int nTrozos, std::function<void(int)> f);
+    ~TTrozosAnticipados();
+    TTrozosAnticipados(const TTrozosAnticipados&) = delete;
+    TTrozosAnticipados& operator=(const TTrozosAnticipados&) = delete;
+    bool Toma(int k);
+    struct TEstado;
+
+private:
+    std::shared_ptr<TEstado> p;
+};

@@ -838,9 +838,8 @@ void CargaWidgetsXML(TVariableQue& v, const pugi::xml_node& n, TCaminoXML camino
 
 namespace {
 
-// Lists of fewer fields are read in place; a piece of a read ahead takes
-// at least this many fields.
-constexpr size_t nMinPrevios = 16, nMinTrozoPrevios = 4;
+// Lists of fewer fields are read in place.
+constexpr size_t nMinPrevios = 16;
 
 bool SinWidgets(const TVariableQue& v)
 {
@@ -854,29 +853,28 @@ TWidgetsPreviosXML::TWidgetsPreviosXML(const std::vector<pugi::xml_node>& campos
     : campos(campos), leidos(campos.size())
 {
     if (campos.size() < nMinPrevios || gComun.fLogActivo || HilosParalelo() < 2) return;
-    const size_t nTrozos = std::min(campos.size() / nMinTrozoPrevios, size_t(HilosParalelo()) * 4);
-    EnParalelo(int(nTrozos), [&](int k) {
-        const size_t a = campos.size() * size_t(k) / nTrozos, b = campos.size() * size_t(k + 1) / nTrozos;
-        for (size_t i = a; i < b; ++i) {
-            auto l = std::make_unique<TWidgetsLeidosXML>();
-            gLeidoAntes = l.get();
-            try {
-                l->v = std::make_unique<TVariableQue>(LeerTextoXML(campos[i], "nomvar").toUpper(), tvNoDef);
-                CargaWidgetsXML(*l->v, campos[i], TCaminoXML::Pagina);
-                leidos[i] = std::move(l);
-            } catch (...) {
-                // read again in place, where its failure is raised
-            }
-            gLeidoAntes = nullptr;
+    antes = std::make_unique<TTrozosAnticipados>(int(campos.size()), [this](int k) {
+        const size_t i = size_t(k);
+        auto l = std::make_unique<TWidgetsLeidosXML>();
+        gLeidoAntes = l.get();
+        try {
+            l->v = std::make_unique<TVariableQue>(LeerTextoXML(this->campos[i], "nomvar").toUpper(), tvNoDef);
+            CargaWidgetsXML(*l->v, this->campos[i], TCaminoXML::Pagina);
+            leidos[i] = std::move(l);
+        } catch (...) {
+            // read again in place, where its failure is raised
         }
+        gLeidoAntes = nullptr;
     });
 }
 
-TWidgetsPreviosXML::~TWidgetsPreviosXML() = default;
+// The fields read ahead and not taken (a failure ended the list) go with it.
+TWidgetsPreviosXML::~TWidgetsPreviosXML() { antes.reset(); }
 
 void TWidgetsPreviosXML::Carga(size_t i, TVariableQue& v)
 {
-    const std::unique_ptr<TWidgetsLeidosXML> l = i < leidos.size() ? std::move(leidos[i]) : nullptr;
+    const bool fAntes = antes && antes->Toma(int(i));
+    const std::unique_ptr<TWidgetsLeidosXML> l = fAntes && i < leidos.size() ? std::move(leidos[i]) : nullptr;
     if (!l || l->v->sNomVar != v.sNomVar || !SinWidgets(v)) return CargaWidgetsXML(v, campos[i], TCaminoXML::Pagina);
     TVariableQue& w = *l->v;
     v.nRegla = std::move(w.nRegla);

@@ -3,6 +3,7 @@
 // its default values on the page pass and on the macro road: Flash
 // properties, ruler, shelf, podium, face scale, simple shelf, ranking,
 // display flags, Flash container, slider and help.
+#include "common/Paralelo.h"
 #include "legacy/TablaXML.h"
 
 #include <memory>
@@ -17,8 +18,8 @@ class TVariableQue;
 // nothing.
 void CargaWidgetsXML(TVariableQue& v, const pugi::xml_node& n, TCaminoXML camino);
 
-// The page-pass widget blocks of many fields read at once, ahead of the
-// fields themselves (with logging off). Each field then takes its own with
+// The page-pass widget blocks of many fields read on other threads, ahead
+// of the fields themselves, as the fields are read (with logging off). Each field then takes its own with
 // Carga, as CargaWidgetsXML would read them: the player files are written
 // and the study marked there, in the fields' order. A field whose read
 // ahead failed, or whose name or widgets differ from what it assumed,
@@ -36,4 +37,5 @@ public:
 private:
     const std::vector<pugi::xml_node>& campos;
     std::vector<std::unique_ptr<TWidgetsLeidosXML>> leidos;   // null: read in place
+    std::unique_ptr<TTrozosAnticipados> antes;                 // one piece per field
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -33,6 +35,40 @@ TEST(Paralelo, LaExcepcionDelPrimerTrozo)
     }
     if (HilosParalelo() > 1) {
         EXPECT_EQ(nHechos.load(), 64);
+    }
+}
+
+// Pieces begun ahead: each done once, by a thread (Toma true, its result
+// there to read) or by the caller (Toma false, never by a thread); pieces the
+// caller never asks for are done or left, and none runs after the object.
+TEST(Paralelo, TrozosAnticipadosUnaVezPorAlguno)
+{
+    for (const int n : {0, 1, 50, 400}) {
+        std::vector<std::atomic<int>> veces(static_cast<size_t>(n));
+        std::vector<int> valores(static_cast<size_t>(n), 0);
+        {
+            TTrozosAnticipados t(n, [&](int k) {
+                veces[size_t(k)].fetch_add(1);
+                valores[size_t(k)] = k * 2;
+                if (k % 7 == 3) throw std::runtime_error("ignorada");
+            });
+            for (int k = 0; k < n / 2; ++k) {
+                if (t.Toma(k)) {
+                    EXPECT_EQ(valores[size_t(k)], k * 2) << k;
+                } else {
+                    veces[size_t(k)].fetch_add(1);   // done by the caller
+                }
+            }
+            EXPECT_FALSE(t.Toma(n));
+        }
+        for (int k = 0; k < n; ++k) EXPECT_LE(veces[size_t(k)].load(), 1) << n << ' ' << k;
+        for (int k = 0; k < n / 2; ++k) EXPECT_EQ(veces[size_t(k)].load(), 1) << n << ' ' << k;
+        int nAntes = 0;
+        for (const auto& v : veces) nAntes += v.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        int nDespues = 0;
+        for (const auto& v : veces) nDespues += v.load();
+        EXPECT_EQ(nDespues, nAntes) << n;
     }
 }
 
