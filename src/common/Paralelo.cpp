@@ -40,6 +40,12 @@ struct TReparto {
 
 }   // namespace
 
+void EnSegundoPlano(std::function<void()> f)
+{
+    if (QThreadPool::globalInstance()->maxThreadCount() < 1) return f();
+    QThreadPool::globalInstance()->start(std::move(f));
+}
+
 int HilosParalelo() { return std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, 8); }
 
 void EnParalelo(int nTrozos, const std::function<void(int)>& f)

@@ -13,6 +13,11 @@ void EnParalelo(int nTrozos, const std::function<void(int)>& f);
 // Threads EnParalelo may use at once, the calling one included.
 int HilosParalelo();
 
+// Runs f once on a thread of the global pool, the caller not waiting for it
+// (at once on the caller when the pool has no thread). f must not throw.
+// Frees, off the caller's way, objects other threads made.
+void EnSegundoPlano(std::function<void()> f);
+
 // The pieces [0, nTrozos) of a job begun at once, in order, on idle threads
 // of the global pool, while the caller goes on with other work. f must not
 // throw. Before the caller needs piece k it calls Toma(k): true once the

@@ -12,6 +12,7 @@
 #include "model/TPropsWidget.h"
 
 #include <QDir>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -384,7 +385,14 @@ bool ConDestinoXMLSuper()
 TDocumentoSuper DocumentoAEscribirXMLSuper(const TPropsSuper& s)
 {
     TDocumentoSuper d;
-    if (!NombreValido(s.sNomVar) || !ConDestinoXMLSuper()) return d;
+    if (!NombreValido(s.sNomVar)) return d;
+    if (!ConDestinoXMLSuper()) {
+        // Nowhere to write it: only whether it could be built is told.
+        QString sOferta;
+        d.fOk = std::all_of(s.ilLineas.begin(), s.ilLineas.end(),
+                            [&](const auto& l) { return Oferta(l->oferta, sOferta); });
+        return d;
+    }
     d.fDocumento = true;
     d.fOk = DocumentoXMLSuper(s, d.sXML);
     return d;
@@ -394,16 +402,10 @@ void XMLSuper(const TPropsSuper& s) { XMLSuper(s, DocumentoAEscribirXMLSuper(s))
 
 void XMLSuper(const TPropsSuper& s, const TDocumentoSuper& d)
 {
-    if (!NombreValido(s.sNomVar)) return;
+    if (!EsNombreValido(s.sNomVar)) return;   // told when its document was made
     if (!d.fDocumento) {
-        // Nowhere to write it: only whether it could be built is told.
-        QString sOferta;
-        for (const auto& l : s.ilLineas)
-            if (!Oferta(l->oferta, sOferta)) {
-                EscribirLog(QString(), QStringLiteral("XML : oferta no válida"));
-                return;
-            }
-        Escribe(s.sNomVar, QByteArray());
+        if (d.fOk) Escribe(s.sNomVar, QByteArray());
+        else EscribirLog(QString(), QStringLiteral("XML : oferta no válida"));
         return;
     }
     if (d.fOk)

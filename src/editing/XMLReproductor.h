@@ -31,7 +31,8 @@ QByteArray DocumentoXMLBaldas(const TPropsSuperA& s);
 void XMLMarcas(const TPropsRegla& r);
 void XMLSuper(const TPropsSuper& s);
 // XMLSuper in two halves: the document it writes made first (on any thread;
-// fDocumento false when it writes none), then written.
+// fDocumento false when it has nowhere to go, and then fOk tells whether it
+// could be built), then written.
 struct TDocumentoSuper {
     bool fDocumento = false, fOk = false;
     QByteArray sXML;

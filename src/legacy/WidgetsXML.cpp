@@ -869,14 +869,26 @@ TWidgetsPreviosXML::TWidgetsPreviosXML(const std::vector<pugi::xml_node>& campos
 }
 
 // The fields read ahead and not taken (a failure ended the list) go with it.
-TWidgetsPreviosXML::~TWidgetsPreviosXML() { antes.reset(); }
+// The read-ahead objects are freed on a pool thread: freeing what another
+// thread allocated would make the reader wait on that thread's heap.
+TWidgetsPreviosXML::~TWidgetsPreviosXML()
+{
+    antes.reset();
+    for (auto& l : leidos)
+        if (l) usados.push_back(std::move(l));
+    if (usados.empty()) return;
+    EnSegundoPlano([u = std::make_shared<decltype(usados)>(std::move(usados))] { u->clear(); });
+}
 
 void TWidgetsPreviosXML::Carga(size_t i, TVariableQue& v)
 {
     const bool fAntes = antes && antes->Toma(int(i));
-    const std::unique_ptr<TWidgetsLeidosXML> l = fAntes && i < leidos.size() ? std::move(leidos[i]) : nullptr;
-    if (!l || l->v->sNomVar != v.sNomVar || !SinWidgets(v)) return CargaWidgetsXML(v, campos[i], TCaminoXML::Pagina);
-    TVariableQue& w = *l->v;
+    std::unique_ptr<TWidgetsLeidosXML> p = fAntes && i < leidos.size() ? std::move(leidos[i]) : nullptr;
+    if (!p) return CargaWidgetsXML(v, campos[i], TCaminoXML::Pagina);
+    usados.push_back(std::move(p));
+    TWidgetsLeidosXML& l = *usados.back();
+    if (l.v->sNomVar != v.sNomVar || !SinWidgets(v)) return CargaWidgetsXML(v, campos[i], TCaminoXML::Pagina);
+    TVariableQue& w = *l.v;
     v.nRegla = std::move(w.nRegla);
     v.nSuper = std::move(w.nSuper);
     v.nPodium = std::move(w.nPodium);
@@ -889,9 +901,9 @@ void TWidgetsPreviosXML::Carga(size_t i, TVariableQue& v)
     v.nFotoPanel = w.nFotoPanel;
     v.nScroll = w.nScroll;
     for (int j = 0; j < w.ilRefCod.Count(); ++j) v.ilRefCod.Add(w.ilRefCod.Reemplazar(j, nullptr));
-    if (l->fModificado)
+    if (l.fModificado)
         if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
-    for (const TWidgetsLeidosXML::TArchivo& a : l->archivos) {
+    for (const TWidgetsLeidosXML::TArchivo& a : l.archivos) {
         if (a.fBaldas) XMLBaldas(static_cast<const TPropsSuperA&>(*a.p), a.d.sXML);
         else XMLSuper(static_cast<const TPropsSuper&>(*a.p), a.d);
     }

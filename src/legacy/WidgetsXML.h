@@ -37,5 +37,6 @@ public:
 private:
     const std::vector<pugi::xml_node>& campos;
     std::vector<std::unique_ptr<TWidgetsLeidosXML>> leidos;   // null: read in place
+    std::vector<std::unique_ptr<TWidgetsLeidosXML>> usados;   // emptied, freed on a pool thread
     std::unique_ptr<TTrozosAnticipados> antes;                 // one piece per field
 };

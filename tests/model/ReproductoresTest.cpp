@@ -1,6 +1,7 @@
 // Player parameter strings and player XML files, written out by hand.
 #include "EntornoArchivo.h"
 #include "common/Globales.h"
+#include "common/Log.h"
 #include "persistence/ParametrosReproductor.h"
 #include "model/TVariableQue.h"
 #include "editing/XMLReproductor.h"
@@ -264,6 +265,38 @@ TEST_F(ReproductoresTest, EstantesYPodium)
     XMLPodium(p);
     EXPECT_FALSE(QFile::exists(gComun.sCarpetaEstudios + QStringLiteral("/P8.XML")));
     EXPECT_FALSE(QFile::exists(QStringLiteral("P8.XML")));
+}
+
+// Without a study code the shelf has nowhere to go: the log tells whether its
+// document could be built, by either road to the writer.
+TEST_F(ReproductoresTest, EstanteSinCarpetaSoloSeComprueba)
+{
+    Est().sCodigo.clear();
+    TFormatoTemporal f(u',');
+    gComun.fLogActivo = true;
+    TPropsSuper s;
+    s.sNomVar = QStringLiteral("P6");
+    s.ilLineas.Add(std::make_unique<TLineasSuper>());
+    s.ilLineas[0]->oferta = QStringLiteral("2,5");
+    XMLSuper(s);
+    XMLSuper(s, DocumentoAEscribirXMLSuper(s));
+    s.ilLineas[0]->oferta = QStringLiteral("abc");
+    XMLSuper(s);
+    XMLSuper(s, DocumentoAEscribirXMLSuper(s));
+    s.sNomVar = QStringLiteral("1P");   // no field name: told once
+    XMLSuper(s, DocumentoAEscribirXMLSuper(s));
+    XMLSuper(s);
+    CerrarLog();
+    gComun.fLogActivo = false;
+    QStringList sl;
+    for (const QByteArray& l : carpeta.Leer(QStringLiteral("guarda.log")).split('\n'))
+        if (!l.trimmed().isEmpty()) sl << QString::fromLatin1(l.trimmed()).section(u'\t', 2);
+    const QString sNombre = QStringLiteral("XML: nombre no v") + QChar(0xE1) + QStringLiteral("lido 1P");
+    const QString sSin = QStringLiteral("XML P6: sin carpeta de estudios o c") + QChar(0xF3) + QStringLiteral("digo");
+    EXPECT_EQ(sl, (QStringList{sSin, sSin, QStringLiteral("XML : oferta no v") + QChar(0xE1) + QStringLiteral("lida"),
+                               QStringLiteral("XML : oferta no v") + QChar(0xE1) + QStringLiteral("lida"),
+                               sNombre, sNombre}));
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("P6.XML")));
 }
 
 }   // namespace
