@@ -67,7 +67,7 @@ constexpr std::array<TFuncionDef, 71> aFunciones = {{
     Uno(inttostrsim, INT2STR, mValores & ~mCadena, tvAlf, tcadena),
     Uno(flotostrsim, FLT2STR, mValores & ~mCadena, tvAlf, tcadena),
     Uno(strtointsim, STR2INT, mCadena, tvNumMet, treal), Uno(strtoflosim, STR2FLT, mCadena, tvNumMet, treal),
-    Uno(md5sim, VMD5, mCadena, tvAlf, tcadena),
+    Uno(md5sim, VMD5, mCadena, tvNumMet, tcadena),
 
     Dos(powersim, RPOWER), Dos(redonsim, REDON), Dos(raiznsim, RAIZN), Dos(cambescsim, CAMBESC),
     Dos(anyosim, ANYOS), Dos(mesesim, MESES), Dos(diasim, DIAS), Dos(horasim, HORAS), Dos(minutosim, MINUT),

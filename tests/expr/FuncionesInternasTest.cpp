@@ -96,6 +96,11 @@ TEST_F(FuncionesInternas, CodigoEmitido)
                         {FIN, nulo_, nulo_, nulo_}});
     EXPECT_EQ(comp.CodComp().RegistrosTemporales().at(0).tipo, tvCatNom);
 
+    // VALOR.MD5 gives a text but keeps it in a number temporary.
+    Compila(comp, "P5:=VALOR.MD5(P5);");
+    ASSERT_FALSE(comp.mal);
+    EXPECT_EQ(comp.CodComp().RegistrosTemporales().at(0).tipo, tvNumMet);
+
     // A test jumps like a comparison.
     Compila(comp, "RESULT:=SUBCADENA(P5;'abc');");
     EsperaCodigo(comp, {{SUBCAD, P5_, ArgCadena(0), ArgEtiqueta(5)},
