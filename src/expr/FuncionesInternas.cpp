@@ -240,7 +240,8 @@ TCompExpAri::TOperando TCompExpAri::FuncionInterna()
         std::vector<TOperando> l;
         const TipoObj t = ListaVariables(l);
         Acepta(cierrapar, 40);
-        if (l.size() != 1 || t == terror) return res;
+        if (l.size() != 1) return res;
+        // MENCIONES names what it refuses, a name that did not resolve too.
         if (!Admite(f->m1, t)) {
             if (f->cod == MENCIO) MarcaError(72);
             return res;

@@ -53,6 +53,7 @@ TEST_F(FuncionesInternas, TiposYErroresPorFamilia)
         {"RESULT:=ACUMULADO(P1;P2);", {}, true, terror},
         {"RESULT:=INDEFINIDA(B);", {}, true, terror},     // a condition has no value
         {"RESULT:=MENCIONES(P1);", {72}, true, terror},
+        {"RESULT:=MENCIONES(ZZ);", {72, 72}, true, terror},   // the unknown name, then the refused type
         {"RESULT:=MENCIONES(P3)=2;", {}, false, tboolean},
         {"RESULT:=LAST(P1);", {}, true, terror},
         {"RESULT:=CARACTERES(P5);", {}, false, tinteger},
