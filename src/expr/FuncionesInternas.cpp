@@ -67,7 +67,7 @@ constexpr std::array<TFuncionDef, 71> aFunciones = {{
     Uno(inttostrsim, INT2STR, mValores & ~mCadena, tvAlf, tcadena),
     Uno(flotostrsim, FLT2STR, mValores & ~mCadena, tvAlf, tcadena),
     Uno(strtointsim, STR2INT, mCadena, tvNumMet, treal), Uno(strtoflosim, STR2FLT, mCadena, tvNumMet, treal),
-    Uno(md5sim, VMD5, mCadena, tvAlf, tcadena),
+    Uno(md5sim, VMD5, mCadena, tvNumMet, tcadena),
 
     Dos(powersim, RPOWER), Dos(redonsim, REDON), Dos(raiznsim, RAIZN), Dos(cambescsim, CAMBESC),
     Dos(anyosim, ANYOS), Dos(mesesim, MESES), Dos(diasim, DIAS), Dos(horasim, HORAS), Dos(minutosim, MINUT),
@@ -240,7 +240,8 @@ TCompExpAri::TOperando TCompExpAri::FuncionInterna()
         std::vector<TOperando> l;
         const TipoObj t = ListaVariables(l);
         Acepta(cierrapar, 40);
-        if (l.size() != 1 || t == terror) return res;
+        if (l.size() != 1) return res;
+        // MENCIONES names what it refuses, a name that did not resolve too.
         if (!Admite(f->m1, t)) {
             if (f->cod == MENCIO) MarcaError(72);
             return res;

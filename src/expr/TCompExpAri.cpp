@@ -551,6 +551,7 @@ TCompExpAri::TOperando TCompExpAri::FactorParentesis()
         CompruebaSimbolo(ConjuntoRecuperacion(26), 66, 26);
     } else if (previo == iigual || previo == ddistinto) {
         // After == and != one value in brackets is a list of one.
+        if (fLisVar) MarcaError(101);
         if (!EsElementoLista(x.tipo)) MarcaError(107);
         CodigoComp->InsVarExp(x.a);
         fFinLisVar = true;

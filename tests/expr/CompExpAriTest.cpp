@@ -68,6 +68,7 @@ TEST_F(CompExpAri, ResultadoYMensajes)
         {"RESULT:=P1>1_5;", {106}, true, terror},
         {"RESULT:=(P1=1;2);", {107}, true, tboolean},
         {"RESULT:=P1=(1;(2;3));", {101}, true, tboolean},
+        {"RESULT:=P1=(1;P3==(2));", {101, 107}, true, tvacio},   // a list of one inside a list
         // conditions have no value, values no exits
         {"RESULT:=P1 Y P2=1;", {94}, true, terror},
         {"RESULT:=P2=1 O N1;", {95}, true, terror},

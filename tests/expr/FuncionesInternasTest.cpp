@@ -53,6 +53,7 @@ TEST_F(FuncionesInternas, TiposYErroresPorFamilia)
         {"RESULT:=ACUMULADO(P1;P2);", {}, true, terror},
         {"RESULT:=INDEFINIDA(B);", {}, true, terror},     // a condition has no value
         {"RESULT:=MENCIONES(P1);", {72}, true, terror},
+        {"RESULT:=MENCIONES(ZZ);", {72, 72}, true, terror},   // the unknown name, then the refused type
         {"RESULT:=MENCIONES(P3)=2;", {}, false, tboolean},
         {"RESULT:=LAST(P1);", {}, true, terror},
         {"RESULT:=CARACTERES(P5);", {}, false, tinteger},
@@ -95,6 +96,11 @@ TEST_F(FuncionesInternas, CodigoEmitido)
                         {RASIG, ArgEntero(1), nulo_, RESULT_},
                         {FIN, nulo_, nulo_, nulo_}});
     EXPECT_EQ(comp.CodComp().RegistrosTemporales().at(0).tipo, tvCatNom);
+
+    // VALOR.MD5 gives a text but keeps it in a number temporary.
+    Compila(comp, "P5:=VALOR.MD5(P5);");
+    ASSERT_FALSE(comp.mal);
+    EXPECT_EQ(comp.CodComp().RegistrosTemporales().at(0).tipo, tvNumMet);
 
     // A test jumps like a comparison.
     Compila(comp, "RESULT:=SUBCADENA(P5;'abc');");
