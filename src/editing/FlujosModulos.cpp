@@ -1,5 +1,6 @@
 #include "editing/FlujosModulos.h"
 
+#include "common/Misc.h"
 #include "editing/Codigos.h"
 #include "model/EstudioActual.h"
 #include "editing/Nombres.h"
@@ -350,7 +351,7 @@ QStringList DameVariablesExpresion(const QString& sTexto)
     QStringList sl;
     QSet<QString> vistos;
     auto anyade = [&](const QString& s) {
-        const QString sClave = s.toCaseFolded();
+        const QString sClave = MayusculasAscii(s);
         if (vistos.contains(sClave)) return;
         vistos.insert(sClave);
         sl << s;

@@ -88,9 +88,8 @@ void NuevoEncabezadoPie(int nTipo, const QString& sNombre, int nAlto)
     TEstudioQue* e = DameEstudio();
     if (!e || (nTipo != -1 && nTipo != -2)) return;
     auto q = std::make_unique<TPregunta>(sNombre, nTipo);
-    // The header and footer take an id of their own, so that the next page or
-    // question does not get the same one.
-    q->ID = e->ID++;
+    // The study's running id, not advanced: the next page or question shares it.
+    q->ID = e->ID;
     q->nPreg = 1;
     q->nPag = nTipo;
     q->PosX = 0;
@@ -251,7 +250,7 @@ void MuevePregunta(int a, int q, int b, int p)
             if (d >= fin) {
                 --fin;
                 --l->NumPreg;
-            } else if (d < ini) {   // before the list; behind its first question it stays in
+            } else if (d < ini || (p == 0 && d == ini)) {   // before the list; behind its first question it stays in
                 ++ini;
                 --l->NumPreg;
             }

@@ -1,3 +1,4 @@
+#include "common/Misc.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
@@ -74,7 +75,7 @@ void TEstudioQue::ActNomClases(const QStringList& slNomAnt, const QStringList& s
         bool fCambia = false;
         for (QString& s : sl) {
             for (qsizetype k = 0; k < slNomAnt.size() && k < slNomNew.size(); ++k)
-                if (s.compare(slNomAnt[k], Qt::CaseInsensitive) == 0) {
+                if (MismoNombre(s, slNomAnt[k])) {
                     s = slNomNew[k];
                     fCambia = true;
                     break;

@@ -235,6 +235,9 @@ TEST_F(Flujos, Lookups)
     const QStringList sl = DameVariablesExpresion(QStringLiteral("P1=1 Y p1<3 O \"P2\"=\"ZZ\" O P2=1"));
     EXPECT_EQ(sl, QStringList({QStringLiteral("P1"), QStringLiteral("P2")}));
     EXPECT_TRUE(DameVariablesExpresion(QString()).isEmpty());
+    // Only ASCII letters fold: an accented capital and its small letter differ.
+    NuevaVariable(U("ñU"), tvCatNom, true);
+    EXPECT_EQ(DameVariablesExpresion(U("ÑU=1 O \"ñU\"=\"x\"")), QStringList({U("ÑU"), U("ñU")}));
 
     EXPECT_EQ(SiguienteNumVariable(), 1);
     NuevaPregunta(1, QStringLiteral("Q1"));

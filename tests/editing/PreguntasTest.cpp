@@ -49,7 +49,7 @@ TEST_F(Preguntas, NewQuestionGeometryAndCounters)
     EXPECT_EQ(NumPreguntasTotal(), 2);
 }
 
-TEST_F(Preguntas, HeaderAndFooterTakeAnIdOfTheirOwn)
+TEST_F(Preguntas, HeaderAndFooterShareTheRunningId)
 {
     NuevoEncabezadoPie(-1, QStringLiteral("encabezado"), 15);
     NuevoEncabezadoPie(-2, QStringLiteral("pie"), 15);
@@ -61,10 +61,13 @@ TEST_F(Preguntas, HeaderAndFooterTakeAnIdOfTheirOwn)
     EXPECT_EQ(DameEncabezadoPie(-2)->sNombre, QStringLiteral("Pie"));
     EXPECT_EQ(DamePregunta(-3, 1), nullptr);
     EXPECT_EQ(DameEncabezadoPie(0), nullptr);
+    const int nId = Est().ID;
+    EXPECT_EQ(e->ID, nId);
+    EXPECT_EQ(DameEncabezadoPie(-2)->ID, nId);
     NuevaPregunta(1, QStringLiteral("Q"));
     AnyadePagina(QStringLiteral("P"));
-    QSet<int> ids{DamePagina(1)->ID, e->ID, DameEncabezadoPie(-2)->ID, DamePregunta(1, 1)->ID, DamePagina(2)->ID};
-    EXPECT_EQ(ids.size(), 5);
+    EXPECT_EQ(DamePregunta(1, 1)->ID, nId);
+    EXPECT_EQ(DamePagina(2)->ID, nId + 1);
     EXPECT_EQ(NumPreguntasTotal(), 1);
 }
 
@@ -183,4 +186,15 @@ TEST_F(Preguntas, MoveToAnotherPage)
     MuevePregunta(1, 1, 2, 9);
     MuevePregunta(1, 2, 2, 0);
     EXPECT_EQ(Orden(1), QStringLiteral("1"));
+}
+
+TEST_F(Preguntas, MovedToTheFrontOfAListStartingItsPageLeavesIt)
+{
+    // Page 2 holds the questions 2 to 5 and starts the list 2..4.
+    Disposicion(2, 4, 2, 4);
+    MuevePregunta(2, 2, 2, 0);
+    EXPECT_EQ(Orden(2), QStringLiteral("3,2,4,5"));
+    EXPECT_EQ(Lista().nPregIni, 3);
+    EXPECT_EQ(Lista().nPregFin, 4);
+    EXPECT_EQ(Lista().NumPreg, 2);
 }

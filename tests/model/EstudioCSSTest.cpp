@@ -95,8 +95,12 @@ TEST_F(EstudioCSS, RenombrarClasesEnTodasLasListas)
     pTextoCab->sClase = QStringLiteral("rojo");
     Est().ClaseTIFil = QStringLiteral("a rojo");
     Est().ClaseVar = QStringLiteral("sin  cambio");
+    Est().ClaseTIPre = QString::fromUtf8("ÑANDÚ");
     Est().fModificado = false;
-    Est().ActNomClases(QStringList{QStringLiteral("rojo")}, QStringList{QStringLiteral("granate")});
+    // Only the case of ASCII letters is ignored.
+    Est().ActNomClases(QStringList{QStringLiteral("rojo"), QString::fromUtf8("ñandú")},
+                       QStringList{QStringLiteral("granate"), QStringLiteral("ave")});
+    EXPECT_EQ(Est().ClaseTIPre, QString::fromUtf8("ÑANDÚ"));
     EXPECT_EQ(pTexto->sClase, QLatin1String("negrita granate"));
     EXPECT_EQ(pCampo->sClase, QLatin1String("rojizo"));
     EXPECT_EQ(pTabla->sClasePie, QLatin1String("granate x"));
