@@ -1,7 +1,9 @@
 #include "editing/InstanciaModulo.h"
 
 #include "common/Mensajes.h"
+#include "common/Config.h"
 #include "common/Misc.h"
+#include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "editing/Codigos.h"
 #include "editing/Componentes.h"
@@ -28,9 +30,27 @@ namespace {
 
 QString Num(int n) { return QString::number(n); }
 
+// The interface language code (setting idiomas.idioma), "es" when empty.
+QString IdiomaInterfaz()
+{
+    QString s;
+    try {
+        s = LeerConfigSiExiste(QStringLiteral("idiomas"), QStringLiteral("idioma"));
+    } catch (...) {
+    }
+    return s.isEmpty() ? QStringLiteral("es") : s;
+}
+
+// The entity's references hold their conditions in the interface language's
+// operator words; the copies take the Spanish ones.
 void CopiaReferencias(const TListaPropia<TTXTRefer>& de, TListaPropia<TTXTRefer>& a)
 {
-    for (const auto& r : de) a.Add(CopiaReferencia(*r));
+    const QString sInterfaz = IdiomaInterfaz();
+    for (const auto& r : de) {
+        auto n = CopiaReferencia(*r);
+        n->Condicion = TraducirOperadores(r->Condicion, sInterfaz, QStringLiteral("es"));
+        a.Add(std::move(n));
+    }
 }
 
 // A condition holder compiled as on entry without marking the study modified.

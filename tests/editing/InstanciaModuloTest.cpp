@@ -2,6 +2,7 @@
 // height follows the separation, the outcome buttons jump where they should,
 // and an entity that cannot be built leaves the study alone.
 #include "EntornoEdicion.h"
+#include "common/Config.h"
 #include "editing/FlujosModulos.h"
 #include "editing/InstanciaModulo.h"
 #include "model/TEstudioQue.h"
@@ -78,6 +79,39 @@ TEST_F(Modulos, DosVecesDaLoMismo)
     const TVariableQue* bm2 = DameVariable(BuscaVariable(U("BM2")));
     EXPECT_GE(bm2->PosY, bm1->PosY + bm1->LongY);
     EXPECT_LE(bm2->PosY + bm2->LongY, 100);
+}
+
+TEST_F(Modulos, ReferenciasCopiadasConOperadoresEnCastellano)
+{
+    ASSERT_TRUE(EscribirConfig(U("idiomas"), U("idioma"), U("en")));
+    auto referencia = [](TListaPropia<TTXTRefer>& l, const char* sCondicion) {
+        auto r = std::make_unique<TTXTRefer>();
+        r->Referencia = U("COD(A1)");
+        r->Condicion = U(sCondicion);
+        l.Add(std::move(r));
+    };
+    referencia(ent->ListModulos[0]->ilReferPre, "A1=1 AND NOT A2=2");
+    referencia(ent->ListModulos[0]->ilReferCod, "A1=1 OR A3=1");
+    referencia(ent->ilRefer, "A4=1 AND \"AND\"=A4");
+    ASSERT_TRUE(InstanciaModulo(*ent));
+
+    const TVariableQue* bm1 = DameVariable(BuscaVariable(U("BM1")));
+    ASSERT_EQ(bm1->ilRefCod.Count(), 1);
+    EXPECT_EQ(bm1->ilRefCod[0]->Condicion, U("A1=1 O A3=1"));
+    EXPECT_EQ(bm1->ilRefCod[0]->Referencia, U("COD(A1)"));
+    const TTexto* t = nullptr;
+    for (int p = 1; p <= NumPaginas(); ++p)
+        if (DamePagina(p)->sEntidad == U("ENT"))
+            for (const auto& x : DamePregunta(p, 1)->ListText)
+                if (x->sModulo == U("M1")) t = x.get();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->ilReferencias.Count(), 1);
+    EXPECT_EQ(t->ilReferencias[0]->Condicion, U("A1=1 Y NO A2=2"));
+    const TVariableQue* fin = DameVariable(BuscaVariable(U("ENTFIN")));
+    ASSERT_EQ(fin->ilRefCod.Count(), 1);
+    EXPECT_EQ(fin->ilRefCod[0]->Condicion, U("A4=1 Y \"AND\"=A4"));
+    // The entity keeps its own words.
+    EXPECT_EQ(ent->ilRefer[0]->Condicion, U("A4=1 AND \"AND\"=A4"));
 }
 
 TEST_F(Modulos, UltimoCampoSigueAFinalizar)
