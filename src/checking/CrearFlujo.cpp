@@ -271,13 +271,6 @@ void TConstructorFlujo::Componentes(int p, TPregunta& q)
             Orden(q);
         }
     }
-    if (semi.fAbierto) {
-        // The members not shown in this question become elements of their own.
-        AvisoFlujo(Tr("El grupo semiabierto de la variable %1 no muestra en su pregunta todas las variables que "
-                      "nombra; se cierra al final de la pregunta.")
-                       .arg(semi.sPadre));
-        CierraSemi();
-    }
     if (nCont == 0) {
         AnyadeP(p, q);
         Orden(q);
@@ -361,6 +354,14 @@ void TConstructorFlujo::Construye(json::object& doc)
             e.CrearCadEspeciales(p);
         }
         ProgresoInc();
+    }
+    if (semi.fAbierto) {
+        // A group whose last named member is never shown keeps its fields:
+        // it closes after the last page.
+        AvisoFlujo(Tr("El grupo semiabierto de la variable %1 no muestra todas las variables que nombra; se cierra "
+                      "al final del flujo.")
+                       .arg(semi.sPadre));
+        CierraSemi();
     }
     EncabezadoPie();
 

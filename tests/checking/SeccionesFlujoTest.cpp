@@ -308,9 +308,9 @@ TEST_F(SeccionesFlujo, NumeracionOrdenYEntidades)
     EXPECT_EQ(f[7].at("flujo"), json::value(0));
 }
 
-// A group whose last named member is not shown in its question closes at the
-// end of that question; later members stand alone.
-TEST_F(SeccionesFlujo, SemiabiertaSinCerrar)
+// A group stays open over later questions until its last named member is
+// shown; fields in between that it does not name stand alone before it.
+TEST_F(SeccionesFlujo, SemiabiertaSeCierraEnOtraPregunta)
 {
     TPregunta& q1 = Preg("Q1");
     Var("A", q1).sVarAbiertas = U("B;C");
@@ -320,13 +320,37 @@ TEST_F(SeccionesFlujo, SemiabiertaSinCerrar)
     Var("C", q2);
     json::object doc = Flujo(true);
     const json::array& f = Elementos(doc);
-    ASSERT_EQ(f.size(), 3u);
+    ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(f[0].at("tipo"), json::value("V"));
     EXPECT_EQ(f[0].at("nom"), json::value("X"));
     EXPECT_EQ(f[1].at("tipo"), json::value("M"));
-    EXPECT_EQ(f[1].at("vars").as_array().size(), 2u);
-    EXPECT_EQ(f[2].at("nom"), json::value("C"));
-    EXPECT_EQ(f[2].at("tipo"), json::value("V"));
+    EXPECT_EQ(f[1].at("preg"), json::value(1));
+    const json::array& vars = f[1].at("vars").as_array();
+    ASSERT_EQ(vars.size(), 3u);
+    EXPECT_EQ(vars[2].at("nom"), json::value("C"));
+    EXPECT_TRUE(Est().slWarnings.isEmpty());
+}
+
+// A group whose last named member is never shown takes the members shown on
+// later pages and is kept, closed after the last page.
+TEST_F(SeccionesFlujo, SemiabiertaSinCerrar)
+{
+    TPregunta& q1 = Preg("Q1");
+    Var("A", q1).sVarAbiertas = U("B;D;C");
+    Var("B", q1);
+    TPregunta& q2 = Preg("Q2", 2);
+    Var("D", q2);
+    Var("Y", q2);
+    json::object doc = Flujo(true);
+    const json::array& f = Elementos(doc);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].at("nom"), json::value("Y"));
+    EXPECT_EQ(f[0].at("pag"), json::value(2));
+    EXPECT_EQ(f[1].at("tipo"), json::value("M"));
+    EXPECT_EQ(f[1].at("pag"), json::value(1));
+    const json::array& vars = f[1].at("vars").as_array();
+    ASSERT_EQ(vars.size(), 3u);
+    EXPECT_EQ(vars[2].at("nom"), json::value("D"));
     ASSERT_EQ(Est().slWarnings.size(), 1);
     EXPECT_TRUE(Est().slWarnings[0].contains(U("variable A "))) << Est().slWarnings[0].toStdString();
 }
