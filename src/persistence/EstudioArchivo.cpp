@@ -708,7 +708,7 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
 
     GuardarUsosExpresiones(*this, doc);
     if (gListas.slDestinosBotones && !gListas.slDestinosBotones->isEmpty()) {
-        LogEstudio(QStringLiteral("Guarda varsnav"));
+        LogEstudio(QStringLiteral("Guarda navegador a var"));
         doc["varsnav"] = JSONVarsNav();
     }
     GuardarVarsGPS(*this, doc);

@@ -278,12 +278,17 @@ TEST_F(EstudioArchivo, LogsEnLaCarpetaDelEstudio)
 {
     carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"depurar":{"activalogs":"1"}})");
     EscribirTexto(Carpeta() + QStringLiteral("guarda.log"), "antiguo\r\n");
+    // A button to a field gives the section of navigation targets.
+    NuevoEncabezadoPie(-1, QStringLiteral("Cab"), 10);
+    NuevoTexto(1, -1, QStringLiteral("#BTN|Ir|ESTADO#"));
     ASSERT_TRUE(Est().Guardar(Krm()));
+    ASSERT_TRUE(LeerDoc(Krm()).contains("varsnav"));
     ASSERT_TRUE(Abrir(Krm()));
     CerrarLog();
     const QByteArray guarda = Leer(Carpeta() + QStringLiteral("guarda.log"));
     EXPECT_FALSE(guarda.contains("antiguo"));
-    for (const char* s : {"Comienza el guardado", "Guarda config", "Guarda idiomas", "Guarda versiones", "Fin guardado"})
+    for (const char* s : {"Comienza el guardado", "Guarda config", "Guarda idiomas", "Guarda navegador a var",
+                          "Guarda versiones", "Fin guardado"})
         EXPECT_TRUE(guarda.contains(s)) << s;
     const QByteArray carga = Leer(Carpeta() + QStringLiteral("carga.log"));
     for (const char* s : {"Comienza la lectura", "Carga opc estudio", "Carga config", "Carga observaciones", "fin cargar"})
