@@ -508,7 +508,7 @@ void LeeVersiones(TEstudioQue& e, const json::object& doc)
         ultima = &v->get_array().back().get_object();
     if (ultima) {
         nueva->guid = JLeeTexto(*ultima, "guid");
-        nueva->version = int(JLeeEntero(*ultima, v->is_object() ? "version" : "id"));
+        nueva->version = int(JLeeEntero(*ultima, "id"));
     }
     e.ListVersiones.Add(std::move(nueva));
 }
@@ -708,7 +708,7 @@ bool TEstudioQue::Guardar(const QString& sNomFich)
 
     GuardarUsosExpresiones(*this, doc);
     if (gListas.slDestinosBotones && !gListas.slDestinosBotones->isEmpty()) {
-        LogEstudio(QStringLiteral("Guarda varsnav"));
+        LogEstudio(QStringLiteral("Guarda navegador a var"));
         doc["varsnav"] = JSONVarsNav();
     }
     GuardarVarsGPS(*this, doc);

@@ -278,12 +278,17 @@ TEST_F(EstudioArchivo, LogsEnLaCarpetaDelEstudio)
 {
     carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"depurar":{"activalogs":"1"}})");
     EscribirTexto(Carpeta() + QStringLiteral("guarda.log"), "antiguo\r\n");
+    // A button to a field gives the section of navigation targets.
+    NuevoEncabezadoPie(-1, QStringLiteral("Cab"), 10);
+    NuevoTexto(1, -1, QStringLiteral("#BTN|Ir|ESTADO#"));
     ASSERT_TRUE(Est().Guardar(Krm()));
+    ASSERT_TRUE(LeerDoc(Krm()).contains("varsnav"));
     ASSERT_TRUE(Abrir(Krm()));
     CerrarLog();
     const QByteArray guarda = Leer(Carpeta() + QStringLiteral("guarda.log"));
     EXPECT_FALSE(guarda.contains("antiguo"));
-    for (const char* s : {"Comienza el guardado", "Guarda config", "Guarda idiomas", "Guarda versiones", "Fin guardado"})
+    for (const char* s : {"Comienza el guardado", "Guarda config", "Guarda idiomas", "Guarda navegador a var",
+                          "Guarda versiones", "Fin guardado"})
         EXPECT_TRUE(guarda.contains(s)) << s;
     const QByteArray carga = Leer(Carpeta() + QStringLiteral("carga.log"));
     for (const char* s : {"Comienza la lectura", "Carga opc estudio", "Carga config", "Carga observaciones", "fin cargar"})
@@ -394,6 +399,37 @@ TEST_F(EstudioArchivo, ElFicheroMinimoSeLeeYSuUltimaVersion)
     EXPECT_EQ(e.ListVersiones[0]->guid, QStringLiteral("{B}"));
     EXPECT_EQ(gArchivo.nZoom, 6);   // absent zoom
     ASSERT_EQ(e.ListIdiomas.Count(), 1);
+}
+
+// The entry a load keeps: the last of an array, or the one object, each by
+// its "id"; an empty array keeps an empty entry.
+TEST_F(EstudioArchivo, EntradaDeVersionLeidaSegunSuForma)
+{
+    const QByteArray base = Leer(RutaDatosPrueba(QStringLiteral("krm/minimo.krm")));
+    const QByteArray sVersiones = R"("versiones":[{"id":1,"guid":"{A}","vars":[]},{"id":3,"guid":"{B}","vars":[]}])";
+    ASSERT_TRUE(base.contains(sVersiones));
+    struct Caso {
+        const char* sNombre;
+        const char* sVersiones;
+        int nVersion;
+        const char* sGuid;
+    };
+    const Caso casos[] = {
+        {"objeto", R"("versiones":{"id":4,"guid":"{C}","vars":[]})", 4, "{C}"},
+        {"objeto sin id", R"("versiones":{"version":4,"guid":"{C}"})", 0, "{C}"},
+        {"lista vacia", R"("versiones":[])", 0, ""},
+        {"lista", sVersiones.constData(), 3, "{B}"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sNombre);
+        QByteArray texto = base;
+        EscribirTexto(Krm(), texto.replace(sVersiones, c.sVersiones));
+        ASSERT_TRUE(Abrir(Krm()));
+        const TEstudioQue& e = *DameEstudio();
+        ASSERT_EQ(e.ListVersiones.Count(), 1);
+        EXPECT_EQ(e.ListVersiones[0]->version, c.nVersion);
+        EXPECT_EQ(e.ListVersiones[0]->guid, QString::fromLatin1(c.sGuid));
+    }
 }
 
 // Builds up to 1527 have their style names updated and are told so.
