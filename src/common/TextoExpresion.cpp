@@ -404,6 +404,15 @@ bool EsExtensionExterna(const QFileInfo& fi)
     return extensiones.contains(fi.suffix().toLower());
 }
 
+// A study's list names its web and document files by a kind anywhere in the
+// upper-cased name ("LOGO.PNG.BAK", "DATOS.JSON"), not only as extension.
+bool NombreArchivoExterno(const QString& sNombre)
+{
+    static const char* const tipos[] = {"PNG", "ICO", "CSS", "JS", "TTF", "WOFF", "EOT", "PDF", "HTM", "OTF"};
+    const QString s = sNombre.toUpper();
+    return std::any_of(std::begin(tipos), std::end(tipos), [&s](const char* t) { return s.contains(QLatin1String(t)); });
+}
+
 // Copies sOrigen into the folder under its own name unless a file has it.
 void CopiaExterno(const QString& sOrigen, const QDir& destino)
 {
@@ -424,7 +433,7 @@ void CopiarArchivosExternos(const QString& sLista, const QString& sCarpeta, cons
     const QDir destino(ConBarrasNormales(sCarpeta));
     for (const QString& sEntrada : sLista.split(QLatin1Char('*'), Qt::SkipEmptyParts)) {
         const QString sNombre = ConBarrasNormales(sEntrada).section(QLatin1Char('/'), -1);
-        if (!EsNombreArchivoPlano(sNombre) || !EsExtensionExterna(QFileInfo(sNombre))) continue;
+        if (!EsNombreArchivoPlano(sNombre) || !NombreArchivoExterno(sNombre)) continue;
         for (const QString& sOrigen : slOrigenes) {
             const QDir origen(ConBarrasNormales(sOrigen));
             if (origen == destino) continue;

@@ -24,8 +24,8 @@ QString RetornaTextoCodigoCitado(int nVar, int nCod);
 QString CitarTextoCodigo(const QString& sEtiqueta);
 QString ConvertirEnlacesLightbox(const QString& sHtml);
 QString LeerCSSRwd();
-// Copies the '*'-separated files of a study's list whose extension is a web
-// or document type into the folder, never overwriting. The list comes from a
+// Copies the '*'-separated files of a study's list whose name holds a web or
+// document type (PNG, CSS, JS, PDF, HTM …) into the folder, never overwriting. The list comes from a
 // study file, so only each entry's bare file name counts, looked up in the
 // study's own folders slOrigenes; nothing else on the machine is read.
 void CopiarArchivosExternos(const QString& sLista, const QString& sCarpeta, const QStringList& slOrigenes);

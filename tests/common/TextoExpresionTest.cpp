@@ -288,19 +288,22 @@ TEST(TextoExpresion, LeerCSSRwd)
     EXPECT_EQ(LeerCSSRwd(), u("a {   b: 1; }"));
 }
 
-TEST(TextoExpresion, CopiarArchivosExternosPorExtensionDesdeLasCarpetasDelEstudio)
+TEST(TextoExpresion, CopiarArchivosExternosPorTipoEnElNombreDesdeLasCarpetasDelEstudio)
 {
     TCarpetaProgramaTemporal programa;
-    for (const char* s : {"o/estilo.CSS", "o/app.js", "o/secrets.json", "o/fuente.woff2", "o/notas.txt", "o/doc.pdf",
-                          "ant/viejo.css"})
+    for (const char* s : {"o/estilo.CSS", "o/app.js", "o/datos.json", "o/fuente.woff2", "o/notas.txt", "o/doc.pdf",
+                          "o/logo.png.bak", "o/pngfoto.txt", "ant/viejo.css"})
         programa.Escribir(u(s), "nuevo");
     programa.Escribir(u("d/doc.pdf"), "antiguo");
-    // Older files list full paths: only the bare name counts.
-    const QString sLista = u("C:\\web\\estilo.CSS*app.js*secrets.json*/x/fuente.woff2*notas.txt*doc.pdf*falta.png*viejo.css");
+    // Older files list full paths: only the bare name counts. The type may
+    // stand anywhere in the name, not only as its extension.
+    const QString sLista = u("C:\\web\\estilo.CSS*app.js*datos.json*/x/fuente.woff2*notas.txt*doc.pdf*falta.png*viejo.css*"
+                             "logo.png.bak*pngfoto.txt");
     TRegistroMensajes registro;
     CopiarArchivosExternos(sLista, programa.Ruta() + u("d\\"), {programa.Ruta() + u("o"), programa.Ruta() + u("ant/")});
     const QStringList copiados = QDir(programa.Ruta() + u("d")).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(copiados, QStringList({"app.js", "doc.pdf", "estilo.CSS", "fuente.woff2", "viejo.css"}));
+    EXPECT_EQ(copiados, QStringList({"app.js", "datos.json", "doc.pdf", "estilo.CSS", "fuente.woff2", "logo.png.bak",
+                                     "pngfoto.txt", "viejo.css"}));
     EXPECT_EQ(programa.Leer(u("d/doc.pdf")), QByteArray("antiguo"));   // never overwritten
     EXPECT_TRUE(registro.mensajes.isEmpty());
 }

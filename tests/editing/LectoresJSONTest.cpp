@@ -4,6 +4,9 @@
 #include "EntornoEdicion.h"
 #include "common/JsonUtil.h"
 #include "editing/Codigos.h"
+#include "editing/Controles.h"
+#include "editing/FlujosModulos.h"
+#include "editing/Preguntas.h"
 #include "editing/ImportaPreguntas.h"
 #include "editing/LectoresJSON.h"
 #include "editing/RenombraPegadas.h"
@@ -210,6 +213,67 @@ TEST_F(Lectores, RenombraLaLogicaPegada)
     EXPECT_EQ(b->nHTML5->sParams, U(R"([{"varorigen":"P2_1"},{"varsdestino":"P1_1#P3#P9"}])"));
     // The first paste's fields were not pasted this time.
     EXPECT_EQ(DameVariable(BuscaVariable(U("P2")))->Saltos.Count(), 0);
+}
+
+// Codes, controls, open-text links and the item table of the field's question
+// follow the pasted names; a field that was not pasted keeps its logic.
+TEST_F(Lectores, RenombraCodigosControlesYTablaPegados)
+{
+    Campo("P1_1");
+    TVariableQue& b = Campo("P2_1");
+    TVariableQue& otro = Campo("P3");
+    const int nB = b.nNumVar;
+    NuevoCodigo(nB, U("Uno"), U("1"), U("P1=1"));
+    NuevoCodigo(nB, U("Dos"), U("2"), U("P3=1"));
+    (*b.Codigos)[0]->sVarAbierta = U("p1");   // as pasted: the old sibling's name
+    NuevoControl(nB, U("P1>2"), nAccionNoAdmitir, U("aviso"), false);
+    b.sVarSemiabierta = U("P1");
+    b.sVarAbiertas = U("P1;OTRA");
+    otro.Habil = std::make_unique<TExpComp>();
+    otro.Habil->sCondicion = U("P1=1");
+
+    TTablaitems* t = NuevaTablaItems();
+    DamePregunta(b.nPag, b.nPreg)->nTitems = t->nTablaitems;
+    auto salto = [&](const char* sDestino, const char* sCond) {
+        auto s = std::make_unique<TSaltoQue>();
+        s->sNomVar = U(sDestino);
+        s->sCondicion = U(sCond);
+        t->Saltos.Add(std::move(s));
+    };
+    salto("p2", "P2=1");
+    salto("P1", "");
+    auto c = std::make_unique<TControlQue>();
+    c->sCondicion = U("P2<>P1");
+    t->Controles.Add(std::move(c));
+    auto d = std::make_unique<TVarTabItems>();
+    d->sNombre = U("P1");
+    auto vd = std::make_unique<TValDefQue>();
+    vd->sCondicion = U("P2=3");
+    d->ValDefs.Add(std::move(vd));
+    t->ListVarValdef.Add(std::move(d));
+
+    RenombraVariablesPegadas({U("P1_1"), U("P2_1"), U("NOESTA")}, {U("P1"), U("P2")}, {U("P1_1"), U("P2_1")});
+
+    const TVariableQue* v = DameVariable(BuscaVariable(U("P2_1")));
+    ASSERT_EQ(v->Codigos->Count(), 2);
+    EXPECT_EQ((*v->Codigos)[0]->sVarAbierta, U("P1_1"));
+    EXPECT_EQ((*v->Codigos)[0]->sCondicion, U("P1_1=1"));
+    EXPECT_FALSE((*v->Codigos)[0]->sCodComp.isEmpty());   // updated through the code editor, compiled
+    EXPECT_EQ((*v->Codigos)[0]->RetornaCodigo(gEdicion.nIdiomaEdicion), U("Uno"));
+    EXPECT_EQ((*v->Codigos)[1]->sCondicion, U("P3=1"));
+    ASSERT_EQ(v->Controles.Count(), 1);
+    EXPECT_EQ(v->Controles[0]->sCondicion, U("P1_1>2"));
+    EXPECT_EQ(v->Controles[0]->Accion, nAccionNoAdmitir);
+    EXPECT_EQ(v->Controles[0]->RetornaControl(gEdicion.nIdiomaEdicion), U("aviso"));
+    EXPECT_EQ(v->sVarSemiabierta, U("P1_1"));
+    EXPECT_EQ(v->sVarAbiertas, U("P1_1;OTRA"));
+    EXPECT_EQ(t->Saltos[0]->sNomVar, U("P2_1"));
+    EXPECT_EQ(t->Saltos[0]->sCondicion, U("P2_1=1"));
+    EXPECT_EQ(t->Saltos[1]->sNomVar, U("P1"));   // no condition: the target stays
+    EXPECT_EQ(t->Controles[0]->sCondicion, U("P2_1<>P1_1"));
+    EXPECT_EQ(t->ListVarValdef[0]->sNombre, U("P1_1"));
+    EXPECT_EQ(t->ListVarValdef[0]->ValDefs[0]->sCondicion, U("P2_1=3"));
+    EXPECT_EQ(DameVariable(BuscaVariable(U("P3")))->Habil->sCondicion, U("P1=1"));
 }
 
 class Importacion : public Lectores {
