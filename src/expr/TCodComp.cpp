@@ -179,7 +179,10 @@ int TCodComp::FusionaLans(int x, int y)
     if (x < 1 || x > n) x = 0;
     if (y < 1 || y > n) y = 0;
     if (x == 0) return y;
-    if (y == 0 || x == y) return x;   // a list merged into itself stays as it is
+    if (y == 0) return x;
+    // Merging a list into itself is refused: a one-entry list gives no list,
+    // a longer one stays as it is.
+    if (x == y) return LListaLans[size_t(x - 1)].size() == 1 ? 0 : x;
     const std::vector<int> entradas = LListaLans[size_t(y - 1)];
     auto& destino = LListaLans[size_t(x - 1)];
     destino.insert(destino.end(), entradas.begin(), entradas.end());
