@@ -559,6 +559,10 @@ bool TCodComp::Abrir(QIODevice& st)
     }
     listaVarReg = std::move(vars);
     listaVarTemp = std::move(temps);
+    listaTemp.clear();
+    fTempEnPosicion = true;
+    for (size_t k = 0; k < listaVarTemp.size(); ++k)
+        if (listaVarTemp[k].nVar != int(k) + 1) fTempEnPosicion = false;
     slCadenas = pool;
     Codigo = std::move(instrucciones);
     nCodigo = int(Codigo.size());

@@ -124,6 +124,7 @@ void TCodComp::BorrarRegistros()
     listaVarReg.clear();
     listaVarTemp.clear();
     listaTemp.clear();
+    fTempEnPosicion = true;
 }
 
 void TCodComp::VarUtil(const QString& sNombre, int nVar, TTipoVar tipo)
@@ -139,6 +140,7 @@ int TCodComp::CreaVarTemp(int& spos, TTipoVar tipo)
 {
     const int n = int(listaTemp.size()) + 1;
     listaTemp.push_back(n);
+    if (n != int(listaVarTemp.size()) + 1) fTempEnPosicion = false;
     InsRegistro(listaVarTemp, n, tipo);
     ++nGeneracion;
     ++spos;
@@ -177,7 +179,10 @@ int TCodComp::FusionaLans(int x, int y)
     if (x < 1 || x > n) x = 0;
     if (y < 1 || y > n) y = 0;
     if (x == 0) return y;
-    if (y == 0 || x == y) return x;   // a list merged into itself stays as it is
+    if (y == 0) return x;
+    // Merging a list into itself is refused: a one-entry list gives no list,
+    // a longer one stays as it is.
+    if (x == y) return LListaLans[size_t(x - 1)].size() == 1 ? 0 : x;
     const std::vector<int> entradas = LListaLans[size_t(y - 1)];
     auto& destino = LListaLans[size_t(x - 1)];
     destino.insert(destino.end(), entradas.begin(), entradas.end());
@@ -240,9 +245,8 @@ TRegVar* TCodComp::BuscaReg(const TipoPosMem& p)
 const TRegVar* TCodComp::BuscaReg(const TipoPosMem& p) const
 {
     const std::vector<TRegVar>& lista = p.niv == nivVariable ? listaVarReg : listaVarTemp;
-    // A temporary's number is its position in the list.
-    if (p.niv != nivVariable && p.pos >= 1 && size_t(p.pos) <= lista.size() && lista[size_t(p.pos) - 1].nVar == p.pos)
-        return &lista[size_t(p.pos) - 1];
+    if (p.niv != nivVariable && fTempEnPosicion)
+        return p.pos >= 1 && size_t(p.pos) <= lista.size() ? &lista[size_t(p.pos) - 1] : nullptr;
     for (const TRegVar& reg : lista)
         if (reg.nVar == p.pos) return &reg;
     return nullptr;

@@ -174,6 +174,9 @@ private:
     void OptimizaCodigo();
 
     std::vector<int> listaTemp;            // numbers of the temporaries
+    // Every temporary's key is its 1-based position (always so for compiled
+    // code), so a lookup may go straight to it and still find the first match.
+    bool fTempEnPosicion = true;
     std::vector<Instruccion> listaInst;    // the buffer while compiling
     int PtrSI = 0;                         // number of the last emitted instruction, 0 none
     std::vector<std::vector<int>> LListaLans;   // per jump list, its entries' PtrSI

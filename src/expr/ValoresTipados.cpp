@@ -36,10 +36,13 @@ bool LeeIntervalo(const QString& sCad, int& nPos, T& tInf, T& tSup, FLeer fLeer,
     int n = nPos;
     T a{};
     T b{};
+    bool fDosLimites = false;   // "a_b": the only form the order rule applies to
     if (fLeer(sCad, n, a)) {
         if (!TLectorValores::Car(sCad, n, cMarcaIntervalo))
             b = a;
-        else if (!fLeer(sCad, n, b)) {
+        else if (fLeer(sCad, n, b))
+            fDosLimites = true;
+        else {
             if (!pSupAbierto) return false;
             b = *pSupAbierto;   // the position stays after the "_"
         }
@@ -47,7 +50,7 @@ bool LeeIntervalo(const QString& sCad, int& nPos, T& tInf, T& tSup, FLeer fLeer,
         a = *pInfAbierto;
     else
         return false;
-    if (fOrden && b < a) return false;
+    if (fOrden && fDosLimites && b < a) return false;
     tInf = a;
     tSup = b;
     nPos = n;

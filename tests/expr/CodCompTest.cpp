@@ -159,8 +159,9 @@ TEST(CodCompSaltos, ListasSeCreanFusionanYCompletan)
     EXPECT_EQ(c.FusionaLans(0, 0), 0);
     EXPECT_EQ(c.FusionaLans(l2, 0), l2);
     EXPECT_EQ(c.FusionaLans(0, l2), l2);
-    EXPECT_EQ(c.FusionaLans(l1, l1), l1);   // into itself: unchanged
+    EXPECT_EQ(c.FusionaLans(l1, l1), 0);    // a one-entry list into itself: refused
     EXPECT_EQ(c.FusionaLans(l1, l2), l1);
+    EXPECT_EQ(c.FusionaLans(l1, l1), l1);   // a longer one stays as it is
     c.CompletaLans(l1, ArgEtiqueta(7));
     c.CompletaLans(0, ArgEtiqueta(9));
     c.CompletaLans(42, ArgEtiqueta(9));     // not a list of this compilation

@@ -4,9 +4,12 @@
 #include "common/Codificacion.h"
 #include "expr/RutinasEjecucion.h"
 #include "expr/TCodComp.h"
+#include "expr/TEjeCodComp.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
+#include <QDataStream>
+#include <cstring>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -108,6 +111,44 @@ TEST(FormaBinaria, AbrirRestauraRegistrosPoolYCodigo)
     b2.open(QIODevice::ReadOnly);
     ASSERT_TRUE(leido.Abrir(b2));
     for (int k = 0; k < todos.NumLinCodComp(); ++k) EXPECT_EQ(leido.PtrCodigo()[k], todos.PtrCodigo()[k]) << k;
+}
+
+// A stored block may repeat a temporary's key: lookups take the first
+// register with it, and the counter list starts again after the load.
+TEST(FormaBinaria, TemporalesRepetidosSeBuscanPorElPrimero)
+{
+    QByteArray b;
+    QDataStream ds(&b, QIODevice::WriteOnly);
+    ds.setByteOrder(QDataStream::LittleEndian);
+    ds << qint32(1) << qint32(-2) << quint8(tvNumMet);                              // RESULT
+    ds << qint32(2) << qint32(2) << quint8(tvNumMet) << qint32(2) << quint8(tvNumMet);   // two with key 2
+    ds << qint32(0) << qint32(2 * nTamInstruccion);
+    QByteArray rasig(nTamInstruccion, '\0'), fin(nTamInstruccion, '\0');
+    rasig[0] = char(RASIG);
+    rasig[8] = char(reales);
+    const double d = 5;
+    std::memcpy(rasig.data() + 16, &d, sizeof d);
+    rasig[56] = char(posicion);
+    rasig[60] = 2;   // p.pos
+    rasig[64] = 1;   // p.niv: a temporary
+    rasig[80] = char(ctNumerica);
+    fin[0] = char(FIN);
+    fin[80] = char(ctNinguna);
+    b += rasig + fin;
+
+    QBuffer buf(&b);
+    buf.open(QIODevice::ReadOnly);
+    TEjeCodComp c;
+    c.IniciaComp();
+    int spos = 0;
+    c.CreaVarTemp(spos, tvNumMet);
+    c.FinalComp();
+    ASSERT_TRUE(c.Abrir(buf));
+    ASSERT_TRUE(c.Ejecutar());
+    ASSERT_EQ(c.RegistrosTemporales().size(), 2u);
+    EXPECT_EQ(c.RegistrosTemporales()[0].r, 5);
+    EXPECT_EQ(c.RegistrosTemporales()[1].r, 0);
+    EXPECT_EQ(c.CreaVarTemp(spos, tvNumMet), 1);
 }
 
 TEST(FormaBinaria, AbrirRechazaFlujosDanadosSinTocarElCodigo)

@@ -314,6 +314,7 @@ TEST(ValoresTipados, DateTimeAndStringIntervals)
         {false, "_2/1/2020", true, dtFechaMinima, d2},
         {false, "2/1/2020_1/1/2020", false, 0, 0},
         {false, "1/1/2020_31/2/2020", true, d1, dtFechaMaxima},   // a bad high bound leaves it open
+        {false, "1/1/3001_", true, F(3001, 1, 1), dtFechaMaxima},  // open: no order rule
         {true, "22:00_02:00", true, H(22, 0), H(2, 0)},            // may run past midnight
         {true, "8_", true, H(8, 0), dtHoraMaxima},
         {true, "_8:30", true, dtHoraMinima, H(8, 30)},
@@ -343,6 +344,7 @@ TEST(ValoresTipados, DateTimeAndStringIntervals)
         {"\"Z\"_\"a\"", true, "Z", "a"},       // ordinal order of the codes
         {"\"a\"_\"Z\"", false, {}, {}},
         {"\"abc\"_", true, "abc", CadenaMaxima()},
+        {"\"\xff\xff\"_", true, QString(2, QChar(0xFF)), CadenaMaxima()},
         {"_\"abc\"", true, QString(), "abc"},
         {"_", false, {}, {}},
         {"\"\"_\"a\"", false, {}, {}},
