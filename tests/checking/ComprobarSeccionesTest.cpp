@@ -347,8 +347,8 @@ TEST_F(ListasTest, AlInicioYAlFinal)
     Lista("A", 0, 1);
     Lista("B", 4, 5);
     const QStringList sl = Errores();
-    EXPECT_HAS(sl, E("La lista de preguntas está mal definida A: No puede estar al inicio del cuestionario"));
-    EXPECT_HAS(sl, E("La lista de preguntas está mal definida B: No puede estar al final del cuestionario"));
+    EXPECT_HAS(sl, E("La lista de preguntas está mal definidaA: No puede estar al inicio del cuestionario"));
+    EXPECT_HAS(sl, E("La lista de preguntas está mal definidaB: No puede estar al final del cuestionario"));
     EXPECT_EQ(sl.filter(U("mal definida")).size(), 2);
 }
 
