@@ -364,13 +364,6 @@ void ReparaControles(TVariableQue& v)
 
 }   // namespace
 
-void ReparaCampo(TVariableQue& v)
-{
-    if (!v.sVarSemiabierta.isEmpty())
-        if (const TVariableQue* cod = DameVariable(BuscaVariable(v.sVarSemiabierta))) CopiaSaltos(v, *cod);
-    ReparaControles(v);
-}
-
 void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f)
 {
     const QString& sNom = v.sNomVar;
