@@ -188,12 +188,7 @@ void ComprobarListasPreguntas(TComprobacion& c)
 {
     TEstudioQue& e = c.e;
     OrdenaListas(e);
-    QStringList slListas, slGrupos;
-    RecalculaListPreg(slListas, slGrupos);
-    for (const QString& s : slListas)
-        c.slWar << FormatoMensaje(Tr("La lista de preguntas %s se ha eliminado porque ninguna pregunta pertenece a ella"), {s});
-    for (const QString& s : slGrupos)
-        c.slWar << FormatoMensaje(Tr("La lista de grupos de preguntas %s se ha eliminado"), {s});
+    RecalculaListPreg();
     TListas t(c);
     for (const auto& l : e.ListPreg) {
         t.Lista(*l);

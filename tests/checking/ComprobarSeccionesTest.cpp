@@ -453,9 +453,9 @@ TEST_F(ListasTest, OrdenYListasBorradas)
     EXPECT_EQ(DamePregunta(1, 2)->nListPreg, 0);
     EXPECT_EQ(DamePregunta(1, 4)->nListPreg, 1);
     EXPECT_EQ(NumGrupListPreg(), 0);
-    const QStringList& avisos = Est().slWarnings;
-    EXPECT_HAS(avisos, U("[Aviso] -> La lista de preguntas VACIA se ha eliminado porque ninguna pregunta pertenece a ella"));
-    EXPECT_HAS(avisos, U("[Aviso] -> La lista de grupos de preguntas G se ha eliminado"));
+    // Removed without a line of the check.
+    EXPECT_EQ(Est().slWarnings.filter(U("VACIA")).size(), 0);
+    EXPECT_EQ(Est().slWarnings.filter(U(" G ")).size(), 0);
     // The fields of the lists are marked with their list.
     EXPECT_EQ(V("P2")->ngrupo, 1);
     EXPECT_EQ(V("P5")->ngrupo, 2);
@@ -712,9 +712,9 @@ TEST_F(ComprobarSeccionesTest, SegundaComprobacionIgual)
     const QStringList slAvisos = Est().slWarnings;
     ComprobarTodo(false, true);
     EXPECT_EQ(Est().slErrores, slPrimera);
-    // The removed list was reported once, by the run that removed it.
+    // The removed list is no line of either run.
     EXPECT_EQ(Est().slWarnings.filter(U("SOBRA")).size(), 0);
-    EXPECT_EQ(slAvisos.filter(U("SOBRA")).size(), 1);
+    EXPECT_EQ(slAvisos.filter(U("SOBRA")).size(), 0);
     EXPECT_EQ(NumListPreg(), 1);
 }
 

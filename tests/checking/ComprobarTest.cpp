@@ -302,16 +302,23 @@ TEST_F(ComprobarTest, NombresYEnlacesDeAbiertas)
     (void)x;
 }
 
-TEST_F(ComprobarTest, AvisoDeEnlaceSobrescrito)
+// Links of open fields are set right without a line, also when they named
+// another field.
+TEST_F(ComprobarTest, EnlaceSobrescritoEnSilencio)
 {
     TVariableQue* c = Campo("C");
+    Codigo(c, "1");
     c->sVarAbiertas = U("A");
     TVariableQue* a = Campo("A", tvAlf);
     Campo("D");
     a->sVarSemiabierta = U("D");
-    Comprueba(false, false);
-    EXPECT_TRUE(Avisos().contains(A("El enlace de la variable A con la variable D se ha cambiado por C")));
+    a->nCodSemiabierta = U("1");
+    (*c->Codigos)[0]->sVarAbierta = U("D");
+    EXPECT_TRUE(Comprueba(false, false));
     EXPECT_EQ(a->sVarSemiabierta, U("C"));
+    EXPECT_EQ((*c->Codigos)[0]->sVarAbierta, U("A"));
+    EXPECT_TRUE(Avisos().isEmpty()) << Avisos().join(u'\n').toStdString();
+    EXPECT_EQ(gVecesDialogo, 0);
 }
 
 TEST_F(ComprobarTest, DestinosDeSaltosYFiltros)
