@@ -77,6 +77,18 @@ bool CondicionSinError(TExpComp* pExp)
     return true;
 }
 
+bool CompilaDirecta(TExpComp& x, bool fVaciaTexto)
+{
+    const TCompilado& r = CompilaExpresion(x.sCondicion, true);
+    if (r.fMal) {
+        if (fVaciaTexto) x.sCodComp.clear();
+        return false;
+    }
+    x.sCodComp = r.sCodigo;
+    x.mst = r.mst;
+    return true;
+}
+
 namespace {
 
 // The study's default language: the active one marked as default, else the
@@ -134,8 +146,6 @@ void PasoDiseno(TComprobacion& c)
         const QString sP = QString::number(p);
         if (pg->ListPreg.IsEmpty())
             c.slErr << FormatoMensaje(Tr("ATENCIÓN: La página %s no contiene ninguna pregunta"), {sP});
-        for (const auto& q : pg->ListPreg)
-            for (TVariableQue* v : q->ListVar) ReparaCampo(*v);
         AvisosSinTraducir(c, p, QStringLiteral("Ausencia de texto en pagina:") + sP);
         for (int v = 1; v <= pg->ListPreg.Count(); ++v) {
             TPregunta& q = *pg->ListPreg[v - 1];

@@ -51,14 +51,6 @@ bool EsElemento(const TComprobacion& c, const QString& sNombre)
 
 namespace {
 
-// A repaired link that named another registered field is reported.
-void AvisaEnlace(TComprobacion& c, const QString& sVar, const QString& sAntes, const QString& sAhora)
-{
-    if (sAntes.isEmpty() || BuscaVariable(sAntes) < 0) return;
-    c.slWar << FormatoMensaje(Tr("El enlace de la variable %s con la variable %s se ha cambiado por %s"),
-                              {sVar, sAntes, sAhora});
-}
-
 QString TextoJson(const boost::json::value& j)
 {
     if (j.is_string()) return QString::fromUtf8(j.as_string().data(), qsizetype(j.as_string().size()));
@@ -364,13 +356,6 @@ void ReparaControles(TVariableQue& v)
 
 }   // namespace
 
-void ReparaCampo(TVariableQue& v)
-{
-    if (!v.sVarSemiabierta.isEmpty())
-        if (const TVariableQue* cod = DameVariable(BuscaVariable(v.sVarSemiabierta))) CopiaSaltos(v, *cod);
-    ReparaControles(v);
-}
-
 void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f)
 {
     const QString& sNom = v.sNomVar;
@@ -397,9 +382,7 @@ void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f)
     const QStringList slAbiertas = v.sVarAbiertas.isEmpty() ? QStringList() : v.sVarAbiertas.split(u';');
     for (const QString& s : slAbiertas) {
         TVariableQue* a = DameVariable(BuscaVariable(s));
-        if (!a || a->sVarSemiabierta == sNom) continue;
-        AvisaEnlace(c, a->sNomVar, a->sVarSemiabierta, sNom);
-        a->sVarSemiabierta = sNom;
+        if (a) a->sVarSemiabierta = sNom;
     }
 
     if (c.fCompilar) CondicionesCampo(c, v);
@@ -440,10 +423,7 @@ void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f)
                     }
             if (!pc) {
                 c.slErr << FormatoMensaje(Tr("Error en código de la variable %s"), {sNom});
-            } else if (pc->sVarAbierta != sNom) {
-                if (!pc->sVarAbierta.isEmpty() && BuscaVariable(pc->sVarAbierta) >= 0)
-                    c.slWar << FormatoMensaje(Tr("El enlace del código %s de la variable %s con la variable %s se ha cambiado por %s"),
-                                              {pc->DefCod, cod->sNomVar, pc->sVarAbierta, sNom});
+            } else {
                 pc->sVarAbierta = sNom;
             }
             CopiaSaltos(v, *cod);

@@ -170,10 +170,10 @@ struct TListas {
         const QString sMal = Tr("La lista de preguntas está mal definida");
         if (l.nPregIni >= nTotal || l.nPregFin >= nTotal || l.nPregFin < l.nPregIni)
             c.slErr << l.sNombre + u':' + sMal;
-        // A blank parts the message from the list's name.
-        if (l.nPregIni == 0) c.slErr << sMal + u' ' + l.sNombre + u':' + Tr(" No puede estar al inicio del cuestionario");
+        // The list's name follows the message without a blank.
+        if (l.nPregIni == 0) c.slErr << sMal + l.sNombre + u':' + Tr(" No puede estar al inicio del cuestionario");
         if (l.nPregFin + 1 == nTotal)
-            c.slErr << sMal + u' ' + l.sNombre + u':' + Tr(" No puede estar al final del cuestionario");
+            c.slErr << sMal + l.sNombre + u':' + Tr(" No puede estar al final del cuestionario");
         for (int i = 0; i < int(vPosicion.size()); ++i) {
             const int nPos = vPosicion[size_t(i)];
             if (nPos > 0 && l.nPregIni + l.NumFijas < nPos && nPos <= l.nPregFin + 1) Rotante(*DameVariable(i));
@@ -188,12 +188,7 @@ void ComprobarListasPreguntas(TComprobacion& c)
 {
     TEstudioQue& e = c.e;
     OrdenaListas(e);
-    QStringList slListas, slGrupos;
-    RecalculaListPreg(slListas, slGrupos);
-    for (const QString& s : slListas)
-        c.slWar << FormatoMensaje(Tr("La lista de preguntas %s se ha eliminado porque ninguna pregunta pertenece a ella"), {s});
-    for (const QString& s : slGrupos)
-        c.slWar << FormatoMensaje(Tr("La lista de grupos de preguntas %s se ha eliminado"), {s});
+    RecalculaListPreg();
     TListas t(c);
     for (const auto& l : e.ListPreg) {
         t.Lista(*l);

@@ -53,12 +53,11 @@ void Entidad(TComprobacion& c, const TEntidad& e)
 }
 
 // The widget lines of a template field compiled directly; a line that does
-// not compile is reported and keeps no code.
-void LineasWidget(TComprobacion& c, const TMacroQue& m, const TVariableQue& v)
+// not compile keeps its previous code and is not reported here.
+void LineasWidget(const TVariableQue& v)
 {
-    const auto compila = [&](TExpComp& x) {
-        if (x.sCondicion.trimmed().isEmpty() || CompilaCondicionDirecta(x)) return;
-        c.slErr << FormatoMensaje(Tr("Macro %s - Variable %s"), {m.sNomMacro, v.sNomVar}) + QStringLiteral(": ") + x.sCondicion;
+    const auto compila = [](TExpComp& x) {
+        if (!x.sCondicion.trimmed().isEmpty()) CompilaDirecta(x, false);
     };
     const auto lineas = [&](auto* p) {
         if (p)
@@ -105,7 +104,7 @@ void ComprobarPaginasMacros(TComprobacion& c)
         if (!m->fEjecutada) continue;
         for (const auto& p : m->ListPag) {
             for (const auto& q : p->ListPreg) {
-                for (const TVariableQue* v : q->ListVar) LineasWidget(c, *m, *v);
+                for (const TVariableQue* v : q->ListVar) LineasWidget(*v);
                 for (const auto& t : q->ListText) {
                     t->slCodComp.clear();
                     for (int i = 0; i < t->ilReferencias.Count(); ++i)

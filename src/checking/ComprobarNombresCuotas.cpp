@@ -89,10 +89,11 @@ void Selector(TComprobacion& c)
 }
 
 // Compiled directly; with a reference code the JSON text is written against
-// it. Without an error the binary code is the holder's own.
+// it. Without an error the binary code is the holder's own; with one the
+// holder keeps its binary code.
 bool Compila(TExpComp& x, const QByteArray* pRef)
 {
-    if (!CompilaCondicionDirecta(x)) return false;
+    if (!CompilaDirecta(x, true)) return false;
     if (pRef && !pRef->isEmpty()) x.sCodComp = CompiladoOptimizado(x.sCondicion, *pRef, true);
     return true;
 }
@@ -105,18 +106,22 @@ void Cuotas(TComprobacion& c)
     };
     QSet<const TExpComp*> compiladas;
     const auto compila = [&](TExpComp& x, int nPos, const QByteArray* pRef) {
-        if (x.sCondicion.isEmpty()) return;
+        if (x.sCondicion.isEmpty()) return true;
         const bool fPrimera = !compiladas.contains(&x);
         compiladas.insert(&x);
-        if (!Compila(x, pRef) && fPrimera) error(x, nPos);
+        const bool fBien = Compila(x, pRef);
+        if (!fBien && fPrimera) error(x, nPos);
+        return fBien;
     };
     for (int v = 0; v < c.e.ListaCuotasCompletas.Count(); ++v) {
         TCuotas& k = *c.e.ListaCuotasCompletas[v];
-        compila(k, v + 1, nullptr);
+        // A complete quota that does not compile keeps its old code, which
+        // its group's quotas are then not written against.
+        const QByteArray* pRef = compila(k, v + 1, nullptr) ? &k.mst : nullptr;
         for (const TListaPropia<TCuotas>* l : {&c.e.ListaCuotas, &c.e.ListaCuotasBorradas})
             for (int p = 0; p < l->Count(); ++p) {
                 TCuotas& q = *(*l)[p];
-                if (q.nGrp == k.nGrp) compila(q, p + 1, &k.mst);
+                if (q.nGrp == k.nGrp) compila(q, p + 1, pRef);
             }
     }
     // A quota of a group without a complete quota keeps its code, but a
@@ -135,7 +140,7 @@ void AccionesFinales(TComprobacion& c)
 {
     for (int i = 0; i < c.e.ListAcciones.Count(); ++i) {
         TAccFinales& a = *c.e.ListAcciones[i];
-        if (!a.sCondicion.isEmpty() && !CompilaCondicionDirecta(a))
+        if (!a.sCondicion.isEmpty() && !CompilaDirecta(a, true))
             c.slErr << Tr("Acción final ") + N(i + 1) + QStringLiteral(": ") + a.sCondicion;
     }
 }

@@ -133,8 +133,9 @@ void ComprobarTextosEncabezadoPie(TComprobacion& c, int nPag, const QString& sLu
                 continue;
             }
             for (int k = 0; k < idiomas.Count(); ++k) {
-                QString e = r.RetornaRefer(idiomas[k]->nIdioma);
-                const int n = int(Lineas(e, QString()).size());
+                const QString e = r.RetornaRefer(idiomas[k]->nIdioma);
+                QString sCopia = e;
+                const int n = int(Lineas(sCopia, QString()).size());
                 const QString sSufijo = k == 0 ? QString() : QStringLiteral(" - ") + idiomas[k]->sDescripcion;
                 for (int j = 0; j < n; ++j) c.slErr << sAbre + e + u' ' + f + QStringLiteral(": ") + e + sSufijo;
             }

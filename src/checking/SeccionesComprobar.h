@@ -64,13 +64,14 @@ void CompruebaCopiaCondicionCon(const QString& sCondicion, F&& contexto)
     if (!CopiaCondicionSinError(sCondicion)) CompruebaCopiaCondicion(sCondicion, contexto());
 }
 
+// Direct compile of the holder's condition: without an error sCodComp and
+// mst take the code. With one the holder keeps its mst, and its sCodComp too
+// unless fVaciaTexto.
+bool CompilaDirecta(TExpComp& x, bool fVaciaTexto);
+
 // Answer fields: the checks and repairs of one field at its place f (1-based)
 // in question q.
 void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f);
-// The repairs of a field that change what its page reports (jumps copied
-// from its coded field, controls moved to the last open field and ordered);
-// the design pass runs them on a page's fields before the page's lines.
-void ReparaCampo(TVariableQue& v);
 // Texts and media of the design pass.
 void ComprobarTexto(TComprobacion& c, TTexto& t);
 void ComprobarImagen(TComprobacion& c, TImagen& m);

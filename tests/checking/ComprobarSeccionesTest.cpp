@@ -142,6 +142,29 @@ TEST_F(TablasItemsTest, CondicionesDeCabeceraGuardanUnaEntradaPorReferencia)
     EXPECT_EQ(t.slCodCompTip.size(), 4);
 }
 
+// A sub-table or row condition that does not compile keeps its stored code.
+TEST_F(TablasItemsTest, CondicionQueNoCompilaConservaSuCodigo)
+{
+    Preguntas(3);
+    TTablaitems& t = Tabla(1);
+    t.ilTextos.Add(std::make_unique<TTXTTITextos>());
+    TSubTablaitems& sub = *t.ilSubtablas[0];
+    TTXTTITextos& fila = *t.ilTextos[0];
+    sub.sCondicion = U("P1=1");
+    fila.sCondicion = U("P2=1");
+    Errores();
+    const QByteArray mstSub = sub.mst, mstFila = fila.mst;
+    ASSERT_FALSE(mstSub.isEmpty());
+    ASSERT_FALSE(mstFila.isEmpty());
+    sub.sCondicion = U("P1=");
+    fila.sCondicion = U("P2=");
+    const QStringList sl = Errores();
+    EXPECT_HAS(sl, E("Tabla de items T, subtabla S1 :La condición no es correcta"));
+    EXPECT_HAS(sl, E("Tabla de items T, texto 1 :La condición no es correcta"));
+    EXPECT_EQ(sub.mst, mstSub);
+    EXPECT_EQ(fila.mst, mstFila);
+}
+
 TEST_F(TablasItemsTest, SaltosFiltrosYValoresPorDefecto)
 {
     Preguntas(3);
@@ -272,19 +295,22 @@ TEST_F(ComprobarSeccionesTest, CuotasRelativasASuCuotaCompleta)
     EXPECT_EQ(dos.mst, x.mst);
     EXPECT_NE(dos.sCodComp, x.sCodComp);   // written against the complete quota
     EXPECT_FALSE(uno.sCodComp.isEmpty());
-    // A failing quota of the group keeps no code; the others are stored.
+    // A failing quota of the group keeps its binary code; the others are stored.
     dos.sCondicion = U("P1=2 Y P2=");
     const QStringList sl = Errores();
     EXPECT_HAS(sl, E("Cuota 2: P1=2 Y P2="));
     EXPECT_TRUE(dos.sCodComp.isEmpty());
-    EXPECT_TRUE(dos.mst.isEmpty());
-    // A failing complete quota: the group's quotas are stored in full.
+    EXPECT_EQ(dos.mst, x.mst);
+    // A failing complete quota keeps its binary code; the group's quotas are
+    // stored in full.
     TCuotas& completa = *Est().ListaCuotasCompletas[0];
+    const QByteArray mstCompleta = completa.mst;
+    ASSERT_FALSE(mstCompleta.isEmpty());
     completa.sCondicion = U("P1=");
     dos.sCondicion = U("P1=2 Y P2=1");
     EXPECT_HAS(Errores(), E("Cuota 1: P1="));
     EXPECT_EQ(dos.sCodComp, x.sCodComp);
-    EXPECT_TRUE(completa.mst.isEmpty());
+    EXPECT_EQ(completa.mst, mstCompleta);
 }
 
 // A broken condition is reported once, wherever the grouping puts it.
@@ -347,8 +373,8 @@ TEST_F(ListasTest, AlInicioYAlFinal)
     Lista("A", 0, 1);
     Lista("B", 4, 5);
     const QStringList sl = Errores();
-    EXPECT_HAS(sl, E("La lista de preguntas está mal definida A: No puede estar al inicio del cuestionario"));
-    EXPECT_HAS(sl, E("La lista de preguntas está mal definida B: No puede estar al final del cuestionario"));
+    EXPECT_HAS(sl, E("La lista de preguntas está mal definidaA: No puede estar al inicio del cuestionario"));
+    EXPECT_HAS(sl, E("La lista de preguntas está mal definidaB: No puede estar al final del cuestionario"));
     EXPECT_EQ(sl.filter(U("mal definida")).size(), 2);
 }
 
@@ -427,9 +453,9 @@ TEST_F(ListasTest, OrdenYListasBorradas)
     EXPECT_EQ(DamePregunta(1, 2)->nListPreg, 0);
     EXPECT_EQ(DamePregunta(1, 4)->nListPreg, 1);
     EXPECT_EQ(NumGrupListPreg(), 0);
-    const QStringList& avisos = Est().slWarnings;
-    EXPECT_HAS(avisos, U("[Aviso] -> La lista de preguntas VACIA se ha eliminado porque ninguna pregunta pertenece a ella"));
-    EXPECT_HAS(avisos, U("[Aviso] -> La lista de grupos de preguntas G se ha eliminado"));
+    // Removed without a line of the check.
+    EXPECT_EQ(Est().slWarnings.filter(U("VACIA")).size(), 0);
+    EXPECT_EQ(Est().slWarnings.filter(U(" G ")).size(), 0);
     // The fields of the lists are marked with their list.
     EXPECT_EQ(V("P2")->ngrupo, 1);
     EXPECT_EQ(V("P5")->ngrupo, 2);
@@ -654,10 +680,15 @@ TEST_F(ComprobarSeccionesTest, PaginasDeMacrosEjecutadas)
     EXPECT_TRUE(lineas[3]->sCodComp.isEmpty());
     EXPECT_TRUE(mac.ListPag[0]->ListPreg[0]->ListText[0]->slCodComp.isEmpty());
     EXPECT_HAS(sl, E("Referencia 1 en texto TX: P1="));
+    // A line that does not compile is not reported and keeps its code.
+    const QByteArray mstAntes = lineas[2]->mst;
+    ASSERT_FALSE(mstAntes.isEmpty());
     lineas[2]->sCondicion = U("P1=");
     sl = Errores();
-    EXPECT_HAS(sl, E("Macro MAC - Variable P2: P1="));
-    EXPECT_TRUE(lineas[2]->mst.isEmpty());
+    EXPECT_HASNT(sl, E("Macro MAC - Variable P2: P1="));
+    EXPECT_EQ(sl.filter(U("P1=")), QStringList{E("Referencia 1 en texto TX: P1=")});
+    EXPECT_EQ(lineas[2]->mst, mstAntes);
+    EXPECT_FALSE(lineas[2]->sCodComp.isEmpty());
 }
 
 // ---------------------------------------------------------------- stability
@@ -681,9 +712,9 @@ TEST_F(ComprobarSeccionesTest, SegundaComprobacionIgual)
     const QStringList slAvisos = Est().slWarnings;
     ComprobarTodo(false, true);
     EXPECT_EQ(Est().slErrores, slPrimera);
-    // The removed list was reported once, by the run that removed it.
+    // The removed list is no line of either run.
     EXPECT_EQ(Est().slWarnings.filter(U("SOBRA")).size(), 0);
-    EXPECT_EQ(slAvisos.filter(U("SOBRA")).size(), 1);
+    EXPECT_EQ(slAvisos.filter(U("SOBRA")).size(), 0);
     EXPECT_EQ(NumListPreg(), 1);
 }
 

@@ -302,16 +302,23 @@ TEST_F(ComprobarTest, NombresYEnlacesDeAbiertas)
     (void)x;
 }
 
-TEST_F(ComprobarTest, AvisoDeEnlaceSobrescrito)
+// Links of open fields are set right without a line, also when they named
+// another field.
+TEST_F(ComprobarTest, EnlaceSobrescritoEnSilencio)
 {
     TVariableQue* c = Campo("C");
+    Codigo(c, "1");
     c->sVarAbiertas = U("A");
     TVariableQue* a = Campo("A", tvAlf);
     Campo("D");
     a->sVarSemiabierta = U("D");
-    Comprueba(false, false);
-    EXPECT_TRUE(Avisos().contains(A("El enlace de la variable A con la variable D se ha cambiado por C")));
+    a->nCodSemiabierta = U("1");
+    (*c->Codigos)[0]->sVarAbierta = U("D");
+    EXPECT_TRUE(Comprueba(false, false));
     EXPECT_EQ(a->sVarSemiabierta, U("C"));
+    EXPECT_EQ((*c->Codigos)[0]->sVarAbierta, U("A"));
+    EXPECT_TRUE(Avisos().isEmpty()) << Avisos().join(u'\n').toStdString();
+    EXPECT_EQ(gVecesDialogo, 0);
 }
 
 TEST_F(ComprobarTest, DestinosDeSaltosYFiltros)
@@ -639,14 +646,39 @@ TEST_F(ComprobarTest, DosPasadasDanLoMismo)
         }
         return sl;
     };
+    // The first run repairs; the second finds nothing more to repair and
+    // reports what every later run reports.
     Comprueba(false, true);
-    const QStringList slErr = Errores(), slAv = Avisos(), slModelo = foto();
+    const QStringList slModelo = foto();
+    Comprueba(false, true);
+    const QStringList slErr = Errores(), slAv = Avisos();
     EXPECT_FALSE(slErr.isEmpty());
     EXPECT_FALSE(slAv.isEmpty());
+    EXPECT_EQ(foto(), slModelo);
     Comprueba(false, true);
     EXPECT_EQ(Errores(), slErr);
     EXPECT_EQ(Avisos(), slAv);
     EXPECT_EQ(foto(), slModelo);
+}
+
+// The open field's own jumps are checked before it takes those of its coded
+// field, so a copied jump is first reported by the next run.
+TEST_F(ComprobarTest, SaltosCopiadosSeRevisanEnLaSiguientePasada)
+{
+    TVariableQue* c = Campo("C");
+    Codigo(c, "1");
+    Salto(c, "NADA");
+    c->sVarAbiertas = U("AB");
+    TVariableQue* o = Campo("AB", tvAlf);
+    o->sVarSemiabierta = U("C");
+    o->nCodSemiabierta = U("1");
+    Comprueba(false, false);
+    EXPECT_EQ(Errores(), QStringList{E("Salto 1 de C: NADA")});
+    ASSERT_EQ(o->Saltos.Count(), 1);
+    EXPECT_EQ(o->Saltos[0]->sNomVar, U("NADA"));
+    Comprueba(false, false);
+    EXPECT_EQ(Errores(), QStringList({E("Salto 1 de C: NADA"), E("Salto 1 de AB: NADA")}));
+    EXPECT_EQ(o->Saltos.Count(), 1);
 }
 
 }   // namespace
