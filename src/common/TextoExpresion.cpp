@@ -1,6 +1,7 @@
 #include "common/Imagenes.h"
 #include "common/TextoExpresion.h"
 
+#include "common/Config.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/PendienteEdicion.h"
@@ -139,6 +140,16 @@ bool esRutaCompleta(const QString& sRuta)
 }
 
 }   // namespace
+
+QString IdiomaInterfazConfig()
+{
+    QString s;
+    try {
+        s = LeerConfigSiExiste(QStringLiteral("idiomas"), QStringLiteral("idioma"));
+    } catch (...) {
+    }
+    return s.isEmpty() ? QStringLiteral("es") : s;
+}
 
 QString TraducirOperadores(const QString& sTexto, const QString& sOrigen, const QString& sDestino)
 {

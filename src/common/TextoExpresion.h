@@ -8,6 +8,9 @@ class TTexto;
 // Operator words (Y, O, NO …) of one interface language into another's; the
 // parts between double quotes are literals and stay as they are.
 QString TraducirOperadores(const QString& sTexto, const QString& sOrigen, const QString& sDestino);
+// The interface language code of the settings (idiomas.idioma), "es" when
+// empty or unreadable.
+QString IdiomaInterfazConfig();
 QString MayusculasFueraDeComillas(const QString& sTexto);
 bool EsIdentificadorMacro(const QString& sNombre);
 bool CondicionUsaVariable(const QString& sNombre, const QString& sCondicion);

@@ -1,7 +1,6 @@
 #include "common_ui/FRCalLog.h"
 #include "expr/TEvaluador.h"
 
-#include "common/Config.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "platform/TPngBitBtn.h"
@@ -29,17 +28,6 @@ constexpr TDisenoAsistente dDiseno = {
     aTeclas,      int(std::size(aTeclas)),
 };
 
-// The interface language code (setting idiomas.idioma), "es" when empty.
-QString IdiomaInterfaz()
-{
-    QString s;
-    try {
-        s = LeerConfigSiExiste(QStringLiteral("idiomas"), QStringLiteral("idioma"));
-    } catch (...) {
-    }
-    return s.isEmpty() ? QStringLiteral("es") : s;
-}
-
 }   // namespace
 
 TformCalLog::TformCalLog(QWidget* formPadre, const QString& sTexto)
@@ -64,7 +52,7 @@ void TformCalLog::btnAceptarClick()
 {
     const QString sTexto = MemoExpLog->toPlainText();
     bool fResul = false;
-    if (fEvalAce && !EvaluaCondicion(TraducirOperadores(sTexto, IdiomaInterfaz(), QStringLiteral("es")), fResul)) {
+    if (fEvalAce && !EvaluaCondicion(TraducirOperadores(sTexto, IdiomaInterfazConfig(), QStringLiteral("es")), fResul)) {
         Rechazar(Tr("La expresión lógica no es correcta"), Tr("Expresión lógica"));
         return;
     }

@@ -1,7 +1,6 @@
 #include "editing/InstanciaModulo.h"
 
 #include "common/Mensajes.h"
-#include "common/Config.h"
 #include "common/Misc.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
@@ -30,22 +29,11 @@ namespace {
 
 QString Num(int n) { return QString::number(n); }
 
-// The interface language code (setting idiomas.idioma), "es" when empty.
-QString IdiomaInterfaz()
-{
-    QString s;
-    try {
-        s = LeerConfigSiExiste(QStringLiteral("idiomas"), QStringLiteral("idioma"));
-    } catch (...) {
-    }
-    return s.isEmpty() ? QStringLiteral("es") : s;
-}
-
 // The entity's references hold their conditions in the interface language's
 // operator words; the copies take the Spanish ones.
 void CopiaReferencias(const TListaPropia<TTXTRefer>& de, TListaPropia<TTXTRefer>& a)
 {
-    const QString sInterfaz = IdiomaInterfaz();
+    const QString sInterfaz = IdiomaInterfazConfig();
     for (const auto& r : de) {
         auto n = CopiaReferencia(*r);
         n->Condicion = TraducirOperadores(r->Condicion, sInterfaz, QStringLiteral("es"));
