@@ -4,6 +4,7 @@
 #include "editing/Codigos.h"
 #include "model/EstudioActual.h"
 #include "editing/Nombres.h"
+#include "editing/Paginas.h"
 #include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"
 #include "expr/TAnaLex.h"
@@ -142,7 +143,22 @@ void BorraModulo(int i, TListaPropia<TModulos>& l) { Borra(l, i); }
 int NumEntidades(const TListaPropia<TEntidad>& l) { return l.Count(); }
 TEntidad* NuevaEntidad(TListaPropia<TEntidad>& l) { return l[l.Add(std::make_unique<TEntidad>())]; }
 TEntidad* DameEntidadNom(const QString& sNombre, const TListaPropia<TEntidad>& l) { return UltimoNombre(l, sNombre); }
-void BorraEntidad(int i, TListaPropia<TEntidad>& l) { Borra(l, i); }
+// The entity's page (the first one naming it) goes with its fields; each
+// module's last field, if it is still there, loses its jumps.
+void BorraEntidad(int i, TListaPropia<TEntidad>& l)
+{
+    TEntidad* ent = l.Dame(i);
+    if (!ent) return;
+    int nPag = 0;
+    for (int p = 1; p <= NumPaginas() && nPag == 0; ++p)
+        if (DamePagina(p)->sEntidad == ent->nombre) nPag = p;
+    if (nPag > 0) {
+        VaciaPagina(nPag);
+        BorraPagina(nPag);
+    }
+    for (const auto& m : ent->ListModulos) m->VaciaSaltosUltimaVariable();
+    Borra(l, i);
+}
 
 int NumTablasItems()
 {

@@ -127,7 +127,9 @@ void TEstudioQue::LeerConfiguracion()
     Fuente.Size = c.Entero("cuestionario", "tamfontcode", 8);
     Fuente.Style = 0;
 
-    sPlantilla = c.Tiene("cuestionario", "plantilla") ? c.Texto("cuestionario", "plantilla") : PrimeraPlantillaWord();
+    // The Word template is a design setting too: none without "cuestionario".
+    if (c.Raiz("cuestionario"))
+        sPlantilla = c.Tiene("cuestionario", "plantilla") ? c.Texto("cuestionario", "plantilla") : PrimeraPlantillaWord();
     if (c.Tiene("cuestionario", "fondo")) {
         sFondoImagen = c.Texto("cuestionario", "fondo");
         c.EnteroSi("cuestionario", "fondosize", nFondoSize);

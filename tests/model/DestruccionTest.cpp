@@ -1,5 +1,8 @@
 #include "EntornoModelo.h"
 #include "model/TVariableQue.h"
+#include "editing/FlujosModulos.h"
+#include "editing/Paginas.h"
+#include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"
 
 // A study holding something in every kind of owned list; freeing it (run
@@ -129,4 +132,59 @@ TEST_F(Destruccion, QuitarDelRegistroNoLiberaElCampo)
     QuitaVariableRegistro(0);
     EXPECT_EQ(NumVariables(), 0);
     EXPECT_EQ(v->sNomVar, QStringLiteral("X"));
+}
+
+namespace {
+
+// A field registered under sNombre and placed in question nPreg of page nPag.
+TVariableQue* CampoEn(int nPag, int nPreg, const QString& sNombre)
+{
+    TVariableQue* v = DameVariable(NuevaVariable(sNombre, tvCatNom, true));
+    v->nPag = nPag;
+    v->nPreg = nPreg;
+    DamePregunta(nPag, nPreg)->ListVar.Add(v);
+    return v;
+}
+
+}   // namespace
+
+// Deleting an entity from the live study takes the first page naming it and
+// that page's fields; a module ending on a field elsewhere empties its jumps.
+TEST_F(Destruccion, BorrarUnaEntidadQuitaSuPrimeraPaginaYSusCampos)
+{
+    for (const char* s : {"P1", "P2", "P3", "P4"}) AnyadePagina(QString::fromLatin1(s));
+    const int nPagBase = NumPaginas() - 4;
+    const int nEnt = nPagBase + 2, nOtraEnt = nPagBase + 3, nFuera = nPagBase + 4;
+    DamePagina(nEnt)->sEntidad = QStringLiteral("HOGAR");
+    DamePagina(nOtraEnt)->sEntidad = QStringLiteral("HOGAR");
+    NuevaPregunta(nEnt, QStringLiteral("Q1"));
+    NuevaPregunta(nEnt, QStringLiteral("Q2"));
+    NuevaPregunta(nFuera, QStringLiteral("Q3"));
+    for (const char* s : {"E1", "E2", "E3"}) CampoEn(nEnt, 1, QString::fromLatin1(s));
+    TVariableQue* fin = CampoEn(nFuera, 1, QStringLiteral("FIN"));
+    fin->Saltos.Add(std::make_unique<TSaltoQue>());
+    const int nCamposAntes = NumVariables();
+
+    TEntidad* ent = NuevaEntidad(Est().ListEntidades);
+    ent->nombre = QStringLiteral("HOGAR");
+    NuevoModulo(ent->ListModulos)->VarFin = QStringLiteral("FIN");
+    NuevoModulo(ent->ListModulos)->VarFin = QStringLiteral("E3");   // on the entity's own page
+    NuevaEntidad(Est().ListEntidades)->nombre = QStringLiteral("SIN_PAGINA");
+    const int nPaginas = NumPaginas();
+
+    BorraEntidad(0, Est().ListEntidades);
+    EXPECT_EQ(NumEntidades(Est().ListEntidades), 1);
+    EXPECT_EQ(NumPaginas(), nPaginas - 1);
+    EXPECT_EQ(NumVariables(), nCamposAntes - 3);
+    for (const char* s : {"E1", "E2", "E3"}) EXPECT_EQ(BuscaVariable(QString::fromLatin1(s)), -1) << s;
+    // The second page of the entity stays, one number lower.
+    EXPECT_EQ(DamePagina(nOtraEnt - 1)->sEntidad, QStringLiteral("HOGAR"));
+    ASSERT_EQ(DameVariable(BuscaVariable(QStringLiteral("FIN"))), fin);
+    EXPECT_TRUE(fin->Saltos.IsEmpty());
+    EXPECT_EQ(fin->nPag, nFuera - 1);
+
+    // An entity that no page names frees only itself.
+    BorraEntidad(0, Est().ListEntidades);
+    EXPECT_EQ(NumEntidades(Est().ListEntidades), 0);
+    EXPECT_EQ(NumPaginas(), nPaginas - 1);
 }

@@ -147,8 +147,11 @@ TEST_F(EstudioConfig, PlantillaWordDeLaCarpetaDelPrograma)
 {
     carpeta.Escribir(QStringLiteral("b.dot"), "x");
     carpeta.Escribir(QStringLiteral("a.DOT"), "x");
-    Preparar("{}");
+    Preparar(R"J({"cuestionario": {}})J");
     EXPECT_EQ(Est().sPlantilla, QStringLiteral("a.DOT"));
+    // Without "cuestionario" no template is looked for.
+    Preparar("{}");
+    EXPECT_TRUE(Est().sPlantilla.isEmpty());
 }
 
 TEST_F(EstudioConfig, NuevoEstudioTieneElIdiomaUnoYNoEstaModificado)
