@@ -180,7 +180,7 @@ json::object estiloDeIni(const TArchivoIni& ini, const TEstiloIni& e)
     o["opacidad"] = 1000;
     for (const char* k : {"fondotop", "fondobottom", "fondoright", "fondoleft"}) o[k] = 0;
     o["borde"] = false;
-    for (const char* k : {"grosorTop", "grosorbottom", "grosorright", "grosorleft", "colortop", "colorbottom",
+    for (const char* k : {"grosortop", "grosorbottom", "grosorright", "grosorleft", "colortop", "colorbottom",
                           "colorright", "colorleft", "margtop", "margbottom", "margright", "margleft", "padtop",
                           "padbottom", "padright", "padleft"})
         o[k] = 0;
@@ -363,15 +363,7 @@ void NormalizarEstilosConfig()
     for (const auto& [sSeccion, sClave] : claves) normalizar(seccion(doc, sSeccion), sClave);
     if (json::array* estilos = doc.contains("estilos") ? doc["estilos"].if_array() : nullptr) {
         for (json::value& e : *estilos) {
-            json::object* o = e.if_object();
-            if (!o) continue;
-            normalizar(*o, "nombre");
-            // Older builds seeded the top width as "grosortop"; the readers take "grosorTop".
-            if (const json::value* g = o->if_contains("grosortop"); g && !o->contains("grosorTop")) {
-                const json::value ancho = *g;
-                o->erase("grosortop");
-                (*o)["grosorTop"] = ancho;
-            }
+            if (json::object* o = e.if_object()) normalizar(*o, "nombre");
         }
     }
     try {

@@ -61,6 +61,6 @@ QString CargarConfigRutas();
 // (holding ":\" or starting with '/'), otherwise put under the program folder.
 QString RutaAbsolutaPrograma(const QString& sRuta);
 
-// Top border width of a style of the settings file: "grosorTop", or
-// "grosortop" as files seeded by older builds spell it.
+// Top border width of a style of the settings file: "grosorTop" where a file
+// has it, else "grosortop" as the seeded file and the options write it.
 qint64 LeerGrosorTopEstiloConfig(const json::object& estilo);

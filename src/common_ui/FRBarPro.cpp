@@ -4,8 +4,10 @@
 #include "common_ui/EstadoComunUI.h"
 #include "common/Traduccion.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -98,11 +100,13 @@ void TFormBarPro::Mostrar(QWidget* formPadre, const QString& sTit, int nMax)
     f->setWindowTitle(sTit);
     f->Contar(nMax);
     f->pbBarra->setValue(0);
-    if (QWidget* p = formPadre ? formPadre->window() : nullptr) {
-        const QRect g = p->frameGeometry();
-        f->move(g.center() - f->rect().center());
-    }
     Show();
+    // Centred on the screen (the owner's, else the primary one), frame included.
+    QScreen* pantalla = formPadre ? formPadre->screen() : QGuiApplication::primaryScreen();
+    if (pantalla) {
+        const QRect marco = f->frameGeometry();
+        f->move(marco.topLeft() + pantalla->availableGeometry().center() - marco.center());
+    }
 }
 
 void TFormBarPro::Show()

@@ -187,8 +187,8 @@ TEST(Config, DefaultFileSeedsStylesAndSectionsFromIni)
     EXPECT_EQ(e1.at("alinea"), json::value(2));
     EXPECT_EQ(e1.at("longx"), json::value(300));
     EXPECT_EQ(e1.at("opacidad"), json::value(1000));
-    EXPECT_TRUE(e1.contains("grosorTop"));
-    EXPECT_FALSE(e1.contains("grosortop"));
+    EXPECT_EQ(e1.at("grosortop"), json::value(0));
+    EXPECT_FALSE(e1.contains("grosorTop"));
     EXPECT_EQ(e1.size(), 40u);
 
     struct Caso { size_t n; bool negrita, cursiva, sub, tachado; };
@@ -249,10 +249,11 @@ TEST(Config, NormalizesStyleNames)
     EXPECT_EQ(est[0].as_object().at("nombre"), json::value("Estilo1"));
     EXPECT_EQ(est[1].as_object().at("nombre"), json::value("B_c"));
     EXPECT_EQ(est[2], json::value(7));
-    // The old spelling of the top width becomes the one the readers take.
+    // Only the names change; the top width is read under either spelling.
+    EXPECT_EQ(est[0].as_object(), (json::object{{"nombre", "Estilo1"}, {"grosortop", 3}}));
+    EXPECT_EQ(est[1].as_object(), (json::object{{"nombre", "B_c"}, {"grosorTop", 2}}));
     EXPECT_EQ(LeerGrosorTopEstiloConfig(est[0].as_object()), 3);
-    EXPECT_FALSE(est[0].as_object().contains("grosortop"));
-    EXPECT_EQ(LeerGrosorTopEstiloConfig(json::object{{"grosortop", 4}}), 4);
+    EXPECT_EQ(LeerGrosorTopEstiloConfig(est[1].as_object()), 2);
 
     // Without a style array only the six keys are written.
     dir.Escribir("vorlith.json", R"({"estilos":"no"})");

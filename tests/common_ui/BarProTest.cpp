@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,4 +131,15 @@ TEST_F(BarPro, DiesWithItsOwner)
     delete padre;
     EXPECT_EQ(TFormBarPro::Instancia(), nullptr);
     TFormBarPro::Inc();
+}
+
+TEST_F(BarPro, CentredOnTheScreenNotOnItsOwner)
+{
+    QWidget padre;
+    padre.setGeometry(0, 0, 200, 120);
+    padre.show();
+    TFormBarPro::Mostrar(&padre, "Uno", 10);
+    const QPoint centro = padre.screen()->availableGeometry().center();
+    EXPECT_EQ(TFormBarPro::Instancia()->frameGeometry().center(), centro);
+    TFormBarPro::Cerrar();
 }
