@@ -12,6 +12,7 @@
 #include "model/TPropsWidget.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -366,10 +367,15 @@ void XMLMarcas(const TPropsRegla& r)
     for (const auto& idioma : e->ListIdiomas) {
         const QString sNombre = r.sNomVar + QLatin1Char('_') + QString::number(idioma->nIdioma);
         QByteArray sXML;
-        if (DocumentoXMLMarcas(r, idioma->nIdioma, sXML))
+        if (DocumentoXMLMarcas(r, idioma->nIdioma, sXML)) {
             Escribe(sNombre, sXML);
-        else
-            EscribirLog(QString(), QStringLiteral("XML ") + RutaXMLReproductor(sNombre) + QStringLiteral(": color no válido"));
+            continue;
+        }
+        // The language is left without a file: an older one would show brands
+        // the ruler no longer has.
+        const QString sRuta = RutaXMLReproductor(sNombre);
+        if (!sRuta.isEmpty() && QFile::exists(sRuta)) QFile::remove(sRuta);
+        EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": color no válido"));
     }
 }
 

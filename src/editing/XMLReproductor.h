@@ -5,7 +5,8 @@
 // declaration, no whitespace. A file is written whole or not at all (a
 // temporary file renamed into place, no wait for the disk: these files are
 // written again whenever their widget is edited): a failure keeps the
-// previous file and is logged; nothing is shown. Inside a write batch
+// previous file and is logged; nothing is shown. A ruler language whose
+// document cannot be built is left without a file. Inside a write batch
 // (TLoteEscrituras, common/Log.h) the files are written in the background and
 // the failures logged when the batch waits.
 #include <QByteArray>

@@ -183,11 +183,13 @@ TEST_F(ReproductoresTest, FicherosDeMarcasPorIdioma)
     ASSERT_TRUE(DocumentoXMLMarcas(t, 1, s));
     EXPECT_EQ(s, QByteArray("<marcas><marca ord=\"0\" ima=\"\" col=\"\" tex=\"x\"/></marcas>"));
 
-    // A colour that is no number keeps the previous file of every language.
+    // A colour that is no number leaves every language without a file, the
+    // earlier ones removed.
     Propiedad(r, QStringLiteral("colores0"), QStringLiteral("abc"));
-    const QByteArray anterior = Leer(QStringLiteral("P5_1.XML"));
+    ASSERT_TRUE(QFile::exists(Carpeta() + QStringLiteral("P5_1.XML")));
     XMLMarcas(r);
-    EXPECT_EQ(Leer(QStringLiteral("P5_1.XML")), anterior);
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("P5_1.XML")));
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("P5_3.XML")));
     EXPECT_FALSE(DocumentoXMLMarcas(r, 1, s));
     // A widget not named as a field writes no file.
     r.sNomVar = QStringLiteral("../P5");

@@ -139,7 +139,7 @@ void VisibilidadComun(const TCampoMetodo& c, const QString& sCaption, bool fBoto
 {
     v.fPosTexto = EsBotones(sCaption);
     v.fBusqueda = sCaption == QLatin1String(kMetDesplegable);
-    v.fOrdenSel = !c.fArbol && c.nTipo == tvMul && fBotones;
+    v.fOrdenSel = c.nTipo == tvMul && fBotones;
 }
 
 }   // namespace

@@ -103,6 +103,10 @@ TEST(MetodosCampo, ControlesDependientesDeLaSeleccion)
     EXPECT_TRUE(s.vis.fOrdenSel);   // a multiple field drawn as boxes
     EXPECT_TRUE(s.vis.fVerTextoExtra);
     EXPECT_FALSE(SeleccionaMetodo(C(tvCatNom, true, true), 1, 0, false, -1).vis.fNoAlternar);
+    // The selection order belongs to multiple fields drawn as boxes, tree-coded too.
+    EXPECT_TRUE(SeleccionaMetodo(C(tvMul, true, true), 1, 0, true, -1).vis.fOrdenSel);
+    EXPECT_TRUE(DerivaMetodo(C(tvMul, true, true), QStringLiteral("Botones"), nLayoutVertical, false, 0, 0).vis.fOrdenSel);
+    EXPECT_FALSE(SeleccionaMetodo(C(tvCatNom, true, true), 1, 0, true, -1).vis.fOrdenSel);
     // Drop-down: search shown; the text extra box only for 0, 1 and 16.
     s = SeleccionaMetodo(C(tvCatNom, true), 2, 0, false, 3, &nPos);
     EXPECT_TRUE(s.vis.fBusqueda);
