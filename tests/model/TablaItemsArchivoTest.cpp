@@ -314,12 +314,13 @@ TEST_F(NodoTabla, CompilacionesDirectasQueFallanSeInforman)
     EXPECT_TRUE(o.at("txtti").as_array()[0].as_object().contains("codcomp"));
     EXPECT_FALSE(o.at("txtti").as_array()[1].as_object().contains("codcomp"));
     EXPECT_FALSE(o.at("saltos").as_array()[0].as_object().contains("codcomp"));
-    EXPECT_EQ(Est().slErrores, QStringList({U("Fila 2 de TI: ((("), U("Salto 1 de TI: 1 +"),
-                                            U("Filtro 1 de TI: Y Y"), U("Subtabla 1 de TI: 2 *"),
-                                            U("Código 1 de variable S: )")}));
-
-    // A macro template expects them to fail.
-    Est().slErrores.clear();
+    EXPECT_FALSE(o.at("filtros").as_array()[0].as_object().contains("codcomp"));
+    const json::object& sub = o.at("subtablas").as_array()[0].as_object();
+    EXPECT_FALSE(sub.contains("codcomp"));
+    EXPECT_FALSE(sub.at("cods").as_array()[0].as_object().contains("codcomp"));
+    // Rows, jumps, filters, the subtable and its codes compile directly and
+    // report nothing, in a macro template neither.
+    EXPECT_TRUE(Est().slErrores.isEmpty()) << Est().slErrores.join(u'\n').toStdString();
     Escribe(t, true);
     EXPECT_TRUE(Est().slErrores.isEmpty()) << Est().slErrores.join(u'\n').toStdString();
 }
