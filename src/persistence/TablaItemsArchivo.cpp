@@ -376,9 +376,8 @@ template <class N> void TSubTablaitems::Cargar(const N& JNodo)
                 if (!c->sCondicion.isEmpty() && CompilaCondicionDirecta(*c))
                     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
                 c->nFijo = LeeFijo(o);
-                // Only the value the writer writes sets a flag.
-                c->nExcluyente = JLeeEntero(o, "exc") == 1 ? 1 : 0;
-                c->nOculta = JLeeEntero(o, "oct") == 1 ? 1 : 0;
+                c->nExcluyente = JTiene(o, "exc") ? 1 : 0;
+                c->nOculta = JTiene(o, "oct") ? 1 : 0;
                 TTXTTICod& cod = *c;
                 Codigos.Add(std::move(c));
                 LeeTextos(o, "noms", [&](int i, const QString& s) { cod.GuardaCodigoTI(i, s); });
