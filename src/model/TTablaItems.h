@@ -47,7 +47,8 @@ public:
     TSubTablaitems();
 
     // The subtable's node; nCont is its 1-based position among nSubtablas.
-    // In a macro template (fEsMacro) conditions that fail are not reported.
+    // Its conditions compile directly, in a macro template (fEsMacro) too, and
+    // a failure is not reported.
     void Guardar(json::object& NodoA, int nCont, int nSubtablas, bool fEsMacro = false);
     // JNodo a document object or an On-Demand node.
     template <class N> void Cargar(const N& JNodo);

@@ -41,8 +41,7 @@ void TVariableQue::BorraIdioma(int nIdioma)
     for (const auto& c : *Codigos) BorraTxtIdioma(c->ilTxtCods, nIdioma);
     for (const auto& c : Controles) BorraTxtIdioma(c->ilTxtControl, nIdioma);
     for (const auto& v : ValDefs) BorraTxtIdioma(v->ilValDef, nIdioma);
-    if (Metodo == 4)
-        for (const auto& f : Flash) BorraTxtIdioma(f->ilValores, nIdioma);
+    for (const auto& f : Flash) BorraTxtIdioma(f->ilValores, nIdioma);
     BorraTxtIdioma(ilAyuda, nIdioma);
 }
 

@@ -164,7 +164,7 @@ public:
 
     // Removes the language's first entry from the extra texts, the code
     // labels, the control messages, the default values, the player properties
-    // of method 4 and the help.
+    // and the help.
     void BorraIdioma(int nIdioma);
     // Empty when the code-order definition is correct, else
     // "Definición incorrecta en el orden".

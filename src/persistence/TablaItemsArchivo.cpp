@@ -33,16 +33,6 @@ void AnyadeErrores(const QString& sContexto, const QStringList& sl)
     for (const QString& s : sl) AnyadeError(sContexto + QStringLiteral(": ") + s);
 }
 
-// Direct compile of a condition written into a node; a failure outside a
-// macro template is reported with the context that ctx builds.
-template <typename F>
-bool CompilaDirecta(TExpComp& exp, bool fInforma, F ctx)
-{
-    if (CompilaCondicionDirecta(exp)) return true;
-    if (fInforma && !EsIdentificadorMacro(exp.sCondicion)) AnyadeError(ctx() + QStringLiteral(": ") + exp.sCondicion);
-    return false;
-}
-
 // A condition through a temporary holder; its compiled code, empty when it
 // does not compile.
 QString CodigoCondicion(const QString& sCondicion, const QString& sContexto, const QByteArray* pRef = nullptr,
@@ -136,8 +126,9 @@ void LeeOrdenes(const N& Nodo, TListaPropia<TOrdenCodQue>& l)
 }
 
 // Jumps ("saltos", with "id") and filters ("filtros", without).
+// The conditions compile directly and report nothing.
 template <typename T>
-json::array JsonSaltos(TListaPropia<T>& l, bool fConId, bool fEsMacro, const char* sPlantilla, const QString& sTabla)
+json::array JsonSaltos(TListaPropia<T>& l, bool fConId, bool fEsMacro)
 {
     json::array a;
     for (int i = 0; i < l.Count(); ++i) {
@@ -147,9 +138,7 @@ json::array JsonSaltos(TListaPropia<T>& l, bool fConId, bool fEsMacro, const cha
         PonTexto(o, "nomvar", s.sNomVar);
         if (!s.sCondicion.isEmpty()) {
             PonTexto(o, "cnd", MayusculasFueraDeComillas(s.sCondicion));
-            if (!fEsMacro &&
-                CompilaDirecta(s, true, [&] { return ContextoNodo(sPlantilla, QString::number(i + 1), sTabla); }))
-                PonTexto(o, "codcomp", s.sCodComp);
+            if (!fEsMacro && CompilaCondicionDirecta(s)) PonTexto(o, "codcomp", s.sCodComp);
         }
         if (!s.sDescrip.isEmpty()) PonTexto(o, "des", s.sDescrip);
         if (s.fSistema) o["sis"] = 1;
@@ -197,17 +186,6 @@ void CopiaImagenCodigo(QString& sImagen)
     const QString& sAnterior = gEdicion.sDirEstudioAnt;
     if (!sAnterior.isEmpty() && sAnterior != sCarpeta && EsArchivoDentroDe(sAnterior + sNombre, sAnterior))
         QFile::copy(sAnterior + sNombre, sCarpeta + sNombre);
-}
-
-// The name of the table that holds the subtable; the subtable's own name
-// when it belongs to none (a clipboard copy).
-QString NombreTablaDe(const TSubTablaitems* s)
-{
-    if (const TEstudioQue* e = DameEstudio())
-        for (const auto& t : e->ListTablasItems)
-            for (const auto& st : t->ilSubtablas)
-                if (st.get() == s) return t->sNomTabla;
-    return s->sNombre;
 }
 
 // Class and style of a part of the table: a missing class takes the name of
@@ -261,7 +239,7 @@ json::array JsonTextosCabecera(TListaTxt<TTXTTIPreg>& l, bool fBr)
 
 // ---------------------------------------------------------------- subtable
 
-void TSubTablaitems::Guardar(json::object& NodoA, int nCont, int nSubtablas, bool fEsMacro)
+void TSubTablaitems::Guardar(json::object& NodoA, int nCont, int nSubtablas, bool)
 {
     LogEstudio(QStringLiteral("               Guarda subtabla ") + sNombre);
     const bool fUna = nSubtablas == 1;
@@ -299,10 +277,7 @@ void TSubTablaitems::Guardar(json::object& NodoA, int nCont, int nSubtablas, boo
     }
     if (!sCondicion.isEmpty()) {
         PonTexto(NodoA, "cnd", MayusculasFueraDeComillas(sCondicion));
-        if (CompilaDirecta(*this, !fEsMacro, [&] {
-                return ContextoNodo("Subtabla %s de %s", QString::number(nCont), NombreTablaDe(this));
-            }))
-            PonTexto(NodoA, "codcomp", sCodComp);
+        if (CompilaCondicionDirecta(*this)) PonTexto(NodoA, "codcomp", sCodComp);
     }
     LogEstudio(QStringLiteral("                   Guarda sbti  txt_subtab"));
     if (!ilDescrip.IsEmpty()) NodoA["txt_subtab"] = JsonTextos(ilDescrip);
@@ -338,10 +313,7 @@ void TSubTablaitems::Guardar(json::object& NodoA, int nCont, int nSubtablas, boo
             if (c.nOculta == 1) o["oct"] = 1;
             if (!c.sCondicion.isEmpty()) {
                 PonTexto(o, "cnd", MayusculasFueraDeComillas(c.sCondicion));
-                if (CompilaDirecta(c, !fEsMacro, [&] {
-                        return ContextoNodo("Código %s de variable %s", QString::number(i + 1), sNombre);
-                    }))
-                    PonTexto(o, "codcomp", c.sCodComp);
+                if (CompilaCondicionDirecta(c)) PonTexto(o, "codcomp", c.sCodComp);
             }
             json::array& noms = o["noms"].emplace_array();
             if (e)
@@ -404,9 +376,8 @@ template <class N> void TSubTablaitems::Cargar(const N& JNodo)
                 if (!c->sCondicion.isEmpty() && CompilaCondicionDirecta(*c))
                     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
                 c->nFijo = LeeFijo(o);
-                // Only the value the writer writes sets a flag.
-                c->nExcluyente = JLeeEntero(o, "exc") == 1 ? 1 : 0;
-                c->nOculta = JLeeEntero(o, "oct") == 1 ? 1 : 0;
+                c->nExcluyente = JTiene(o, "exc") ? 1 : 0;
+                c->nOculta = JTiene(o, "oct") ? 1 : 0;
                 TTXTTICod& cod = *c;
                 Codigos.Add(std::move(c));
                 LeeTextos(o, "noms", [&](int i, const QString& s) { cod.GuardaCodigoTI(i, s); });
@@ -604,10 +575,8 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
             json::object o{{"id", i}};
             if (!f.sCondicion.isEmpty()) {
                 PonTexto(o, "cnd", MayusculasFueraDeComillas(f.sCondicion));
-                // Rows compile also in macro templates; there a failure is expected.
-                if (CompilaDirecta(f, !fEsMacro,
-                                   [&] { return ContextoNodo("Fila %s de %s", QString::number(i + 1), sNomTabla); }))
-                    PonTexto(o, "codcomp", f.sCodComp);
+                // Rows compile also in macro templates; a failure is not reported.
+                if (CompilaCondicionDirecta(f)) PonTexto(o, "codcomp", f.sCodComp);
             }
             if (f.nFijo >= 1 && f.nFijo <= 3) o["fijo"] = f.nFijo;
             if (f.fVariable) o["varab"] = 1;
@@ -683,11 +652,11 @@ void TTablaitems::Guardar(json::object& Nodo, int nPag, int nPreg, bool fEsMacro
     }
     if (!Saltos.IsEmpty()) {
         LogEstudio(QStringLiteral("        Guarda TI saltos  ") + sNomTabla);
-        Nodo["saltos"] = JsonSaltos(Saltos, true, fEsMacro, "Salto %s de %s", sNomTabla);
+        Nodo["saltos"] = JsonSaltos(Saltos, true, fEsMacro);
     }
     if (!Filtros.IsEmpty()) {
         LogEstudio(QStringLiteral("        Guarda TI filtros  ") + sNomTabla);
-        Nodo["filtros"] = JsonSaltos(Filtros, false, fEsMacro, "Filtro %s de %s", sNomTabla);
+        Nodo["filtros"] = JsonSaltos(Filtros, false, fEsMacro);
     }
     if (!Controles.IsEmpty()) {
         LogEstudio(QStringLiteral("        Guarda TI controles  ") + sNomTabla);

@@ -280,19 +280,22 @@ TEST_F(NodoTabla, CodigosDeSubtabla)
     EXPECT_FALSE(cods[0].as_object().contains("oct"));
     EXPECT_EQ(cods[0].at("fijo"), 2);
 
-    // Only the value 1 sets a flag.
+    // "exc" and "oct" count by presence, whatever their value.
     TSubTablaitems r;
-    r.Cargar(Parse(R"({"tipotabla":0,"cods":[{"def":"1","exc":0,"oct":0,"fijo":5},{"def":"2","exc":1,"oct":1}]})"));
-    ASSERT_EQ(r.Codigos.Count(), 2);
-    EXPECT_EQ(r.Codigos[0]->nExcluyente, 0);
-    EXPECT_EQ(r.Codigos[0]->nOculta, 0);
+    r.Cargar(Parse(R"({"tipotabla":0,"cods":[{"def":"1","exc":0,"oct":0,"fijo":5},{"def":"2","exc":1,"oct":1},)"
+                   R"({"def":"3"}]})"));
+    ASSERT_EQ(r.Codigos.Count(), 3);
+    EXPECT_EQ(r.Codigos[0]->nExcluyente, 1);
+    EXPECT_EQ(r.Codigos[0]->nOculta, 1);
     EXPECT_EQ(r.Codigos[0]->nFijo, 0);
     EXPECT_EQ(r.Codigos[1]->nExcluyente, 1);
     EXPECT_EQ(r.Codigos[1]->nOculta, 1);
-    EXPECT_EQ(r.Imagenes, QStringList({QString(), QString()}));
+    EXPECT_EQ(r.Codigos[2]->nExcluyente, 0);
+    EXPECT_EQ(r.Codigos[2]->nOculta, 0);
+    EXPECT_EQ(r.Imagenes, QStringList({QString(), QString(), QString()}));
 }
 
-TEST_F(NodoTabla, CompilacionesDirectasQueFallanSeInforman)
+TEST_F(NodoTabla, CompilacionesDirectasQueFallanNoSeInforman)
 {
     TTablaitems& t = Tabla();
     Fila(t, "Uno", "1 = 1");
@@ -314,12 +317,13 @@ TEST_F(NodoTabla, CompilacionesDirectasQueFallanSeInforman)
     EXPECT_TRUE(o.at("txtti").as_array()[0].as_object().contains("codcomp"));
     EXPECT_FALSE(o.at("txtti").as_array()[1].as_object().contains("codcomp"));
     EXPECT_FALSE(o.at("saltos").as_array()[0].as_object().contains("codcomp"));
-    EXPECT_EQ(Est().slErrores, QStringList({U("Fila 2 de TI: ((("), U("Salto 1 de TI: 1 +"),
-                                            U("Filtro 1 de TI: Y Y"), U("Subtabla 1 de TI: 2 *"),
-                                            U("Código 1 de variable S: )")}));
-
-    // A macro template expects them to fail.
-    Est().slErrores.clear();
+    EXPECT_FALSE(o.at("filtros").as_array()[0].as_object().contains("codcomp"));
+    const json::object& sub = o.at("subtablas").as_array()[0].as_object();
+    EXPECT_FALSE(sub.contains("codcomp"));
+    EXPECT_FALSE(sub.at("cods").as_array()[0].as_object().contains("codcomp"));
+    // Rows, jumps, filters, the subtable and its codes compile directly and
+    // report nothing, in a macro template neither.
+    EXPECT_TRUE(Est().slErrores.isEmpty()) << Est().slErrores.join(u'\n').toStdString();
     Escribe(t, true);
     EXPECT_TRUE(Est().slErrores.isEmpty()) << Est().slErrores.join(u'\n').toStdString();
 }

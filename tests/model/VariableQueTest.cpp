@@ -92,6 +92,14 @@ TEST_F(CampoRespuesta, BorraIdiomaQuitaElIdiomaSinTocarLosDemas)
     EXPECT_TRUE(v.Controles[0]->ilTxtControl.IsEmpty());
     EXPECT_TRUE(v.ValDefs[0]->ilValDef.IsEmpty());
     EXPECT_TRUE(v.Flash[0]->ilValores.IsEmpty());
+
+    // The player properties lose the language whatever the display method.
+    v.Metodo = 0;
+    v.Flash[0]->GuardaProp(1, QStringLiteral("a"));
+    v.Flash[0]->GuardaProp(3, QStringLiteral("c"));
+    v.BorraIdioma(1);
+    ASSERT_EQ(v.Flash[0]->ilValores.Count(), 1);
+    EXPECT_EQ(v.Flash[0]->ilValores[0]->nIdioma, 3);
 }
 
 TEST_F(CampoRespuesta, HayPHolderYBuscarTexto)
