@@ -183,11 +183,8 @@ TFormListPreg::TFormListPreg(QWidget* padre, int nGrp) : QDialog(padre), nGrupo(
 
 QString TFormListPreg::NombreNuevoGrupo()
 {
-    // The first number from count + 1 up that names no saved group.
-    for (int n = NumListPreg() + 1;; ++n) {
-        const QString s = QStringLiteral("Lista Pregunta ") + QString::number(n);
-        if (BuscaListPreg(s) == -1) return s;
-    }
+    // Saving refuses the name when a group already has it.
+    return QStringLiteral("Lista Pregunta ") + QString::number(NumListPreg() + 1);
 }
 
 void TFormListPreg::LlenaPreguntas(TImageListBox* l, const QList<int>& posiciones)

@@ -271,8 +271,8 @@ TEST_F(GruposPreguntas, GruposDeListasSeBorranConAviso)
     }
 }
 
-// The placeholder of a new group never names a saved group, and deleting
-// with it selected deletes nothing.
+// The placeholder of a new group is named after the count of groups, even
+// when a saved group has that name; deleting with it selected deletes nothing.
 TEST_F(GruposPreguntas, MarcadorTrasBorrar)
 {
     NuevaListPreg(U("Lista Pregunta 1"), 0, 1);
@@ -283,9 +283,17 @@ TEST_F(GruposPreguntas, MarcadorTrasBorrar)
     EXPECT_EQ(f.ListBoxGrupos->currentItem()->text(), U("Lista Pregunta 2"));
     EXPECT_EQ(f.nGrupo, 1);
     f.btnNuevoClick();
-    EXPECT_EQ(f.EditNom->text(), U("Lista Pregunta 3"));
-    EXPECT_EQ(Textos(f.ListBoxGrupos), QStringList({U("Lista Pregunta 2"), U("Lista Pregunta 3")}));
+    EXPECT_EQ(f.EditNom->text(), U("Lista Pregunta 2"));
+    EXPECT_EQ(Textos(f.ListBoxGrupos), QStringList({U("Lista Pregunta 2"), U("Lista Pregunta 2")}));
     f.btnBorrarClick();
+    EXPECT_EQ(NumListPreg(), 1);
+    // Saving under that name is refused.
+    Elige(f.ListBoxPreg, {U("Q5")});
+    f.btnAnadirClick();
+    mensajes.mensajes.clear();
+    f.btnCrearClick();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].sTexto, U("El nombre del grupo ya ha sido utilizado."));
     EXPECT_EQ(NumListPreg(), 1);
     // Showing a saved group takes the placeholder away.
     f.ListBoxGrupos->setCurrentRow(0);
