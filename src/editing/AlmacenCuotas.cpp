@@ -331,7 +331,10 @@ void CompletaCuotasBorradas()
         const QStringList slNombres = sClave.split(u',');
         QList<int> ilVars;
         for (const QString& s : slNombres) ilVars << BuscaVariable(s);
-        const TGruposCuotas* g = DameGrupoCuota(sClave);
+        // The first group of the key takes the combinations.
+        const TGruposCuotas* g = nullptr;
+        for (int i = 0; i < e->ListaGrpCuotas.Count() && !g; ++i)
+            if (e->ListaGrpCuotas[i]->Vars == sClave) g = e->ListaGrpCuotas[i];
         for (const QList<int>& t : GeneraCombinacionesCodigos(ilVars)) {
             QStringList slTerminos;
             for (qsizetype k = 0; k < t.size(); ++k) {

@@ -73,6 +73,16 @@ TEST_F(AlmacenCuotas, CombinacionesQueFaltanEnOrdenDeCuentakilometros)
     EXPECT_EQ(Condiciones(Est().ListaCuotasBorradas),
               QStringList({"SEXO=1 Y EDAD=2#1", "SEXO=1 Y EDAD=3#1", "SEXO=2 Y EDAD=1#1", "SEXO=2 Y EDAD=2#1"}));
 
+    // With two groups of one key the first takes them.
+    Est().ListaCuotasBorradas.Clear();
+    auto g = std::make_unique<TGruposCuotas>();
+    g->Grupo = 5;
+    g->Vars = U("SEXO,EDAD");
+    Est().ListaGrpCuotas.Add(std::move(g));
+    CompletaCuotasBorradas();
+    ASSERT_EQ(Est().ListaCuotasBorradas.Count(), 4);
+    EXPECT_EQ(Est().ListaCuotasBorradas[0]->nGrp, 1);
+
     // A complete group adds nothing.
     Est().ListaCuotasBorradas.Clear();
     BorraCuotas();

@@ -100,6 +100,7 @@ bool TformConVar::Cargar()
     p.columnasClave = {1};
     p.nSubidaLista = 2;
     p.pegado.fCortar = false;
+    cortesPegado = {{1, 4096}};
     p.copia.conBlanco = {1, 2};
     p.borrado.sConfirmacion = Tr("Se van a eliminar los controles") + QStringLiteral("\r\n") + Tr("¿Desea continuar?");
     UsarCorreo(p, 3, [this](int r) { return AccionDeTexto(grid->Cells(2, r)) == nAccionEmail; });

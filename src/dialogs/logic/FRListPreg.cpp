@@ -183,11 +183,8 @@ TFormListPreg::TFormListPreg(QWidget* padre, int nGrp) : QDialog(padre), nGrupo(
 
 QString TFormListPreg::NombreNuevoGrupo()
 {
-    // The first number from count + 1 up that names no saved group.
-    for (int n = NumListPreg() + 1;; ++n) {
-        const QString s = QStringLiteral("Lista Pregunta ") + QString::number(n);
-        if (BuscaListPreg(s) == -1) return s;
-    }
+    // Saving refuses the name when a group already has it.
+    return QStringLiteral("Lista Pregunta ") + QString::number(NumListPreg() + 1);
 }
 
 void TFormListPreg::LlenaPreguntas(TImageListBox* l, const QList<int>& posiciones)
@@ -320,7 +317,9 @@ void TFormListPreg::btnAnadirClick()
     SpinNumPreg->setRange(0, n);
     SpinNumPreg->setValue(n);
     SpinNumFijas->setMaximum(SpinNumPreg->value());
-    Disponibles();
+    // The group's questions leave the available list; the rest stays as it is.
+    for (int i = ListBoxPreg->count() - 1; i >= 0; --i)
+        if (rango.contains(ListBoxPreg->item(i)->data(nPosicion).toInt())) delete ListBoxPreg->takeItem(i);
 }
 
 void TFormListPreg::btnEliminarClick()
@@ -344,13 +343,13 @@ void TFormListPreg::btnEliminarClick()
 
 void TFormListPreg::SpinNumPregChange() { SpinNumFijas->setMaximum(SpinNumPreg->value()); }
 
-bool TFormListPreg::ConfirmaBorrarGruposListas()
+void TFormListPreg::BorraGruposListas()
 {
-    if (NumGrupListPreg() == 0) return true;
-    return MostrarMensajeSiNo(Tr("Para un correcto funcionamiento del cuestionario las listas de grupos de "
-                                 "preguntas serán eliminadas.") +
-                                  QStringLiteral("\n") + Tr("¿Desea continuar?"),
-                              windowTitle()) == nResSi;
+    if (NumGrupListPreg() == 0) return;
+    MostrarMensajeInfo(Tr("Para un correcto funcionamiento del cuestionario las listas de grupos de "
+                          "preguntas serán eliminadas."),
+                       windowTitle());
+    while (NumGrupListPreg() > 0) BorraGrupListPreg(1);
 }
 
 void TFormListPreg::SeleccionaGrupo(const QString& sNombre)
@@ -390,7 +389,6 @@ void TFormListPreg::btnCrearClick()
         if (l != gruposel && Solapa(nIni, nFin, l->nPregIni, l->nPregFin))
             return MostrarMensajeAviso(Tr("Hay preguntas en otras listas"), sCap);
     }
-    if (!ConfirmaBorrarGruposListas()) return;
 
     TEstudioQue* e = DameEstudio();
     const bool fExistia = gruposel != nullptr;
@@ -434,7 +432,7 @@ void TFormListPreg::btnCrearClick()
                 MostrarMensajeInfo(Tr("Revise la rotación %s ya que no es correcta.").replace(QLatin1String("%s"), sOrden),
                                    sCap);
         }
-    while (NumGrupListPreg() > 0) BorraGrupListPreg(1);
+    BorraGruposListas();
 
     bool fOrdenado = true;
     for (int i = 1; i < e->ListPreg.Count(); ++i)
@@ -467,9 +465,8 @@ void TFormListPreg::btnBorrarClick()
     if (fMarcador && ListBoxGrupos->row(sel) == ListBoxGrupos->count() - 1) return;
     const int n = BuscaListPreg(sel->text());
     if (n == -1) return;
-    if (!ConfirmaBorrarGruposListas()) return;
     BorraListPreg(n);
-    while (NumGrupListPreg() > 0) BorraGrupListPreg(1);
+    BorraGruposListas();
     fCambiado = true;
     nGrupo = NumListPreg() > 0 ? 1 : -1;
     FormShow();

@@ -65,6 +65,7 @@ private:
     bool fMarcador = false;   // the last line of ListBoxGrupos is the new group's placeholder
     void LlenaPreguntas(TImageListBox* l, const QList<int>& posiciones);
     void RellenaDisponibles(bool fConGrupoMostrado, const QList<int>& excluidas);
-    bool ConfirmaBorrarGruposListas();
+    // Tells the user and deletes every group of question groups.
+    void BorraGruposListas();
     void SeleccionaGrupo(const QString& sNombre);
 };

@@ -167,6 +167,9 @@ void TFormListaLogica::Pegar()
     const int nFila = std::max(1, grid->Row());
     grid->BeginUpdate();
     const TCeldaGrid nueva = PegarGrid(grid->Celdas(), param, sTexto, nFila);
+    for (const auto& [nCol, nMax] : cortesPegado)
+        for (int r = nFila; r <= std::min(nueva.nFila, grid->RowCount() - 1); ++r)
+            if (grid->Cells(nCol, r).size() > nMax) grid->SetCells(nCol, r, grid->Cells(nCol, r).left(nMax));
     grid->EndUpdate();
     grid->SetCelda(nueva.nCol, nueva.nFila);
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QVariantMap>
 #include <functional>
+#include <map>
 
 class QGroupBox;
 class QLabel;
@@ -96,6 +97,8 @@ protected:
     // reference picker, for field nVar; its answer replaces the editor's text.
     void EditarValorAbierto(bool fAri, int nVar);
 
+    // Pasted fields of these columns are cut to the given length.
+    std::map<int, int> cortesPegado;
     int nColCondicion = 2;
     int nAyuda = 0;
     int nVisibles = 0;

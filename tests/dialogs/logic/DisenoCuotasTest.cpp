@@ -473,6 +473,19 @@ TEST_F(DisenoCuotasTest, Exportacion)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{U("cuotas.xlsx")});
 }
 
+// Without quotas each grid shows its header and one row numbered 1.
+TEST_F(DisenoCuotasTest, DialogoSinCuotas)
+{
+    Campo("SEXO", 2);
+    TFormDefCuotas f;
+    f.show();
+    QApplication::processEvents();
+    for (const TAdvStringGrid* g : {f.gridCuotas, f.GridInfo, f.Gridborradas}) {
+        EXPECT_EQ(g->RowCount(), 2) << g->objectName().toStdString();
+        EXPECT_EQ(g->Cells(0, 1), U("1")) << g->objectName().toStdString();
+    }
+}
+
 TEST_F(DisenoCuotasTest, Dialogo)
 {
     Campo("SEXO", 2);
@@ -490,6 +503,7 @@ TEST_F(DisenoCuotasTest, Dialogo)
     EXPECT_EQ(f.gridCuotas->Cells(2, 1), U("General"));
     EXPECT_EQ(f.gridCuotas->Cells(3, 1), U("De campo"));
     EXPECT_EQ(f.Gridborradas->Cells(1, 1), U("SEXO=2"));
+    EXPECT_EQ(f.Gridborradas->Cells(0, 2), QString());
     EXPECT_EQ(f.ImageListVar->count(), 2);
     EXPECT_EQ(f.ImageListSeleccionadas->count(), 1);
     EXPECT_EQ(TextosQueNoCaben(&f), QStringList());

@@ -208,6 +208,8 @@ TEST_F(GruposPreguntas, ReordenYEnlaces)
     EXPECT_EQ(Textos(f.ListBoxGrp), Rango(6, 8));
     Elige(f.ListBoxGrp, {U("Q8")});
     f.btnEliminarClick();
+    // The question taken off the end is offered again before the group is saved.
+    EXPECT_EQ(Textos(f.ListBoxPreg), QStringList({U("Q0"), U("Q4"), U("Q5"), U("Q8"), U("Q11")}));
     f.RadioAleatorio->setChecked(true);
     f.SpinNumFijas->setValue(1);
     f.btnCrearClick();
@@ -240,40 +242,37 @@ TEST_F(GruposPreguntas, MensajeDeRotacion)
     EXPECT_EQ(DameListPreg(1)->ilRotacion.Count(), 4);
 }
 
-TEST_F(GruposPreguntas, GruposDeListasSeBorranTrasPreguntar)
+TEST_F(GruposPreguntas, GruposDeListasSeBorranConAviso)
 {
-    const QString sPregunta = U("Para un correcto funcionamiento del cuestionario las listas de grupos de preguntas "
-                                "serán eliminadas.\n¿Desea continuar?");
-    for (int nRespuesta : {nResNo, nResSi}) {
-        for (bool fBorrar : {false, true}) {
-            SCOPED_TRACE(nRespuesta * 10 + fBorrar);
-            while (NumListPreg() > 0) BorraListPreg(1);
-            while (NumGrupListPreg() > 0) BorraGrupListPreg(1);
-            NuevaListPreg(U("G"), 2, 4);
-            for (int i = 0; i < 3; ++i) NuevoGrupListPreg(QStringLiteral("L%1").arg(i), 1, 1);
-            TFormListPreg f(nullptr, 1);
-            mensajes.mensajes.clear();
-            mensajes.Responder(nRespuesta);
-            if (fBorrar) {
-                f.btnBorrarClick();
-            } else {
-                f.EditNom->setText(U("H"));
-                f.btnCrearClick();
-            }
-            ASSERT_EQ(mensajes.mensajes.size(), 1);
-            EXPECT_EQ(mensajes.mensajes[0].sTexto, sPregunta);
-            const bool fSi = nRespuesta == nResSi;
-            EXPECT_EQ(NumGrupListPreg(), fSi ? 0 : 3);
-            EXPECT_EQ(NumListPreg(), fSi && fBorrar ? 0 : 1);
-            if (!fBorrar) {
-                EXPECT_EQ(DameListPreg(1)->sNombre, fSi ? U("H") : U("G"));
-            }
+    const QString sAviso = U("Para un correcto funcionamiento del cuestionario las listas de grupos de preguntas "
+                             "serán eliminadas.");
+    for (bool fBorrar : {false, true}) {
+        SCOPED_TRACE(fBorrar);
+        while (NumListPreg() > 0) BorraListPreg(1);
+        while (NumGrupListPreg() > 0) BorraGrupListPreg(1);
+        NuevaListPreg(U("G"), 2, 4);
+        for (int i = 0; i < 3; ++i) NuevoGrupListPreg(QStringLiteral("L%1").arg(i), 1, 1);
+        TFormListPreg f(nullptr, 1);
+        mensajes.mensajes.clear();
+        if (fBorrar) {
+            f.btnBorrarClick();
+        } else {
+            f.EditNom->setText(U("H"));
+            f.btnCrearClick();
+        }
+        ASSERT_EQ(mensajes.mensajes.size(), 1);
+        EXPECT_EQ(mensajes.mensajes[0].sTexto, sAviso);
+        EXPECT_EQ(int(mensajes.mensajes[0].nTipo & 0xF0), nMsgInfo);
+        EXPECT_EQ(NumGrupListPreg(), 0);
+        EXPECT_EQ(NumListPreg(), fBorrar ? 0 : 1);
+        if (!fBorrar) {
+            EXPECT_EQ(DameListPreg(1)->sNombre, U("H"));
         }
     }
 }
 
-// The placeholder of a new group never names a saved group, and deleting
-// with it selected deletes nothing.
+// The placeholder of a new group is named after the count of groups, even
+// when a saved group has that name; deleting with it selected deletes nothing.
 TEST_F(GruposPreguntas, MarcadorTrasBorrar)
 {
     NuevaListPreg(U("Lista Pregunta 1"), 0, 1);
@@ -284,9 +283,17 @@ TEST_F(GruposPreguntas, MarcadorTrasBorrar)
     EXPECT_EQ(f.ListBoxGrupos->currentItem()->text(), U("Lista Pregunta 2"));
     EXPECT_EQ(f.nGrupo, 1);
     f.btnNuevoClick();
-    EXPECT_EQ(f.EditNom->text(), U("Lista Pregunta 3"));
-    EXPECT_EQ(Textos(f.ListBoxGrupos), QStringList({U("Lista Pregunta 2"), U("Lista Pregunta 3")}));
+    EXPECT_EQ(f.EditNom->text(), U("Lista Pregunta 2"));
+    EXPECT_EQ(Textos(f.ListBoxGrupos), QStringList({U("Lista Pregunta 2"), U("Lista Pregunta 2")}));
     f.btnBorrarClick();
+    EXPECT_EQ(NumListPreg(), 1);
+    // Saving under that name is refused.
+    Elige(f.ListBoxPreg, {U("Q5")});
+    f.btnAnadirClick();
+    mensajes.mensajes.clear();
+    f.btnCrearClick();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].sTexto, U("El nombre del grupo ya ha sido utilizado."));
     EXPECT_EQ(NumListPreg(), 1);
     // Showing a saved group takes the placeholder away.
     f.ListBoxGrupos->setCurrentRow(0);

@@ -141,3 +141,18 @@ TEST_F(LogicaControles, ArrastreYDosTabuladores)
     EXPECT_EQ(l[1]->RetornaControl(2), U("a2"));
     EXPECT_EQ(l[2]->RetornaControl(1), U("c"));
 }
+
+// A pasted condition is cut to 4096 characters; the message is taken whole.
+TEST_F(LogicaControles, PegadoCortaSoloLaCondicion)
+{
+    TformConVar f(nullptr, {nVar}, 0);
+    ASSERT_TRUE(f.Cargar());
+    const QString sCond = U("EDAD>1") + QString(5000, u' ') + U("X");
+    const QString sMensaje = QString(5000, u'm');
+    TMisc::EscribirTextoPort(sCond + U("\tNo admitir\t") + sMensaje + U("\r\n"));
+    f.grid->SetCelda(1, f.grid->RowCount() - 1);
+    f.Pegar();
+    ASSERT_EQ(f.NumFilas(), 1);
+    EXPECT_EQ(f.grid->Cells(1, 1), sCond.left(4096));
+    EXPECT_EQ(f.grid->Cells(3, 1), sMensaje);
+}

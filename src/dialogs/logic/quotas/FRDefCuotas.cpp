@@ -257,6 +257,9 @@ void TFormDefCuotas::FormShow()
     Gridborradas->SetCells(1, 0, Tr("Condición"));
     diseno.CargaRegCuotas();
     MuestraRegCuotas();
+    // An empty grid still numbers its first row when the dialog opens.
+    for (TAdvStringGrid* g : {gridCuotas, GridInfo, Gridborradas})
+        if (g->RowCount() == 2) g->SetCells(0, 1, QStringLiteral("1"));
     ImageListVar->clear();
     for (int n : TDisenoCuotas::VariablesElegibles()) {
         const TVariableQue* v = DameVariable(n);
