@@ -56,6 +56,7 @@ TFormAutoPosicionar::TFormAutoPosicionar(QWidget* parent) : QDialog(parent)
     pbarra = new QProgressBar(this);
     pbarra->setObjectName(QStringLiteral("pbarra"));
     pbarra->setRange(0, 0);
+    pbarra->setCursor(Qt::WaitCursor);
     pbarra->hide();
     capa->addWidget(pbarra);
     auto* botones = new QHBoxLayout();

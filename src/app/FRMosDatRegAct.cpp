@@ -49,6 +49,10 @@ TFormMosDatRegAct::TFormMosDatRegAct(QWidget* parent) : QDialog(parent)
     GridDatos->SetFixedCols(0);
     GridDatos->SetSeleccionFilas(true);
     GridDatos->SetDefaultRowHeight(16);
+    // Headings, extra texts and names in bold; the values plain.
+    GridDatos->SetNegritaCabecera(true);
+    GridDatos->SetColumnaNegrita(0, true);
+    GridDatos->SetColumnaNegrita(1, true);
     GridDatos->SetColWidths(0, 200);
     GridDatos->SetColWidths(1, 120);
     GridDatos->SetColWidths(2, 260);
@@ -71,12 +75,14 @@ TFormMosDatRegAct::TFormMosDatRegAct(QWidget* parent) : QDialog(parent)
     barra->addStretch();
     barra->addWidget(BitBtn1);
     capa->addLayout(barra);
-    connect(eiravariable, &QLineEdit::textEdited, this, [this](const QString& s) {
+    // Upper case however the text arrives; every change searches.
+    connect(eiravariable, &QLineEdit::textChanged, this, [this](const QString& s) {
         const QString sMay = s.toUpper();
         if (sMay != s) {
             const int nPos = eiravariable->cursorPosition();
-            eiravariable->setText(sMay);
+            eiravariable->setText(sMay);   // searches through the change it makes
             eiravariable->setCursorPosition(nPos);
+            return;
         }
         eiravariableChange();
     });
@@ -128,7 +134,7 @@ void TFormMosDatRegAct::btnCodClick()
 
 void TFormMosDatRegAct::Buscar(int nDesde, int nPaso)
 {
-    const QString s = eiravariable->text();
+    const QString s = eiravariable->text().toUpper();
     if (s.isEmpty()) return;
     for (int r = nDesde; r >= 1 && r < GridDatos->RowCount(); r += nPaso)
         for (int c = 0; c < 3; ++c)

@@ -138,12 +138,14 @@ TFormPrevioSimulador::TFormPrevioSimulador(QWidget* parent) : QDialog(parent)
     connect(ComboVarIni, &QComboBox::activated, this, &TFormPrevioSimulador::ComboVarIniChange);
     connect(gridVariables, &TAdvStringGrid::DobleClic, this, &TFormPrevioSimulador::gridVariablesDblClick);
     connect(gridVariables, &TAdvStringGrid::TeclaEnter, this, &TFormPrevioSimulador::gridVariablesKeyPress);
-    connect(eiravariable, &QLineEdit::textEdited, this, [this](const QString& s) {
+    // Upper case however the text arrives; every change searches.
+    connect(eiravariable, &QLineEdit::textChanged, this, [this](const QString& s) {
         const QString sMay = s.toUpper();
         if (sMay != s) {
             const int nPos = eiravariable->cursorPosition();
-            eiravariable->setText(sMay);
+            eiravariable->setText(sMay);   // searches through the change it makes
             eiravariable->setCursorPosition(nPos);
+            return;
         }
         eiravariableChange();
     });
@@ -356,7 +358,7 @@ bool TFormPrevioSimulador::eventFilter(QObject* o, QEvent* e)
 
 void TFormPrevioSimulador::Buscar(int nDesde, int nPaso)
 {
-    const QString s = eiravariable->text();
+    const QString s = eiravariable->text().toUpper();
     if (s.isEmpty()) return;
     for (int r = nDesde; r >= 1 && r < gridVariables->RowCount(); r += nPaso)
         for (int c = 0; c < 3; ++c)

@@ -318,6 +318,7 @@ TEST(DisenoDialogos, AutoPosicionarEnviaYFinrecalcCierra)
     dlg.btnAceptarClick();
     EXPECT_TRUE(t.d->fRecalc);
     EXPECT_FALSE(dlg.pbarra->isHidden());
+    EXPECT_EQ(dlg.pbarra->cursor().shape(), Qt::WaitCursor);
     EXPECT_TRUE(t.p->vismobile->isChecked());
     const QStringList l = t.Textos(QStringLiteral("disetarvik"));
     ASSERT_GE(l.size(), 2);

@@ -329,6 +329,10 @@ TEST(PrevioSimulador, Busqueda)
     d.eiravariable->setText(QStringLiteral("DAT"));
     d.eiravariableChange();
     EXPECT_EQ(d.gridVariables->Row(), n + 2);
+    // Text set from code, in lower case: the box turns it upper and searches.
+    d.eiravariable->setText(QStringLiteral("edadp"));
+    EXPECT_EQ(d.eiravariable->text(), QStringLiteral("EDADP"));
+    EXPECT_EQ(d.gridVariables->Row(), n + 3);
 }
 
 TEST(PrevioSimulador, TextosYSalidas)

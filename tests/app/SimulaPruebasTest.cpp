@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -257,6 +258,11 @@ TEST(MosDatRegAct, CodigosTextosYBusqueda)
     EXPECT_EQ(g->Cells(2, q + 1), QStringLiteral("Ana"));
     // The array is shorter than the registry: no value.
     EXPECT_TRUE(g->Cells(2, q + 2).isEmpty());
+    // Headings, extra texts and names bold; values plain.
+    EXPECT_TRUE(g->horizontalHeader()->font().bold());
+    EXPECT_TRUE(g->ColumnaNegrita(0));
+    EXPECT_TRUE(g->ColumnaNegrita(1));
+    EXPECT_FALSE(g->ColumnaNegrita(2));
     // The longest extra text has 15 characters: counted as 16.
     EXPECT_EQ(g->ColWidths(0), 8 * 16 + 8);
     d.btnCodClick();
@@ -271,6 +277,10 @@ TEST(MosDatRegAct, CodigosTextosYBusqueda)
     EXPECT_EQ(d.eiravariable->text(), QStringLiteral("P"));
     const int nPrimera = g->Row();
     EXPECT_GE(nPrimera, 1);
+    // Text set from code, in lower case: the box turns it upper and searches.
+    d.eiravariable->setText(QStringLiteral("ana"));
+    EXPECT_EQ(d.eiravariable->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(g->Row(), q + 1);
     d.eiravariable->setText(QStringLiteral("ANA"));
     d.eiravariableChange();
     EXPECT_EQ(g->Row(), q + 1);
