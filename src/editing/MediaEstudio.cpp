@@ -1,6 +1,8 @@
 #include "editing/MediaEstudio.h"
 
+#include "common/ArchivosSinMayusculas.h"
 #include "common/Imagenes.h"
+#include "common/Misc.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "model/EstudioActual.h"
@@ -32,7 +34,10 @@ bool MismaCarpeta(const QString& a, const QString& b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
     if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    // A folder that is not there as written is the other one when the two
+    // names differ only in letter case, as the study's paths do on Windows.
+    return MayusculasAscii(QDir::cleanPath(QFileInfo(a).absoluteFilePath())) ==
+           MayusculasAscii(QDir::cleanPath(QFileInfo(b).absoluteFilePath()));
 }
 
 // The whole file written beside the target, then renamed over it.
@@ -82,9 +87,14 @@ bool CopiaImagenEstudio(QString& sRuta, TImagen* pImagen, const QString& sCarpet
         return false;
     }
     const bool fMismaCarpeta = MismaCarpeta(origen.absolutePath(), sDestino);
+    // The file as it is on disk: in the study folder when named there in
+    // another letter case.
+    QString sLectura = origen.filePath();
+    if (fMismaCarpeta && !origen.exists())
+        if (const QString s = BuscarArchivoSinMayusculas(sDestino, origen.fileName()); !s.isEmpty()) sLectura = s;
     if (origen.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0) {
         if (pImagen) {
-            const QSize tam = QImageReader(origen.filePath()).size();
+            const QSize tam = QImageReader(sLectura).size();
             pImagen->ImgTamW = tam.width();
             pImagen->ImgTamH = tam.height();
         }
@@ -96,7 +106,7 @@ bool CopiaImagenEstudio(QString& sRuta, TImagen* pImagen, const QString& sCarpet
     QTemporaryDir tmp;
     QSize tam;
     const QString sCopia = tmp.filePath(origen.fileName());
-    const bool fConvertida = tmp.isValid() && QFile::copy(origen.filePath(), sCopia) &&
+    const bool fConvertida = tmp.isValid() && QFile::copy(sLectura, sCopia) &&
                              ConvertirImagenAPNG(tmp.path(), sCopia, &tam);
     if (!fConvertida) {
         if (fMismaCarpeta) return true;

@@ -69,6 +69,25 @@ TEST_F(MediaEstudio, OtraCarpetaQueSoloDifiereEnMayusculasNoEsLaMisma)
     EXPECT_TRUE(QFileInfo::exists(Estudio() + QStringLiteral("b.png")));
 }
 
+// The study folder named in another letter case, which is not there as
+// written, is the study folder: the picture is in place.
+TEST_F(MediaEstudio, LaCarpetaDelEstudioEnOtrasMayusculasEsLaMisma)
+{
+    Imagen(Estudio() + QStringLiteral("d.png"), 3, 4, "PNG");
+    const QByteArray antes = Lee(Estudio() + QStringLiteral("d.png"));
+    TImagen img;
+    QString s = carpeta.Ruta() + QStringLiteral("ESTUDIO/d.png");
+    EXPECT_TRUE(CopiaImagenEstudio(s, &img));
+    EXPECT_EQ(img.ImgTamW, 3);
+    EXPECT_EQ(img.ImgTamH, 4);
+    EXPECT_EQ(Contenido(Estudio()), QStringList{QStringLiteral("d.png")});
+    EXPECT_EQ(Lee(Estudio() + QStringLiteral("d.png")), antes);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Ruta() + QStringLiteral("ESTUDIO")));
+    QString sSonido = carpeta.Ruta() + QStringLiteral("Estudio/s.wav");
+    EXPECT_TRUE(CopiaSonidoEstudio(sSonido));
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+}
+
 TEST_F(MediaEstudio, UnJpegLlegaComoPngSinTocarLaCarpetaDeOrigen)
 {
     Imagen(Origen() + QStringLiteral("foto.jpg"), 4, 5, "JPEG");
