@@ -344,12 +344,13 @@ bool TformConfigConex::ProbarConexion()
             return false;
         }
         bool fOk = true;
-        const int nPuerto = spuertoProxy.isEmpty() ? -1 : spuertoProxy.toInt(&fOk);
+        const int nPuerto = spuertoProxy.isEmpty() ? proxy.nPuerto : spuertoProxy.toInt(&fOk);
         if (!fOk) {
             MostrarMensajeAviso(Tr("Introduza un puerto correcto para la configuración del proxy"), sTitulo);
             return false;
         }
-        // A value not given is cleared: nothing of another proxy stays.
+        // A port not given keeps the earlier one; the credentials of another
+        // proxy are never kept.
         proxy = TProxyHttp{sdirIPProxy, nPuerto, susuProxy, spassProxy};
     } else {
         proxy = TProxyHttp{QString(), -1, QString(), QString()};

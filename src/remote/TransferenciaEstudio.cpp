@@ -139,6 +139,7 @@ void AjustarConexionElegida(const TFilaConex& c)
     TProxyHttp proxy;
     if (!c[nConProxyIp].trimmed().isEmpty()) {
         proxy.sDireccion = c[nConProxyIp].trimmed();
+        proxy.nPuerto = gRemoto.Proxy.nPuerto;   // no port given: the earlier one stands
         const QString sPuerto = c[nConProxyPort].trimmed();
         if (!sPuerto.isEmpty()) {
             bool fOk = false;

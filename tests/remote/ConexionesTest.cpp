@@ -261,7 +261,8 @@ TEST_F(ConfigConex, PruebaDeConexion)
     EXPECT_EQ(mensajes.mensajes[0].sTexto, QStringLiteral("Login o password incorrectos"));
     EXPECT_EQ(mensajes.mensajes[0].sCaption, QStringLiteral("Prueba de conexión"));
 
-    // Proxy checks, in order; a value not given clears the earlier one.
+    // Proxy checks, in order; a port not given keeps the earlier one, the
+    // earlier credentials never stay.
     gRemoto.Proxy = TProxyHttp{QStringLiteral("viejo"), 1, QStringLiteral("u"), QStringLiteral("p")};
     dlg.chProxy->setChecked(true);
     dlg.sdirIPProxy.clear();
@@ -277,12 +278,16 @@ TEST_F(ConfigConex, PruebaDeConexion)
     EXPECT_FALSE(dlg.ProbarConexion());
     EXPECT_EQ(mensajes.mensajes.value(2).sTexto, QStringLiteral("El equipo no dispone de conexión a internet"));
     EXPECT_EQ(gRemoto.Proxy.sDireccion, QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(gRemoto.Proxy.nPuerto, -1);
+    EXPECT_EQ(gRemoto.Proxy.nPuerto, 1);
     EXPECT_TRUE(gRemoto.Proxy.sUsuario.isEmpty());
     EXPECT_TRUE(gRemoto.Proxy.sPassword.isEmpty());
+    dlg.spuertoProxy = QStringLiteral("8080");
+    dlg.ProbarConexion();
+    EXPECT_EQ(gRemoto.Proxy.nPuerto, 8080);
     dlg.chProxy->setChecked(false);
     dlg.ProbarConexion();
     EXPECT_TRUE(gRemoto.Proxy.sDireccion.isEmpty());
+    EXPECT_EQ(gRemoto.Proxy.nPuerto, -1);
 }
 
 TEST_F(ConfigConex, GuardarEnUnFicheroDanadoNoCierraNiPierde)

@@ -348,11 +348,22 @@ TEST_F(Transferencia, ConexionesOrdenadasProxyYErrores)
     EXPECT_EQ(d.regs[d.DameIndex()][nConUrl], p.Url());
     d.cbConex->blockSignals(false);
 
-    // A proxy port not given is none; one that is no number says so and frees the list.
-    gRemoto.Proxy.nPuerto = 3128;
+    // A proxy port not given keeps the earlier one, user and password are the
+    // connection's own; no proxy clears all; a port that is no number says so
+    // and frees the list.
+    gRemoto.Proxy = TProxyHttp{QStringLiteral("viejo"), 3128, QStringLiteral("u"), QStringLiteral("p")};
     TFilaConex c{};
     c[nConProxyIp] = QStringLiteral("10.0.0.1");
     AjustarConexionElegida(c);
+    EXPECT_EQ(gRemoto.Proxy.sDireccion, QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(gRemoto.Proxy.nPuerto, 3128);
+    EXPECT_TRUE(gRemoto.Proxy.sUsuario.isEmpty());
+    EXPECT_TRUE(gRemoto.Proxy.sPassword.isEmpty());
+    c[nConProxyPort] = QStringLiteral("8080");
+    AjustarConexionElegida(c);
+    EXPECT_EQ(gRemoto.Proxy.nPuerto, 8080);
+    AjustarConexionElegida(TFilaConex{});
+    EXPECT_TRUE(gRemoto.Proxy.sDireccion.isEmpty());
     EXPECT_EQ(gRemoto.Proxy.nPuerto, -1);
     Conexiones({{"Central", p.Url()}}, QStringLiteral("80a"));
     Ventana(QStringLiteral("ana"), QStringLiteral("x"));
