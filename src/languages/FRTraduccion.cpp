@@ -361,8 +361,8 @@ void TFormTraduccion::AlmacenarTraduccion()
         TCursorEspera espera;
         gridInfo->SetCells(nColumna, nFila, TextoCaja());
         TFormBarPro::Mostrar(this, Tr("Almacenando traducción"), gridInfo->RowCount() - 2);
-        // The label names the language written, the one the column holds.
-        TFormBarPro::ActivarLabel(CmbIdiomas->itemText(nIdiomaCombo));
+        // The combo's text: after a change, the newly chosen language.
+        TFormBarPro::ActivarLabel(CmbIdiomas->currentText());
         ::AlmacenarTraduccion(gridInfo->Celdas(), ilIdiomasCombo[nIdiomaCombo], fRegla, [] { TFormBarPro::Inc(); });
         TFormBarPro::Cerrar();
     }

@@ -8,6 +8,7 @@
 
 #include "common/Globales.h"
 #include "common_ui/EnlacesApp.h"
+#include "common_ui/FRBarPro.h"
 #include "common_ui/RegistroDialogos.h"
 #include "languages/FRTraduccion.h"
 #include "languages/FilasTraduccion.h"
@@ -15,8 +16,10 @@
 #include "persistence/AperturaEstudio.h"
 #include "platform/TAdvStringGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +54,20 @@ protected:
 };
 
 TVariableQue* Var(const char* s) { return DameVariable(BuscaVariable(QLatin1String(s))); }
+
+// The texts the progress window's label shows while it is open.
+class EspiaBarra : public QObject {
+public:
+    QStringList slEtiquetas;
+    EspiaBarra() { qApp->installEventFilter(this); }
+    ~EspiaBarra() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        if (const TFormBarPro* f = TFormBarPro::Instancia())
+            if (!slEtiquetas.contains(f->labelEsperar->text())) slEtiquetas << f->labelEsperar->text();
+        return false;
+    }
+};
 
 }   // namespace
 
@@ -151,7 +168,13 @@ TEST_F(FormTraduccion, CambioDeIdiomaGuardaElQueLaColumnaTiene)
     auto d = Abrir();
     Teclear(*d, QStringLiteral("Protocol"));
     d->CmbIdiomas->setCurrentIndex(1);
-    d->CmbIdiomasChange();
+    {
+        // The store's progress label is the combo's text, already the new one.
+        EspiaBarra espia;
+        d->CmbIdiomasChange();
+        EXPECT_TRUE(espia.slEtiquetas.contains(QStringLiteral("Deutsch"))) << espia.slEtiquetas.join(u'|').toStdString();
+        EXPECT_FALSE(espia.slEtiquetas.contains(QStringLiteral("English")));
+    }
     EXPECT_EQ(DameEstudio()->RetornaProtocolo(2), QStringLiteral("Protocol"));
     EXPECT_TRUE(DameEstudio()->RetornaProtocolo(3).isEmpty());
     EXPECT_EQ(d->gridInfo->Cells(4, 0), QStringLiteral("Traducción a Deutsch"));
