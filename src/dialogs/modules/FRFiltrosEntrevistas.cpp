@@ -185,7 +185,7 @@ QList<int> TFormFiltrosEntrevistas::VariablesElegidas() const
     return r;
 }
 
-bool TFormFiltrosEntrevistas::Continuar(uint64_t nCuantas)
+bool TFormFiltrosEntrevistas::Continuar(uint64_t nCuantas, bool fPreguntar)
 {
     if (nCuantas <= nAvisoFiltros) return true;
     // Beyond what a grid can hold the generation would exhaust memory.
@@ -194,6 +194,7 @@ bool TFormFiltrosEntrevistas::Continuar(uint64_t nCuantas)
                             windowTitle());
         return false;
     }
+    if (!fPreguntar) return true;
     const QString s = Tr("Se van a crear %s condiciones ¿Desea continuar?").replace(QLatin1String("%s"), QString::number(nCuantas));
     return MostrarMensajeSiNo(s, windowTitle()) == nResSi;
 }
@@ -205,7 +206,7 @@ void TFormFiltrosEntrevistas::btnAnaVarClick()
     slVars.clear();
     for (int v : vars) slVars << DameVariable(v)->sNomVar;
     const bool fCombinadas = RadioCombinadas->isChecked();
-    if (fCombinadas && !Continuar(CuentaCombinaciones(vars))) return;
+    if (fCombinadas && !Continuar(CuentaCombinaciones(vars), true)) return;
     const QList<TFiltroGenerado> filtros =
         fCombinadas && vars.size() > 1 ? FiltrosCombinados(vars, RadioY->isChecked()) : FiltrosUnitarios(vars);
     for (const TFiltroGenerado& f : filtros) AnadirFiltro(grid->Celdas(), f.first, f.second);
@@ -217,7 +218,7 @@ void TFormFiltrosEntrevistas::BtnCalcGeneralClick()
     TFormCrearFiltrosEntrevistas calc(this);
     if (EjecutarModal(&calc) != QDialog::Accepted || calc.slCadena.isEmpty()) return;
     const QString sCondicion = calc.EditFiltro->text();
-    if (!Continuar(CuentaExpansiones(sCondicion))) return;
+    if (!Continuar(CuentaExpansiones(sCondicion), false)) return;
     QStringList lista{sCondicion};
     ExpandirCondicion(lista);
     for (const QString& s : lista) AnadirFiltro(grid->Celdas(), s, QString());

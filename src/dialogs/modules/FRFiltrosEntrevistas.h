@@ -53,5 +53,6 @@ public:
 
 private:
     QList<int> VariablesElegidas() const;
-    bool Continuar(uint64_t nCuantas);
+    // fPreguntar: a count over 100 is first asked about (the generation from fields).
+    bool Continuar(uint64_t nCuantas, bool fPreguntar);
 };

@@ -4,6 +4,7 @@
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/ListaBolasLisas.h"
@@ -823,9 +824,8 @@ void TFormGesModulos::BtnEditorhtmlClick(QObject* sender)
     if (!origen) return;
     auto* memo = qobject_cast<QPlainTextEdit*>(origen);
     auto* edit = qobject_cast<QLineEdit*>(origen);
-    // The text goes as stored: only its line breaks become <br>.
-    QString s = memo ? memo->toPlainText() : edit->text();
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(u'\n', QStringLiteral("<br>"));
+    // Quotes escaped, line breaks as <br>.
+    QString s = TextoParaEditorHTML(memo ? memo->toPlainText() : edit->text());
     if (!EditarHTMLApp(s, EditEstilo->text())) return;
     if (memo) memo->setPlainText(s);
     else edit->setText(s);

@@ -324,8 +324,8 @@ void TFormTextosIdioma::gridInfoDblClick()
     if (nIdioma2 < 0) return;
     const int c = gridInfo->Col(), r = gridInfo->Row();
     if (c != col.Destino() || r < 1 || r >= gridInfo->RowCount()) return;
-    // The editor takes the text as stored: only line breaks are turned.
-    QString s = SaltosComoBr(gridInfo->Cells(c, r));
+    // Quotes escaped, line breaks as <br>.
+    QString s = TextoParaEditorHTML(gridInfo->Cells(c, r));
     if (!gEnlacesApp.EditarHTML || !gEnlacesApp.EditarHTML(s, QString())) return;
     gridInfo->SetCells(c, r, s);
     gridInfo->AutoSizeRow(r);

@@ -217,19 +217,20 @@ TEST_F(FiltrosEntrevistas, MasDeCienPreguntaAntes)
     f.btnAnaVarClick();
     EXPECT_EQ(f.grid->RowCount(), 112);
 
-    // The calculator's expansion asks the same.
+    // The calculator's expansion adds its 110 rows without asking.
     Calculadora(U("A11=# AND B10=#"));
     mensajes.Responder(nResNo);
     f.BtnCalcGeneralClick();
-    EXPECT_EQ(mensajes.mensajes.size(), 3);
-    EXPECT_EQ(f.grid->RowCount(), 112);
+    EXPECT_EQ(mensajes.mensajes.size(), 2);
+    EXPECT_EQ(f.grid->RowCount(), 222);
+    EXPECT_EQ(f.grid->Cells(1, 111), U(" A11=1 AND B10=1"));
 
-    // A count no grid can hold is refused without asking.
+    // A count no grid can hold is refused.
     Calculadora(U("A11=# AND B10=# AND A11=# AND B10=# AND A11=# AND B10=#"));
     f.BtnCalcGeneralClick();
-    ASSERT_EQ(mensajes.mensajes.size(), 4);
-    EXPECT_EQ(mensajes.mensajes[3].sTexto, U("No se pueden crear 1331000 condiciones"));
-    EXPECT_EQ(f.grid->RowCount(), 112);
+    ASSERT_EQ(mensajes.mensajes.size(), 3);
+    EXPECT_EQ(mensajes.mensajes[2].sTexto, U("No se pueden crear 1331000 condiciones"));
+    EXPECT_EQ(f.grid->RowCount(), 222);
 }
 
 TEST_F(FiltrosEntrevistas, Calculadora)

@@ -242,7 +242,7 @@ TEST_F(GesModulos, NombresRepetidosSeRechazan)
     EXPECT_EQ(f.ListaMod.Count(), 3);
 }
 
-TEST_F(GesModulos, EditorHtmlRecibeElTextoComoEsta)
+TEST_F(GesModulos, EditorHtmlRecibeComillasEscapadasYSaltosComoBr)
 {
     QString sRecibido, sClase;
     gEnlacesApp.EditarHTML = [&](QString& s, const QString& c) {
@@ -256,12 +256,12 @@ TEST_F(GesModulos, EditorHtmlRecibeElTextoComoEsta)
     f.FormShow();
     f.MemoPreg->setPlainText(U("di \"sí\"\nsegunda"));
     f.BtnEditorhtmlClick(f.BtnEditorhtml);
-    EXPECT_EQ(sRecibido, U("di \"sí\"<br>segunda"));
+    EXPECT_EQ(sRecibido, U("di \\\"sí\\\"<br>segunda"));
     EXPECT_EQ(sClase, U("t"));
     EXPECT_EQ(f.MemoPreg->toPlainText(), U("<b>\"hola\"</b>"));
     f.EditBoton[nBotFin]->setText(U("a\"b"));
     f.BtnEditorhtmlClick(f.BtnBoton[nBotFin]);
-    EXPECT_EQ(sRecibido, U("a\"b"));
+    EXPECT_EQ(sRecibido, U("a\\\"b"));
 }
 
 TEST_F(GesModulos, ImagenYTextoDeCodigos)

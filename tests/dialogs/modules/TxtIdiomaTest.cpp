@@ -149,7 +149,7 @@ TEST_F(TxtIdioma, DescripcionesIgualesSeTomanPorPosicion)
     EXPECT_EQ(Inci(0, 2), U("Refuses"));
 }
 
-TEST_F(TxtIdioma, EditorHTMLRecibeElTextoGuardado)
+TEST_F(TxtIdioma, EditorHTMLRecibeComillasEscapadasYSaltosComoBr)
 {
     TFormTxtInci f;
     f.FormShow();
@@ -163,7 +163,7 @@ TEST_F(TxtIdioma, EditorHTMLRecibeElTextoGuardado)
     };
     f.gridInfo->SetCelda(2, 2);
     f.gridInfoDblClick();
-    EXPECT_EQ(sRecibido, U("Dice \"no\"<br>luego"));
+    EXPECT_EQ(sRecibido, U("Dice \\\"no\\\"<br>luego"));
     EXPECT_EQ(f.gridInfo->Cells(2, 2), U("<p>nuevo</p>"));
     f.gridInfo->SetCells(2, 3, U("a\nb"));
     f.gridInfo->SetCelda(2, 3);
