@@ -187,6 +187,8 @@ bool TFormHerraCSV::CargaFichero(int nTab, const QString& sRuta, const TOpciones
         return false;
     }
     if (nTab < 4) edFichero[nTab]->setText(sRuta);
+    // Only the fields and codes grids keep row 0 as a fixed header row.
+    if (nTab == reFiltros || nTab == reSaltos) rejillas.Rejilla(nTab).SetFixedRows(0);
     if (nTab == reFiltros) rejillas.fCargaFil = true;
     if (nTab == reSaltos) rejillas.fCargaSal = true;
     if (nTab == reCampos) fPintarCampos = true;

@@ -6,6 +6,7 @@
 #include "io/ExportaEncuesta.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -81,7 +82,7 @@ void TFormOpcGuardaJson::btnAceptarClick()
     p.fGuardar = true;
     TRespuestaArchivo r = ElegirArchivo(p);
     if (!r.fCancelado && !r.sRuta.isEmpty()) {
-        if (!r.sRuta.contains(u'.')) r.sRuta += QStringLiteral(".json");
+        if (QFileInfo(r.sRuta).suffix().isEmpty()) r.sRuta += QStringLiteral(".json");
         GuardarJSon(r.sRuta);
     }
     accept();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -146,6 +147,10 @@ TEST_F(DialogosEstructura, ImportaCsvYConstruye)
     d.btncargafiltrosClick();
     EXPECT_TRUE(d.rejillas.fCargaFil);
     EXPECT_FALSE(d.rejillas.fCargaSal);
+    // Only the fields and codes grids get a fixed header row.
+    EXPECT_EQ(d.strfiltros->FixedRows(), 0);
+    EXPECT_EQ(d.strCod->FixedRows(), 1);
+    EXPECT_EQ(d.strfiltros->Cells(0, 1), "1");
     // Copy does nothing on "Códigos" with the debug switch off.
     QApplication::clipboard()->setText("antes");
     d.PageControl->setCurrentIndex(reCodigos);
@@ -225,4 +230,10 @@ TEST_F(DialogosEstructura, OpcionesDeGuardarJson)
     EXPECT_EQ(f.readAll(), QByteArray("{\"questions\":[]}"));
     EXPECT_EQ(mensajes.mensajes.last().sTexto, "Fichero guardado");
     EXPECT_EQ(mensajes.mensajes.last().sCaption, "Guardar json");
+    // A name without extension gets ".json" also inside a folder with a dot.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("v1.2"));
+    sRuta = dir.filePath("v1.2/salida");
+    d.btnAceptarClick();
+    EXPECT_TRUE(QFile::exists(sRuta + ".json"));
+    EXPECT_FALSE(QFile::exists(sRuta));
 }
