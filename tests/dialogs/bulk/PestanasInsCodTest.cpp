@@ -250,7 +250,7 @@ TEST_F(PestanasInsCod, MetodosSliderYCopiaNormalizada)
     EXPECT_EQ(fila(4).mid(2, 4), QStringList({U("Botones de radio (Vert.)"), U("No"), U("Auto"), QString()}));
     // A number cannot hold several lines: reading its row sets one line on the field.
     EXPECT_EQ(m->SubMetodo, 0);
-    // A type that can keeps its value.
+    // The slider's extra text stays.
     EXPECT_EQ(s->SubMetodo, 2);
     // The slider is not recalculated.
     EXPECT_EQ(t.c[pcRecalcular].RowCount(), 1);
