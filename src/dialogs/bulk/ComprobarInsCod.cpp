@@ -209,10 +209,6 @@ private:
             }
             c->SetCell(ccTamX, f, QString::number(nAncho));
             c->SetCell(ccTamY, f, QString::number(nAlto));
-            // A fixed position the drop-down does not offer cannot be applied
-            // (a new row's empty cell is "No").
-            if (FijoDeTextoInsCod(t, c->Cell(5, f)) < 0)
-                Error(icCodigos, Mensaje("Entrada incorrecta en la columna \"Fijo\" de la línea %s", sLinea));
         }
         GuardaCuotas();
         Grupos(aux);
@@ -254,11 +250,6 @@ private:
                 const QString& s = g->Cell(1, f);
                 if (s.isEmpty()) continue;
                 filasGrupos[s] << f;
-                const QString& sLinea = g->Cell(0, f);
-                if (FijoDeTextoInsCod(t, g->Cell(5, f)) < 0)
-                    Error(icCodigos, Mensaje("Entrada incorrecta en la columna \"Fijo\" de la línea %s", sLinea));
-                if (OrdenDeTextoInsCod(t, g->Cell(6, f)) < 0)
-                    Error(icCodigos, Mensaje("Entrada incorrecta en la columna \"Orden\" de la línea %s", sLinea));
             }
         }
         int nInicio = 1;

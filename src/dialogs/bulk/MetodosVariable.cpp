@@ -129,6 +129,12 @@ bool Cumple(TRequiere r, const TMetodoVar& m)
     return false;
 }
 
+// Types 1 to 4 holding a text box of several lines, which they read as one.
+bool MultilineaSinTipo(const TMetodoVar& m)
+{
+    return En(T({1, 2, 3, 4}), m.nTipo) && m.Metodo == 0 && (m.SubMetodo == 2 || m.SubMetodo == 3);
+}
+
 }   // namespace
 
 TMetodoVar DatosMetodo(const TVariableQue& v)
@@ -150,7 +156,7 @@ QStringList TraducirMetodos(const TMetodoVar& mv)
     const bool fConMetodo = En(T({1, 2, 3, 4, 5}), m.nTipo);
     if (fConMetodo && (m.SubMetodo < 0 || m.SubMetodo > 3)) return slDefecto;
     // A text box of several lines exists for type 5 only: the others read one line.
-    if (En(T({1, 2, 3, 4}), m.nTipo) && m.Metodo == 0 && (m.SubMetodo == 2 || m.SubMetodo == 3)) m.SubMetodo = 0;
+    if (MultilineaSinTipo(m)) m.SubMetodo = 0;
     for (const TFilaIda& f : aIda) {
         if (!En(f.tipos, m.nTipo) || (f.nMetodo >= 0 && f.nMetodo != m.Metodo) || !En(f.subs, m.SubMetodo)) continue;
         if ((f.botones == TBotones::No && m.fBotones) || (f.botones == TBotones::Si && !m.fBotones)) continue;
@@ -162,7 +168,12 @@ QStringList TraducirMetodos(const TMetodoVar& mv)
     return slDefecto;
 }
 
-QStringList TraducirMetodos(const TVariableQue& v) { return TraducirMetodos(DatosMetodo(v)); }
+QStringList TraducirMetodos(TVariableQue& v)
+{
+    const TMetodoVar m = DatosMetodo(v);
+    if (MultilineaSinTipo(m)) v.SubMetodo = 0;
+    return TraducirMetodos(m);
+}
 
 QStringList CargarMetodos(const TMetodoVar& m, int nTipo)
 {

@@ -31,10 +31,12 @@ TMetodoVar DatosMetodo(const TVariableQue& v);
 
 // Forward: line 1 the method's text, line 2, where the method has one, the
 // extra-text flag "Sí" / "No". Types 1 to 4 read a text box of several lines
-// as one line (the field itself is left as it is). A SubMetodo outside 0 to
-// 3 reads as "Cuadro de texto", "No"; so does anything the table does not list.
+// as one line. A SubMetodo outside 0 to 3 reads as "Cuadro de texto", "No";
+// so does anything the table does not list.
 QStringList TraducirMetodos(const TMetodoVar& m);
-QStringList TraducirMetodos(const TVariableQue& v);
+// The same for a field, whose text box of several lines (types 1 to 4) is
+// set to one line on the field itself.
+QStringList TraducirMetodos(TVariableQue& v);
 
 // Allowed: the methods offered for nTipo to a field with these codes and
 // tree, in the order of the method drop-down; empty for other types.

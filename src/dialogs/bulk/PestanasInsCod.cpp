@@ -373,7 +373,8 @@ TResultadoCargaInsCod CargarInsCod(const TDestinosInsCod& d, const QString& sInt
             QString sTipo;
             DameNombreTipoVar(int(v.Tipo), sTipo);
             const int r = dos(pcMetodos, sTipo);
-            const QStringList slLista = TraducirMetodos(v);
+            // Reading the method may set a one-line text box on the field itself.
+            const QStringList slLista = TraducirMetodos(*DameVariable(n));
             f.Pon(3, r, slLista.value(0));
             if (slLista.size() == 2) f.Pon(4, r, slLista[1]);
             if (v.Metodo == 1) {

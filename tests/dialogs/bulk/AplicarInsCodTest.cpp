@@ -62,7 +62,10 @@ TEST_F(AplicarInsCod, CodigosComoSusFilas)
     C(pcCodigos).MoverFila(3, 2);
     Anadir(pcCodigos, {U("P3"), U("Texto"), U("abc"), U("p1=2"), U("Fijo por arriba"), TextoNo(), TextoSi(), U("0"),
                        QString(), TextoSi()});
+    // A pasted "Fijo" the drop-down does not offer passes and applies as "No".
+    C(pcCodigos).SetCell(5, Fila(pcCodigos, "P2"), U("Raro"));
     Aceptar();
+    EXPECT_EQ((*V("P2")->Codigos)[0]->nFijo, 0);
     EXPECT_EQ(Valores("P1"), QStringList{U("2")});
     EXPECT_EQ(Valores("P2"), (QStringList{U("2"), U("1")}));
     ASSERT_EQ(Valores("P3"), QStringList{U("\"abc\"")});

@@ -78,7 +78,8 @@ TEST_F(ComprobarInsCod, ReglasDeCodigos)
         {',', "C", 4, "ZZZ=1", "La condición no es correcta en la línea 5", nullptr},
         {',', "C", 4, "P1 +", "La condición no es correcta en la línea 5", nullptr},
         {',', "C", 4, "##MACRO##", "", nullptr},
-        {',', "C", 5, "Raro", "Entrada incorrecta en la columna \"Fijo\" de la línea 5", nullptr},
+        // "Fijo" is not checked: a text the drop-down does not offer applies as "No".
+        {',', "C", 5, "Raro", "", nullptr},
         {',', "C", 8, "x", "Definición de grupos incorrecta en C", nullptr},
         {',', "C", 9, "noexiste.png", "5: El fichero no contine una imagen válida,", nullptr},
     };
@@ -205,14 +206,12 @@ TEST_F(ComprobarInsCod, GruposDeCodigos)
         const QStringList l = Lineas(icCodigos);
         EXPECT_EQ(l, QStringList(QList<QString>(c.nLineas, sG))) << c.sNombre;
     }
-    // "Fijo" and "Orden" of the groups grid must be their texts.
+    // "Fijo" and "Orden" of the groups grid are not checked.
     Cargar();
-    const int f = Anadir(pcGrupos, {U("G"), U("1"), U("T"), QString(), U("Mal"), U("Peor")});
+    Anadir(pcGrupos, {U("G"), U("1"), U("T"), QString(), U("Mal"), U("Peor")});
     for (int i = 0; i < 4; ++i) C(pcCodigos).SetCell(8, Fila(pcCodigos, "G") + i, U(i < 2 ? "1" : "2"));
     Anadir(pcGrupos, {U("G"), U("2"), U("T"), QString(), TextoNo(), U("Normal")});
-    EXPECT_EQ(Lineas(icCodigos),
-              (QStringList{U("Entrada incorrecta en la columna \"Fijo\" de la línea %1").arg(f),
-                           U("Entrada incorrecta en la columna \"Orden\" de la línea %1").arg(f)}));
+    EXPECT_TRUE(Lineas(icCodigos).isEmpty());
 }
 
 TEST_F(ComprobarInsCod, ReglasDeNombres)

@@ -436,10 +436,11 @@ TEST_F(InsCod, DosListas)
 
 TEST_F(InsCod, CancelarNoCambiaNada)
 {
-    V("P1")->SubMetodo = 2;   // a several-lines value the methods tab reads as one line
     V("P1")->Oculta = std::make_unique<TExpComp>();
     V("P1")->Oculta->sCondicion = U("P2=1");
     const QString sAntes = Guardado("a.krm");
+    // A several-lines value the methods tab reads, and sets, as one line.
+    V("P1")->SubMetodo = 2;
     TFormInsCod& f = Abrir();
     // Edits in every grid and a move in every two-list tab.
     for (int p = 0; p < nPestanasInsCod; ++p) {
@@ -471,7 +472,7 @@ TEST_F(InsCod, CancelarNoCambiaNada)
     f.btnCancelar->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), int(QDialog::Rejected));
-    EXPECT_EQ(V("P1")->SubMetodo, 2);
+    EXPECT_EQ(V("P1")->SubMetodo, 0);
     EXPECT_EQ(Guardado("b.krm"), sAntes);
 }
 

@@ -248,8 +248,10 @@ TEST_F(PestanasInsCod, MetodosSliderYCopiaNormalizada)
     EXPECT_EQ(fila(3), QStringList({U("BOTONES"), U("Categoría"), U("Botones de radio (Horiz.)"), U("Sí"), U("Definido"),
                                     U("4"), QString(), QString::number(Num("BOTONES"))}));
     EXPECT_EQ(fila(4).mid(2, 4), QStringList({U("Botones de radio (Vert.)"), U("No"), U("Auto"), QString()}));
-    // Loading writes nothing: the stored several-lines value stays.
-    EXPECT_EQ(m->SubMetodo, 2);
+    // A number cannot hold several lines: reading its row sets one line on the field.
+    EXPECT_EQ(m->SubMetodo, 0);
+    // The slider's extra text stays.
+    EXPECT_EQ(s->SubMetodo, 2);
     // The slider is not recalculated.
     EXPECT_EQ(t.c[pcRecalcular].RowCount(), 1);
 }
