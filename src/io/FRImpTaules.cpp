@@ -486,7 +486,7 @@ void TFormImpTaules::btnImportarClick()
     if (fTipoJerar) sNomTabla.prepend(QStringLiteral("tmp_"));
     while (DameTablaXMLNom(sNomTabla.left(nMaxNombreTabla))) {
         if (MostrarMensajeSiNo(Tr("Ya existe una tabla con ese mismo nombre") + u'\r' + Tr("¿Desea cambiarlo?"),
-                               Tr(sTituloImportar)) != nResSi)
+                               Tr(sTituloImportar)) == nResNo)
             return;
         QVariantMap par{{QStringLiteral("sCaption"), Tr("Introduzca nuevo nombre")},
                         {QStringLiteral("sPrompt"), Tr("NUEVO NOMBRE")},

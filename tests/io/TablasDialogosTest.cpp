@@ -384,6 +384,13 @@ TEST_F(TablasDialogos, NombresDeTabla)
     ASSERT_EQ(Est().ListTablasXML.Count(), 2);
     EXPECT_EQ(Est().ListTablasXML[1]->sNombre, "otra_tabla");
 
+    // Closing the question without an answer counts as yes.
+    nombres = QStringList{"tercera"};
+    mensajes.Responder(0);
+    d->btnImportarClick();
+    ASSERT_EQ(Est().ListTablasXML.Count(), 3);
+    EXPECT_EQ(Est().ListTablasXML[2]->sNombre, "tercera");
+
     // Hierarchy mode: "tmp_" before the name, no message, and the dialog closes.
     TFormImpTaules h(nullptr, true);
     h.cmbDriver->setCurrentIndex(TFormImpTaules::nDriverCSV);
