@@ -142,16 +142,6 @@ bool ValoresPermitidosValidos(const QString& sValor)
     return TLectorValores::LisIntervalRealesConLimites(s, nPos, nNum, a) && nNum >= 1 && nPos == s.size() + 1;
 }
 
-bool CaracteresMinimosValidos(const QString& sValor)
-{
-    const QString s = sValor.trimmed();
-    if (s.isEmpty()) return true;
-    if (!std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return false;
-    bool fOk = false;
-    s.toInt(&fOk);
-    return fOk;
-}
-
 TFalloSemiabierta ValidaSemiabierta(const TSemiabierta& s)
 {
     const TVariableQue* C = DameVariable(s.nCerrada);
@@ -168,7 +158,8 @@ TFalloSemiabierta ValidaSemiabierta(const TSemiabierta& s)
         fAlguna = true;
         const int nVar = f.sElegida.isEmpty() ? s.nCerrada : BuscaVariable(f.sElegida);
         if (QString m = CompruebaNombreVar(f.sNombre, nVar); !m.isEmpty()) return {m, r, 1};
-        if (MismoNombre(f.sNombre, s.sNombre)) return {NombreRepetido() + u'\r' + f.sNombre, r, 1};
+        // The message names the picked field (empty for one to be created).
+        if (MismoNombre(f.sNombre, s.sNombre)) return {NombreRepetido() + u'\r' + f.sElegida, r, 1};
         bool fCodigo = false;
         if (C->Codigos)
             for (const auto& c : *C->Codigos) fCodigo = fCodigo || c->DefCod == f.sCodigo;
@@ -183,11 +174,9 @@ TFalloSemiabierta ValidaSemiabierta(const TSemiabierta& s)
             for (int k = 0; k < s.filas.size(); ++k)
                 if (k != i && !s.filas[k].Vacia() && s.filas[k].sCodigo == f.sCodigo)
                     return {f.sNombre + QStringLiteral(": ") + Tr("Código duplicado"), r, 2};
-        if (s.fNumerica) {
-            if (!f.sValor.trimmed().isEmpty() && !ValoresPermitidosValidos(f.sValor)) return {Tr("Error en valores permitidos"), r, 3};
-        } else if (!CaracteresMinimosValidos(f.sValor)) {
-            return {Tr("Valor incorrecto"), r, 3};
-        }
+        // Minimum characters go into the control's condition as typed.
+        if (s.fNumerica && !f.sValor.trimmed().isEmpty() && !ValoresPermitidosValidos(f.sValor))
+            return {Tr("Error en valores permitidos"), r, 3};
     }
     // With no open row there is no field to hold the controls.
     if (!fAlguna) return {Tr("Ha de introducir el nombre de la variable"), 1, 1};

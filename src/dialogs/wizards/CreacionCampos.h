@@ -56,8 +56,6 @@ QString CompruebaNombreVar(const QString& sNombre, int nVar);
 // Allowed values of a numeric open field: 1 to 64 closed real intervals taking
 // the whole text (blanks around it aside).
 bool ValoresPermitidosValidos(const QString& sValor);
-// Minimum characters: empty, or a whole number from 0 up.
-bool CaracteresMinimosValidos(const QString& sValor);
 // Every check of Aceptar, in order; the study is not changed.
 TFalloSemiabierta ValidaSemiabierta(const TSemiabierta& s);
 // Builds the question from validated data: the closed field filled and placed,

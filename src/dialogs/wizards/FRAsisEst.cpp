@@ -145,6 +145,7 @@ TFormAsisEst::TFormAsisEst(QWidget* padre) : QDialog(padre)
     auto* datos = new QFormLayout();
     EditNom = new QLineEdit(this);
     nombrar(EditNom, "EditNom");
+    EditNom->setMaxLength(50);
     EditCod = new QLineEdit(this);
     nombrar(EditCod, "EditCod");
     EditCod->setMaxLength(20);

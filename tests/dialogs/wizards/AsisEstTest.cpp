@@ -69,6 +69,7 @@ TEST_F(AsisEst, CadaComprobacionSolaDejaElEstudio)
         const char* sCaption = "Asistente de creación de estudios";
     } casos[] = {
         {"50 ascii", [&](TFormAsisEst& a) { a.EditNom->setText(s50); }, nullptr},
+        {"51 ascii cut to 50", [&](TFormAsisEst& a) { a.EditNom->setText(s50 + u'a'); }, nullptr},
         {"50 con acentos", [&](TFormAsisEst& a) { a.EditNom->setText(s50Acentos); },
          "El número de caracteres del nombre es superior al permitido"},
         {"tam 0", [](TFormAsisEst& a) { a.EditTamX->setText(QStringLiteral("0")); }, nullptr},
