@@ -63,12 +63,7 @@ void BorrarIdiomaEstudio(int n)
                 borrarPregunta(*q);
             }
         }
-    // A later language of that number must not find the deleted one's texts.
-    for (int nTipo : {-1, -2})
-        if (TPregunta* q = DameEncabezadoPie(nTipo))
-            for (const auto& t : q->ListText) t->Borraidioma(n);
-    for (auto* l : {&e->ilTextosAuto, &e->ilPagAuto})
-        for (const auto& t : *l) BorraTxtIdioma(t->ilTxt, n);
+    // Header and footer texts, self-administered and page texts keep their entries.
 }
 
 TFormIdiomas::TFormIdiomas(QWidget* padre) : QDialog(padre)

@@ -206,8 +206,10 @@ TEST_F(Idiomas, EliminarRechazosYTextosBorrados)
     g.EliminarIdioma1Click();
     EXPECT_EQ(DameEstudio()->ListIdiomas.Count(), 1);
     EXPECT_EQ(DameTexto(1, 1, 1)->RetornaTexto(n), QString());
-    EXPECT_EQ(DameTexto(-2, -2, 1)->RetornaTexto(n), QString());
-    EXPECT_EQ(DameEstudio()->ilTextosAuto[0]->RetornaTxtAuto(n), QString());
+    // The footer and the self-administered texts keep the deleted language's entries.
+    EXPECT_EQ(DameTexto(-2, -2, 1)->RetornaTexto(n), QStringLiteral("Foot"));
+    EXPECT_EQ(DameEstudio()->ilTextosAuto[0]->RetornaTxtAuto(n), QStringLiteral("Next"));
+    EXPECT_EQ(DameEstudio()->ilPagAuto[0]->RetornaTxtAuto(n), QStringLiteral("End"));
     EXPECT_EQ(g.gridSaltoA->RowCount(), 2);
 }
 
