@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -95,6 +97,13 @@ TFormIdiomas::TFormIdiomas(QWidget* padre) : QDialog(padre)
     for (int c = 0; c < 5; ++c) gridSaltoA->SetColWidths(c, aAnchos[c]);
     capa->addWidget(gridSaltoA);
     resize(560, 300);
+    auto* menu = new QMenuBar(this);
+    Idiomas1 = menu->addMenu(Tr("Idiomas"));
+    Idiomas1->setObjectName(QStringLiteral("Idiomas1"));
+    connect(Idiomas1->addAction(Tr("&Añadir")), &QAction::triggered, this, &TFormIdiomas::Anyadir1Click);
+    connect(Idiomas1->addAction(Tr("Modificar")), &QAction::triggered, this, &TFormIdiomas::Modificar1Click);
+    connect(Idiomas1->addAction(Tr("Eliminar")), &QAction::triggered, this, &TFormIdiomas::EliminarIdioma1Click);
+    capa->setMenuBar(menu);
     auto* ACAyuda = new QAction(this);
     ACAyuda->setShortcut(Qt::Key_F1);
     addAction(ACAyuda);
