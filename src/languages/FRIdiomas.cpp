@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,12 +65,7 @@ void BorrarIdiomaEstudio(int n)
                 borrarPregunta(*q);
             }
         }
-    // A later language of that number must not find the deleted one's texts.
-    for (int nTipo : {-1, -2})
-        if (TPregunta* q = DameEncabezadoPie(nTipo))
-            for (const auto& t : q->ListText) t->Borraidioma(n);
-    for (auto* l : {&e->ilTextosAuto, &e->ilPagAuto})
-        for (const auto& t : *l) BorraTxtIdioma(t->ilTxt, n);
+    // Header and footer texts, self-administered and page texts keep their entries.
 }
 
 TFormIdiomas::TFormIdiomas(QWidget* padre) : QDialog(padre)
@@ -100,6 +97,13 @@ TFormIdiomas::TFormIdiomas(QWidget* padre) : QDialog(padre)
     for (int c = 0; c < 5; ++c) gridSaltoA->SetColWidths(c, aAnchos[c]);
     capa->addWidget(gridSaltoA);
     resize(560, 300);
+    auto* menu = new QMenuBar(this);
+    Idiomas1 = menu->addMenu(Tr("Idiomas"));
+    Idiomas1->setObjectName(QStringLiteral("Idiomas1"));
+    connect(Idiomas1->addAction(Tr("&Añadir")), &QAction::triggered, this, &TFormIdiomas::Anyadir1Click);
+    connect(Idiomas1->addAction(Tr("Modificar")), &QAction::triggered, this, &TFormIdiomas::Modificar1Click);
+    connect(Idiomas1->addAction(Tr("Eliminar")), &QAction::triggered, this, &TFormIdiomas::EliminarIdioma1Click);
+    capa->setMenuBar(menu);
     auto* ACAyuda = new QAction(this);
     ACAyuda->setShortcut(Qt::Key_F1);
     addAction(ACAyuda);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class TAdvStringGrid;
+class QMenu;
 class QPushButton;
 
 class TFormIdiomas : public QDialog {
@@ -15,6 +16,7 @@ public:
     QPushButton* btnModificar;
     QPushButton* btnEliminar;
     QPushButton* btnAyuda;
+    QMenu* Idiomas1;   // "Idiomas": add, modify, delete
 
     void MuestraIdiomas();
     void Anyadir1Click();
@@ -25,6 +27,6 @@ public:
     void done(int r) override;
 };
 
-// Removes language nIdioma from the texts of the pages' components, the
-// header and footer texts and the self-administered texts.
+// Removes language nIdioma from the study's protocol and instructions and from
+// the texts of the pages' components; every other per-language text keeps it.
 void BorrarIdiomaEstudio(int nIdioma);

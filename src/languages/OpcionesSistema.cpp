@@ -190,8 +190,9 @@ void CargaMetodoCampo(int nTipo, int nMet, int nSubmet, bool fBotones, TMetodoTi
         m.item = nTipo == 2 ? TItemMetodo::Lista : TItemMetodo::Desplegable;
     } else if (nMet == 3 && nTipo != 2) {
         m.item = TItemMetodo::Lista;
-    } else if (nMet == 16 && (nTipo == 1 || nTipo == 3)) {
-        m.item = TItemMetodo::Slider;
+    } else if (nMet == 16 && (nTipo == 1 || nTipo == 3 || nTipo == 4)) {
+        // "Numérica ordinal" has no slider item: nothing is selected, the box still follows.
+        if (nTipo != 4) m.item = TItemMetodo::Slider;
         m.fTextoExtra = nSubmet == 2;
     }
     m.fTextoExtraVisible = nMet == 0 || nMet == 1 || (nMet == 16 && (nTipo == 1 || nTipo == 3 || nTipo == 4));

@@ -25,6 +25,7 @@
 #include "editing/RegistroVariables.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -206,9 +207,26 @@ TEST_F(Idiomas, EliminarRechazosYTextosBorrados)
     g.EliminarIdioma1Click();
     EXPECT_EQ(DameEstudio()->ListIdiomas.Count(), 1);
     EXPECT_EQ(DameTexto(1, 1, 1)->RetornaTexto(n), QString());
-    EXPECT_EQ(DameTexto(-2, -2, 1)->RetornaTexto(n), QString());
-    EXPECT_EQ(DameEstudio()->ilTextosAuto[0]->RetornaTxtAuto(n), QString());
+    // The footer and the self-administered texts keep the deleted language's entries.
+    EXPECT_EQ(DameTexto(-2, -2, 1)->RetornaTexto(n), QStringLiteral("Foot"));
+    EXPECT_EQ(DameEstudio()->ilTextosAuto[0]->RetornaTxtAuto(n), QStringLiteral("Next"));
+    EXPECT_EQ(DameEstudio()->ilPagAuto[0]->RetornaTxtAuto(n), QStringLiteral("End"));
     EXPECT_EQ(g.gridSaltoA->RowCount(), 2);
+}
+
+TEST_F(Idiomas, MenuIdiomas)
+{
+    Anyadir(QStringLiteral("Inglés"), QStringLiteral("English"));
+    TFormIdiomas g;
+    ASSERT_NE(g.Idiomas1, nullptr);
+    EXPECT_EQ(g.Idiomas1->title(), QStringLiteral("Idiomas"));
+    QStringList textos;
+    for (const QAction* a : g.Idiomas1->actions()) textos << a->text();
+    ASSERT_EQ(textos, (QStringList{QStringLiteral("&Añadir"), QStringLiteral("Modificar"), QStringLiteral("Eliminar")}));
+    g.gridSaltoA->SetCelda(0, 2);
+    men.Responder(nResSi);
+    g.Idiomas1->actions()[2]->trigger();
+    EXPECT_EQ(DameEstudio()->ListIdiomas.Count(), 1);
 }
 
 TEST_F(Idiomas, SiembraValoresYReferenciasDelPredeterminado)

@@ -234,6 +234,7 @@ TEST(OpcionesSistema, MetodosDeLosTipos)
         {2, 1, 2, false, I::BotonesRadio, 0, true, true, 1, 2, false},
         {3, 2, 0, false, I::Desplegable, -1, false, false, 2, 0, false},
         {4, 16, 0, false, I::Ninguno, -1, false, true, 16, 0, false},   // no slider: kept as read
+        {4, 16, 2, false, I::Ninguno, -1, true, true, 16, 2, false},
         {5, 0, 2, false, I::CuadroMultilinea, -1, false, true, 0, 2, false},
         {5, 0, 3, false, I::CuadroMultilinea, -1, true, true, 0, 3, false},
         {5, 1, 1, true, I::Botones, 1, false, true, 1, 1, true},
