@@ -271,8 +271,7 @@ void TFormValPref::EditarTexto(TAdvStringGrid* grid, int nPrimeraUsuario)
     if (r < 1 || r >= grid->RowCount() || c < 1) return;
     const bool fSistema = c < nPrimeraUsuario;
     if (fSistema && !DepuracionApp()) return;
-    // The HTML editor takes the text as stored: only line breaks are turned.
-    QString s = SaltosComoBr(grid->Cells(c, r));
+    QString s = TextoParaEditorHTML(grid->Cells(c, r));
     if (!EditarHTMLApp(s, QString())) return;
     grid->SetCells(c, r, s);
     grid->AutoSizeRow(r);

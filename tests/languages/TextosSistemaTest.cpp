@@ -388,7 +388,7 @@ TEST_F(TabsTextos, AbrirEditarYAceptarEscribeLosCuatroArchivos)
     dlg.gridInfo->SetCells(3, 1, U("Dir \"x\"\r\nfi"));
     dlg.gridInfo->SetCelda(3, 1);
     dlg.gridInfoDblClick();
-    EXPECT_EQ(recibidos, QStringList({U("Dir \"x\"<br>fi")}));
+    EXPECT_EQ(recibidos, QStringList({U("Dir \\\"x\\\"<br>fi")}));
     EXPECT_EQ(dlg.gridInfo->Cells(3, 1), U("Nou \"text\""));
     EXPECT_FALSE(dlg.fModifTextos);
 
