@@ -81,7 +81,10 @@ void TFormCondicionVar::btnAceptarClick()
             MostrarMensajeAviso(sError, windowTitle());
             return;
         }
-        sResultado = MayusculasFueraDeComillas(sEs);
+        // Stored as typed; the Spanish form only where the typed words do not
+        // compile by themselves (operators of a language the compiler lacks).
+        bool fDos = false;
+        sResultado = MayusculasFueraDeComillas(EvaluaCondicion(sTexto, fDos) ? sTexto : sEs);
         PonerCondicion(sResultado);
     }
     accept();

@@ -32,7 +32,8 @@ protected:
 }   // namespace
 
 // The same acceptance in both dialogs; the box shows the interface words,
-// the stored form is Spanish and upper-cased outside quotes.
+// the text is stored as typed (Spanish only where the typed words do not
+// compile) and upper-cased outside quotes.
 TEST_F(CondicionesVar, AceptarEnAmbosDialogos)
 {
     struct {
@@ -47,7 +48,8 @@ TEST_F(CondicionesVar, AceptarEnAmbosDialogos)
         {"es", "__EDAD__", true, "__EDAD__", "__EDAD__"},
         {"es", "##otra cosa##", true, "##otra cosa##", "##otra cosa##"},
         {"es", "edad>18 y nombre=\"Ana\"", true, "EDAD>18 Y NOMBRE=\"Ana\"", "EDAD>18 Y NOMBRE=\"Ana\""},
-        {"en", "EDAD>18 AND EDAD<65", true, "EDAD>18 Y EDAD<65", "EDAD>18 AND EDAD<65"},
+        {"en", "edad>18 and edad<65", true, "EDAD>18 AND EDAD<65", "EDAD>18 AND EDAD<65"},
+        {"fr", "EDAD>18 ET EDAD<65", true, "EDAD>18 Y EDAD<65", "EDAD>18 ET EDAD<65"},
         {"es", "EDAD>18 Y", false, "", ""},
         {"es", "EDAD+1", false, "", ""},
         {"es", "NOEXISTE=1", false, "", ""},
@@ -104,11 +106,11 @@ TEST_F(CondicionesVar, AbridoresTraducenYDevuelvenLaFormaGuardada)
     EXPECT_EQ(sCajaVista, QStringLiteral("EDAD>1 AND EDAD<5"));
     EXPECT_EQ(sTitulo, QStringLiteral("Ocultar panel"));
     EXPECT_EQ(sPrompt, QString::fromUtf8("Condición para ocultar el panel"));
-    EXPECT_EQ(p.value(QStringLiteral("sCondicion")).toString(), QStringLiteral("EDAD>1 Y EDAD<5 O EDAD=1"));
+    EXPECT_EQ(p.value(QStringLiteral("sCondicion")).toString(), QStringLiteral("EDAD>1 AND EDAD<5 OR EDAD=1"));
     QVariantMap h{{QStringLiteral("sCondicion"), QStringLiteral("EDAD=2")}, {QStringLiteral("nNumVar"), 13}};
     EXPECT_EQ(AbrirDialogo(QStringLiteral("TFormDeshabilitar"), nullptr, h), QDialog::Accepted);
     EXPECT_EQ(sTitulo, QStringLiteral("Deshabilitar variable "));
-    EXPECT_EQ(h.value(QStringLiteral("sCondicion")).toString(), QStringLiteral("EDAD=2 O EDAD=1"));
+    EXPECT_EQ(h.value(QStringLiteral("sCondicion")).toString(), QStringLiteral("EDAD=2 OR EDAD=1"));
     ReiniciarAbridores();
 }
 
