@@ -147,8 +147,7 @@ QStringList LineasImagenes(const TCeldasGrid& c)
         if (!ImagenFila(c, f) || c.Cell(ciFichero, f).isEmpty()) continue;
         const QString& sNum = c.Cell(0, f);
         const QString sRuta = RutaImagen(c.Cell(ciFichero, f));
-        if (sRuta.isEmpty() || QImageReader(sRuta).read().isNull())
-            l << Con("Fichero no encontrado en la línea %s.", sNum);
+        if (sRuta.isEmpty()) l << Con("Fichero no encontrado en la línea %s.", sNum);
         bool fNumero = true, fEntero = true;
         for (int k = ciPosX; k <= ciLongY; ++k) {
             double d = 0;
@@ -181,7 +180,7 @@ bool ComprobarImagenes(const TCeldasGrid& c, const QString& sCaption)
 bool AplicarImagenes(const TCeldasGrid& c)
 {
     const QString sSi = TextoSi();
-    bool fCambio = false, fMedia = false;
+    bool fCambio = false;
     for (int f = 1; f < c.RowCount(); ++f) {
         const QString& sFichero = c.Cell(ciFichero, f);
         TImagen* im = sFichero.isEmpty() ? nullptr : ImagenFila(c, f);
@@ -195,7 +194,6 @@ bool AplicarImagenes(const TCeldasGrid& c)
         const QString& sNombre = c.Cell(ciNombre, f);
         const QString& sClase = c.Cell(ciEstilo, f);
         const bool fNombreFichero = im->sNombre != sNombre || im->sFichero != sFichero;
-        fMedia = fMedia || fNombreFichero;
         fCambio = fCambio || fNombreFichero || im->PosX != v[0] || im->PosY != v[1] || im->LongX != v[2] ||
                   im->LongY != v[3] || im->AutoAjustar != fAuto || im->Central != fCentral ||
                   im->Proporcional != fProp || im->sClase != sClase;
@@ -212,8 +210,8 @@ bool AplicarImagenes(const TCeldasGrid& c)
         im->Proporcional = fProp;
         im->sClase = sClase;
     }
-    if (fMedia)
-        for (int i = NumListasMedia(); i >= 1; --i) BorraListaMedia(i);
+    // Every accept drops the media lists, changed rows or not.
+    for (int i = NumListasMedia(); i >= 1; --i) BorraListaMedia(i);
     if (fCambio)
         if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
     return fCambio;

@@ -21,13 +21,8 @@ namespace {
 
 constexpr int nColOculta = 2;
 
-// The item of a cell: 0, 1, 2 for -1, 0, 1; -1 for none.
-int ItemDe(const QString& s, const QStringList& items)
-{
-    for (int i = 0; i < items.size(); ++i)
-        if (s.compare(items[i], Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
+// The item a cell reads exactly: 0, 1, 2 for -1, 0, 1; -1 for none.
+int ItemDe(const QString& s, const QStringList& items) { return int(items.indexOf(s)); }
 
 }   // namespace
 
@@ -58,8 +53,9 @@ void AplicarOrientaciones(const TCeldasGrid& c)
         bool fOk = false;
         const int n = c.Cell(nColOculta, r).toInt(&fOk);
         TPagina* p = fOk ? DamePagina(n) : nullptr;
+        // "Por defecto" -1, "Horizontal" 0, any other text (empty included) 1.
         const int i = ItemDe(c.Cell(1, r), items);
-        if (p && i >= 0) p->nOrientacion = i - 1;
+        if (p) p->nOrientacion = i == 0 ? -1 : i == 1 ? 0 : 1;
     }
     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
 }

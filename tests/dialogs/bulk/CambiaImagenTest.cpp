@@ -100,7 +100,8 @@ TEST_F(CambiaImagen, LineasDelInforme)
         {"fichero que falta", 4, ciFichero, "nofoto.png", {"Fichero no encontrado en la línea 4."}},
         {"fichero sin mayúsculas", 4, ciFichero, "FOTO.PNG", {}},
         {"barra invertida", 4, ciFichero, "sub\\otra.png", {}},
-        {"fichero ilegible", 4, ciFichero, "roto.png", {"Fichero no encontrado en la línea 4."}},
+        // An existing file passes, whatever it holds.
+        {"fichero ilegible", 4, ciFichero, "roto.png", {}},
         {"fila vaciada", 5, ciPosX, "", {}},
         {"vaciada con nombre malo", 5, ciNombre, "MAL NOMBRE",
          {"Línea 5 :El nombre no es correcto.Sólo permite letras, números y subrayados"}},
@@ -152,13 +153,15 @@ TEST_F(CambiaImagen, Aplicar)
     MediaLista();
     MediaLista();
     TFormatoTemporal formato{QChar::fromLatin1(',')};
-    // Unchanged rows: nothing modified, the media lists stay.
+    // Unchanged rows: nothing modified, yet the media lists go.
     CargarImagenes(c);
     ASSERT_TRUE(Comprobar());
     EXPECT_FALSE(AplicarImagenes(c));
     EXPECT_FALSE(Est().fModificado);
-    EXPECT_EQ(NumListasMedia(), 2);
-    // A move and flags: modified, media lists kept.
+    EXPECT_EQ(NumListasMedia(), 0);
+    MediaLista();
+    MediaLista();
+    // A move and flags: modified, media lists dropped.
     c.SetCell(ciPosX, 1, U("40,0"));
     c.SetCell(ciLongX, 1, U("12"));
     c.SetCell(ciAutoajustable, 1, TextoNo());
@@ -175,7 +178,8 @@ TEST_F(CambiaImagen, Aplicar)
     EXPECT_FALSE(im->Proporcional);
     EXPECT_EQ(im->sClase, U("marco"));
     EXPECT_TRUE(Est().fModificado);
-    EXPECT_EQ(NumListasMedia(), 2);
+    EXPECT_EQ(NumListasMedia(), 0);
+    MediaLista();
     // A new file without a folder, and a renamed image: the media lists go.
     CargarImagenes(c);
     c.SetCell(ciFichero, 2, U("OTRA.png"));

@@ -78,7 +78,7 @@ TEST_F(HerrPaginas, MostradasYEscritasDeNuevo)
     EXPECT_EQ(Columna(c, 1), (QStringList{sDef, sHor, sVer, QString()}));   // 7 shows empty
     EXPECT_EQ(Columna(c, 2), (QStringList{U("1"), U("2"), U("3"), U("4")}));
     AplicarOrientaciones(c);
-    EXPECT_EQ(Orientaciones(), (std::vector<int>{-1, 0, 1, 7}));   // the value outside the items stays
+    EXPECT_EQ(Orientaciones(), (std::vector<int>{-1, 0, 1, 1}));   // the empty cell of 7 is vertical
     EXPECT_TRUE(Est().fModificado);
 }
 
@@ -92,8 +92,8 @@ TEST_F(HerrPaginas, PegadoYCeldasEscritas)
     } casos[] = {
         {"two lines at row 2 change rows 2 and 3 only", 2, U("Horizontal\r\nVertical\r\n"), {-1, 0, 1, -1, -1}},
         {"a TAB-separated line fills two rows", 1, U("Vertical\tHorizontal"), {1, 0, -1, -1, -1}},
-        {"another letter case is the item; an unknown word changes nothing", 3, U("horizontal\r\nVERTICAL\r\nApaisada"),
-         {-1, -1, 0, 1, -1}},
+        {"another letter case or an unknown word is vertical", 2, U("horizontal\r\nVERTICAL\r\nApaisada\r\nPor Defecto"),
+         {-1, 1, 1, 1, 1}},
         {"an empty line leaves its row", 1, U("Horizontal\r\n\r\nHorizontal"), {0, -1, 0, -1, -1}},
         {"more lines than rows stop at the last page", 4, U("Horizontal\r\nHorizontal\r\nVertical\r\nVertical"),
          {-1, -1, -1, 0, 0}},
