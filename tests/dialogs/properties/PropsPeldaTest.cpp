@@ -188,6 +188,33 @@ TEST_F(PropsPelda, CargaDeListasYCampos)
     EXPECT_EQ(f.GridObs->Cells(5, 1), QStringLiteral("7"));
 }
 
+// A stored display value outside its list leaves the control as the
+// previous show left it; a known value is shown.
+TEST_F(PropsPelda, VisualizacionFueraDeLista)
+{
+    Est().sVisEstilo = QStringLiteral("MOBILE");
+    Est().sEstiloPan = QStringLiteral("IPAD");
+    Est().sVisTransicion = QStringLiteral("SLIDE");
+    TFormPropsPelda& f = Abrir();
+    Est().sVisEstilo = QStringLiteral("OTRO");
+    Est().sEstiloPan = QStringLiteral("nokia");
+    Est().sVisTransicion = QStringLiteral("ZOOM");
+    f.CargarDesdeEstudio();
+    EXPECT_TRUE(f.btnMobile->isChecked());
+    EXPECT_FALSE(f.btnestandard->isChecked());
+    EXPECT_FALSE(f.btnRwd->isChecked());
+    EXPECT_EQ(f.cbEstiloPan->currentIndex(), 1);
+    EXPECT_EQ(f.cbTransicion->currentIndex(), 1);
+    Est().sVisEstilo = QStringLiteral("RWD");
+    Est().sEstiloPan = QStringLiteral("ANDROID");
+    Est().sVisTransicion.clear();
+    f.CargarDesdeEstudio();
+    EXPECT_TRUE(f.btnRwd->isChecked());
+    EXPECT_FALSE(f.btnMobile->isChecked());
+    EXPECT_EQ(f.cbEstiloPan->currentIndex(), 2);
+    EXPECT_EQ(f.cbTransicion->currentIndex(), 0);
+}
+
 TEST_F(PropsPelda, CamposID)
 {
     TFormPropsPelda& f = Abrir();
