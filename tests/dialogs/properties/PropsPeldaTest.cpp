@@ -811,6 +811,32 @@ TEST_F(PropsPelda, TamanosDeGrabacion)
     EXPECT_EQ(DameVariable(nSuelta)->nLon2, 0);
 }
 
+// The open description editor of the incidences hands the HTML editor its
+// text with quotes escaped and line breaks as <br>.
+TEST_F(PropsPelda, EditorHTMLDeIncidencia)
+{
+    TFormPropsPelda& f = Abrir();
+    QStringList recibidos;
+    f.EditorHTML = [&recibidos](QString& s, const QString& sClase) {
+        recibidos << s + QLatin1Char('|') + sClase;
+        s = QStringLiteral("<p>nuevo</p>");
+        return true;
+    };
+    f.show();
+    f.Paginas->setCurrentIndex(7);
+    QApplication::processEvents();
+    f.GridInci->SetCelda(1, 1);
+    f.edicion->AbrirEditor(f.GridInci);
+    auto* ed = qobject_cast<QLineEdit*>(f.edicion->EditorAbierto());
+    ASSERT_TRUE(ed);
+    ed->setText(QStringLiteral("di \"no\"\nya"));
+    f.imgeditorClick();
+    EXPECT_EQ(recibidos, QStringList{QStringLiteral("di \\\"no\\\"<br>ya|")});
+    EXPECT_EQ(ed->text(), QStringLiteral("<p>nuevo</p>"));
+    f.edicion->SalirEditor();
+    f.hide();
+}
+
 TEST_F(PropsPelda, EditorHTMLEImportacion)
 {
     TFormPropsPelda& f = Abrir();
@@ -824,7 +850,7 @@ TEST_F(PropsPelda, EditorHTMLEImportacion)
     f.gridInfo->SetCells(1, 2, QStringLiteral("a\"b\r\nc"));
     f.gridInfo->SetCelda(1, 2);
     f.EditarCeldaHTML(f.gridInfo);
-    EXPECT_EQ(recibidos, QStringList{QStringLiteral("a\"b<br>c|")});
+    EXPECT_EQ(recibidos, QStringList{QStringLiteral("a\\\"b<br>c|")});
     EXPECT_EQ(f.gridInfo->Cells(1, 2), QStringLiteral("<p>nuevo</p>"));
 
     carpeta.Escribir(QStringLiteral("inci.json"), R"({"incidencias":[{"des":"uno","tip":0},{"des":"dos","tip":4,"den":true}]})");
