@@ -269,11 +269,16 @@ void TFormPropsPelda::CargarDesdeEstudio()
         CargarMetodos(TTipoVar(t), e->MetodoDef[t], e->SubmetodoDef[t], e->BotonesDef[t] == 1);
     }
 
-    // 16, 17: display. A stored value outside its list shows the new-study default.
+    // 16, 17: display. A stored value outside its list leaves the control as it was.
     Paginas->setCurrentIndex(0);
     cbRes->setCurrentIndex(0);
     const QString sVis = e->sVisEstilo;
-    PulsarVisualizacion(sVis == QLatin1String("MOBILE") ? btnMobile : sVis == QLatin1String("RWD") ? btnRwd : btnestandard);
+    if (sVis == QLatin1String("ESTANDAR"))
+        PulsarVisualizacion(btnestandard);
+    else if (sVis == QLatin1String("MOBILE"))
+        PulsarVisualizacion(btnMobile);
+    else if (sVis == QLatin1String("RWD"))
+        PulsarVisualizacion(btnRwd);
     cbRes->setCurrentIndex(e->nVisResolucion >= 0 && e->nVisResolucion <= 3 ? e->nVisResolucion : 0);
     cbResChange();
     if (e->nVisResolucion == 3) {
@@ -281,13 +286,14 @@ void TFormPropsPelda::CargarDesdeEstudio()
         EdtVertical->setText(QString::number(e->nVer));
     }
     static const char* const pantallas[5] = {"IPHONE", "IPAD", "ANDROID", "BLACKBERRY", "CUSTOM"};
-    int nPan = 4;
     for (int i = 0; i < 5; ++i)
-        if (e->sEstiloPan == QLatin1String(pantallas[i])) nPan = i;
-    cbEstiloPan->setCurrentIndex(nPan);
-    cbTransicion->setCurrentIndex(e->sVisTransicion == QLatin1String("SLIDE")  ? 1
-                                  : e->sVisTransicion == QLatin1String("FADE") ? 2
-                                                                               : 0);
+        if (e->sEstiloPan == QLatin1String(pantallas[i])) cbEstiloPan->setCurrentIndex(i);
+    if (e->sVisTransicion.isEmpty())
+        cbTransicion->setCurrentIndex(0);
+    else if (e->sVisTransicion == QLatin1String("SLIDE"))
+        cbTransicion->setCurrentIndex(1);
+    else if (e->sVisTransicion == QLatin1String("FADE"))
+        cbTransicion->setCurrentIndex(2);
     cbAjustar->setCurrentIndex(2);
     chkAjustar->setChecked(e->fAjustar);
     ChkCentrar->setChecked(e->fCentrar);

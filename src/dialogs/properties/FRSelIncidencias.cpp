@@ -67,10 +67,8 @@ void TFormSelSistema::Cargar()
     QFile f(gComun.sCarpetaPrograma + sNombre);
     if (!f.exists()) return;
     QList<QStringList> filas;
-    if (!f.open(QIODevice::ReadOnly) || !LeerListaSistema(f.readAll(), fInci, filas)) {
-        MostrarMensajeAviso(Tr("No se ha podido leer el fichero %1").arg(sNombre), windowTitle());
-        return;
-    }
+    // A file that cannot be read or parsed lists nothing, silently.
+    if (!f.open(QIODevice::ReadOnly) || !LeerListaSistema(f.readAll(), fInci, filas)) return;
     grid->SetRowCount(int(filas.size()) + 1);
     for (int r = 1; r <= filas.size(); ++r) {
         grid->SetCells(0, r, QString::number(r));

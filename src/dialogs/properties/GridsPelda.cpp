@@ -3,6 +3,7 @@
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/properties/FRPropsPelda.h"
@@ -448,10 +449,7 @@ void TFormPropsPelda::imgeditorClick()
     if (!grid) return;
     QLineEdit* e = edicion->EditTexto(grid);
     if (!e) return;
-    // The HTML editor quotes for itself: only line breaks are turned here.
-    QString s = e->text();
-    s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    s.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    QString s = TextoParaEditorHTML(e->text());
     const bool fOK = EditorHTML ? EditorHTML(s, QString()) : (gEnlacesApp.EditarHTML ? gEnlacesApp.EditarHTML(s, QString()) : false);
     if (fOK) e->setText(s);
 }

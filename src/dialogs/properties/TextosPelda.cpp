@@ -3,6 +3,7 @@
 #include "common/Misc.h"
 #include "common/PaginasAuto.h"
 #include "common/Traduccion.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EnlacesApp.h"
 #include "dialogs/properties/FRPropsPelda.h"
 #include "model/EstudioActual.h"
@@ -99,8 +100,7 @@ void TFormPropsPelda::EditarCeldaHTML(TAdvStringGrid* grid)
 {
     const int c = grid->Col(), r = grid->Row();
     if (r < grid->FixedRows() || r >= grid->RowCount()) return;
-    // The HTML editor quotes for itself: only line breaks are turned here.
-    QString s = SaltosComoBr(grid->Cells(c, r));
+    QString s = TextoParaEditorHTML(grid->Cells(c, r));
     const bool fOK = EditorHTML ? EditorHTML(s, QString()) : (gEnlacesApp.EditarHTML ? gEnlacesApp.EditarHTML(s, QString()) : false);
     if (fOK) grid->SetCells(c, r, s);
 }

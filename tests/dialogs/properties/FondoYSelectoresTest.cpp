@@ -177,12 +177,13 @@ TEST_F(Fondo, SelectoresDelSistema)
     EXPECT_EQ(o.GridObs()->RowCount(), 1);
     EXPECT_TRUE(o.FilasElegidas().isEmpty());
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
-    // A file that does not parse lists nothing and says so once.
-    carpeta.Escribir(QStringLiteral("observaciones.json"), "{\"observaciones\":[");
-    o.CargaObservacionesSistema();
-    EXPECT_EQ(o.GridObs()->RowCount(), 1);
-    ASSERT_EQ(mensajes.mensajes.size(), 1);
-    EXPECT_TRUE(mensajes.mensajes[0].sTexto.contains(QStringLiteral("observaciones.json")));
+    // A file that does not parse, or lacks its array, lists nothing and says nothing.
+    for (const char* sMal : {"{\"observaciones\":[", "[1,2]", "{\"otra\":[{\"des\":\"x\"}]}"}) {
+        carpeta.Escribir(QStringLiteral("observaciones.json"), sMal);
+        o.CargaObservacionesSistema();
+        EXPECT_EQ(o.GridObs()->RowCount(), 1) << sMal;
+    }
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
     // Without inci.json: nothing to hand over.
     QFile::remove(carpeta.Ruta() + QStringLiteral("inci.json"));
     f.CargaIncidenciasSistema();

@@ -188,6 +188,33 @@ TEST_F(PropsPelda, CargaDeListasYCampos)
     EXPECT_EQ(f.GridObs->Cells(5, 1), QStringLiteral("7"));
 }
 
+// A stored display value outside its list leaves the control as the
+// previous show left it; a known value is shown.
+TEST_F(PropsPelda, VisualizacionFueraDeLista)
+{
+    Est().sVisEstilo = QStringLiteral("MOBILE");
+    Est().sEstiloPan = QStringLiteral("IPAD");
+    Est().sVisTransicion = QStringLiteral("SLIDE");
+    TFormPropsPelda& f = Abrir();
+    Est().sVisEstilo = QStringLiteral("OTRO");
+    Est().sEstiloPan = QStringLiteral("nokia");
+    Est().sVisTransicion = QStringLiteral("ZOOM");
+    f.CargarDesdeEstudio();
+    EXPECT_TRUE(f.btnMobile->isChecked());
+    EXPECT_FALSE(f.btnestandard->isChecked());
+    EXPECT_FALSE(f.btnRwd->isChecked());
+    EXPECT_EQ(f.cbEstiloPan->currentIndex(), 1);
+    EXPECT_EQ(f.cbTransicion->currentIndex(), 1);
+    Est().sVisEstilo = QStringLiteral("RWD");
+    Est().sEstiloPan = QStringLiteral("ANDROID");
+    Est().sVisTransicion.clear();
+    f.CargarDesdeEstudio();
+    EXPECT_TRUE(f.btnRwd->isChecked());
+    EXPECT_FALSE(f.btnMobile->isChecked());
+    EXPECT_EQ(f.cbEstiloPan->currentIndex(), 2);
+    EXPECT_EQ(f.cbTransicion->currentIndex(), 0);
+}
+
 TEST_F(PropsPelda, CamposID)
 {
     TFormPropsPelda& f = Abrir();
@@ -784,6 +811,32 @@ TEST_F(PropsPelda, TamanosDeGrabacion)
     EXPECT_EQ(DameVariable(nSuelta)->nLon2, 0);
 }
 
+// The open description editor of the incidences hands the HTML editor its
+// text with quotes escaped and line breaks as <br>.
+TEST_F(PropsPelda, EditorHTMLDeIncidencia)
+{
+    TFormPropsPelda& f = Abrir();
+    QStringList recibidos;
+    f.EditorHTML = [&recibidos](QString& s, const QString& sClase) {
+        recibidos << s + QLatin1Char('|') + sClase;
+        s = QStringLiteral("<p>nuevo</p>");
+        return true;
+    };
+    f.show();
+    f.Paginas->setCurrentIndex(7);
+    QApplication::processEvents();
+    f.GridInci->SetCelda(1, 1);
+    f.edicion->AbrirEditor(f.GridInci);
+    auto* ed = qobject_cast<QLineEdit*>(f.edicion->EditorAbierto());
+    ASSERT_TRUE(ed);
+    ed->setText(QStringLiteral("di \"no\"\nya"));
+    f.imgeditorClick();
+    EXPECT_EQ(recibidos, QStringList{QStringLiteral("di \\\"no\\\"<br>ya|")});
+    EXPECT_EQ(ed->text(), QStringLiteral("<p>nuevo</p>"));
+    f.edicion->SalirEditor();
+    f.hide();
+}
+
 TEST_F(PropsPelda, EditorHTMLEImportacion)
 {
     TFormPropsPelda& f = Abrir();
@@ -797,7 +850,7 @@ TEST_F(PropsPelda, EditorHTMLEImportacion)
     f.gridInfo->SetCells(1, 2, QStringLiteral("a\"b\r\nc"));
     f.gridInfo->SetCelda(1, 2);
     f.EditarCeldaHTML(f.gridInfo);
-    EXPECT_EQ(recibidos, QStringList{QStringLiteral("a\"b<br>c|")});
+    EXPECT_EQ(recibidos, QStringList{QStringLiteral("a\\\"b<br>c|")});
     EXPECT_EQ(f.gridInfo->Cells(1, 2), QStringLiteral("<p>nuevo</p>"));
 
     carpeta.Escribir(QStringLiteral("inci.json"), R"({"incidencias":[{"des":"uno","tip":0},{"des":"dos","tip":4,"den":true}]})");
