@@ -101,9 +101,3 @@ QStringList LineasPegadoPaginas(const QString& sTexto)
     return r;
 }
 
-QString SaltosComoBr(QString s)
-{
-    s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    s.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return s;
-}

@@ -23,5 +23,3 @@ QString DescripcionCopiada(QString sDescripcion);
 // what follows its first TAB.
 QStringList LineasPegadoPaginas(const QString& sTexto);
 
-// A cell's text for the HTML editor: CR LF, then every remaining LF, as "<br>".
-QString SaltosComoBr(QString s);
