@@ -402,12 +402,12 @@ void ValoresAGrid(TMacroQue& m, const TInfoNodo& n, TCeldasGrid& c)
         const TIdentifMac* v = DameIdentifMac(n.ilValIdenti, m.slIdenti[k]);
         if (!v) continue;
         nMax = std::max(nMax, int(v->slValores.size()));
-        if (c.RowCount() < nMax + 2) c.SetRowCount(nMax + 2);
+        if (c.RowCount() < nMax + 1) c.SetRowCount(nMax + 1);
         for (int i = 0; i < v->slValores.size(); ++i) c.SetCell(k + 1, i + 1, v->slValores[i]);
     }
-    // The rows with values and one spare row.
-    c.SetRowCount(nMax + 2);
-    c.LimpiarFila(nMax + 1);
+    // One row per value; the grid keeps at least one row.
+    c.SetRowCount(std::max(2, nMax + 1));
+    if (nMax == 0) c.LimpiarFila(1);
     for (int r = 1; r <= nMax; ++r) c.SetCell(0, r, QString::number(r));
 }
 
@@ -468,9 +468,9 @@ void DisenoAGrid(const TDisenoMacros& d, TCeldasGrid& c, QStringList& slNomMacro
         for (int j = 0; j < m->slIdenti.size(); ++j) notas << TNotaCelda{j + 4, nFin, m->slIdenti[j]};
         nFin += nFilas;
     }
-    // The data rows numbered, one spare row below them.
-    c.SetRowCount(nFin + 1);
-    c.LimpiarFila(nFin);
+    // The blocks' rows numbered; without executions one empty row.
+    c.SetRowCount(std::max(2, nFin));
+    if (nFin == 1) c.LimpiarFila(1);
     for (int r = 1; r < nFin; ++r) c.SetCell(0, r, QString::number(r));
 }
 

@@ -177,6 +177,12 @@ void TFormLibreriaMacros::BtnNuevaClick()
 {
     if (fNueva) return;
     const QString sNombre = DameNombreMacro();
+    if (sNombre.isEmpty()) {
+        MostrarMensajeError(Tr("No se puede calcular el nombre de la nueva macro a partir de ") +
+                                DameEstudio()->ListaMacros.Last()->sNomMacro,
+                            windowTitle());
+        return;
+    }
     lbmacros->addItem(sNombre);
     lbmacros->ImageItem(lbmacros->count() - 1, nIconoMacro);
     lbmacros->setCurrentRow(lbmacros->count() - 1);
@@ -195,9 +201,6 @@ void TFormLibreriaMacros::btnAnyadirPantClick()
 {
     if (!MacroAct) return;
     TFormSelPantallas f(this);
-    const TMacroQue* m = DameMacroNom(MacroAct->sNomMacro);
-    if (m && !fNueva)
-        for (int g : m->ilGenPag) f.setPropias.insert(g);
     for (int n : PantallasOfrecidas(fNueva ? QString() : MacroAct->sNomMacro, Pantallas())) {
         f.ListBoxPant->addItem(DamePagina(n)->sNombre);
         f.ListBoxPant->ImageItem(f.ListBoxPant->count() - 1, nIconoPagina);

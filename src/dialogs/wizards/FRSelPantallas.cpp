@@ -40,15 +40,9 @@ void TFormSelPantallas::btnAceptarClick()
     for (int i = 0; i < ListBoxPant->count(); ++i)
         if (ListBoxPant->item(i)->isSelected() && !slElegidas.contains(ListBoxPant->item(i)->text()))
             slElegidas << ListBoxPant->item(i)->text();
-    switch (RangoPantallas(slElegidas, setPropias, slPantallasSel)) {
-    case TRangoPantallas::Vacio:
+    if (RangoPantallas(slElegidas, slPantallasSel) == TRangoPantallas::Vacio) {
         MostrarMensajeAviso(Tr("Debe seleccionar al menos una pantalla para añadir"), windowTitle());
         return;
-    case TRangoPantallas::OtraMacro:
-        MostrarMensajeAviso(Tr("Hay pantallas en otras macros."), windowTitle());
-        return;
-    case TRangoPantallas::Bien:
-        accept();
-        return;
     }
+    accept();
 }

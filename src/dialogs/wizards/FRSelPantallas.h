@@ -2,7 +2,6 @@
 // "Selección de pantallas": the pages a macro may take; the chosen ones give
 // the run of pages from the first to the last of them.
 #include <QDialog>
-#include <QSet>
 #include <QStringList>
 
 class QPushButton;
@@ -17,7 +16,6 @@ public:
     QPushButton *btnAceptar = nullptr, *btnCancelar = nullptr, *btnAyuda = nullptr;
     TImageList* BolasNuevas = nullptr;
     QStringList slPantallasSel;   // the result
-    QSet<int> setPropias;         // generator ids of the macro's own pages
 
     void btnAceptarClick();
 };

@@ -56,7 +56,7 @@ QString DameNombreMacro()
     const qsizetype p = sUltimo.indexOf(sMarca);
     bool fBien = false;
     int n = p >= 0 ? sUltimo.mid(p + sMarca.size()).toInt(&fBien) : 0;
-    if (!fBien || n < 0) n = 0;
+    if (!fBien) return QString();
     QString s = NombreNumero(++n);
     while (DameMacroNom(s)) s = NombreNumero(++n);
     return s;
@@ -96,7 +96,7 @@ QList<int> PantallasOfrecidas(const QString& sMacro, const QStringList& slListad
     return l;
 }
 
-TRangoPantallas RangoPantallas(const QStringList& slElegidas, const QSet<int>& setPropias, QStringList& slRango)
+TRangoPantallas RangoPantallas(const QStringList& slElegidas, QStringList& slRango)
 {
     slRango.clear();
     if (slElegidas.isEmpty()) return TRangoPantallas::Vacio;
@@ -111,14 +111,8 @@ TRangoPantallas RangoPantallas(const QStringList& slElegidas, const QSet<int>& s
             }
     }
     if (b < a) return TRangoPantallas::Vacio;
-    for (int n = a; n <= b; ++n) {
-        const TPagina* p = DamePagina(n);
-        if ((p->fMacro || p->nIdMacro != -1) && !setPropias.contains(p->nGeneraPag)) {
-            slRango.clear();
-            return TRangoPantallas::OtraMacro;
-        }
-        slRango << p->sNombre;
-    }
+    // Every page in between, offered or not: storing checks them.
+    for (int n = a; n <= b; ++n) slRango << DamePagina(n)->sNombre;
     return TRangoPantallas::Bien;
 }
 

@@ -4,7 +4,6 @@
 // definition of every macro from a grid. A macro's nId is its position in
 // ListaMacros: pages (nIdMacro) and execution entries (nGenId) refer to it.
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -14,7 +13,7 @@ class TMacroQue;
 // The stored macro at position nId; null outside the list.
 TMacroQue* MacroPorId(int nId);
 // "Macro nnn": the number after "Macro " in the last macro's name plus one,
-// moved on to the first name not taken; from 1 when there is no number.
+// moved on to the first name not taken; empty when that name holds no number.
 QString DameNombreMacro();
 // A working copy of a stored macro: numbers, names, pages and the values of
 // the identifiers still named.
@@ -23,8 +22,8 @@ std::unique_ptr<TMacroQue> CopiaTrabajoMacro(const TMacroQue& m);
 // another macro's; the pages of the macro named sMacro are offered.
 QList<int> PantallasOfrecidas(const QString& sMacro, const QStringList& slListadas);
 // The page names from the lowest to the highest chosen one, in page order.
-enum class TRangoPantallas { Bien, Vacio, OtraMacro };
-TRangoPantallas RangoPantallas(const QStringList& slElegidas, const QSet<int>& setPropias, QStringList& slRango);
+enum class TRangoPantallas { Bien, Vacio };
+TRangoPantallas RangoPantallas(const QStringList& slElegidas, QStringList& slRango);
 // False, with the warning text, when a listed page belongs to another macro
 // or the list is not a run of consecutive pages in page order.
 bool CompruebaPantallas(int nId, const QStringList& slPantallas, QString& sAviso);

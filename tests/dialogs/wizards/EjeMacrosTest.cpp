@@ -198,7 +198,7 @@ TEST_F(EjeMacros, RejillasDeValores)
     EXPECT_EQ(c.Cell(1, 0), U("NUM"));
     EXPECT_EQ(c.Cell(2, 0), U("marca"));
     EXPECT_EQ(c.Cell(1, 2), U("2"));
-    EXPECT_EQ(c.RowCount(), 4);
+    EXPECT_EQ(c.RowCount(), 3);   // one row per value, no spare row
     c.SetCell(2, 1, U("Alfa"));
     GridAValores(m, *d[3], c);
     ASSERT_EQ(d[3]->ilValIdenti.Count(), 3);
@@ -213,6 +213,7 @@ TEST_F(EjeMacros, RejillasDeValores)
     DisenoAGrid(d, g, slMac, slPan, notas);
     EXPECT_EQ(g.Cell(2, 3), U("Pantalla 6"));
     EXPECT_EQ(g.Cell(3, 3), QString());   // no values: no copy number
+    EXPECT_EQ(g.RowCount(), 4);           // the blocks' rows only
     EXPECT_EQ(notas.first().sTexto, U("NUM"));
     g.SetCell(2, 3, U("Pantalla 3"));
     GridADiseno(d, g);

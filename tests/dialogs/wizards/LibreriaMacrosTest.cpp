@@ -31,8 +31,8 @@ TEST_F(LibreriaMacros, NombrePorDefecto)
         {{U("Macro 999")}, "Macro 1000"},
         {{U("Macro 005"), U("Macro 002")}, "Macro 003"},
         {{U("Macro 003"), U("Macro 002")}, "Macro 004"},   // the proposal is taken: the next free one
-        {{U("Mi lista")}, "Macro 001"},                    // no number to read
-        {{U("Macro 001"), U("Macro x")}, "Macro 002"},
+        {{U("Mi lista")}, ""},   // no number to read: no name
+        {{U("Macro 001"), U("Macro x")}, ""},
     };
     for (const auto& k : casos) {
         Est().ListaMacros.Clear();
@@ -49,12 +49,13 @@ TEST_F(LibreriaMacros, PantallasOfrecidasYRango)
     EXPECT_EQ(PantallasOfrecidas(QString(), {U("Pantalla 3")}), (QList<int>{2, 4, 6}));
     EXPECT_EQ(PantallasOfrecidas(U("B"), {}), (QList<int>{2, 3, 4, 6, 7, 8}));
     QStringList sl;
-    EXPECT_EQ(RangoPantallas({U("Pantalla 2"), U("Pantalla 4")}, {}, sl), TRangoPantallas::Bien);
+    EXPECT_EQ(RangoPantallas({U("Pantalla 2"), U("Pantalla 4")}, sl), TRangoPantallas::Bien);
     EXPECT_EQ(sl, QStringList({U("Pantalla 2"), U("Pantalla 3"), U("Pantalla 4")}));
-    EXPECT_EQ(RangoPantallas({U("Pantalla 4"), U("Pantalla 6")}, {}, sl), TRangoPantallas::OtraMacro);
-    EXPECT_TRUE(sl.isEmpty());
-    EXPECT_EQ(RangoPantallas({U("Pantalla 6"), U("Pantalla 8")}, {Gen(7), Gen(8)}, sl), TRangoPantallas::Bien);
-    EXPECT_EQ(RangoPantallas({}, {}, sl), TRangoPantallas::Vacio);
+    // Pages in between are taken even when not offered; storing refuses them.
+    EXPECT_EQ(RangoPantallas({U("Pantalla 4"), U("Pantalla 6")}, sl), TRangoPantallas::Bien);
+    EXPECT_EQ(sl, QStringList({U("Pantalla 4"), U("Pantalla 5"), U("Pantalla 6")}));
+    EXPECT_EQ(RangoPantallas({U("Pantalla 6"), U("Pantalla 8")}, sl), TRangoPantallas::Bien);
+    EXPECT_EQ(RangoPantallas({}, sl), TRangoPantallas::Vacio);
 }
 
 TEST_F(LibreriaMacros, CompruebaPantallas)
@@ -210,6 +211,19 @@ TEST_F(LibreriaMacros, Dialogo)
     EXPECT_EQ(men.mensajes.last().sTexto, U("¿Borrar macro del cuestionario?"));
     EXPECT_TRUE(Est().ListaMacros.IsEmpty());
     EXPECT_FALSE(DamePagina(3)->fMacro);
+
+    // A last name without a number: no new macro, an error instead.
+    Macro(U("Macro x"));
+    {
+        TFormLibreriaMacros g(nullptr);
+        g.show();
+        QApplication::processEvents();
+        g.BtnNuevaClick();
+        EXPECT_EQ(g.lbmacros->count(), 1);
+        EXPECT_FALSE(g.fNueva);
+        EXPECT_EQ(men.mensajes.last().nTipo, unsigned(nMsgError));
+        EXPECT_EQ(Est().ListaMacros.Count(), 1);
+    }
 
     EXPECT_TRUE(TextosQueNoCaben(&f).isEmpty()) << TextosQueNoCaben(&f).join(u'\n').toStdString();
     f.hide();
