@@ -6,6 +6,7 @@
 #include "platform/PaqueteZip.h"
 
 #include <QBuffer>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -786,7 +787,7 @@ bool TMsWord::InsTabla(const TTablaWord& t)
                     tcw.append_attribute("w:w") = std::to_string(c.nAnchoPt * 20).c_str();
                     tcw.append_attribute("w:type") = "dxa";
                 } else {
-                    tcw.append_attribute("w:w") = std::to_string(std::clamp(c.nAnchoPct, 0, 100) * 50).c_str();
+                    tcw.append_attribute("w:w") = std::to_string(std::lround(std::clamp(c.nAnchoPct, 0.0, 100.0) * 50)).c_str();
                     tcw.append_attribute("w:type") = c.nAnchoPct > 0 ? "pct" : "auto";
                 }
                 if (c.nUnirColumnas > 1) PonerVal(tcpr, "w:gridSpan", std::to_string(c.nUnirColumnas).c_str());

@@ -25,7 +25,7 @@ struct TCeldaWord {
     QString sEstilo;                   // paragraph style by its visible name; empty the default
     bool fNegrita = false;
     bool fCentrado = false;            // centred across and down
-    int nAnchoPct = 0;                 // percent of the table's width; 0 left to the layout
+    double nAnchoPct = 0;              // percent of the table's width; 0 left to the layout
     int nAnchoPt = 0;                  // or a width in points
     int nUnirColumnas = 1;             // grid columns the cell spans
     enum TUnionVertical { Ninguna, Inicio, Continua } unionVertical = Ninguna;

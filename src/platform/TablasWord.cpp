@@ -41,7 +41,7 @@ void SinPartir(TTablaWord& t)
 }
 
 // Column k (0-based) of every row: width in percent and style.
-void Columna(TTablaWord& t, size_t k, int nPct, const QString& sEstilo)
+void Columna(TTablaWord& t, size_t k, double nPct, const QString& sEstilo)
 {
     for (TFilaWord& f : t.filas)
         if (k < f.celdas.size()) {
@@ -103,10 +103,8 @@ bool TMsWord::ExportarTextosAux(const TCeldasGrid& grid, int nColumna, int nFila
     // A row wider than a block goes on in the same table.
     TTablaWord t = UnaTabla(BloquesDeGrid(grid, grid.FixedCols(), 15), fBorde, 0);
     SaltosDeLinea(t);
-    if (!sCadena.isEmpty() && !SetTextToTable(t, nFila + 1, nColumna + 1, sCadena, QStringLiteral("RespuestaTexto"))) {
-        sError = QStringLiteral("no hay celda de respuesta en la fila %1, columna %2").arg(nFila + 1).arg(nColumna + 1);
-        return Informar(false, "Error en ExportarTextosAux: ");
-    }
+    // An answer cell outside the table leaves the table as the grid had it.
+    if (!sCadena.isEmpty()) SetTextToTable(t, nFila + 1, nColumna + 1, sCadena, QStringLiteral("RespuestaTexto"));
     SinPartir(t);
     if (!Informar(InsTabla(t), "Error en ExportarTextosAux: ")) return false;
     RegistrarTablaAutoFit();
@@ -142,7 +140,7 @@ bool TMsWord::ExportarTablaItems(const TCeldasGrid& grid, const TTablaitems& Tab
             --nFinDatos;
         }
         const int nDatos = int(nFinDatos) - 1;
-        const int w = nDatos > 0 ? std::max(0, 100 - w0) / nDatos : 0;
+        const double w = nDatos > 0 ? std::max(0, 100 - w0) / double(nDatos) : 0;
         for (size_t k = 1; k < nFinDatos; ++k) {
             Columna(t, k, w, QStringLiteral("Celda"));
             for (TFilaWord& f : t.filas) {

@@ -86,8 +86,11 @@ TEST_F(TablasWord, TextosAlrededorDeUnCampo)
     ASSERT_TRUE(w.ExportarTextosAux(g, 1, 1, QString(), {}, true));
     // More than 15 code items: the second block follows in the same table, no marker.
     ASSERT_TRUE(w.ExportarTextosAux(Rejilla(17, 1), 0, 0, QString(), {}, true));
+    // An answer cell outside the grid: the table still goes out, unchanged.
+    ASSERT_TRUE(w.ExportarTextosAux(Rejilla(2, 1), 4, 0, U("[fuera]"), {}, true));
+    EXPECT_TRUE(mensajes.empty());
     const TDocumentoLeido d = Leer();
-    ASSERT_EQ(d.tablas.size(), 3u);
+    ASSERT_EQ(d.tablas.size(), 4u);
     EXPECT_EQ(d.tablas[0].celdas[0][1], U("arriba\nsegunda"));
     EXPECT_EQ(d.tablas[0].celdas[1][1], U("[respuesta]"));
     EXPECT_EQ(d.tablas[0].celdas[1][2], U("con retorno"));
@@ -95,13 +98,14 @@ TEST_F(TablasWord, TextosAlrededorDeUnCampo)
     EXPECT_EQ(d.tablas[1].celdas[1][1], U("1.1"));
     EXPECT_EQ(d.tablas[2].celdas.size(), 2u);
     EXPECT_EQ(d.tablas[2].celdas[1][1], U("15.0"));
+    EXPECT_EQ(d.tablas[3].celdas[0], (std::vector<QString>{U("0.0"), U("1.0")}));
     EXPECT_FALSE(Xml().contains("@@@"));
-    EXPECT_EQ(Xml().count("<w:cantSplit/>"), 6);
+    EXPECT_EQ(Xml().count("<w:cantSplit/>"), 7);
 
     // Registered tables are made as wide as the text at the end.
     w.AplicarAutoFitVentana();
     EXPECT_TRUE(w.GuardarDoc(Ruta(QStringLiteral("t.docx"))));
-    EXPECT_EQ(Xml().count("<w:tblW w:w=\"5000\" w:type=\"pct\"/>"), 3);
+    EXPECT_EQ(Xml().count("<w:tblW w:w=\"5000\" w:type=\"pct\"/>"), 4);
     // With an empty registry it does nothing.
     w.AplicarAutoFitVentana();
 
@@ -131,6 +135,8 @@ TEST_F(TablasWord, TablaDeItems)
     ti.Porcent = 30;
     // 5 data columns with 30 % for the rows: 14 % each.
     ASSERT_TRUE(w.ExportarTablaItems(Rejilla(6, 3), ti, false));
+    // 3 data columns share 70 % unrounded: 23.33 % each.
+    ASSERT_TRUE(w.ExportarTablaItems(Rejilla(4, 2), ti, false));
     // Two sub-tables of 3 and 2 codes: a heading row over their columns.
     for (int k : {3, 2}) {
         auto s = std::make_unique<TSubTablaitems>();
@@ -142,12 +148,13 @@ TEST_F(TablasWord, TablaDeItems)
     g.SetCell(0, 1, U("fila¬segunda"));
     ASSERT_TRUE(w.ExportarTablaItems(g, ti, false));
     const TDocumentoLeido d = Leer();
-    ASSERT_EQ(d.tablas.size(), 2u);
+    ASSERT_EQ(d.tablas.size(), 3u);
     EXPECT_EQ(d.tablas[0].celdas.size(), 3u);   // one sub-table at most: no heading row
     EXPECT_TRUE(Xml().contains("<w:tcW w:w=\"700\" w:type=\"pct\"/>"));
-    EXPECT_EQ(d.tablas[1].celdas[0], (std::vector<QString>{U(""), U("Marcas"), U("Uso")}));
-    EXPECT_EQ(d.tablas[1].spans[0], (std::vector<int>{1, 3, 2}));
-    EXPECT_EQ(d.tablas[1].celdas[2][0], U("fila\nsegunda"));
+    EXPECT_TRUE(Xml().contains("<w:tcW w:w=\"1167\" w:type=\"pct\"/>"));
+    EXPECT_EQ(d.tablas[2].celdas[0], (std::vector<QString>{U(""), U("Marcas"), U("Uso")}));
+    EXPECT_EQ(d.tablas[2].spans[0], (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(d.tablas[2].celdas[2][0], U("fila\nsegunda"));
 }
 
 TEST_F(TablasWord, IncidenciasObservacionesYOtras)
