@@ -114,7 +114,7 @@ TResultadoCuadro CompruebaActualizar(TDatosCuadro& d, TEstadoCuadro& e, TTablait
         for (const auto& s : t.ilSubtablas) slSaltar << s->sNombre;
     if (TAvisoCuadro a = CompruebaNombresFilas(d, e, t.nTablaitems, false, slSaltar); a.Falla()) return Falla(a, avisos);
     if (TAvisoCuadro a = CompruebaCondicionesFilas(d, c); a.Falla()) return Falla(a, avisos);
-    if (TAvisoCuadro a = CompruebaPorcentajes(d, c); a.Falla()) return Falla(a, avisos);
+    if (TAvisoCuadro a = CompruebaPorcentajes(d, c, true); a.Falla()) return Falla(a, avisos);
     TResultadoCuadro res;
     res.avisos = avisos;
     return res;

@@ -275,11 +275,11 @@ bool NombresRepetidos(const TEstadoCuadro& e)
     return false;
 }
 
-TAvisoCuadro CompruebaPorcentajes(const TDatosCuadro& d, const TContextoCuadro& c)
+TAvisoCuadro CompruebaPorcentajes(const TDatosCuadro& d, const TContextoCuadro& c, bool fSuma)
 {
     if (d.nPorFilas >= 81) return Aviso(Tr("El tamaño especificado es demasiado grande."), c.sCaption);
     if (d.nPorFilas <= 0) return Aviso(Tr("El tamaño especificado es demasiado pequeño."), c.sCaption);
-    if (d.nPorFilas + d.nPorDcha >= 91)
+    if (fSuma && d.nPorFilas + d.nPorDcha >= 91)
         return Aviso(Tr("El valor de los porcentajes de los textos es demasiado elevado."), c.sCaption);
     return {};
 }
@@ -374,7 +374,7 @@ TResultadoCuadro CompruebaCrear(TDatosCuadro& d, TEstadoCuadro& e, const TContex
     }
     if (TAvisoCuadro a = CompruebaNombresFilas(d, e, -1, true, {}); a.Falla()) return Falla(a);
     if (TAvisoCuadro a = CompruebaCondicionesFilas(d, c); a.Falla()) return Falla(a);
-    if (TAvisoCuadro a = CompruebaPorcentajes(d, c); a.Falla()) return Falla(a);
+    if (TAvisoCuadro a = CompruebaPorcentajes(d, c, false); a.Falla()) return Falla(a);
     return res;
 }
 

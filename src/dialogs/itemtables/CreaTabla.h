@@ -124,8 +124,8 @@ TAvisoCuadro TomaGenerales(TDatosCuadro& d, TEstadoCuadro& e, const TContextoCua
                            QList<TAvisoCuadro>& avisos);
 // Subtable names repeated, without regard to letter case.
 bool NombresRepetidos(const TEstadoCuadro& e);
-// "Filas" and "Filas dcha." of the table.
-TAvisoCuadro CompruebaPorcentajes(const TDatosCuadro& d, const TContextoCuadro& c);
+// "Filas" of the table; with fSuma also "Filas" plus "Filas dcha.".
+TAvisoCuadro CompruebaPorcentajes(const TDatosCuadro& d, const TContextoCuadro& c, bool fSuma);
 // Builds and places the new table after the checks passed; the name of the
 // last row field built.
 TTablaitems* CreaTabla(TDatosCuadro& d, TEstadoCuadro& e, QString& sUltimaVar);

@@ -42,12 +42,6 @@ TEST_F(Crear, CadaComprobacionFallaSolaConSuMensaje)
         {"sin encabezado", [](Crear& x) { x.d.sMemoPreg.clear(); }, "Inserte un texto para la pregunta.", false},
         {"filas 81", [](Crear& x) { x.d.nPorFilas = 81; }, "El tamaño especificado es demasiado grande.", true},
         {"filas 0", [](Crear& x) { x.d.nPorFilas = 0; }, "El tamaño especificado es demasiado pequeño.", true},
-        {"filas 80 y dcha 11",
-         [](Crear& x) {
-             x.d.nPorFilas = 80;
-             x.d.nPorDcha = 11;
-         },
-         "El valor de los porcentajes de los textos es demasiado elevado.", true},
         {"campo de código existente",
          [](Crear& x) {
              x.d.filas[1].sVariable = U("Sí");
@@ -84,6 +78,13 @@ TEST_F(Crear, CadaComprobacionFallaSolaConSuMensaje)
         EXPECT_EQ(NumTablasItems(), nTablas);
         EXPECT_EQ(NumVariables(), nVariables);
     }
+}
+
+TEST_F(Crear, LaSumaDeFilasYFilasDchaNoSeComprueba)
+{
+    d.nPorFilas = 80;
+    d.nPorDcha = 11;
+    EXPECT_TRUE(CompruebaCrear(d, e, c).fOk);
 }
 
 TEST_F(Crear, DieciochoLetrasYDiezFilasFallanEnLaSegundaPasada)
