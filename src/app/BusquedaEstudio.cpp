@@ -100,7 +100,8 @@ void TBusqueda::Pregunta(const TPregunta& q)
         if (sHit.isEmpty() && v->Tipo == tvAlf) {
             for (const auto& d : v->ValDefs)
                 if (probar(d->RetornaValdef(nIdioma))) break;
-            if (probar(v->RetornaPHolder(nIdioma))) fFin = true;
+            // Only a hit in the placeholder itself ends the question's fields.
+            if (sHit.isEmpty() && probar(v->RetornaPHolder(nIdioma))) fFin = true;
         }
         if (!sHit.isEmpty() && v->nPag >= 1) {
             TElementoBuscado el;

@@ -428,8 +428,9 @@ bool GuardarEstudio(bool& fSalir, const TVistasCiclo& v)
     TEstudioQue* e = DameEstudio();
     if (!e) return false;
     OrdenaVariables();
-    if (ExisteClaveConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")))
-        gApp.fOrdenarVariables = LeerConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar")) == QLatin1String("1");
+    // On only for "1": a missing key turns it off.
+    gApp.fOrdenarVariables =
+        LeerConfigSiExiste(QStringLiteral("pregunta"), QStringLiteral("ordenar")) == QLatin1String("1");
     Llamar(v.Reconstruir);
     // The check and the save share each condition's compile. Only message
     // boxes run inside; a field registry change drops the kept compiles.

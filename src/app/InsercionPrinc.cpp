@@ -167,15 +167,16 @@ TSeleccionPrevia Previa(const TFormPrinc* p)
     return s;
 }
 
-// The new component (last of the question's display order) right after
-// the component selected before, when both lie in that question.
-void Recoloca(const TSeleccionPrevia& s, int nPag, int nPreg, bool fTexto)
+// The new component (at nDesde of the question's display order; -1: the
+// last) right after the component selected before, when both lie in that
+// question.
+void Recoloca(const TSeleccionPrevia& s, int nPag, int nPreg, bool fTexto, int nDesde = -1)
 {
     TPregunta* q = DamePregunta(nPag, nPreg);
     const int t = PosicionEnCompo(q, s.nTipo, s.elem);
     if (!q || t < 0) return;
-    const int n = q->ListCompo.Count() - 1;
-    if (t >= n - 1) return;
+    const int n = nDesde >= 0 ? nDesde : q->ListCompo.Count() - 1;
+    if (n >= q->ListCompo.Count() || t >= n - 1) return;
     if (fTexto)
         MueveTexto(nPag, nPreg, n, nPag, nPreg, t);
     else
@@ -345,7 +346,8 @@ void TFormPrinc::Semiabierta1Click()
             MostrarPag(nPag);
             if (s.elem) {
                 const QString sSemi = semi->sNomVar;
-                Recoloca(s, nPag, nPreg, false);
+                // The semi-open field itself moves; its open fields follow it below.
+                if (const int nSemi = PosicionCompo(semi); nSemi >= 0) Recoloca(s, nPag, nPreg, false, nSemi);
                 OrdenaVariables();
                 NumeraRegistro();
                 if ((semi = DameVariable(BuscaVariable(sSemi)))) MoverVarsAbiertas(semi);

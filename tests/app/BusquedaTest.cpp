@@ -167,17 +167,26 @@ TEST(Busqueda, OrdenPrimerAciertoYFinesDeBusqueda)
     TTablaitems* t = Tabla(1);
     GuardaTxt(t->ilTexExt, 1, QStringLiteral("extra de tabla clave"));   // ends page 2
     NuevoTexto(3, 1, QStringLiteral("clave en la tres"));
+    // A hit in a default value does not end the question's fields, even with
+    // a matching placeholder behind it.
+    TVariableQue* d = Campo(3, 2, "D1", tvAlf);
+    auto* vd = new TValDefQue();
+    vd->sValDef = QStringLiteral("defecto clave");
+    d->ValDefs.Add(vd);
+    GuardaTxt(d->ilplaceholder, 1, QStringLiteral("ph clave"));
+    GuardaTxt(Campo(3, 2, "D2")->ilTexExt, 1, QStringLiteral("sigue clave"));
     GuardaTxt(Campo(0, 0, "OCULTA")->ilTexExt, 1, QStringLiteral("clave"));   // on no page: never listed
     DameEstudio()->GuardaProtocolo(1, QStringLiteral("clave"));
     const TResultadoBusqueda r = Buscar(QStringLiteral("Clave"));
     EXPECT_EQ(r.slCaptions, QStringList({"Primera Clave", "V1 - extra clave", "V2 - ph clave", "T - extra de tabla clave",
-                                         "clave en la tres", "Protocolo"}));
-    EXPECT_EQ(r.slTipos, QStringList({"TXT", "V", "V", "T", "TXT", "PROT"}));
-    ASSERT_EQ(r.iconos.size(), 6u);
+                                         "clave en la tres", "D1 - defecto clave", "D2 - sigue clave",
+                                         "Protocolo"}));
+    EXPECT_EQ(r.slTipos, QStringList({"TXT", "V", "V", "T", "TXT", "V", "V", "PROT"}));
+    ASSERT_EQ(r.iconos.size(), 8u);
     EXPECT_EQ(r.iconos[0], 14);
     EXPECT_EQ(r.iconos[1], int(tvAlf) - 1);
     EXPECT_EQ(r.iconos[3], 36);
-    EXPECT_EQ(r.iconos[5], -1);
+    EXPECT_EQ(r.iconos[7], -1);
     EXPECT_EQ(r.elementos[4].nPag, 3);
     EXPECT_EQ(r.elementos[4].nTexto, 0);
     // "ñ" and "É" in either case.

@@ -82,6 +82,28 @@ protected:
 };
 }   // namespace
 
+TEST_F(CicloEstudio, GuardarReleeElOrdenDeCampos)
+{
+    // The save re-reads pregunta.ordenar: on only for "1", off when missing.
+    const struct {
+        const char* sValor;   // nullptr: the key is missing
+        bool fOrdenar;
+    } casos[] = {{"1", true}, {"0", false}, {nullptr, false}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sValor ? c.sValor : "sin clave");
+        if (c.sValor) EscribirConfig(QStringLiteral("pregunta"), QStringLiteral("ordenar"), QString::fromLatin1(c.sValor));
+        else
+            ModificarConfig([](json::object& doc) {
+                if (auto* p = doc.if_contains("pregunta"); p && p->is_object()) p->as_object().erase("ordenar");
+            });
+        gApp.fOrdenarVariables = !c.fOrdenar;
+        Estudio(QStringLiteral("ORDE") + QString::number(++n));
+        ASSERT_TRUE(Guardar());
+        EXPECT_EQ(gApp.fOrdenarVariables, c.fOrdenar);
+    }
+}
+
 TEST_F(CicloEstudio, GuardarNormal)
 {
     Estudio(QStringLiteral("ABCD"));

@@ -991,4 +991,16 @@ TEST(Insercion, TextoYCampoTrasElComponenteElegido)
     g.Abridor("TFormAsisVar", [](QVariantMap&) { return int(QDialog::Rejected); });
     t.p->Abierta1Click();
     EXPECT_EQ(q->ListVar.Count(), 5);
+    // A semi-open question lands after the chosen field, its open fields behind it.
+    g.Abridor("TFormSemiabierta", [](QVariantMap& p) {
+        const int nPag = p.value(QStringLiteral("nPag")).toInt(), nPreg = p.value(QStringLiteral("nPreg")).toInt();
+        Campo(nPag, nPreg, "SEMI")->sVarAbiertas = QStringLiteral("SEMI_1;SEMI_2");
+        Campo(nPag, nPreg, "SEMI_1")->sVarSemiabierta = QStringLiteral("SEMI");
+        Campo(nPag, nPreg, "SEMI_2")->sVarSemiabierta = QStringLiteral("SEMI");
+        return int(QDialog::Accepted);
+    });
+    t.p->MostrarPag(1);
+    Selecciona(t.p, DameVariable(BuscaVariable(QStringLiteral("A"))));
+    t.p->Semiabierta1Click();
+    EXPECT_EQ(Nombres(q), QStringList({"A", "SEMI", "SEMI_1", "SEMI_2", "B", "NUEVA", "C", "ULTIMA"}));
 }
