@@ -59,12 +59,12 @@ bool CompilaCondicion(TExpComp* pExp, const QString& sContexto, bool fGuardar, c
     return true;
 }
 
-bool CompilaCondicionDirecta(TExpComp& exp)
+bool CompilaCondicionDirecta(TExpComp& exp, TFalloDirecta fallo)
 {
     const TCompilado& r = CompilaExpresion(exp.sCondicion, true);
     if (r.fMal) {
-        exp.sCodComp.clear();
-        exp.mst.clear();
+        if (fallo != TFalloDirecta::ConservaTodo) exp.sCodComp.clear();
+        if (fallo == TFalloDirecta::Vacia) exp.mst.clear();
         return false;
     }
     exp.sCodComp = r.sCodigo;

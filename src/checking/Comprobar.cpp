@@ -77,18 +77,6 @@ bool CondicionSinError(TExpComp* pExp)
     return true;
 }
 
-bool CompilaDirecta(TExpComp& x, bool fVaciaTexto)
-{
-    const TCompilado& r = CompilaExpresion(x.sCondicion, true);
-    if (r.fMal) {
-        if (fVaciaTexto) x.sCodComp.clear();
-        return false;
-    }
-    x.sCodComp = r.sCodigo;
-    x.mst = r.mst;
-    return true;
-}
-
 namespace {
 
 // The study's default language: the active one marked as default, else the

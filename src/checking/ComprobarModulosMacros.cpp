@@ -57,7 +57,7 @@ void Entidad(TComprobacion& c, const TEntidad& e)
 void LineasWidget(const TVariableQue& v)
 {
     const auto compila = [](TExpComp& x) {
-        if (!x.sCondicion.trimmed().isEmpty()) CompilaDirecta(x, false);
+        if (!x.sCondicion.trimmed().isEmpty()) CompilaCondicionDirecta(x, TFalloDirecta::ConservaTodo);
     };
     const auto lineas = [&](auto* p) {
         if (p)

@@ -93,7 +93,7 @@ void Selector(TComprobacion& c)
 // holder keeps its binary code.
 bool Compila(TExpComp& x, const QByteArray* pRef)
 {
-    if (!CompilaDirecta(x, true)) return false;
+    if (!CompilaCondicionDirecta(x, TFalloDirecta::ConservaBinario)) return false;
     if (pRef && !pRef->isEmpty()) x.sCodComp = CompiladoOptimizado(x.sCondicion, *pRef, true);
     return true;
 }
@@ -140,7 +140,7 @@ void AccionesFinales(TComprobacion& c)
 {
     for (int i = 0; i < c.e.ListAcciones.Count(); ++i) {
         TAccFinales& a = *c.e.ListAcciones[i];
-        if (!a.sCondicion.isEmpty() && !CompilaDirecta(a, true))
+        if (!a.sCondicion.isEmpty() && !CompilaCondicionDirecta(a, TFalloDirecta::ConservaBinario))
             c.slErr << Tr("Acción final ") + N(i + 1) + QStringLiteral(": ") + a.sCondicion;
     }
 }

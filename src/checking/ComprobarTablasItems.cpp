@@ -84,7 +84,7 @@ void Tabla(TComprobacion& c, TTablaitems& t)
     for (const auto& ps : t.ilSubtablas) {
         TSubTablaitems& s = *ps;
         const QString sEtiqueta = nSub < 2 ? sNom : sNom + u'_' + s.sNombre;
-        if (!s.sCondicion.trimmed().isEmpty() && !CompilaDirecta(s, false))
+        if (!s.sCondicion.trimmed().isEmpty() && !CompilaCondicionDirecta(s, TFalloDirecta::ConservaTodo))
             c.slErr << FormatoMensaje(Tr("Tabla de items %s, subtabla %s :"), {sNom, s.sNombre}) +
                            Tr("La condición no es correcta");
         Arrobas(c,
@@ -106,7 +106,7 @@ void Tabla(TComprobacion& c, TTablaitems& t)
     if (c.fCompilar)
         for (int k = 0; k < t.ilTextos.Count(); ++k) {
             TTXTTITextos& f = *t.ilTextos[k];
-            if (!f.sCondicion.trimmed().isEmpty() && !CompilaDirecta(f, false))
+            if (!f.sCondicion.trimmed().isEmpty() && !CompilaCondicionDirecta(f, TFalloDirecta::ConservaTodo))
                 c.slErr << FormatoMensaje(Tr("Tabla de items %s, texto %s :"), {sNom, N(k + 1)}) +
                                Tr("La condición no es correcta");
         }

@@ -64,11 +64,6 @@ void CompruebaCopiaCondicionCon(const QString& sCondicion, F&& contexto)
     if (!CopiaCondicionSinError(sCondicion)) CompruebaCopiaCondicion(sCondicion, contexto());
 }
 
-// Direct compile of the holder's condition: without an error sCodComp and
-// mst take the code. With one the holder keeps its mst, and its sCodComp too
-// unless fVaciaTexto.
-bool CompilaDirecta(TExpComp& x, bool fVaciaTexto);
-
 // Answer fields: the checks and repairs of one field at its place f (1-based)
 // in question q.
 void ComprobarCampo(TComprobacion& c, TVariableQue& v, TPregunta& q, int f);

@@ -16,7 +16,10 @@ bool CompilaCondicion(TExpComp* pExp, const QString& sContexto, bool fGuardar, c
 
 // Direct compile of the holder's condition without a context: without an
 // error sCodComp takes the JSON code and mst the binary code; true then.
-bool CompilaCondicionDirecta(TExpComp& exp);
+// On an error the holder loses both codes, keeps its binary code only
+// (ConservaBinario) or keeps both (ConservaTodo).
+enum class TFalloDirecta { Vacia, ConservaBinario, ConservaTodo };
+bool CompilaCondicionDirecta(TExpComp& exp, TFalloDirecta fallo = TFalloDirecta::Vacia);
 
 // Compiles the "EXP(" part of a reference or default value. sCodigo takes the
 // code text (against pRef when given); without pRef the binary code is
