@@ -360,23 +360,46 @@ QByteArray DocumentoXMLBaldas(const TPropsSuperA& s)
     return Texto(doc);
 }
 
+namespace {
+void EscribeMarcas(const TPropsRegla& r, int nIdioma, bool fOk, const QByteArray& sXML)
+{
+    const QString sNombre = r.sNomVar + QLatin1Char('_') + QString::number(nIdioma);
+    if (fOk) return Escribe(sNombre, sXML);
+    // The language is left without a file: an older one would show brands
+    // the ruler no longer has.
+    const QString sRuta = RutaXMLReproductor(sNombre);
+    if (!sRuta.isEmpty() && QFile::exists(sRuta)) QFile::remove(sRuta);
+    EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": color no válido"));
+}
+}   // namespace
+
 void XMLMarcas(const TPropsRegla& r)
 {
     const TEstudioQue* e = DameEstudio();
     if (!e || !NombreValido(r.sNomVar)) return;
     for (const auto& idioma : e->ListIdiomas) {
-        const QString sNombre = r.sNomVar + QLatin1Char('_') + QString::number(idioma->nIdioma);
         QByteArray sXML;
-        if (DocumentoXMLMarcas(r, idioma->nIdioma, sXML)) {
-            Escribe(sNombre, sXML);
-            continue;
-        }
-        // The language is left without a file: an older one would show brands
-        // the ruler no longer has.
-        const QString sRuta = RutaXMLReproductor(sNombre);
-        if (!sRuta.isEmpty() && QFile::exists(sRuta)) QFile::remove(sRuta);
-        EscribirLog(QString(), QStringLiteral("XML ") + sRuta + QStringLiteral(": color no válido"));
+        const bool fOk = DocumentoXMLMarcas(r, idioma->nIdioma, sXML);
+        EscribeMarcas(r, idioma->nIdioma, fOk, sXML);
     }
+}
+
+std::vector<TDocumentoMarcas> DocumentosXMLMarcas(const TPropsRegla& r)
+{
+    std::vector<TDocumentoMarcas> v;
+    if (const TEstudioQue* e = DameEstudio())
+        for (const auto& idioma : e->ListIdiomas) {
+            TDocumentoMarcas& d = v.emplace_back();
+            d.nIdioma = idioma->nIdioma;
+            d.fOk = DocumentoXMLMarcas(r, d.nIdioma, d.sXML);
+        }
+    return v;
+}
+
+void XMLMarcas(const TPropsRegla& r, const std::vector<TDocumentoMarcas>& documentos)
+{
+    if (!DameEstudio() || !NombreValido(r.sNomVar)) return;
+    for (const TDocumentoMarcas& d : documentos) EscribeMarcas(r, d.nIdioma, d.fOk, d.sXML);
 }
 
 namespace {

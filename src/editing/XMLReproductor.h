@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // XML files that the widget players read from the study folder: the ruler's
 // brands (one file per study language), the shelf's captions and products,
 // the podium's elements and the simple shelf's products. UTF-8, no
@@ -30,6 +31,16 @@ QByteArray DocumentoXMLBaldas(const TPropsSuperA& s);
 
 // The writers; a widget whose sNomVar is no valid field name writes nothing.
 void XMLMarcas(const TPropsRegla& r);
+// The ruler's documents for each study language in order (fOk false: it
+// could not be built), made on any thread; then written by XMLMarcas as it
+// writes its own while the languages stay the same.
+struct TDocumentoMarcas {
+    int nIdioma = 0;
+    bool fOk = false;
+    QByteArray sXML;
+};
+std::vector<TDocumentoMarcas> DocumentosXMLMarcas(const TPropsRegla& r);
+void XMLMarcas(const TPropsRegla& r, const std::vector<TDocumentoMarcas>& documentos);
 void XMLSuper(const TPropsSuper& s);
 // XMLSuper in two halves: the document it writes made first (on any thread;
 // fDocumento false when it has nowhere to go, and then fOk tells whether it

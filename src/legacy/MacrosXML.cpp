@@ -120,7 +120,18 @@ void CargaListasMediaXML(TCargaXML& c)
 
 void CargaMacrosXML(TCargaXML& c)
 {
-    for (const pugi::xml_node& n : NodosXML(c.Raiz.root(), "/sulvane/cuestionario/macros/*")) Macro(c.e, n);
+    const std::vector<pugi::xml_node> macros = NodosXML(c.Raiz.root(), "/sulvane/cuestionario/macros/*");
+    // Every template field, as the macro road will ask for them.
+    std::vector<pugi::xml_node> campos;
+    for (const pugi::xml_node& n : macros)
+        for (const pugi::xml_node& p : NodosXML(n, "pagsmacro/*"))
+            for (const pugi::xml_node& q : NodosXML(p, "preguntas/*")) {
+                std::vector<pugi::xml_node> l = NodosXML(q, "variables/*");
+                if (l.empty()) l = NodosXML(q, "var_reales/*");
+                campos.insert(campos.end(), l.begin(), l.end());
+            }
+    const TCamposMacroAnticipadosXML antes(std::move(campos));
+    for (const pugi::xml_node& n : macros) Macro(c.e, n);
 }
 
 void CargaEjeMacrosXML(TCargaXML& c)

@@ -167,7 +167,11 @@ const TExpansionWidget aExpansiones[] = {
          g.nLon2 = f.nRegla->fVdecimals;
          g.nTamCamGra = f.nRegla->fVdecimals + 4;
      },
-     &TVariableQue::sRegla, [](const TVariableQue& f) { XMLMarcas(*f.nRegla); }},
+     &TVariableQue::sRegla,
+     [](const TVariableQue& f) {
+         if (const auto* d = MarcasAnticipadasXML(f)) XMLMarcas(*f.nRegla, *d);
+         else XMLMarcas(*f.nRegla);
+     }},
     {6,
      [](TVariableQue& f) {
          auto* p = dynamic_cast<TPropsSuper*>(f.nSuper.get());
@@ -253,9 +257,12 @@ void CamposMacroXML(TPregunta& q, const pugi::xml_node& n, const QStringList& sl
     if (campos.empty()) campos = NodosXML(n, "var_reales/*");
     const TTablaitems* t = q.Bloque == 1 ? DameTablaItemsNum(q.nTitems) : nullptr;
     for (size_t i = 0; i < campos.size(); ++i) {
-        const int nNum = NuevaVariable(QStringLiteral("%papap"), tvNoDef, true);
+        int nNum = CampoMacroAnticipadoXML(campos[i]);
+        if (nNum < 0) {
+            nNum = NuevaVariable(QStringLiteral("%papap"), tvNoDef, true);
+            CargarVariableXML(*DameVariable(nNum), campos[i], false, true);
+        }
         TVariableQue& f = *DameVariable(nNum);
-        CargarVariableXML(f, campos[i], false, true);
         // The placeholder's entry now bears the name read; the index follows
         // it instead of being rebuilt at the next lookup.
         gEdicion.IndiceVariables.RenombradoUltimo();

@@ -6,9 +6,13 @@
 #include "legacy/CargaXML.h"
 
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 class TPagina;
 class TPregunta;
+class TVariableQue;
+struct TDocumentoMarcas;
 
 // "/sulvane/cuestionario/paginas/*": pages, their questions and every
 // component list of each question.
@@ -21,10 +25,35 @@ void CargarPaginaXML(TPagina& pagina, const pugi::xml_node& n, QStringList& slLe
 void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QStringList& slLeidos,
                                   QStringList& slFinales, QStringList& slRegistrados);
 
+// The template fields of a macros section read ahead on other threads, for
+// the macro road to take in order (those of a short list are read in place);
+// one scope at a time.
+class TCamposMacroAnticipadosXML {
+public:
+    explicit TCamposMacroAnticipadosXML(std::vector<pugi::xml_node> campos);
+    ~TCamposMacroAnticipadosXML();
+    TCamposMacroAnticipadosXML(const TCamposMacroAnticipadosXML&) = delete;
+    TCamposMacroAnticipadosXML& operator=(const TCamposMacroAnticipadosXML&) = delete;
+    struct TDatos;
+
+private:
+    friend int CampoMacroAnticipadoXML(const pugi::xml_node& n);
+// The brand files' documents of a ruler field taken so, made with it.
+const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v);
+    friend const std::vector<struct TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v);
+    std::unique_ptr<TDatos> d;
+    TCamposMacroAnticipadosXML* anterior;
+};
+// The field element n, read ahead, registered as CargarVariableXML would have
+// left it in a placeholder just registered: its number; -1 when n was not
+// read ahead (the caller reads it in place).
+int CampoMacroAnticipadoXML(const pugi::xml_node& n);
+// The brand files' documents of a ruler field taken so, made with it.
+const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v);
+
 // The widget of a template field f of q into its hidden numeric fields
 // (registered, listed after f, their names added to slRegistrados) and its
 // player file. A widget method without its widget object is a load error.
-class TVariableQue;
 void ExpandirWidgetMacroXML(TPregunta& q, TVariableQue& f, QStringList& slRegistrados);
 
 // After the pages: every answer field into its question's ListVar, then the

@@ -9,14 +9,36 @@
 #include "common/EstilosTexto.h"
 #include "common/Imagenes.h"
 #include "common/Log.h"
+#include "common/Paralelo.h"
 #include "editing/Nombres.h"
+#include "editing/RegistroVariables.h"
+#include "editing/XMLReproductor.h"
+#include "legacy/PaginasXML.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
+#include <optional>
+#include <unordered_map>
+
 namespace {
 
 enum class TPasada { Fija, Pagina };
+
+// A template field read ahead on another thread: what its read left for the
+// main thread, the steps that read or change the study.
+struct TCampoAnticipadoXML {
+    std::unique_ptr<TVariableQue> v;
+    bool fEstilo = false;
+    struct TAbierta {
+        int nCodigo;
+        QString s;
+    };
+    std::vector<TAbierta> abiertas;   // open fields to get a free name
+    std::vector<int> imagenes;        // codes whose picture goes beside the study
+    std::optional<std::vector<TDocumentoMarcas>> marcas;   // a ruler's brand files
+};
+thread_local TCampoAnticipadoXML* gAnticipado = nullptr;
 
 std::unique_ptr<TExpComp> Condicion(const pugi::xml_node& n, const char* s)
 {
@@ -276,6 +298,8 @@ void EstiloXML(V& v, const pugi::xml_node& n, TCaminoXML k)
         v.sClase = st.sClase;
     } else if (k == TCaminoXML::Fija) {
         FuenteVariableFija(n, v);
+    } else if (gAnticipado) {
+        gAnticipado->fEstilo = true;
     } else {
         v.nEstilo = EstiloDesdeFuenteXML(n, -1, true, TFormaEstilo::Numerada).nEstilo;
     }
@@ -441,8 +465,10 @@ void CodigoMacro(const pugi::xml_node& k, TVariableQue& v, bool fImagenes)
     c.Imagen = TextoHijoXML(h[hImagen], k, "imagen");
     c.tamx = EnteroHijoXML(h[hTamX], k, "imatamx");
     c.tamy = EnteroHijoXML(h[hTamY], k, "imatamy");
-    if (const QString s = TextoHijoXML(h[hVarAbierta], k, "varabierta"); !s.isEmpty())
-        DameNombreLibre(s, c.sVarAbierta);
+    if (const QString s = TextoHijoXML(h[hVarAbierta], k, "varabierta"); !s.isEmpty()) {
+        if (gAnticipado) gAnticipado->abiertas.push_back({v.Codigos->Count() - 1, s});
+        else DameNombreLibre(s, c.sVarAbierta);
+    }
     // "nomcod/*" from the first "nomcod".
     for (pugi::xml_node t = h[hNomCod]; t; t = t.next_sibling("nomcod"))
         if (t.type() == pugi::node_element)
@@ -454,9 +480,27 @@ void CodigoMacro(const pugi::xml_node& k, TVariableQue& v, bool fImagenes)
         c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
                                            QByteArray::AbortOnBase64DecodingErrors);
         // Only a plain file name, inside the study folder.
-        if (fImagenes && EsNombreArchivoPlano(c.Imagen))
-            EscribirArchivoBytes(c.fichimg, gEdicion.sDirEstudio + c.Imagen);
+        if (!fImagenes || !EsNombreArchivoPlano(c.Imagen)) return;
+        if (gAnticipado) gAnticipado->imagenes.push_back(v.Codigos->Count() - 1);
+        else EscribirArchivoBytes(c.fichimg, gEdicion.sDirEstudio + c.Imagen);
     });
+}
+
+void ImagenCodigoMacro(const TVariableQue& v, int nCodigo)
+{
+    const TCodigoQue& c = *(*v.Codigos)[nCodigo];
+    LecturaTolerante([&] { EscribirArchivoBytes(c.fichimg, gEdicion.sDirEstudio + c.Imagen); });
+}
+
+// A field with no codes of its own shares those of the field it names.
+void EnlaceCodigosMacro(TVariableQue& v)
+{
+    if (v.sVarEnlaceCod.isEmpty() || !v.Codigos->IsEmpty()) return;
+    if (TVariableQue* l = DameVariable(BuscaVariable(v.sVarEnlaceCod)); l && l != &v) {
+        const QString sEnlace = v.sVarEnlaceCod;
+        v.EnlazaCodigos(*l);
+        v.sVarEnlaceCod = sEnlace;
+    }
 }
 
 // NodosXML(n, "codigos/*") through the field's index, without the list.
@@ -485,12 +529,7 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
     // before their reading walks the path.
     const auto hay = [&](const char* s) { return bool(ix.Primero(s)); };
     if (hay("grupcod")) Grupos(n, v, false);
-    if (!v.sVarEnlaceCod.isEmpty() && v.Codigos->IsEmpty())
-        if (TVariableQue* l = DameVariable(BuscaVariable(v.sVarEnlaceCod)); l && l != &v) {
-            const QString sEnlace = v.sVarEnlaceCod;
-            v.EnlazaCodigos(*l);
-            v.sVarEnlaceCod = sEnlace;
-        }
+    if (!gAnticipado) EnlaceCodigosMacro(v);
     if (hay("ref_cod")) for (const pugi::xml_node& k : NodosXML(n, "ref_cod/*")) {
         v.ilRefCod.Add(std::make_unique<TTXTRefer>());
         TTXTRefer& r = *v.ilRefCod.Last();
@@ -526,4 +565,96 @@ void CargarVariableXML(TVariableQue& v, const pugi::xml_node& n, bool, bool fIma
         }
     }
     CargaWidgetsXML(v, n, TCaminoXML::Macro);
+}
+
+namespace {
+
+// Lists of fewer fields are read in place.
+constexpr size_t nMinAnticipados = 16;
+
+TCamposMacroAnticipadosXML* gCamposAnticipados = nullptr;
+
+}   // namespace
+
+struct TCamposMacroAnticipadosXML::TDatos {
+    std::vector<pugi::xml_node> campos;
+    std::unordered_map<const void*, int> posicion;   // by element
+    std::vector<std::unique_ptr<TCampoAnticipadoXML>> leidos;
+    std::unique_ptr<TTrozosAnticipados> antes;
+    std::unordered_map<const TVariableQue*, const TCampoAnticipadoXML*> tomados;   // those with brand files
+};
+
+TCamposMacroAnticipadosXML::TCamposMacroAnticipadosXML(std::vector<pugi::xml_node> campos)
+    : d(std::make_unique<TDatos>()), anterior(gCamposAnticipados)
+{
+    gCamposAnticipados = this;
+    if (campos.size() < nMinAnticipados || gComun.fLogActivo || HilosParalelo() < 2) return;
+    d->campos = std::move(campos);
+    d->leidos.resize(d->campos.size());
+    d->posicion.reserve(d->campos.size());
+    for (size_t i = 0; i < d->campos.size(); ++i) d->posicion.emplace(d->campos[i].internal_object(), int(i));
+    TDatos& x = *d;
+    d->antes = std::make_unique<TTrozosAnticipados>(int(d->campos.size()), [&x](int k) {
+        auto a = std::make_unique<TCampoAnticipadoXML>();
+        gAnticipado = a.get();
+        try {
+            a->v = NuevaVariableSinRegistro(QStringLiteral("%papap"), tvNoDef);
+            CargarVariableXML(*a->v, x.campos[size_t(k)], false, true);
+            if (a->v->Metodo == 5 && a->v->nRegla) a->marcas = DocumentosXMLMarcas(*a->v->nRegla);
+            x.leidos[size_t(k)] = std::move(a);
+        } catch (...) {
+            // read again in place, where its failure is raised
+        }
+        gAnticipado = nullptr;
+    });
+}
+
+// The records, with the fields read ahead and not taken (a failure ended the
+// load), are freed on a pool thread, off the reader's way: freeing what
+// another thread allocated would make the reader wait on that thread's heap.
+TCamposMacroAnticipadosXML::~TCamposMacroAnticipadosXML()
+{
+    gCamposAnticipados = anterior;
+    d->antes.reset();
+    std::vector<std::unique_ptr<TCampoAnticipadoXML>> resto;
+    for (auto& a : d->leidos)
+        if (a) resto.push_back(std::move(a));
+    if (!resto.empty()) EnSegundoPlano([r = std::make_shared<decltype(resto)>(std::move(resto))] { r->clear(); });
+}
+
+int CampoMacroAnticipadoXML(const pugi::xml_node& n)
+{
+    TCamposMacroAnticipadosXML* p = gCamposAnticipados;
+    if (!p || !p->d->antes) return -1;
+    TCamposMacroAnticipadosXML::TDatos& x = *p->d;
+    const auto it = x.posicion.find(n.internal_object());
+    if (it == x.posicion.end() || !x.antes->Toma(it->second)) return -1;
+    // The record stays with the others, freed off the reader's way.
+    TCampoAnticipadoXML* a = x.leidos[size_t(it->second)].get();
+    if (!a || !a->v) return -1;
+    // Registered as NuevaVariable registers the placeholder, then the steps
+    // left for this thread in the order the read runs them.
+    TVariableQue& v = *a->v;
+    QString sNombre = std::exchange(v.sNomVar, QStringLiteral("%PAPAP"));
+    const int nNum = RegistraVariable(std::move(a->v));
+    if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+    v.sNomVar = std::move(sNombre);
+    if (a->fEstilo) EstiloXML(v, n, TCaminoXML::Macro);
+    size_t j = 0;
+    for (const TCampoAnticipadoXML::TAbierta& o : a->abiertas) {
+        for (; j < a->imagenes.size() && a->imagenes[j] < o.nCodigo; ++j) ImagenCodigoMacro(v, a->imagenes[j]);
+        DameNombreLibre(o.s, (*v.Codigos)[o.nCodigo]->sVarAbierta);
+    }
+    for (; j < a->imagenes.size(); ++j) ImagenCodigoMacro(v, a->imagenes[j]);
+    EnlaceCodigosMacro(v);
+    if (a->marcas) x.tomados.emplace(&v, a);
+    return nNum;
+}
+
+const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v)
+{
+    const TCamposMacroAnticipadosXML* p = gCamposAnticipados;
+    if (!p) return nullptr;
+    const auto it = p->d->tomados.find(&v);
+    return it == p->d->tomados.end() ? nullptr : &*it->second->marcas;
 }

@@ -10,6 +10,9 @@
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"
 
+#include <QThreadPool>
+#include <algorithm>
+
 namespace {
 
 class MacrosXML : public EntornoLegado {};
@@ -278,6 +281,114 @@ TEST_F(MacrosXML, GuardadoYReabierto)
     EXPECT_EQ(leido.pEstudio->ListMedia.Count(), 1);
     EXPECT_TRUE(Est().ListMedia.IsEmpty());
     EXPECT_LT(BuscaVariable(QStringLiteral("NOTA")), 0);
+}
+
+// A macro of many template fields is read ahead on other threads: the same
+// macro, styles, registry and code pictures as when read in place, and a
+// failing field fails the load with the same message.
+TEST_F(MacrosXML, PlantillaLeidaEnOtrosHilosComoEnElPropio)
+{
+    auto Codigo = [](int n, const QByteArray& sAbierta, const QByteArray& sImagen) -> QByteArray {
+        return "<c><defcod>" + QByteArray::number(n) + "</defcod><fijo>0</fijo><excluyente>0</excluyente>"
+               "<condicion></condicion><imagen>" + sImagen + "</imagen><imatamx>0</imatamx><imatamy>0</imatamy>"
+               "<varabierta>" + sAbierta + "</varabierta><nomcod><t i=\"1\"><traduccion>C" + QByteArray::number(n) +
+               "</traduccion></t></nomcod>" + (sImagen.isEmpty() ? QByteArray() : "<fichimg>" + sImagen.toBase64() + "</fichimg>") + "</c>";
+    };
+    auto Plantilla = [&](const QByteArray& sFallo) {
+        QByteArray sPreguntas;
+        int k = 0;
+        for (int q = 0; q < 3; ++q) {
+            sPreguntas += "<q><posy>4</posy><longx>5</longx><longy>6</longy><color>1</color><bloque>0</bloque>"
+                          "<variables>";
+            for (int f = 0; f < 8; ++f, ++k) {
+                const QByteArray sNombre = "c" + QByteArray::number(k % 20);   // the last four taken
+                QByteArray sCodigos = "<codigos>" + Codigo(1, QByteArray(), QByteArray()) +
+                                      Codigo(2, k % 4 == 1 ? "abierta" : "", QByteArray()) +
+                                      (k % 5 == 2 ? Codigo(3, "", "i" + QByteArray::number(k) + ".png") : QByteArray()) +
+                                      "</codigos>";
+                // Every seventh field shares the first field's codes.
+                if (k % 7 == 6) sCodigos = "<sVarEnlaceCod>C0</sVarEnlaceCod>";
+                QByteArray c = CampoMacroXML(sNombre.constData(), sCodigos);
+                c.replace("<fontsize>9</fontsize>", QByteArray("<fontsize>" + QByteArray::number(8 + k % 3) + "</fontsize>"));
+                if (k == 13 && !sFallo.isEmpty()) c.replace("<tipovar>1</tipovar>", sFallo);
+                if (k == 17)   // a ruler, its brand files written
+                    c.replace("<metodo>3</metodo>", "<metodo>5</metodo>")
+                        .replace("</variable>", "<regla><fVMinimo>0</fVMinimo><fVMaximo>10</fVMaximo><fVshowValues>true</fVshowValues>"
+                                                "<fVdecimals>0</fVdecimals><fVorder>asc</fVorder>"
+                                                "<fVshowRulerNumbers>true</fVshowRulerNumbers>"
+                                                "<fVbrandBgColor>1</fVbrandBgColor><fVbrandTextSize>11</fVbrandTextSize>"
+                                                "<fVbrandMaxSize>60</fVbrandMaxSize><fVbrandAreaHeight>80</fVbrandAreaHeight>"
+                                                "<fVrulerType>h</fVrulerType><fVrulerColor>255</fVrulerColor>"
+                                                "<fVrulerLineColor>0</fVrulerLineColor><fVtermoColor>2</fVtermoColor>"
+                                                "<fVrulerHeight>20</fVrulerHeight><fVrulerMinText>Nada</fVrulerMinText>"
+                                                "<fVrulerMaxtext>Mucho</fVrulerMaxtext><marcas>"
+                                                "<m n=\"0\" img=\"a.png\" col=\"255\" val=\"M0\" cnd=\"\"><texto>"
+                                                "<t i=\"1\"><traduccion>Marca</traduccion></t></texto></m>"
+                                                "</marcas></regla></variable>");
+                sPreguntas += c;
+            }
+            sPreguntas += "</variables></q>";
+        }
+        return Krx("<idiomas><idioma id=\"1\"><descripcion>Castellano</descripcion><defecto>1</defecto>"
+                   "<activo>1</activo></idioma></idiomas>"
+                   "<macros><m n=\"0\"><nombre>M</nombre><genpagant>0</genpagant><ejecutada>1</ejecutada><pagsmacro>"
+                   "<p><nombre>P</nombre><gnpag>3</gnpag><preguntas>" + sPreguntas +
+                   "</preguntas></p></pagsmacro></m></macros>");
+    };
+    auto LeeConHilos = [&](const QByteArray& krx, int nHilos) {
+        NuevoEstudio(QStringLiteral("Sin título"));
+        QDir(Carpeta()).removeRecursively();
+        QDir().mkpath(Carpeta());
+        PonCarpetaEstudio(Carpeta());
+        QThreadPool* p = QThreadPool::globalInstance();
+        const int nAntes = p->maxThreadCount();
+        p->setMaxThreadCount(nHilos);
+        const bool f = Lee(krx);
+        p->setMaxThreadCount(nAntes);
+        return f;
+    };
+    const int nHilos = std::max(QThreadPool::globalInstance()->maxThreadCount(), 4);
+
+    ASSERT_TRUE(LeeConHilos(Plantilla(QByteArray()), 1)) << Est().sErrorCarga.toStdString();
+    const int nEstilos = Est().ListEstilos.Count();
+    const QString sMarcas = Carpeta() + QStringLiteral("C17_1.XML");
+    const QByteArray sMarcasEnSitio = LeerArchivoBytes(sMarcas);
+    EXPECT_TRUE(sMarcasEnSitio.contains("Marca")) << sMarcasEnSitio.toStdString();
+    const TModeloApartado enSitio;
+    ASSERT_TRUE(LeeConHilos(Plantilla(QByteArray()), nHilos)) << Est().sErrorCarga.toStdString();
+    EXPECT_EQ(DifiereDelActual(enSitio).toStdString(), "");
+    ASSERT_EQ(Est().ListaMacros.Count(), 1);
+    EXPECT_EQ(Difiere(*enSitio.pEstudio->ListaMacros[0], *Est().ListaMacros[0]).toStdString(), "");
+    const TMacroQue& m = *Est().ListaMacros[0];
+    ASSERT_EQ(m.ListVarGuardadas.Count(), 26);   // the ruler's position and brand fields too
+    EXPECT_EQ(Est().ListEstilos.Count(), nEstilos);
+    EXPECT_EQ(LeerArchivoBytes(sMarcas), sMarcasEnSitio);
+    QStringList slAbiertas, slEstilos;
+    for (const auto& v : m.ListVarGuardadas) {
+        slEstilos << QString::number(v->nEstilo);
+        if (v->Codigos->Count() > 1) slAbiertas << (*v->Codigos)[1]->sVarAbierta;
+    }
+    QStringList slEnSitio, slEstilosEnSitio;
+    for (const auto& v : enSitio.pEstudio->ListaMacros[0]->ListVarGuardadas) {
+        slEstilosEnSitio << QString::number(v->nEstilo);
+        if (v->Codigos->Count() > 1) slEnSitio << (*v->Codigos)[1]->sVarAbierta;
+    }
+    EXPECT_EQ(slAbiertas, slEnSitio);
+    EXPECT_EQ(slEstilos, slEstilosEnSitio);
+    EXPECT_TRUE(slAbiertas.contains(QStringLiteral("abierta"))) << slAbiertas.join(u',').toStdString();
+    // The linked fields share the first field's codes.
+    EXPECT_EQ(m.ListVarGuardadas[6]->Codigos, m.ListVarGuardadas[0]->Codigos);
+    // A code's picture is written beside the study from its embedded bytes.
+    EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("i22.png")), QByteArray("i22.png"));
+
+    // A field that fails half-way through the list.
+    for (const QByteArray& sFallo : {QByteArray("<tipovar>x</tipovar>"), QByteArray("<tipovar>1</tipovar><fontsize>x</fontsize>")}) {
+        EXPECT_FALSE(LeeConHilos(Plantilla(sFallo), 1));
+        const QString sError = Est().sErrorCarga;
+        EXPECT_FALSE(sError.isEmpty());
+        EXPECT_FALSE(LeeConHilos(Plantilla(sFallo), nHilos));
+        EXPECT_EQ(Est().sErrorCarga.toStdString(), sError.toStdString());
+    }
 }
 
 // Each progress step written into the log as it happens, so the log shows
