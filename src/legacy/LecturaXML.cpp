@@ -331,8 +331,36 @@ pugi::xml_node TIndiceHijosXML::Primero(std::string_view sNombre) const
     return i < 0 ? pugi::xml_node() : pugi::xml_node(p[i].h);
 }
 
+namespace {
+thread_local THijosConocidosXML* gHijosConocidos = nullptr;
+}   // namespace
+
+THijosConocidosXML::THijosConocidosXML(const pugi::xml_node& b, const char* const* sNombres_,
+                                       const pugi::xml_node* nodos, size_t n)
+    : base(b.internal_object()), sNombres(sNombres_), nNodos(std::min(n, nMax)), anterior(gHijosConocidos)
+{
+    std::copy(nodos, nodos + nNodos, aNodos);
+    gHijosConocidos = this;
+}
+
+THijosConocidosXML::~THijosConocidosXML() { gHijosConocidos = anterior; }
+
+bool THijosConocidosXML::Busca(const pugi::xml_node& b, std::string_view sPaso, pugi::xml_node& r)
+{
+    for (const THijosConocidosXML* k = gHijosConocidos; k; k = k->anterior) {
+        if (k->base != b.internal_object()) continue;
+        for (size_t i = 0; i < k->nNodos; ++i)
+            if (sPaso == k->sNombres[i]) {
+                r = k->aNodos[i];
+                return true;
+            }
+    }
+    return false;
+}
+
 pugi::xml_node NodoXML(const pugi::xml_node& base, std::string_view sRuta)
 {
+    if (pugi::xml_node r; gHijosConocidos && THijosConocidosXML::Busca(base, sRuta, r)) return r;
     if (const TIndiceHijosXML* ix = TIndiceHijosXML::De(base); ix && !sRuta.empty() && !sRuta.starts_with('/')) {
         if (sRuta != "*" && sRuta.find('/') == std::string_view::npos) return ix->Primero(sRuta);
         pugi::xml_node r;

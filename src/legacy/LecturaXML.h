@@ -78,6 +78,27 @@ private:
     THijo aHijos[nFijos];
     unsigned aRanuras[2 * nFijos];
 };
+// While it lives on this thread, NodoXML answers the single steps sNombres
+// below base with nodos (each the first child element of that name, or null:
+// none), found before; a few names only.
+class THijosConocidosXML {
+public:
+    static constexpr size_t nMax = 8;
+    THijosConocidosXML(const pugi::xml_node& base, const char* const* sNombres, const pugi::xml_node* nodos,
+                       size_t nNodos);
+    ~THijosConocidosXML();
+    THijosConocidosXML(const THijosConocidosXML&) = delete;
+    THijosConocidosXML& operator=(const THijosConocidosXML&) = delete;
+    // The node of that step below base; false when it is none of these.
+    static bool Busca(const pugi::xml_node& base, std::string_view sPaso, pugi::xml_node& r);
+
+private:
+    pugi::xml_node_struct* base;
+    const char* const* sNombres;
+    pugi::xml_node aNodos[nMax];
+    size_t nNodos;
+    THijosConocidosXML* anterior;
+};
 // The usual integer text (ASCII blanks, an optional sign and digits, 32
 // bits) read without a QString, as the integer conversion reads it; false
 // for anything else, which that conversion then reads or refuses.

@@ -36,9 +36,13 @@ struct TCampoAnticipadoXML {
     };
     std::vector<TAbierta> abiertas;   // open fields to get a free name
     std::vector<int> imagenes;        // codes whose picture goes beside the study
+    pugi::xml_node aFuente[8];        // the elements of its style, as found here
     std::optional<std::vector<TDocumentoMarcas>> marcas;   // a ruler's brand files
 };
 thread_local TCampoAnticipadoXML* gAnticipado = nullptr;
+constexpr const char* aElementosEstilo[] = {"fontname", "fontsize",  "fontcolor", "bold",
+                                            "italic",   "underline", "strikeout", "alineacion"};
+static_assert(std::size(aElementosEstilo) == sizeof(TCampoAnticipadoXML::aFuente) / sizeof(pugi::xml_node));
 
 std::unique_ptr<TExpComp> Condicion(const pugi::xml_node& n, const char* s)
 {
@@ -300,6 +304,8 @@ void EstiloXML(V& v, const pugi::xml_node& n, TCaminoXML k)
         FuenteVariableFija(n, v);
     } else if (gAnticipado) {
         gAnticipado->fEstilo = true;
+        for (size_t i = 0; i < std::size(aElementosEstilo); ++i)
+            gAnticipado->aFuente[i] = HijoCampo(n, aElementosEstilo[i]);
     } else {
         v.nEstilo = EstiloDesdeFuenteXML(n, -1, true, TFormaEstilo::Numerada).nEstilo;
     }
@@ -639,7 +645,10 @@ int CampoMacroAnticipadoXML(const pugi::xml_node& n)
     const int nNum = RegistraVariable(std::move(a->v));
     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
     v.sNomVar = std::move(sNombre);
-    if (a->fEstilo) EstiloXML(v, n, TCaminoXML::Macro);
+    if (a->fEstilo) {
+        const THijosConocidosXML h(n, aElementosEstilo, a->aFuente, std::size(aElementosEstilo));
+        EstiloXML(v, n, TCaminoXML::Macro);
+    }
     size_t j = 0;
     for (const TCampoAnticipadoXML::TAbierta& o : a->abiertas) {
         for (; j < a->imagenes.size() && a->imagenes[j] < o.nCodigo; ++j) ImagenCodigoMacro(v, a->imagenes[j]);

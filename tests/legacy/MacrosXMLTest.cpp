@@ -294,7 +294,8 @@ TEST_F(MacrosXML, PlantillaLeidaEnOtrosHilosComoEnElPropio)
                "<varabierta>" + sAbierta + "</varabierta><nomcod><t i=\"1\"><traduccion>C" + QByteArray::number(n) +
                "</traduccion></t></nomcod>" + (sImagen.isEmpty() ? QByteArray() : "<fichimg>" + sImagen.toBase64() + "</fichimg>") + "</c>";
     };
-    auto Plantilla = [&](const QByteArray& sFallo) {
+    // sDe replaced by sA in the fourteenth field.
+    auto Plantilla = [&](const QByteArray& sDe, const QByteArray& sA) {
         QByteArray sPreguntas;
         int k = 0;
         for (int q = 0; q < 3; ++q) {
@@ -310,7 +311,7 @@ TEST_F(MacrosXML, PlantillaLeidaEnOtrosHilosComoEnElPropio)
                 if (k % 7 == 6) sCodigos = "<sVarEnlaceCod>C0</sVarEnlaceCod>";
                 QByteArray c = CampoMacroXML(sNombre.constData(), sCodigos);
                 c.replace("<fontsize>9</fontsize>", QByteArray("<fontsize>" + QByteArray::number(8 + k % 3) + "</fontsize>"));
-                if (k == 13 && !sFallo.isEmpty()) c.replace("<tipovar>1</tipovar>", sFallo);
+                if (k == 13 && !sDe.isEmpty()) c.replace(sDe, sA);
                 if (k == 17)   // a ruler, its brand files written
                     c.replace("<metodo>3</metodo>", "<metodo>5</metodo>")
                         .replace("</variable>", "<regla><fVMinimo>0</fVMinimo><fVMaximo>10</fVMaximo><fVshowValues>true</fVshowValues>"
@@ -349,13 +350,13 @@ TEST_F(MacrosXML, PlantillaLeidaEnOtrosHilosComoEnElPropio)
     };
     const int nHilos = std::max(QThreadPool::globalInstance()->maxThreadCount(), 4);
 
-    ASSERT_TRUE(LeeConHilos(Plantilla(QByteArray()), 1)) << Est().sErrorCarga.toStdString();
+    ASSERT_TRUE(LeeConHilos(Plantilla(QByteArray(), QByteArray()), 1)) << Est().sErrorCarga.toStdString();
     const int nEstilos = Est().ListEstilos.Count();
     const QString sMarcas = Carpeta() + QStringLiteral("C17_1.XML");
     const QByteArray sMarcasEnSitio = LeerArchivoBytes(sMarcas);
     EXPECT_TRUE(sMarcasEnSitio.contains("Marca")) << sMarcasEnSitio.toStdString();
     const TModeloApartado enSitio;
-    ASSERT_TRUE(LeeConHilos(Plantilla(QByteArray()), nHilos)) << Est().sErrorCarga.toStdString();
+    ASSERT_TRUE(LeeConHilos(Plantilla(QByteArray(), QByteArray()), nHilos)) << Est().sErrorCarga.toStdString();
     EXPECT_EQ(DifiereDelActual(enSitio).toStdString(), "");
     ASSERT_EQ(Est().ListaMacros.Count(), 1);
     EXPECT_EQ(Difiere(*enSitio.pEstudio->ListaMacros[0], *Est().ListaMacros[0]).toStdString(), "");
@@ -382,11 +383,16 @@ TEST_F(MacrosXML, PlantillaLeidaEnOtrosHilosComoEnElPropio)
     EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("i22.png")), QByteArray("i22.png"));
 
     // A field that fails half-way through the list.
-    for (const QByteArray& sFallo : {QByteArray("<tipovar>x</tipovar>"), QByteArray("<tipovar>1</tipovar><fontsize>x</fontsize>")}) {
-        EXPECT_FALSE(LeeConHilos(Plantilla(sFallo), 1));
+    const std::pair<QByteArray, QByteArray> aFallos[] = {
+        {"<tipovar>1</tipovar>", "<tipovar>x</tipovar>"},          // read on the other thread
+        {"<fontsize>9</fontsize>", "<fontsize>x</fontsize>"},      // the style, read on this one
+        {"<fontname>Tahoma</fontname>", ""},
+    };
+    for (const auto& [sDe, sA] : aFallos) {
+        EXPECT_FALSE(LeeConHilos(Plantilla(sDe, sA), 1));
         const QString sError = Est().sErrorCarga;
         EXPECT_FALSE(sError.isEmpty());
-        EXPECT_FALSE(LeeConHilos(Plantilla(sFallo), nHilos));
+        EXPECT_FALSE(LeeConHilos(Plantilla(sDe, sA), nHilos));
         EXPECT_EQ(Est().sErrorCarga.toStdString(), sError.toStdString());
     }
 }
