@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -598,7 +599,8 @@ int LeerRealXML(const pugi::xml_node& base, std::string_view sRuta)
 TColor ColorXML(int n)
 {
     if (n > 0xFFFFFF) {
-        gLegado.fColoresFueraRango = true;
+        // Fields read ahead raise it from other threads.
+        std::atomic_ref<bool>(gLegado.fColoresFueraRango).store(true, std::memory_order_relaxed);
         return 255;
     }
     return n;
