@@ -287,7 +287,7 @@ bool TFormPrinc::Abrir()
     if (r.fCancelado || r.sRuta.isEmpty()) return false;
     const QString sExt = QFileInfo(r.sRuta).suffix().toUpper();
     bool fCargado = false;
-    if (sExt == QLatin1String("KRX")) ConvertirKRX(r.sRuta);
+    if (sExt == QLatin1String("KRX")) fCargado = ConvertirKRX(r.sRuta);
     else if (r.nIndice == 1 && sExt == QLatin1String("KRM")) fCargado = AbrirKRM(r.sRuta);
     if (fCargado && CombListContr->count() > 0) CombListContr->setCurrentIndex(0);
     return fCargado;
@@ -301,10 +301,10 @@ bool TFormPrinc::AbrirArchivoDescargado(const QString& sNom)
     return fCargado;
 }
 
-void TFormPrinc::ConvertirKRX(const QString& sFichero)
+bool TFormPrinc::ConvertirKRX(const QString& sFichero)
 {
     TEnCurso enCurso(*this);
-    ConvertirEstudioKRX(sFichero, VistasPrinc(*this));
+    return ConvertirEstudioKRX(sFichero, VistasPrinc(*this));
 }
 
 bool TFormPrinc::AbrirKRM(const QString& sFichero)

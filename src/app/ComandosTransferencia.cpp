@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 // Opens a dialog of another subsystem by class name; the pending message when
@@ -173,15 +172,7 @@ void TFormPrinc::CambiarIdiomaInterfaz(const QString& sCodigo)
         MostrarMensajeInfo(Tr("La aplicación ya está cargada en el idioma seleccionado"), windowTitle());
         return;
     }
-    // The dictionary is tried first: one that does not load changes nothing.
-    if (sCodigo != QLatin1String("es")) {
-        const QString sArchivo = ArchivoTraduccionInterfaz(sCodigo);
-        QTranslator prueba;
-        if (!prueba.load(sArchivo)) {
-            MostrarMensajeAviso(Tr("No se ha podido cargar el fichero de idioma ") + sArchivo, windowTitle());
-            return;
-        }
-    }
+    // The choice is stored even without its dictionary: the interface then stays in Spanish.
     try {
         EscribirConfig(QStringLiteral("idiomas"), QStringLiteral("idioma"), sCodigo);
     } catch (...) {

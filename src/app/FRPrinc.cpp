@@ -1128,11 +1128,9 @@ void TFormPrinc::TiempoShowTimer()
     switch (nResultado) {
     case 0:
         break;
-    case 99: {
-        QStringList sel = OpenDialogQue->selectedFiles();
-        if (!sel.isEmpty() && QFileInfo(sel.first()).suffix().toUpper() == QLatin1String("KRX")) ConvertirKRX(sel.first());
+    case 99:
+        // Abrir has already taken a legacy study through its conversion.
         break;
-    }
     case -2:
         OpcionesSistema();
         TiempoShow->start();

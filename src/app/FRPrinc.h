@@ -218,7 +218,7 @@ public:
     // Opens a study file the download dialog has just written.
     bool AbrirArchivoDescargado(const QString& sNom);
     void AbrirReciente(int n);
-    void ConvertirKRX(const QString& sFichero);
+    bool ConvertirKRX(const QString& sFichero);
     void Guardar();
     // The save; true only when the study file was written.
     bool GuardarEstudioActual();

@@ -1,4 +1,5 @@
 // The start screen: its rows of recent studies and what each choice does.
+#include "AbridoresPrueba.h"
 #include "EntornoApp.h"
 #include "RespuestasPrueba.h"
 
@@ -8,12 +9,15 @@
 #include "app/GlobalesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common/Config.h"
+#include "legacy/DocumentoXML.h"
+#include "legacy/LectorLegado.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
 #include <QDir>
 #include <QLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -241,4 +245,33 @@ TEST_F(Ini, RecienteElegidoPasaASerElEstudio)
     EXPECT_EQ(DameEstudio()->sNomEst, QStringLiteral("Mínimo"));
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Brelox Pelda (ABC.krm  -  Mínimo)"));
     EXPECT_EQ(ent.nTerminado, 0);
+}
+
+// A legacy study chosen in the open dialog is converted and the start screen
+// closes on it, as it does for a study file.
+TEST_F(Ini, AbrirUnEstudioLegadoCierraConElConvertido)
+{
+    InstalarLectorLegado();
+    const QString sKrx = ent.prog.Archivo(QStringLiteral("estudios/ESTUDIO/ESTUDIO.krx"));
+    QDir().mkpath(QFileInfo(sKrx).path());
+    ASSERT_TRUE(QFile::copy(RutaDatosPrueba(QStringLiteral("krx/estudio.krx")), sKrx));
+    TGuion guion;
+    guion.Fichero(sKrx);
+    TRespuestas r;   // saved despite the flow warnings
+    int nResultado = 0;
+    bool fAbierta = true;
+    const int nVeces = Mostrar([&](TFormini& ini) {
+        ini.open();
+        ini.labAbrirClick();
+        nResultado = ini.nResultado;
+        fAbierta = ini.isVisible();
+        if (fAbierta) ini.picloseClick();
+    });
+    EXPECT_EQ(nVeces, 1);
+    EXPECT_EQ(nResultado, 99);
+    EXPECT_FALSE(fAbierta);
+    EXPECT_EQ(DameEstudio()->sNomEst, QStringLiteral("Encuesta de ejemplo año"));
+    EXPECT_TRUE(DameEstudio()->sFichero.endsWith(QStringLiteral(".KRM"), Qt::CaseInsensitive));
+    EXPECT_EQ(ent.nTerminado, 0);
+    ReiniciarEstadoLegado();
 }

@@ -196,27 +196,23 @@ TEST(Transferencia, IdiomaDeLaInterfaz)
     ASSERT_EQ(t.ent.men.mensajes.size(), 1);
     EXPECT_EQ(t.ent.men.mensajes[0].sTexto, QStringLiteral("La aplicación ya está cargada en el idioma seleccionado"));
     EXPECT_EQ(t.ent.men.mensajes[0].sCaption, t.p->windowTitle());
-    // A language whose dictionary is missing: a warning naming it, nothing changed.
-    const QStringList codigos{QString(), QStringLiteral("ca"), QStringLiteral("en"), QStringLiteral("pt"),
-                              QStringLiteral("br"), QStringLiteral("fr")};
-    for (int i = 1; i < 6; ++i) {
+    // Each entry stores its code and makes it the interface language, with or
+    // without a dictionary beside the program (without one the window stays in
+    // Spanish); choosing it again only informs.
+    const QStringList codigos{QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en"),
+                              QStringLiteral("pt"), QStringLiteral("br"), QStringLiteral("fr")};
+    for (int i : {1, 2, 3, 4, 5, 0}) {
         t.ent.men.mensajes.clear();
         m->actions().at(i)->trigger();
+        EXPECT_TRUE(t.ent.men.mensajes.isEmpty()) << i;
+        EXPECT_EQ(gApp.sIdiomaInterfaz, codigos[i]);
+        EXPECT_EQ(LeerConfig(QStringLiteral("idiomas"), QStringLiteral("idioma")), codigos[i]);
+        m->actions().at(i)->trigger();
         ASSERT_EQ(t.ent.men.mensajes.size(), 1) << i;
-        EXPECT_TRUE(t.ent.men.mensajes[0].sTexto.endsWith(QStringLiteral("vorlith_") + codigos[i] +
-                                                          QStringLiteral(".qm")))
-            << t.ent.men.mensajes[0].sTexto.toStdString();
-        EXPECT_EQ(gApp.sIdiomaInterfaz, QStringLiteral("es"));
-        EXPECT_EQ(LeerConfig(QStringLiteral("idiomas"), QStringLiteral("idioma")), QStringLiteral("es"));
+        EXPECT_EQ(t.ent.men.mensajes[0].sTexto,
+                  QStringLiteral("La aplicación ya está cargada en el idioma seleccionado"));
     }
-    // From another language back to Spanish: stored and shown.
-    gApp.sIdiomaInterfaz = QStringLiteral("en");
-    t.ent.men.mensajes.clear();
-    EscribirConfig(QStringLiteral("idiomas"), QStringLiteral("idioma"), QStringLiteral("en"));
-    m->actions().at(0)->trigger();
-    EXPECT_TRUE(t.ent.men.mensajes.isEmpty());
-    EXPECT_EQ(gApp.sIdiomaInterfaz, QStringLiteral("es"));
-    EXPECT_EQ(LeerConfig(QStringLiteral("idiomas"), QStringLiteral("idioma")), QStringLiteral("es"));
+    EXPECT_EQ(t.p->windowTitle(), QStringLiteral("Brelox Pelda"));
     EXPECT_EQ(t.p->ItemMenu(QStringLiteral("omProtocolo"))->sCaption, QStringLiteral("Protocolo"));
 }
 
