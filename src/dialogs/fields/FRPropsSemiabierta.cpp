@@ -1414,6 +1414,7 @@ void TFormPropsSemiabierta::ComboTipoChange()
     nVarCerrada = nVar = n;
     C = Variable();
     if (!C) return;
+    if (gEnlacesApp.CrearArbol) gEnlacesApp.CrearArbol(true, true);
     if (!C->sVarEnlaceCod.isEmpty())
         if (TVariableQue* o = DameVariable(BuscaVariable(C->sVarEnlaceCod)); o && o != C && o->Codigos != C->Codigos)
             C->EnlazaCodigos(*o);

@@ -536,8 +536,11 @@ TEST_F(Semiabierta, CambioDeTipoYCancelar)
 {
     Ejemplo();
     Abrir("P5");
+    int nArboles = 0;
+    gEnlacesApp.CrearArbol = [&](bool fArbol, bool fLista) { nArboles += fArbol && fLista; };
     dlg->ComboTipo->setCurrentIndex(1);
     EXPECT_EQ(V("P5")->Tipo, tvMul);
+    EXPECT_EQ(nArboles, 1);
     EXPECT_EQ(dlg->grid->Cells(1, 1), U("OTRO1"));
     dlg->btnCancelarClick();
     EXPECT_EQ(V("P5")->Tipo, tvCatNom);
