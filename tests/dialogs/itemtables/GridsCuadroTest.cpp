@@ -410,7 +410,7 @@ TEST_F(GridsCuadro, RepetirCodigosConElTipoDeLaRejilla)
     EXPECT_EQ(nTipo, int(tvMul));
     TAdvStringGrid* g = f->gridCod;
     ASSERT_EQ(g->RowCount(), 4);
-    EXPECT_EQ(Fila(g, 1, 0, 8), QStringList({"1", "uno", "1", "", "P5 = 1 AND P5 = 2", "Fijo a la derecha", "No", "Sí", "one"}));
+    EXPECT_EQ(Fila(g, 1, 0, 8), QStringList({"1", "uno", "1", "", "P5 = 1 Y P5 = 2", "Fijo a la derecha", "No", "Sí", "one"}));
     EXPECT_EQ(Fila(g, 2, 0, 7), QStringList({"2", "dos", "7", "", "", "No", "No", "No"}));
     EXPECT_EQ(Fila(g, 3, 0, 8), QStringList(9, QString()));
     // Cancelled: nothing appended.
