@@ -493,6 +493,13 @@ TEST_F(GridsCuadro, BotonesLogicosYOrdenes)
     EXPECT_EQ(recibido.value(U("nGrupos")).toInt(), 2);
     EXPECT_TRUE(recibido.value(U("fFilas")).toBool());
     EXPECT_EQ(f->BtnOrdenTxt->Tag(), 2);
+    // Every distinct value counts, an ungrouped 0 (or a cell that is no number) too.
+    f->Gridtextos->SetCells(4, 2, U("x"));
+    f->BtnOrdenTxt->click();
+    EXPECT_EQ(recibido.value(U("nGrupos")).toInt(), 2);
+    f->Gridtextos->SetCells(4, 1, U("0"));
+    f->BtnOrdenTxt->click();
+    EXPECT_EQ(recibido.value(U("nGrupos")).toInt(), 1);
     // Codes: the number of codes, no groups, the working copy; the mark follows its list.
     EstablecerAbridor(U("TFormOrdTabitems"), [&](QWidget*, QVariantMap& p) {
         recibido = p;
