@@ -486,7 +486,7 @@ void TFormPropsSemiabierta::MostrarVar(TVariableQue* V)
     ChkOrden->hide();
     // 3
     if (V->Tipo == tvMul) {
-        nMetodo = std::min(nMetodo, 2);
+        if (nMetodo > 2) nMetodo = 0;   // a method the list does not offer: its first entry
         if (nMetodo == 2) nSubMetodo = 0;
         ChkOrden->show();
         ChkOrden->setChecked(V->fOrden);
@@ -564,8 +564,8 @@ void TFormPropsSemiabierta::MostrarVar(TVariableQue* V)
     // 11
     sCondOculta = V->Oculta ? V->Oculta->sCondicion : QString();
     sCondHabil = V->Habil ? V->Habil->sCondicion : QString();
-    btnOcultar->SetTag(Marca(!sCondOculta.isEmpty()));
-    btnHabilitar->SetTag(Marca(!sCondHabil.isEmpty()));
+    btnOcultar->SetTag(Marca(V->Oculta != nullptr));
+    btnHabilitar->SetTag(Marca(V->Habil != nullptr));
     btnSaltos->setEnabled(!V->fOculta);
     btnControles->setEnabled(!V->fOculta);
     // 12
@@ -1414,6 +1414,7 @@ void TFormPropsSemiabierta::ComboTipoChange()
     nVarCerrada = nVar = n;
     C = Variable();
     if (!C) return;
+    if (gEnlacesApp.CrearArbol) gEnlacesApp.CrearArbol(true, true);
     if (!C->sVarEnlaceCod.isEmpty())
         if (TVariableQue* o = DameVariable(BuscaVariable(C->sVarEnlaceCod)); o && o != C && o->Codigos != C->Codigos)
             C->EnlazaCodigos(*o);
@@ -1598,6 +1599,7 @@ void TFormPropsSemiabierta::btnAyudaVarClick()
     if (!v) return;
     const int l = Idioma();
     QString s = v->RetornaAyuda(l);
+    s.replace(QLatin1Char('"'), QLatin1String("\\\""));
     s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     s.replace(u'\n', QLatin1String("<br>"));
     if (!EditarHTMLApp(s, v->sClase)) return;

@@ -2,9 +2,11 @@
 
 #include "common/Traduccion.h"
 #include "common_ui/EstiloDialogos.h"
+#include "common_ui/ListaBolasLisas.h"
 #include "model/EstudioActual.h"
 #include "editing/Nombres.h"
 #include "model/TVariableQue.h"
+#include "platform/TImageList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +41,8 @@ TFormSelListaVars::TFormSelListaVars(QWidget* formPadre, const QString& sTex, TT
     connect(btnAceptar, &QPushButton::clicked, this, &TFormSelListaVars::btnAceptarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
+    BolasNuevas = ListaBolasLisas(31, this);
+    BolasNuevas->setObjectName(QStringLiteral("BolasNuevas"));
     const QStringList slNombres = sTexto.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (int i = 0; i < NumVariables(); ++i) {
         const TVariableQue* v = DameVariable(i);
@@ -46,7 +50,7 @@ TFormSelListaVars::TFormSelListaVars(QWidget* formPadre, const QString& sTex, TT
         if (tipoacum == QLatin1String("Val") && tipo == tvMul && (v->Tipo == tvAlf || v->Tipo == tvFec || v->Tipo == tvHor))
             continue;
         if (tipoacum == QLatin1String("Eti") && v->Codigos->Count() == 0) continue;
-        auto* it = new QListWidgetItem(v->sNomVar, lbVariables);
+        auto* it = new QListWidgetItem(QIcon(BolasNuevas->Imagen(int(v->Tipo) - 1)), v->sNomVar, lbVariables);
         for (const QString& s : slNombres)
             if (MismoNombre(s.trimmed(), v->sNomVar)) it->setSelected(true);
     }
@@ -55,12 +59,10 @@ TFormSelListaVars::TFormSelListaVars(QWidget* formPadre, const QString& sTex, TT
 bool TFormSelListaVars::Aceptar()
 {
     if (lbVariables->count() == 0) return false;
-    QStringList sl, slTodos;
-    for (int i = 0; i < lbVariables->count(); ++i) {
-        slTodos << lbVariables->item(i)->text();
+    QStringList sl;
+    for (int i = 0; i < lbVariables->count(); ++i)
         if (lbVariables->item(i)->isSelected()) sl << lbVariables->item(i)->text();
-    }
-    sTexto = (sl.isEmpty() ? slTodos : sl).join(QLatin1Char(';'));
+    sTexto = sl.join(QLatin1Char(';'));
     return true;
 }
 

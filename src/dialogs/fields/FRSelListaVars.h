@@ -6,6 +6,7 @@
 #include <QString>
 
 class QListWidget;
+class TImageList;
 class QPushButton;
 
 class TFormSelListaVars : public QDialog {
@@ -14,8 +15,7 @@ public:
     // sTexto: names separated by ";" (preselected); tipoacum "Val" or "Eti".
     TFormSelListaVars(QWidget* formPadre, const QString& sTexto, TTipoVar tipo, const QString& tipoacum);
 
-    // The selected names in list order joined by ";" (every listed field when
-    // none is selected); false with an empty list.
+    // The selected names in list order joined by ";"; false with an empty list.
     bool Aceptar();
     void btnAceptarClick();
 
@@ -23,5 +23,6 @@ public:
     TTipoVar tipo = tvNoDef;
     QString tipoacum;
     QListWidget* lbVariables = nullptr;
+    TImageList* BolasNuevas = nullptr;   // the pictures of the answer types
     QPushButton *btnAceptar = nullptr, *btnCancelar = nullptr;
 };

@@ -275,7 +275,9 @@ void TFormTextosDeVar::btnHtmlCeldaClick()
 {
     QPlainTextEdit* m = edicion->Memo(grid);
     if (!m) return;
-    QString s = QuitaSaltosLineaScript(m->toPlainText());
+    QString s = m->toPlainText();
+    s.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    s = QuitaSaltosLineaScript(s);
     s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     s.replace(QLatin1String("\n"), QLatin1String("<br>"));
     if (!EditarHTMLApp(s, grid->Cells(2, grid->Row()))) return;

@@ -1954,7 +1954,7 @@ void TFormCuadro::BtnOrdenClick(bool fFilas)
     TTablaitems* t = Tablaitems();
     if (!t || !Cargada()) return;
     const int nNum = t->nTablaitems;
-    // Rows: their number and that of their distinct groups above 0; codes: the codes
+    // Rows: their number and that of their distinct group values; codes: the codes
     // of the grid, no groups, and the working copy.
     int nTextos = 0, nGrupos = 0;
     if (fFilas) {
@@ -1962,7 +1962,7 @@ void TFormCuadro::BtnOrdenClick(bool fFilas)
         for (int r = 1; r < Gridtextos->RowCount(); ++r)
             if (!Gridtextos->Cells(0, r).isEmpty()) sl << Gridtextos->Cells(4, r);
         nTextos = int(sl.size());
-        for (int n : DameGruposFilas(sl)) nGrupos += n > 0 ? 1 : 0;
+        nGrupos = int(DameGruposFilas(sl).size());
     } else {
         for (int r = 1; r < gridCod->RowCount(); ++r)
             if (!gridCod->Cells(0, r).isEmpty()) ++nTextos;

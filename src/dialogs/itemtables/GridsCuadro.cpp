@@ -415,7 +415,7 @@ void TFormCuadro::BtnRepetirCodClick()
     const int nVar = p.value(QStringLiteral("nVarAct"), p.value(QStringLiteral("nVar"), -1)).toInt();
     if (nVar < 0) return;
     const QList<int> otros = IdiomasDeCabecera(gridCod, 8, nIdiomasCOD);
-    AnadeFilas(gridCod, FilasRepetirCodigos(nVar, gridCod->RowCount() - 1, otros, nTipo == tvMul, Interfaz()));
+    AnadeFilas(gridCod, FilasRepetirCodigos(nVar, gridCod->RowCount() - 1, otros, nTipo == tvMul));
 }
 
 void TFormCuadro::BtnRepetirTxtClick()

@@ -167,8 +167,7 @@ bool SeraEntrada(const TCeldasGrid& celdas, const TParamGrid& p, int c)
     return std::all_of(claves.begin(), claves.end(), [&](int k) { return !celdas.Cell(k, r).isEmpty(); });
 }
 
-std::vector<TFilaRejilla> FilasRepetirCodigos(int nVar, int nPrimera, const QList<int>& otros, bool fExcluyente,
-                                              const QString& sInterfaz)
+std::vector<TFilaRejilla> FilasRepetirCodigos(int nVar, int nPrimera, const QList<int>& otros, bool fExcluyente)
 {
     std::vector<TFilaRejilla> filas;
     const TVariableQue* v = DameVariable(nVar);
@@ -184,7 +183,7 @@ std::vector<TFilaRejilla> FilasRepetirCodigos(int nVar, int nPrimera, const QLis
                        sTexto,
                        sValor,
                        sImagen,
-                       TraducirOperadores(sCondicion, QStringLiteral("es"), sInterfaz),
+                       sCondicion,
                        Fijo(aFijoCodigos, DameFijoCodigo(nVar, i)),
                        SiNo(DameOcultoCodigo(nVar, i) != 0),
                        fExcluyente ? SiNo(DameExcluyenteCodigo(nVar, i) != 0) : QString()};

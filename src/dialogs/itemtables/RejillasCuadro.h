@@ -40,11 +40,10 @@ QStringList DefinicionesAlfabeticas(const QStringList& slNombres);
 // One grid row: its cells from column 0 on, hidden columns included.
 using TFilaRejilla = QStringList;
 // The codes of field nVar as codes-grid rows numbered from nPrimera: name in
-// the editing language, definition, image, the condition in the interface
-// language, the marks ("Excluyente" only when fExcluyente), then the code's
+// the editing language, definition, image, the condition as stored (Spanish
+// operators), the marks ("Excluyente" only when fExcluyente), then the code's
 // text in each language of otros (the hidden columns from 8).
-std::vector<TFilaRejilla> FilasRepetirCodigos(int nVar, int nPrimera, const QList<int>& otros, bool fExcluyente,
-                                              const QString& sInterfaz);
+std::vector<TFilaRejilla> FilasRepetirCodigos(int nVar, int nPrimera, const QList<int>& otros, bool fExcluyente);
 // The rows of table t as rows-grid rows numbered from nPrimera: left text,
 // condition in the interface language, "Fijo", group, "Variable", right text,
 // then the left text in each language of otros (the hidden columns from 7).

@@ -234,6 +234,7 @@ TEST_F(AyudantesCodigos, SelectorDeVariables)
         EXPECT_FALSE(sl.contains(U("N")));
         EXPECT_TRUE(sl.contains(U("A")));
         ASSERT_TRUE(f.Aceptar());
-        EXPECT_EQ(f.sTexto, sl.join(u';'));   // none selected: every field
+        EXPECT_EQ(f.sTexto, QString());   // none selected: none
+        EXPECT_FALSE(f.lbVariables->item(0)->icon().isNull());
     }
 }

@@ -536,8 +536,11 @@ TEST_F(Semiabierta, CambioDeTipoYCancelar)
 {
     Ejemplo();
     Abrir("P5");
+    int nArboles = 0;
+    gEnlacesApp.CrearArbol = [&](bool fArbol, bool fLista) { nArboles += fArbol && fLista; };
     dlg->ComboTipo->setCurrentIndex(1);
     EXPECT_EQ(V("P5")->Tipo, tvMul);
+    EXPECT_EQ(nArboles, 1);
     EXPECT_EQ(dlg->grid->Cells(1, 1), U("OTRO1"));
     dlg->btnCancelarClick();
     EXPECT_EQ(V("P5")->Tipo, tvCatNom);
@@ -571,4 +574,80 @@ TEST_F(Semiabierta, ConvertirDesdeElDialogoDelCampo)
     QVariantMap p{{U("nVar"), nP5}};
     AbrirDialogo(U("TFormPropsVar"), nullptr, p);
     EXPECT_TRUE(fSemi);
+}
+
+// The stored method as the list shows it, and what showing writes back.
+TEST_F(Semiabierta, MetodoMostradoYGuardado)
+{
+    struct Caso {
+        TTipoVar tipo;
+        bool fCodigos;
+        int nMetodo, nSub;
+        bool fBotones;
+        const char* sElegido;
+        int nMetodoFin, nSubFin;
+        bool fTextoExtra;
+    };
+    const Caso casos[] = {
+        {tvCatNom, true, 0, 1, false, "Cuadro de texto", 0, 1, true},
+        {tvCatNom, true, 1, 1, false, "Botones de radio", 1, 1, false},
+        {tvCatNom, true, 1, 2, true, "Botones", 1, 2, true},
+        {tvCatNom, true, 2, 3, false, "Lista desplegable", 2, 0, false},
+        {tvCatNom, true, 3, 0, false, "Lista", 3, 0, false},
+        {tvCatNom, false, 1, 0, false, "Cuadro de texto", 0, 0, false},
+        {tvMul, true, 1, 3, false, "Botones de check", 1, 3, true},
+        {tvMul, true, 2, 0, false, "Lista", 2, 0, false},
+        {tvMul, true, 3, 0, false, "Cuadro de texto", 0, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.sElegido) + " " + std::to_string(c.nMetodo) + "/" + std::to_string(c.nSub));
+        TVariableQue* v = V("P5");
+        v->Tipo = c.tipo;
+        if (!c.fCodigos) v->Codigos->Clear();
+        v->Metodo = c.nMetodo;
+        v->SubMetodo = c.nSub;
+        v->fBotones = c.fBotones;
+        Abrir("P5");
+        EXPECT_EQ(dlg->ComboMetodo->currentText(), U(c.sElegido));
+        EXPECT_EQ(dlg->ChkTextoExtra->isChecked(), c.fTextoExtra);
+        dlg->btnCancelarClick();
+        EXPECT_EQ(V("P5")->Metodo, c.nMetodoFin);
+        EXPECT_EQ(V("P5")->SubMetodo, c.nSubFin);
+        if (!c.fCodigos)
+            for (int i = 1; i <= 9; ++i) NuevoCodigo(nP5, QStringLiteral("c%1").arg(i), QString::number(i));
+    }
+}
+
+// "Ocultar" and "Habilitar" are marked by the conditions the field has.
+TEST_F(Semiabierta, MarcasDeOcultarYHabilitar)
+{
+    Abrir("P5");
+    EXPECT_EQ(dlg->btnOcultar->Tag(), 2);
+    EXPECT_EQ(dlg->btnHabilitar->Tag(), 2);
+    V("P5")->Oculta = std::make_unique<TExpComp>();
+    V("P5")->Habil = std::make_unique<TExpComp>();
+    V("P5")->Habil->sCondicion = U("EDAD>1");
+    Abrir("P5");
+    EXPECT_EQ(dlg->btnOcultar->Tag(), 1);
+    EXPECT_EQ(dlg->btnHabilitar->Tag(), 1);
+    EXPECT_EQ(dlg->sCondHabil, U("EDAD>1"));
+}
+
+// The help text goes to the HTML editor as a script literal would carry it.
+TEST_F(Semiabierta, AyudaAlEditorHtml)
+{
+    QString sRecibido, sClase;
+    gEnlacesApp.EditarHTML = [&](QString& s, const QString& c) {
+        sRecibido = s;
+        sClase = c;
+        s.clear();
+        return true;
+    };
+    V("P5")->GuardaAyuda(gEdicion.nIdiomaEdicion, U("a \"b\"\r\nc\nd"));
+    V("P5")->sClase = U("cls");
+    Abrir("P5");
+    dlg->btnAyudaVarClick();
+    EXPECT_EQ(sRecibido, U("a \\\"b\\\"<br>c<br>d"));
+    EXPECT_EQ(sClase, U("cls"));
+    EXPECT_TRUE(V("P5")->RetornaAyuda(gEdicion.nIdiomaEdicion).isEmpty());
 }

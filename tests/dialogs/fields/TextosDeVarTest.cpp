@@ -160,7 +160,7 @@ TEST_F(TextosDeVar, PegarCopiarYEliminar)
     EXPECT_EQ(f.grid->Cells(1, 4), U("cuatro"));
 }
 
-TEST_F(TextosDeVar, EditorHtmlSoloSaltosDeLinea)
+TEST_F(TextosDeVar, EditorHtmlComillasYSaltosDeLinea)
 {
     QString sRecibido, sClase;
     gEnlacesApp.EditarHTML = [&](QString& s, const QString& c) {
@@ -176,7 +176,7 @@ TEST_F(TextosDeVar, EditorHtmlSoloSaltosDeLinea)
     ASSERT_NE(f.edicion->Memo(f.grid), nullptr);
     f.edicion->Memo(f.grid)->setPlainText(QStringLiteral("a \"b\"\nc"));
     f.btnHtmlCeldaClick();
-    EXPECT_EQ(sRecibido, U("a \"b\"<br>c"));
+    EXPECT_EQ(sRecibido, U("a \\\"b\\\"<br>c"));
     EXPECT_EQ(sClase, U("cls"));
     f.edicion->SalirEditor();
     EXPECT_EQ(f.grid->Cells(1, 1), U("<b>nuevo</b>"));

@@ -410,7 +410,7 @@ TEST_F(GridsCuadro, RepetirCodigosConElTipoDeLaRejilla)
     EXPECT_EQ(nTipo, int(tvMul));
     TAdvStringGrid* g = f->gridCod;
     ASSERT_EQ(g->RowCount(), 4);
-    EXPECT_EQ(Fila(g, 1, 0, 8), QStringList({"1", "uno", "1", "", "P5 = 1 AND P5 = 2", "Fijo a la derecha", "No", "Sí", "one"}));
+    EXPECT_EQ(Fila(g, 1, 0, 8), QStringList({"1", "uno", "1", "", "P5 = 1 Y P5 = 2", "Fijo a la derecha", "No", "Sí", "one"}));
     EXPECT_EQ(Fila(g, 2, 0, 7), QStringList({"2", "dos", "7", "", "", "No", "No", "No"}));
     EXPECT_EQ(Fila(g, 3, 0, 8), QStringList(9, QString()));
     // Cancelled: nothing appended.
@@ -493,6 +493,13 @@ TEST_F(GridsCuadro, BotonesLogicosYOrdenes)
     EXPECT_EQ(recibido.value(U("nGrupos")).toInt(), 2);
     EXPECT_TRUE(recibido.value(U("fFilas")).toBool());
     EXPECT_EQ(f->BtnOrdenTxt->Tag(), 2);
+    // Every distinct value counts, an ungrouped 0 (or a cell that is no number) too.
+    f->Gridtextos->SetCells(4, 2, U("x"));
+    f->BtnOrdenTxt->click();
+    EXPECT_EQ(recibido.value(U("nGrupos")).toInt(), 2);
+    f->Gridtextos->SetCells(4, 1, U("0"));
+    f->BtnOrdenTxt->click();
+    EXPECT_EQ(recibido.value(U("nGrupos")).toInt(), 1);
     // Codes: the number of codes, no groups, the working copy; the mark follows its list.
     EstablecerAbridor(U("TFormOrdTabitems"), [&](QWidget*, QVariantMap& p) {
         recibido = p;

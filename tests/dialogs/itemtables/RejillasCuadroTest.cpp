@@ -182,14 +182,14 @@ TEST_F(RejillasCuadroT, RepetirCodigosDeOtraVariable)
     NuevoCodigo(n, U("uno"), U("1"), U("P1 = 1 Y P2 = 2"), 2, 1, U("uno.png"));
     NuevoCodigo(n, U("dos"), U("2"), QString(), 0, 0, QString(), 0, 0, QString(), 0, 1);
     DameVariable(n)->Codigos->GetItems(1)->GuardaCodigo(2, U("two"));
-    const auto filas = FilasRepetirCodigos(n, 3, {2}, true, U("en"));
+    const auto filas = FilasRepetirCodigos(n, 3, {2}, true);
     ASSERT_EQ(filas.size(), 2u);
-    EXPECT_EQ(filas[0], QStringList({"3", "uno", "1", "uno.png", "P1 = 1 AND P2 = 2", "Fijo a la izquierda", "No", "Sí", ""}));
+    EXPECT_EQ(filas[0], QStringList({"3", "uno", "1", "uno.png", "P1 = 1 Y P2 = 2", "Fijo a la izquierda", "No", "Sí", ""}));
     EXPECT_EQ(filas[1], QStringList({"4", "dos", "2", "", "", "No", "Sí", "No", "two"}));
     // Not multiple: no "Excluyente"; a field without codes gives no rows.
-    EXPECT_EQ(FilasRepetirCodigos(n, 1, {}, false, U("es"))[0][7], QString());
-    EXPECT_TRUE(FilasRepetirCodigos(NuevaVariable(U("P6"), tvCatNom, true), 1, {}, true, U("es")).empty());
-    EXPECT_TRUE(FilasRepetirCodigos(-1, 1, {}, true, U("es")).empty());
+    EXPECT_EQ(FilasRepetirCodigos(n, 1, {}, false)[0][7], QString());
+    EXPECT_TRUE(FilasRepetirCodigos(NuevaVariable(U("P6"), tvCatNom, true), 1, {}, true).empty());
+    EXPECT_TRUE(FilasRepetirCodigos(-1, 1, {}, true).empty());
 }
 
 TEST_F(RejillasCuadroT, RepetirFilasDeOtraTabla)
