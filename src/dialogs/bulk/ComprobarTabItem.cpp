@@ -717,8 +717,9 @@ TParamGrid ParamRejillaTabItem(int nPestana)
         else
             p.editores = {{1, texto(255)}, {2, texto(255)}, {3, texto(1024)}, {4, texto(255)}};
         p.columnasClave = {nPestana == ptiSaltos ? 2 : nPestana == ptiFiltros ? 3 : 1};
-        p.columnasQuePrueban = p.columnasClave;
-        if (nPestana == ptiControl) p.columnasQuePrueban = {1, 2, 4};
+        // Every commit of the text box tests the entry; the action's drop-down does not.
+        p.columnasQuePrueban = {1, 2, 4};
+        if (nPestana != ptiControl) p.columnasQuePrueban.push_back(3);
         p.copia.columnas = columnas(1, 4);
         if (nPestana != ptiControl) p.copia.conBlanco = {2, 4};
         p.pegado.nColInicio = 1;

@@ -110,6 +110,18 @@ TEST_F(HerrTabItem, TeclasYEditores)
     QTest::keyClicks(e, U("T"));
     QTest::keyClick(e, Qt::Key_Escape);
     EXPECT_EQ(f.GridControl->RowCount(), 3);
+    // A filter's condition pasted without a line end makes it an entry at the next
+    // commit of any of its text boxes.
+    f.TabsTablas->setCurrentIndex(ptiFiltros);
+    QApplication::clipboard()->setText(U("T\t@FINALIZAR@\tT_1=1"));
+    f.GridFiltros->SetCelda(1, 1);
+    f.btnPegarClick();
+    EXPECT_EQ(f.GridFiltros->RowCount(), 2);
+    e = Editar(f.GridFiltros, 4, 1);
+    QTest::keyClicks(e, U("d"));
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(f.GridFiltros->Cells(0, 1), U("1"));
+    EXPECT_EQ(f.GridFiltros->RowCount(), 3);
 }
 
 TEST_F(HerrTabItem, CopiarPegarEliminar)
