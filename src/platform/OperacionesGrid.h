@@ -95,6 +95,7 @@ struct TParamCopia {
 
 struct TParamPegado {
     int nColInicio = -1;           // first column written; -1: F
+    int nColPrimera = -1;          // first column of the first line only; -1: nColInicio
     bool fCortar = false;          // a field cut to 40 characters in column 1, 4096 elsewhere
     bool fRecortar = false;        // leading and trailing blanks removed
     bool fTabEstricto = false;     // every TAB ends one field: two TABs leave an empty field

@@ -134,6 +134,23 @@ TEST_F(HerrTabItem, CopiarPegarEliminar)
     // Three blanks for the empty values, a TAB before CR LF, and the cells emptied again.
     EXPECT_EQ(QApplication::clipboard()->text(), U("1\tT\t\tNormal\t \t \t \t\r\n"));
     EXPECT_EQ(g->Cells(4, 1), QString());
+    // Ctrl+V starts at the current cell; the next line starts at column 4.
+    QApplication::clipboard()->setText(U("a\r\nb\r\n"));
+    g->SetCelda(5, 1);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g->Cells(5, 1), U("a"));
+    EXPECT_EQ(g->Cells(4, 2), U("b"));
+    EXPECT_EQ(g->Cells(5, 2), QString());
+    // Copy leaves an open editor open and copies the grid's stored text.
+    QLineEdit* e = Editar(f.GridNombre, 4, 1);
+    e->setText(U("NUEVO"));
+    f.btnCopiar->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), U("1\tT\t\tNormal\t \r\n"));
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(f.GridNombre->Cells(4, 1), QString());
+    f.Edicion->SalirEditor();
+    EXPECT_EQ(f.GridNombre->Cells(4, 1), U("NUEVO"));
+    f.GridNombre->SetCells(4, 1, QString());
     // A column of names pasted downwards.
     f.TabsTablas->setCurrentIndex(ptiNombre);
     QApplication::clipboard()->setText(U("X\r\nY\r\n"));
