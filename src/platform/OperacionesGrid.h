@@ -38,7 +38,7 @@ enum class TEditorGrid {
 
 struct TEditorColumna {
     TEditorGrid tipo = TEditorGrid::Ninguno;
-    int nMaxLong = 0;                 // text box: maximum length, 0 for none
+    int nMaxLong = 0;                 // text box: maximum length, 0 for none, -1 the one last set
     QString sLista;                   // drop-down: the name given to TEdicionGrid::AnadirLista
     bool fSoloDigitos = false;        // text box: only 0-9 can be typed
     bool fSoloLectura = false;        // text box or memo: the text cannot be typed over

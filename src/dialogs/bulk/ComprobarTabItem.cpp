@@ -741,9 +741,9 @@ TParamGrid ParamRejillaTabItem(int nPestana)
     case ptiCodigos:
         p.tipo = TTipoGrid::Lista;
         p.F = 1;
-        // Columns 1, 2 and 5 take the limit of a name, 6 that of a condition.
-        p.editores = {{1, texto(255)}, {2, texto(255)}, {3, texto(255)}, {4, texto(1024)}, {5, texto(255)},
-                      {6, texto(4096)}, {7, TEditorColumna::Lista(QStringLiteral("Combocod"))},
+        // Columns 1, 2, 5 and 6 keep the limit the text box had last.
+        p.editores = {{1, texto(-1)}, {2, texto(-1)}, {3, texto(255)}, {4, texto(1024)}, {5, texto(-1)},
+                      {6, texto(-1)}, {7, TEditorColumna::Lista(QStringLiteral("Combocod"))},
                       {8, TEditorColumna::Lista(QStringLiteral("Combo3"))}};
         p.columnasClave = {1, 3, 4};
         p.columnasQuePrueban = {8};

@@ -122,6 +122,13 @@ TEST_F(HerrTabItem, TeclasYEditores)
     QTest::keyClick(e, Qt::Key_Escape);
     EXPECT_EQ(f.GridFiltros->Cells(0, 1), U("1"));
     EXPECT_EQ(f.GridFiltros->RowCount(), 3);
+    // The codes' text box keeps in columns 1, 2, 5 and 6 the limit it had last.
+    const std::pair<int, int> aLimites[] = {{4, 1024}, {6, 1024}, {1, 1024}, {3, 255}, {5, 255}, {2, 255}};
+    for (const auto& [c, n] : aLimites) {
+        e = Editar(f.GridCodigos, c, 1);
+        EXPECT_EQ(e->maxLength(), n) << c;
+        f.Edicion->SalirEditor();
+    }
 }
 
 TEST_F(HerrTabItem, CopiarPegarEliminar)
