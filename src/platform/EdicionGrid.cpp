@@ -20,6 +20,7 @@ struct TEdicionGrid::TGridEditado {
     QPointer<QLineEdit> edit;
     QPointer<QPlainTextEdit> memo;
     QPointer<QValidator> digitos;   // the text box's digits-only rule, made once
+    int nUltimoMax = 0;             // the text box's limit last set; 0 for none
 };
 
 namespace {
@@ -247,7 +248,9 @@ void TEdicionGrid::Abrir(TAdvStringGrid* grid, const QString* psTecleado, bool f
         editor->setGeometry(rc.left(), rc.top(), nAncho, rc.height() - 1);
         if (auto* e = qobject_cast<QLineEdit*>(editor)) {
             // The limit holds for typing; a longer text of the cell is never cut.
-            const int nMax = ed.nMaxLong > 0 ? std::max<int>(ed.nMaxLong, int(sCelda.size())) : std::numeric_limits<int>::max();
+            if (ed.nMaxLong >= 0) g.nUltimoMax = ed.nMaxLong;
+            const int nLimite = g.nUltimoMax;
+            const int nMax = nLimite > 0 ? std::max<int>(nLimite, int(sCelda.size())) : std::numeric_limits<int>::max();
             e->setMaxLength(nMax);
             if (ed.fSoloDigitos && !g.digitos)
                 g.digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e);

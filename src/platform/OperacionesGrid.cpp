@@ -123,7 +123,7 @@ TCeldaGrid PegarGrid(TCeldasGrid& celdas, const TParamGrid& p, const QString& sT
     const int nUltCol = pp.nUltimaCol >= 0 ? std::min(pp.nUltimaCol, celdas.ColCount() - 1) : celdas.ColCount() - 1;
     if (nFila < celdas.FixedRows() || nFila >= celdas.RowCount() || nCol0 > nUltCol) return {nCol0, nFila};
 
-    int c = nCol0, r = nFila;
+    int c = pp.nColPrimera >= 0 ? std::min(pp.nColPrimera, nUltCol) : nCol0, r = nFila;
     const qsizetype n = sTexto.size();
     qsizetype i = 0;
     bool fParar = false;

@@ -38,7 +38,7 @@ enum class TEditorGrid {
 
 struct TEditorColumna {
     TEditorGrid tipo = TEditorGrid::Ninguno;
-    int nMaxLong = 0;                 // text box: maximum length, 0 for none
+    int nMaxLong = 0;                 // text box: maximum length, 0 for none, -1 the one last set
     QString sLista;                   // drop-down: the name given to TEdicionGrid::AnadirLista
     bool fSoloDigitos = false;        // text box: only 0-9 can be typed
     bool fSoloLectura = false;        // text box or memo: the text cannot be typed over
@@ -95,6 +95,7 @@ struct TParamCopia {
 
 struct TParamPegado {
     int nColInicio = -1;           // first column written; -1: F
+    int nColPrimera = -1;          // first column of the first line only; -1: nColInicio
     bool fCortar = false;          // a field cut to 40 characters in column 1, 4096 elsewhere
     bool fRecortar = false;        // leading and trailing blanks removed
     bool fTabEstricto = false;     // every TAB ends one field: two TABs leave an empty field

@@ -717,8 +717,9 @@ TParamGrid ParamRejillaTabItem(int nPestana)
         else
             p.editores = {{1, texto(255)}, {2, texto(255)}, {3, texto(1024)}, {4, texto(255)}};
         p.columnasClave = {nPestana == ptiSaltos ? 2 : nPestana == ptiFiltros ? 3 : 1};
-        p.columnasQuePrueban = p.columnasClave;
-        if (nPestana == ptiControl) p.columnasQuePrueban = {1, 2, 4};
+        // Every commit of the text box tests the entry; the action's drop-down does not.
+        p.columnasQuePrueban = {1, 2, 4};
+        if (nPestana != ptiControl) p.columnasQuePrueban.push_back(3);
         p.copia.columnas = columnas(1, 4);
         if (nPestana != ptiControl) p.copia.conBlanco = {2, 4};
         p.pegado.nColInicio = 1;
@@ -740,9 +741,9 @@ TParamGrid ParamRejillaTabItem(int nPestana)
     case ptiCodigos:
         p.tipo = TTipoGrid::Lista;
         p.F = 1;
-        // Columns 1, 2 and 5 take the limit of a name, 6 that of a condition.
-        p.editores = {{1, texto(255)}, {2, texto(255)}, {3, texto(255)}, {4, texto(1024)}, {5, texto(255)},
-                      {6, texto(4096)}, {7, TEditorColumna::Lista(QStringLiteral("Combocod"))},
+        // Columns 1, 2, 5 and 6 keep the limit the text box had last.
+        p.editores = {{1, texto(-1)}, {2, texto(-1)}, {3, texto(255)}, {4, texto(1024)}, {5, texto(-1)},
+                      {6, texto(-1)}, {7, TEditorColumna::Lista(QStringLiteral("Combocod"))},
                       {8, TEditorColumna::Lista(QStringLiteral("Combo3"))}};
         p.columnasClave = {1, 3, 4};
         p.columnasQuePrueban = {8};

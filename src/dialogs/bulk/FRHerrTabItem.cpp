@@ -67,6 +67,8 @@ TFormHerrTabItem::TFormHerrTabItem(QWidget* AOwner) : QDialog(AOwner)
     auto* lay = new QVBoxLayout(this);
     auto* arriba = new QHBoxLayout;
     AnadeBotonesEdicion(this, arriba, btnBorrar, btnCopiar, btnPegar, btnAyuda);
+    // Copying leaves an open cell editor open.
+    btnCopiar->setFocusPolicy(Qt::NoFocus);
     const std::pair<QLabel**, const char*> etiquetas[] = {
         {&lbSaltos, "Saltos:"}, {&lbFiltros, "Filtros:"}, {&lbControles, "Controles:"}};
     for (const auto& [pl, s] : etiquetas) {
@@ -185,6 +187,10 @@ TAdvStringGrid* TFormHerrTabItem::NuevaRejilla(int nPestana, const char* sNombre
     grid->Actualizar();
     pagina->layout()->addWidget(grid);
     TParamGrid p = ParamRejillaTabItem(nPestana);
+    // Ctrl+C and Ctrl+V run the dialog's own Copy and Paste.
+    p.fAtajos = false;
+    connect(grid, &TAdvStringGrid::CopiarPedido, this, &TFormHerrTabItem::btnCopiarClick);
+    connect(grid, &TAdvStringGrid::PegarPedido, this, &TFormHerrTabItem::btnPegarClick);
     if (nPestana == ptiTexto)
         for (int c : {4, 5, 6}) p.editores[c].pCompanero = panimgeditor;
     Edicion->AnadirGrid(grid, p, pagina);
@@ -276,10 +282,10 @@ void TFormHerrTabItem::btnAyudaClick() { MostrarAyuda(10222); }
 
 void TFormHerrTabItem::btnCopiarClick()
 {
-    if (TAdvStringGrid* g = GridActivo())
-        Edicion->Copiar(g);
-    else
-        QApplication::clipboard()->setText(QString());
+    // An open editor stays open: the grid's stored text is copied.
+    TAdvStringGrid* g = GridActivo();
+    const TParamGrid* p = g ? Edicion->Param(g) : nullptr;
+    QApplication::clipboard()->setText(p ? CopiarGrid(g->Celdas(), *p, g->Selection()) : QString());
 }
 
 void TFormHerrTabItem::btnPegarClick()
@@ -290,7 +296,11 @@ void TFormHerrTabItem::btnPegarClick()
     const int p = TabsTablas->currentIndex();
     const bool fLogica = p == ptiSaltos || p == ptiFiltros || p == ptiControl;
     if (fLogica) g->SetSelection({g->Col(), g->Row(), g->Col(), g->Row()});
-    if (TParamGrid* prm = Edicion->Param(g)) prm->pegado.nColInicio = fLogica ? 1 : std::max(prm->F, g->Col());
+    // Further lines start at the first editable column.
+    if (TParamGrid* prm = Edicion->Param(g)) {
+        prm->pegado.nColInicio = fLogica ? 1 : -1;
+        prm->pegado.nColPrimera = fLogica ? -1 : std::max(prm->F, g->Col());
+    }
     Edicion->Pegar(g);
 }
 

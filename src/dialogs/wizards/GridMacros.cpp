@@ -51,6 +51,8 @@ TFormGridMacros::TFormGridMacros(QWidget* AOwner, const char* sNombre, const QSt
     p.pegado.filas = TFilasPegado::AlFinal;
     p.borrado.forma = TBorradoGrid::QuitarFilas;
     p.borrado.sConfirmacion = Tr("Se van a eliminar los parámetros seleccionados ") + Tr("¿Desea continuar?");
+    // Ctrl+C and Ctrl+V run the dialog's own Copy and Paste.
+    p.fAtajos = false;
 
     gridval->SetFixedRows(1);
     gridval->SetFixedCols(1);
@@ -65,6 +67,8 @@ TFormGridMacros::TFormGridMacros(QWidget* AOwner, const char* sNombre, const QSt
     edit->setObjectName(QStringLiteral("edit"));
     gridval->viewport()->installEventFilter(this);
 
+    connect(gridval, &TAdvStringGrid::CopiarPedido, this, &TFormGridMacros::btnCopiarClick);
+    connect(gridval, &TAdvStringGrid::PegarPedido, this, &TFormGridMacros::btnPegarClick);
     connect(btnBorrar, &QPushButton::clicked, this, &TFormGridMacros::btnBorrarClick);
     connect(btnCopiar, &QPushButton::clicked, this, &TFormGridMacros::btnCopiarClick);
     connect(btnPegar, &QPushButton::clicked, this, &TFormGridMacros::btnPegarClick);

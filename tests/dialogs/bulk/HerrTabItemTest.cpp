@@ -110,6 +110,25 @@ TEST_F(HerrTabItem, TeclasYEditores)
     QTest::keyClicks(e, U("T"));
     QTest::keyClick(e, Qt::Key_Escape);
     EXPECT_EQ(f.GridControl->RowCount(), 3);
+    // A filter's condition pasted without a line end makes it an entry at the next
+    // commit of any of its text boxes.
+    f.TabsTablas->setCurrentIndex(ptiFiltros);
+    QApplication::clipboard()->setText(U("T\t@FINALIZAR@\tT_1=1"));
+    f.GridFiltros->SetCelda(1, 1);
+    f.btnPegarClick();
+    EXPECT_EQ(f.GridFiltros->RowCount(), 2);
+    e = Editar(f.GridFiltros, 4, 1);
+    QTest::keyClicks(e, U("d"));
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(f.GridFiltros->Cells(0, 1), U("1"));
+    EXPECT_EQ(f.GridFiltros->RowCount(), 3);
+    // The codes' text box keeps in columns 1, 2, 5 and 6 the limit it had last.
+    const std::pair<int, int> aLimites[] = {{4, 1024}, {6, 1024}, {1, 1024}, {3, 255}, {5, 255}, {2, 255}};
+    for (const auto& [c, n] : aLimites) {
+        e = Editar(f.GridCodigos, c, 1);
+        EXPECT_EQ(e->maxLength(), n) << c;
+        f.Edicion->SalirEditor();
+    }
 }
 
 TEST_F(HerrTabItem, CopiarPegarEliminar)
@@ -122,6 +141,23 @@ TEST_F(HerrTabItem, CopiarPegarEliminar)
     // Three blanks for the empty values, a TAB before CR LF, and the cells emptied again.
     EXPECT_EQ(QApplication::clipboard()->text(), U("1\tT\t\tNormal\t \t \t \t\r\n"));
     EXPECT_EQ(g->Cells(4, 1), QString());
+    // Ctrl+V starts at the current cell; the next line starts at column 4.
+    QApplication::clipboard()->setText(U("a\r\nb\r\n"));
+    g->SetCelda(5, 1);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g->Cells(5, 1), U("a"));
+    EXPECT_EQ(g->Cells(4, 2), U("b"));
+    EXPECT_EQ(g->Cells(5, 2), QString());
+    // Copy leaves an open editor open and copies the grid's stored text.
+    QLineEdit* e = Editar(f.GridNombre, 4, 1);
+    e->setText(U("NUEVO"));
+    f.btnCopiar->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), U("1\tT\t\tNormal\t \r\n"));
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(f.GridNombre->Cells(4, 1), QString());
+    f.Edicion->SalirEditor();
+    EXPECT_EQ(f.GridNombre->Cells(4, 1), U("NUEVO"));
+    f.GridNombre->SetCells(4, 1, QString());
     // A column of names pasted downwards.
     f.TabsTablas->setCurrentIndex(ptiNombre);
     QApplication::clipboard()->setText(U("X\r\nY\r\n"));

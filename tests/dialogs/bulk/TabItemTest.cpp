@@ -520,9 +520,9 @@ TEST_F(TabItem, CondicionesEnLaLenguaDeLaInterfaz)
 
 TEST_F(TabItem, LimitesYBorradoConIdiomas)
 {
-    // Each column of the codes keeps its own limit, whatever was edited before.
+    // Columns 3 and 4 of the codes set their limits; the others keep the last one (-1).
     const TParamGrid cod = ParamRejillaTabItem(ptiCodigos);
-    const std::pair<int, int> aLimites[] = {{1, 255}, {2, 255}, {3, 255}, {4, 1024}, {5, 255}, {6, 4096}};
+    const std::pair<int, int> aLimites[] = {{1, -1}, {2, -1}, {3, 255}, {4, 1024}, {5, -1}, {6, -1}};
     for (const auto& [c, n] : aLimites) EXPECT_EQ(cod.editores.at(c).nMaxLong, n) << c;
     const TParamGrid con = ParamRejillaTabItem(ptiControl);
     EXPECT_EQ(con.editores.at(1).nMaxLong, 200);

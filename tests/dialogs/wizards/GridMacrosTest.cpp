@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -96,6 +97,12 @@ TEST_P(GridMacros, CopiarEscribeUnBlancoPorCeldaVacia)
     f->btnCopiarClick();
     EXPECT_EQ(TMisc::LeerTextoPort(), U("a1\t \r\na2\tb2\r\n"));
     EXPECT_EQ(f->gridval->Cells(2, 1), QString());
+    // Ctrl+C in the grid is the same copy: a copied cell of one blank is left empty.
+    f->gridval->SetCells(1, 2, U(" "));
+    f->gridval->setFocus();
+    QTest::keyClick(f->gridval, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("a1\t \r\n \tb2\r\n"));
+    EXPECT_EQ(f->gridval->Cells(1, 2), QString());
 }
 
 TEST_P(GridMacros, PegarTresLineasEnLaFilaLibre)
