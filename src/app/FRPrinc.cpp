@@ -605,7 +605,9 @@ void TFormPrinc::CrearPanelDiseno()
     auto* capaPreg = new QVBoxLayout(tabPreg);
     ChkBloque = new QCheckBox(Tr("Bloque"), tabPreg);
     ChkBloque->setObjectName(QStringLiteral("ChkBloque"));
-    Label21 = new QLabel(Tr("La pregunta se muestra como un bloque"), tabPreg);
+    Label21 = new QLabel(Tr("Los campos que forman parte de esta pregunta podrán ser contestados de forma conjunta "
+                            "sin necesidad de validar con INTRO cada uno de ellos."),
+                         tabPreg);
     Label21->setObjectName(QStringLiteral("Label21"));
     Label21->setWordWrap(true);
     capaPreg->addWidget(ChkBloque);

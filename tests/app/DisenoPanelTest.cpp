@@ -218,6 +218,9 @@ TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)
     t.p->CombListContr->setCurrentIndex(0);
     EXPECT_TRUE(t.p->ChkAnterior->isChecked());
     EXPECT_FALSE(t.p->ChkBloque->isChecked());
+    EXPECT_EQ(t.p->Label21->text(), QStringLiteral("Los campos que forman parte de esta pregunta podrán ser contestados "
+                                                   "de forma conjunta sin necesidad de validar con INTRO cada uno de "
+                                                   "ellos."));
     // Filling never marks the study.
     EXPECT_FALSE(DameEstudio()->fModificado);
     // The ruler's properties button does nothing; the HTML5 one reaches its dialog.
