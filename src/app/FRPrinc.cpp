@@ -430,17 +430,22 @@ void TFormPrinc::CrearCentro()
     panbot->setObjectName(QStringLiteral("panbot"));
     auto* bot = new QHBoxLayout(panbot);
     bot->setContentsMargins(0, 0, 0, 0);
-    btnPrimera = Boton(QStringLiteral("btnPrimera"), QStringLiteral("|<"), panbot);
-    btnAnterior = Boton(QStringLiteral("btnAnterior"), QStringLiteral("<"), panbot);
+    btnPrimeraPag = Boton(QStringLiteral("btnPrimeraPag"), QStringLiteral("|<"), panbot);
+    btnPrimeraPag->setToolTip(Tr("Primera página (ALT+INICIO)"));
+    btnPagAnt = Boton(QStringLiteral("btnPagAnt"), QStringLiteral("<"), panbot);
+    btnPagAnt->setToolTip(Tr("Página anterior (ALT+IZQ)"));
     EditPag = new QLineEdit(QStringLiteral("1"), panbot);
     EditPag->setObjectName(QStringLiteral("EditPag"));
     EditPag->setMaximumWidth(48);
     auto* labDe = new QLabel(Tr("de"), panbot);
     LabelPag = new QLabel(QStringLiteral("1"), panbot);
     LabelPag->setObjectName(QStringLiteral("LabelPag"));
-    btnSiguiente = Boton(QStringLiteral("btnSiguiente"), QStringLiteral(">"), panbot);
-    btnUltima = Boton(QStringLiteral("btnUltima"), QStringLiteral(">|"), panbot);
+    btnPagSig = Boton(QStringLiteral("btnPagSig"), QStringLiteral(">"), panbot);
+    btnPagSig->setToolTip(Tr("Siguiente página (ALT+DERECHA)"));
+    btnUltimaPag = Boton(QStringLiteral("btnUltimaPag"), QStringLiteral(">|"), panbot);
+    btnUltimaPag->setToolTip(Tr("Ultima página (ALT+FIN)"));
     btnSimul = Boton(QStringLiteral("btnSimul"), Tr("Simular"), panbot);
+    btnSimul->setToolTip(Tr("Simular cuestionario"));
     PopupPruebas = Menu(QStringLiteral("PopupPruebas"), {Tr("Nueva simulación")}, this);
     btnSimul->setMenu(PopupPruebas);
     btnSimul->setPopupMode(QToolButton::MenuButtonPopup);
@@ -475,15 +480,15 @@ void TFormPrinc::CrearCentro()
     labelzoom->setObjectName(QStringLiteral("labelzoom"));
     btnZoomMenos = Boton(QStringLiteral("btnZoomMenos"), QStringLiteral("-"), panbot);
     btnRotar = Boton(QStringLiteral("btnRotar"), Tr("Rotar"), panbot);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnPrimera, btnAnterior, EditPag, labDe, LabelPag, btnSiguiente,
-                                                      btnUltima, btnSimul, btnRefresh, CmbIdioma, btnVis, btnZoomMas,
+    for (QWidget* w : std::initializer_list<QWidget*>{btnPrimeraPag, btnPagAnt, EditPag, labDe, LabelPag, btnPagSig,
+                                                      btnUltimaPag, btnSimul, btnRefresh, CmbIdioma, btnVis, btnZoomMas,
                                                       labelzoom, btnZoomMenos, btnRotar})
         bot->addWidget(w);
     connect(btnSimul, &QToolButton::clicked, this, &TFormPrinc::btnSimulClick);
-    connect(btnPrimera, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(0); });
-    connect(btnAnterior, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(1); });
-    connect(btnSiguiente, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(2); });
-    connect(btnUltima, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(3); });
+    connect(btnPrimeraPag, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(0); });
+    connect(btnPagAnt, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(1); });
+    connect(btnPagSig, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(2); });
+    connect(btnUltimaPag, &QToolButton::clicked, this, [this] { btnPrimeraPagClick(3); });
     connect(btnRefresh, &QToolButton::clicked, this, &TFormPrinc::btnRefreshClick);
     connect(btnZoomMas, &QToolButton::clicked, this, &TFormPrinc::btnzoomasClick);
     connect(btnZoomMenos, &QToolButton::clicked, this, &TFormPrinc::btnzoomenosClick);
@@ -600,7 +605,9 @@ void TFormPrinc::CrearPanelDiseno()
     auto* capaPreg = new QVBoxLayout(tabPreg);
     ChkBloque = new QCheckBox(Tr("Bloque"), tabPreg);
     ChkBloque->setObjectName(QStringLiteral("ChkBloque"));
-    Label21 = new QLabel(Tr("La pregunta se muestra como un bloque"), tabPreg);
+    Label21 = new QLabel(Tr("Los campos que forman parte de esta pregunta podrán ser contestados de forma conjunta "
+                            "sin necesidad de validar con INTRO cada uno de ellos."),
+                         tabPreg);
     Label21->setObjectName(QStringLiteral("Label21"));
     Label21->setWordWrap(true);
     capaPreg->addWidget(ChkBloque);

@@ -122,7 +122,7 @@ public:
     QWidget* PanNav;
     QLabel* lversion;
     QWidget* panbot;
-    QToolButton *btnPrimera, *btnAnterior, *btnSiguiente, *btnUltima;
+    QToolButton *btnPrimeraPag, *btnPagAnt, *btnPagSig, *btnUltimaPag;
     QLineEdit* EditPag;
     QLabel* LabelPag;
     QToolButton* btnSimul;

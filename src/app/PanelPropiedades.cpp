@@ -576,11 +576,32 @@ void TFormPrinc::btnPropVarClick()
     const int i = CombListContr->currentIndex();
     if (i < 0 || i >= ilTipo.Count() || i >= ilElem.Count() || ilTipo[i] != 6) return;
     const TVariableQue* v = VariableSeleccionada();
-    const bool fSemi = v && (!v->sVarAbiertas.isEmpty() || !v->sVarSemiabierta.isEmpty());
+    if (!v) return;
+    const QString sNombre = v->sNomVar;
+    const bool fSemi = !v->sVarAbiertas.isEmpty() || !v->sVarSemiabierta.isEmpty();
     const QString sClase = fSemi ? QStringLiteral("TFormPropsSemiabierta") : QStringLiteral("TFormPropsVar");
-    QVariantMap par{{QStringLiteral("nVar"), IndiceRegistro(v)}, {QStringLiteral("sSegundatecla"), sSegundatecla}};
-    if (v && DialogoRegistrado(sClase)) AbrirDialogo(sClase, this, par);
-    else ComandoPendiente(fSemi ? Tr("Propiedades de la semiabierta") : Tr("Propiedades del campo"));
+    QVariantMap par{{QStringLiteral("nVar"), BuscaVariable(sNombre)}, {QStringLiteral("sSegundatecla"), sSegundatecla}};
+    // The field dialog shows this field only; a semi-open field (or one just
+    // turned semi-open, whose dialog follows at once) is stored in order.
+    if (!fSemi) par.insert(QStringLiteral("fNoCambiar"), true);
+    bool fSemiAceptada = false;
+    if (DialogoRegistrado(sClase)) {
+        const int r = AbrirDialogo(sClase, this, par);
+        if (fSemi)
+            fSemiAceptada = r == QDialog::Accepted;
+        else if (par.value(QStringLiteral("fCambiaASemi")).toBool())
+            if (const TVariableQue* w = DameVariable(BuscaVariable(sNombre)))
+                fSemiAceptada = !w->sVarAbiertas.isEmpty();
+    } else {
+        ComandoPendiente(fSemi ? Tr("Propiedades de la semiabierta") : Tr("Propiedades del campo"));
+    }
+    if (fSemiAceptada) {
+        OrdenaVariables();
+        CrearArbol(true, true);
+        SituarEnListVar(sNombre);
+        LabSincronizarClick();
+        if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+    }
     btnRefreshClick();
 }
 

@@ -218,6 +218,9 @@ TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)
     t.p->CombListContr->setCurrentIndex(0);
     EXPECT_TRUE(t.p->ChkAnterior->isChecked());
     EXPECT_FALSE(t.p->ChkBloque->isChecked());
+    EXPECT_EQ(t.p->Label21->text(), QStringLiteral("Los campos que forman parte de esta pregunta podrán ser contestados "
+                                                   "de forma conjunta sin necesidad de validar con INTRO cada uno de "
+                                                   "ellos."));
     // Filling never marks the study.
     EXPECT_FALSE(DameEstudio()->fModificado);
     // The ruler's properties button does nothing; the HTML5 one reaches its dialog.
@@ -236,6 +239,63 @@ TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)
     t.p->btnPropsFlashClick();
     ReiniciarAbridores();
     EXPECT_EQ(nAbierto, 1);
+}
+
+TEST(DisenoPanel, PropiedadesDelCampoDesdeElPanel)
+{
+    TDiseno t;
+    TGuion g;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    Campo(1, 1, "A");
+    Campo(1, 1, "S")->sVarAbiertas = QStringLiteral("S_A");
+    Campo(1, 1, "S_A", tvAlf)->sVarSemiabierta = QStringLiteral("S");
+    t.p->MostrarPag(1);
+    auto elegir = [&](const char* s) {
+        t.p->CombListContr->setCurrentIndex(t.p->ilElem.IndexOf(DameVariable(BuscaVariable(QString::fromLatin1(s)))));
+    };
+    auto elegidaEnLista = [&] {
+        const QList<QListWidgetItem*> sel = t.p->ListVar->selectedItems();
+        return sel.size() == 1 ? sel[0]->text() : QString();
+    };
+    // An ordinary field: its dialog shows it alone; Cancel stores nothing.
+    QVariantMap visto;
+    g.Abridor("TFormPropsVar", [&](QVariantMap& par) {
+        visto = par;
+        return int(QDialog::Rejected);
+    });
+    elegir("A");
+    DameEstudio()->fModificado = false;
+    t.p->btnPropVarClick();
+    EXPECT_TRUE(visto.value(QStringLiteral("fNoCambiar")).toBool());
+    EXPECT_EQ(visto.value(QStringLiteral("nVar")).toInt(), BuscaVariable(QStringLiteral("A")));
+    EXPECT_FALSE(DameEstudio()->fModificado);
+    // Semi-open field and its open field: OK puts the field in order and in the list.
+    for (const char* s : {"S", "S_A"}) {
+        int nResultado = QDialog::Rejected;
+        g.Abridor("TFormPropsSemiabierta", [&](QVariantMap&) { return nResultado; });
+        for (int r : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+            nResultado = r;
+            t.p->CrearArbol(true, true);
+            t.p->ListVar->clearSelection();
+            elegir(s);
+            DameEstudio()->fModificado = false;
+            t.p->btnPropVarClick();
+            EXPECT_EQ(DameEstudio()->fModificado, r == QDialog::Accepted) << s;
+            EXPECT_EQ(elegidaEnLista(), r == QDialog::Accepted ? QString::fromLatin1(s) : QString()) << s;
+        }
+    }
+    // A field turned semi-open by its dialog is stored as one.
+    g.Abridor("TFormPropsVar", [&](QVariantMap& par) {
+        DameVariable(BuscaVariable(QStringLiteral("A")))->sVarAbiertas = QStringLiteral(" ");
+        par.insert(QStringLiteral("fCambiaASemi"), true);
+        return int(QDialog::Accepted);
+    });
+    t.p->ListVar->clearSelection();
+    elegir("A");
+    DameEstudio()->fModificado = false;
+    t.p->btnPropVarClick();
+    EXPECT_TRUE(DameEstudio()->fModificado);
+    EXPECT_EQ(elegidaEnLista(), QStringLiteral("A"));
 }
 
 TEST(DisenoPanel, TextoEnlaceYAlturaDelEncabezado)

@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 #include "common_ui/RegistroDialogos.h"
 
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -610,6 +611,24 @@ TEST(Diseno, CajaDePaginaYNavegador)
     t.p->EditPag->setText(QStringLiteral("2"));
     t.p->EditPagIntro();
     EXPECT_EQ(t.d->nPag, 2);
+    // The four buttons of the navigator, by name and hint, pressed from page 2.
+    const struct {
+        const char* sNombre;
+        const char* sHint;
+        int nPag;
+    } botones[] = {{"btnPrimeraPag", "Primera página (ALT+INICIO)", 1},
+                   {"btnPagAnt", "Página anterior (ALT+IZQ)", 1},
+                   {"btnPagSig", "Siguiente página (ALT+DERECHA)", 3},
+                   {"btnUltimaPag", "Ultima página (ALT+FIN)", 3}};
+    for (const auto& b : botones) {
+        t.d->ActPag(2);
+        auto* boton = t.p->findChild<QToolButton*>(QString::fromLatin1(b.sNombre));
+        ASSERT_NE(boton, nullptr) << b.sNombre;
+        EXPECT_EQ(boton->toolTip(), QString::fromUtf8(b.sHint));
+        boton->click();
+        EXPECT_EQ(t.d->nPag, b.nPag) << b.sNombre;
+    }
+    EXPECT_EQ(t.p->btnSimul->toolTip(), QStringLiteral("Simular cuestionario"));
 }
 
 // Paging moves the tree's current node to the page shown.
