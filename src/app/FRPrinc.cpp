@@ -627,6 +627,8 @@ void TFormPrinc::CrearSecciones()
 {
     for (const TFilaMenu& f : filasMenu)
         MenuPrinc->Anyadir(f.tipo, QString::fromLatin1(f.sNombre), Tr(f.sCaption), f.nNivel);
+    if (QToolButton* b = ItemMenu(QStringLiteral("omTraduccion"))->BotonDesplegable())
+        b->setToolTip(Tr("Idiomas aplicación"));
 }
 
 void TFormPrinc::CrearHotkeys()

@@ -4,6 +4,7 @@
 #include "common/sql/ParserTreeBuilder.h"
 
 #include <QHash>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -128,7 +129,12 @@ bool ArbolWhereSQL(const QString& sCondicionSQL, json::value& where, QString& sE
     TArbolSQL arbol;
     TgaParserTree visitor(arbol);
     visitor.Clear();
-    parser.CurrentStatement()->AcceptParserVisitor(visitor);
+    try {
+        parser.CurrentStatement()->AcceptParserVisitor(visitor);
+    } catch (const std::exception& ex) {
+        sError = QString::fromUtf8(ex.what());
+        return false;
+    }
     if (arbol.Count() < 2 || !arbol.Objects(1)) {
         sError = Tr("la condición no da un árbol");
         return false;

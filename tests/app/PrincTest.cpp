@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include "common_ui/RegistroDialogos.h"
 #include "editing/RegistroVariables.h"
 
@@ -72,6 +73,9 @@ TEST(Princ, SeccionesDeLaBarraDeComandos)
     EXPECT_FALSE(Visible(p, "omCerrarEdicion"));
     EXPECT_FALSE(Visible(p, "omGaleria"));
     EXPECT_EQ(p->ItemMenu(QStringLiteral("omHerrTablasItems"))->sCaption, QStringLiteral("Tablas de  items"));
+    QToolButton* traduccion = p->ItemMenu(QStringLiteral("omTraduccion"))->BotonDesplegable();
+    ASSERT_NE(traduccion, nullptr);
+    EXPECT_EQ(traduccion->toolTip(), QStringLiteral("Idiomas aplicación"));
 }
 
 TEST(Princ, AcordeonAbreUnaSeccionALaVez)

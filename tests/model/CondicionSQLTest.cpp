@@ -112,9 +112,76 @@ TEST(CondicionSQL, TreeOfLines)
     EXPECT_EQ(fn->Objects(1)->Strings(1), QStringLiteral("cons: \"'b'\""));
     EXPECT_EQ(where->Strings(1), QStringLiteral("op: \"=\""));
 
+    // An IN list: one line per item inside "explist:".
+    t.Clear();
+    ASSERT_TRUE(p.Parse(QStringLiteral("select * from tabla where A IN (1, 'x')")));
+    p.CurrentStatement()->AcceptParserVisitor(t);
+    const TArbolSQL* w = arbol.Objects(1)->Objects(0);
+    ASSERT_EQ(w->Count(), 3);
+    EXPECT_EQ(w->Strings(2), QStringLiteral("explist:"));
+    ASSERT_TRUE(w->Objects(2));
+    ASSERT_EQ(w->Objects(2)->Count(), 2);
+    EXPECT_EQ(w->Objects(2)->Strings(1), QStringLiteral("cons: \"'x'\""));
+
     t.Clear();
     EXPECT_EQ(arbol.Count(), 1);
     EXPECT_EQ(TgaParserTree::GetReadableString(QStringLiteral("a\tb\nc\x1f" "d\x7f")), QStringLiteral("a#09b#10c#31d\x7f"));
+}
+
+// Nodes our reader of conditions never gives, walked by hand.
+TEST(CondicionSQL, TreeOfOtherNodes)
+{
+    TArbolSQL arbol;
+    TgaParserTree t(arbol);
+    auto cons = [](const char* s) { return std::make_unique<TgaSQLExpressionConstant>(QString::fromLatin1(s)); };
+
+    // A list of token lists and a multipart expression add only their items.
+    TgaListOfSQLTokenLists tokens;
+    tokens.Elementos.push_back(cons("1"));
+    auto multi = std::make_unique<TgaSQLMultipartExpression>();
+    multi->Partes.push_back(cons("2"));
+    multi->Partes.push_back(std::make_unique<TgaSQLExpressionOperator>(QStringLiteral("AND")));
+    tokens.Elementos.push_back(std::move(multi));
+    tokens.AcceptParserVisitor(t);
+    ASSERT_EQ(arbol.Count(), 4);
+    EXPECT_EQ(arbol.Strings(1), QStringLiteral("cons: \"1\""));
+    EXPECT_EQ(arbol.Strings(2), QStringLiteral("cons: \"2\""));
+    EXPECT_EQ(arbol.Strings(3), QStringLiteral("op: \"AND\""));
+
+    // A failed item leaves its list closed: what follows lands beside it.
+    TgaSQLExpressionList lista;
+    lista.Elementos.push_back(std::make_unique<TgaSQLExpression>());
+    lista.Elementos.back()->Partes.push_back(cons("3"));
+    lista.Elementos.back()->Partes.push_back(std::make_unique<TgaSecondaryFieldReference>(QStringLiteral("a.b.c")));
+    try {
+        lista.AcceptParserVisitor(t);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& ex) {
+        EXPECT_STREQ(ex.what(), "Not implemented");
+    }
+    cons("4")->AcceptParserVisitor(t);
+    ASSERT_EQ(arbol.Count(), 6);
+    EXPECT_EQ(arbol.Strings(4), QStringLiteral("explist:"));
+    ASSERT_TRUE(arbol.Objects(4));
+    EXPECT_EQ(arbol.Objects(4)->Count(), 1);
+    EXPECT_EQ(arbol.Strings(5), QStringLiteral("cons: \"4\""));
+
+    // Statements of other kinds open a node named after their class that stays open.
+    t.Clear();
+    TgaNoSQLStatement nada;
+    nada.AcceptParserVisitor(t);
+    TgaCustomSQLStatement otra(QStringLiteral("TgaInsertSQLStatement"));
+    otra.AcceptParserVisitor(t);
+    cons("5")->AcceptParserVisitor(t);
+    ASSERT_EQ(arbol.Count(), 2);
+    EXPECT_EQ(arbol.Strings(1), QStringLiteral("TgaNoSQLStatement as TgaCustomSQLStatement"));
+    const TArbolSQL* dentro = arbol.Objects(1);
+    ASSERT_TRUE(dentro);
+    ASSERT_EQ(dentro->Count(), 1);
+    EXPECT_EQ(dentro->Strings(0), QStringLiteral("TgaInsertSQLStatement as TgaCustomSQLStatement"));
+    ASSERT_TRUE(dentro->Objects(0));
+    ASSERT_EQ(dentro->Objects(0)->Count(), 1);
+    EXPECT_EQ(dentro->Objects(0)->Strings(0), QStringLiteral("cons: \"5\""));
 }
 
 TEST(CondicionSQL, FieldsOfTheWhereArray)

@@ -1,5 +1,7 @@
 #include "common/sql/ParserTreeBuilder.h"
 
+#include <stdexcept>
+
 TArbolSQL* TArbolSQL::AddNodo(const QString& s)
 {
     Lineas.push_back({s, std::make_unique<TArbolSQL>()});
@@ -67,6 +69,29 @@ void TgaParserTree::VisitSQLWhereExpression(const TgaSQLWhereExpression& n)
 
 void TgaParserTree::VisitSQLExpression(const TgaSQLExpression& n) { Partes(n); }
 
+void TgaParserTree::VisitSQLMultipartExpression(const TgaSQLMultipartExpression& n) { Partes(n); }
+
+// Statements of other kinds open a node that stays open.
+void TgaParserTree::VisitCustomSQLStatement(const TgaCustomSQLStatement& n)
+{
+    Abre(n.ClassName() + QStringLiteral(" as TgaCustomSQLStatement"));
+}
+
+void TgaParserTree::VisitNoSQLStatement(const TgaNoSQLStatement& n)
+{
+    Abre(n.ClassName() + QStringLiteral(" as TgaCustomSQLStatement"));
+}
+
+void TgaParserTree::VisitListOfSQLTokenLists(const TgaListOfSQLTokenLists& n)
+{
+    for (const auto& p : n.Elementos) p->AcceptParserVisitor(*this);
+}
+
+void TgaParserTree::VisitSecondaryFieldReference(const TgaSecondaryFieldReference&)
+{
+    throw std::logic_error("Not implemented");
+}
+
 void TgaParserTree::VisitSQLSubExpression(const TgaSQLSubExpression& n)
 {
     Abre(QStringLiteral("sub"));
@@ -88,19 +113,22 @@ void TgaParserTree::VisitSQLExpressionFunction(const TgaSQLExpressionFunction& n
     CierraNodo();
 }
 
-void TgaParserTree::VisitSQLExpressionList(const TgaSQLExpressionList& n)
+template <class TLista>
+void TgaParserTree::Lista(const char* sNodo, const TLista& elementos)
 {
-    Abre(QStringLiteral("explist:"));
-    for (const auto& p : n.Elementos) p->AcceptParserVisitor(*this);
+    Abre(QLatin1String(sNodo));
+    try {
+        for (const auto& p : elementos) p->AcceptParserVisitor(*this);
+    } catch (...) {
+        CierraNodo();
+        throw;
+    }
     CierraNodo();
 }
 
-void TgaParserTree::VisitSQLFieldList(const TgaSQLFieldList& n)
-{
-    Abre(QStringLiteral("fields:"));
-    for (const auto& p : n.Elementos) p->AcceptParserVisitor(*this);
-    CierraNodo();
-}
+void TgaParserTree::VisitSQLExpressionList(const TgaSQLExpressionList& n) { Lista("explist:", n.Elementos); }
+
+void TgaParserTree::VisitSQLFieldList(const TgaSQLFieldList& n) { Lista("fields:", n.Elementos); }
 
 // The sub-select's own "select" is the level closed: the parts that follow
 // the sub-select land inside "subsel".

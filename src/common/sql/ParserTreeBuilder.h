@@ -39,6 +39,11 @@ public:
     // Characters below 32 as "#" and two decimal digits.
     static QString GetReadableString(const QString& InStr);
 
+    void VisitCustomSQLStatement(const TgaCustomSQLStatement& n) override;
+    void VisitListOfSQLTokenLists(const TgaListOfSQLTokenLists& n) override;
+    void VisitNoSQLStatement(const TgaNoSQLStatement& n) override;
+    // Throws std::logic_error("Not implemented").
+    void VisitSecondaryFieldReference(const TgaSecondaryFieldReference& n) override;
     void VisitSelectSQLStatement(const TgaSelectSQLStatement& n) override;
     void VisitSQLExpression(const TgaSQLExpression& n) override;
     void VisitSQLExpressionConstant(const TgaSQLExpressionConstant& n) override;
@@ -48,6 +53,7 @@ public:
     void VisitSQLExpressionSubselect(const TgaSQLExpressionSubselect& n) override;
     void VisitSQLFieldList(const TgaSQLFieldList& n) override;
     void VisitSQLFieldReference(const TgaSQLFieldReference& n) override;
+    void VisitSQLMultipartExpression(const TgaSQLMultipartExpression& n) override;
     void VisitSQLSubExpression(const TgaSQLSubExpression& n) override;
     void VisitSQLWhereExpression(const TgaSQLWhereExpression& n) override;
 
@@ -60,4 +66,6 @@ private:
     void CierraNodo();
     void Hoja(const char* sClase, const QString& sTexto);
     void Partes(const TgaSQLExpression& e);
+    // Opens the node, visits the items and closes it, also when a visit throws.
+    template <class TLista> void Lista(const char* sNodo, const TLista& elementos);
 };

@@ -13,6 +13,11 @@ void TgaSQLExpressionList::AcceptParserVisitor(TgaCustomParserVisitor& v) const 
 void TgaSQLFieldList::AcceptParserVisitor(TgaCustomParserVisitor& v) const { v.VisitSQLFieldList(*this); }
 void TgaSelectSQLStatement::AcceptParserVisitor(TgaCustomParserVisitor& v) const { v.VisitSelectSQLStatement(*this); }
 void TgaSQLExpressionSubselect::AcceptParserVisitor(TgaCustomParserVisitor& v) const { v.VisitSQLExpressionSubselect(*this); }
+void TgaCustomSQLStatement::AcceptParserVisitor(TgaCustomParserVisitor& v) const { v.VisitCustomSQLStatement(*this); }
+void TgaNoSQLStatement::AcceptParserVisitor(TgaCustomParserVisitor& v) const { v.VisitNoSQLStatement(*this); }
+void TgaListOfSQLTokenLists::AcceptParserVisitor(TgaCustomParserVisitor& v) const { v.VisitListOfSQLTokenLists(*this); }
+void TgaSecondaryFieldReference::AcceptParserVisitor(TgaCustomParserVisitor& v) const { v.VisitSecondaryFieldReference(*this); }
+void TgaSQLMultipartExpression::AcceptParserVisitor(TgaCustomParserVisitor& v) const { v.VisitSQLMultipartExpression(*this); }
 
 namespace {
 

@@ -100,9 +100,51 @@ public:
     void AcceptParserVisitor(TgaCustomParserVisitor& v) const override;
 };
 
+// A statement of another kind than SELECT; sClase names its kind.
+class TgaCustomSQLStatement : public TgaSQLNode {
+public:
+    explicit TgaCustomSQLStatement(const QString& s = QStringLiteral("TgaCustomSQLStatement")) : sClase(s) {}
+    const QString& ClassName() const { return sClase; }
+    void AcceptParserVisitor(TgaCustomParserVisitor& v) const override;
+
+private:
+    QString sClase;
+};
+
+// A text that is no SQL statement.
+class TgaNoSQLStatement : public TgaCustomSQLStatement {
+public:
+    TgaNoSQLStatement() : TgaCustomSQLStatement(QStringLiteral("TgaNoSQLStatement")) {}
+    void AcceptParserVisitor(TgaCustomParserVisitor& v) const override;
+};
+
+// A list of token lists: its elements are visited in order.
+class TgaListOfSQLTokenLists : public TgaSQLNode {
+public:
+    std::vector<std::unique_ptr<TgaSQLNode>> Elementos;
+    void AcceptParserVisitor(TgaCustomParserVisitor& v) const override;
+};
+
+// "a.b.c" beyond table and field.
+class TgaSecondaryFieldReference : public TgaSQLTextoNode {
+public:
+    using TgaSQLTextoNode::TgaSQLTextoNode;
+    void AcceptParserVisitor(TgaCustomParserVisitor& v) const override;
+};
+
+// Parts joined by AND / OR, visited as one run.
+class TgaSQLMultipartExpression : public TgaSQLExpression {
+public:
+    void AcceptParserVisitor(TgaCustomParserVisitor& v) const override;
+};
+
 class TgaCustomParserVisitor {
 public:
     virtual ~TgaCustomParserVisitor() = default;
+    virtual void VisitCustomSQLStatement(const TgaCustomSQLStatement& n) = 0;
+    virtual void VisitListOfSQLTokenLists(const TgaListOfSQLTokenLists& n) = 0;
+    virtual void VisitNoSQLStatement(const TgaNoSQLStatement& n) = 0;
+    virtual void VisitSecondaryFieldReference(const TgaSecondaryFieldReference& n) = 0;
     virtual void VisitSelectSQLStatement(const TgaSelectSQLStatement& n) = 0;
     virtual void VisitSQLExpression(const TgaSQLExpression& n) = 0;
     virtual void VisitSQLExpressionConstant(const TgaSQLExpressionConstant& n) = 0;
@@ -112,6 +154,7 @@ public:
     virtual void VisitSQLExpressionSubselect(const TgaSQLExpressionSubselect& n) = 0;
     virtual void VisitSQLFieldList(const TgaSQLFieldList& n) = 0;
     virtual void VisitSQLFieldReference(const TgaSQLFieldReference& n) = 0;
+    virtual void VisitSQLMultipartExpression(const TgaSQLMultipartExpression& n) = 0;
     virtual void VisitSQLSubExpression(const TgaSQLSubExpression& n) = 0;
     virtual void VisitSQLWhereExpression(const TgaSQLWhereExpression& n) = 0;
 };
