@@ -109,6 +109,7 @@ struct TParamPegado {
 struct TParamBorrado {
     TBorradoGrid forma = TBorradoGrid::Nada;
     QString sConfirmacion;         // QuitarFilas: the yes/no question, empty for none
+    QString sTitulo;               // the question's title; empty: the dialog's caption
     std::vector<int> columnas;     // VaciarColumnas: the columns emptied (hidden ones may be listed)
 };
 

@@ -97,6 +97,7 @@ void TFormListaLogica::PrepararGrid(const QStringList& cabeceras, int nOcultas, 
     for (int c = 1; c <= nVisibles; ++c) param.copia.columnas.push_back(c);
     param.pegado.nUltimaCol = nVisibles;
     param.borrado.forma = TBorradoGrid::QuitarFilas;
+    param.borrado.sTitulo = sTitMiss;
     // Ctrl+C and Ctrl+V run this frame's Copy and Paste, with the dialog's cuts.
     const bool fAtajos = param.fAtajos;
     param.fAtajos = false;

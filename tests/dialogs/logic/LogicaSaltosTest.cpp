@@ -135,6 +135,9 @@ TEST_F(LogicaSaltos, CargaComprobacionYEscritura)
     mensajes.Responder(nResSi);
     f.grid->SetSelection({1, 1, 3, 1});
     f.Eliminar();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].sTexto, U("Se van a eliminar los saltos\r\n¿Desea continuar?"));
+    EXPECT_EQ(mensajes.mensajes[0].sCaption, U("Gestión de saltos"));
     ASSERT_EQ(f.NumFilas(), 1);
     EXPECT_EQ(f.grid->Cells(1, 1), U("@FINALIZAR@"));
     EXPECT_EQ(f.grid->Cells(4, 1), U("1"));
