@@ -443,7 +443,9 @@ void TEdicionGrid::Eliminar(TAdvStringGrid* grid)
     TGridEditado* g = Buscar(grid);
     if (!g || !grid || g->p.borrado.forma == TBorradoGrid::Nada) return;
     if (g->p.borrado.forma == TBorradoGrid::QuitarFilas && !g->p.borrado.sConfirmacion.isEmpty()) {
-        const QString sTitulo = pDialogo ? pDialogo->window()->windowTitle() : QString();
+        const QString sTitulo = !g->p.borrado.sTitulo.isEmpty() ? g->p.borrado.sTitulo
+                                : pDialogo                        ? pDialogo->window()->windowTitle()
+                                                                  : QString();
         if (MostrarMensajeSiNo(g->p.borrado.sConfirmacion, sTitulo) != nResSi) return;
     }
     SalirEditor();

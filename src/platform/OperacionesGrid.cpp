@@ -109,6 +109,7 @@ QString CopiarGrid(const TCeldasGrid& celdas, const TParamGrid& p, const TRectGr
                 s += u' ';
             else
                 s += sCelda;
+            if (Contiene(pc.blancoDetras, columnas[i])) s += u' ';
         }
         if (pc.fTabFinal) s += cTab;
         s += sCRLF;

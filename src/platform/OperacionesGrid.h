@@ -89,6 +89,7 @@ enum class TBorradoGrid { Nada, QuitarFilas, VaciarColumnas };
 struct TParamCopia {
     std::vector<int> columnas;     // the copied columns; empty: every visible column from 1
     std::vector<int> conBlanco;    // columns whose empty cells are copied as one blank
+    std::vector<int> blancoDetras; // columns whose text is always followed by one blank
     bool fRectangulo = false;      // instead: the selected rectangle, every empty cell as one blank
     bool fTabFinal = false;        // a TAB before every CR LF
 };
@@ -109,6 +110,7 @@ struct TParamPegado {
 struct TParamBorrado {
     TBorradoGrid forma = TBorradoGrid::Nada;
     QString sConfirmacion;         // QuitarFilas: the yes/no question, empty for none
+    QString sTitulo;               // the question's title; empty: the dialog's caption
     std::vector<int> columnas;     // VaciarColumnas: the columns emptied (hidden ones may be listed)
 };
 

@@ -30,10 +30,10 @@ struct TAccion {
 const TAccion aAcciones[] = {{"Advertir", nAccionAdvertir}, {"No admitir", nAccionNoAdmitir},
                              {"Envío de e-mail", nAccionEmail}};
 
-// The action number of a cell; an empty cell is the drop-down's first item, -1 another text.
+// The action number of a cell; an empty or blank cell is the drop-down's first item, -1 another text.
 int AccionDeTexto(const QString& s)
 {
-    if (s.isEmpty()) return nAccionAdvertir;
+    if (s.trimmed().isEmpty()) return nAccionAdvertir;
     for (const TAccion& a : aAcciones)
         if (s == Tr(a.sTexto)) return a.nAccion;
     return -1;
@@ -101,7 +101,6 @@ bool TformConVar::Cargar()
     p.nSubidaLista = 2;
     p.pegado.fCortar = false;
     cortesPegado = {{1, 4096}};
-    p.copia.conBlanco = {1, 2};
     p.borrado.sConfirmacion = Tr("Se van a eliminar los controles") + QStringLiteral("\r\n") + Tr("¿Desea continuar?");
     UsarCorreo(p, 3, [this](int r) { return AccionDeTexto(grid->Cells(2, r)) == nAccionEmail; });
     PrepararGrid({Tr("Condición del control"), Tr("Acción"), Tr("Mensaje")}, int(ilIdiomas.size()), p);

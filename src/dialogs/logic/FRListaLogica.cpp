@@ -96,9 +96,11 @@ void TFormListaLogica::PrepararGrid(const QStringList& cabeceras, int nOcultas, 
     param.copia.columnas.clear();
     for (int c = 1; c <= nVisibles; ++c) param.copia.columnas.push_back(c);
     param.pegado.nUltimaCol = nVisibles;
-    // A pasted lone blank is an empty cell again, so copy and paste give the same rows.
-    param.pegado.fBlancoVacio = true;
     param.borrado.forma = TBorradoGrid::QuitarFilas;
+    param.borrado.sTitulo = sTitMiss;
+    // Ctrl+C and Ctrl+V run this frame's Copy and Paste, with the dialog's cuts.
+    const bool fAtajos = param.fAtajos;
+    param.fAtajos = false;
     // The calculator serves the condition column only.
     auto fnAbrir = param.fnAlAbrir;
     param.fnAlAbrir = [this, fnAbrir](int c, int r) {
@@ -121,11 +123,12 @@ void TFormListaLogica::PrepararGrid(const QStringList& cabeceras, int nOcultas, 
     grid->SetColWidths(0, 30);
     grid->SetMoverFilas(true);
     grid->SetSeleccionFilas(true);
+    // A dragged row keeps its hidden cells and its number; only a delete numbers the rows again.
     edicion->AnadirGrid(grid, param, this);
-    // A dragged row keeps its hidden cells; the entries are numbered again.
-    connect(grid, &TAdvStringGrid::FilaMovida, this, [this] {
-        for (int r = 1; r <= NumFilas(); ++r) grid->SetCells(0, r, QString::number(r));
-    });
+    if (fAtajos) {
+        connect(grid, &TAdvStringGrid::CopiarPedido, this, &TFormListaLogica::Copiar);
+        connect(grid, &TAdvStringGrid::PegarPedido, this, &TFormListaLogica::Pegar);
+    }
 }
 
 void TFormListaLogica::CargarFilas(const QList<QStringList>& filas)

@@ -84,7 +84,8 @@ bool TFormRefTabVar::Cargar()
     TParamGrid p;
     for (int c = 1; c <= 6; ++c) p.editores[c] = TEditorColumna::Texto(c == 5 ? 4096 : 255);
     p.columnasClave = {1, 2};
-    p.copia.conBlanco = {1, 2, 3, 4, 5};
+    // Data, order, condition and SQL travel with a trailing blank, which the paste trims away.
+    p.copia.blancoDetras = {3, 4, 5, 6};
     p.pegado.fRecortar = true;
     p.fnAlAbrir = [this](int c, int) {
         btnRefNom->setEnabled(c >= 1 && c <= 3);

@@ -15,6 +15,7 @@
 #include "model/TVariableQue.h"
 #include "model/TVideo.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -119,9 +120,15 @@ void TformSalVar::Preparar()
     p.nSubidaLista = 2;
     // System rows refuse every editor.
     p.fnAlAbrir = [this](int, int r) { return grid->Cells(nColSistema, r) != QLatin1String("1"); };
-    // An empty target or condition followed by the description is one blank.
-    p.copia.conBlanco = {1, 2};
-    p.pegado.fCortar = true;
+    // The target list selects the cell's target, nothing for an empty cell.
+    p.fnItemLista = [this](int c, int r) {
+        const QString s = grid->Cells(c, r);
+        const QComboBox* lista = edicion->Lista(QStringLiteral("Destinos"));
+        return s.isEmpty() || !lista ? -1 : lista->findText(s, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    };
+    // An empty target or description is one blank, so that a paste keeps the columns.
+    p.copia.conBlanco = {1, 3};
+    cortesPegado = {{1, 40}, {2, 4096}};
     p.borrado.sConfirmacion = Tr("Se van a eliminar los saltos") + QStringLiteral("\r\n") + Tr("¿Desea continuar?");
     UsarCorreo(p, 3, [this](int r) { return grid->Cells(1, r) == sEmail; });
     PrepararGrid({Tr("Variable destino"), Tr("Condición"), Tr("Descripción")}, 2, p);

@@ -93,7 +93,8 @@ bool TFormValDefVar::Cargar()
     p.editores[1] = TEditorColumna::Texto(4096);
     p.editores[2] = TEditorColumna::Texto(4096);
     p.columnasClave = {1};
-    p.copia.conBlanco = {1};
+    // The condition travels with a trailing blank, which the paste trims away.
+    p.copia.blancoDetras = {2};
     p.pegado.fRecortar = true;
     p.fnAlAbrir = [this](int c, int) {
         btnRef->setEnabled(c == 1);

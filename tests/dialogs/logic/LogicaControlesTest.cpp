@@ -57,12 +57,18 @@ TEST_F(LogicaControles, AgrupaPorAccionYLlevaIdiomas)
     f.hide();
     EXPECT_TRUE(SalidasQueFallan(&f).isEmpty());
 
-    // Pasted rows (LF lines): No admitir, an empty action (Advertir), then a plain one.
+    // Pasted rows (LF lines): No admitir, a blank action (Advertir), then a plain one.
     TMisc::EscribirTextoPort(U("edad>2\tNo admitir\tm2\nedad>3\t \tm3\n"));
     f.grid->SetCelda(1, f.grid->RowCount() - 1);
     f.Pegar();
     ASSERT_EQ(f.NumFilas(), 3);
-    EXPECT_EQ(f.grid->Cells(2, 3), QString());
+    EXPECT_EQ(f.grid->Cells(2, 3), U(" "));
+    // Copy writes the cells as they stand, no blank for an empty one.
+    f.grid->SetCells(3, 3, QString());
+    f.grid->SetSelection({1, 3, 3, 3});
+    f.Copiar();
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("edad>3\t \t\r\n"));
+    f.grid->SetCells(3, 3, U("m3"));
     ASSERT_TRUE(f.Comprobar());
     f.Escribir();
     const auto& l = DameVariable(nVar)->Controles;
@@ -126,7 +132,7 @@ TEST_F(LogicaControles, ArrastreYDosTabuladores)
     ASSERT_TRUE(f.Cargar());
     EXPECT_EQ(f.grid->MoverFila(1, 2), 2);
     EXPECT_EQ(f.grid->Cells(4, 2), U("a2"));
-    EXPECT_EQ(f.grid->Cells(0, 2), U("2"));
+    EXPECT_EQ(f.grid->Cells(0, 2), U("1"));
     TMisc::EscribirTextoPort(U("EDAD>3\t\tAdvertir\t\tc\n"));
     f.grid->SetCelda(1, f.grid->RowCount() - 1);
     f.Pegar();

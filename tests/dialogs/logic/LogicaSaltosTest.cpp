@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -134,17 +135,20 @@ TEST_F(LogicaSaltos, CargaComprobacionYEscritura)
     mensajes.Responder(nResSi);
     f.grid->SetSelection({1, 1, 3, 1});
     f.Eliminar();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].sTexto, U("Se van a eliminar los saltos\r\n¿Desea continuar?"));
+    EXPECT_EQ(mensajes.mensajes[0].sCaption, U("Gestión de saltos"));
     ASSERT_EQ(f.NumFilas(), 1);
     EXPECT_EQ(f.grid->Cells(1, 1), U("@FINALIZAR@"));
     EXPECT_EQ(f.grid->Cells(4, 1), U("1"));
     EXPECT_EQ(f.grid->Cells(0, 1), U("1"));
 
-    // Rows added by paste (LF lines, a lone blank is empty), then checked.
+    // Rows added by paste (LF lines, a lone blank kept as it is), then checked.
     TMisc::EscribirTextoPort(U("P4\tp1=3 y p2=1\t \n@EMAIL@\tP1=1\tsin etiquetas\n"));
     f.grid->SetCelda(1, f.grid->RowCount() - 1);
     f.Pegar();
     ASSERT_EQ(f.NumFilas(), 3);
-    EXPECT_EQ(f.grid->Cells(3, 2), QString());
+    EXPECT_EQ(f.grid->Cells(3, 2), U(" "));
     mensajes.mensajes.clear();
     EXPECT_FALSE(f.Comprobar());
     ASSERT_EQ(mensajes.mensajes.size(), 1);
@@ -187,11 +191,11 @@ TEST_F(LogicaSaltos, ComprobacionesDeFila)
         std::unique_ptr<TformSalVar> f(c.fFiltro ? new TformFilVar(nullptr, Var({nP[0]}))
                                                  : new TformSalVar(nullptr, Var({nP[0]})));
         ASSERT_TRUE(f->Cargar());
-        TMisc::EscribirTextoPort(U(c.sDestino) + U("\t") + U(c.sCondicion) + U("\t") + U(c.sDescrip) + U("\r\n"));
-        // An empty target pastes as a blank first.
-        if (!*c.sDestino) TMisc::EscribirTextoPort(U(" \t") + U(c.sCondicion) + U("\t") + U(c.sDescrip) + U("\r\n"));
+        // A placeholder target keeps the fields apart; the row then gets its own.
+        TMisc::EscribirTextoPort(U("X\t") + U(c.sCondicion) + U("\t") + U(c.sDescrip) + U("\r\n"));
         f->Pegar();
         ASSERT_EQ(f->NumFilas(), 1);
+        f->grid->SetCells(1, 1, U(c.sDestino));
         mensajes.mensajes.clear();
         const bool fPasa = f->Comprobar();
         EXPECT_EQ(fPasa, !*c.sMensaje);
@@ -204,25 +208,58 @@ TEST_F(LogicaSaltos, ComprobacionesDeFila)
     }
 }
 
-// Copy then paste gives the same rows; the target is cut to 40 characters.
+// Copy writes an empty target or description as one blank, so that the paste
+// keeps every field in its column (the blank with it); a pasted target is cut
+// to 40 characters, the description never.
 TEST_F(LogicaSaltos, CopiarPegar)
 {
     NuevoSalto(nP[0], QString(), U("P1=1"), QString(), U("var"), -1, false);
-    NuevoSalto(nP[0], U("P4"), U("P1=2"), U("d"), U("var"), -1, false);
+    NuevoSalto(nP[0], U("P4"), QString(), U("d"), U("var"), -1, false);
     TformSalVar f(nullptr, Var({nP[0]}));
     ASSERT_TRUE(f.Cargar());
     f.grid->SetSelection({1, 1, 3, 2});
     f.Copiar();
+    EXPECT_EQ(TMisc::LeerTextoPort(), U(" \tP1=1\t \r\nP4\t\td\r\n"));
     f.grid->SetCelda(1, f.grid->RowCount() - 1);
+    TMisc::EscribirTextoPort(U(" \tP1=1\t \r\n"));
     f.Pegar();
-    ASSERT_EQ(f.NumFilas(), 4);
-    for (int c = 1; c <= 3; ++c) {
-        EXPECT_EQ(f.grid->Cells(c, 3), f.grid->Cells(c, 1));
-        EXPECT_EQ(f.grid->Cells(c, 4), f.grid->Cells(c, 2));
+    ASSERT_EQ(f.NumFilas(), 3);
+    EXPECT_EQ(f.grid->Cells(1, 3), U(" "));
+    EXPECT_EQ(f.grid->Cells(2, 3), U("P1=1"));
+    EXPECT_EQ(f.grid->Cells(3, 3), U(" "));
+    const QString sDescrip(5000, u'd');
+    TMisc::EscribirTextoPort(QString(50, QLatin1Char('A')) + U("\tP1=1\t") + sDescrip + U("\r\n"));
+    QTest::keyClick(f.grid, Qt::Key_V, Qt::ControlModifier);   // the same as Pegar
+    EXPECT_EQ(f.grid->Cells(1, 4).size(), 40);
+    EXPECT_EQ(f.grid->Cells(3, 4), sDescrip);
+}
+
+// The target list selects the cell's target, and nothing on an empty target cell.
+TEST_F(LogicaSaltos, ListaDestinosSeleccion)
+{
+    for (bool fFiltros : {false, true}) {
+        SCOPED_TRACE(fFiltros);
+        std::unique_ptr<TformSalVar> f;
+        if (fFiltros) {
+            NuevoFiltro(nP[0], U("P3"), U("P1=1"), QString(), U("var"), -1);
+            f = std::make_unique<TformFilVar>(nullptr, Var({nP[0]}));
+        } else {
+            NuevoSalto(nP[0], U("P3"), U("P1=1"), QString(), U("var"), -1, false);
+            f = std::make_unique<TformSalVar>(nullptr, Var({nP[0]}));
+        }
+        ASSERT_TRUE(f->Cargar());
+        f->show();
+        auto* lista = f->findChild<QComboBox*>(U("Destinos"));
+        ASSERT_NE(lista, nullptr);
+        f->AbrirEn(1, 1);
+        EXPECT_EQ(lista->currentText(), U("P3"));
+        f->GuardarEdit();
+        f->AbrirEn(1, 2);
+        EXPECT_EQ(lista->currentIndex(), -1);
+        f->GuardarEdit();
+        EXPECT_EQ(f->grid->Cells(1, 2), QString());
+        f->hide();
     }
-    TMisc::EscribirTextoPort(QString(50, QLatin1Char('A')) + U("\tP1=1\r\n"));
-    f.Pegar();
-    EXPECT_EQ(f.grid->Cells(1, 5).size(), 40);
 }
 
 // Jumps and filters: a dragged row carries its hidden cells and is written in
@@ -246,8 +283,8 @@ TEST_F(LogicaSaltos, ArrastreYDosTabuladores)
         EXPECT_EQ(f->grid->MoverFila(1, 5), 2);   // never onto the new row
         EXPECT_EQ(f->grid->Cells(1, 1), U("P4"));
         EXPECT_EQ(f->grid->Cells(5, 2), U("4"));
-        EXPECT_EQ(f->grid->Cells(0, 1), U("1"));
-        EXPECT_EQ(f->grid->Cells(0, 2), U("2"));
+        EXPECT_EQ(f->grid->Cells(0, 1), U("2"));   // numbers travel with their rows
+        EXPECT_EQ(f->grid->Cells(0, 2), U("1"));
         EXPECT_EQ(f->grid->Cells(0, 3), QString());
         TMisc::EscribirTextoPort(U("P3\t\tP1=3\t\td\r\n"));
         f->grid->SetCelda(1, f->grid->RowCount() - 1);

@@ -121,6 +121,7 @@ TEST_F(RefTabVar, EscrituraCopiaYSelector)
     // Copy and paste back: the same row.
     f.grid->SetSelection({1, 1, 6, 1});
     f.Copiar();
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("provincias\tcod\tnombre \tcod \tP=1 \tcod>1 \r\n"));
     f.grid->SetCelda(1, 2);
     f.Pegar();
     ASSERT_EQ(f.NumFilas(), 2);

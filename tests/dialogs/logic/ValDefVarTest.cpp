@@ -5,6 +5,7 @@
 #include "../../editing/EntornoEdicion.h"
 #include "AjusteTextos.h"
 #include "SalidaDialogo.h"
+#include "common/Misc.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/logic/RegistroLogica.h"
@@ -114,6 +115,10 @@ TEST_F(ValDefVar, ComprobacionesYVaciado)
     EXPECT_EQ(Textos(), QStringList{U("La expresión aritmética no es correcta")});
     EXPECT_EQ(mensajes.mensajes[0].sCaption, U("Expresión aritmética"));
     f.grid->SetCells(1, 1, U("2+3"));
+    // Copy: the value, then the condition followed by a blank (an empty one as a blank).
+    f.grid->SetSelection({1, 1, 2, 1});
+    f.Copiar();
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("2+3\t \r\n"));
     ASSERT_TRUE(f.Comprobar());
     f.Escribir();
     EXPECT_TRUE(V(nE).ValDefs[0]->sCondicion.isEmpty());
