@@ -102,13 +102,16 @@ void BM_PugiTablas(benchmark::State& st)
 }
 
 // The whole load, grouping included; the grouping alone is measured below.
+// The last load's study is freed untimed.
 void BM_KrxCuotas(benchmark::State& st)
 {
     Prepara();
     Escribe(Ruta(QStringLiteral("BEN.krx")), KrxCuotas(int(st.range(0))));
     const long n0 = FaltasPagina();
     for (auto _ : st) {
+        st.PauseTiming();
         EstudioNuevoBench();
+        st.ResumeTiming();
         benchmark::DoNotOptimize(CargaEstudioXML(Ruta(QStringLiteral("BEN.krx"))));
     }
     Cierra(st, n0);
