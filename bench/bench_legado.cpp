@@ -1,6 +1,8 @@
 // The legacy reader against a plain pugixml parse of the same bytes: a study
 // file of many quotas (the quota grouping timed apart), a tablas.xml of many
-// records, and many page-pass answer fields. Per-node cost is reported as items per second;
+// records, and many page-pass answer fields. The quotas' parse is timed in the
+// read's surroundings (BM_PugiCuotas) and in a loop of parses alone
+// (BM_PugiCuotasSolo). Per-node cost is reported as items per second;
 // "faltas" is the page faults per iteration, steadier than wall time on a busy machine.
 #include "EntornoLegadoBench.h"
 #include "legacy/CargaXML.h"
@@ -78,8 +80,8 @@ void PugiSolo(benchmark::State& st, const QByteArray& b, unsigned nOpciones = pu
     Cierra(st, n0);
 }
 
-// The bytes in memory, parsed as the study file is (BM_LeeCuotas).
-void BM_PugiCuotas(benchmark::State& st)
+// The bytes in memory, parsed as the study file is, in a loop of parses alone.
+void BM_PugiCuotasSolo(benchmark::State& st)
 {
     PugiSolo(st, KrxCuotas(int(st.range(0))), nOpcionesEstudio, pugi::encoding_utf8);
 }
@@ -100,13 +102,16 @@ void BM_PugiTablas(benchmark::State& st)
 }
 
 // The whole load, grouping included; the grouping alone is measured below.
+// The last load's study is freed untimed.
 void BM_KrxCuotas(benchmark::State& st)
 {
     Prepara();
     Escribe(Ruta(QStringLiteral("BEN.krx")), KrxCuotas(int(st.range(0))));
     const long n0 = FaltasPagina();
     for (auto _ : st) {
+        st.PauseTiming();
         EstudioNuevoBench();
+        st.ResumeTiming();
         benchmark::DoNotOptimize(CargaEstudioXML(Ruta(QStringLiteral("BEN.krx"))));
     }
     Cierra(st, n0);
@@ -132,13 +137,35 @@ void LeeDocumento(benchmark::State& st, const QByteArray& b, F&& lee)
     Cierra(st, n0);
 }
 
-// The read alone: the bytes parsed and the quota section read.
-void BM_LeeCuotas(benchmark::State& st)
+void LeeCuotasDe(TCargaXML& c, const pugi::xml_document& d)
 {
-    LeeDocumento(st, KrxCuotas(int(st.range(0))), [](TCargaXML& c, const pugi::xml_document& d) {
-        c.Raiz = d.child("sulvane").child("cuestionario");
-        CargaCuotasXML(c);
-    });
+    c.Raiz = d.child("sulvane").child("cuestionario");
+    CargaCuotasXML(c);
+}
+
+// The read alone: the bytes parsed and the quota section read.
+void BM_LeeCuotas(benchmark::State& st) { LeeDocumento(st, KrxCuotas(int(st.range(0))), LeeCuotasDe); }
+
+// The parse of BM_LeeCuotas's bytes in its surroundings: each iteration on a
+// fresh study after the last one's quotas were freed, the quotas then read
+// (not timed), so that the parse meets the heap and caches the read's does.
+void BM_PugiCuotas(benchmark::State& st)
+{
+    const QByteArray b = KrxCuotas(int(st.range(0)));
+    Prepara();
+    const long n0 = FaltasPagina();
+    for (auto _ : st) {
+        st.PauseTiming();
+        EstudioNuevoBench();
+        st.ResumeTiming();
+        pugi::xml_document d;
+        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size()), nOpcionesEstudio, pugi::encoding_utf8));
+        st.PauseTiming();
+        TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+        LeeCuotasDe(c, d);
+        st.ResumeTiming();
+    }
+    Cierra(st, n0);
 }
 
 void BM_AgrupaCuotas(benchmark::State& st)
@@ -212,6 +239,7 @@ void BM_CamposPagina(benchmark::State& st)
 
 BENCHMARK(BM_PugiCampos)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CamposPagina)->Arg(1000)->Arg(5000)->Arg(15000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugiCuotasSolo)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KrxCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeeCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -419,15 +419,21 @@ private:
         out.Cadena(Texto(v.n, buffer));
     }
     TMiembroXML& Miembro(std::string_view k) { return MiembroDe(miembros, nMiembros, indice, k); }
+    // Names are short: compared in place, without a call.
+    static bool Iguales(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     // The member named k of a grouping (nMiembros in use), added when new.
     static TMiembroXML& MiembroDe(std::vector<TMiembroXML>& miembros, size_t& nMiembros,
                                   std::unordered_map<std::string_view, size_t>& indice, std::string_view k)
     {
         if (nMiembros <= 16) {
             for (size_t i = 0; i < nMiembros; ++i) {
-                const std::string_view m = miembros[i].k;
-                if (m.size() == k.size() && (k.empty() || (m[0] == k[0] && std::memcmp(m.data(), k.data(), k.size()) == 0)))
-                    return miembros[i];
+                if (Iguales(miembros[i].k, k)) return miembros[i];
             }
         } else if (const auto it = indice.find(k); it != indice.end()) {
             return miembros[it->second];

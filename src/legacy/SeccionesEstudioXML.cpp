@@ -223,7 +223,7 @@ public:
         QString* destinos[nCampos] = {&k.sCondicion, &k.sDescrip, &k.SqlCuota, &k.Sqltabaux};
         for (int i = 0; i < nCampos; ++i) {
             if (!hallados[i]) throw ECargaXML(RutaXML(n, aNombres[i]), QString(), false);
-            *destinos[i] = Texto(i, pugi::xml_node(hallados[i]));
+            Texto(i, pugi::xml_node(hallados[i]), *destinos[i]);
         }
         k.nSistema = 0;
         k.nTipo = 2;
@@ -232,29 +232,54 @@ public:
 private:
     static constexpr int nCampos = 4;
     static constexpr std::string_view aNombres[nCampos] = {"cond_cuota", "desc_cuota", "sql_cuota", "sql_tab_aux"};
+    // Whether the NUL-terminated s is the literal; it reads no byte of s past a difference.
+    template <size_t N>
+    static bool Es(const char* s, const char (&lit)[N])
+    {
+        for (size_t i = 0; i < N; ++i)
+            if (s[i] != lit[i]) return false;
+        return true;
+    }
+    static bool Iguales(const char* a, const char* b)
+    {
+        for (;; ++a, ++b) {
+            if (*a != *b) return false;
+            if (!*a) return true;
+        }
+    }
     static int Campo(const char* s)
     {
-        if (s[0] == 'c') return std::strcmp(s, "cond_cuota") == 0 ? 0 : -1;
-        if (s[0] == 'd') return std::strcmp(s, "desc_cuota") == 0 ? 1 : -1;
+        if (s[0] == 'c') return Es(s, "cond_cuota") ? 0 : -1;
+        if (s[0] == 'd') return Es(s, "desc_cuota") ? 1 : -1;
         if (s[0] != 's') return -1;
-        if (std::strcmp(s, "sql_cuota") == 0) return 2;
-        return std::strcmp(s, "sql_tab_aux") == 0 ? 3 : -1;
+        if (Es(s, "sql_cuota")) return 2;
+        return Es(s, "sql_tab_aux") ? 3 : -1;
     }
-    QString Texto(int i, const pugi::xml_node& h)
+    // The text of h into destino; the same text as the quota before shares
+    // that quota's string, which stays where it is while the reader lives.
+    void Texto(int i, const pugi::xml_node& h, QString& destino)
     {
         TAnterior& a = anteriores[i];
-        const char* p = TextoPlanoXML(h);
+        // Of no child (""), or of one text node: its bytes; null for any other.
+        const pugi::xml_node c = h.first_child();
+        const bool fSinHijos = !c;
+        const char* p = "";
+        if (c) {
+            const pugi::xml_node_type t = c.type();
+            p = !c.next_sibling() && (t == pugi::node_pcdata || t == pugi::node_cdata) ? c.value() : nullptr;
+        }
         // Shared only with a text read the same way (no child, or one text node).
-        const bool fSinHijos = !h.first_child();
-        if (p && a.p && a.fSinHijos == fSinHijos && std::strcmp(p, a.p) == 0) return a.s;
-        QString s = p && !fSinHijos ? TextoUtf8XML(p) : TextoXML(h);
-        a = {p, fSinHijos, p ? s : QString()};
-        return s;
+        if (p && a.p && a.fSinHijos == fSinHijos && Iguales(p, a.p)) {
+            destino = *a.ps;
+            return;
+        }
+        destino = p && !fSinHijos ? TextoUtf8XML(p) : TextoXML(h);
+        a = {p, fSinHijos, p ? &destino : nullptr};
     }
     struct TAnterior {
         const char* p = nullptr;   // its text's bytes; null: none to share
         bool fSinHijos = false;
-        QString s;
+        const QString* ps = nullptr;   // the quota's string
     };
     TAnterior anteriores[nCampos];
 };
