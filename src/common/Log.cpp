@@ -247,7 +247,7 @@ struct TLoteEscrituras::TEstado : std::enable_shared_from_this<TLoteEscrituras::
     // A writer is started once a few writes per writer are waiting, not one
     // by one; the wait starts one for whatever is left.
     static constexpr size_t nDespierta = 8;
-    static constexpr int nMaxEscritores = 3;
+    static constexpr int nMaxEscritores = nEscritoresLote;
 
     size_t Pendientes() const { return cola.size() - nSiguiente; }
 
