@@ -2,6 +2,7 @@
 
 #include "common/Codificacion.h"
 #include "common/Globales.h"
+#include "common/Paralelo.h"
 #include "common/Traduccion.h"
 
 #include <QBuffer>
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
-#include <thread>
 #include <vector>
 #if defined(Q_OS_LINUX)
 #include <cerrno>
@@ -227,10 +227,11 @@ void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArch
     if (!EscribeSinEspera(bytes, sArchivo)) throw ErrorEscritura(sArchivo);
 }
 
-// The writes asked, in order, and the few threads that do them. Two writes
-// of one file never run at once: the later waits for the earlier, so the
-// file keeps the last.
-struct TLoteEscrituras::TEstado {
+// The writes asked, in order, and the few pool threads that do them (kept
+// warm by the pool between batches, none started per batch). Two writes of
+// one file never run at once: the later waits for the earlier, so the file
+// keeps the last.
+struct TLoteEscrituras::TEstado : std::enable_shared_from_this<TLoteEscrituras::TEstado> {
     struct TTrabajo {
         QByteArray bytes;
         QString sArchivo;
@@ -238,18 +239,15 @@ struct TLoteEscrituras::TEstado {
         bool fHecho = false, fOk = false;
     };
     std::mutex m;
-    std::condition_variable cvTrabajo, cvHecho;
+    std::condition_variable cvHecho;
     std::deque<TTrabajo> cola;    // the writes not yet reported, in order
     size_t nSiguiente = 0;        // in cola: the first not yet taken
     std::vector<size_t> enCurso;  // in cola: taken and not yet done
-    bool fFin = false;
-    int nDormidos = 0;       // writers waiting for work
-    bool fEspera = false;    // the batch waits for the writers
-    std::vector<std::thread> hilos;
-    // The writers are woken by a few writes at once, not one by one; another
-    // writer is started while that many writes per writer are waiting.
+    int nEscritores = 0;          // writers running; each leaves once nothing is left to take
+    // A writer is started once a few writes per writer are waiting, not one
+    // by one; the wait starts one for whatever is left.
     static constexpr size_t nDespierta = 8;
-    static constexpr size_t nMaxHilos = 3;
+    static constexpr int nMaxEscritores = nEscritoresLote;
 
     size_t Pendientes() const { return cola.size() - nSiguiente; }
 
@@ -264,14 +262,7 @@ struct TLoteEscrituras::TEstado {
     void Trabaja()
     {
         std::unique_lock<std::mutex> l(m);
-        for (;;) {
-            if (nSiguiente == cola.size()) {
-                if (fFin) return;
-                ++nDormidos;
-                cvTrabajo.wait(l, [&] { return fFin || (fEspera && Pendientes() > 0) || Pendientes() >= nDespierta; });
-                --nDormidos;
-                continue;
-            }
+        while (nSiguiente < cola.size()) {
             const size_t i = nSiguiente++;
             enCurso.push_back(i);
             cvHecho.wait(l, [&] { return !MismoArchivoAntes(i); });
@@ -284,26 +275,34 @@ struct TLoteEscrituras::TEstado {
             enCurso.erase(std::find(enCurso.begin(), enCurso.end(), i));
             cvHecho.notify_all();
         }
+        --nEscritores;
+        cvHecho.notify_all();
     }
 
-    // False when no writer thread can be had (the write is then the caller's).
-    bool Pide(const QByteArray& bytes, const QString& sArchivo, std::function<void(const EErrorArchivo&)>& fallo)
+    // Under the lock: whether another writer is to start for what waits.
+    bool OtroEscritor(size_t nMin)
     {
-        bool fDespierta = false;
+        if (nEscritores >= nMaxEscritores || Pendientes() < std::max<size_t>(nMin, nDespierta * size_t(nEscritores)))
+            return false;
+        ++nEscritores;
+        return true;
+    }
+
+    void Arranca()
+    {
+        // On the caller when the pool has no thread.
+        EnSegundoPlano([e = shared_from_this()] { e->Trabaja(); });
+    }
+
+    void Pide(const QByteArray& bytes, const QString& sArchivo, std::function<void(const EErrorArchivo&)>& fallo)
+    {
+        bool fArranca = false;
         {
             std::lock_guard<std::mutex> l(m);
-            if (hilos.empty() || (hilos.size() < nMaxHilos && Pendientes() >= nDespierta * hilos.size())) {
-                try {
-                    hilos.emplace_back([this] { Trabaja(); });
-                } catch (const std::system_error&) {
-                    if (hilos.empty()) return false;
-                }
-            }
             cola.push_back({bytes, sArchivo, std::move(fallo)});
-            fDespierta = nDormidos > 0 && Pendientes() >= nDespierta;
+            fArranca = OtroEscritor(nDespierta);
         }
-        if (fDespierta) cvTrabajo.notify_one();
-        return true;
+        if (fArranca) Arranca();
     }
 
     // Everything asked so far written; the failures reported in order.
@@ -312,25 +311,17 @@ struct TLoteEscrituras::TEstado {
         std::deque<TTrabajo> hechos;
         {
             std::unique_lock<std::mutex> l(m);
-            fEspera = true;
-            cvTrabajo.notify_all();
+            while (OtroEscritor(1)) {
+                l.unlock();
+                Arranca();
+                l.lock();
+            }
             cvHecho.wait(l, [&] { return nSiguiente == cola.size() && enCurso.empty(); });
-            fEspera = false;
             hechos.swap(cola);
             nSiguiente = 0;
         }
         for (const TTrabajo& t : hechos)
             if (!t.fOk && t.fallo) t.fallo(ErrorEscritura(t.sArchivo));
-    }
-
-    ~TEstado()
-    {
-        {
-            std::lock_guard<std::mutex> l(m);
-            fFin = true;
-        }
-        cvTrabajo.notify_all();
-        for (std::thread& h : hilos) h.join();
     }
 };
 
@@ -363,7 +354,7 @@ void TLoteEscrituras::Espera() { p->Espera(); }
 void EscribirArchivoEnLote(const QByteArray& bytes, const QString& sArchivo,
                            std::function<void(const EErrorArchivo&)> fallo)
 {
-    if (gLote && gLote->p->Pide(bytes, sArchivo, fallo)) return;
+    if (gLote) return gLote->p->Pide(bytes, sArchivo, fallo);
     if (!EscribeSinEspera(bytes, sArchivo) && fallo) fallo(ErrorEscritura(sArchivo));
 }
 

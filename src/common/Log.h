@@ -48,6 +48,8 @@ void EscribirArchivoBytesSinEspera(const QByteArray& bytes, const QString& sArch
 // the batch's end (also by an exception) waits for them all and reports each
 // failure there, on that thread, in the order the files were asked for. A
 // batch opened inside another joins it and waits for what was asked so far.
+// The pool threads a batch writes on, at most.
+constexpr int nEscritoresLote = 3;
 class TLoteEscrituras {
 public:
     TLoteEscrituras();

@@ -23,10 +23,11 @@ void EnSegundoPlano(std::function<void()> f);
 // throw. Before the caller needs piece k it calls Toma(k): true once the
 // piece is done (it waits for one in course); false when no thread had
 // begun it, and then none will: the caller does it its own way. The
-// destructor hands out no more pieces and waits for those in course.
+// destructor hands out no more pieces and waits for those in course. nHilos:
+// the threads to use, the caller's included (as HilosParalelo counts them).
 class TTrozosAnticipados {
 public:
-    TTrozosAnticipados(int nTrozos, std::function<void(int)> f);
+    TTrozosAnticipados(int nTrozos, std::function<void(int)> f, int nHilos = HilosParalelo());
     ~TTrozosAnticipados();
     TTrozosAnticipados(const TTrozosAnticipados&) = delete;
     TTrozosAnticipados& operator=(const TTrozosAnticipados&) = delete;

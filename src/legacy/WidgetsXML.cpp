@@ -6,6 +6,7 @@
 #include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
 #include "common/Globales.h"
+#include "common/Log.h"
 #include "common/Paralelo.h"
 #include "editing/IdiomaDefecto.h"
 #include "editing/XMLReproductor.h"
@@ -16,6 +17,7 @@
 #include "model/TPropsWidget.h"
 #include "model/TVariableQue.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -853,6 +855,9 @@ TWidgetsPreviosXML::TWidgetsPreviosXML(const std::vector<pugi::xml_node>& campos
     : campos(campos), leidos(campos.size())
 {
     if (campos.size() < nMinPrevios || gComun.fLogActivo || HilosParalelo() < 2) return;
+    // The reads ahead are most of a load's work: the whole pool but the
+    // player files' writers.
+    const int nHilos = std::max(HilosParalelo(), QThreadPool::globalInstance()->maxThreadCount() - nEscritoresLote);
     antes = std::make_unique<TTrozosAnticipados>(int(campos.size()), [this](int k) {
         const size_t i = size_t(k);
         auto l = std::make_unique<TWidgetsLeidosXML>();
@@ -865,7 +870,7 @@ TWidgetsPreviosXML::TWidgetsPreviosXML(const std::vector<pugi::xml_node>& campos
             // read again in place, where its failure is raised
         }
         gLeidoAntes = nullptr;
-    });
+    }, nHilos);
 }
 
 // The fields read ahead and not taken (a failure ended the list) go with it.
