@@ -612,7 +612,7 @@ TCamposMacroAnticipadosXML::TCamposMacroAnticipadosXML(std::vector<pugi::xml_nod
             // read again in place, where its failure is raised
         }
         gAnticipado = nullptr;
-    });
+    }, HilosAnticipadosXML());
 }
 
 // The records, with the fields read ahead and not taken (a failure ended the

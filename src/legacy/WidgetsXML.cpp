@@ -851,13 +851,17 @@ bool SinWidgets(const TVariableQue& v)
 
 }   // namespace
 
+// The reads ahead are most of a load's work: the whole pool but the player
+// files' writers.
+int HilosAnticipadosXML()
+{
+    return std::max(HilosParalelo(), QThreadPool::globalInstance()->maxThreadCount() - nEscritoresLote);
+}
+
 TWidgetsPreviosXML::TWidgetsPreviosXML(const std::vector<pugi::xml_node>& campos)
     : campos(campos), leidos(campos.size())
 {
     if (campos.size() < nMinPrevios || gComun.fLogActivo || HilosParalelo() < 2) return;
-    // The reads ahead are most of a load's work: the whole pool but the
-    // player files' writers.
-    const int nHilos = std::max(HilosParalelo(), QThreadPool::globalInstance()->maxThreadCount() - nEscritoresLote);
     antes = std::make_unique<TTrozosAnticipados>(int(campos.size()), [this](int k) {
         const size_t i = size_t(k);
         auto l = std::make_unique<TWidgetsLeidosXML>();
@@ -870,7 +874,7 @@ TWidgetsPreviosXML::TWidgetsPreviosXML(const std::vector<pugi::xml_node>& campos
             // read again in place, where its failure is raised
         }
         gLeidoAntes = nullptr;
-    }, nHilos);
+    }, HilosAnticipadosXML());
 }
 
 // The fields read ahead and not taken (a failure ended the list) go with it.

@@ -18,6 +18,10 @@ class TVariableQue;
 // nothing.
 void CargaWidgetsXML(TVariableQue& v, const pugi::xml_node& n, TCaminoXML camino);
 
+// The threads a load's reads ahead use, the reader's included: the whole
+// pool but the player files' writers.
+int HilosAnticipadosXML();
+
 // The page-pass widget blocks of many fields read on other threads, ahead
 // of the fields themselves, as the fields are read (with logging off). Each field then takes its own with
 // Carga, as CargaWidgetsXML would read them: the player files are written
