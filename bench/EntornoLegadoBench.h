@@ -12,6 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <pugixml.hpp>
+
+// The parse options of the study load (white space kept, a DOCTYPE skipped):
+// the pugixml references parse with them, as the reads they are set against.
+constexpr unsigned nOpcionesEstudio = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata;
 
 inline QTemporaryDir& CarpetaBenchLegado()
 {

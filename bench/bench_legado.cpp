@@ -37,7 +37,6 @@ void Cierra(benchmark::State& st, long n0)
 }
 
 // The parse options of the legacy reader: the study file keeps white-space text.
-constexpr unsigned nOpcionesEstudio = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata;
 constexpr unsigned nOpcionesTablas = pugi::parse_default | pugi::parse_doctype;
 
 QByteArray KrxCuotas(int n)

@@ -111,9 +111,7 @@ void BM_PugiMacro(benchmark::State& st)
     const QByteArray& b = Bytes(int(st.range(0)));
     for (auto _ : st) {
         pugi::xml_document d;
-        // The options of the study load: white space kept, a DOCTYPE skipped.
-        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size()),
-                                               pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata));
+        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size()), nOpcionesEstudio));
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
     st.counters["MB"] = double(b.size()) / 1e6;

@@ -89,7 +89,7 @@ void BM_PugiPaginas(benchmark::State& st)
     const QByteArray& b = Bytes(int(st.range(0)));
     for (auto _ : st) {
         pugi::xml_document d;
-        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size())));
+        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size()), nOpcionesEstudio));
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }

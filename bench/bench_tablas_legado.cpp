@@ -2,6 +2,7 @@
 // on the macro road with their row fields registered and their logic copied,
 // against a plain pugixml parse of the same bytes; and the free-name search
 // of one table over a large field registry. Per-table cost as items per second.
+#include "EntornoLegadoBench.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "legacy/CargaXML.h"
@@ -77,7 +78,7 @@ void BM_PugiTablasItems(benchmark::State& st)
     const QByteArray b = Tablas(int(st.range(0)));
     for (auto _ : st) {
         pugi::xml_document d;
-        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size())));
+        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size()), nOpcionesEstudio));
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }

@@ -5,6 +5,7 @@
 // all (no study code) to tell their share; a write batch writes them beside
 // the reader, as a legacy load does.
 // The heap is kept between runs (MontonFijo.h).
+#include "EntornoLegadoBench.h"
 #include "MontonFijo.h"
 #include "common/Globales.h"
 #include "common/Log.h"
@@ -120,7 +121,7 @@ void BM_PugiCamposWidgets(benchmark::State& st)
     const QByteArray b = Campos(int(st.range(0)));
     for (auto _ : st) {
         pugi::xml_document d;
-        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size())));
+        benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size()), nOpcionesEstudio));
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
     st.counters["MB"] = double(b.size()) / 1e6;
