@@ -977,6 +977,7 @@ void TFormPropsVar::btnAyudaVarClick()
     if (!v) return;
     const int l = Idioma();
     QString s = v->RetornaAyuda(l);
+    s.replace(QLatin1Char('"'), QLatin1String("\\\""));
     s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     if (!EditarHTMLApp(s, v->sClase)) return;
     v = Variable();

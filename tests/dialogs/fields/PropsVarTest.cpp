@@ -590,9 +590,9 @@ TEST_F(PropsVar, TextoDeAyudaYMarcas)
     EXPECT_EQ(f.btnAyudaVar->Tag(), 1);
     EXPECT_EQ(f.btnSaltos->Tag(), 2);
     f.btnAyudaVarClick();
-    EXPECT_EQ(sRecibido, QStringLiteral("a \"b\"<br>c"));
+    EXPECT_EQ(sRecibido, QStringLiteral("a \\\"b\\\"<br>c"));   // quotes escaped for the editor
     f.btnAyudaVarClick();
-    EXPECT_EQ(sRecibido, QStringLiteral("<p>nuevo \"x\"</p>"));   // no backslash grows per edit
+    EXPECT_EQ(sRecibido, QStringLiteral("<p>nuevo \\\"x\\\"</p>"));   // escaped once: no backslash grows per edit
     gEnlacesApp.EditarHTML = [](QString& s, const QString&) {
         s.clear();
         return true;
