@@ -363,7 +363,7 @@ void TConstructorFlujo::Construye(json::object& doc)
                        .arg(semi.sPadre));
         CierraSemi();
     }
-    EncabezadoPie();
+    if (!fGuardando) EncabezadoPie();   // a save's writer gathers them itself
 
     if (gListas.slVarEnlazadas && !gListas.slVarEnlazadas->isEmpty()) {
         json::value v;

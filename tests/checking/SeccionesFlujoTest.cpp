@@ -264,6 +264,33 @@ TEST_F(SeccionesFlujo, ModoGuardadoSoloSusSecciones)
     EXPECT_EQ(s.at("grupos").as_array().size(), 1u);
 }
 
+// The header's and footer's references and buttons are gathered by the
+// simulation's flow only; a save's writer has gathered them already.
+TEST_F(SeccionesFlujo, EncabezadoYPieSoloEnSimulacion)
+{
+    Preg("P");
+    Campo("A");
+    NuevoEncabezadoPie(-2, U("Pie"), 10);
+    NuevoTexto(1, -2, U("#BTN|Ir|P1#"));
+    auto r = std::make_unique<TTXTRefer>();
+    r->Referencia = U("COD(A)");
+    DameEncabezadoPie(-2)->ListText[0]->ilReferencias.Add(std::move(r));
+
+    CreaListasDependencias();
+    CreaListaDestinosBotones();
+    json::object g;
+    Est().CrearFlujo(g, true);
+    EXPECT_FALSE(g.contains("codvars"));
+    EXPECT_TRUE(gListas.slCodVars->isEmpty());
+    EXPECT_TRUE(gListas.slDestinosBotones->isEmpty());
+    LiberaListasDependencias();
+
+    json::object s = Flujo(false);
+    EXPECT_EQ(s.at("varsnav"), Esperado(R"J([{"nom":"P1","tip":3}])J"));
+    ASSERT_TRUE(s.contains("codvars"));
+    EXPECT_EQ(s.at("codvars").as_array()[0].at("nom"), json::value("A"));
+}
+
 TEST_F(SeccionesFlujo, NumeracionOrdenYEntidades)
 {
     TPregunta& q1 = Preg("Q1");
