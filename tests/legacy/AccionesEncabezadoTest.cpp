@@ -2,6 +2,7 @@
 // legacy study, read in a whole load.
 #include "ComparaModelo.h"
 #include "EntornoLegado.h"
+#include "common/EstilosTexto.h"
 #include "common/FormatoRegional.h"
 #include "checking/Comprobar.h"
 #include "common/Progreso.h"
@@ -11,6 +12,9 @@
 #include "model/TEstudioQue.h"
 #include "model/TPregunta.h"
 #include "model/TSelIndividuos.h"
+
+#include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -108,6 +112,49 @@ TEST_F(AccionesSelector, SinSeccionesYRangoIncompleto)
     EXPECT_TRUE(Est().nSelIndividuo);   // what was read stays
     EXPECT_TRUE(gModelo.fRevisarSelIndividuo);
     EXPECT_FALSE(Lee(Krx("<acciones><a><accion>X</accion></a></acciones>")));
+}
+
+// The selector's fonts against a study of seven styles: the style at
+// position 5 is tried first, a match adds no style, no match appends the
+// eighth in the numbered form.
+TEST_F(AccionesSelector, FuentesDelSelector)
+{
+    Est().ListEstilos.Clear();
+    for (int i = 0; i < 7; ++i) {
+        auto st = std::make_unique<TEstilo>();
+        st->ID = 11 + i;
+        st->Nombre = QStringLiteral("E") + QString::number(i);
+        st->Name = RetornaFamiliaFuente(QStringLiteral("Impact"));
+        st->Size = i == 1 || i == 5 ? 31 : 10;
+        st->Color = 7;
+        st->bCursiva = true;
+        st->nAlineacion = i == 5 ? 2 : 0;
+        Est().ListEstilos.Add(std::move(st));
+    }
+    const QByteArray sIgual = "<bold>0</bold><italic>1</italic><underline>0</underline><strikeout>0</strikeout>"
+                              "<fontname>Impact</fontname><fontsize>31</fontsize><fontcolor>7</fontcolor>"
+                              "<alineacion>0</alineacion>";
+    const QByteArray sOtra = "<bold>1</bold><italic>0</italic><underline>1</underline><strikeout>0</strikeout>"
+                             "<fontname>Georgia</fontname><fontsize>12</fontsize><fontcolor>9</fontcolor>";
+    ASSERT_TRUE(Lee(Krx("<seleccionindividuos><s><sexo>S</sexo><edad>E</edad><otra>O</otra><color>255</color>"
+                        "<txtselector/><fontpreg><f>" + sIgual + "</f></fontpreg><fontsel><f>" + sOtra +
+                        "</f></fontsel><individuos>2</individuos></s></seleccionindividuos>")))
+        << Est().sErrorCarga.toStdString();
+    const TSelIndividuos& s = *Est().nSelIndividuo;
+    EXPECT_EQ(s.nEstiloPre, 16);   // position 5, before position 1; alignment not compared
+    EXPECT_EQ(s.nEstiloSel, 8);
+    EXPECT_EQ(s.nEstiloCab, -1);
+    EXPECT_EQ(s.Color, 255);
+    EXPECT_EQ(s.sOtra, QStringLiteral("O"));
+    ASSERT_EQ(Est().ListEstilos.Count(), 8);
+    const TEstilo& st = *Est().ListEstilos.Last();
+    EXPECT_EQ(st.ID, 8);
+    EXPECT_EQ(st.Nombre, QStringLiteral("Estilo 8"));
+    EXPECT_EQ(st.Name, RetornaFamiliaFuente(QStringLiteral("Georgia")));
+    EXPECT_EQ(st.Size, 12);
+    EXPECT_EQ(st.Color, 9);
+    EXPECT_TRUE(st.bNegrita && st.bsub);
+    EXPECT_FALSE(st.bCursiva || st.btachado);
 }
 
 class EncabezadoPie : public EntornoLegado {
@@ -237,6 +284,69 @@ TEST_F(EncabezadoPie, AlturasPorVersionYProgreso)
     progreso.nInc = 0;
     ASSERT_TRUE(Lee(Krx("<pie><longy>5</longy><color>1</color></pie>")));
     EXPECT_EQ(progreso.nInc, nSin + 2);
+}
+
+// The header's colour out of range, a picture converted to PNG and left
+// unloaded, the log lines of the sections with nodes; the plain reads that
+// end the load.
+TEST_F(EncabezadoPie, ColorImagenRegistroYFallos)
+{
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"depurar":{"activalogs":"1"}})");
+    QDir().mkpath(Carpeta());
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(Carpeta() + QStringLiteral("logo.JPG"), "JPG"));
+    QByteArray sImagen = Imagen(0);
+    sImagen.replace("<fichero></fichero>", "<fichero>logo.JPG</fichero>");
+    ASSERT_TRUE(Lee(Krx("<acciones><a><accion>A</accion><condicion/></a></acciones>"
+                        "<encabezado><longy>10</longy><color>16777216</color><imagenes>" + sImagen +
+                        "</imagenes></encabezado><pie><longy>5</longy><color/></pie>")))
+        << Est().sErrorCarga.toStdString();
+    CerrarLog();
+    const TPregunta& h = *DameEncabezadoPie(-1);
+    EXPECT_EQ(h.color, 255);
+    EXPECT_TRUE(gLegado.fColoresFueraRango);
+    ASSERT_EQ(h.ListImg.Count(), 1);
+    EXPECT_EQ(h.ListImg[0]->sFichero, QStringLiteral("logo.png"));
+    EXPECT_TRUE(QFileInfo::exists(Carpeta() + QStringLiteral("logo.png")));
+    EXPECT_TRUE(h.ListImg[0]->Imagen.isNull());
+    EXPECT_EQ(DameEncabezadoPie(-2)->color, Est().ColorPreInac);
+    const QString sLog = QString::fromLatin1(LeerArchivoBytes(Carpeta() + QStringLiteral("carga.log")));
+    QStringList sl;
+    for (const QString& s : sLog.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) sl << s.section(u'\t', 2);
+    const qsizetype k = sl.indexOf(QStringLiteral("Carga de arbol"));
+    ASSERT_GE(k, 0) << sLog.toStdString();
+    EXPECT_EQ(sl.mid(k + 1), QStringList({"Carga de acciones finales", "Carga de encabezado", "Carga de pie",
+                                          "Carga de versiones"}));
+
+    const struct {
+        const char* sCaso;
+        QByteArray sSecciones;
+        const char* sFalta;   // in the load error
+    } aCasos[] = {
+        {"pie sin alineacion",
+         "<pie><longy>5</longy><color>1</color><textos>" +
+             TextoPie(0, "<bold>0</bold><italic>0</italic><underline>0</underline><strikeout>0</strikeout>")
+                 .replace("<alineacion>2</alineacion>", "") +
+             "</textos></pie>",
+         "alineacion"},
+        {"pie sin strikeout",
+         "<pie><longy>5</longy><color>1</color><textos>" +
+             TextoPie(0, "<bold>0</bold><italic>0</italic><underline>0</underline>") + "</textos></pie>",
+         "strikeout"},
+        {"color no numérico", "<encabezado><longy>5</longy><color>rojo</color></encabezado>", "rojo"},
+        {"sin color", "<encabezado><longy>5</longy></encabezado>", "encabezado/color"},
+        {"imagen sin tipo",
+         "<encabezado><longy>5</longy><color/><imagenes>" + Imagen(0).replace("<tipo>3</tipo>", "") +
+             "</imagenes></encabezado>",
+         "tipo"},
+    };
+    for (const auto& c : aCasos) {
+        SCOPED_TRACE(c.sCaso);
+        NuevoEstudio(QStringLiteral("Sin título"));
+        EXPECT_FALSE(Lee(Krx(c.sSecciones)));
+        EXPECT_TRUE(Est().sErrorCarga.contains(QLatin1String(c.sFalta))) << Est().sErrorCarga.toStdString();
+    }
 }
 
 // A header text box through the text-box reader: the wrapper's size in
