@@ -56,11 +56,11 @@ TDoubleList::TDoubleList(std::initializer_list<double> l)
 double TDoubleList::GetItems(int nNumEnt) const
 {
     double d = 0;
-    std::memcpy(&d, Items(nNumEnt), sizeof d);
+    std::memcpy(&d, TGenericList::Items(nNumEnt), sizeof d);
     return d;
 }
 
-void TDoubleList::SetItems(int nNumEnt, double dEnt) { std::memcpy(Items(nNumEnt), &dEnt, sizeof dEnt); }
+void TDoubleList::SetItems(int nNumEnt, double dEnt) { std::memcpy(TGenericList::Items(nNumEnt), &dEnt, sizeof dEnt); }
 
 void TDoubleList::Add(double dEnt) { Insert(Count(), dEnt); }
 

@@ -38,6 +38,8 @@ public:
 
     double GetItems(int nNumEnt) const;
     void SetItems(int nNumEnt, double dEnt);
+    // The value, where the base list gives the block.
+    double Items(int nNumEnt) const { return GetItems(nNumEnt); }
     double operator[](int nNumEnt) const { return GetItems(nNumEnt); }
     void Add(double dEnt);
     void Insert(int nNumEnt, double dEnt);

@@ -411,7 +411,8 @@ bool TEjeCodComp::CalculaNumerica(double& d, bool& fSalta)
     case RAIZC: d = std::sqrt(x); break;
     case RAIZN: d = std::pow(y, 1 / x); break;
     case REDON:
-        if (!RedondeoEntero(y, n)) return false;
+        // An infinity or NaN is written as INF or NAN, which does not read back.
+        if (!RedondeoEntero(y, n) || !std::isfinite(x)) return false;
         d = QString::asprintf("%10.*f", std::clamp(n, 0, 18), x).trimmed().toDouble();
         break;
     case TRUNCA: return truncaEntero64(x, d);

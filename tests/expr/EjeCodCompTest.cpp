@@ -126,6 +126,10 @@ TEST_F(Interprete, FamiliaNumericaConDefinidosPerdidosYEspeciales)
         {RAIZN, ArgEntero(3), ArgEntero(27), 3},
         {REDON, ArgReal(2.346), ArgEntero(2), 2.35},
         {REDON, ArgReal(-2.346), ArgEntero(0), -2},
+        {REDON, ArgReal(2.5), ArgEntero(0), 3},      // halves away from zero
+        {REDON, ArgReal(-2.5), ArgEntero(0), -3},
+        {REDON, ArgReal(0.125), ArgEntero(2), 0.13},
+        {REDON, ArgReal(inf), ArgEntero(2), x},      // INF does not read back as a number
         {TRUNCA, ArgReal(-2.7), ArgNulo(), -2},
         {CAMBESC, ArgEntero(2), ArgEntero(5), 4},
         {ACUM, ArgEntero(5), ArgNulo(), 5},

@@ -36,6 +36,8 @@ TEST(ListasGenericas, BloquesPropiosYErroresDeIndice)
     EXPECT_EQ(d.Last(), 7);
     d.SetItems(0, 9);
     EXPECT_EQ(d[0], 9);
+    EXPECT_EQ(d.Items(0), 9);
+    EXPECT_THROW(d.Items(4), EListError);
     EXPECT_THROW(TDoubleList().First(), EListError);
     EXPECT_EQ(CompararDobles(1, 2), -1);
     EXPECT_EQ(CompararDobles(2, 1), 1);
