@@ -88,11 +88,20 @@ void PaginaXML(TCargaXML& c, const pugi::xml_node& n, int nMaxPreguntas)
         c.nPaginaEnCurso = c.e.ListPag.Count();
         TPagina& p = *c.e.ListPag.Last();
         p.sNombre = LeerTextoXML(n, "nombre");
+        // The highest integer leaves the counter no next number.
+        auto SinSiguiente = [&] {
+            return ECargaXML(RutaXML(n, "gnpag") + QStringLiteral(": no queda número de página libre tras el ") +
+                             QString::number(INT_MAX));
+        };
         if (ExisteXML(n, "gnpag")) {
             p.nGeneraPag = LeerEnteroXML(n, "gnpag");
-            if (p.nGeneraPag >= gModelo.nSigGenPag) gModelo.nSigGenPag = p.nGeneraPag + 1;
+            if (p.nGeneraPag >= gModelo.nSigGenPag) {
+                if (p.nGeneraPag == INT_MAX) throw SinSiguiente();
+                gModelo.nSigGenPag = p.nGeneraPag + 1;
+            }
             LineaCargaLog(QStringLiteral("Página: ") + p.sNombre + u' ' + QString::number(p.nGeneraPag));
         } else {
+            if (gModelo.nSigGenPag == INT_MAX) throw SinSiguiente();
             p.nGeneraPag = gModelo.nSigGenPag++;
         }
         p.fMacro = ExisteXML(n, "fmacro");

@@ -140,6 +140,10 @@ TEST_F(PaginasXML, ErroresDePaginasYPreguntas)
         {"sin color", Pagina(1, Pregunta(1, 1, {}, "")), "pregunta/color"},
         {"tabla sin pregunta", Pagina(1, "<pregunta n=\"0\"><tabitems><t/></tabitems></pregunta>"), "tabitems"},
         {"tabla de ítems rota", Pagina(1, Pregunta(1, 1, "<tabitems><t/></tabitems>")), "tabitems/t/nomvar"},
+        // The generator counter has no number after the highest integer.
+        {"gnpag máximo", Pagina(1, {}, "<gnpag>2147483647</gnpag>"), "no queda número de página libre"},
+        {"página nueva tras el máximo", Pagina(1, {}, "<gnpag>2147483646</gnpag>") + Pagina(2, {}),
+         "paginas/pagina/gnpag: no queda"},
     };
     for (const Caso& c : aCasos) {
         EXPECT_FALSE(LeePaginas(c.sPaginas)) << c.sCaso;
