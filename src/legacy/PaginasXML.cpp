@@ -39,8 +39,9 @@ std::vector<pugi::xml_node> ListaXML(const pugi::xml_node& n, const char* sRuta,
     return v;
 }
 
-// The component lists of a question element, in their order; the field,
-// text and media readers point the question in hand at their own question.
+// The component lists of a question element, in their order; the text and
+// media readers point the question in hand at their own question, and the
+// item tables go to it.
 void ComponentesPreguntaXML(TCargaXML& c, const pugi::xml_node& n)
 {
     CargaVariablesPaginaXML(c, NodosXML(n, "variables/*"));
