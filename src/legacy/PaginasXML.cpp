@@ -118,6 +118,9 @@ void PaginaXML(TCargaXML& c, const pugi::xml_node& n, int nMaxPreguntas)
     }
     if (nNuevas > nMaxPreguntas) throw ECargaXML(MensajeMaxPreguntasPagina(c.nPaginaEnCurso, nNuevas));
     for (size_t j = 0; j < preguntas.size(); ++j) PreguntaXML(c, p, preguntas[j], int(j));
+    if (qint64(c.e.nMaxPre) + p.ListPreg.Count() > INT_MAX)
+        throw ECargaXML(RutaXML(n, "preguntas") + QStringLiteral(": la cuenta de paneles del estudio pasa de ") +
+                        QString::number(INT_MAX));
     c.e.nMaxPre += p.ListPreg.Count();
 }
 

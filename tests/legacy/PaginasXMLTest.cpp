@@ -150,6 +150,11 @@ TEST_F(PaginasXML, ErroresDePaginasYPreguntas)
         EXPECT_TRUE(Est().sErrorCarga.contains(QString::fromUtf8(c.sMensaje))) << c.sCaso << ": "
                                                                                << Est().sErrorCarga.toStdString();
     }
+    // The study's panel count would pass the highest integer.
+    Est().nMaxPre = INT_MAX - 1;
+    EXPECT_FALSE(LeePaginas(Pagina(1, Pregunta(1, 1) + Pregunta(2, 2))));
+    EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("paginas/pagina/preguntas"))) << Est().sErrorCarga.toStdString();
+    Est().nMaxPre = 0;
     // More questions than a page may hold.
     carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"cuestionario":{"maxpreguntaspagina":"2"}})");
     EXPECT_TRUE(LeePaginas(Pagina(1, Pregunta(1, 1) + Pregunta(2, 2))));
