@@ -39,8 +39,9 @@ std::vector<pugi::xml_node> ListaXML(const pugi::xml_node& n, const char* sRuta,
     return v;
 }
 
-// The component lists of a question element, in their order; the field,
-// text and media readers point the question in hand at their own question.
+// The component lists of a question element, in their order; the text and
+// media readers point the question in hand at their own question, and the
+// item tables go to it.
 void ComponentesPreguntaXML(TCargaXML& c, const pugi::xml_node& n)
 {
     CargaVariablesPaginaXML(c, NodosXML(n, "variables/*"));
@@ -88,11 +89,20 @@ void PaginaXML(TCargaXML& c, const pugi::xml_node& n, int nMaxPreguntas)
         c.nPaginaEnCurso = c.e.ListPag.Count();
         TPagina& p = *c.e.ListPag.Last();
         p.sNombre = LeerTextoXML(n, "nombre");
+        // The highest integer leaves the counter no next number.
+        auto SinSiguiente = [&] {
+            return ECargaXML(RutaXML(n, "gnpag") + QStringLiteral(": no queda número de página libre tras el ") +
+                             QString::number(INT_MAX));
+        };
         if (ExisteXML(n, "gnpag")) {
             p.nGeneraPag = LeerEnteroXML(n, "gnpag");
-            if (p.nGeneraPag >= gModelo.nSigGenPag) gModelo.nSigGenPag = p.nGeneraPag + 1;
+            if (p.nGeneraPag >= gModelo.nSigGenPag) {
+                if (p.nGeneraPag == INT_MAX) throw SinSiguiente();
+                gModelo.nSigGenPag = p.nGeneraPag + 1;
+            }
             LineaCargaLog(QStringLiteral("Página: ") + p.sNombre + u' ' + QString::number(p.nGeneraPag));
         } else {
+            if (gModelo.nSigGenPag == INT_MAX) throw SinSiguiente();
             p.nGeneraPag = gModelo.nSigGenPag++;
         }
         p.fMacro = ExisteXML(n, "fmacro");
@@ -108,6 +118,9 @@ void PaginaXML(TCargaXML& c, const pugi::xml_node& n, int nMaxPreguntas)
     }
     if (nNuevas > nMaxPreguntas) throw ECargaXML(MensajeMaxPreguntasPagina(c.nPaginaEnCurso, nNuevas));
     for (size_t j = 0; j < preguntas.size(); ++j) PreguntaXML(c, p, preguntas[j], int(j));
+    if (qint64(c.e.nMaxPre) + p.ListPreg.Count() > INT_MAX)
+        throw ECargaXML(RutaXML(n, "preguntas") + QStringLiteral(": la cuenta de paneles del estudio pasa de ") +
+                        QString::number(INT_MAX));
     c.e.nMaxPre += p.ListPreg.Count();
 }
 

@@ -140,12 +140,21 @@ TEST_F(PaginasXML, ErroresDePaginasYPreguntas)
         {"sin color", Pagina(1, Pregunta(1, 1, {}, "")), "pregunta/color"},
         {"tabla sin pregunta", Pagina(1, "<pregunta n=\"0\"><tabitems><t/></tabitems></pregunta>"), "tabitems"},
         {"tabla de ítems rota", Pagina(1, Pregunta(1, 1, "<tabitems><t/></tabitems>")), "tabitems/t/nomvar"},
+        // The generator counter has no number after the highest integer.
+        {"gnpag máximo", Pagina(1, {}, "<gnpag>2147483647</gnpag>"), "no queda número de página libre"},
+        {"página nueva tras el máximo", Pagina(1, {}, "<gnpag>2147483646</gnpag>") + Pagina(2, {}),
+         "paginas/pagina/gnpag: no queda"},
     };
     for (const Caso& c : aCasos) {
         EXPECT_FALSE(LeePaginas(c.sPaginas)) << c.sCaso;
         EXPECT_TRUE(Est().sErrorCarga.contains(QString::fromUtf8(c.sMensaje))) << c.sCaso << ": "
                                                                                << Est().sErrorCarga.toStdString();
     }
+    // The study's panel count would pass the highest integer.
+    Est().nMaxPre = INT_MAX - 1;
+    EXPECT_FALSE(LeePaginas(Pagina(1, Pregunta(1, 1) + Pregunta(2, 2))));
+    EXPECT_TRUE(Est().sErrorCarga.contains(QStringLiteral("paginas/pagina/preguntas"))) << Est().sErrorCarga.toStdString();
+    Est().nMaxPre = 0;
     // More questions than a page may hold.
     carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"cuestionario":{"maxpreguntaspagina":"2"}})");
     EXPECT_TRUE(LeePaginas(Pagina(1, Pregunta(1, 1) + Pregunta(2, 2))));
@@ -580,6 +589,33 @@ TEST_F(PaginasXML, LineasDelRegistro)
                                      QString::fromUtf8("      Añade vars a preg "),
                                      "Carga de arbol"};
     EXPECT_EQ(sl.mid(k, slEsperadas.size()), slEsperadas);
+}
+
+// The study-wide sections after the pages log their lines when they hold nodes.
+TEST_F(PaginasXML, LineasDeArbolGruposYFlujos)
+{
+    const TFormatoTemporal f(u'.');
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"({"depurar":{"activalogs":"1"}})");
+    const QByteArray sResto =
+        E("arbol", "<e><preg>1</preg><id_compo>1</id_compo><tipo>V</tipo></e>") +
+        E("grupos", "<g><nombre>G</nombre><pregini>0</pregini><pregfin>0</pregfin><metodo>0</metodo>"
+                    "<numpreg>1</numpreg></g>") +
+        E("listasgrupos", "<l><nombre>L</nombre><grupini>1</grupini><grupfin>1</grupfin><metodo>0</metodo>"
+                          "<numpreg>1</numpreg></l>") +
+        E("flujos", "<f><nomvarpri>A</nomvarpri><varsec><s><defcod>1</defcod><nomvarini>A</nomvarini>"
+                    "<nomvarfin>A</nomvarfin></s></varsec></f>");
+    ASSERT_TRUE(LeePaginas(Pagina(1, Pregunta(1, 1, Campos(Campo(0, "A", 1, 1)))), sResto))
+        << Est().sErrorCarga.toStdString();
+    CerrarLog();
+    const QString sLog = QString::fromLatin1(LeerArchivoBytes(Carpeta() + QStringLiteral("carga.log")));
+    QStringList sl;
+    for (const QString& s : sLog.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) sl << s.section(u'\t', 2);
+    const qsizetype k = sl.indexOf(QStringLiteral("Carga de arbol"));
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(sl.mid(k), QStringList({"Carga de arbol", "Carga de grupos", "Carga de listas de grupos",
+                                      "Carga de flujos", "Carga de versiones"}));
+    EXPECT_EQ(DameVariable(0)->nDefCodFlujo, 1);
+    EXPECT_EQ(DamePreguntaGlobal(0)->sNomListPreg, QStringLiteral("G"));
 }
 
 // A legacy study opened from a folder named in other letters writes its
