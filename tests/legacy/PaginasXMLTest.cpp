@@ -528,6 +528,37 @@ TEST_F(PaginasXML, Referencias)
     EXPECT_EQ(gAvisos, slAvisos);
 }
 
+// Inline text boxes: the old study-folder prefix goes before the wrapper is
+// put around each text; children of one language stay apart; a footer text
+// gets its order entry.
+TEST_F(PaginasXML, TextosConRutasYPie)
+{
+    const TFormatoTemporal f(u'.');
+    Estilos(2);
+    NuevoEncabezadoPie(-2, QStringLiteral("Pie"), 40);
+    const QByteArray sT = Trad(1, "&lt;img src=\"estudios/PRU/x.png\"&gt; SRC=\"ESTUDIOS/pru/y.png\"") + Trad(1, "b");
+    const QByteArray sTextos =
+        Texto(1, 1, 1, E("ntipo", "1") + E("html", "0") + Fuente("Verdana", 12, 255, 1) + E("alineacion", "1"), sT) +
+        Texto(-2, 5, 2, E("ntipo", "2") + E("html", "0") + Fuente("Verdana", 10, 0) + E("alineacion", "2"), sT);
+    ASSERT_TRUE(LeePaginas(Pagina(1, Pregunta(1, 1, E("textos", sTextos))))) << Est().sErrorCarga.toStdString();
+    const TTexto& t = *P(1, 1).ListText[0];
+    ASSERT_EQ(t.ilTxtTextos.Count(), 2);
+    const QString sDiv = QStringLiteral("<div style=\"text-align: center; color:#FF0000; font: bold 1.2em Verdana;\">");
+    EXPECT_EQ(t.ilTxtTextos[0]->sTexto, sDiv + QStringLiteral("<img src=\"x.png\"> src=\"y.png\"</div>"));
+    EXPECT_EQ(t.ilTxtTextos[1]->sTexto, sDiv + QStringLiteral("b</div>"));
+    EXPECT_EQ(t.ilTxtTextos[1]->nIdioma, 1);
+    const TPregunta& c = *DameEncabezadoPie(-2);
+    ASSERT_EQ(c.ListText.Count(), 1);
+    const TTexto& p = *c.ListText[0];
+    EXPECT_EQ(p.ilTxtTextos[0]->sTexto,
+              QStringLiteral("<div style=\"text-align: right; color:#000000; font: 0.5em Verdana;\"><img src=\"x.png\"> src=\"y.png\"</div>"));
+    EXPECT_EQ(p.nPreg, 5);
+    ASSERT_EQ(c.ListCompo.Count(), 1);
+    EXPECT_EQ(c.ListCompo[0]->nIndice, 2);
+    EXPECT_TRUE(P(1, 1).ListCompo.IsEmpty());
+    EXPECT_EQ(Est().nTex, 2);
+}
+
 TEST_F(PaginasXML, TextoDeMacro)
 {
     Estilos(9);
