@@ -342,8 +342,8 @@ TEST_F(VariableMacro, CamposDeUnaPaginaDeMacro)
 }
 
 // A code's embedded picture on the macro road: MIME Base64 (line breaks and
-// blanks skipped) into the stream and over the file; a text that does not
-// decode writes nothing and leaves the file as it was.
+// blanks skipped, whole groups of four) into the stream and over the file; a
+// text that does not decode writes nothing and leaves the file as it was.
 TEST_F(VariableMacro, ImagenIncrustadaDeUnCodigo)
 {
     PonCarpetaEstudio(Carpeta());
@@ -356,6 +356,7 @@ TEST_F(VariableMacro, ImagenIncrustadaDeUnCodigo)
         {"una línea", "cG5n", "png"},
         {"con saltos de línea", "cG5u\r\nYQ==\n", "pnna"},
         {"mal codificada", "%%%", "antes"},
+        {"sin múltiplo de cuatro", "cG5uYQ", "antes"},
     };
     for (const Caso& c : aCasos) {
         SCOPED_TRACE(c.sCaso);
