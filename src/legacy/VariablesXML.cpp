@@ -483,8 +483,14 @@ void CodigoMacro(const pugi::xml_node& k, TVariableQue& v, bool fImagenes)
             });
     // Most codes carry no embedded picture: skip the failing read.
     if (h[hFichImg]) LecturaTolerante([&] {
-        c.fichimg = QByteArray::fromBase64(LeerTextoXML(k, "fichimg").toLatin1(),
-                                           QByteArray::AbortOnBase64DecodingErrors);
+        // MIME Base64 in whole groups of four, line breaks and blanks skipped;
+        // a bad text stops here.
+        QByteArray b = LeerTextoXML(k, "fichimg").toLatin1();
+        b.removeIf([](char ch) { return ch == '\r' || ch == '\n' || ch == ' ' || ch == '\t'; });
+        if (b.size() % 4) return;
+        const auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
+        if (!r) return;
+        c.fichimg = *r;
         // Only a plain file name, inside the study folder.
         if (!fImagenes || !EsNombreArchivoPlano(c.Imagen)) return;
         if (gAnticipado) gAnticipado->imagenes.push_back(v.Codigos->Count() - 1);

@@ -341,6 +341,37 @@ TEST_F(VariableMacro, CamposDeUnaPaginaDeMacro)
     EXPECT_THROW(Lee(sSin, false), ECargaXML);
 }
 
+// A code's embedded picture on the macro road: MIME Base64 (line breaks and
+// blanks skipped, whole groups of four) into the stream and over the file; a
+// text that does not decode writes nothing and leaves the file as it was.
+TEST_F(VariableMacro, ImagenIncrustadaDeUnCodigo)
+{
+    PonCarpetaEstudio(Carpeta());
+    QDir().mkpath(Carpeta());
+    struct Caso {
+        const char* sCaso;
+        QByteArray sFichImg, sArchivo;   // the file afterwards
+    };
+    const Caso aCasos[] = {
+        {"una línea", "cG5n", "png"},
+        {"con saltos de línea", "cG5u\r\nYQ==\n", "pnna"},
+        {"mal codificada", "%%%", "antes"},
+        {"sin múltiplo de cuatro", "cG5uYQ", "antes"},
+    };
+    for (const Caso& c : aCasos) {
+        SCOPED_TRACE(c.sCaso);
+        EscribirArchivoBytes("antes", Carpeta() + QStringLiteral("c1.jpg"));
+        const TVariableQue& v = Lee(CampoMacroXML("m", "<codigos><c><defcod>1</defcod><fijo>0</fijo><excluyente>0</excluyente>"
+                                                  "<condicion></condicion><imagen>c1.jpg</imagen><imatamx>1</imatamx>"
+                                                  "<imatamy>2</imatamy><varabierta></varabierta><nomcod/><fichimg>" +
+                                                  c.sFichImg + "</fichimg></c></codigos>"),
+                                    true);
+        EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("c1.jpg")), c.sArchivo);
+        ASSERT_EQ(v.Codigos->Count(), 1);
+        EXPECT_EQ((*v.Codigos)[0]->fichimg, c.sArchivo == "antes" ? QByteArray() : c.sArchivo);
+    }
+}
+
 // Extra texts and code texts on the macro road: every block of the name
 // (also after every other child of a code), every element inside it (other
 // nodes skipped), in document order; the
