@@ -38,9 +38,7 @@ public:
 
 private:
     friend int CampoMacroAnticipadoXML(const pugi::xml_node& n);
-// The brand files' documents of a ruler field taken so, made with it.
-const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v);
-    friend const std::vector<struct TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v);
+    friend const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v);
     std::unique_ptr<TDatos> d;
     TCamposMacroAnticipadosXML* anterior;
 };
