@@ -300,6 +300,50 @@ TEST_F(TablasItems, CaminoDeMacro)
     EXPECT_EQ(t.ilSubtablas[1]->sMaximo, QStringLiteral("3"));
 }
 
+// Code images of a macro block are MIME Base64: the line breaks of a long
+// text are skipped; a text that is no Base64 writes nothing.
+TEST_F(TablasItems, ImagenesDeCodigoEnBase64Mime)
+{
+    QByteArray sBytes;
+    for (int i = 0; i < 200; ++i) sBytes.append(char(i));
+    QByteArray sMime = sBytes.toBase64();
+    for (qsizetype k = 76; k < sMime.size(); k += 78) sMime.insert(k, "\r\n");
+    const QByteArray sTabla =
+        "<t><nomtabla>t</nomtabla><color>0</color><porcentaje>1</porcentaje><orden>0</orden><subtablas><b>"
+        "<nomvar>a</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><tipotabla>0</tipotabla>"
+        "<ordencods>0</ordencods><ns></ns><nc></nc><valintro></valintro><espacio>1</espacio><codigosti>" +
+        Codigo("<condicion></condicion><fichimg>\n" + sMime + "\n</fichimg>", "a.png") +
+        Codigo("<condicion></condicion><fichimg>aW1n*</fichimg>", "b.png") + "</codigosti></b></subtablas></t>";
+    Lee(sTabla, TViaXML::Macro);
+    ASSERT_TRUE(QFile::exists(Carpeta() + QStringLiteral("a.png")));
+    EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("a.png")), sBytes);
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("b.png")));
+    EXPECT_EQ(Tabla(0).ilSubtablas[0]->Imagenes[1], Carpeta() + QStringLiteral("b.png"));
+}
+
+// Macro road: each block in turn takes its last row's field and then its
+// derived values, so a missing field of a later block stops the reading
+// after the earlier blocks got theirs.
+TEST_F(TablasItems, DerivadosBloqueABloqueEnLaMacro)
+{
+    Campo(QStringLiteral("T_A_1"));
+    Control(Campo(QStringLiteral("T_C_1")), QStringLiteral("XSUMA(T_A_1;T_C_1) <> 10"), false, QStringLiteral("m"));
+    Est().ListTablasItems.Add(std::make_unique<TTablaitems>());
+    TTablaitems& t = *Est().ListTablasItems.Last();
+    t.nTablaitems = Est().ListTablasItems.Count();
+    t.sNomTabla = QStringLiteral("T");
+    for (const char* b : {"A", "B", "C"}) {
+        t.ilSubtablas.Add(std::make_unique<TSubTablaitems>());
+        t.ilSubtablas.Last()->sNombre = QLatin1String(b);
+    }
+    t.ilSubtablas[0]->Tipotabla = 2;
+    NuevoTextoTI(&t, QStringLiteral("f"), QString(), QString(), 1, 0, false, 0, false);
+    pugi::xml_document d;
+    d.load_string("<t/>");
+    EXPECT_THROW(CopiarLogicaCamposTabla(t, d.document_element(), TViaXML::Macro), ECargaXML);   // no T_B_1
+    EXPECT_EQ(t.ilSubtablas[0]->sReparto, QStringLiteral(" 10"));
+}
+
 // The derived values of a single-block table from its first row field and
 // from the controls copied from its last.
 TEST_F(TablasItems, ValoresDerivados)
