@@ -147,7 +147,8 @@ void TextosColumna(const pugi::xml_node& e, TTablaitems& t, int b)
 bool EsImagenEscribible(const QString& sNombre)
 {
     if (!EsNombreArchivoPlano(sNombre)) return false;
-    return !sNombre.endsWith(QLatin1String(".krx"), Qt::CaseInsensitive);
+    return !sNombre.endsWith(QLatin1String(".krx"), Qt::CaseInsensitive) &&
+           !sNombre.endsWith(QLatin1String(".krm"), Qt::CaseInsensitive);
 }
 
 // Codes of block b; fRutas adjusts the code texts, fImagenes writes the

@@ -254,7 +254,7 @@ TEST_F(TablasItems, CaminoDeMacro)
         "<b><nomvar>a</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><tipotabla>3</tipotabla>"
         "<ordencods>0</ordencods><ns>98</ns><nc>99</nc><valintro></valintro><espacio>30</espacio>"
         "<codigosti>" + Codigo(sImg, "c.png") + Codigo(sImg, "../fuera.png") + Codigo(sImg, "PRU.krx") +
-        "</codigosti></b>";
+        Codigo(sImg, "pru.KRM") + "</codigosti></b>";
     QByteArray sFilasMacro =
         "<textosti><f><condicion></condicion><texto>" + Tr1("src=\"estudios/PRU/a.png\"") + "</texto></f>"
         "<f><condicion></condicion><texto>" + Tr1("dos") + "</texto><textoderecha><x i=\"1\"><traduccion>d"
@@ -285,6 +285,7 @@ TEST_F(TablasItems, CaminoDeMacro)
     EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("c.png")), QByteArray("img"));
     EXPECT_FALSE(QFile::exists(gComun.sCarpetaEstudios + QStringLiteral("fuera.png")));
     EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("PRU.krx")));
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("pru.KRM")));
     EXPECT_EQ(a.Imagenes[1], Carpeta() + QStringLiteral("../fuera.png"));
 
     // After the question's fields: system controls are skipped, each block's
