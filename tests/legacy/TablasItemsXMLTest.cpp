@@ -1,9 +1,11 @@
 // The item tables of a legacy question element on the inline and macro roads.
 #include "EntornoLegado.h"
+#include "common/Log.h"
 #include "common/Misc.h"
 #include "editing/FlujosModulos.h"
 #include "legacy/CargaXML.h"
 #include "legacy/TablasItemsXML.h"
+#include "model/GlobalesArchivo.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TPregunta.h"
@@ -492,6 +494,29 @@ TEST_F(TablasItems, ErroresYSinFilas)
     const int n = Est().ListTablasItems.Count();
     EXPECT_NO_THROW(Lee("", TViaXML::Pagina));
     EXPECT_EQ(Est().ListTablasItems.Count(), n);
+}
+
+}   // namespace
+
+namespace {
+
+// The inline road logs its list once, before the first table; an empty list
+// and the macro road log nothing.
+TEST_F(TablasItems, LineaDelRegistro)
+{
+    gComun.fLogActivo = true;
+    gArchivo.sLogEstudio = Carpeta() + QStringLiteral("carga.log");
+    const QByteArray sTabla = "<t><nomvar>T</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><color>0</color>"
+                              "<porcentaje>1</porcentaje></t>";
+    Lee(sTabla + sTabla, TViaXML::Pagina);
+    Lee("", TViaXML::Pagina);
+    Lee(sTabla, TViaXML::Macro);
+    CerrarLog();
+    gComun.fLogActivo = false;
+    QStringList sl;
+    for (const QString& s : QString::fromUtf8(LeerArchivoBytes(gArchivo.sLogEstudio)).split(QStringLiteral("\r\n")))
+        if (!s.isEmpty()) sl << s.section(u'\t', 2);
+    EXPECT_EQ(sl, QStringList{"    Carga de tablas de items"});
 }
 
 }   // namespace
