@@ -147,7 +147,8 @@ void TextosColumna(const pugi::xml_node& e, TTablaitems& t, int b)
 bool EsImagenEscribible(const QString& sNombre)
 {
     if (!EsNombreArchivoPlano(sNombre)) return false;
-    return !sNombre.endsWith(QLatin1String(".krx"), Qt::CaseInsensitive);
+    return !sNombre.endsWith(QLatin1String(".krx"), Qt::CaseInsensitive) &&
+           !sNombre.endsWith(QLatin1String(".krm"), Qt::CaseInsensitive);
 }
 
 // Codes of block b; fRutas adjusts the code texts, fImagenes writes the
@@ -185,8 +186,10 @@ void Codigos(const std::vector<pugi::xml_node>& codigos, TTablaitems& t, int b, 
         s.Imagenes[qsizetype(i)] = gEdicion.sDirEstudio + sFichero;
         if (fImagenes && EsImagenEscribible(sFichero))
             LecturaTolerante([&] {
-                const auto r = QByteArray::fromBase64Encoding(LeerTextoXML(c, "fichimg").toLatin1(),
-                                                              QByteArray::AbortOnBase64DecodingErrors);
+                // MIME Base64: line breaks and blanks are skipped.
+                QByteArray b = LeerTextoXML(c, "fichimg").toLatin1();
+                b.removeIf([](char ch) { return ch == '\r' || ch == '\n' || ch == ' ' || ch == '\t'; });
+                const auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
                 if (r) EscribirArchivoBytes(*r, s.Imagenes[qsizetype(i)]);
             });
     }
@@ -418,17 +421,16 @@ void CopiarLogicaCamposTabla(TTablaitems& t, const pugi::xml_node& n, TViaXML vi
             TControlQue& c = *t.Controles.Last();
             for (const auto& i : e->ListIdiomas) c.GuardaControl(i->nIdioma, l.Controles[k]->RetornaControl(i->nIdioma));
         }
-        if (fMacro)
-            for (int b = 0; b < t.ilSubtablas.Count(); ++b) {
-                const TVariableQue& v = CampoFila(Raiz(t, b) + u'_' + sFilas, t);
-                TSubTablaitems& s = *t.ilSubtablas[b];
-                if (s.Tipotabla == nTablaValoracion && s.sRango.isEmpty()) s.sRango = v.sValores;
-            }
     }
-    if (fMacro)
-        for (const auto& s : t.ilSubtablas) Derivados(t, n, *s, via);
-    else
-        Derivados(t, n, *t.ilSubtablas[0], via);
+    // Block by block: the last row's field (macro road), then the derived values.
+    for (int b = 0; b < (fMacro ? t.ilSubtablas.Count() : 1); ++b) {
+        TSubTablaitems& s = *t.ilSubtablas[b];
+        if (fMacro && nFilas > 0) {
+            const TVariableQue& v = CampoFila(Raiz(t, b) + u'_' + QString::number(nFilas), t);
+            if (s.Tipotabla == nTablaValoracion && s.sRango.isEmpty()) s.sRango = v.sValores;
+        }
+        Derivados(t, n, s, via);
+    }
 }
 
 namespace {

@@ -1,9 +1,11 @@
 // The item tables of a legacy question element on the inline and macro roads.
 #include "EntornoLegado.h"
+#include "common/Log.h"
 #include "common/Misc.h"
 #include "editing/FlujosModulos.h"
 #include "legacy/CargaXML.h"
 #include "legacy/TablasItemsXML.h"
+#include "model/GlobalesArchivo.h"
 #include "model/RegistrosMenores.h"
 #include "model/TEstudioQue.h"
 #include "model/TPregunta.h"
@@ -254,7 +256,7 @@ TEST_F(TablasItems, CaminoDeMacro)
         "<b><nomvar>a</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><tipotabla>3</tipotabla>"
         "<ordencods>0</ordencods><ns>98</ns><nc>99</nc><valintro></valintro><espacio>30</espacio>"
         "<codigosti>" + Codigo(sImg, "c.png") + Codigo(sImg, "../fuera.png") + Codigo(sImg, "PRU.krx") +
-        "</codigosti></b>";
+        Codigo(sImg, "pru.KRM") + "</codigosti></b>";
     QByteArray sFilasMacro =
         "<textosti><f><condicion></condicion><texto>" + Tr1("src=\"estudios/PRU/a.png\"") + "</texto></f>"
         "<f><condicion></condicion><texto>" + Tr1("dos") + "</texto><textoderecha><x i=\"1\"><traduccion>d"
@@ -285,6 +287,7 @@ TEST_F(TablasItems, CaminoDeMacro)
     EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("c.png")), QByteArray("img"));
     EXPECT_FALSE(QFile::exists(gComun.sCarpetaEstudios + QStringLiteral("fuera.png")));
     EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("PRU.krx")));
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("pru.KRM")));
     EXPECT_EQ(a.Imagenes[1], Carpeta() + QStringLiteral("../fuera.png"));
 
     // After the question's fields: system controls are skipped, each block's
@@ -298,6 +301,50 @@ TEST_F(TablasItems, CaminoDeMacro)
     EXPECT_EQ(t.Controles[0]->RetornaControl(2), QStringLiteral("r-en"));
     EXPECT_EQ(t.ilSubtablas[0]->sMaximo, QStringLiteral("3"));
     EXPECT_EQ(t.ilSubtablas[1]->sMaximo, QStringLiteral("3"));
+}
+
+// Code images of a macro block are MIME Base64: the line breaks of a long
+// text are skipped; a text that is no Base64 writes nothing.
+TEST_F(TablasItems, ImagenesDeCodigoEnBase64Mime)
+{
+    QByteArray sBytes;
+    for (int i = 0; i < 200; ++i) sBytes.append(char(i));
+    QByteArray sMime = sBytes.toBase64();
+    for (qsizetype k = 76; k < sMime.size(); k += 78) sMime.insert(k, "\r\n");
+    const QByteArray sTabla =
+        "<t><nomtabla>t</nomtabla><color>0</color><porcentaje>1</porcentaje><orden>0</orden><subtablas><b>"
+        "<nomvar>a</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><tipotabla>0</tipotabla>"
+        "<ordencods>0</ordencods><ns></ns><nc></nc><valintro></valintro><espacio>1</espacio><codigosti>" +
+        Codigo("<condicion></condicion><fichimg>\n" + sMime + "\n</fichimg>", "a.png") +
+        Codigo("<condicion></condicion><fichimg>aW1n*</fichimg>", "b.png") + "</codigosti></b></subtablas></t>";
+    Lee(sTabla, TViaXML::Macro);
+    ASSERT_TRUE(QFile::exists(Carpeta() + QStringLiteral("a.png")));
+    EXPECT_EQ(LeerArchivoBytes(Carpeta() + QStringLiteral("a.png")), sBytes);
+    EXPECT_FALSE(QFile::exists(Carpeta() + QStringLiteral("b.png")));
+    EXPECT_EQ(Tabla(0).ilSubtablas[0]->Imagenes[1], Carpeta() + QStringLiteral("b.png"));
+}
+
+// Macro road: each block in turn takes its last row's field and then its
+// derived values, so a missing field of a later block stops the reading
+// after the earlier blocks got theirs.
+TEST_F(TablasItems, DerivadosBloqueABloqueEnLaMacro)
+{
+    Campo(QStringLiteral("T_A_1"));
+    Control(Campo(QStringLiteral("T_C_1")), QStringLiteral("XSUMA(T_A_1;T_C_1) <> 10"), false, QStringLiteral("m"));
+    Est().ListTablasItems.Add(std::make_unique<TTablaitems>());
+    TTablaitems& t = *Est().ListTablasItems.Last();
+    t.nTablaitems = Est().ListTablasItems.Count();
+    t.sNomTabla = QStringLiteral("T");
+    for (const char* b : {"A", "B", "C"}) {
+        t.ilSubtablas.Add(std::make_unique<TSubTablaitems>());
+        t.ilSubtablas.Last()->sNombre = QLatin1String(b);
+    }
+    t.ilSubtablas[0]->Tipotabla = 2;
+    NuevoTextoTI(&t, QStringLiteral("f"), QString(), QString(), 1, 0, false, 0, false);
+    pugi::xml_document d;
+    d.load_string("<t/>");
+    EXPECT_THROW(CopiarLogicaCamposTabla(t, d.document_element(), TViaXML::Macro), ECargaXML);   // no T_B_1
+    EXPECT_EQ(t.ilSubtablas[0]->sReparto, QStringLiteral(" 10"));
 }
 
 // The derived values of a single-block table from its first row field and
@@ -447,6 +494,29 @@ TEST_F(TablasItems, ErroresYSinFilas)
     const int n = Est().ListTablasItems.Count();
     EXPECT_NO_THROW(Lee("", TViaXML::Pagina));
     EXPECT_EQ(Est().ListTablasItems.Count(), n);
+}
+
+}   // namespace
+
+namespace {
+
+// The inline road logs its list once, before the first table; an empty list
+// and the macro road log nothing.
+TEST_F(TablasItems, LineaDelRegistro)
+{
+    gComun.fLogActivo = true;
+    gArchivo.sLogEstudio = Carpeta() + QStringLiteral("carga.log");
+    const QByteArray sTabla = "<t><nomvar>T</nomvar><tipovar>1</tipovar><necesaria>0</necesaria><color>0</color>"
+                              "<porcentaje>1</porcentaje></t>";
+    Lee(sTabla + sTabla, TViaXML::Pagina);
+    Lee("", TViaXML::Pagina);
+    Lee(sTabla, TViaXML::Macro);
+    CerrarLog();
+    gComun.fLogActivo = false;
+    QStringList sl;
+    for (const QString& s : QString::fromUtf8(LeerArchivoBytes(gArchivo.sLogEstudio)).split(QStringLiteral("\r\n")))
+        if (!s.isEmpty()) sl << s.section(u'\t', 2);
+    EXPECT_EQ(sl, QStringList{"    Carga de tablas de items"});
 }
 
 }   // namespace
