@@ -5,6 +5,8 @@
 #include "model/TVariableQue.h"
 #include "common/FormatoRegional.h"
 #include "legacy/CargaXML.h"
+#include "common/Log.h"
+#include "model/GlobalesArchivo.h"
 
 namespace {
 
@@ -164,6 +166,34 @@ TEST_F(VariablesPagina, AtributosDeLaPasadaDePagina)
     EXPECT_EQ(w.nEstilo, 7);
     EXPECT_EQ(w.nPosMostrarCod, -1);
     EXPECT_EQ(Est().ListEstilos.Count(), 7);
+}
+
+// Each field's line carries its upper-cased name and is written as soon as
+// the name is read, before a later element fails; the macro road logs nothing.
+TEST_F(VariablesPagina, LineaDeCadaCampo)
+{
+    gComun.fLogActivo = true;
+    gArchivo.sLogEstudio = Carpeta() + QStringLiteral("carga.log");
+    QDir().mkpath(Carpeta());
+    Lee(CampoXML(0, "uno", 1));
+    EXPECT_THROW(Lee(QByteArray(CampoXML(1, "Dos", 1)).replace("<tipovar>1</tipovar>", "<tipovar>x</tipovar>")),
+                 ECargaXML);
+    pugi::xml_document d;
+    TErrorXML err;
+    ASSERT_TRUE(CargaDocumentoXMLBytes(CampoMacroXML("tres", ""), d, err));
+    const int n = RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("%papap"), tvNoDef));
+    CargarVariableXML(*DameVariable(n), d.document_element(), false, false);
+    CerrarLog();
+    gComun.fLogActivo = false;
+    QStringList sl;
+    for (const QString& s : QString::fromLatin1(LeerArchivoBytes(gArchivo.sLogEstudio))
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        sl << s.section(u'\t', 2);
+    ASSERT_FALSE(sl.isEmpty());
+    EXPECT_EQ(sl.first().toStdString(), "      Carga de variable UNO");
+    EXPECT_EQ(sl.filter(QStringLiteral("Carga de variable")),
+              QStringList({"      Carga de variable UNO", "      Carga de variable DOS"}));
+    EXPECT_EQ(sl.last().toStdString(), "      Carga de variable DOS");
 }
 
 TEST_F(VariablesPagina, CodigosGruposOrdenesYReferencias)
