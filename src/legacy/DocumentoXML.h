@@ -49,6 +49,7 @@ using TAspectoTextoXML = std::function<TEnvolturaXML(const pugi::xml_node&, TTex
 struct TEstadoLegado {
     qint64 nTamMaxXML = qint64(1) << 30;   // larger files are refused unread
     bool fColoresFueraRango = false;       // LeerColorXML replaced a colour by red
+    unsigned nCambiosDecimal = 0;          // times LeerRealXML switched the decimal separator
     TIndiceEstilosXML IndiceEstilos;
     TAspectoTextoXML AspectoTextoEncabezado;   // connected with the text-box reader
 };

@@ -592,6 +592,7 @@ int LeerRealXML(const pugi::xml_node& base, std::string_view sRuta)
         TFormatoRegional f = FormatoRegional();
         f.DecimalSeparator = f.DecimalSeparator == u',' ? QLatin1Char('.') : QLatin1Char(',');
         EstablecerFormatoRegional(f);
+        ++gLegado.nCambiosDecimal;   // on the reader's thread only
     }
     return ConvierteXML(TextoARealEntero, s, base, sRuta);
 }

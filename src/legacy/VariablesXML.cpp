@@ -389,8 +389,10 @@ const TFilaXML<V> aAtributos[] = {
     {.sPag = "sVarEnlaceCod", .c = Paso, .m = &EnlaceCodigosXML, .lFij = No},
 };
 
-// previos: the widget blocks read ahead, n being its element i.
-int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p, TWidgetsPreviosXML* previos = nullptr, size_t i = 0)
+// previos: the widget blocks read ahead, n being its element i, with the
+// decimal separator of nCambios switches.
+int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p, TWidgetsPreviosXML* previos = nullptr, size_t i = 0,
+                unsigned nCambios = 0)
 {
     const bool fPag = p == TPasada::Pagina;
     const int nPos = RegistraVariable(std::make_unique<TVariableQue>(QString(), tvNoDef));
@@ -417,7 +419,8 @@ int LeeVariable(TCargaXML& c, const pugi::xml_node& n, TPasada p, TWidgetsPrevio
         Controles(n, v, true);
         ReferenciasTablaPagina(n, v);
         ValoresDefectoPagina(n, v);
-        if (previos) previos->Carga(i, v);
+        // Once a position has switched the separator, the blocks are read here in the new one.
+        if (previos && gLegado.nCambiosDecimal == nCambios) previos->Carga(i, v);
         else CargaWidgetsXML(v, n, TCaminoXML::Pagina);
     } else {
         CodigosFijos(n, v);
@@ -445,8 +448,9 @@ int CargaVariablePaginaXML(TCargaXML& c, const pugi::xml_node& n) { return LeeVa
 
 void CargaVariablesPaginaXML(TCargaXML& c, const std::vector<pugi::xml_node>& nodos)
 {
+    const unsigned nCambios = gLegado.nCambiosDecimal;
     TWidgetsPreviosXML previos(nodos);
-    for (size_t i = 0; i < nodos.size(); ++i) LeeVariable(c, nodos[i], TPasada::Pagina, &previos, i);
+    for (size_t i = 0; i < nodos.size(); ++i) LeeVariable(c, nodos[i], TPasada::Pagina, &previos, i, nCambios);
 }
 
 namespace {

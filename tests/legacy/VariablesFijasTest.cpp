@@ -5,6 +5,9 @@
 #include "model/TVariableQue.h"
 #include "common/FormatoRegional.h"
 #include "legacy/CargaXML.h"
+#include "common/Log.h"
+#include "model/GlobalesArchivo.h"
+#include "model/TPropsWidget.h"
 
 namespace {
 
@@ -164,6 +167,62 @@ TEST_F(VariablesPagina, AtributosDeLaPasadaDePagina)
     EXPECT_EQ(w.nEstilo, 7);
     EXPECT_EQ(w.nPosMostrarCod, -1);
     EXPECT_EQ(Est().ListEstilos.Count(), 7);
+}
+
+// Each field's line carries its upper-cased name and is written as soon as
+// the name is read, before a later element fails; the macro road logs nothing.
+TEST_F(VariablesPagina, LineaDeCadaCampo)
+{
+    gComun.fLogActivo = true;
+    gArchivo.sLogEstudio = Carpeta() + QStringLiteral("carga.log");
+    QDir().mkpath(Carpeta());
+    Lee(CampoXML(0, "uno", 1));
+    EXPECT_THROW(Lee(QByteArray(CampoXML(1, "Dos", 1)).replace("<tipovar>1</tipovar>", "<tipovar>x</tipovar>")),
+                 ECargaXML);
+    pugi::xml_document d;
+    TErrorXML err;
+    ASSERT_TRUE(CargaDocumentoXMLBytes(CampoMacroXML("tres", ""), d, err));
+    const int n = RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("%papap"), tvNoDef));
+    CargarVariableXML(*DameVariable(n), d.document_element(), false, false);
+    CerrarLog();
+    gComun.fLogActivo = false;
+    QStringList sl;
+    for (const QString& s : QString::fromLatin1(LeerArchivoBytes(gArchivo.sLogEstudio))
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        sl << s.section(u'\t', 2);
+    ASSERT_FALSE(sl.isEmpty());
+    EXPECT_EQ(sl.first().toStdString(), "      Carga de variable UNO");
+    EXPECT_EQ(sl.filter(QStringLiteral("Carga de variable")),
+              QStringList({"      Carga de variable UNO", "      Carga de variable DOS"}));
+    EXPECT_EQ(sl.last().toStdString(), "      Carga de variable DOS");
+}
+
+// A position that switches the decimal separator holds for every later
+// read of the question's fields, also for the widget blocks of a long list
+// (read ahead on other threads).
+TEST_F(VariablesPagina, SeparadorCambiadoEnUnaListaLarga)
+{
+    const QByteArray sSlider = "<slider><fVheightRect>3</fVheightRect><fVcolorRect>1</fVcolorRect>"
+                               "<fVcolorLineRect>1</fVcolorLineRect><fVcolorRelleno>1</fVcolorRelleno>"
+                               "<fVselector>a</fVselector><fVmosetiq>b</fVmosetiq><fVvini>1,5</fVvini></slider>";
+    for (int nVez = 0; nVez < 5; ++nVez) {
+        const TFormatoTemporal f(u'.');
+        const int nBase = NumVariables();
+        QByteArray s;
+        for (int i = 0; i < 32; ++i)
+            s += QByteArray(CampoXML(nBase + i, "F", 1, sSlider))
+                     .replace("<posx>12.6</posx>", i == 0 ? "<posx>12,5</posx>" : "<posx>12</posx>");
+        docs.emplace_back(std::make_unique<pugi::xml_document>());
+        TErrorXML err;
+        ASSERT_TRUE(CargaDocumentoXMLBytes("<variables>" + s + "</variables>", *docs.back(), err));
+        TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+        CargaVariablesPaginaXML(c, NodosXML(docs.back()->document_element(), "*"));
+        for (int i = 0; i < 32; ++i) {
+            const TVariableQue& v = *DameVariable(nBase + i);
+            ASSERT_NE(v.nSlider, nullptr) << i;
+            EXPECT_EQ(v.nSlider->fVvini, 1.5) << "vez " << nVez << ", campo " << i;
+        }
+    }
 }
 
 TEST_F(VariablesPagina, CodigosGruposOrdenesYReferencias)
