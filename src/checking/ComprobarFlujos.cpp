@@ -72,7 +72,7 @@ struct TFlujos {
         c.slErr << v.sNomVar + QStringLiteral(": ") + FormatoMensaje(Tr(sPatron), {sDestino});
     }
 
-    static bool Visible(const TVariableQue& v) { return (!v.Oculta || v.Oculta->sCondicion.isEmpty()) && !v.fOculta; }
+    static bool Visible(const TVariableQue& v) { return !v.Oculta && !v.fOculta; }
 
     void Flujo(const TFlujo& f, const QString& sEtiqueta)
     {
@@ -115,6 +115,10 @@ struct TFlujos {
                     if ((s <= t && t <= e) || (k == e && t == nPri) || (t == nSiguiente && fExcluyente)) continue;
                     Error(v, sSaltosOrden, v.Saltos[j]->sNomVar);
                 }
+            }
+            // The filters of the branch after all of its jumps.
+            for (int k = s; k <= e; ++k) {
+                const TVariableQue& v = *DameVariable(k);
                 for (int j = 0; j < v.Filtros.Count(); ++j) {
                     const int t = vDestinos[size_t(k)].vFiltros[size_t(j)];
                     if (k != e && ((s <= t && t <= e) || v.Filtros[j]->sNomVar == QLatin1String("?"))) continue;

@@ -538,6 +538,30 @@ TEST_F(FlujosTest, SaltosDeLasRamas)
     EXPECT_HASNT(Errores(), Orden("P5", "saltos", "P6"));
 }
 
+// The field after the flow is the first one without a hide condition at all,
+// even an empty one.
+TEST_F(FlujosTest, SiguienteSinCondicionDeOcultar)
+{
+    Flujo({{"P2", "P3"}});
+    (*V("P1")->Codigos)[0]->nExcluyente = 1;
+    V("P4")->Oculta = std::make_unique<TExpComp>();
+    Salto("P3", "P4");
+    Salto("P3", "P5");
+    const QStringList sl = Errores();
+    EXPECT_HAS(sl, Orden("P3", "saltos", "P4"));
+    EXPECT_HASNT(sl, Orden("P3", "saltos", "P5"));
+}
+
+// All jumps of a branch are reported before its filters.
+TEST_F(FlujosTest, SaltosDeLaRamaAntesQueSusFiltros)
+{
+    Flujo({{"P2", "P4"}});
+    Filtro("P2", "P7");
+    Salto("P3", "P7");
+    EXPECT_EQ(Errores().filter(U("interfieren")),
+              QStringList({Orden("P3", "saltos", "P7"), Orden("P2", "filtros", "P7")}));
+}
+
 TEST_F(FlujosTest, FiltrosDeLasRamas)
 {
     Flujo({{"P2", "P4"}});
