@@ -25,6 +25,9 @@ constexpr uint16_t mLista = Bit(tlistint);
 // Every type that carries a value.
 constexpr uint16_t mValores = Bit(tinteger) | Bit(treal) | Bit(tcadena) | Bit(tintervalo) | Bit(tlistint)
                               | Bit(tintervalocad);
+// Values, or nothing read (its message is already out). Conditions and
+// failed operands stay refused: they have no value to pass on.
+constexpr uint16_t mTodos = mValores | Bit(tvacio);
 constexpr int8_t nTipoArgumento = -1;   // the result has the argument's type
 
 struct TFuncionDef {
@@ -42,7 +45,8 @@ constexpr TFuncionDef Uno(Simbolos s, Nemo c, uint16_t m, TTipoVar tv = tvNumMet
 {
     return {s, faValores, c, tv, r, 1, m, 0};
 }
-constexpr TFuncionDef Dos(Simbolos s, Nemo c, uint16_t m1 = mValores, uint16_t m2 = mValores, TTipoVar tv = tvNumMet,
+// A second value never read may have no message (a text cut after the first).
+constexpr TFuncionDef Dos(Simbolos s, Nemo c, uint16_t m1 = mTodos, uint16_t m2 = mValores, TTipoVar tv = tvNumMet,
                           int8_t r = treal)
 {
     return {s, faValores, c, tv, r, 2, m1, m2};
@@ -59,13 +63,13 @@ constexpr std::array<TFuncionDef, 71> aFunciones = {{
     Lista(xsumasim, XSUMA), Lista(xmediasim, XMEDIA), Lista(xdesvsim, XDESV), Lista(xvarisim, XVARI),
     Lista(maxindexsim, MAXIDX), Lista(minindexsim, MINIDX), Lista(rankingsim, RANKING), Lista(repetidossim, REPE),
 
-    Uno(abssim, RABS, mValores), Uno(roundsim, CONV, mValores, tvCatNom, tinteger),
+    Uno(abssim, RABS, mTodos), Uno(roundsim, CONV, mTodos, tvCatNom, tinteger),
     Uno(expsim, EXPON, mNumeros), Uno(lnsim, LNEP, mNumeros), Uno(logsim, LOGARIT, mNumeros),
     Uno(randomsim, NUMALE, mNumeros), Uno(raizcsim, RAIZC, mNumeros), Uno(truncsim, TRUNCA, mNumeros),
-    Uno(numerarsim, NUMERA, mNumeros), Uno(grupossim, GRUPOS, mValores, tvNumMet, treal),
-    Uno(tipcadsim, TIPCAD, mValores, tvAlf, tcadena),
-    Uno(inttostrsim, INT2STR, mValores & ~mCadena, tvAlf, tcadena),
-    Uno(flotostrsim, FLT2STR, mValores & ~mCadena, tvAlf, tcadena),
+    Uno(numerarsim, NUMERA, mNumeros), Uno(grupossim, GRUPOS, mTodos, tvNumMet, treal),
+    Uno(tipcadsim, TIPCAD, mTodos, tvAlf, tcadena),
+    Uno(inttostrsim, INT2STR, mTodos & ~mCadena, tvAlf, tcadena),
+    Uno(flotostrsim, FLT2STR, mTodos & ~mCadena, tvAlf, tcadena),
     Uno(strtointsim, STR2INT, mCadena, tvNumMet, treal), Uno(strtoflosim, STR2FLT, mCadena, tvNumMet, treal),
     Uno(md5sim, VMD5, mCadena, tvNumMet, tcadena),
 
@@ -76,8 +80,8 @@ constexpr std::array<TFuncionDef, 71> aFunciones = {{
     Dos(subcadsim, SUBCAD, mCadena, mCadena, tvNoDef, tboolean), Dos(regexpsim, REXP, mCadena, mCadena, tvNoDef, tboolean),
     Uno(nifsim, NIF, mCadena, tvNoDef, tboolean), Uno(niesim, NIE, mCadena, tvNoDef, tboolean),
 
-    Nombre(acusim, ACUM, mValores, nTipoArgumento), Nombre(valorzsim, VALORZ, mValores, nTipoArgumento),
-    Nombre(indefsim, INDEF, mValores, nTipoArgumento), Nombre(menciosim, MENCIO, mLista | mCadena, tlistint),
+    Nombre(acusim, ACUM, mTodos, nTipoArgumento), Nombre(valorzsim, VALORZ, mTodos, nTipoArgumento),
+    Nombre(indefsim, INDEF, mTodos, nTipoArgumento), Nombre(menciosim, MENCIO, mLista | mCadena, tlistint),
     Nombre(lastsim, LAST, mLista, tlistint), Nombre(caracteressim, CARACT, mCadena, tinteger),
     Nombre(valmediasim, VMEDIA, Bit(treal), treal), Nombre(valsumasim, VSUMA, Bit(treal), treal),
     Nombre(valmaxsim, VMAX, Bit(treal), treal), Nombre(valminsim, VMIN, Bit(treal), treal),
@@ -240,14 +244,14 @@ TCompExpAri::TOperando TCompExpAri::FuncionInterna()
         std::vector<TOperando> l;
         const TipoObj t = ListaVariables(l);
         Acepta(cierrapar, 40);
-        if (l.size() != 1) return res;
+        if (l.size() > 1) return res;
         // MENCIONES names what it refuses, a name that did not resolve too.
         if (!Admite(f->m1, t)) {
             if (f->cod == MENCIO) MarcaError(72);
             return res;
         }
         res = Temporal(f->tvTemp, TipoResultado(*f, t));
-        Emite(f->cod, l[0].a, ArgNulo(), res.a);
+        Emite(f->cod, l.empty() ? ArgNulo() : l[0].a, ArgNulo(), res.a);
         return res;
     }
     case faCondicional: {
@@ -276,8 +280,8 @@ TCompExpAri::TOperando TCompExpAri::FuncionInterna()
         existeerror = false;
         const int nCierre = int(sCad.indexOf(QLatin1Char(')'), nDesde));
         const QString sCuota = nCierre >= 0 ? sCad.mid(nDesde, nCierre - nDesde) : sCad.mid(nDesde);
+        nCol = nCierre >= 0 ? nCierre + 1 : nLong + 1;   // the scan stops at the ")"
         if (!EsCuota(sCuota)) MarcaError(72);
-        nCol = nCierre >= 0 ? nCierre + 1 : nLong + 1;
         Obtsym();
         TOperando texto;
         if (nCierre >= 0) {

@@ -35,11 +35,15 @@ TEST_F(FuncionesInternas, TiposYErroresPorFamilia)
         {"P5:=VALOR.MD5(P5);", {}, false, tcadena},
         {"RESULT:=ABS N1;", {40, 41}, true, treal},
         {"RESULT:=ABS(N1;", {41}, true, treal},
+        {"RESULT:=ABS();", {38, 73}, true, terror},   // nothing read: the call keeps that type
+        {"RESULT:=ROUND();", {38}, true, tinteger},
         // two values
         {"RESULT:=DIAS(P6;P6);", {}, false, treal},
         {"RESULT:=POWER(N1;2);", {}, false, treal},
         {"RESULT:=AÑOS((P1=1);P6);", {}, true, terror},
         {"RESULT:=AÑOS(P6;(P1=1));", {}, true, terror},
+        {"RESULT:=DIAS(;P6);", {38}, true, treal},
+        {"RESULT:=DIAS(P6", {}, true, terror},          // a second value never read is refused
         {"P5:=SUBSTR(P5;1_3);", {}, false, tcadena},
         {"P5:=SUBSTR(P5;2);", {}, true, terror},
         // tests that are conditions
@@ -60,6 +64,8 @@ TEST_F(FuncionesInternas, TiposYErroresPorFamilia)
         {"RESULT:=VALOR.MEDIA(N1);", {}, false, treal},
         {"RESULT:=VALOR.MEDIA(P1);", {}, true, terror},
         {"RESULT:=VALOR.Z(ZZ);", {72}, true, terror},
+        {"RESULT:=MENCIONES();", {18, 72}, true, terror},   // no name is not more than one
+        {"RESULT:=ACUMULADO();", {18, 73}, true, terror},
         // conditional statistics
         {"RESULT:=COND.MEDIA(N1,'P2=1');", {}, false, treal},
         {"RESULT:=COND.SUMA(N1,'N2+1');", {}, true, terror},   // the text is no condition
@@ -156,6 +162,7 @@ TEST_F(FuncionesInternas, Cuotas)
 
     Compila(comp, "RESULT:=CUOTA(P1=2);");
     EXPECT_EQ(MensajesDe(comp), TextosMensajes({72}));
+    EXPECT_TRUE(comp.slErrores.startsWith(QStringLiteral("Posición 19:")));   // reported at the ")"
     EXPECT_TRUE(comp.mal);
 
     // Without its ")" the call is no quota and the closing one is missing.
