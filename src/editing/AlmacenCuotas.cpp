@@ -114,7 +114,12 @@ QString TerminoSql(const QString& sNombre, const QString& sValor, bool fCeroComo
 {
     const QString v = sValor.trimmed();
     if (v.contains(u'_'))
-        if (QString s = IntervaloSql(sNombre, v); !s.isEmpty()) return s;
+        if (QString s = IntervaloSql(sNombre, v); !s.isEmpty()) {
+            // An open bound 0 (">=0", "<=0") is compared as a text, as "=0" is.
+            if (fCeroComoTexto && (s.endsWith(QLatin1String(">=0")) || s.endsWith(QLatin1String("<=0"))))
+                s = s.chopped(1) + QStringLiteral("'0'");
+            return s;
+        }
     if (v.contains(u';'))
         if (QString s = ListaSql(sNombre, v); !s.isEmpty()) return u' ' + s + u' ';
     const QString n = NumeroSql(v);
