@@ -1,6 +1,8 @@
 #include "expr/TablasCompilador.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,18 @@ int PalabrasRegistradas()
     for (const TCubetaPalabras& c : TablasCompilador().PalabrasClave) n += int(c.slTextos.size());
     return n;
 }
+
+// An interface dictionary of two words.
+class TDiccionarioIngles : public QTranslator {
+public:
+    QString translate(const char*, const char* sTexto, const char*, int) const override
+    {
+        if (QByteArray(sTexto) == "Fecha") return QStringLiteral("Date");
+        if (QByteArray(sTexto) == "Atención, existe un carácter ilegal") return QStringLiteral("Illegal character");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 }   // namespace
 
@@ -148,4 +162,23 @@ TEST(TablasCompilador, FunctionTemplates)
     }
     PlantillasFunciones();
     EXPECT_EQ(TablasCompilador().ListaPlantillas, sl);
+}
+
+TEST(TablasCompilador, PlaceholdersAndMessagesFollowTheInterfaceLanguageWhenBuilt)
+{
+    TDiccionarioIngles dic;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&dic));
+    // Built before: still Spanish until rebuilt.
+    EXPECT_EQ(TablasCompilador().ListaPlantillas[1], QString::fromUtf8("AÑOS(<Fecha>,<Fecha>)"));
+    PlantillasFunciones();
+    IniMensajes();
+    const QString sPlantilla = TablasCompilador().ListaPlantillas[1];
+    const QString sMensaje = MensajeError(3);
+    QCoreApplication::removeTranslator(&dic);
+    PlantillasFunciones();
+    IniMensajes();
+    EXPECT_EQ(sPlantilla, QString::fromUtf8("AÑOS(<Date>,<Date>)"));
+    EXPECT_EQ(sMensaje, "Illegal character");
+    EXPECT_EQ(TablasCompilador().ListaPlantillas[1], QString::fromUtf8("AÑOS(<Fecha>,<Fecha>)"));
+    EXPECT_EQ(MensajeError(3), QString::fromUtf8("Atención, existe un carácter ilegal"));
 }
