@@ -13,6 +13,7 @@
 #include "common_ui/FRBarPro.h"
 #include "common_ui/FRErrores.h"
 #include "common_ui/SelectorArchivos.h"
+#include "expr/TablasCompilador.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvNavBar.h"
@@ -290,6 +291,7 @@ bool TFormPrinc::Abrir()
     if (sExt == QLatin1String("KRX")) fCargado = ConvertirKRX(r.sRuta);
     else if (r.nIndice == 1 && sExt == QLatin1String("KRM")) fCargado = AbrirKRM(r.sRuta);
     if (fCargado && CombListContr->count() > 0) CombListContr->setCurrentIndex(0);
+    if (fCargado) PlantillasFunciones();
     return fCargado;
 }
 
@@ -326,6 +328,8 @@ void TFormPrinc::AbrirReciente(int n)
         return;
     }
     const QString sExt = sRuta.right(3).toUpper();
-    if (sExt == QLatin1String("KRM")) AbrirKRM(sRuta);
-    else if (sExt == QLatin1String("KRX")) ConvertirKRX(sRuta);
+    bool fCargado = false;
+    if (sExt == QLatin1String("KRM")) fCargado = AbrirKRM(sRuta);
+    else if (sExt == QLatin1String("KRX")) fCargado = ConvertirKRX(sRuta);
+    if (fCargado) PlantillasFunciones();
 }

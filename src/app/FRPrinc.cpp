@@ -808,6 +808,7 @@ void TFormPrinc::FormShow()
         return;
     }
     sUrlWeb = LeerConfigSiExiste(QStringLiteral("database"), QStringLiteral("url"));
+    PlantillasFunciones();
     MostrarPag(1);
     for (QAction* a : PopupFlash->actions()) a->setVisible(true);
     ItemMenu(QStringLiteral("omImportarCSV"))->SetVisible(true);

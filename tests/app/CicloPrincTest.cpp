@@ -11,6 +11,7 @@
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
+#include "expr/TablasCompilador.h"
 #include "model/EstudioActual.h"
 #include "model/TEstudioQue.h"
 
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <csignal>
 
 namespace {
@@ -132,6 +134,48 @@ TEST_F(CicloPrinc, AbrirReciente)
     r.men.clear();
     w->AbrirReciente(12);
     EXPECT_TRUE(r.men.isEmpty());
+}
+
+namespace {
+class TDiccionarioFecha : public QTranslator {
+public:
+    QString translate(const char*, const char* sTexto, const char*, int) const override
+    {
+        return QByteArray(sTexto) == "Fecha" ? QStringLiteral("Date") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+}   // namespace
+
+// The function templates are rebuilt in the interface language when the
+// window first shows and when a study is opened from the menu or the recent list.
+TEST_F(CicloPrinc, PlantillasEnElIdiomaDeLaInterfaz)
+{
+    const QString sEspanol = QString::fromUtf8("AÑOS(<Fecha>,<Fecha>)"), sIngles = QString::fromUtf8("AÑOS(<Date>,<Date>)");
+    GuardarArchivosRecientes({sFichero}, {QStringLiteral("Uno")});
+    TDiccionarioFecha dic;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&dic));
+    auto vuelve = [&] {
+        QCoreApplication::removeTranslator(&dic);
+        PlantillasFunciones();
+        QCoreApplication::installTranslator(&dic);
+        return TablasCompilador().ListaPlantillas[1];
+    };
+    EXPECT_EQ(vuelve(), sEspanol);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(TablasCompilador().ListaPlantillas[1], sIngles);
+    EXPECT_EQ(vuelve(), sEspanol);
+    sElegido = sFichero;
+    EXPECT_TRUE(w->Abrir());
+    EXPECT_EQ(TablasCompilador().ListaPlantillas[1], sIngles);
+    EXPECT_EQ(vuelve(), sEspanol);
+    DameEstudio()->fModificado = false;
+    w->AbrirReciente(1);
+    EXPECT_EQ(TablasCompilador().ListaPlantillas[1], sIngles);
+    QCoreApplication::removeTranslator(&dic);
+    PlantillasFunciones();
+    w->hide();
 }
 
 TEST_F(CicloPrinc, CierreTrasGuardarParado)
