@@ -187,6 +187,49 @@ TEST_F(ComprobarTest, PrefijosUnaVezYLineaDeTiempo)
     EXPECT_TRUE(fOk);
 }
 
+// The progress windows of the check, in order, with their maxima and the
+// steps they advance.
+class RegistroProgreso : public TIndicadorProgreso {
+public:
+    QStringList sl;
+    void Mostrar(const QString& sTit, int nMax) override { sl << sTit + u'/' + QString::number(nMax); }
+    void Inc() override
+    {
+        if (!sl.isEmpty() && sl.last().startsWith(u'+')) sl.last() = u'+' + QString::number(sl.last().mid(1).toInt() + 1);
+        else sl << U("+1");
+    }
+    void Dec() override { sl << U("-"); }
+    void ActivarMen(const QString& s) override { sl << s; }
+    void Men(const QString& s) override { sl << s; }
+    void Actualizar(const QString& sTit, int nMax) override { sl << U("=") + sTit + u'/' + QString::number(nMax); }
+    void Cerrar() override { sl << U("x"); }
+};
+
+TEST_F(ComprobarTest, VentanasDeProgreso)
+{
+    Campo("P1");
+    NuevaPregunta(1, U("Q2"));
+    Campo("P2", tvCatNom, 1, 2);
+    AnyadePagina(U("P2"));
+    NuevaPregunta(2, U("Q3"));
+    Campo("P3", tvCatNom, 2, 1);
+    auto l = std::make_unique<TListPreg>(U("L"));
+    l->nPregIni = 0;
+    l->nPregFin = 1;
+    Est().ListPreg.Add(std::move(l));
+    DamePregunta(1, 1)->nListPreg = DamePregunta(1, 2)->nListPreg = 0;
+    RegistroProgreso r;
+    EstablecerIndicadorProgreso(&r);
+    Comprueba(false, false);
+    EstablecerIndicadorProgreso(nullptr);
+    const QString nV = QString::number(NumVariables());
+    EXPECT_EQ(r.sl, QStringList({U("Comprobar coherencia/") + nV, U("Comprobando lista de variables"), U("+") + nV, U("x"),
+                                 U("Comprobar coherencia/2"), U("Comprobando diseño de cuestionario"), U("+2"), U("x"),
+                                 U("Comprobar coherencia/") + nV, U("Comprobando grupos de preguntas"), U("+1"), U("x"),
+                                 U("Comprobar coherencia/0"), U("Comprobando flujos especiales"), U("x"),
+                                 U("Comprobar coherencia  Macros/2"), U("Comprobando diseño de cuestionario"), U("x")}));
+}
+
 TEST_F(ComprobarTest, GrupoDeVariablesDeLasListas)
 {
     TVariableQue* a = Campo("A");
@@ -520,6 +563,9 @@ TEST_F(ComprobarTest, DatosDeTablaDeValoresPorDefecto)
     Tabla("t", {"id", "v"},
           R"({"registro":[{"id":"1","v":""},{"id":"2","v":"123,5"},{"id":"3","v":"1.555"},{"id":"4","v":"99999"}]})");
     Tabla("mala", {"id", "v"}, "no es json");
+    // No data yet, or no records: nothing to look at.
+    Tabla("vacia", {"id", "v"});
+    Tabla("sinfilas", {"id", "v"}, R"({"campos":[{"id":"0"},{"v":"0"}]})");
     TVariableQue* p = Campo("NUM", tvNumMet);
     p->nTamCamGra = 10;
     p->nLon1 = 2;
@@ -531,6 +577,8 @@ TEST_F(ComprobarTest, DatosDeTablaDeValoresPorDefecto)
     };
     valdef(p, "TABLE(t[id=1].v)");
     valdef(p, "TABLE(MALA[id=1].v)");
+    valdef(p, "TABLE(vacia[id=1].v)");
+    valdef(p, "TABLE(sinfilas[id=1].v)");
     TVariableQue* c = Campo("CORTA", tvCatNom);
     c->nTamCamGra = 4;
     valdef(c, "TABLE(t[id=1].v)");
