@@ -295,6 +295,70 @@ TEST_F(ComprobarTest, TextosSinTraducir)
     EXPECT_TRUE(s.isEmpty());
 }
 
+// The labels of a page in display order: a field's codes, controls (not
+// trimmed), default values and help, a text and its references, and an
+// item-table question's header, sub-table codes and rows only.
+TEST_F(ComprobarTest, EtiquetasDeTextosSinTraducir)
+{
+    TVariableQue* p = Campo("P1");
+    Codigo(p, "1");
+    for (const char* sMen : {" ", ""}) {
+        auto k = std::make_unique<TControlQue>();
+        k->GuardaControl(1, U("m"));
+        if (*sMen) k->GuardaControl(2, U(sMen));
+        p->Controles.Add(std::move(k));
+    }
+    p->ValDefs.Add(std::make_unique<TValDefQue>());
+    auto d = std::make_unique<TValDefQue>();
+    d->GuardaValdef(1, U("TEXTO(hola)"));
+    p->ValDefs.Add(std::move(d));
+    p->GuardaAyuda(1, U("ayuda"));
+    NuevoTexto(1, 1, U("T"));
+    TTexto* t = DameTexto(1, 1, 1);
+    t->sNombre = U("T1");
+    t->GuardaTexto(1, U("hola"));
+    t->GuardaTexto(2, U("  "));
+    for (int i = 0; i < 2; ++i) t->ilReferencias.Add(std::make_unique<TTXTRefer>());
+    t->ilReferencias[1]->GuardaRefer(1, U("TEXTO(a)"));
+    QString s;
+    BuscarTextosSinTraducir(1, 2, s);
+    EXPECT_EQ(s, U(" Variable: P1 - Código 1; Variable: P1 - Control 2; Variable:P1 - Valor por defecto 2; Variable: P1 - Ayuda; T1; Referencia 2en texto T1"));
+    // A text whose own number does not match its entry is not looked at.
+    t->nTex = 5;
+    BuscarTextosSinTraducir(1, 2, s);
+    EXPECT_FALSE(s.contains(U("T1")));
+
+    NuevaPregunta(1, U("QT"));
+    TPregunta* q = DamePregunta(1, 2);
+    auto ti = std::make_unique<TTablaitems>();
+    ti->nTablaitems = 4;
+    ti->GuardaTextoPreg(1, U("cabecera"));
+    for (int n = 0; n < 2; ++n) {
+        auto st = std::make_unique<TSubTablaitems>();
+        for (int k = 0; k < 2; ++k) {
+            auto cod = std::make_unique<TTXTTICod>();
+            cod->GuardaCodigoTI(1, U("c"));
+            if (n == 1 && k == 0) cod->GuardaCodigoTI(2, U("c"));
+            st->Codigos.Add(std::move(cod));
+        }
+        ti->ilSubtablas.Add(std::move(st));
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto f = std::make_unique<TTXTTITextos>();
+        if (k == 0) f->GuardaTextoTI(2, U("fila"));
+        ti->ilTextos.Add(std::move(f));
+    }
+    Est().ListTablasItems.Add(std::move(ti));
+    q->Bloque = 1;
+    q->nTitems = 4;
+    const int n = NuevaVariable(U("FILA"), tvCatNom, true);
+    AnyadeVariablePreg(1, 2, n);
+    Codigo(DameVariable(n), "1");
+    BuscarTextosSinTraducir(1, 2, s);
+    EXPECT_TRUE(s.endsWith(U(" - Ayuda; Texto pregunta tabla ; Codigo 1 de subtabla ; Codigo 2 de subtabla ; Codigo 2 de subtabla ; Texto fila 2")))
+        << s.toStdString();
+}
+
 TEST_F(ComprobarTest, TextoDeEncabezadoSinTraducirYReferencias)
 {
     Est().ListIdiomas[0]->fdefecto = true;
