@@ -73,13 +73,17 @@ void DatosTabla(TComprobacion& c, const TVariableQue& v, const QString& sCtx)
 {
     const QString sTabla = DameTablaRef(), sCampo = DameCampoRef();
     const TTablaXML* t = DameTablaXMLNom(sTabla);
-    if (!t || sTabla.isEmpty()) return;
+    // A table without data, or without records, has no row to look at.
+    if (!t || sTabla.isEmpty() || t->XML.trimmed().isEmpty()) return;
     boost::system::error_code ec;
     const QByteArray b = t->XML.toUtf8();
     const boost::json::value doc = boost::json::parse(std::string_view(b.constData(), size_t(b.size())), ec);
     const boost::json::value* pReg = nullptr;
-    if (!ec && doc.is_object())
-        if (auto it = doc.as_object().find("registro"); it != doc.as_object().end()) pReg = &it->value();
+    if (!ec && doc.is_object()) {
+        const auto it = doc.as_object().find("registro");
+        if (it == doc.as_object().end() || it->value().is_null()) return;
+        pReg = &it->value();
+    }
     if (!pReg || !(pReg->is_array() || pReg->is_object())) {
         c.slErr << sCtx + QStringLiteral(": ") + FormatoMensaje(Tr("Los datos de la tabla %s no se pueden leer."), {sTabla});
         return;

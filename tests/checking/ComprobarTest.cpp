@@ -187,6 +187,49 @@ TEST_F(ComprobarTest, PrefijosUnaVezYLineaDeTiempo)
     EXPECT_TRUE(fOk);
 }
 
+// The progress windows of the check, in order, with their maxima and the
+// steps they advance.
+class RegistroProgreso : public TIndicadorProgreso {
+public:
+    QStringList sl;
+    void Mostrar(const QString& sTit, int nMax) override { sl << sTit + u'/' + QString::number(nMax); }
+    void Inc() override
+    {
+        if (!sl.isEmpty() && sl.last().startsWith(u'+')) sl.last() = u'+' + QString::number(sl.last().mid(1).toInt() + 1);
+        else sl << U("+1");
+    }
+    void Dec() override { sl << U("-"); }
+    void ActivarMen(const QString& s) override { sl << s; }
+    void Men(const QString& s) override { sl << s; }
+    void Actualizar(const QString& sTit, int nMax) override { sl << U("=") + sTit + u'/' + QString::number(nMax); }
+    void Cerrar() override { sl << U("x"); }
+};
+
+TEST_F(ComprobarTest, VentanasDeProgreso)
+{
+    Campo("P1");
+    NuevaPregunta(1, U("Q2"));
+    Campo("P2", tvCatNom, 1, 2);
+    AnyadePagina(U("P2"));
+    NuevaPregunta(2, U("Q3"));
+    Campo("P3", tvCatNom, 2, 1);
+    auto l = std::make_unique<TListPreg>(U("L"));
+    l->nPregIni = 0;
+    l->nPregFin = 1;
+    Est().ListPreg.Add(std::move(l));
+    DamePregunta(1, 1)->nListPreg = DamePregunta(1, 2)->nListPreg = 0;
+    RegistroProgreso r;
+    EstablecerIndicadorProgreso(&r);
+    Comprueba(false, false);
+    EstablecerIndicadorProgreso(nullptr);
+    const QString nV = QString::number(NumVariables());
+    EXPECT_EQ(r.sl, QStringList({U("Comprobar coherencia/") + nV, U("Comprobando lista de variables"), U("+") + nV, U("x"),
+                                 U("Comprobar coherencia/2"), U("Comprobando diseño de cuestionario"), U("+2"), U("x"),
+                                 U("Comprobar coherencia/") + nV, U("Comprobando grupos de preguntas"), U("+1"), U("x"),
+                                 U("Comprobar coherencia/0"), U("Comprobando flujos especiales"), U("x"),
+                                 U("Comprobar coherencia  Macros/2"), U("Comprobando diseño de cuestionario"), U("x")}));
+}
+
 TEST_F(ComprobarTest, GrupoDeVariablesDeLasListas)
 {
     TVariableQue* a = Campo("A");
@@ -250,6 +293,70 @@ TEST_F(ComprobarTest, TextosSinTraducir)
     QString s;
     BuscarTextosSinTraducir(2, 1, s);
     EXPECT_TRUE(s.isEmpty());
+}
+
+// The labels of a page in display order: a field's codes, controls (not
+// trimmed), default values and help, a text and its references, and an
+// item-table question's header, sub-table codes and rows only.
+TEST_F(ComprobarTest, EtiquetasDeTextosSinTraducir)
+{
+    TVariableQue* p = Campo("P1");
+    Codigo(p, "1");
+    for (const char* sMen : {" ", ""}) {
+        auto k = std::make_unique<TControlQue>();
+        k->GuardaControl(1, U("m"));
+        if (*sMen) k->GuardaControl(2, U(sMen));
+        p->Controles.Add(std::move(k));
+    }
+    p->ValDefs.Add(std::make_unique<TValDefQue>());
+    auto d = std::make_unique<TValDefQue>();
+    d->GuardaValdef(1, U("TEXTO(hola)"));
+    p->ValDefs.Add(std::move(d));
+    p->GuardaAyuda(1, U("ayuda"));
+    NuevoTexto(1, 1, U("T"));
+    TTexto* t = DameTexto(1, 1, 1);
+    t->sNombre = U("T1");
+    t->GuardaTexto(1, U("hola"));
+    t->GuardaTexto(2, U("  "));
+    for (int i = 0; i < 2; ++i) t->ilReferencias.Add(std::make_unique<TTXTRefer>());
+    t->ilReferencias[1]->GuardaRefer(1, U("TEXTO(a)"));
+    QString s;
+    BuscarTextosSinTraducir(1, 2, s);
+    EXPECT_EQ(s, U(" Variable: P1 - Código 1; Variable: P1 - Control 2; Variable:P1 - Valor por defecto 2; Variable: P1 - Ayuda; T1; Referencia 2en texto T1"));
+    // A text whose own number does not match its entry is not looked at.
+    t->nTex = 5;
+    BuscarTextosSinTraducir(1, 2, s);
+    EXPECT_FALSE(s.contains(U("T1")));
+
+    NuevaPregunta(1, U("QT"));
+    TPregunta* q = DamePregunta(1, 2);
+    auto ti = std::make_unique<TTablaitems>();
+    ti->nTablaitems = 4;
+    ti->GuardaTextoPreg(1, U("cabecera"));
+    for (int n = 0; n < 2; ++n) {
+        auto st = std::make_unique<TSubTablaitems>();
+        for (int k = 0; k < 2; ++k) {
+            auto cod = std::make_unique<TTXTTICod>();
+            cod->GuardaCodigoTI(1, U("c"));
+            if (n == 1 && k == 0) cod->GuardaCodigoTI(2, U("c"));
+            st->Codigos.Add(std::move(cod));
+        }
+        ti->ilSubtablas.Add(std::move(st));
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto f = std::make_unique<TTXTTITextos>();
+        if (k == 0) f->GuardaTextoTI(2, U("fila"));
+        ti->ilTextos.Add(std::move(f));
+    }
+    Est().ListTablasItems.Add(std::move(ti));
+    q->Bloque = 1;
+    q->nTitems = 4;
+    const int n = NuevaVariable(U("FILA"), tvCatNom, true);
+    AnyadeVariablePreg(1, 2, n);
+    Codigo(DameVariable(n), "1");
+    BuscarTextosSinTraducir(1, 2, s);
+    EXPECT_TRUE(s.endsWith(U(" - Ayuda; Texto pregunta tabla ; Codigo 1 de subtabla ; Codigo 2 de subtabla ; Codigo 2 de subtabla ; Texto fila 2")))
+        << s.toStdString();
 }
 
 TEST_F(ComprobarTest, TextoDeEncabezadoSinTraducirYReferencias)
@@ -520,6 +627,9 @@ TEST_F(ComprobarTest, DatosDeTablaDeValoresPorDefecto)
     Tabla("t", {"id", "v"},
           R"({"registro":[{"id":"1","v":""},{"id":"2","v":"123,5"},{"id":"3","v":"1.555"},{"id":"4","v":"99999"}]})");
     Tabla("mala", {"id", "v"}, "no es json");
+    // No data yet, or no records: nothing to look at.
+    Tabla("vacia", {"id", "v"});
+    Tabla("sinfilas", {"id", "v"}, R"({"campos":[{"id":"0"},{"v":"0"}]})");
     TVariableQue* p = Campo("NUM", tvNumMet);
     p->nTamCamGra = 10;
     p->nLon1 = 2;
@@ -531,6 +641,8 @@ TEST_F(ComprobarTest, DatosDeTablaDeValoresPorDefecto)
     };
     valdef(p, "TABLE(t[id=1].v)");
     valdef(p, "TABLE(MALA[id=1].v)");
+    valdef(p, "TABLE(vacia[id=1].v)");
+    valdef(p, "TABLE(sinfilas[id=1].v)");
     TVariableQue* c = Campo("CORTA", tvCatNom);
     c->nTamCamGra = 4;
     valdef(c, "TABLE(t[id=1].v)");
