@@ -197,3 +197,8 @@ QString ConvExp3a4(const QString& sCad)
     }
     return s.trimmed();
 }
+
+QString TCompExpAri::MostrarJSONOptimizado(QIODevice* mst) { return ::MostrarJSONOptimizado(*this, mst); }
+QString TCompExpAri::MostrarJSONOptimizado(const QByteArray* mst) { return ::MostrarJSONOptimizado(*this, mst); }
+QString TCompExpAri::ConvExp3a4(const QString& sCad) const { return ::ConvExp3a4(sCad); }
+QString TCompExpAri::ConvExp4a3(const QString& sCad) const { return ::ConvExp4a3(sCad); }

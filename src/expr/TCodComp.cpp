@@ -129,7 +129,7 @@ void TCodComp::BorrarRegistros()
 
 void TCodComp::VarUtil(const QString& sNombre, int nVar, TTipoVar tipo)
 {
-    const QString sMay = sNombre.toUpper();
+    const QString sMay = MayusculasAscii(sNombre);
     if (Variables.contains(sMay)) return;
     Variables.append(sMay);
     InsRegistro(listaVarReg, nVar, tipo);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,12 @@ public:
     // entries that differ are normalised in place (quotes) before comparing.
     bool Comparar(QIODevice& mst);
     bool Comparar(const QByteArray& mst);
+    // The optimised JSON form and the notation conversions (CodigoOptimizado.h).
+    QString MostrarJSONOptimizado(QIODevice* mst);
+    QString MostrarJSONOptimizado(const QByteArray* mst);
+    QString MostrarJSONOptimizado(std::nullptr_t) { return Mostrar(); }
+    QString ConvExp3a4(const QString& sCad) const;
+    QString ConvExp4a3(const QString& sCad) const;
 
     TEstudioQue* Estudi = nullptr;
     int desp = 1;                 // temporaries made so far, plus one

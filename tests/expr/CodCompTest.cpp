@@ -94,6 +94,11 @@ TEST(CodCompRegistros, NombresDecidenUnicidadYTemporalesSeNumeran)
     EXPECT_EQ(c.RegistrosVariables()[1].nPos, 2);
     EXPECT_TRUE(c.EstaVar(5));
     EXPECT_FALSE(c.EstaVar(7));
+    // Only a to z fold, as in every name lookup: these are two fields.
+    c.VarUtil(QString::fromUtf8("año"), 8, tvNumMet);
+    c.VarUtil(QString::fromUtf8("AÑO"), 9, tvNumMet);
+    EXPECT_EQ(c.ListaVarUtil(), (QStringList{"EDAD", "OTRA", QString::fromUtf8("AñO"), QString::fromUtf8("AÑO")}));
+    EXPECT_TRUE(c.EstaVar(9));
 
     int spos = 10;
     EXPECT_EQ(c.CreaVarTemp(spos, tvNumMet), 1);

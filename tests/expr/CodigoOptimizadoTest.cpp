@@ -99,6 +99,22 @@ TEST_F(CodigoOptimizado, SinFlujoOFlujoIlegibleDaLaFormaCompleta)
         EXPECT_EQ(MostrarJSONOptimizado(c, &mst), sCompleto);
 }
 
+// The same operations reached as the compiler's own.
+TEST_F(CodigoOptimizado, OperacionesDelCompilador)
+{
+    TCompExpAri c(DameEstudio(), "RESULT:=P1=2 Y P2=3;");
+    c.OpeExpAri();
+    const QByteArray mst = Almacenado("RESULT:=P1=1 Y P2=3;");
+    EXPECT_EQ(c.MostrarJSONOptimizado(&mst), R"({"dif":[{ "l":0,"a2":{"i":2}}]})");
+    QByteArray copia = mst;
+    QBuffer buf(&copia);
+    buf.open(QIODevice::ReadOnly);
+    EXPECT_EQ(c.MostrarJSONOptimizado(&buf), R"({"dif":[{ "l":0,"a2":{"i":2}}]})");
+    EXPECT_EQ(c.MostrarJSONOptimizado(nullptr), Completo("RESULT:=P1=2 Y P2=3;"));
+    EXPECT_EQ(c.ConvExp4a3("P1=1 Y P2=&"), R"("P1" = 1 Y "P2" = "&" )");
+    EXPECT_EQ(c.ConvExp3a4(R"(["P1"=1])"), "( P1 =1)");
+}
+
 TEST_F(CodigoOptimizado, ElTextoNormalizadoQuedaEnLaTablaDelCompilador)
 {
     TCompExpAri c(DameEstudio(), "RESULT:=T1='\"ab\"' Y P2=3;");
