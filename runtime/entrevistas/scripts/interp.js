@@ -75,7 +75,6 @@ var Interp = (function () {
   // The "%.<n>f" text the program formats REDON with: exact ties round away
   // from zero.
   function fijo(x, n) {
-    if (!isFinite(x)) return isNaN(x) ? 'nan' : (x > 0 ? 'inf' : '-inf');
     var a = Math.abs(x), s;
     if (a >= 1e21) s = BigInt(a).toString() + (n > 0 ? '.' + new Array(n + 1).join('0') : '');
     else s = a.toFixed(n);
@@ -803,9 +802,9 @@ var Interp = (function () {
       case N.RAIZN: return potencia(y, 1 / x);
       case N.REDON:
         n = redondeoEntero(y);
-        if (n === null) return null;
-        p = fijo(x, Math.min(Math.max(n, 0), 18));
-        return p === 'nan' ? NaN : p === 'inf' ? Infinity : p === '-inf' ? -Infinity : Number(p) + 0;
+        // An infinity or NaN is written as text that does not read back.
+        if (n === null || !isFinite(x)) return null;
+        return Number(fijo(x, Math.min(Math.max(n, 0), 18))) + 0;
       case N.TRUNCA:
         if (!(Math.abs(x) < 9.2e18)) return null;
         return Math.trunc(x) + 0;
