@@ -478,8 +478,9 @@ public:
     }
     QString Botones(const QString& sTexto) const
     {
+        // Every markup is rebuilt (its double quotes turn into single ones),
+        // so a text with one is rewritten even when it names no old name.
         if (!sTexto.contains(QLatin1String("#BTN|")) && !sTexto.contains(QLatin1String("#BOTON|"))) return sTexto;
-        if (!Toca(sTexto)) return sTexto;
         QString r = sTexto;
         for (const TPar& p : pares) r = RenombraEnBotones(p.sViejo, p.sNuevo, r);
         return r;

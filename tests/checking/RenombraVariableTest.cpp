@@ -183,6 +183,7 @@ TEST_F(RenombraEstudio, CadaClaseDeLugar)
 
     NuevoTexto(1, 1, U("#BOTON|Ir|P1#"));
     TTexto* tx = DameTexto(1, 1, 1);
+    NuevoTexto(1, 1, U("#BTN|Di \"sí\"|P2#"));   // every markup is rebuilt
     Ref(tx->ilReferencias, "P1=13", "VAR(P1)");
     TFlujo* fl = NuevoFlujo();
     fl->slVarPri = {U("P1")};
@@ -248,6 +249,7 @@ TEST_F(RenombraEstudio, CadaClaseDeLugar)
     EXPECT_EQ(t->ilReferTit[0]->Referencia, U("VAR(P9)"));
     EXPECT_EQ(tx->RetornaTexto(gEdicion.nIdiomaEdicion), U("#BOTON|Ir|P9#"));
     EXPECT_EQ(tx->ilReferencias[0]->Condicion, U("P9=13"));
+    EXPECT_EQ(DameTexto(1, 1, 2)->RetornaTexto(gEdicion.nIdiomaEdicion), U("#BTN|Di 'sí'|P2#"));
     EXPECT_EQ(fl->slVarPri, QStringList({U("P9")}));
     EXPECT_EQ(fl->slVarInicio, QStringList({U("P9"), U("P2")}));
     EXPECT_EQ(fl->slVarFin, QStringList({U("P9")}));
