@@ -300,18 +300,10 @@ bool ReemplazaNombreFunciones(QString& sExpresion, const QString& sViejo, const 
             break;
         }
         case TArgs::Cuenta: {
-            // The items are conditions: cut only at ";" and trimmed of the
-            // characters up to the blank, so "P1 = 1" stays one item instead
-            // of coming back as "P1;=;1".
-            QStringList sl = sDentro.split(QLatin1Char(';'));
-            for (QString& s : sl) {
-                qsizetype a = 0, b = s.size();
-                while (a < b && s[a].unicode() <= 32) ++a;
-                while (b > a && s[b - 1].unicode() <= 32) --b;
-                s = s.mid(a, b - a);
+            QStringList sl = Divide(sDentro);
+            for (QString& s : sl)
                 if (s.contains(sViejo)) ReemplazaNombre(s, sViejo, sNuevo);
-            }
-            sArgs = sl.join(QLatin1Char(';'));
+            sArgs = Une(sl);
             break;
         }
         }

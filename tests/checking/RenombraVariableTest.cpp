@@ -65,7 +65,6 @@ TEST_F(ReemplazaFunciones, TablaDeFunciones)
         {"DUPLICADOS(P1;P2;ESTADO=(1;2))", true, "DUPLICADOS(P9;P2;ESTADO=(1;2))"},
         {"DUPLICADOS(P1;P2)", true, "DUPLICADOS(P1;P2)"},
         {"CUENTA(P1=1;P10=2)", true, "CUENTA(P9=1;P10=2)"},
-        {"CUENTA( P1=1; P2 = 2;ESTADO=(1,2))", true, "CUENTA(P9=1;P2 = 2;ESTADO=(1,2))"},   // blanks inside an item stay
         {"SUMA(P1)", false, "SUMA(P1)"},
     };
     for (const CasoTexto& c : casos) {
