@@ -102,11 +102,11 @@ void TEstudioQue::CrearCadEspeciales(int nPag)
     const TPagina* pag = DamePagina(nPag);
     if (!pag) return;
     for (const auto& q : pag->ListPreg) {
-        if (q->Bloque == 1) {
+        if (q->Bloque == 1)
             TablaItems(*q);
-            continue;
-        }
-        for (const TVariableQue* v : q->ListVar) Variable(*v);
+        else
+            for (const TVariableQue* v : q->ListVar) Variable(*v);
+        // The texts of every question, item tables included.
         for (const auto& t : q->ListText) {
             for (const auto& r : t->ilReferencias) {
                 if (r->ilRefer.IsEmpty()) {

@@ -7,7 +7,6 @@
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
-#include <QRegularExpression>
 #include <vector>
 
 #include <QHash>
@@ -253,11 +252,18 @@ bool ReemplazaNombreFunciones(QString& sExpresion, const QString& sViejo, const 
             break;
         }
         case TArgs::CuotaBlanco: {
-            QString s = QLatin1Char(' ') + sDentro;
-            const QRegularExpression re(QLatin1Char(' ') + QRegularExpression::escape(sViejo) + QLatin1Char('='),
-                                        QRegularExpression::CaseInsensitiveOption);
-            s.replace(re, QLatin1Char(' ') + sNuevo + QLatin1Char('='));
-            sArgs = s.mid(1);
+            // Case ignored for ASCII letters; the folding keeps positions.
+            const QString s = QLatin1Char(' ') + sDentro;
+            const QString sPlegado = MayusculasAscii(s);
+            const QString sBusca = MayusculasAscii(QLatin1Char(' ') + sViejo + QLatin1Char('='));
+            QString r;
+            qsizetype i = 0;
+            for (qsizetype p = sPlegado.indexOf(sBusca); p >= 0; p = sPlegado.indexOf(sBusca, i)) {
+                r += s.mid(i, p - i) + QLatin1Char(' ') + sNuevo + QLatin1Char('=');
+                i = p + sBusca.size();
+            }
+            r += s.mid(i);
+            sArgs = r.mid(1);
             break;
         }
         case TArgs::Expresion:
@@ -472,8 +478,9 @@ public:
     }
     QString Botones(const QString& sTexto) const
     {
+        // Every markup is rebuilt (its double quotes turn into single ones),
+        // so a text with one is rewritten even when it names no old name.
         if (!sTexto.contains(QLatin1String("#BTN|")) && !sTexto.contains(QLatin1String("#BOTON|"))) return sTexto;
-        if (!Toca(sTexto)) return sTexto;
         QString r = sTexto;
         for (const TPar& p : pares) r = RenombraEnBotones(p.sViejo, p.sNuevo, r);
         return r;
@@ -542,7 +549,7 @@ void TRenombrado::Campo(TVariableQue& v) const
         for (const TPar& p : pares) {
             QStringList sl = DividirListaPuntoComa(v.sVarAbiertas);
             for (QString& s : sl)
-                if (s.compare(p.sViejo, Qt::CaseInsensitive) == 0) {
+                if (MismoNombre(s, p.sViejo)) {
                     s = p.sNuevo;
                     v.sVarAbiertas = sl.join(QLatin1Char(';'));
                     break;

@@ -18,13 +18,14 @@ class TRenombrePegado {
 public:
     TRenombrePegado(const QStringList& v, const QStringList& n) : slViejos(v), slNuevos(n)
     {
-        for (int i = int(v.size()) - 1; i >= 0; --i) hViejos.insert(v[i].toUpper(), i);
+        for (int i = int(v.size()) - 1; i >= 0; --i) hViejos.insert(MayusculasAscii(v[i]), i);
     }
 
-    // The new name of an old name (ignoring case); empty when it is none.
+    // The new name of an old name (ignoring the case of ASCII letters); empty
+    // when it is none.
     QString Nuevo(const QString& s) const
     {
-        const auto it = hViejos.constFind(s.toUpper());
+        const auto it = hViejos.constFind(MayusculasAscii(s));
         return it == hViejos.constEnd() || *it >= slNuevos.size() ? QString() : slNuevos[*it];
     }
     QString Condicion(const QString& s) const
@@ -57,7 +58,7 @@ private:
             if (s->sCondicion.isEmpty()) continue;
             QString sCond = s->sCondicion;
             const bool fCond = Renombra(sCond);
-            QString sDestino = s->sNomVar.toUpper();
+            QString sDestino = MayusculasAscii(s->sNomVar);
             const QString sNuevo = Nuevo(sDestino);
             if (!sNuevo.isEmpty()) sDestino = sNuevo;
             if (fCond || !sNuevo.isEmpty()) fModifica(nVar, i, sDestino, sCond, s->sDescrip, s->nIncidencia);

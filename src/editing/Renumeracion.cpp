@@ -388,12 +388,19 @@ bool AjustaListPregMacros()
 {
     TEstudioQue* e = DameEstudio();
     if (!e) return false;
-    std::vector<bool> vMacro;
+    // Stored position n is the first question, in design order, whose running
+    // number nPregunta is n + 1 (DamePreguntaGlobal); its page's macro flag.
+    QHash<int, bool> hMacro;
+    int nMayor = 0;
     for (const auto& p : e->ListPag)
-        for (int k = 0; k < p->ListPreg.Count(); ++k) vMacro.push_back(p->fMacro);
-    const auto hayMacro = [&vMacro](int a, int b) {
-        for (int i = std::max(a, 0); i <= b && i < int(vMacro.size()); ++i)
-            if (vMacro[size_t(i)]) return true;
+        for (const auto& q : p->ListPreg)
+            if (!hMacro.contains(q->nPregunta)) {
+                hMacro.insert(q->nPregunta, p->fMacro);
+                nMayor = std::max(nMayor, q->nPregunta);
+            }
+    const auto hayMacro = [&hMacro, nMayor](int a, int b) {
+        for (int i = std::max(a, 0); i <= b && i < nMayor; ++i)
+            if (hMacro.value(i + 1, false)) return true;
         return false;
     };
     bool fCambio = false;

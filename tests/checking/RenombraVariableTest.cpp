@@ -74,6 +74,14 @@ TEST_F(ReemplazaFunciones, TablaDeFunciones)
     }
 }
 
+// Case is ignored for the ASCII letters only.
+TEST_F(ReemplazaFunciones, CuotaIgnoraMayusculasAscii)
+{
+    QString s = U("CUOTA(pÁ=1 Y Pá=2 O pá=3)");
+    EXPECT_TRUE(ReemplazaNombreFunciones(s, U("Pá"), U("P9")));
+    EXPECT_EQ(s, U("CUOTA(pÁ=1 Y P9=2 O P9=3)"));
+}
+
 TEST_F(ReemplazaFunciones, ArbolesSiguenAlNombre)
 {
     auto a = std::make_unique<TArbolJerar>();
@@ -175,6 +183,7 @@ TEST_F(RenombraEstudio, CadaClaseDeLugar)
 
     NuevoTexto(1, 1, U("#BOTON|Ir|P1#"));
     TTexto* tx = DameTexto(1, 1, 1);
+    NuevoTexto(1, 1, U("#BTN|Di \"sí\"|P2#"));   // every markup is rebuilt
     Ref(tx->ilReferencias, "P1=13", "VAR(P1)");
     TFlujo* fl = NuevoFlujo();
     fl->slVarPri = {U("P1")};
@@ -240,6 +249,7 @@ TEST_F(RenombraEstudio, CadaClaseDeLugar)
     EXPECT_EQ(t->ilReferTit[0]->Referencia, U("VAR(P9)"));
     EXPECT_EQ(tx->RetornaTexto(gEdicion.nIdiomaEdicion), U("#BOTON|Ir|P9#"));
     EXPECT_EQ(tx->ilReferencias[0]->Condicion, U("P9=13"));
+    EXPECT_EQ(DameTexto(1, 1, 2)->RetornaTexto(gEdicion.nIdiomaEdicion), U("#BTN|Di 'sí'|P2#"));
     EXPECT_EQ(fl->slVarPri, QStringList({U("P9")}));
     EXPECT_EQ(fl->slVarInicio, QStringList({U("P9"), U("P2")}));
     EXPECT_EQ(fl->slVarFin, QStringList({U("P9")}));
@@ -283,12 +293,15 @@ TEST_F(RenombraEstudio, VariosEnUnaPasadaComoUnoTrasOtro)
     s.sCondicion = U("T_A_1=1 Y T_A_2=2 Y T_B_1=3 Y T_A_10=4");
     Ref(v.ilRefCod, "", "VAR(T_A_1)");
     v.sVarAbiertas = U("X;t_a_2");
+    TVariableQue& w = Campo("P2");
+    w.sVarAbiertas = U("pÁ;pá");
     // The second rename takes what the first one wrote, as two calls would.
-    RenombraVariables({{U("T_A_1"), U("T_B_1")}, {U("T_B_1"), U("T_C_1")}, {U("T_A_2"), U("T_B_2")}}, 0);
+    RenombraVariables({{U("T_A_1"), U("T_B_1")}, {U("T_B_1"), U("T_C_1")}, {U("T_A_2"), U("T_B_2")}, {U("Pá"), U("PA")}}, 0);
     EXPECT_EQ(s.sCondicion, U("T_C_1=1 Y T_B_2=2 Y T_C_1=3 Y T_A_10=4"));
     EXPECT_EQ(s.sNomVar, U("T_B_2"));
     EXPECT_EQ(v.ilRefCod[0]->Referencia, U("VAR(T_C_1)"));
     EXPECT_EQ(v.sVarAbiertas, U("X;T_B_2"));
+    EXPECT_EQ(w.sVarAbiertas, U("pÁ;PA"));   // ASCII letters only ignore case
 }
 
 // Many renames in one walk (names crossing through a temporary one) give each

@@ -411,12 +411,16 @@ TEST_F(SeccionesFlujo, CadenasEspeciales)
     Cond(a.Saltos, "P1", "P1=1").sDescrip = U("#EMAIL#=COD(X1)");
     Cond(a.Filtros, "P1", "P1=1").sDescrip = U("ver #EMAIL#=COD(X2)");
     NuevoTexto(1, 1, U("Pulse #BOTON|Volver|P2# o #BTN|a# #BTN|b|P7#"));
+    // The texts of an item-table question are walked as well.
+    TPregunta& t = Preg("T");
+    t.Bloque = 1;
+    NuevoTexto(1, t.nPreg, U("#BTN|Sigue|P8#"));
     CreaListasDependencias();
     CreaListaDestinosBotones();
     Est().CrearCadEspeciales(1);
     EXPECT_EQ(*gListas.slVarEnlazadas, QStringList{U("P9")});
     EXPECT_EQ(*gListas.slCodVars, QStringList{U("X1")});
-    EXPECT_EQ(*gListas.slDestinosBotones, QStringList{U("P2")});
+    EXPECT_EQ(*gListas.slDestinosBotones, QStringList({U("P2"), U("P8")}));
     LiberaListasDependencias();
     EXPECT_NO_THROW(Est().CrearCadEspeciales(1));
 }

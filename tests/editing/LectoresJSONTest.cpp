@@ -193,6 +193,10 @@ TEST_F(Lectores, RenombraLaLogicaPegada)
     NuevoSalto(nB, U("P1"), U("P1=1"), U("desc"), U("var"), 3, false);
     NuevoSalto(nB, U("P1"), QString(), QString(), U("var"), -1, false);
     NuevoSalto(nB, U("P3"), U("P2=1"), QString(), U("var"), -1, false);
+    // Upper case of the ASCII letters only, in the lookup and in the target.
+    NuevoSalto(nB, U("pá"), U("P1=3"), QString(), U("var"), -1, false);
+    slOri << U("PÁ");
+    slNue << U("PA_1");
     b->Oculta = std::make_unique<TExpComp>();
     b->Habil = std::make_unique<TExpComp>();
     b->Habil->sCondicion = U("P1=2");
@@ -201,7 +205,9 @@ TEST_F(Lectores, RenombraLaLogicaPegada)
     b->nHTML5->sParams = U(R"([{"varorigen":"P2"},{"varsdestino":"P1#P3#P9"}])");
     RenombraVariablesPegadas(slPeg, slOri, slNue);
     b = DameVariable(BuscaVariable(U("P2_1")));
-    ASSERT_EQ(b->Saltos.Count(), 3);
+    ASSERT_EQ(b->Saltos.Count(), 4);
+    EXPECT_EQ(b->Saltos[3]->sNomVar, U("Pá"));
+    EXPECT_EQ(b->Saltos[3]->sCondicion, U("P1_1=3"));
     EXPECT_EQ(b->Saltos[0]->sNomVar, U("P1_1"));
     EXPECT_EQ(b->Saltos[0]->sCondicion, U("P1_1=1"));
     EXPECT_EQ(b->Saltos[0]->sDescrip, U("desc"));

@@ -274,6 +274,25 @@ TEST_F(RenumeracionTest, AjustaListPregMacros)
     EXPECT_EQ(DameGrupListPreg(1)->NumPreg, 2);
 }
 
+// A list's questions are found by their stored running number, even when
+// that no longer follows the design order.
+TEST_F(RenumeracionTest, AjustaListPregMacrosPorNumeroGuardado)
+{
+    AnyadePagina(U("Pantalla 2"));
+    NuevaPregunta(1, U("Q0"));
+    NuevaPregunta(1, U("Q1"));
+    NuevaPregunta(2, U("Q2"));
+    DamePagina(2)->fMacro = true;
+    NuevaListPreg(U("L"), 0, 0);
+    TListPreg& l = *Est().ListPreg[0];
+    l.NumPreg = l.NumFijas = 0;
+    EXPECT_FALSE(AjustaListPregMacros());
+    std::swap(DamePregunta(1, 1)->nPregunta, DamePregunta(2, 1)->nPregunta);
+    EXPECT_TRUE(AjustaListPregMacros());
+    EXPECT_EQ(l.NumPreg, 1);
+    EXPECT_EQ(l.NumFijas, 1);
+}
+
 TEST_F(RenumeracionTest, MarcaSaltosFlujos)
 {
     NuevaPregunta(1, U("Q1"));
