@@ -38,7 +38,7 @@ void LineasError(const QString& sContexto, const QStringList& slProblemas)
     for (const QString& s : slProblemas) LineaError(sContexto, s);
 }
 
-void LogBloqueVar(const char* sBloque, const TVariableQue& v)
+void LogBloqueVar(const char* sBloque)
 {
-    if (gComun.fLogActivo) LogEstudio(QStringLiteral("          ") + QLatin1String(sBloque) + v.sNomVar);
+    if (gComun.fLogActivo) LogEstudio(QStringLiteral("          ") + QString::fromUtf8(sBloque));
 }

@@ -23,8 +23,8 @@ void LineaError(const QString& sContexto, const QString& sTexto);
 // A line per problem.
 void LineasError(const QString& sContexto, const QStringList& slProblemas);
 
-// The save log's line before a block: ten blanks, the text and the field name.
-void LogBloqueVar(const char* sBloque, const TVariableQue& v);
+// The save log's line before a block: ten blanks and the text (UTF-8).
+void LogBloqueVar(const char* sBloque);
 
 // {"id", "trad"} of every holder; with fSoloConTexto the empty ones are left out.
 template <typename H>

@@ -200,14 +200,14 @@ template <class N> void TVariableQue::GuardarNodo(N& Nodo, int, bool fImg, bool 
     n["sbmet"] = SubMetodo;
     if (MuestraTexto(*this)) n["mostxt"] = 1;
     if (!ilplaceholder.IsEmpty()) {
-        LogBloqueVar("Guarda placeholder ", *this);
+        LogBloqueVar("Guarda placeholder ");
         EscribeTxts(n, "pholder", ilplaceholder);
     }
     PonSi(n, "fvarid", fVarID);
     if (!Cnjcod.isEmpty()) n["cnj_cod"] = AJson(Cnjcod);
     if (nNumdiv != -1) n["numdiv"] = nNumdiv;
     if (nNumdiv == -2 && !ilPosiciones.IsEmpty()) {
-        LogBloqueVar("Guarda posiciones de los códigos ", *this);
+        LogBloqueVar("Guarda posiciones de los códigos ");
         json::array a;
         for (const auto& p : ilPosiciones) a.push_back(json::object{{"ncd", AJson(p->nCodigos)}, {"filcol", p->nFilasCol}});
         n["poscod"] = std::move(a);
@@ -279,7 +279,7 @@ template <class N> void TVariableQue::GuardarNodo(N& Nodo, int, bool fImg, bool 
     if (!sNS.isEmpty()) n["ns"] = AJson(sNS);
     if (!sNC.isEmpty()) n["nc"] = AJson(sNC);
     if (!ilTexExt.IsEmpty()) {
-        LogBloqueVar("Guarda textos extra ", *this);
+        LogBloqueVar("Guarda textos extra ");
         for (const auto& t : ilTexExt) {
             const qsizetype p = t->sTexExt.indexOf(QLatin1String("<script>"));
             if (p >= 0) t->sTexExt.truncate(p);
@@ -291,11 +291,11 @@ template <class N> void TVariableQue::GuardarNodo(N& Nodo, int, bool fImg, bool 
     GuardarBloquesLogica(*this, n, fEsMacro);
     GuardarBloquesWidget(*this, n, fEsMacro);
     if (!ilAyuda.IsEmpty()) {
-        LogBloqueVar("Guarda ayuda ", *this);
+        LogBloqueVar("Guarda ayuda ");
         EscribeTxts(n, "ayuda", ilAyuda, true);
     }
     if (!ilTextDeVar.IsEmpty()) {
-        LogBloqueVar("Guarda textos de variable ", *this);
+        LogBloqueVar("Guarda textos de variable ");
         GuardarTextosVar(*this, n);
     }
     GuardarReferenciasTextosVar(*this, n, fEsMacro);

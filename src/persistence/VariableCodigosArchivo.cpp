@@ -121,22 +121,22 @@ template <class N> void GuardarBloquesCodigos(TVariableQue& v, N& Nodo, bool fIm
 {
     bool fHayImg = false;
     if (v.Codigos && !v.Codigos->IsEmpty() && v.sVarEnlaceCod.isEmpty()) {
-        LogBloqueVar("Guarda codigos ", v);
+        LogBloqueVar("Guarda codigos ");
         auto&& a = AbreLista(Nodo, "cods");
         GuardaCodigos(a, v, fImg, fEsMacro, fHayImg);
     }
     if (!v.GrupCod.IsEmpty()) {
-        LogBloqueVar("Guarda grupcod ", v);
+        LogBloqueVar("Guarda grupcod ");
         auto&& a = AbreLista(Nodo, "grupcod");
         GuardaGrupos(a, v, fEsMacro);
     }
     if (!v.OrdenCods.IsEmpty()) {
-        LogBloqueVar("Guarda ordcod ", v);
+        LogBloqueVar("Guarda ordcod ");
         auto&& a = AbreLista(Nodo, "ordcod");
         GuardaOrdenes(a, v, fEsMacro);
     }
     if (!v.ilRefCod.IsEmpty() && v.nCuadro == -1) {
-        LogBloqueVar("Guarda refcod ", v);
+        LogBloqueVar("Guarda refcod ");
         auto&& a = AbreLista(Nodo, "refcod");
         GuardaReferencias(a, v, v.ilRefCod, trCodigos, fEsMacro);
     }

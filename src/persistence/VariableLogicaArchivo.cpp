@@ -205,27 +205,27 @@ template <class L> void GuardaValDefs(L& a, TVariableQue& v, bool fEsMacro)
 template <class N> void GuardarBloquesLogica(TVariableQue& v, N& Nodo, bool fEsMacro)
 {
     if (!v.Saltos.IsEmpty()) {
-        LogBloqueVar("Guarda saltos ", v);
+        LogBloqueVar("Guarda saltos ");
         auto&& a = AbreLista(Nodo, "saltos");
         GuardaDestinos(a, v, v.Saltos, "Salto %s de %s", true, fEsMacro);
     }
     if (!v.Filtros.IsEmpty()) {
-        LogBloqueVar("Guarda filtros ", v);
+        LogBloqueVar("Guarda filtros ");
         auto&& a = AbreLista(Nodo, "filtros");
         GuardaDestinos(a, v, v.Filtros, "Filtro %s de %s", false, fEsMacro);
     }
     if (!v.Controles.IsEmpty()) {
-        LogBloqueVar("Guarda controles ", v);
+        LogBloqueVar("Guarda controles ");
         auto&& a = AbreLista(Nodo, "controles");
         GuardaControles(a, v, fEsMacro);
     }
     if (!v.RefTabs.IsEmpty()) {
-        LogBloqueVar("Guarda reftabs ", v);
+        LogBloqueVar("Guarda reftabs ");
         auto&& a = AbreLista(Nodo, "reftabs");
         GuardaRefTabs(a, v, fEsMacro);
     }
     if (!v.ValDefs.IsEmpty()) {
-        LogBloqueVar("Guarda valdef ", v);
+        LogBloqueVar("Guarda valdef ");
         auto&& a = AbreLista(Nodo, "valdefs");
         GuardaValDefs(a, v, fEsMacro);
     }

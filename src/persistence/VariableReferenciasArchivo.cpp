@@ -138,12 +138,12 @@ template <class A> void CargaReferencias(TVariableQue& v, const A& a, TListaProp
 template <class N> void GuardarReferenciasTextosVar(TVariableQue& v, N& Nodo, bool fEsMacro)
 {
     if (!v.ilRefTexDeVar.IsEmpty()) {
-        LogBloqueVar("Guarda reftextosvar ", v);
+        LogBloqueVar("Guarda reftextosvar ");
         auto&& a = AbreLista(Nodo, "reftextosvar");
         GuardaReferencias(a, v, v.ilRefTexDeVar, trTextosVar, fEsMacro);
     }
     if (!v.ilRefControles.IsEmpty()) {
-        LogBloqueVar("Guarda reftextosvar ", v);
+        LogBloqueVar("Guarda reftextosvar ");
         auto&& a = AbreLista(Nodo, "refcontrolesvar");
         GuardaReferencias(a, v, v.ilRefControles, trControles, fEsMacro);
     }

@@ -4,6 +4,8 @@
 #include "NuevoEnLista.h"
 
 #include "checking/ListasColeccion.h"
+#include "common/Globales.h"
+#include "common/Log.h"
 #include "editing/TablasAux.h"
 #include "persistence/BloquesVariable.h"
 #include "persistence/BloquesVariableComun.h"
@@ -450,4 +452,49 @@ TEST_F(BloquesTest, TextReferenceChecksAndGps)
     EXPECT_EQ(n["refcod"], json::parse(R"J([{"xpr":"GPS(LATITUD)"}])J"));
     EXPECT_EQ(n["reftextosvar"], json::parse(R"J([{"refer":[{"id":1,"trad":"TEXTO(MAL)"}]}])J"));
     EXPECT_EQ(Est().slErrores, QStringList({U("Referencia 1 en texto auxiliar de variable P1.: problema")}));
+}
+
+// With the save log on, each list block written is announced by its line,
+// ten blanks and the block's text, nothing after it.
+TEST_F(BloquesTest, SaveLogLineBeforeEachBlock)
+{
+    gArchivo.sLogEstudio = carpeta.Ruta() + QStringLiteral("/guarda.log");
+    gComun.fLogActivo = true;
+    TVariableQue& v = V("P1");
+    v.GuardaPHolder(1, U("ph"));
+    v.nNumdiv = -2;
+    NuevoEn(v.ilPosiciones).nFilasCol = 2;
+    v.GuardaTexExt(1, U("extra"));
+    Codigo(v, "1");
+    NuevoEn(v.GrupCod).idgrupo = 1;
+    NuevoEn(v.OrdenCods).sOrden = U("1");
+    NuevoEn(v.ilRefCod).Referencia = U("VAR(P2)");
+    NuevoEn(v.Saltos).sNomVar = U("P2");
+    NuevoEn(v.Filtros).sNomVar = U("P2");
+    NuevoEn(v.Controles).sCondicion = U("P1=1");
+    NuevoEn(v.RefTabs).sTabla = U("T");
+    NuevoEn(v.ValDefs).sValDef = U("1");
+    v.GuardaAyuda(1, U("<p>a</p>"));
+    NuevoEn(v.ilTextDeVar).nPos = 1;
+    NuevoEn(v.ilRefTexDeVar).Referencia = U("VAR(P2)");
+    NuevoEn(v.ilRefControles).Referencia = U("VAR(P2)");
+    json::object n;
+    v.Guardar(n, 1, false, false);
+    CerrarLog();
+    gComun.fLogActivo = false;
+    QFile f(gArchivo.sLogEstudio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList sl;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (!l.trimmed().isEmpty()) sl << QString::fromLatin1(l).section(u'\t', 2).chopped(1);
+    const QString s10(10, u' ');
+    QStringList esperado;
+    for (const char* s : {"Guarda placeholder ", "Guarda posiciones de los códigos ", "Guarda textos extra ",
+                          "Guarda codigos ", "Guarda grupcod ", "Guarda ordcod ", "Guarda refcod ", "Guarda saltos ",
+                          "Guarda filtros ", "Guarda controles ", "Guarda reftabs ", "Guarda valdef "})
+        esperado << s10 + U(s);
+    esperado << U("            Añade valdef 0");
+    for (const char* s : {"Guarda ayuda ", "Guarda textos de variable ", "Guarda reftextosvar ", "Guarda reftextosvar "})
+        esperado << s10 + U(s);
+    EXPECT_EQ(sl.join(u'|').toStdString(), esperado.join(u'|').toStdString());
 }
