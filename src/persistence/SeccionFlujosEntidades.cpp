@@ -180,7 +180,7 @@ void LeeControles(const json::object& o, TListaPropia<TControlQue>& l, const QSt
         auto c = std::make_unique<TControlQue>();
         c->sCondicion = JLeeTexto(n, "cnd");
         c->Vari = pVari ? *pVari : JLeeTexto(n, "vari");
-        c->Accion = int(JLeeEntero(n, "acc"));
+        c->Accion = int(JLeeEntero(n, "acc", c->Accion));
         if (JTiene(n, "sis")) c->fSistema = true;
         LeeTextos(n, "mens", [&](int id, const QString& s) { c->GuardaControl(id, s); });
         l.Add(std::move(c));

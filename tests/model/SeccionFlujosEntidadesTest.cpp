@@ -321,6 +321,32 @@ TEST_F(SeccionesEstudio, Entidades)
     EXPECT_EQ(rm.ilReferPre[0]->RetornaRefer(1), U("TEXTO(\"a\")"));
 }
 
+// Keys a node leaves out keep the new object's values, except the module
+// classes, which become empty.
+TEST_F(SeccionesEstudio, EntidadConClavesAusentes)
+{
+    json::value v;
+    ASSERT_TRUE(JsonDeTexto(U(R"J({"entidades":[{"nom":"E","controles":[{"mens":[]},{"acc":0,"mens":[]}],
+        "modulos":[{"nom":"M","vari":"MV","controles":[{"mens":[]}]}]}]})J"),
+                            v));
+    TEstudioQue& n = EstudioNuevo();
+    CargarSeccionEntidades(n, v.as_object());
+    ASSERT_EQ(n.ListEntidades.Count(), 1);
+    const TEntidad& en = *n.ListEntidades[0];
+    const TEntidad def;
+    EXPECT_EQ(en.sClaseRecha, def.sClaseRecha);
+    ASSERT_EQ(en.Controles.Count(), 2);
+    EXPECT_EQ(en.Controles[0]->Accion, nAccionAdvertir);
+    EXPECT_EQ(en.Controles[1]->Accion, nAccionNoAdmitir);
+    ASSERT_EQ(en.ListModulos.Count(), 1);
+    const TModulos& m = *en.ListModulos[0];
+    EXPECT_TRUE(m.sClaseTexto.isEmpty());
+    EXPECT_TRUE(m.sClaseVar.isEmpty());
+    ASSERT_EQ(m.Controles.Count(), 1);
+    EXPECT_EQ(m.Controles[0]->Accion, nAccionAdvertir);
+    EXPECT_EQ(m.Controles[0]->Vari, U("MV"));
+}
+
 TEST_F(SeccionesEstudio, SeccionesQueNoSePuedenLeer)
 {
     const struct {
