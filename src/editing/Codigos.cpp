@@ -287,7 +287,6 @@ void CopiaCodigos(const QString& sDestino, const QString& sOrigen, bool fCopia)
                         c.nGrupo, c.nOculto, pRef, c.nOcultoNSNC, d);
             if (i == 0) pRef = CodigoReferencia(c);
             TCodigoQue& n = *d->Codigos->Last();
-            n.DefCod = c.DefCod;   // already in the source's form
             n.fichimg = c.fichimg;
             ParaOtrosIdiomas([&](int l) {
                 const QString s = c.RetornaCodigo(l);

@@ -179,6 +179,17 @@ TEST_F(Codigos, CopiedCodesAreIndependent)
     EXPECT_EQ(NumGruposCodigos(nP2), 1);
 }
 
+TEST_F(Codigos, CopiedValuesTakeTheFormOfTheDestination)
+{
+    // Copied codes are added as new ones: a text field quotes a plain value.
+    TresCodigos(nP1);
+    CopiaCodigos(QStringLiteral("TXT"), QStringLiteral("P1"), true);
+    ASSERT_EQ(NumCodigos(nTxt), 3);
+    EXPECT_EQ(C(nTxt, 0).DefCod, QStringLiteral("\"1\""));
+    CopiaCodigos(QStringLiteral("P2"), QStringLiteral("TXT"), true);
+    EXPECT_EQ(C(nP2, 2).DefCod, QStringLiteral("\"3\""));
+}
+
 TEST_F(Codigos, CopyIntoFieldSharingTheSourceDoesNotDuplicate)
 {
     TresCodigos(nP1);
