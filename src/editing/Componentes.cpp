@@ -137,13 +137,15 @@ void Mueve(int nPagO, int nPregO, int s, int nPagD, int nPregD, int t)
     TPregunta* d = DamePregunta(nPagD, nPregD);
     if (!o || !d || d->Bloque == 1 || t < -1) return;
     if (fTexto ? t > d->ListCompo.Count() : s > o->ListCompo.Count()) return;
-    if (!EntradaDe<T>(*o, s)) return;
     if (o == d) {
+        // Within a question only the display order changes, whatever the kind at s.
+        if (s < 0 || s >= o->ListCompo.Count()) return;
         t = std::min(t, o->ListCompo.Count() - 1);
         o->ListCompo.Move(s, t < s ? t + 1 : t);
         if (!fTexto) Modificado();
         return;
     }
+    if (!EntradaDe<T>(*o, s)) return;
     std::unique_ptr<TComp> entrada = o->ListCompo.Extraer(s);
     std::unique_ptr<T> c = TClase<T>::Lista(*o).Extraer(entrada->nIndice - 1);
     Renumera<T>(*o);
@@ -351,9 +353,10 @@ void MueveVariable(int nPagO, int nPregO, int s, int nPagD, int nPregD, int t, b
     TPregunta* o = DamePregunta(nPagO, nPregO);
     TPregunta* d = DamePregunta(nPagD, nPregD);
     if (!o || !d || d->Bloque == 1 || t > d->ListCompo.Count() || t < -1) return;
-    if (s < 0 || s >= o->ListCompo.Count() || o->ListCompo[s]->Tipo != TcVariable) return;
+    if (s < 0 || s >= o->ListCompo.Count()) return;
     const int nIndice = o->ListCompo[s]->nIndice;
-    if (nIndice < 1 || nIndice > o->ListVar.Count()) return;
+    const bool fVariable = o->ListCompo[s]->Tipo == TcVariable;
+    if (fVariable && (nIndice < 1 || nIndice > o->ListVar.Count())) return;
     if (o == d) {
         if (t < s && !fAntes) ++t;
         if (t == s) return;
@@ -363,6 +366,7 @@ void MueveVariable(int nPagO, int nPregO, int s, int nPagD, int nPregD, int t, b
         Modificado();
         return;
     }
+    if (!fVariable) return;
     TVariableQue* v = o->ListVar[nIndice - 1];
     std::unique_ptr<TComp> entrada = o->ListCompo.Extraer(s);
     RehaceListVar(*o);

@@ -108,6 +108,22 @@ TEST_F(Componentes, MovesWithinAQuestion)
         EXPECT_EQ(Orden(Q(1)), QLatin1String(c.sOrden)) << c.s << " behind " << c.t;
         TearDown();
     }
+    // Within one question any move takes the entry at s, whatever its kind.
+    SetUp();
+    NuevoTexto(1, 1, QStringLiteral("a"));
+    NuevaImagen(1, 1, QString());
+    NuevoTexto(1, 1, QStringLiteral("b"));
+    Campo("A", 1);
+    Est().fModificado = false;
+    MueveTexto(1, 1, 1, 1, 1, 3);
+    EXPECT_EQ(Orden(Q(1)), QStringLiteral("T1 T2 V1 I1"));
+    EXPECT_FALSE(Est().fModificado);
+    MueveImagen(1, 1, 0, 1, 1, 1);
+    EXPECT_EQ(Orden(Q(1)), QStringLiteral("T2 T1 V1 I1"));
+    EXPECT_TRUE(Est().fModificado);
+    MueveVariable(1, 1, 3, 1, 1, -1, false);
+    EXPECT_EQ(Orden(Q(1)), QStringLiteral("I1 T2 T1 V1"));
+    TearDown();
 }
 
 TEST_F(Componentes, MovesBetweenQuestionsKeepBothOrdersCoherent)
