@@ -99,7 +99,7 @@ QString TextoMarcasSelector(const QString& sTexto, int nMarcas)
         const qsizetype nDigitos = j + 1 < s.size() && s[j + 1].isDigit() ? 2 : 1;
         s.remove(i + 1, std::min<qsizetype>(1 + nDigitos + 1, s.size() - i - 1));
         if (nPrimera < 0) nPrimera = i;
-        i = i + 1;
+        // The kept blank may start the next marker: " @1 @2".
     }
     QString sMarcas;
     for (int n = 1; n <= nMarcas; ++n) sMarcas += QStringLiteral(" @") + Num(n);

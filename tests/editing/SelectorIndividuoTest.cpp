@@ -126,6 +126,11 @@ TEST(TextoMarcas, SoloArrobaConCifra)
     EXPECT_EQ(TextoMarcasSelector(U("a @12x b @3"), 2), U("a @1 @2  b "));
     EXPECT_EQ(TextoMarcasSelector(U("a @ @"), 1), U("a @ @ @1"));
     EXPECT_EQ(TextoMarcasSelector(QString(), 2), U(" @1 @2"));
+    // Markers one blank apart, as the generator writes them: each is found
+    // again on the blank the cut before it kept, so a rerun gives the same.
+    EXPECT_EQ(TextoMarcasSelector(U("Elegido: @1 @2 y"), 3), U("Elegido: @1 @2 @3 y"));
+    EXPECT_EQ(TextoMarcasSelector(U("a @1 @2 @3 @4 b"), 4), U("a @1 @2 @3 @4 b"));
+    EXPECT_EQ(TextoMarcasSelector(U("a @1 @2"), 2), U("a @1 @2 "));
 }
 
 }   // namespace
