@@ -247,7 +247,13 @@ TEST_F(NodosPagina, ArbolDeLaPregunta)
 
 TEST_F(NodosPagina, Pagina)
 {
+    // A page has no font of its own, whatever the study's font.
+    DameEstudio()->Fuente = TFuente{QStringLiteral("Arial"), 12, 5, fsBold};
     TPagina p;
+    EXPECT_EQ(p.Fuente, TFuente());
+    EXPECT_EQ(p.nIdMacro, -1);
+    EXPECT_EQ(p.nEjeMacro, -1);
+    EXPECT_EQ(p.nOrientacion, -1);
     QStringList a, b, c;
     p.nGeneraPag = 7;
     p.Cargar(Parse(R"({"gnpag":"","orientacion":"X"})"), a, b, c, false);
