@@ -299,6 +299,7 @@ TEST_F(NodosPagina, NombresDeMediaReparados)
     TVideo v;
     v.Cargar(Parse(R"({"fichero":"9.mp4"})"), true, false);
     EXPECT_EQ(v.sNombre, U("VIDEO"));
+    EXPECT_EQ(v.nTipoVisual, 0);   // no "tipvisual", although a new video starts with 2
     EXPECT_EQ(Est().nVid, 0);   // not counted with the flag
 }
 
