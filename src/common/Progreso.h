@@ -25,6 +25,8 @@ void ProgresoInc();
 void ProgresoDec();
 void ProgresoActivarMen(const QString& sMen);
 void ProgresoMen(const QString& sMen);
+// The waiting label's text as last set (empty once the window closes).
+QString ProgresoTextoMen();
 void ProgresoActualizar(const QString& sTit, int nMax);
 void ProgresoCerrar();
 

@@ -291,8 +291,9 @@ int TMacroQue::EjecutaMacro(int nPagIni, const TListaPropia<TIdentifMac>& ilValI
     }
     {
         const TOrdenDiferido orden;
+        const QString sEtiqueta = ProgresoTextoMen();
         for (int i = 0; i < nFilas; ++i) {
-            ProgresoMen(m.sNomMacro + QStringLiteral(" - ") + QString::number(i) + QLatin1Char('/') +
+            ProgresoMen(sEtiqueta + QStringLiteral(" - ") + QString::number(i) + QLatin1Char('/') +
                         QString::number(nFilas));
             m.PegarJson(slFilas[i]);
         }

@@ -1,9 +1,4 @@
 #include "model/TPagina.h"
 
-#include "model/EstudioActual.h"
-#include "model/TEstudioQue.h"
-
-TPagina::TPagina(int)
-{
-    if (const TEstudioQue* e = DameEstudio()) Fuente = e->Fuente;
-}
+// A page has no font: the new-page operation gives it the study's.
+TPagina::TPagina(int) {}

@@ -5,7 +5,7 @@
 
 class TPagina : public TVisualComp {
 public:
-    // The page number is not kept (nPagina stays 0).
+    // The page number is not kept (nPagina stays 0); the font stays empty.
     explicit TPagina(int nPag = 0);
 
     int nPagina = 0;

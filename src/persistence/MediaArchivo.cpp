@@ -399,7 +399,7 @@ template <class N> void TVideo::Cargar(const N& Nodo, bool fVid, bool fComprobar
     nVid = int(JLeeEntero(n, "numvid"));
     ReparaNombre(sNombre, sFichero, "VIDEO");
     CargarAvanceYLogica(n, *this, fComprobar);
-    nTipoVisual = int(JLeeEntero(n, "tipvisual", nTipoVisual));
+    nTipoVisual = int(JLeeEntero(n, "tipvisual"));
     CargarValDefs(n, ValDefs, sNombre, QStringLiteral("vid"), fComprobar);
     SumaContador(&TEstudioQue::nVid, fVid);
     LeeContenido(n, "fichvid", fichvid);

@@ -7,6 +7,7 @@
 #include "model/TMacros.h"
 #include "model/TVariableQue.h"
 #include "editing/RegistroVariables.h"
+#include "common/Progreso.h"
 
 namespace {
 
@@ -59,6 +60,45 @@ TEST_F(MacroPegado, CiudadesTrasLaPaginaAncla)
     v = DameVariable(BuscaVariable(U("BSEVILLA")));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->nGenerador, 4711);
+}
+
+// The waiting label keeps the text it had before the first row and adds the
+// row counter.
+TEST_F(MacroPegado, EtiquetaDeProgresoPorFila)
+{
+    struct TIndicador : TIndicadorProgreso {
+        QStringList slMen;
+        void Mostrar(const QString&, int) override {}
+        void Inc() override {}
+        void Dec() override {}
+        void ActivarMen(const QString&) override {}
+        void Men(const QString& s) override { slMen << s; }
+        void Actualizar(const QString&, int) override {}
+        void Cerrar() override {}
+    } indicador;
+    AnyadePagina(U("Plantilla"));
+    NuevaPregunta(2, U("Q"));
+    AnyadeVariablePreg(2, 1, NuevaVariable(U("V__X__"), tvCatNom, true));
+    auto pm = std::make_unique<TMacroQue>();
+    TMacroQue& m = *pm;
+    Est().ListaMacros.Add(std::move(pm));
+    m.sNomMacro = U("M");
+    m.ilGenPag = {DamePagina(2)->nGeneraPag};
+    m.nGenPagAnt = DamePagina(1)->nGeneraPag;
+    m.GuardarPagMacro();
+    m.fEjecutada = true;
+    TListaPropia<TIdentifMac> valores;
+    auto id = std::make_unique<TIdentifMac>();
+    id->sNom = U("X");
+    id->slValores = {U("1"), U("2")};
+    valores.Add(std::move(id));
+    EstablecerIndicadorProgreso(&indicador);
+    ProgresoActivarMen(U("Ejecutando M"));
+    int nGenUlt = 0;
+    const int n = m.EjecutaMacro(1, valores, nGenUlt, 1);
+    EstablecerIndicadorProgreso(nullptr);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(indicador.slMen, QStringList({U("Ejecutando M - 0/2"), U("Ejecutando M - 1/2")}));
 }
 
 }   // namespace

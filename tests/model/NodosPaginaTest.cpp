@@ -247,7 +247,13 @@ TEST_F(NodosPagina, ArbolDeLaPregunta)
 
 TEST_F(NodosPagina, Pagina)
 {
+    // A page has no font of its own, whatever the study's font.
+    DameEstudio()->Fuente = TFuente{QStringLiteral("Arial"), 12, 5, fsBold};
     TPagina p;
+    EXPECT_EQ(p.Fuente, TFuente());
+    EXPECT_EQ(p.nIdMacro, -1);
+    EXPECT_EQ(p.nEjeMacro, -1);
+    EXPECT_EQ(p.nOrientacion, -1);
     QStringList a, b, c;
     p.nGeneraPag = 7;
     p.Cargar(Parse(R"({"gnpag":"","orientacion":"X"})"), a, b, c, false);
@@ -293,6 +299,7 @@ TEST_F(NodosPagina, NombresDeMediaReparados)
     TVideo v;
     v.Cargar(Parse(R"({"fichero":"9.mp4"})"), true, false);
     EXPECT_EQ(v.sNombre, U("VIDEO"));
+    EXPECT_EQ(v.nTipoVisual, 0);   // no "tipvisual", although a new video starts with 2
     EXPECT_EQ(Est().nVid, 0);   // not counted with the flag
 }
 
