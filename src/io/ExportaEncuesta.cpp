@@ -106,8 +106,14 @@ public:
         if (!op.fControles || (v.sValores.isEmpty() && v.Controles.Count() == 0)) return true;
         json::object val;
         if (!v.sValores.isEmpty()) {
-            static const QRegularExpression sep(QStringLiteral("[_\\s]+"));
-            const QStringList partes = v.sValores.split(sep, Qt::SkipEmptyParts);
+            // Each "_" cuts (an empty bound stays a part); runs of blanks cut too.
+            static const QRegularExpression blancos(QStringLiteral("\\s+"));
+            QStringList partes;
+            for (const QString& s : v.sValores.split(u'_')) {
+                const QStringList l = s.split(blancos, Qt::SkipEmptyParts);
+                if (l.isEmpty()) partes.append(QString());
+                else partes += l;
+            }
             std::int64_t n = 0;
             if (!partes.isEmpty()) {
                 if (!Entero(v, partes[0], n)) return false;

@@ -157,18 +157,18 @@ bool TFormHerraCSV::FilaCamposIncorrecta(const TCeldasGrid& g, int r)
     return sId.isEmpty() || !EsNombreValido(sId) || sTipo.isEmpty() || sTipo.size() > 10;
 }
 
-void TFormHerraCSV::MuestraRejilla(int nTab)
+void TFormHerraCSV::MuestraRejilla(int nTab, int nTope)
 {
     TAdvStringGrid* g = Rejilla(nTab);
     g->Celdas() = rejillas.Rejilla(nTab);
     g->Actualizar();
     const QSet<int>* ocultas = nTab == reCampos ? &rejillas.ocultasVar : nTab == reCodigos ? &rejillas.ocultasCod : nullptr;
-    // Each column fitted to its content (4 pixels more), none wider than 110.
+    // Each column fitted to its content (4 pixels more), none wider than nTope.
     const QFontMetrics fm(g->font());
     for (int c = 0; c < g->ColCount(); ++c) {
         int n = 0;
         for (int r = 0; r < g->RowCount(); ++r) n = std::max(n, fm.horizontalAdvance(g->Cells(c, r)));
-        g->SetColWidths(c, std::min(110, n + 4));
+        g->SetColWidths(c, nTope > 0 ? std::min(nTope, n + 4) : n + 4);
         g->setColumnHidden(c, ocultas && ocultas->contains(c));
     }
     g->show();
@@ -217,7 +217,7 @@ void TFormHerraCSV::Cargar(int nTab)
 
 void TFormHerraCSV::TabsDeJson()
 {
-    for (int i = 0; i < reNumRejillas; ++i) MuestraRejilla(i);
+    for (int i = 0; i < reNumRejillas; ++i) MuestraRejilla(i, 0);
     PageControl->setTabVisible(reFiltros, rejillas.fTabFiltros);
     PageControl->setTabVisible(reAvisos, rejillas.fTabAvisos);
 }
@@ -264,7 +264,7 @@ void TFormHerraCSV::btnAceptarClick()
     const bool fHecho = ConstruyeEstructura(rejillas, op, errores, enlaces);
     QApplication::restoreOverrideCursor();
     if (rejillas.fJson)
-        for (int i : {reCampos, reCodigos}) MuestraRejilla(i);
+        for (int i : {reCampos, reCodigos}) MuestraRejilla(i, 0);
     if (fHecho) accept();
 }
 

@@ -66,6 +66,7 @@ private:
     void Cargar(int nTab);
     TAdvStringGrid* Rejilla(int nTab) const;
     // The grids shown again from the stores.
-    void MuestraRejilla(int nTab);
+    // nTope: the widest a fitted column may be; 0 for none.
+    void MuestraRejilla(int nTab, int nTope = 110);
     void TabsDeJson();
 };

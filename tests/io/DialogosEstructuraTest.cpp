@@ -208,6 +208,20 @@ TEST_F(DialogosEstructura, DocumentoDesdeElRegistro)
     EXPECT_FALSE(fMostrado);
 }
 
+// A survey document's grids are fitted to their texts, without the cap of a
+// loaded file.
+TEST_F(DialogosEstructura, DocumentoAjustaColumnasSinTope)
+{
+    TFormHerraCSV d;
+    json::value doc = json::parse(R"({"questions":[{"id":"p1","type":"single",
+        "text":[{"text":"Un texto muy largo que no cabe en ciento diez pixeles de ancho"}],
+        "options":[{"value":1,"text":[{"text":"Otro texto muy largo que tampoco cabe en ciento diez pixeles"}]}]}]})");
+    ASSERT_TRUE(d.loadJson(doc));
+    EXPECT_GT(d.strvar->ColWidths(BuscaColumna(d.strvar->Celdas(), {"TEXTO"})), 110);
+    EXPECT_GT(d.strCod->ColWidths(BuscaColumna(d.strCod->Celdas(), {"TEXTO"})), 110);
+    EXPECT_FALSE(d.strvar->isHidden());
+}
+
 TEST_F(DialogosEstructura, OpcionesDeGuardarJson)
 {
     TFormOpcGuardaJson d;

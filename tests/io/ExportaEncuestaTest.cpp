@@ -145,6 +145,14 @@ TEST_F(ExportaEncuesta, ValorNoEnteroNoEscribeFichero)
     const QString f = dir.filePath("e.json");
     EXPECT_FALSE(GuardarJSon(f, {}, &sError));
     EXPECT_FALSE(QFile::exists(f));
+    // Each "_" cuts, so a bound left empty is no integer either; blanks also cut.
+    for (const char* s : {"_5", "1_", "1__5"}) {
+        v->sValores = QLatin1String(s);
+        EXPECT_FALSE(DocumentoEncuesta({}, d, &sError)) << s;
+    }
+    v->sValores = "1 _ 7";
+    ASSERT_TRUE(DocumentoEncuesta({}, d, &sError));
+    EXPECT_EQ(d.at("questions").at(0).at("validation"), json::parse(R"({"min":1,"max":7})"));
     v->sValores.clear();
     EXPECT_FALSE(GuardarJSon(dir.filePath("no/existe/e.json"), {}, &sError));
     EXPECT_TRUE(sError.contains("no/existe/e.json"));
