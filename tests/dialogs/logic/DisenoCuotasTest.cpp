@@ -573,6 +573,28 @@ TEST_F(DisenoCuotasTest, Dialogo)
     EXPECT_TRUE(SalidasQueFallan(&f).isEmpty());
 }
 
+// A regeneration refused for a name not offered leaves the radio groups as
+// the user set them and "Regenerar cuotas" shown.
+TEST_F(DisenoCuotasTest, RegeneracionRechazadaConservaLasOpciones)
+{
+    Campo("SEXO", 2);
+    TFormDefCuotas f;
+    f.show();
+    QApplication::processEvents();
+    f.SetItemSel(0);
+    f.SetItemSistema(1);
+    f.ImageListSeleccionadas->clear();
+    TMisc::EscribirTextoPort(U("PESO\r"));
+    f.PegarCombinaciones();
+    f.btnRegenerarClick();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].sTexto, U("Variable no válida para crear cuotas:PESO"));
+    EXPECT_EQ(f.ItemSel(), 0);
+    EXPECT_EQ(f.ItemSistema(), 1);
+    EXPECT_TRUE(f.btnRegenerar->isVisible());
+    f.hide();
+}
+
 TEST_F(DisenoCuotasTest, RegistradoPorNombreDeClase)
 {
     RegistrarDialogosLogica();

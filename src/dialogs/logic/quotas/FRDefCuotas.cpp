@@ -406,9 +406,12 @@ void TFormDefCuotas::btnRegenerarClick()
 {
     QStringList lineas;
     for (int i = 0; i < ImageListSeleccionadas->count(); ++i) lineas << ImageListSeleccionadas->item(i)->text();
-    SetItemSel(1);
+    // A refused line changes no option: the check comes before the generation.
     const bool fOk = diseno.Regenerar(lineas, ItemTipo());
-    SetItemSistema(0);
+    if (fOk) {
+        SetItemSel(1);
+        SetItemSistema(0);
+    }
     MuestraRegCuotas();
     if (fOk) btnRegenerar->hide();
 }
