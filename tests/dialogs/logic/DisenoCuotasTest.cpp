@@ -473,6 +473,32 @@ TEST_F(DisenoCuotasTest, Exportacion)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{U("cuotas.xlsx")});
 }
 
+// "Guardar diseño de cuotas" fills the hidden export grid, also when the save is cancelled.
+TEST_F(DisenoCuotasTest, RejillaOcultaDeExportacion)
+{
+    Campo("SEXO", 2);
+    NuevaCuota(U("SEXO=1"), U("SEXO=\"sexo 1\""), QString(), QString(), 1, 0, 0, 0, 1);
+    TFormDefCuotas f;
+    f.show();
+    QApplication::processEvents();
+    auto* g = f.findChild<TAdvStringGrid*>(U("GridAux"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->isVisible());
+    EstablecerSelectorArchivos([](const TPeticionArchivo&) {
+        TRespuestaArchivo r;
+        r.fCancelado = true;
+        return r;
+    });
+    f.btnGuardarClick();
+    ASSERT_EQ(g->ColCount(), 5);
+    ASSERT_EQ(g->RowCount(), 3);
+    EXPECT_EQ(g->Cells(3, 0), U("Valor Teórico"));
+    EXPECT_EQ(g->Cells(0, 1), U("SEXO=\"sexo 1\""));
+    EXPECT_EQ(g->Cells(4, 1), U("Tarvik"));
+    EXPECT_EQ(g->Cells(1, 2), QString());
+    f.hide();
+}
+
 // Without quotas each grid shows its header and one row numbered 1.
 TEST_F(DisenoCuotasTest, DialogoSinCuotas)
 {
