@@ -559,6 +559,9 @@ TEST_F(DisenoCuotasTest, Dialogo)
     f.btnRegenerarClick();
     EXPECT_FALSE(f.btnRegenerar->isVisible());
     EXPECT_EQ(f.gridCuotas->RowCount(), 5);
+    // The variable list shows the line's variables selected.
+    EXPECT_FALSE(f.ImageListVar->item(0)->isSelected());
+    EXPECT_TRUE(f.ImageListVar->item(1)->isSelected());
     // Pasted deleted conditions show "Procesar borrados", which deletes the matching rows.
     TMisc::EscribirTextoPort(U("EDAD=2\r"));
     f.PegarBorradas();

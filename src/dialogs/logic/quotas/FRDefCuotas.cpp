@@ -423,6 +423,12 @@ void TFormDefCuotas::btnRegenerarClick()
     if (fOk) {
         SetItemSel(1);
         SetItemSistema(0);
+        // Each line was generated from its variables selected in the list: the last one stays selected.
+        if (!lineas.isEmpty()) {
+            QString sUltima = lineas.last();
+            if (sUltima.endsWith(QLatin1String(" (Sistema)"))) sUltima.chop(10);
+            SeleccionarVariables(sUltima.split(u','));
+        }
     }
     MuestraRegCuotas();
     if (fOk) btnRegenerar->hide();
