@@ -368,7 +368,7 @@ QList<TTerminoCuota> DivideTerminosCuota(const QString& sCondicion)
         const QString t = p.trimmed();
         if (t.isEmpty()) continue;
         const qsizetype k = t.indexOf(u'=');
-        l << (k < 0 ? TTerminoCuota{QString(), t} : TTerminoCuota{t.left(k), t.mid(k + 1)});
+        l << (k < 0 ? TTerminoCuota{QString(), t, t} : TTerminoCuota{t.left(k), t.mid(k + 1), t});
     }
     return l;
 }
@@ -382,7 +382,7 @@ void CompruebaCuotas(QStringList& slErrores)
     for (const auto& c : e->ListaCuotas) {
         if (TGruposCuotas* g = DameGrupoCuota(ClaveVariablesCuota(c->sCondicion))) ++g->nNumero;
         for (const TTerminoCuota& t : DivideTerminosCuota(c->sCondicion)) {
-            const QString sTermino = t.sNombre.isEmpty() ? t.sValor : t.sNombre + u'=' + t.sValor;
+            const QString& sTermino = t.sTermino;
             if (slVistos.contains(sTermino, Qt::CaseInsensitive)) continue;
             slVistos << sTermino;
             const int nVar = BuscaVariable(t.sNombre);

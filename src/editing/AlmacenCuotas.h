@@ -48,6 +48,7 @@ QList<QList<int>> GeneraCombinacionesCodigos(const QList<int>& ilVariables);
 struct TTerminoCuota {
     QString sNombre;
     QString sValor;
+    QString sTermino;   // the term as written (trimmed, unquoted)
 };
 // The terms of a condition joined by " Y " (any letter case); a quoted name
 // loses its quotes; a point inside a value stays in the value.

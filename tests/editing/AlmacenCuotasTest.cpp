@@ -117,6 +117,14 @@ TEST_F(AlmacenCuotas, ComprobacionDeCodigosYCombinaciones)
     CompruebaCuotas(sl);
     EXPECT_EQ(sl.count(U("Variable de cuotas - EDAD=7 - El código de la variable no existe.")), 1);
     EXPECT_EQ(sl.count(U("Variable de cuotas - NADA=1 - El código de la variable no existe.")), 1);
+
+    // A term is reported as written, also one without a name.
+    sl.clear();
+    BorraCuotas();
+    Cuotas({"SEXO=1 Y =2"});
+    AgrupaCuotas();
+    CompruebaCuotas(sl);
+    EXPECT_TRUE(sl.contains(U("Variable de cuotas - =2 - El código de la variable no existe."))) << sl.join(u'\n').toStdString();
 }
 
 TEST(TerminosCuota, SeparaPorYConNombresCitadosYPuntosEnElValor)

@@ -473,6 +473,32 @@ TEST_F(DisenoCuotasTest, Exportacion)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{U("cuotas.xlsx")});
 }
 
+// "Guardar diseño de cuotas" fills the hidden export grid, also when the save is cancelled.
+TEST_F(DisenoCuotasTest, RejillaOcultaDeExportacion)
+{
+    Campo("SEXO", 2);
+    NuevaCuota(U("SEXO=1"), U("SEXO=\"sexo 1\""), QString(), QString(), 1, 0, 0, 0, 1);
+    TFormDefCuotas f;
+    f.show();
+    QApplication::processEvents();
+    auto* g = f.findChild<TAdvStringGrid*>(U("GridAux"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->isVisible());
+    EstablecerSelectorArchivos([](const TPeticionArchivo&) {
+        TRespuestaArchivo r;
+        r.fCancelado = true;
+        return r;
+    });
+    f.btnGuardarClick();
+    ASSERT_EQ(g->ColCount(), 5);
+    ASSERT_EQ(g->RowCount(), 3);
+    EXPECT_EQ(g->Cells(3, 0), U("Valor Teórico"));
+    EXPECT_EQ(g->Cells(0, 1), U("SEXO=\"sexo 1\""));
+    EXPECT_EQ(g->Cells(4, 1), U("Tarvik"));
+    EXPECT_EQ(g->Cells(1, 2), QString());
+    f.hide();
+}
+
 // Without quotas each grid shows its header and one row numbered 1.
 TEST_F(DisenoCuotasTest, DialogoSinCuotas)
 {
@@ -533,6 +559,9 @@ TEST_F(DisenoCuotasTest, Dialogo)
     f.btnRegenerarClick();
     EXPECT_FALSE(f.btnRegenerar->isVisible());
     EXPECT_EQ(f.gridCuotas->RowCount(), 5);
+    // The variable list shows the line's variables selected.
+    EXPECT_FALSE(f.ImageListVar->item(0)->isSelected());
+    EXPECT_TRUE(f.ImageListVar->item(1)->isSelected());
     // Pasted deleted conditions show "Procesar borrados", which deletes the matching rows.
     TMisc::EscribirTextoPort(U("EDAD=2\r"));
     f.PegarBorradas();
@@ -571,6 +600,28 @@ TEST_F(DisenoCuotasTest, Dialogo)
     EXPECT_EQ(int(d2.ListaRegCuotasElim.size()), nBorradas - 1);
     f.hide();
     EXPECT_TRUE(SalidasQueFallan(&f).isEmpty());
+}
+
+// A regeneration refused for a name not offered leaves the radio groups as
+// the user set them and "Regenerar cuotas" shown.
+TEST_F(DisenoCuotasTest, RegeneracionRechazadaConservaLasOpciones)
+{
+    Campo("SEXO", 2);
+    TFormDefCuotas f;
+    f.show();
+    QApplication::processEvents();
+    f.SetItemSel(0);
+    f.SetItemSistema(1);
+    f.ImageListSeleccionadas->clear();
+    TMisc::EscribirTextoPort(U("PESO\r"));
+    f.PegarCombinaciones();
+    f.btnRegenerarClick();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].sTexto, U("Variable no válida para crear cuotas:PESO"));
+    EXPECT_EQ(f.ItemSel(), 0);
+    EXPECT_EQ(f.ItemSistema(), 1);
+    EXPECT_TRUE(f.btnRegenerar->isVisible());
+    f.hide();
 }
 
 TEST_F(DisenoCuotasTest, RegistradoPorNombreDeClase)

@@ -149,6 +149,11 @@ TFormDefCuotas::TFormDefCuotas(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(GridInfo, Tr("Información"));
     PageControl1->addTab(Gridborradas, Tr("Cuotas borradas"));
     der->addWidget(PageControl1, 1);
+    GridAux = new TAdvStringGrid(this);
+    GridAux->setObjectName(QStringLiteral("GridAux"));
+    GridAux->SetFixedCols(0);
+    GridAux->SetColCount(5);
+    GridAux->hide();
     lblNota = new QLabel(
         Tr("NOTA: Las cuotas borradas, son combinaciones de cuotas que no serán controladas si se produce la "
            "combinación en una entrevista. Nótese que una cuota borrada es muy diferente de establecer una cuota con "
@@ -364,7 +369,14 @@ void TFormDefCuotas::btnCopiarClick()
     TMisc::EscribirTextoPort(diseno.CopiaFilas(nPagina, nPrimera, nUltima));
 }
 
-void TFormDefCuotas::btnGuardarClick() { diseno.GuardarDiseno(); }
+void TFormDefCuotas::btnGuardarClick()
+{
+    const TCeldasGrid hoja = diseno.HojaExportacion();
+    GridAux->SetRowCount(hoja.RowCount());
+    for (int r = 0; r < hoja.RowCount(); ++r)
+        for (int c = 0; c < hoja.ColCount(); ++c) GridAux->SetCells(c, r, hoja.Cell(c, r));
+    diseno.GuardarDiseno();
+}
 
 void TFormDefCuotas::PrepararMenus()
 {
@@ -406,9 +418,18 @@ void TFormDefCuotas::btnRegenerarClick()
 {
     QStringList lineas;
     for (int i = 0; i < ImageListSeleccionadas->count(); ++i) lineas << ImageListSeleccionadas->item(i)->text();
-    SetItemSel(1);
+    // A refused line changes no option: the check comes before the generation.
     const bool fOk = diseno.Regenerar(lineas, ItemTipo());
-    SetItemSistema(0);
+    if (fOk) {
+        SetItemSel(1);
+        SetItemSistema(0);
+        // Each line was generated from its variables selected in the list: the last one stays selected.
+        if (!lineas.isEmpty()) {
+            QString sUltima = lineas.last();
+            if (sUltima.endsWith(QLatin1String(" (Sistema)"))) sUltima.chop(10);
+            SeleccionarVariables(sUltima.split(u','));
+        }
+    }
     MuestraRegCuotas();
     if (fOk) btnRegenerar->hide();
 }

@@ -37,6 +37,7 @@ public:
     TAdvStringGrid* gridCuotas = nullptr;
     TAdvStringGrid* GridInfo = nullptr;
     TAdvStringGrid* Gridborradas = nullptr;
+    TAdvStringGrid* GridAux = nullptr;   // hidden: the export sheet
     QLabel* lblNota = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QListWidget* ImageListSeleccionadas = nullptr;
