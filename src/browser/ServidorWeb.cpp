@@ -254,12 +254,14 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
         carpetas.sCarpetaEstudio.isEmpty()
         || (!carpetas.sCarpetaPrograma.isEmpty()
             && QFileInfo(sEstudio).canonicalFilePath() == QFileInfo(carpetas.sCarpetaPrograma).canonicalFilePath());
+    // The settings file and the logs the program keeps beside itself.
     auto sinAjustes = [](const QString& s, const QString& sCarpeta) {
         const QString sReal = QFileInfo(s).canonicalFilePath();
-        return QFileInfo(sReal).fileName().compare(QLatin1String("vorlith.json"), Qt::CaseInsensitive) == 0
-                       && QFileInfo(sReal).absolutePath() == QFileInfo(sCarpeta).canonicalFilePath()
-                   ? QString()
-                   : s;
+        if (QFileInfo(sReal).absolutePath() != QFileInfo(sCarpeta).canonicalFilePath()) return s;
+        const QString sNombre = QFileInfo(sReal).fileName();
+        for (const char* sPropio : {"vorlith.json", "comprobartodo.txt", "dise_load.txt", "simul_load.txt"})
+            if (sNombre.compare(QLatin1String(sPropio), Qt::CaseInsensitive) == 0) return QString();
+        return s;
     };
     auto servible = [&](const QString& sRel) {
         const QString s = ArchivoEstudioServible(sEstudio, sRel);

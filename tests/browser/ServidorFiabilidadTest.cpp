@@ -291,12 +291,18 @@ TEST(ServidorFiabilidadTest, CarpetaHtmlDelProgramaNoSirveLosAjustes)
     TServidorPrueba s;
     TServidorPrueba::Escribir(s.Programa() + "vorlith.json", "{\"clave\":1}");
     TServidorPrueba::Escribir(s.Programa() + "cierra.log", "LOG");
+    TServidorPrueba::Escribir(s.Programa() + "dise_load.txt", "LOG");
+    TServidorPrueba::Escribir(s.Programa() + "simul_load.txt", "LOG");
     TServidorPrueba::Escribir(s.Programa() + "entrevistas/scripts/a.js", "A");
     const TCarpetasServidor c{s.Programa(), s.Estudio(), s.Programa(), false};
-    for (const char* sRuta : {"/entrevistas/../vorlith.json", "/tarvik/../VORLITH.JSON", "/entrevistas/../cierra.log"}) {
+    for (const char* sRuta : {"/entrevistas/../vorlith.json", "/tarvik/../VORLITH.JSON", "/entrevistas/../cierra.log",
+                              "/entrevistas/../dise_load.txt"}) {
         SCOPED_TRACE(sRuta);
         EXPECT_EQ(AtenderPeticion(QByteArray(sRuta), c).nEstado, 404);
     }
+    // Without a study the program folder stands for it, with the same files kept back.
+    const TCarpetasServidor sinEstudio{s.Html(), QString(), s.Programa(), false};
+    EXPECT_EQ(AtenderPeticion(QByteArray("/simul_load.txt"), sinEstudio).nEstado, 404);
     EXPECT_EQ(AtenderPeticion(QByteArray("/entrevistas/scripts/a-min.js"), c).nEstado, 200);
 }
 
