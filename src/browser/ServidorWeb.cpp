@@ -254,14 +254,19 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
         carpetas.sCarpetaEstudio.isEmpty()
         || (!carpetas.sCarpetaPrograma.isEmpty()
             && QFileInfo(sEstudio).canonicalFilePath() == QFileInfo(carpetas.sCarpetaPrograma).canonicalFilePath());
+    // The settings file and the logs the program keeps beside itself.
+    auto sinAjustes = [](const QString& s, const QString& sCarpeta) {
+        const QString sReal = QFileInfo(s).canonicalFilePath();
+        if (QFileInfo(sReal).absolutePath() != QFileInfo(sCarpeta).canonicalFilePath()) return s;
+        const QString sNombre = QFileInfo(sReal).fileName();
+        for (const char* sPropio : {"vorlith.json", "comprobartodo.txt", "dise_load.txt", "simul_load.txt"})
+            if (sNombre.compare(QLatin1String(sPropio), Qt::CaseInsensitive) == 0) return QString();
+        return s;
+    };
     auto servible = [&](const QString& sRel) {
         const QString s = ArchivoEstudioServible(sEstudio, sRel);
         if (s.isEmpty() || !fCarpetaPrograma) return s;
-        const QString sReal = QFileInfo(s).canonicalFilePath();
-        return QFileInfo(sReal).fileName().compare(QLatin1String("vorlith.json"), Qt::CaseInsensitive) == 0
-                       && QFileInfo(sReal).absolutePath() == QFileInfo(sEstudio).canonicalFilePath()
-                   ? QString()
-                   : s;
+        return sinAjustes(s, sEstudio);
     };
     const QString R = P.mid(1);
     auto registrar = [&](const QString& sLinea) {
@@ -297,15 +302,24 @@ TRespuestaServidor AtenderPeticion(const QByteArray& sRuta, const TCarpetasServi
         return r;
     }
     const QString sHtml = carpetas.sCarpetaHtml.isEmpty() ? carpetas.sCarpetaPrograma : carpetas.sCarpetaHtml;
+    // A runtime folder that is the program folder (".\") serves neither the
+    // settings file nor the program's logs and backups.
+    const bool fHtmlPrograma =
+        !carpetas.sCarpetaPrograma.isEmpty()
+        && QFileInfo(sHtml).canonicalFilePath() == QFileInfo(carpetas.sCarpetaPrograma).canonicalFilePath();
+    auto archivoHtml = [&](const QString& sRel) {
+        const QString s = fHtmlPrograma ? ArchivoEstudioServible(sHtml, sRel) : ArchivoDentroDe(sHtml, sRel);
+        return s.isEmpty() || !fHtmlPrograma ? s : sinAjustes(s, sHtml);
+    };
     if (P == sPaginaSim) {
-        const QString H = ArchivoDentroDe(sHtml, R);
+        const QString H = archivoHtml(R);
         if (H.isEmpty()) Generar(r, TOrigenRespuesta::PaginaSim);
         else Servir(r, H, TOrigenRespuesta::Archivo);
         return r;
     }
     QString sRelH = R;
     sRelH.replace(QLatin1String("-min.js"), QLatin1String(".js"));
-    const QString H = ArchivoDentroDe(sHtml, sRelH);
+    const QString H = archivoHtml(sRelH);
     if (!H.isEmpty()) {
         Servir(r, H, TOrigenRespuesta::Archivo);
         registrar(H);

@@ -366,7 +366,8 @@ bool PuertoOcupado(quint16 nPuerto, const QByteArray& sHost, int nEsperaMs)
     sockaddr_in dir{};
     dir.sin_family = AF_INET;
     dir.sin_port = htons(nPuerto);
-    if (inet_pton(AF_INET, sHost.constData(), &dir.sin_addr) != 1) return false;
+    // Every form inet_addr takes ("127.1", one number); nothing else.
+    if (inet_aton(sHost.constData(), &dir.sin_addr) == 0) return false;
     const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (sock < 0) return false;
     bool fConectado = false;

@@ -72,6 +72,10 @@ TEST(PuertosTest, PuertoOcupadoMientrasAlguienEscucha)
         QTcpServer escucha;
         ASSERT_TRUE(escucha.listen(QHostAddress::LocalHost, quint16(nPuerto)));
         EXPECT_TRUE(PuertoOcupado(quint16(nPuerto), "127.0.0.1"));
+        // The host text is read as inet_addr reads it: shortened and
+        // single-number forms name the same address.
+        EXPECT_TRUE(PuertoOcupado(quint16(nPuerto), "127.1"));
+        EXPECT_TRUE(PuertoOcupado(quint16(nPuerto), "2130706433"));
     }
     EXPECT_FALSE(PuertoOcupado(quint16(nPuerto), "127.0.0.1"));
     EXPECT_FALSE(PuertoOcupado(quint16(nPuerto), "no es una direccion"));

@@ -5,6 +5,7 @@
 // the settings file with no study open. Real loopback sockets, every wait
 // bounded.
 #include "ServidorPrueba.h"
+#include "browser/ServidorWeb.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -281,6 +282,28 @@ TEST(ServidorFiabilidadTest, SinEstudioNoSeSirvenLosAjustes)
         EXPECT_EQ(s.Pedir(sRuta).nEstado, 404);
     }
     EXPECT_EQ(s.Pedir("/img/a.png").nEstado, 200);
+}
+
+// The runtime folder of ".\" is the program folder: its settings file and
+// logs stay unserved there too.
+TEST(ServidorFiabilidadTest, CarpetaHtmlDelProgramaNoSirveLosAjustes)
+{
+    TServidorPrueba s;
+    TServidorPrueba::Escribir(s.Programa() + "vorlith.json", "{\"clave\":1}");
+    TServidorPrueba::Escribir(s.Programa() + "cierra.log", "LOG");
+    TServidorPrueba::Escribir(s.Programa() + "dise_load.txt", "LOG");
+    TServidorPrueba::Escribir(s.Programa() + "simul_load.txt", "LOG");
+    TServidorPrueba::Escribir(s.Programa() + "entrevistas/scripts/a.js", "A");
+    const TCarpetasServidor c{s.Programa(), s.Estudio(), s.Programa(), false};
+    for (const char* sRuta : {"/entrevistas/../vorlith.json", "/tarvik/../VORLITH.JSON", "/entrevistas/../cierra.log",
+                              "/entrevistas/../dise_load.txt"}) {
+        SCOPED_TRACE(sRuta);
+        EXPECT_EQ(AtenderPeticion(QByteArray(sRuta), c).nEstado, 404);
+    }
+    // Without a study the program folder stands for it, with the same files kept back.
+    const TCarpetasServidor sinEstudio{s.Html(), QString(), s.Programa(), false};
+    EXPECT_EQ(AtenderPeticion(QByteArray("/simul_load.txt"), sinEstudio).nEstado, 404);
+    EXPECT_EQ(AtenderPeticion(QByteArray("/entrevistas/scripts/a-min.js"), c).nEstado, 200);
 }
 
 }   // namespace
