@@ -269,18 +269,19 @@ TVariableQue* CampoPregunta(int nPag, int nPreg, int nIndice)
 }
 
 // Walks the rows of the grid, locating each row's object from its fields;
-// fn(row, key entry, object, key). Rows without a known key are skipped.
+// fn(row, key entry, object, key). Rows without a known key are skipped, but
+// fnPaso still runs once per row.
 template <typename F>
-void RecorrerFilas(const TCeldasGrid& filas, F fn)
+void RecorrerFilas(const TCeldasGrid& filas, F fn, const std::function<void()>& fnPaso)
 {
     TEstudioQue* e = DameEstudio();
     if (!e) return;
     int nIndice = 0;
     TEntidad* ent = nullptr;
     TModulos* mod = nullptr;
-    for (int r = 1; r < filas.RowCount(); ++r) {
+    auto fila = [&](int r) {
         const QString& sClave = filas.Cell(nCampoClave, r);
-        if (sClave.isEmpty()) continue;
+        if (sClave.isEmpty()) return;
         TObjTrad o;
         o.est = e;
         o.nPag = filas.Cell(nCampoPagina, r).toInt();
@@ -295,7 +296,7 @@ void RecorrerFilas(const TCeldasGrid& filas, F fn)
             const int nMod = filas.Cell(nCampoIndice2, r).toInt();
             if (nMod != -1) mod = ent ? ent->ListModulos.Dame(nMod) : nullptr;
         }
-        if (!c) continue;
+        if (!c) return;
         if (c->nCampoPos >= 0) o.nPos = filas.Cell(c->nCampoPos, r).toInt();
         switch (c->ambito) {
         case TAmbito::Estudio:
@@ -328,6 +329,10 @@ void RecorrerFilas(const TCeldasGrid& filas, F fn)
             break;
         }
         fn(r, *c, o, sClave);
+    };
+    for (int r = 1; r < filas.RowCount(); ++r) {
+        fila(r);
+        if (fnPaso) fnPaso();
     }
 }
 
@@ -750,8 +755,7 @@ void RellenarTraduccion(const TCeldasGrid& filas, TCeldasGrid& destino, int nCol
     RecorrerFilas(filas, [&](int r, const TClaveTrad& c, const TObjTrad& o, const QString& sClave) {
         const QString s = c.Leer(o, nIdioma);
         if (sClave != QLatin1String("Help") || !s.isEmpty()) destino.SetCell(nCol, r, s);
-        if (fnPaso) fnPaso();
-    });
+    }, fnPaso);
 }
 
 void AlmacenarTraduccion(const TCeldasGrid& filas, int nIdioma, bool fRegla, const std::function<void()>& fnPaso)
@@ -760,8 +764,7 @@ void AlmacenarTraduccion(const TCeldasGrid& filas, int nIdioma, bool fRegla, con
     if (!e) return;
     RecorrerFilas(filas, [&](int r, const TClaveTrad& c, const TObjTrad& o, const QString& sClave) {
         EscribirFila(c, o, sClave, nIdioma, filas.Cell(nColTraduccion, r));
-        if (fnPaso) fnPaso();
-    });
+    }, fnPaso);
     // The row fields of every item table take the rows' and controls' texts.
     for (int i = 0; i < NumTablasItems(); ++i) {
         TTablaitems* t = DameTablaItems(i);

@@ -191,6 +191,24 @@ TEST_F(FilasTraduccion, SinTextosUnaFilaVaciaQueNingunRecorridoLee)
     EXPECT_TRUE(DameEstudio()->fModificado);
 }
 
+// The progress advances once per data row, also over a row whose key is in
+// no table (which neither the fill nor the store touches).
+TEST_F(FilasTraduccion, UnPasoDeProgresoPorFila)
+{
+    TCeldasGrid g = Construir();
+    const int nObs = FilaDe(g, QStringLiteral("OBS"));
+    g.SetCell(nCampoClave, nObs, QStringLiteral("XX"));
+    g.SetCell(nColTraduccion, nObs, QStringLiteral("antes"));
+    int nPasos = 0;
+    RellenarTraduccion(g, g, nColTraduccion, 2, [&] { ++nPasos; });
+    EXPECT_EQ(nPasos, g.RowCount() - 1);
+    EXPECT_EQ(g.Cell(nColTraduccion, nObs), QStringLiteral("antes"));
+    nPasos = 0;
+    AlmacenarTraduccion(g, 2, false, [&] { ++nPasos; });
+    EXPECT_EQ(nPasos, g.RowCount() - 1);
+    EXPECT_TRUE(DameEstudio()->ListObs[0]->RetornaTexto(2).isEmpty());
+}
+
 TEST_F(FilasTraduccion, SinProtocoloNiCabeceraEmpiezaEnLaPagina)
 {
     TEstudioQue* e = DameEstudio();
