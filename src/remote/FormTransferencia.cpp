@@ -92,7 +92,11 @@ void TFormTransferencia::CargarConex(const json::value& conexiones)
         slNoms.append(f[nConNom]);
         entradas.append(EntradaConexion(f));
     }
-    std::sort(entradas.begin(), entradas.end());
+    // Without regard to letter case, as the system's sorted lists are.
+    std::sort(entradas.begin(), entradas.end(), [](const QString& a, const QString& b) {
+        const int n = a.compare(b, Qt::CaseInsensitive);
+        return n != 0 ? n < 0 : a < b;
+    });
     fCargando = true;
     cbConex->clear();
     cbConex->addItem(Tr("-- Seleccione una conexion --"));
