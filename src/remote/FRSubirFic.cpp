@@ -353,19 +353,24 @@ void TFormSubirFic::btnselficClick()
                     QFile::remove(sZip);
                     pbProgreso->setValue(0);
                 };
+                // A refusal ends the action here, without asking for the studies again.
                 if (!fPaquete) {
                     MostrarMensajeAviso(Tr("No se puede crear el fichero %1").arg(QDir::toNativeSeparators(sZip)), Titulo());
                     abandonar();
-                } else if (fKRM && !ComprobarSubida()) {
+                    return;
+                }
+                if (fKRM && !ComprobarSubida()) {
                     abandonar();
-                } else if (rbnuevo->isChecked() && !fKRM) {
+                    return;
+                }
+                if (rbnuevo->isChecked() && !fKRM) {
                     MostrarMensajeAviso(Tr("Debe seleccionar el fichero KRM para crear un nuevo estudio"), Titulo());
                     abandonar();
-                } else {
-                    const int r = FilaElegida();
-                    Enviar(sZip, rbnuevo->isChecked() || r < 0 ? sCodigo : gridest->Cells(1, r), fKRM);
-                    abandonar();
+                    return;
                 }
+                const int r = FilaElegida();
+                Enviar(sZip, rbnuevo->isChecked() || r < 0 ? sCodigo : gridest->Cells(1, r), fKRM);
+                abandonar();
             }
         }
         Refrescar();

@@ -347,6 +347,14 @@ TEST_F(Transferencia, ConexionesOrdenadasProxyYErrores)
     d.cbConex->setCurrentIndex(2);
     EXPECT_EQ(d.regs[d.DameIndex()][nConUrl], p.Url());
     d.cbConex->blockSignals(false);
+    // Sorted as the system's lists sort, without regard to letter case.
+    Conexiones({{"zeta", p.Url()}, {"Beta", p.Url()}, {"alfa", p.Url()}});
+    TFormDescargar o;
+    o.CargarConex(conexiones);
+    ASSERT_EQ(o.cbConex->count(), 4);
+    EXPECT_EQ(o.cbConex->itemText(1), QStringLiteral("alfa - ") + p.Url());
+    EXPECT_EQ(o.cbConex->itemText(2), QStringLiteral("Beta - ") + p.Url());
+    EXPECT_EQ(o.cbConex->itemText(3), QStringLiteral("zeta - ") + p.Url());
 
     // A proxy port not given keeps the earlier one, user and password are the
     // connection's own; no proxy clears all; a port that is no number says so
@@ -726,10 +734,13 @@ TEST_F(Subida, LasTresSubidas)
 
     // Chosen files for a new study without the study file: refused, nothing sent.
     const int nSubidas = De("uploadKRM").size();
+    const int nListas = De("obtenerEstudiosUsuario").size();
     slElegir = QStringList{"f.png"};
     d.btnselficClick();
     EXPECT_EQ(Textos().last(), QStringLiteral("Debe seleccionar el fichero KRM para crear un nuevo estudio"));
     EXPECT_EQ(De("uploadKRM").size(), nSubidas);
+    // The refusal ends the action: the study list is not asked again.
+    EXPECT_EQ(De("obtenerEstudiosUsuario").size(), nListas);
     // To the existing study: sent without the version check.
     d.rbselest->setChecked(true);
     ElegirEstudio(d, QStringLiteral("OTRO"));
@@ -738,6 +749,15 @@ TEST_F(Subida, LasTresSubidas)
     EXPECT_EQ(paquete.keys(), QStringList{"f.png"});
     EXPECT_EQ(partes.value(QStringLiteral("codest")), Q("OTRO"));
     EXPECT_EQ(partes.value(QStringLiteral("eskrm")), Q("0"));
+    // With the study file the check runs, and its refusal ends the action.
+    const int nListas2 = De("obtenerEstudiosUsuario").size();
+    ElegirEstudio(d, QStringLiteral("OTRO"));
+    slElegir = QStringList{"E1.KRM"};
+    d.btnselficClick();
+    EXPECT_EQ(Textos().last(), QStringLiteral("El estudo seleccionado y el que intenta subir no son el mismo"));
+    EXPECT_EQ(De("uploadKRM").size(), nSubidas + 1);
+    EXPECT_EQ(De("obtenerEstudiosUsuario").size(), nListas2);
+    EXPECT_FALSE(QFileInfo::exists(gComun.sCarpetaPrograma + QStringLiteral("temp/E1.zip")));
 }
 
 TEST_F(Subida, PostFallidoSoloMuestraSuError)
