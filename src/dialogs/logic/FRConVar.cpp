@@ -162,7 +162,7 @@ void TformConVar::Escribir()
     bool fPrimera = true;
     QByteArray base;
     const QByteArray* pRef = nullptr;
-    for (int nAccion : {nAccionNoAdmitir, nAccionAdvertir, nAccionEmail})
+    for (int nAccion : {nAccionNoAdmitir, nAccionAdvertir, nAccionEmail}) {
         for (int r = 1; r <= NumFilas(); ++r) {
             if (AccionDeTexto(grid->Cells(2, r)) != nAccion) continue;
             const bool fEsPrimera = fPrimera;
@@ -179,6 +179,9 @@ void TformConVar::Escribir()
                 }
             }
         }
+        // The new row, without an action, ends the first pass: taken and skipped.
+        fPrimera = false;
+    }
 }
 
 void TformConVar::BtnRefTitClick()

@@ -162,3 +162,38 @@ TEST_F(LogicaControles, PegadoCortaSoloLaCondicion)
     EXPECT_EQ(f.grid->Cells(1, 1), sCond.left(4096));
     EXPECT_EQ(f.grid->Cells(3, 1), sMensaje);
 }
+
+// The trailing new row has no action, so the first pass takes it after the
+// "No admitir" rows: without one of those it is the first row taken, it is
+// skipped, and every control keeps its full code.
+TEST_F(LogicaControles, BaseSoloDesdeLaPrimeraPasada)
+{
+    struct {
+        const char *sAccion1, *sAccion2;
+        bool fCompacto;
+    } casos[] = {
+        {"Advertir", "Advertir", false},
+        {"Envío de e-mail", "Advertir", false},
+        {"No admitir", "Advertir", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sAccion1);
+        DameVariable(nVar)->Controles.Clear();
+        TformConVar f(nullptr, {nVar}, 0);
+        ASSERT_TRUE(f.Cargar());
+        f.grid->SetRowCount(4);
+        for (int r : {1, 2}) {
+            f.grid->SetCells(0, r, QString::number(r));
+            f.grid->SetCells(1, r, U("EDAD>1"));
+            f.grid->SetCells(3, r, U("#EMAIL#=a#ASUNTO#=b#CUERPO#=c"));
+        }
+        f.grid->SetCells(2, 1, U(c.sAccion1));
+        f.grid->SetCells(2, 2, U(c.sAccion2));
+        ASSERT_TRUE(f.Comprobar());
+        f.Escribir();
+        const auto& l = DameVariable(nVar)->Controles;
+        ASSERT_EQ(l.Count(), 2);
+        EXPECT_FALSE(l[0]->sCodComp.isEmpty());
+        EXPECT_EQ(l[1]->sCodComp == l[0]->sCodComp, !c.fCompacto);
+    }
+}
