@@ -283,6 +283,9 @@ void TFormDisFlujo::btnNuevoClick()
         for (int r = 1; r < GridCodigos->RowCount(); ++r) GridCodigos->SetCells(c, r, QString());
     GridCodigos->SetRowCount(2);
     Flu = nullptr;
+    // The shown flow's primary field is not taken for the new one.
+    ListaCod.clear();
+    nVarPri = -1;
     LlenaPrimarias(true);
 }
 

@@ -99,6 +99,16 @@ void TFormOrdCod::PegarOrd()
     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
 }
 
+void TFormOrdCod::SigCelda(int nIncCol, int nIncFil)
+{
+    if (fCargado) edicion->SigCelda(grid, nIncCol, nIncFil);
+}
+
+void TFormOrdCod::kPress(QObject*)
+{
+    if (fCargado && grid->Col() + 1 < grid->ColCount()) grid->SetCelda(grid->Col() + 1, grid->Row());
+}
+
 bool TFormOrdCod::ComprobarTodo()
 {
     GuardarEdit();

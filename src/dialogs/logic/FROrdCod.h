@@ -19,6 +19,10 @@ public:
     void btnAceptarOrdClick();
     // First line into the current row, each later one into a row appended at the end.
     void PegarOrd();
+    // The shared move to the next cell.
+    void SigCelda(int nIncCol, int nIncFil);
+    // One column to the right; bound to no event.
+    void kPress(QObject* Sender = nullptr);
 
     int nVar = -1;
     TIntegerList ListGrupo;

@@ -393,3 +393,16 @@ TEST_F(DisenoFlujo, DialogoEnSusDosEstados)
     AbrirDialogo(U("TFormDisFlujo"));
     EXPECT_TRUE(fAbierto);
 }
+
+TEST_F(DisenoFlujo, NuevoSinPrimariaNoCrea)
+{
+    TFormDisFlujo f;
+    CreaEjemplo(f);
+    ASSERT_EQ(NumFlujos(), 1);
+    const QList<TSalto> antes = Saltos("P");
+    // The shown flow's primary field is not the new flow's.
+    f.btnNuevoClick();
+    f.btnCrearClick();
+    EXPECT_EQ(NumFlujos(), 1);
+    EXPECT_EQ(Saltos("P"), antes);
+}

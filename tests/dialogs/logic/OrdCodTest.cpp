@@ -132,3 +132,19 @@ TEST_F(OrdCod, PegadoYEscritura)
     EXPECT_EQ(DameVariable(nP)->OrdenCods.Count(), 3);
     EXPECT_FALSE(Est().fModificado);
 }
+
+TEST_F(OrdCod, MoverCelda)
+{
+    Orden("1;2;3", "");
+    TFormOrdCod f(nullptr, nP);
+    ASSERT_TRUE(f.Cargado());
+    f.grid->SetCelda(1, 1);
+    f.kPress();
+    EXPECT_EQ(f.grid->Col(), 2);
+    f.kPress();   // already on the last column
+    EXPECT_EQ(f.grid->Col(), 2);
+    f.GuardarEdit();
+    f.SigCelda(1, 0);   // past the last column: the next row's first
+    EXPECT_EQ(f.grid->Col(), 1);
+    EXPECT_EQ(f.grid->Row(), 2);
+}
