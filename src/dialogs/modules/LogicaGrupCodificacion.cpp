@@ -46,8 +46,7 @@ QList<int> OrdenMiembros(const QList<int>& actuales, const QList<int>& anadidos)
 
 int IconoTipoVariable(const TVariableQue& v)
 {
-    const bool fOculta = v.fOculta || (v.Oculta && !v.Oculta->sCondicion.isEmpty());
-    return fOculta ? int(v.Tipo) + 6 : int(v.Tipo) - 1;
+    return v.fOculta || v.Oculta ? int(v.Tipo) + 6 : int(v.Tipo) - 1;
 }
 
 QString CompruebaGrupCodificacion(const QString& sNombre, int nGrupo, const QStringList& miembros)

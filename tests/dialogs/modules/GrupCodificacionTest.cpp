@@ -73,6 +73,11 @@ TEST_F(GruposCodificacion, CamposQuePuedenEntrar)
     EXPECT_EQ(IconoTipoVariable(p3), int(tvCatNom) - 1);
     p3.fOculta = true;
     EXPECT_EQ(IconoTipoVariable(p3), int(tvCatNom) + 6);
+    // A hide condition object counts as the main window counts it, whatever its text.
+    p3.fOculta = false;
+    p3.Oculta = std::make_unique<TExpComp>();
+    EXPECT_EQ(IconoTipoVariable(p3), int(tvCatNom) + 6);
+    p3.Oculta.reset();
     EXPECT_EQ(OrdenMiembros({N("P3")}, {N("P1"), N("P3")}), QList<int>({N("P1"), N("P3")}));
 }
 
