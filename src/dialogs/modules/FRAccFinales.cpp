@@ -70,10 +70,14 @@ void TFormAccFinales::SigCelda(int nCols, int nFilas) { edicion->SigCelda(gridCo
 
 void TFormAccFinales::btnPegarClick()
 {
+    QStringList slAntes;
+    for (int r = 0; r < gridCon->RowCount(); ++r) slAntes << gridCon->Cells(1, r);
     TDialogoRejilla::btnPegarClick();
-    // An action is at most 4096 characters long; a condition is not cut.
+    // A pasted action is at most 4096 characters long; a condition is not cut,
+    // and neither are the actions the paste left as they were.
     for (int r = 1; r < gridCon->RowCount(); ++r)
-        if (gridCon->Cells(1, r).size() > 4096) gridCon->SetCells(1, r, gridCon->Cells(1, r).left(4096));
+        if (gridCon->Cells(1, r).size() > 4096 && (r >= slAntes.size() || gridCon->Cells(1, r) != slAntes[r]))
+            gridCon->SetCells(1, r, gridCon->Cells(1, r).left(4096));
 }
 
 bool TFormAccFinales::Comprobar()

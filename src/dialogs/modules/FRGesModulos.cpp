@@ -23,6 +23,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QDragMoveEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -117,6 +118,9 @@ TFormGesModulos::TFormGesModulos(QWidget* parent) : QDialog(parent)
     ListBoxModulos->setObjectName(QStringLiteral("ListBoxModulos"));
     ListBoxModulos->setDragDropMode(QAbstractItemView::InternalMove);
     ListBoxModulos->setDefaultDropAction(Qt::MoveAction);
+    // The drag scrolls by itself (ListBoxModulosDragOver).
+    ListBoxModulos->setAutoScroll(false);
+    ListBoxModulos->viewport()->installEventFilter(this);
     btnNuevaLP = Boton(GroupBoxMod, "btnNuevaLP", QStringLiteral("+"), Tr("Nuevo módulo"));
     btnBorrarList = Boton(GroupBoxMod, "btnBorrarList", QStringLiteral("-"), Tr("Borrar módulo"));
     btnControles = Boton(GroupBoxMod, "btnControles", Tr("Con&troles"));
@@ -783,6 +787,29 @@ void TFormGesModulos::btnBorrarListClick()
         CargarVariablesDisponibles();
         CargarVariablesSeleccionadas();
     }
+}
+
+bool TFormGesModulos::ListBoxModulosDragOver(QObject* Source, const QPoint& p)
+{
+    const int nArriba = ListBoxModulos->indexAt(QPoint(1, 1)).row();
+    int nNueva = -1;
+    if (p.y() < 20 && nArriba > 0) nNueva = nArriba - 1;
+    else if (p.y() > ListBoxModulos->height() - 40 && nArriba >= 0 && nArriba < ListBoxModulos->count() - 1)
+        nNueva = nArriba + 1;
+    if (nNueva >= 0) ListBoxModulos->scrollToItem(ListBoxModulos->item(nNueva), QAbstractItemView::PositionAtTop);
+    return Source == ListBoxModulos && ListBoxModulos->itemAt(p) != nullptr;
+}
+
+bool TFormGesModulos::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::DragMove && o == ListBoxModulos->viewport()) {
+        auto* d = static_cast<QDragMoveEvent*>(e);
+        if (!ListBoxModulosDragOver(d->source(), d->position().toPoint())) {
+            d->ignore();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TFormGesModulos::ListBoxModulosEndDrag(int nDesde, int nHasta)

@@ -46,6 +46,9 @@ public:
     void BtnImagen2Click();
     void ChkMostrarClick();
     void cbPosMostrarChange();
+    // A drag over the module list at p (list coordinates): scrolls one item
+    // near its top or bottom edge; true when the drop is accepted there.
+    bool ListBoxModulosDragOver(QObject* Source, const QPoint& p);
     // The dragged module from one place of the list to another.
     void ListBoxModulosEndDrag(int nDesde, int nHasta);
     void btnAyudaClick();
@@ -131,6 +134,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The name dialog's answer (empty when cancelled).

@@ -168,3 +168,21 @@ TEST_F(AccFinales, CtrlVPegaYCortaSoloLaAccion)
     EXPECT_EQ(f.gridCon->Cells(1, 1).size(), 4096);
     EXPECT_EQ(f.gridCon->Cells(2, 1).size(), 300);
 }
+
+TEST_F(AccFinales, PegarNoCortaLasAccionesQueNoPega)
+{
+    const QString sLarga = U("SQL(\"") + QString(5000, u'a') + U("\")");
+    NuevaAccionFinal(QString(), sLarga);
+    TFormAccFinales f;
+    f.FormShow();
+    f.show();
+    TMisc::EscribirTextoPort(U("SQL(\"x\")\t\r\n"));
+    f.gridCon->SetCelda(1, 2);
+    f.btnPegarClick();
+    EXPECT_EQ(f.gridCon->Cells(1, 1), sLarga);
+    EXPECT_EQ(f.gridCon->Cells(1, 2), U("SQL(\"x\")"));
+    ASSERT_TRUE(f.Comprobar());
+    f.accept();
+    ReemplazarAccionesFinales(f.Filas());
+    EXPECT_EQ(DameEstudio()->ListAcciones[0]->sAccion, sLarga);
+}

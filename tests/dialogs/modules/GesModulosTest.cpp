@@ -222,6 +222,38 @@ TEST_F(GesModulos, SeleccionInicialYBorrados)
     }
 }
 
+TEST_F(GesModulos, ArrastreSobreLaListaDeModulos)
+{
+    TFormGesModulos f;
+    for (int i = 0; i < 30; ++i) f.ListBoxModulos->addItem(QStringLiteral("M%1").arg(i));
+    f.ListBoxModulos->resize(160, 200);
+    f.ListBoxModulos->show();
+    QListWidget* l = f.ListBoxModulos;
+    const auto arriba = [l] { return l->indexAt(QPoint(1, 1)).row(); };
+    const QPoint medio(10, 100);
+    ASSERT_EQ(arriba(), 0);
+    // Only the module list itself, over an item, takes the drop.
+    EXPECT_TRUE(f.ListBoxModulosDragOver(l, medio));
+    EXPECT_FALSE(f.ListBoxModulosDragOver(f.ListBoxEntidades, medio));
+    EXPECT_FALSE(f.ListBoxModulosDragOver(nullptr, medio));
+    // Near the bottom edge it scrolls down one item, near the top back up.
+    f.ListBoxModulosDragOver(l, QPoint(10, l->height() - 30));
+    EXPECT_EQ(arriba(), 1);
+    f.ListBoxModulosDragOver(l, QPoint(10, l->height() - 30));
+    EXPECT_EQ(arriba(), 2);
+    f.ListBoxModulosDragOver(l, QPoint(10, 10));
+    EXPECT_EQ(arriba(), 1);
+    f.ListBoxModulosDragOver(l, medio);
+    EXPECT_EQ(arriba(), 1);
+    f.ListBoxModulosDragOver(l, QPoint(10, 10));
+    f.ListBoxModulosDragOver(l, QPoint(10, 10));
+    EXPECT_EQ(arriba(), 0);
+    // Below the last item nothing is taken.
+    l->clear();
+    l->addItem(U("SOLO"));
+    EXPECT_FALSE(f.ListBoxModulosDragOver(l, medio));
+}
+
 TEST_F(GesModulos, NombresRepetidosSeRechazan)
 {
     ASSERT_NE(GuardarEntidad(ed, 1, 1), nullptr);
