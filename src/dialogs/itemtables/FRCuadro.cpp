@@ -1261,6 +1261,8 @@ bool MuestraResultado(const TResultadoCuadro& r)
 
 void TFormCuadro::btnAceptarClick()
 {
+    // An open cell editor is saved first (Alt+C leaves it open).
+    edicion->SalirEditor();
     TDatosCuadro d = DatosCuadro();
     const TResultadoCuadro r = CompruebaCrear(d, estado, Contexto());
     DevuelveDatosCuadro(d);
@@ -1287,6 +1289,7 @@ void TFormCuadro::BtnActualizarClick()
 {
     TTablaitems* t = Tablaitems();
     if (!t || !Cargada()) return;
+    edicion->SalirEditor();
     TDatosCuadro d = DatosCuadro();
     d.AceptaPanel = [this] { return BtnAceptarSubtablaClick(); };
     d.DesmarcaMultiple = [this, &d] {

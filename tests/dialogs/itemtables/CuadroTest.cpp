@@ -8,6 +8,7 @@
 #include "dialogs/itemtables/CajaLimitada.h"
 #include "dialogs/itemtables/RegistroCuadro.h"
 #include "model/TPagina.h"
+#include "platform/EdicionGrid.h"
 #include "platform/TAdvStringGrid.h"
 #include "platform/TPngBitBtn.h"
 #include "editing/RegistroVariables.h"
@@ -723,4 +724,47 @@ TEST_F(Cuadro, OrdenarCodigosYGruposDeFilas)
     EXPECT_EQ(recibido.value(QStringLiteral("nCuadro")).toInt(), 1);
     EXPECT_EQ(recibido.value(QStringLiteral("nVar")).toInt(), -1);
     EXPECT_EQ(recibido.value(QStringLiteral("ilGrupos")).toList(), QVariantList({1, 2}));
+}
+
+TEST_F(Cuadro, CrearYActualizarGuardanLaCeldaEnEdicion)
+{
+    auto f = std::make_unique<TFormCuadro>(nullptr);
+    f->fNuevo = true;
+    f->nPagina = 1;
+    f->show();
+    f->EditNomVar->setText(U("P9"));
+    TAdvStringGrid* g = f->Gridtextos;
+    g->SetRowCount(4);
+    for (int r = 1; r <= 2; ++r) {
+        g->SetCells(0, r, QString::number(r));
+        g->SetCells(1, r, r == 1 ? U("Uno") : U("Dos"));
+        g->SetCells(3, r, U("No"));
+        g->SetCells(4, r, U("0"));
+        g->SetCells(5, r, U("No"));
+    }
+    f->gridCod->SetRowCount(4);
+    for (int r = 1; r <= 2; ++r) {
+        f->gridCod->SetCells(0, r, QString::number(r));
+        f->gridCod->SetCells(1, r, r == 1 ? U("Sí") : U("No"));
+        f->gridCod->SetCells(2, r, QString::number(r));
+    }
+    f->MemoPreg->setPlainText(U("Pregunta"));
+    // Alt+C while the editor of row 2 still holds the typed text.
+    f->PageControl->setCurrentWidget(f->TabFilas);
+    g->SetCelda(1, 2);
+    f->edicion->AbrirTecleando(g, U("Tres"));
+    f->ActionCrearExecute();
+    ASSERT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.mensajes[0].sTexto.toStdString();
+    ASSERT_EQ(NumTablasItems(), 1);
+    TTablaitems* n = DameTablaItems(0);
+    ASSERT_EQ(n->ilTextos.Count(), 2);
+    EXPECT_EQ(n->ilTextos[1]->RetornaTextoTI(1), U("Tres"));
+    // Alt+A on the loaded table, the editor of row 1 open.
+    ASSERT_TRUE(f->Cargada());
+    f->PageControl->setCurrentWidget(f->TabFilas);
+    f->Gridtextos->SetCelda(1, 1);
+    f->edicion->AbrirTecleando(f->Gridtextos, U("Cero"));
+    f->ActionActualizarExecute();
+    ASSERT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.mensajes[0].sTexto.toStdString();
+    EXPECT_EQ(DameTablaItems(0)->ilTextos[0]->RetornaTextoTI(1), U("Cero"));
 }
