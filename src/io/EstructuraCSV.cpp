@@ -351,7 +351,6 @@ private:
     QString T;
     TTablaitems* tabla = nullptr;   // the item table this build created last
     QString sPrimerTexto;
-    int nPrimeraNueva = 0;          // registry number of the first field of this build
     QSet<QString> duplicados;       // ids of rows rejected because a field had that name
 };
 
@@ -785,7 +784,7 @@ void TConstruccion::FiltrosCodigos()
         TVariableQue* v = DameVariable(n);
         if (!v) continue;
         if (!v->Codigos || v->Codigos->Count() == 0) {
-            if (n >= nPrimeraNueva) v->Metodo = 0;
+            v->Metodo = 0;   // also a field the study had before
             continue;
         }
         QuitaFiltrosSistema(v->Filtros, QStringLiteral("Filtro por condiciones en códigos"));
@@ -818,7 +817,6 @@ void TConstruccion::Final()
 bool TConstruccion::Ejecuta()
 {
     if (!Comprobaciones()) return false;
-    nPrimeraNueva = NumVariables();
     Idiomas();
     if (enlaces.Progreso) enlaces.Progreso(QStringLiteral("Creando campos"));
     PasoCampos();

@@ -255,13 +255,19 @@ TEST_F(EstructuraCSV, SegundaPasadaSustituyeFiltrosDeSistema)
     EXPECT_EQ(DameTablaItems(BuscaTablaItems("T1"))->Filtros.Count(), 1);
 }
 
-TEST_F(EstructuraCSV, MetodoCeroSoloParaCamposNuevos)
+// Every field without codes ends with method 0, one the study had before too;
+// a field with codes keeps its own.
+TEST_F(EstructuraCSV, MetodoCeroEnTodoCampoSinCodigos)
 {
     AnyadePagina("Pantalla 9");
     const int nViejo = NuevaVariable("VIEJO", tvNumMet, true);
     DameVariable(nViejo)->Metodo = 16;
+    const int nConCodigos = NuevaVariable("CONCOD", tvCatNom, true);
+    NuevoCodigo(nConCodigos, "Si", "1");
+    DameVariable(nConCodigos)->Metodo = 2;
     ASSERT_TRUE(Construye({{"ID_PREGUNTA", "TIPO", "TEXTO", "METODO"}, {"P1", "N", "x", "S"}}));
-    EXPECT_EQ(DameVariable(nViejo)->Metodo, 16);
+    EXPECT_EQ(DameVariable(nViejo)->Metodo, 0);
+    EXPECT_EQ(DameVariable(nConCodigos)->Metodo, 2);
     EXPECT_EQ(Var("P1")->Metodo, 0);
 }
 
