@@ -579,6 +579,16 @@ int LeerRealEnteroXML(const pugi::xml_node& base, std::string_view sRuta)
     return ConvierteXML(TextoARealEntero, LeerTextoXML(base, sRuta), base, sRuta);
 }
 
+std::optional<QByteArray> Base64MimeXML(const QString& sTexto, bool fGruposEnteros)
+{
+    QByteArray b = sTexto.toLatin1();
+    b.removeIf([](char ch) { return ch == '\r' || ch == '\n' || ch == ' ' || ch == '\t'; });
+    if (fGruposEnteros && b.size() % 4) return std::nullopt;
+    auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
+    if (!r) return std::nullopt;
+    return std::move(*r);
+}
+
 int LeerRealXML(const pugi::xml_node& base, std::string_view sRuta)
 {
     // A whole number converts alike under either separator.

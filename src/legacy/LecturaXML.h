@@ -4,8 +4,10 @@
 // texts (integers, flags, reals, colours, media paths, styles).
 #include "legacy/DocumentoXML.h"
 
+#include <QByteArray>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -107,6 +109,10 @@ bool EnteroDirecto(std::string_view s, int& nValor);
 bool EnteroDirecto(const char* s, int& nValor);
 // The same of an element of one text node.
 bool EnteroDirecto(const pugi::xml_node& e, int& nValor);
+// An embedded file's MIME Base64 text decoded: line breaks and blanks are
+// skipped; none on any other character outside the alphabet or, with
+// fGruposEnteros, on a text that is not whole groups of four.
+std::optional<QByteArray> Base64MimeXML(const QString& sTexto, bool fGruposEnteros = false);
 // Node list: every element the path names, in document order.
 std::vector<pugi::xml_node> NodosXML(const pugi::xml_node& base, std::string_view sRuta);
 // The path as an error names it.

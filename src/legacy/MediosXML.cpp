@@ -69,26 +69,15 @@ QString RutaArchivo(const QString& s)
     return r.replace(u'\\', u'/');
 }
 
-// MIME Base64: line breaks and blanks are skipped; false on any other
-// character outside the alphabet.
-bool DecodificaBase64(const QString& sTexto, QByteArray& bytes)
-{
-    QByteArray b = sTexto.toLatin1();
-    b.removeIf([](char ch) { return ch == '\r' || ch == '\n' || ch == ' ' || ch == '\t'; });
-    auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
-    if (!r) return false;
-    bytes = *r;
-    return true;
-}
-
 // The embedded content of sElemento decoded into the stream; true when it
 // decoded and is to be used. A missing element or a bad encoding is ignored.
 bool Incrustado(const pugi::xml_node& n, const char* sElemento, QByteArray& flujo, bool fUsar)
 {
     const pugi::xml_node k = NodoXML(n, sElemento);
-    QByteArray bytes;
-    if (!k || !DecodificaBase64(TextoXML(k), bytes)) return false;
-    flujo = bytes;
+    if (!k) return false;
+    std::optional<QByteArray> bytes = Base64MimeXML(TextoXML(k));
+    if (!bytes) return false;
+    flujo = std::move(*bytes);
     return fUsar;
 }
 

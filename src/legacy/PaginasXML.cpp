@@ -433,11 +433,8 @@ void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QString
     // A broken gallery image leaves what was decoded.
     try {
         const pugi::xml_node g = NodoXML(n, "imggaleria");
-        if (g) {
-            QByteArray b = TextoXML(g).toLatin1();
-            b.removeIf([](char ch) { return ch == '\r' || ch == '\n' || ch == ' ' || ch == '\t'; });
-            if (auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors)) q.CreaExtra().imggaleria = *r;
-        }
+        if (g)
+            if (auto r = Base64MimeXML(TextoXML(g))) q.CreaExtra().imggaleria = std::move(*r);
     } catch (const std::exception&) {
     }
 }

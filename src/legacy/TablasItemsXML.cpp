@@ -186,11 +186,8 @@ void Codigos(const std::vector<pugi::xml_node>& codigos, TTablaitems& t, int b, 
         s.Imagenes[qsizetype(i)] = gEdicion.sDirEstudio + sFichero;
         if (fImagenes && EsImagenEscribible(sFichero))
             LecturaTolerante([&] {
-                // MIME Base64: line breaks and blanks are skipped.
-                QByteArray b = LeerTextoXML(c, "fichimg").toLatin1();
-                b.removeIf([](char ch) { return ch == '\r' || ch == '\n' || ch == ' ' || ch == '\t'; });
-                const auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
-                if (r) EscribirArchivoBytes(*r, s.Imagenes[qsizetype(i)]);
+                if (const auto r = Base64MimeXML(LeerTextoXML(c, "fichimg")))
+                    EscribirArchivoBytes(*r, s.Imagenes[qsizetype(i)]);
             });
     }
 }

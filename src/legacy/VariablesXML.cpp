@@ -487,14 +487,10 @@ void CodigoMacro(const pugi::xml_node& k, TVariableQue& v, bool fImagenes)
             });
     // Most codes carry no embedded picture: skip the failing read.
     if (h[hFichImg]) LecturaTolerante([&] {
-        // MIME Base64 in whole groups of four, line breaks and blanks skipped;
-        // a bad text stops here.
-        QByteArray b = LeerTextoXML(k, "fichimg").toLatin1();
-        b.removeIf([](char ch) { return ch == '\r' || ch == '\n' || ch == ' ' || ch == '\t'; });
-        if (b.size() % 4) return;
-        const auto r = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
+        // Whole groups of four only; a bad text stops here.
+        auto r = Base64MimeXML(LeerTextoXML(k, "fichimg"), true);
         if (!r) return;
-        c.fichimg = *r;
+        c.fichimg = std::move(*r);
         // Only a plain file name, inside the study folder.
         if (!fImagenes || !EsNombreArchivoPlano(c.Imagen)) return;
         if (gAnticipado) gAnticipado->imagenes.push_back(v.Codigos->Count() - 1);
