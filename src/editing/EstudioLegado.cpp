@@ -44,7 +44,10 @@ void CargaListaAuto(const json::object& doc, std::string_view sLista, TListaProp
         const int nId = int(JLeeEntero(*o, "id"));
         TTXTAuto* t = nullptr;
         for (const auto& x : l)
-            if (x->id == nId) t = x.get();
+            if (x->id == nId) {
+                t = x.get();
+                break;
+            }
         if (!t) {
             auto nuevo = std::make_unique<TTXTAuto>();
             nuevo->id = nId;

@@ -125,6 +125,22 @@ TEST_F(EstudioLegado, TextosAutoDelPrograma)
     EXPECT_EQ(BuscaPagAuto(1), nullptr);
 }
 
+TEST_F(EstudioLegado, TextosAutoRepetidosLlenanElPrimero)
+{
+    carpeta.Escribir(QStringLiteral("textos.json"), R"({"textos":[{"id":4,"txt":[{"trad":"Nuevo"}]}]})");
+    for (const char* s : {"primero", "segundo"}) {
+        auto t = std::make_unique<TTXTAuto>();
+        t->id = 4;
+        t->GuardaTxtAuto(Est().ListIdiomas[0]->nIdioma, QLatin1String(s));
+        Est().ilTextosAuto.Add(std::move(t));
+    }
+    CargaTextosAuto();
+    const int nPrimero = Est().ListIdiomas[0]->nIdioma;
+    ASSERT_EQ(Est().ilTextosAuto.Count(), 2);
+    EXPECT_EQ(Est().ilTextosAuto[0]->RetornaTxtAuto(nPrimero), QLatin1String("Nuevo"));
+    EXPECT_EQ(Est().ilTextosAuto[1]->RetornaTxtAuto(nPrimero), QLatin1String("segundo"));
+}
+
 TEST_F(EstudioLegado, SinTextosJsonNoCambiaNada)
 {
     CargaTextosAuto();
