@@ -432,3 +432,49 @@ TEST_F(CargaXML, AvisoDeColores)
 }
 
 }   // namespace
+
+namespace {
+
+// The jumps of a flow's start and end fields are marked as system jumps
+// after the load only for files written before 3.2, also when the load
+// fails after the flows.
+TEST_F(CargaXML, SaltosDeFlujosSegunLaVersion)
+{
+    using namespace krx;
+    auto salto = [](const char* sDestino, const char* sCondicion) -> QByteArray {
+        return "<s>" + E("nomvarsal", sDestino) + "<sistema>0</sistema>" + E("condicion", sCondicion) +
+               "<descripcion/></s>";
+    };
+    const QByteArray sPaginas =
+        E("paginas", Pagina(1, Pregunta(1, 1, Campos(Campo(0, "A", 1, 1, E("saltos", salto("B", "LAST(A)=1"))) +
+                                                     Campo(1, "B", 1, 1, E("saltos", salto("A", "TRUE")))))));
+    const QByteArray sFlujos = E("flujos", "<f><nomvarpri>A</nomvarpri><varsec><s><defcod>1</defcod>"
+                                           "<nomvarini>B</nomvarini><nomvarfin>B</nomvarfin></s></varsec></f>");
+    const QByteArray sEst = "<nombre>P</nombre><cuotas>0</cuotas><longx>1</longx><longy>1</longy>"
+                            "<finpanfij>0</finpanfij><colorpre>0</colorpre><colorcampo>0</colorcampo>"
+                            "<colorfuente>0</colorfuente><colorinact>0</colorinact><colorfondo>0</colorfondo>";
+    const struct {
+        const char* sVersion;   // nullptr: no element
+        bool fVersiones;        // false: the versions section fails
+        bool fOk, fMarcados;
+    } casos[] = {{nullptr, true, true, true},
+                 {"3.1.1040", true, true, true},
+                 {"3.2", true, true, false},
+                 {"3.5.1040", true, true, false},
+                 {nullptr, false, false, true}};
+    for (const auto& c : casos) {
+        LiberaEstudio();
+        LiberaRegistros();
+        NuevoEstudio(QStringLiteral("Sin título"));
+        QByteArray s = sEst;
+        if (c.sVersion) s += "<version_pelda>" + QByteArray(c.sVersion) + "</version_pelda>";
+        const QByteArray sKrx =
+            c.fVersiones ? Krx(sPaginas + sFlujos, s) : Krx(sPaginas + sFlujos, s, QByteArray("<versiones/>"));
+        EXPECT_EQ(Lee(sKrx), c.fOk) << (c.sVersion ? c.sVersion : "-") << Est().sErrorCarga.toStdString();
+        ASSERT_EQ(NumVariables(), 2);
+        EXPECT_EQ(DameVariable(0)->Saltos[0]->fSistema, c.fMarcados) << (c.sVersion ? c.sVersion : "-");
+        EXPECT_EQ(DameVariable(1)->Saltos[0]->fSistema, c.fMarcados) << (c.sVersion ? c.sVersion : "-");
+    }
+}
+
+}   // namespace
