@@ -2,6 +2,7 @@
 
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
+#include "languages/FilasTraduccion.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,17 +56,20 @@ void TFormImportarIdioma::UnaSolaHoja()
 void TFormImportarIdioma::ComboHojaChange()
 {
     ComboIdioma->clear();
+    cabeceras.clear();
     const int i = ComboHoja->currentIndex();
     if (i >= 0 && i < ilhojas.size())
-        for (const TCabeceraHoja& c : ilhojas[i]) ComboIdioma->addItem(c.sTexto);
+        for (const TCabeceraHoja& c : ilhojas[i])
+            if (c.nColumna != nColDefecto) cabeceras.append(c);
+    for (const TCabeceraHoja& c : cabeceras) ComboIdioma->addItem(c.sTexto);
     ComboIdioma->setCurrentIndex(-1);
 }
 
 const TCabeceraHoja* TFormImportarIdioma::Cabecera() const
 {
-    const int h = ComboHoja->currentIndex(), i = ComboIdioma->currentIndex();
-    if (h < 0 || h >= ilhojas.size() || i < 0 || i >= ilhojas[h].size()) return nullptr;
-    return &ilhojas[h][i];
+    const int i = ComboIdioma->currentIndex();
+    if (i < 0 || i >= cabeceras.size()) return nullptr;
+    return &cabeceras[i];
 }
 
 void TFormImportarIdioma::btnAceptarClick()

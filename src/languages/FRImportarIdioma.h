@@ -22,7 +22,8 @@ public:
     QPushButton* btnCancelar;
     QPushButton* btnAyuda;
 
-    // Per sheet, in workbook order, its language headings with their columns.
+    // Per sheet, in workbook order, its headings from column D on with their
+    // columns; the heading of column D is never offered.
     QList<QList<TCabeceraHoja>> ilhojas;
 
     // Without a sheet choice: the language row moves up.
@@ -31,4 +32,7 @@ public:
     void btnAceptarClick();
     // The chosen heading; null when none.
     const TCabeceraHoja* Cabecera() const;
+
+private:
+    QList<TCabeceraHoja> cabeceras;   // the entries of ComboIdioma
 };

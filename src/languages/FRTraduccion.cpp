@@ -653,13 +653,16 @@ void TFormTraduccion::BtnImportarClick()
     p.slFiltros = {Tr("Archivos Excel (*.xlsx)"), Tr("Archivos Excel (*.xls)")};
     const TRespuestaArchivo r = ElegirArchivo(p);
     if (r.fCancelado || r.sRuta.isEmpty()) return;
-    const QString sExt = QFileInfo(r.sRuta).suffix().toLower();
+    // A name typed without extension gets the dialog's default one.
+    QString sRuta = r.sRuta;
+    if (QFileInfo(sRuta).suffix().isEmpty()) sRuta += QStringLiteral(".xlsx");
+    const QString sExt = QFileInfo(sRuta).suffix().toLower();
     if (sExt != QLatin1String("xlsx") && sExt != QLatin1String("xls")) return;
     const QString sTitulo = Tr("Importar traducciones");
     QList<THojaTraduccion> hojas;
     QString sError;
-    if (!LeerLibroTraduccion(r.sRuta, hojas, sError)) {
-        MostrarMensajeAviso(Tr("No se ha podido leer el fichero %s").replace(QLatin1String("%s"), r.sRuta) + u'\r' + sError, sTitulo);
+    if (!LeerLibroTraduccion(sRuta, hojas, sError)) {
+        MostrarMensajeAviso(Tr("No se ha podido leer el fichero %s").replace(QLatin1String("%s"), sRuta) + u'\r' + sError, sTitulo);
         return;
     }
     TFormImportarIdioma dlg(this);

@@ -87,18 +87,21 @@ QString TextoCopiarSeleccion(const TCeldasGrid& filas, const std::vector<int>& i
 
 QStringList ValoresPegado(const QString& sTexto)
 {
+    // What follows the last CR LF is no line.
     QStringList sl = sTexto.split(sCRLF);
-    if (!sl.isEmpty() && sl.last().isEmpty()) sl.removeLast();
+    sl.removeLast();
     for (QString& s : sl) s = ValorLinea(s);
     return sl;
 }
 
 int PegarValores(TCeldasGrid& filas, const std::vector<int>& ilFilas, int nDesde, const QStringList& slValores)
 {
+    // On the last row every further value replaces the one before.
     int n = nDesde;
-    for (int i = 0; i < slValores.size() && nDesde + i < int(ilFilas.size()); ++i) {
-        n = nDesde + i;
-        filas.SetCell(nColTraduccion, ilFilas[n], slValores[i]);
+    if (ilFilas.empty()) return n;
+    for (int i = 0; i < slValores.size(); ++i) {
+        n = std::min(nDesde + i, int(ilFilas.size()) - 1);
+        filas.SetCell(nColTraduccion, ilFilas[size_t(n)], slValores[i]);
     }
     return n;
 }
@@ -123,7 +126,7 @@ QList<TCabeceraHoja> CabecerasHoja(const TCeldasGrid& hoja)
 {
     QList<TCabeceraHoja> l;
     const int nCols = hoja.RowCount() > 0 ? hoja.ColumnasUsadas() : 0;
-    for (int c = nColTraduccion; c < nCols; ++c)
+    for (int c = nColDefecto; c < nCols; ++c)
         if (!hoja.Cell(c, 0).trimmed().isEmpty()) l.append({hoja.Cell(c, 0), c});
     return l;
 }

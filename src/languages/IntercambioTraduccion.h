@@ -18,14 +18,14 @@ QString TextoCopiar(const TCeldasGrid& filas, const std::vector<int>& ilFilas);
 // a text with "<br>" as one quoted cell with line feeds.
 QString TextoCopiarSeleccion(const TCeldasGrid& filas, const std::vector<int>& ilFilas);
 
-// The values a paste writes, one per clipboard line: CR LF ends a line (a
-// last line without one counts too), a line feed inside a cell is "<br>",
+// The values a paste writes, one per clipboard line: CR LF ends a line (text
+// after the last one is not pasted), a line feed inside a cell is "<br>",
 // the spreadsheet's quoting is undone, the copy's escapes are restored, and
 // a line with a tab gives what follows its first tab.
 QStringList ValoresPegado(const QString& sTexto);
 // Writes the values into the translation column of the rows from position
-// nDesde of ilFilas down, stopping at the last; the position of the last row
-// written (nDesde when there is nothing to write).
+// nDesde of ilFilas down; the last row takes each value left over in turn.
+// The position of the last row written (nDesde when there is nothing to write).
 int PegarValores(TCeldasGrid& filas, const std::vector<int>& ilFilas, int nDesde, const QStringList& slValores);
 
 // The workbook's grid: columns 0 to 3 of every row of filas, then per target
@@ -39,7 +39,7 @@ struct TCabeceraHoja {
     QString sTexto;
     int nColumna;
 };
-// The non-blank headings of the first row from column E on.
+// The non-blank headings of the first row from column D on.
 QList<TCabeceraHoja> CabecerasHoja(const TCeldasGrid& hoja);
 // Row i of the sheet (from row 1) into the translation column of grid row i;
 // the rows past the sheet's end keep their translation.

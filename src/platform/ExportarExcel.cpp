@@ -46,10 +46,11 @@ QString NombreExportacionExcel(const QString& sTitulo, int& nTipo)
         const qsizetype nExt = sExt.isEmpty() ? 0 : sExt.size() + 1;
         s = s.left(200 - nExt).trimmed() + s.right(nExt);
     }
-    if (sExt.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0) {
+    // The extensions as written: another one, ".XLSX" too, stays in the name.
+    if (sExt == QLatin1String("xls")) {
         nTipo = 1;
         s.chop(4);
-    } else if (sExt.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0) {
+    } else if (sExt == QLatin1String("xlsx")) {
         s.chop(5);
     }
     return s.isEmpty() ? QString() : sCarpeta + s;

@@ -72,8 +72,9 @@ TEST(PegadoTraduccion, Lector)
     } aCasos[] = {
         {"", {}},
         {"Hola\r\n", {"Hola"}},
-        // The last line counts without its CR LF too; a final CR LF adds none.
-        {"uno\r\ndos", {"uno", "dos"}},
+        // Text after the last CR LF is not pasted.
+        {"Hola", {}},
+        {"uno\r\ndos", {"uno"}},
         {"uno\r\n\r\n", {"uno", ""}},
         {"a\tb\tc\r\n", {"b\tc"}},
         {"\"x\ny\"\r\n", {"x<br>y"}},
@@ -113,8 +114,12 @@ TEST(PegadoTraduccion, BajaPorLasFilasYParaEnLaUltima)
     EXPECT_EQ(g.Cell(nColTraduccion, 2), QStringLiteral("a"));
     EXPECT_EQ(g.Cell(nColTraduccion, 3), QString());
     EXPECT_EQ(g.Cell(nColTraduccion, 4), QStringLiteral("b"));
+    // Started on the last row, each line replaces the one before.
     EXPECT_EQ(PegarValores(g, filas, 4, {"x", "y", "z"}), 4);
-    EXPECT_EQ(g.Cell(nColTraduccion, 7), QStringLiteral("x"));
+    EXPECT_EQ(g.Cell(nColTraduccion, 7), QStringLiteral("z"));
+    EXPECT_EQ(PegarValores(g, filas, 3, {"p", "q", "r"}), 4);
+    EXPECT_EQ(g.Cell(nColTraduccion, 5), QStringLiteral("p"));
+    EXPECT_EQ(g.Cell(nColTraduccion, 7), QStringLiteral("r"));
     EXPECT_EQ(PegarValores(g, filas, 3, {}), 3);
 }
 
@@ -130,6 +135,13 @@ TEST(HojaTraduccion, CabecerasEImportacion)
     EXPECT_EQ(l[1].sTexto, QStringLiteral("Deutsch"));
     EXPECT_EQ(l[1].nColumna, 6);
     EXPECT_TRUE(CabecerasHoja(TCeldasGrid(0, 0)).isEmpty());
+    // The heading of column D comes first when it is not blank.
+    hoja.SetCell(3, 0, QStringLiteral("Idioma por defecto: Español"));
+    const QList<TCabeceraHoja> conD = CabecerasHoja(hoja);
+    ASSERT_EQ(conD.size(), 3);
+    EXPECT_EQ(conD[0].sTexto, QStringLiteral("Idioma por defecto: Español"));
+    EXPECT_EQ(conD[0].nColumna, 3);
+    EXPECT_EQ(conD[1].nColumna, 4);
     // Rows past the sheet's end keep their translation; an empty cell empties.
     hoja.SetCell(6, 1, QStringLiteral(" Eins "));
     TCeldasGrid filas(5, 5);
@@ -194,11 +206,12 @@ TEST_F(PortapapelesTraduccion, CopiarYPegarEnLaRejilla)
     TMisc::EscribirTextoPort(QString());
     d->btnPegarClick();
     EXPECT_EQ(g->Cells(4, 6), QString());
+    // The line without a final CR LF is not pasted.
     TMisc::EscribirTextoPort(QStringLiteral("a\r\nb"));
     d->btnPegarClick();
     EXPECT_EQ(g->Cells(4, 6), QStringLiteral("a"));
-    EXPECT_EQ(g->Cells(4, 7), QStringLiteral("b"));
-    EXPECT_EQ(g->Row(), 8);
+    EXPECT_EQ(g->Cells(4, 7), QString());
+    EXPECT_EQ(g->Row(), 7);
     // With a filter the paste runs down the rows shown.
     d->cbmostrar->setCurrentIndex(1);
     d->cbmostrarChange();
@@ -214,12 +227,12 @@ TEST_F(PortapapelesTraduccion, CopiarYPegarEnLaRejilla)
     g->SetSelection({4, 6, 4, 7});
     d->btnCopiarSelClick();
     EXPECT_EQ(TMisc::LeerTextoPort(), TextoCopiarSeleccion(g->Celdas(), {6, 7}));
-    // The last row ends a paste.
+    // A paste on the last row ends with its last line there.
     const int nUltima = g->RowCount() - 1;
     g->SetCelda(4, nUltima);
     TMisc::EscribirTextoPort(QStringLiteral("p\r\nq\r\nr\r\n"));
     d->btnPegarClick();
-    EXPECT_EQ(g->Cells(4, nUltima), QStringLiteral("p"));
+    EXPECT_EQ(g->Cells(4, nUltima), QStringLiteral("r"));
     EXPECT_EQ(g->Row(), nUltima);
-    EXPECT_EQ(d->Edit->toPlainText(), QStringLiteral("p"));
+    EXPECT_EQ(d->Edit->toPlainText(), QStringLiteral("r"));
 }

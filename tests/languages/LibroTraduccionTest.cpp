@@ -121,8 +121,9 @@ TEST_F(LibroTraduccion, ExportarYVolverAImportar)
     EXPECT_EQ(d->Edit->toPlainText(), QStringLiteral("Protocol\ntwo"));
     // The change of language stored the column shown before.
     EXPECT_EQ(DameEstudio()->RetornaProtocolo(2), QStringLiteral("  Protocol<br>two  "));
-    // Another language of the sheet: the language box follows; Aceptar stores it.
-    Responder(sLibro);
+    // Another language of the sheet: the language box follows; Aceptar stores
+    // it. A name typed without extension opens the .xlsx.
+    Responder(Ruta("Translate_TRAD"));
     Elegir(0, QStringLiteral("Deutsch"));
     d->BtnImportarClick();
     EXPECT_EQ(d->CmbIdiomas->currentIndex(), 1);
@@ -216,6 +217,20 @@ TEST_F(LibroTraduccion, FicherosQueNoSePuedenLeerNiEscribir)
 
 TEST_F(LibroTraduccion, DialogoDeUnaHojaYDeTres)
 {
+    {
+        // The heading of column D is in the list but never offered.
+        TFormImportarIdioma f;
+        f.ComboHoja->addItem(QStringLiteral("Hoja1"));
+        f.ilhojas = {{{QStringLiteral("Idioma por defecto: Español"), 3}, {QStringLiteral("English"), 4}, {QStringLiteral("Deutsch"), 6}}};
+        f.ComboHoja->setCurrentIndex(0);
+        f.ComboHojaChange();
+        ASSERT_EQ(f.ComboIdioma->count(), 2);
+        EXPECT_EQ(f.ComboIdioma->itemText(0), QStringLiteral("English"));
+        EXPECT_EQ(f.ComboIdioma->currentIndex(), -1);
+        f.ComboIdioma->setCurrentIndex(1);
+        ASSERT_TRUE(f.Cabecera());
+        EXPECT_EQ(f.Cabecera()->nColumna, 6);
+    }
     TFormImportarIdioma una;
     una.UnaSolaHoja();
     EXPECT_FALSE(una.ComboHoja->isVisibleTo(&una));

@@ -83,7 +83,9 @@ TEST(NombreExportacionExcel, LimpiezaCorteYTipo)
     } casos[] = {
         {"/d/libro.xls", "/d/libro", 1, "/d/libro.xlsx"},
         {"/d/libro.xlsx", "/d/libro", 2, "/d/libro.xlsx"},
-        {"/d/libro.XLSX", "/d/libro", 2, "/d/libro.xlsx"},
+        // Only the extensions as written lose their dot and letters.
+        {"/d/libro.XLSX", "/d/libro.XLSX", 2, "/d/libro.XLSX"},
+        {"/d/libro.XLS", "/d/libro.XLS", 2, "/d/libro.xlsx"},
         {"/d/libro", "/d/libro", 2, "/d/libro.xlsx"},
         {"/d/libro.csv", "/d/libro.csv", 2, "/d/libro.csv"},
         {"/d/a=b[1].xlsx", "/d/a b 1 ", 2, "/d/a b 1 .xlsx"},
