@@ -122,6 +122,18 @@ TEST_F(CompilaCondicionTest, ExpresionesDeReferencia)
     EXPECT_TRUE(Est().slErrores.isEmpty());
 }
 
+// Wrappers nested beyond any real default value are not followed (a
+// hostile file must not exhaust the stack); a few levels still compile.
+TEST_F(CompilaCondicionTest, ReferenciaProfundaNoDesborda)
+{
+    for (auto [n, fCodigo] : {std::pair{10, true}, {100000, false}}) {
+        const QString s = U("VALOR(").repeated(n) + U("EXP(P1*2+P1-3/P1)") + U(")").repeated(n);
+        QString sCodigo;
+        EXPECT_EQ(CompilaExpReferencia(s, nullptr, sCodigo).has_value(), fCodigo) << n;
+        EXPECT_EQ(!sCodigo.isEmpty(), fCodigo) << n;
+    }
+}
+
 TEST_F(CompilaCondicionTest, CondicionDeCodigoEnDiseno)
 {
     const int n = BuscaVariable(U("P1"));
