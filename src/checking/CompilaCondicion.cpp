@@ -72,10 +72,16 @@ bool CompilaCondicionDirecta(TExpComp& exp, TFalloDirecta fallo)
     return true;
 }
 
-std::optional<QByteArray> CompilaExpReferencia(const QString& sTexto, const QByteArray* pRef, QString& sCodigo)
+namespace {
+
+// Wrappers nested deeper than this are not followed: nothing is compiled.
+constexpr int nMaxNivelReferencia = 64;
+
+std::optional<QByteArray> ExpReferencia(const QString& sTexto, const QByteArray* pRef, QString& sCodigo, int nNivel)
 {
     sCodigo.clear();
     std::optional<QByteArray> res;
+    if (nNivel > nMaxNivelReferencia) return res;
     QString s = sTexto;
     // An assignment or removal compiles its value: what follows the first ";".
     auto valor = [&](int nDesde) -> bool {
@@ -84,7 +90,7 @@ std::optional<QByteArray> CompilaExpReferencia(const QString& sTexto, const QByt
         if (p < 0) return false;
         sDentro[p] = u'|';
         const QStringList sl = DivideDelimitado(sDentro, u'|', true);
-        res = CompilaExpReferencia(sl.value(1), pRef, sCodigo);
+        res = ExpReferencia(sl.value(1), pRef, sCodigo, nNivel + 1);
         s.clear();
         return true;
     };
@@ -93,7 +99,7 @@ std::optional<QByteArray> CompilaExpReferencia(const QString& sTexto, const QByt
     if (s.contains(QLatin1String("VALOR("))) {
         const QString sDentro = s.mid(6, s.size() - 7);
         if (EsEntero(sDentro)) return res;
-        res = CompilaExpReferencia(sDentro, pRef, sCodigo);
+        res = ExpReferencia(sDentro, pRef, sCodigo, nNivel + 1);
         s.clear();
     }
     if (!s.contains(QLatin1String("EXP("))) return res;
@@ -106,6 +112,13 @@ std::optional<QByteArray> CompilaExpReferencia(const QString& sTexto, const QByt
     }
     sCodigo = r.sCodigo;
     return r.mst;
+}
+
+}   // namespace
+
+std::optional<QByteArray> CompilaExpReferencia(const QString& sTexto, const QByteArray* pRef, QString& sCodigo)
+{
+    return ExpReferencia(sTexto, pRef, sCodigo, 0);
 }
 
 bool EvaluaCondicionCodigo(int nVar, int nCod)

@@ -113,14 +113,14 @@ private:
     void CampoDeTipo(const QString& sItem, std::initializer_list<TTipoVar> l);
     void Frecuencias(const QString& sDentro, std::initializer_list<TTipoVar> l);
     void FechaUHora(const QString& sItem, bool fFecha, bool fConComillas);
-    void Extrae(const QString& sDentro, bool fFecha);
+    void Extrae(const QString& sDentro, bool fFecha, bool fPH);
     void Estados(const QString& sDentro, bool fCuenta, bool fPH);
     void Cuotas(const QString& sDentro);
     void GrupoCuotas(const QString& sDentro, bool fSelCuota);
     const TArbolJerar* ArbolConVariables(const QStringList& sl, int nMinimo, int nFinales);
     void Arbol(const QString& sDentro);
     void VariablesArbol(const QString& sDentro);
-    void Asignacion(const QString& sDentro);
+    void Asignacion(const QString& sDentro, bool fPH);
     void Sql(const QString& s);
 
     // A nested expression (the value of an assignment, the inside of
@@ -228,7 +228,7 @@ void TValidador::FechaUHora(const QString& sItem, bool fFecha, bool fConComillas
     if (!(fFecha ? EsFechaValida(sValor, dt) : EsHoraValida(sValor, dt))) Anyade(sMen);
 }
 
-void TValidador::Extrae(const QString& sDentro, bool fFecha)
+void TValidador::Extrae(const QString& sDentro, bool fFecha, bool fPH)
 {
     QString sBarras = sDentro;
     sBarras.replace(u'"', u'|');
@@ -241,7 +241,7 @@ void TValidador::Extrae(const QString& sDentro, bool fFecha)
     static const QStringList slHora = {"H24", "HH24", "H", "HH", "M", "MM", "S", "SS"};
     if (!(fFecha ? slFecha : slHora).contains(sl[0])) Anyade(Lit(" Error en la sintaxis de la función"));
     const QString& sItem = sl[1];
-    if (EsPH(sItem)) return;
+    if (fPH) return;
     if (EsCampo(sItem)) CampoDeTipo(sItem, {fFecha ? tvFec : tvHor});
     else if (sItem != QLatin1String(fFecha ? "FECHAACTUAL()" : "HORAACTUAL()")) FechaUHora(sItem, fFecha, true);
 }
@@ -316,6 +316,10 @@ void TValidador::GrupoCuotas(const QString& sDentro, bool fSelCuota)
     static const QStringList slMarcas = {"0", "1", "2", "3", "4"};
     if (!sl.isEmpty() && slMarcas.contains(sl.last())) sl.removeLast();
     if (fSelCuota) sl << pVar->sNomVar;
+    // Joined back as a string list writes delimited text: an item holding
+    // the delimiter or a double quote goes quoted.
+    for (QString& sItem : sl)
+        if (sItem.contains(u';') || sItem.contains(u'"')) sItem = u'"' + sItem.replace(u'"', QLatin1String("\"\"")) + u'"';
     const QString sVars = sl.join(u';');
     if (sVars.isEmpty()) return;
     AgrupaCuotas();
@@ -373,7 +377,7 @@ void TValidador::VariablesArbol(const QString& sDentro)
     ArbolConVariables(DivideDelimitado(sDentro, u';', true), 1, 0);
 }
 
-void TValidador::Asignacion(const QString& sDentro)
+void TValidador::Asignacion(const QString& sDentro, bool fPH)
 {
     const qsizetype p = sDentro.indexOf(u';');
     if (p < 0) {
@@ -388,7 +392,7 @@ void TValidador::Asignacion(const QString& sDentro)
         return;
     }
     TVariableQue* pDestino = nullptr;
-    if (!EsPH(sl[0])) {
+    if (!fPH) {
         pDestino = Campo(sl[0]);
         if (!pDestino) Anyade(NoExiste(sl[0]));
     }
@@ -545,13 +549,13 @@ void TValidador::Cadena(QString& s, const QString& sOriginal)
     } else if (Empieza(s, {"USUARIO("})) {
         if (tipoNoEs(tvAlf)) Anyade(NoAplicable());
     } else if (Empieza(s, {"EXTRAE.FECHA("})) {
-        Extrae(dentro("EXTRAE.FECHA("), true);
+        Extrae(dentro("EXTRAE.FECHA("), true, fPH);
     } else if (Empieza(s, {"EXTRAE.HORA("})) {
-        Extrae(dentro("EXTRAE.HORA("), false);
+        Extrae(dentro("EXTRAE.HORA("), false, fPH);
     } else if (Empieza(s, {"COPY("})) {
         const QStringList sl = DivideDelimitado(dentro("COPY("), u';', false);
         if (sl.size() != 3) Anyade(NumParametros());
-        if (sl.size() > 0 && !EsPH(sl[0]) && !EsCampo(sl[0])) Anyade(NoExiste(sl[0]));
+        if (sl.size() > 0 && !fPH && !EsCampo(sl[0])) Anyade(NoExiste(sl[0]));
         for (qsizetype i = 1; i < std::min<qsizetype>(sl.size(), 3); ++i)
             if (!Entero(sl[i], -999)) Anyade(Tr("La expresión aritmética no es correcta"));
     } else if (Empieza(s, {"LOWERCASE(", "UPPERCASE(", "LENGTH(", "TRIM(", "NUMBER2TIME(", "TIME2NUMBER("})) {
@@ -574,7 +578,7 @@ void TValidador::Cadena(QString& s, const QString& sOriginal)
             Anyade(NumParametros());
             return;
         }
-        if (!EsPH(sl[0]) && !EsCampo(sl[0])) Anyade(NoExiste(sl[0]));
+        if (!fPH && !EsCampo(sl[0])) Anyade(NoExiste(sl[0]));
         for (int i : {1, 2})
             if (!Entero(sl[i], -1)) Anyade(MalExpresion());
     } else if (Empieza(s, {"STRING2NUMBER"})) {
@@ -621,7 +625,7 @@ void TValidador::Cadena(QString& s, const QString& sOriginal)
     } else if (Empieza(s, {"TREE.VALUE("})) {
         VariablesArbol(dentro("TREE.VALUE("));
     } else if (Empieza(s, {"ASIGNAR.VALOR(", "ELIMINAR.VALOR("})) {
-        Asignacion(Dentro(s, s.indexOf(u'(') + 1));
+        Asignacion(Dentro(s, s.indexOf(u'(') + 1), fPH);
     } else if (Empieza(s, {"SQL("})) {
         Sql(s);
     } else if (Empieza(s, {"LIMPIAR()", "ID_DEVICE()", "ID_APK()", "ID_SCREEN()", "ID_BROWSER()", "ID_VERBROWSER()",

@@ -122,6 +122,32 @@ TEST_F(CompilaCondicionTest, ExpresionesDeReferencia)
     EXPECT_TRUE(Est().slErrores.isEmpty());
 }
 
+// A stored condition that calls a designer function hands it to the
+// dependency analysis; a check-only call or one outside a save does not.
+TEST_F(CompilaCondicionTest, FuncionesDelDisenadorVanALasDependencias)
+{
+    auto p_f = Holder("EXECNUM[\"VALORANTERIOR(P1)\"]=1");
+    ASSERT_TRUE(CompilaCondicion(p_f.get(), QString(), true));
+    CreaListasDependencias();
+    EXPECT_FALSE(CompilaCondicion(p_f.get(), QString(), false));
+    EXPECT_TRUE(gListas.slValorAnt->isEmpty());
+    ASSERT_TRUE(CompilaCondicion(p_f.get(), QString(), true));
+    EXPECT_EQ(*gListas.slValorAnt, QStringList{"P1"});
+    LiberaListasDependencias();
+}
+
+// Wrappers nested beyond any real default value are not followed (a
+// hostile file must not exhaust the stack); a few levels still compile.
+TEST_F(CompilaCondicionTest, ReferenciaProfundaNoDesborda)
+{
+    for (auto [n, fCodigo] : {std::pair{10, true}, {100000, false}}) {
+        const QString s = U("VALOR(").repeated(n) + U("EXP(P1*2+P1-3/P1)") + U(")").repeated(n);
+        QString sCodigo;
+        EXPECT_EQ(CompilaExpReferencia(s, nullptr, sCodigo).has_value(), fCodigo) << n;
+        EXPECT_EQ(!sCodigo.isEmpty(), fCodigo) << n;
+    }
+}
+
 TEST_F(CompilaCondicionTest, CondicionDeCodigoEnDiseno)
 {
     const int n = BuscaVariable(U("P1"));

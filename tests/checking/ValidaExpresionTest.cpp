@@ -96,6 +96,12 @@ TEST_F(ValidaExpresionTest, TablaDeReglas)
         {"EXTRAE.HORA(HH;ALF)", nullptr, "", {"El tipo de variable es incorrecto \"ALF\""}, nullptr},
         {"COPY(ALF;1)", nullptr, "", {"Número de parámetros incorrecto"}, nullptr},
         {"COPY(ALF;1;-999)", nullptr, "", {"La expresión aritmética no es correcta"}, nullptr},
+        // "unless a placeholder" asks whether the whole expression is one.
+        {"COPY(NADA;1;__N__)", nullptr, "", {"La expresión aritmética no es correcta"}, nullptr},
+        {"COPY(##A##;1;2)", nullptr, "", {"##A##:  No existe. "}, nullptr},
+        {"NUMBER2STRING(NADA;1;__N__)", nullptr, "", {kMal}, nullptr},
+        {"EXTRAE.FECHA(__U__;NADA)", nullptr, "", {" Error en la sintaxis de la función"}, nullptr},
+        {"ASIGNAR.VALOR(NADA;VAR(__X__))", nullptr, "", {}, nullptr},
         {"CUENTA(COD=(1,2);ESTADO=(1_3;5))", nullptr, "", {}, nullptr},
         {"CUENTA(COD=X;ESTADO=(1_A))", nullptr, "", {kMal, kMal}, nullptr},
         {"DUPLICADOS(ALF;NUM)", nullptr, "", {kMal}, nullptr},
@@ -123,6 +129,7 @@ TEST_F(ValidaExpresionTest, TablaDeReglas)
 TEST_F(ValidaExpresionTest, CuotasYGruposDeCuotas)
 {
     NuevaCuota(U("COD=1"), U(""), U(""), U(""), 0, 0, 0, 0, 0);
+    NuevaCuota(U("COD=1 Y NUM=2"), U(""), U(""), U(""), 0, 0, 0, 0, 0);
     AgrupaCuotas();
     const Caso casos[] = {
         {"EXP(CUOTA(COD=1))", nullptr, "", {}, nullptr},
@@ -132,6 +139,9 @@ TEST_F(ValidaExpresionTest, CuotasYGruposDeCuotas)
         {"CUOTASABIERTAS(COD)", "NUM", "", {"La variable seleccionada no es de tipo múltiple."}, nullptr},
         {"DIMECUOTA(COD=1;NUM=ALF)", nullptr, "", {}, nullptr},
         {"DIMECUOTA(COD=-1)", nullptr, "", {kMal}, nullptr},
+        {"CUOTASABIERTAS(COD;NUM)", "MUL", "", {}, nullptr},
+        // Joined back as delimited text, a quoted item stays quoted.
+        {"CUOTASABIERTAS(\"COD;NUM\")", "MUL", "", {"Parámetros incorrectos"}, nullptr},
     };
     for (const Caso& c : casos) {
         QString s = U(c.sExp);

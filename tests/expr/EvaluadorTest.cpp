@@ -1,8 +1,10 @@
 // The evaluator: checks of conditions and expressions, runs on the empty
 // design-time record, the reuse of compiled code and compiled streams.
 #include "EstudioEvaluador.h"
+#include "expr/CallbacksDiseno.h"
 #include "expr/TCompExpAri.h"
 #include "expr/TEvaluador.h"
+#include "model/TEstudioQue.h"
 
 #include <cmath>
 
@@ -83,6 +85,32 @@ TEST_F(Evaluador, ExpresionesSobreElRegistroVacio)
         EXPECT_EQ(EvaluaExpAri(c.sProg, d), c.fValida) << c.sProg;
         EXPECT_EQ(d, c.dValor) << c.sProg;
     }
+}
+
+// The record's activation lives in the study's ListaAct; it is written only
+// while the recording counter is above 0.
+TEST_F(Evaluador, ActivacionDelRegistroEnListaAct)
+{
+    TIntegerList& l = DameEstudio()->ListaAct;
+    EXPECT_EQ(l.Count(), 0);
+    EXPECT_EQ(EstadoCallbacks().ContadorGrabacion, 0);
+    for (int n : {1, 0, 2}) l.Add(n);
+    const std::pair<int, bool> lecturas[] = {{0, true}, {1, false}, {2, false}, {3, true}, {-1, true}};
+    for (auto [nReg, fActivo] : lecturas) EXPECT_EQ(DameDatoActivo(nReg), fActivo) << nReg;
+
+    GuardaDatoActivo(1, true);
+    EXPECT_EQ(l.GetItems(1), 0);
+    EstadoCallbacks().ContadorGrabacion = 1;
+    GuardaDatoActivo(1, true);
+    GuardaDatoActivo(0, false);
+    GuardaDatoActivo(7, false);   // no such entry
+    EXPECT_EQ(l.GetItems(0), 0);
+    EXPECT_EQ(l.GetItems(1), 1);
+    EXPECT_EQ(l.Count(), 3);
+
+    NuevoEstudio(QStringLiteral("otro"));
+    EXPECT_EQ(EstadoCallbacks().ContadorGrabacion, 0);
+    EXPECT_EQ(DameEstudio()->ListaAct.Count(), 0);
 }
 
 TEST_F(Evaluador, ElMismoTextoNoSeVuelveACompilar)
