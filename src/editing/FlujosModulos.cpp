@@ -138,7 +138,12 @@ void BorraFlujo(int i)
 int NumModulos(const TListaPropia<TModulos>& l) { return l.Count(); }
 TModulos* NuevoModulo(TListaPropia<TModulos>& l) { return l[l.Add(std::make_unique<TModulos>())]; }
 TModulos* DameModuloNom(const QString& sNombre, const TListaPropia<TModulos>& l) { return UltimoNombre(l, sNombre); }
-void BorraModulo(int i, TListaPropia<TModulos>& l) { Borra(l, i); }
+// The module's last field, if it is still there, loses its jumps.
+void BorraModulo(int i, TListaPropia<TModulos>& l)
+{
+    if (TModulos* m = l.Dame(i)) m->VaciaSaltosUltimaVariable();
+    Borra(l, i);
+}
 
 int NumEntidades(const TListaPropia<TEntidad>& l) { return l.Count(); }
 TEntidad* NuevaEntidad(TListaPropia<TEntidad>& l) { return l[l.Add(std::make_unique<TEntidad>())]; }

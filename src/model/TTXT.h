@@ -26,9 +26,16 @@ VORLITH_HOLDER(TTXTControl, Mensaje);
 VORLITH_HOLDER(TTXTTexExt, sTexExt);
 VORLITH_HOLDER(TTXTFlash, sValor);
 VORLITH_HOLDER(TTXTReferIdiomas, Referencia);
-VORLITH_HOLDER(TAyuda, mhtml);
 
 #undef VORLITH_HOLDER
+
+// The help holder keeps the language first.
+struct TAyuda {
+    int nIdioma = 0;
+    QString mhtml;
+    QString& Texto() { return mhtml; }
+    const QString& Texto() const { return mhtml; }
+};
 
 template <typename H>
 using TListaTxt = TListaPropia<H>;

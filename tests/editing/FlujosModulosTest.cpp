@@ -84,6 +84,31 @@ TEST_F(Flujos, FlowsModulesAndEntities)
     EXPECT_EQ(DameModuloNom(QStringLiteral("M1"), e1->ListModulos), nullptr);
 }
 
+// Deleting a module empties the jumps of its last field, or of that field's
+// item table; a module whose last field is gone changes nothing.
+TEST_F(Flujos, DeletingAModuleEmptiesTheJumpsOfItsLastField)
+{
+    const int nFin = NuevaVariable(QStringLiteral("MFIN"), tvCatNom, true);
+    DameVariable(nFin)->Saltos.Add(std::make_unique<TSaltoQue>());
+    TTablaitems* t = NuevaTablaItems();
+    t->Saltos.Add(std::make_unique<TSaltoQue>());
+    const int nFila = NuevaVariable(QStringLiteral("TFILA"), tvCatNom, true);
+    DameVariable(nFila)->nCuadro = t->nTablaitems;
+    DameVariable(nFila)->Saltos.Add(std::make_unique<TSaltoQue>());
+
+    TEntidad* ent = NuevaEntidad(Est().ListEntidades);
+    for (const char* s : {"MFIN", "TFILA", "NOHAY"}) NuevoModulo(ent->ListModulos)->VarFin = QLatin1String(s);
+    BorraModulo(0, ent->ListModulos);
+    EXPECT_TRUE(DameVariable(nFin)->Saltos.IsEmpty());
+    EXPECT_EQ(t->Saltos.Count(), 1);
+    BorraModulo(0, ent->ListModulos);
+    EXPECT_TRUE(t->Saltos.IsEmpty());
+    EXPECT_EQ(DameVariable(nFila)->Saltos.Count(), 1);
+    BorraModulo(0, ent->ListModulos);
+    BorraModulo(0, ent->ListModulos);   // outside the list: nothing
+    EXPECT_EQ(NumModulos(ent->ListModulos), 0);
+}
+
 TEST_F(NombresTablas, TableAndSubTableNames)
 {
     const struct {

@@ -82,6 +82,17 @@ TEST(ValoresPorIdioma, GuardaEnElMismoIdiomaDejaUnaEntradaYElOrdenDePrimeraVez)
     EXPECT_EQ(c.RetornaControl(1), QStringLiteral("b"));
 }
 
+// The help holder is the one that keeps the language before the text.
+TEST(ValoresPorIdioma, OrdenDeLosCamposDeLosHolders)
+{
+    const TAyuda a{2, QStringLiteral("<p>ayuda</p>")};
+    const TTXTTexExt t{QStringLiteral("ext"), 3};
+    EXPECT_EQ(a.nIdioma, 2);
+    EXPECT_EQ(a.mhtml, QStringLiteral("<p>ayuda</p>"));
+    EXPECT_EQ(t.nIdioma, 3);
+    EXPECT_EQ(t.sTexExt, QStringLiteral("ext"));
+}
+
 TEST(ValoresPorIdioma, NombresDeLasAccionesDeControl)
 {
     EXPECT_EQ(NombreAccionControl(0), QStringLiteral("No admitir"));
