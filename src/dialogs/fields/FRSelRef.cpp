@@ -201,7 +201,10 @@ TFormSelRef::TFormSelRef(QWidget* form, const QString& sRef, int NNum) : QDialog
         const TOpcionRef o = par.second;
         connect(par.first, &QRadioButton::clicked, this, [this, o] { Opcion(o); });
     }
-    connect(ComboVar, &QComboBox::activated, this, &TFormSelRef::Escribir);
+    connect(ComboVar, &QComboBox::activated, this, [this] {
+        const TOpcionRef o = OpcionMarcada();
+        if (o == TOpcionRef::Var || o == TOpcionRef::Cod || o == TOpcionRef::Ult) EscribirForma(o);
+    });
     connect(ComboEvalsel, &QComboBox::activated, this, &TFormSelRef::Escribir);
     connect(ComboCuota, &QComboBox::activated, this, &TFormSelRef::Escribir);
     connect(ComboTab, &QComboBox::activated, this, [this] {

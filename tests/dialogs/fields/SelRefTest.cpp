@@ -297,3 +297,19 @@ TEST_F(SelRef, BotonesPasarEscribenSuForma)
     TFormSelRef l(nullptr, U("LISTAVAL(5;5;1)"), nM);
     EXPECT_EQ(l.EditRef->text(), U("LISTAVAL(;;)"));
 }
+
+TEST_F(SelRef, CampoElegidoSoloConSuOpcion)
+{
+    TFormSelRef f(nullptr, U("VAR(M)"), nM);
+    f.RadioExpr->click();
+    ASSERT_EQ(f.EditRef->text(), U("EXP(0)"));
+    f.EditExpAri->setText(U("5"));
+    // The field list changes the box only under a field option.
+    f.ComboVar->setCurrentIndex(1);
+    f.ComboVar->activated(1);
+    EXPECT_EQ(f.EditRef->text(), U("EXP(0)"));
+    f.RadioUlt->click();
+    f.ComboVar->setCurrentIndex(0);
+    f.ComboVar->activated(0);
+    EXPECT_EQ(f.EditRef->text(), U("ULT(M)"));
+}
