@@ -170,6 +170,9 @@ TFormSelRef::TFormSelRef(QWidget* form, const QString& sRef, int NNum) : QDialog
     gridTab->SetFixedRows(0);
     gridTab->SetColCount(2);
     gridTab->SetRowCount(3);
+    gridTab->SetCells(0, 0, Tr("Campos"));
+    gridTab->SetCells(0, 1, Tr("Operación"));
+    gridTab->SetCells(0, 2, Tr("Valores"));
     gridTab->setMinimumHeight(100);
     raiz->addWidget(gridTab);
     edicion = new TEdicionGrid(this);
@@ -198,7 +201,10 @@ TFormSelRef::TFormSelRef(QWidget* form, const QString& sRef, int NNum) : QDialog
         const TOpcionRef o = par.second;
         connect(par.first, &QRadioButton::clicked, this, [this, o] { Opcion(o); });
     }
-    connect(ComboVar, &QComboBox::activated, this, &TFormSelRef::Escribir);
+    connect(ComboVar, &QComboBox::activated, this, [this] {
+        const TOpcionRef o = OpcionMarcada();
+        if (o == TOpcionRef::Var || o == TOpcionRef::Cod || o == TOpcionRef::Ult) EscribirForma(o);
+    });
     connect(ComboEvalsel, &QComboBox::activated, this, &TFormSelRef::Escribir);
     connect(ComboCuota, &QComboBox::activated, this, &TFormSelRef::Escribir);
     connect(ComboTab, &QComboBox::activated, this, [this] {
@@ -207,8 +213,24 @@ TFormSelRef::TFormSelRef(QWidget* form, const QString& sRef, int NNum) : QDialog
     });
     connect(ComboCampo, &QComboBox::activated, this, [this] { PonerCaja(ConstruirRefTabla()); });
     connect(btnInsertar, &QPushButton::clicked, this, [this] { PonerCaja(ConstruirRefTabla()); });
-    for (QPushButton* b : {btnPasarExpr, BtnPasarCuota, BtnPasarEnlace, BtnPasarAcum, BtnPasarListaVal, BtnPasarEvalSel})
-        connect(b, &QPushButton::clicked, this, &TFormSelRef::Escribir);
+    // Each button writes its own form; the quota and union ones that of the
+    // checked option, the list and select ones only with theirs checked.
+    connect(btnPasarExpr, &QPushButton::clicked, this, [this] { EscribirForma(TOpcionRef::Expr); });
+    connect(BtnPasarEnlace, &QPushButton::clicked, this, [this] { EscribirForma(TOpcionRef::Enlace); });
+    connect(BtnPasarCuota, &QPushButton::clicked, this, [this] {
+        if (RadioCuota->isChecked()) EscribirForma(TOpcionRef::Cuota);
+        else if (RadioCuotaTeor->isChecked()) EscribirForma(TOpcionRef::CuotaTeor);
+    });
+    connect(BtnPasarAcum, &QPushButton::clicked, this, [this] {
+        if (RadioAcumVal->isChecked()) EscribirForma(TOpcionRef::AcumVal);
+        else if (RadioAcumEti->isChecked()) EscribirForma(TOpcionRef::AcumEti);
+    });
+    connect(BtnPasarListaVal, &QPushButton::clicked, this, [this] {
+        if (RadioListVal->isChecked()) EscribirForma(TOpcionRef::ListVal);
+    });
+    connect(BtnPasarEvalSel, &QPushButton::clicked, this, [this] {
+        if (RadioEvalSel->isChecked()) EscribirForma(TOpcionRef::EvalSel);
+    });
     connect(btnCalAri, &QPushButton::clicked, this, [this] {
         QVariantMap p{{QStringLiteral("nNumVarDes"), -1}, {QStringLiteral("sTexEdi"), EditExpAri->text()}};
         if (AbrirDialogo(QStringLiteral("TformCalAri"), this, p) == QDialog::Accepted)
@@ -292,6 +314,7 @@ void TFormSelRef::Mostrar()
     RadioVar->setChecked(true);
     if (e)
         for (const auto& t : e->ListTablasXML) ComboTab->addItem(t->sNombre);
+    ComboTab->setCurrentIndex(-1);   // no table chosen yet
     const bool fTablas = ComboTab->count() > 0;
     RadioTab->setEnabled(fTablas);
     ActivarTabla(false);
@@ -359,19 +382,19 @@ void TFormSelRef::Mostrar()
         ComboCuota->setCurrentIndex(ComboCuota->findText(r.valores.value(0)));
         break;
     case TOpcionRef::Expr:
-        EditExpAri->setText(r.valores.value(0));
         marcar(RadioExpr, r.opcion);
+        EditExpAri->setText(r.valores.value(0));
         break;
     case TOpcionRef::AcumVal:
     case TOpcionRef::AcumEti:
-        EditAcum->setText(r.valores.value(0));
         marcar(r.opcion == TOpcionRef::AcumVal ? RadioAcumVal : RadioAcumEti, r.opcion);
+        EditAcum->setText(r.valores.value(0));
         break;
     case TOpcionRef::ListVal:
         marcar(RadioListVal, r.opcion);
+        // An invalid one is not shown: the box keeps what the option wrote.
         if (!r.fValida) {
             MostrarMensajeAviso(r.sMensaje, sCaption);
-            PonerCaja(sRefer);
             return;
         }
         EditValMinimo->setText(r.valores[0]);
@@ -382,7 +405,6 @@ void TFormSelRef::Mostrar()
         marcar(RadioEvalSel, r.opcion);
         if (!r.fValida) {
             MostrarMensajeAviso(r.sMensaje, sCaption);
-            PonerCaja(sRefer);
             return;
         }
         ComboEvalsel->setCurrentIndex(ComboEvalsel->findText(r.valores[0], Qt::MatchFixedString));
@@ -423,12 +445,14 @@ void TFormSelRef::Opcion(TOpcionRef o)
         break;
     default: break;
     }
-    Escribir();
+    // The auxiliary-table option runs the quota handling: it writes no form.
+    if (o != TOpcionRef::Enlace) Escribir();
 }
 
-void TFormSelRef::Escribir()
+void TFormSelRef::Escribir() { EscribirForma(OpcionMarcada()); }
+
+void TFormSelRef::EscribirForma(TOpcionRef o)
 {
-    const TOpcionRef o = OpcionMarcada();
     QString s = EditRef->text();
     switch (o) {
     case TOpcionRef::Var:
@@ -452,7 +476,10 @@ void TFormSelRef::Escribir()
     case TOpcionRef::EvalSel:
         s = QStringLiteral("EVAL_SEL(") + ComboEvalsel->currentText() + u';' + EditNumValoresSel->text() + u')';
         break;
-    case TOpcionRef::Tabla: s = ConstruirRefTabla(); break;
+    case TOpcionRef::Tabla:
+        if (ComboTab->currentIndex() < 0) return;
+        s = ConstruirRefTabla();
+        break;
     case TOpcionRef::Otra: return;
     }
     PonerCaja(s);

@@ -28,6 +28,7 @@ public:
     void Mostrar();
     void Opcion(TOpcionRef o);   // the click handling of an option
     void Escribir();             // the box from the checked option's values
+    void EscribirForma(TOpcionRef o);   // the box in the form of option o
     void CargarCamposTabla();
     QString ConstruirRefTabla() const;
     bool Aceptar();

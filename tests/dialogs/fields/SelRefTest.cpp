@@ -257,3 +257,59 @@ TEST_F(SelRef, CompruebaAcum)
         }
     }
 }
+
+TEST_F(SelRef, BotonesPasarEscribenSuForma)
+{
+    TFormSelRef f(nullptr, U("VAR(M)"), nM);
+    EXPECT_EQ(f.ComboTab->currentIndex(), -1);   // no table chosen at first
+    EXPECT_EQ(f.gridTab->Cells(0, 0), U("Campos"));
+    EXPECT_EQ(f.gridTab->Cells(0, 1), U("Operación"));
+    EXPECT_EQ(f.gridTab->Cells(0, 2), U("Valores"));
+    f.EditEnlace->setText(U("X"));
+    f.BtnPasarEnlace->click();
+    EXPECT_EQ(f.EditRef->text(), U("TABAUX(X)"));
+    // Without their option checked the list and select buttons write nothing.
+    f.BtnPasarListaVal->click();
+    f.BtnPasarEvalSel->click();
+    f.BtnPasarCuota->click();
+    f.BtnPasarAcum->click();
+    EXPECT_EQ(f.EditRef->text(), U("TABAUX(X)"));
+    // The auxiliary-table option writes no form of its own.
+    f.EditEnlace->clear();
+    f.RadioEnlace->click();
+    EXPECT_EQ(f.EditRef->text(), U("TABAUX(X)"));
+    f.EditExpAri->setText(U("2"));
+    f.btnPasarExpr->click();
+    EXPECT_EQ(f.EditRef->text(), U("EXP(2)"));
+    // The table option with no table chosen leaves the box.
+    f.RadioTab->click();
+    EXPECT_EQ(f.EditRef->text(), U("EXP(2)"));
+    f.ComboTab->setCurrentIndex(0);
+    f.RadioTab->click();
+    EXPECT_EQ(f.gridTab->ColCount(), 3);
+    EXPECT_EQ(f.EditRef->text(), QString());
+
+    // The option's handling runs before the stored values are placed.
+    TFormSelRef e(nullptr, U("EXP()"), nN);
+    EXPECT_EQ(e.EditExpAri->text(), QString());
+    EXPECT_EQ(e.EditRef->text(), U("EXP()"));
+    // An invalid value list is not shown: the box holds the option's form.
+    TFormSelRef l(nullptr, U("LISTAVAL(5;5;1)"), nM);
+    EXPECT_EQ(l.EditRef->text(), U("LISTAVAL(;;)"));
+}
+
+TEST_F(SelRef, CampoElegidoSoloConSuOpcion)
+{
+    TFormSelRef f(nullptr, U("VAR(M)"), nM);
+    f.RadioExpr->click();
+    ASSERT_EQ(f.EditRef->text(), U("EXP(0)"));
+    f.EditExpAri->setText(U("5"));
+    // The field list changes the box only under a field option.
+    f.ComboVar->setCurrentIndex(1);
+    f.ComboVar->activated(1);
+    EXPECT_EQ(f.EditRef->text(), U("EXP(0)"));
+    f.RadioUlt->click();
+    f.ComboVar->setCurrentIndex(0);
+    f.ComboVar->activated(0);
+    EXPECT_EQ(f.EditRef->text(), U("ULT(M)"));
+}
