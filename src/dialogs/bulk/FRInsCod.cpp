@@ -9,6 +9,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/bulk/AplicarInsCod.h"
 #include "dialogs/bulk/BotonesHerramienta.h"
+#include "dialogs/bulk/MetodosVariable.h"
 #include "dialogs/bulk/RejillasInsCod.h"
 #include "common_ui/ListaBolasLisas.h"
 #include "dialogs/logic/RegistroGrupos.h"
@@ -434,6 +435,16 @@ void TFormInsCod::MarcarModificado()
 }
 
 void TFormInsCod::LiberarCuotas() { cuotas.Liberar(); }
+
+void TFormInsCod::TraducirMetodos(TVariableQue& Variable) { slLista << ::TraducirMetodos(Variable); }
+
+void TFormInsCod::CargarMetodos(const TVariableQue* Variable, int Tipo)
+{
+    QComboBox* c = Edicion->AnadirLista(QStringLiteral("ComboMetodo"), ::CargarMetodos(Variable, Tipo));
+    c->setCurrentIndex(-1);
+}
+
+bool TFormInsCod::CodigosCuotaIguales(int i, const TVariableQue& v) const { return ::CodigosCuotaIguales(cuotas, i, v); }
 
 TRejillasInsCod TFormInsCod::Rejillas()
 {

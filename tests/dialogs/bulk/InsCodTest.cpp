@@ -295,6 +295,33 @@ TEST_F(InsCod, TiposYMetodos)
     EXPECT_EQ(V("P1")->Tipo, tvCatNom);
 }
 
+TEST_F(InsCod, VocabularioDeMetodosEnElDialogo)
+{
+    TFormInsCod& f = Abrir();
+    TVariableQue* p1 = V("P1");
+    p1->Metodo = 1;
+    p1->SubMetodo = 3;
+    f.slLista.clear();
+    f.TraducirMetodos(*p1);
+    EXPECT_EQ(f.slLista, (QStringList{U("Botones de radio (Horiz.)"), U("Sí")}));
+    // A number field's text box of several lines is read, and set, as one line.
+    TVariableQue* n = Campo("N", tvNumMet);
+    n->SubMetodo = 2;
+    f.slLista.clear();
+    f.TraducirMetodos(*n);
+    EXPECT_EQ(f.slLista, (QStringList{U("Cuadro de texto"), U("No")}));
+    EXPECT_EQ(n->SubMetodo, 0);
+    // The method list for a type, nothing selected.
+    f.CargarMetodos(n, tvNumOrd);
+    QComboBox* c = f.Combo("ComboMetodo");
+    ASSERT_EQ(c->count(), 2);
+    EXPECT_EQ(c->itemText(1), U("Slider"));
+    EXPECT_EQ(c->currentIndex(), -1);
+    f.CargarMetodos(p1, tvMul);
+    EXPECT_EQ(c->count(), 6);
+    EXPECT_EQ(c->currentIndex(), -1);
+}
+
 TEST_F(InsCod, CopiarPegarYBorrar)
 {
     TFormInsCod& f = Abrir();
