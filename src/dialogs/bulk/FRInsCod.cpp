@@ -454,15 +454,19 @@ TRejillasInsCod TFormInsCod::Rejillas()
     r.aux = &GridAux->Celdas();
     const QString sCodigos = Tr("Códigos: ");
     r.fnProgreso = [this, sCodigos](int nFila) {
-        // Shown every few hundred rows: a label set per row would cost more than the check.
-        if (nFila % 256 == 1 || nFila == gridCod->RowCount() - 1) lbSaltos->setText(sCodigos + QString::number(nFila));
+        // Shown every few hundred rows (a label set per row would cost more
+        // than the check); the last row once the pass is over.
+        nFilaSaltos = nFila;
+        if (nFila % 256 == 1) lbSaltos->setText(sCodigos + QString::number(nFila));
     };
     return r;
 }
 
 bool TFormInsCod::ComprobarPestanas()
 {
+    nFilaSaltos = 0;
     const bool f = ComprobarPestanasInsCod(Rejillas(), cuotas, IdiomaInterfazApp(), windowTitle(), &listados);
+    if (nFilaSaltos > 0) lbSaltos->setText(Tr("Códigos: ") + QString::number(nFilaSaltos));
     // The cells the pass rewrote (normal forms, image sizes) are shown.
     for (TAdvStringGrid* g : grids)
         if (g) g->Actualizar();

@@ -82,6 +82,7 @@ public:
     QWidget* PanelBotones;
     QLabel* LabelCodigos;
     QLabel* lbSaltos;   // the progress of the codes check
+    int nFilaSaltos = 0;   // the last codes row that passed the check
     TPngBitBtn* btnBorrar;
     TPngBitBtn* btnCopiar;
     TPngBitBtn* btnPegar;

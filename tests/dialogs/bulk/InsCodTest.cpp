@@ -521,6 +521,14 @@ TEST_F(InsCod, AceptarConErroresYCorregido)
     EXPECT_EQ(mensajes.mensajes[0].sCaption, U("Herramientas sobre variables"));
     EXPECT_TRUE(QFile::exists(gEdicion.sDirEstudio + U("codigos.txt")));
     EXPECT_EQ((*V("P1")->Codigos)[0]->DefCod, U("1"));
+    // The progress names the last codes row that passed, not the trailing row.
+    ASSERT_EQ(f.gridCod->RowCount(), 6);
+    EXPECT_EQ(f.lbSaltos->text(), U("Códigos: 4"));
+    f.gridCod->SetCells(3, 4, U("y"));
+    mensajes.mensajes.clear();
+    f.btnAceptarClick();
+    EXPECT_EQ(f.lbSaltos->text(), U("Códigos: 3"));
+    f.gridCod->SetCells(3, 4, U("2"));
     // Corrected: the normal form is shown and applied, the report goes.
     Escribir(f.gridCod, 3, 1, U("007"));
     Escribir(f.gridCod, 2, 1, U("Siete"));
