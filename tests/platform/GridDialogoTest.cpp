@@ -375,6 +375,17 @@ TEST_F(GridDialogo, CtrlCAndCtrlVGoThroughTheClipboard)
     g->SetSelection({1, 1, 2, 3});
     QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(TMisc::LeerTextoPort(), QStringLiteral("a\tb\tc\r\nd\tf\t\r\n\t \t\r\n"));
+    // A blank that a space-filled cell held before the copy is taken out too;
+    // other columns keep theirs.
+    g->SetCells(2, 1, QStringLiteral(" "));
+    g->SetCells(3, 1, QStringLiteral(" "));
+    g->SetSelection({1, 1, 3, 1});
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), QStringLiteral("a\t \t \r\n"));
+    EXPECT_EQ(g->Cells(2, 1), QString());
+    EXPECT_EQ(g->Cells(3, 1), QStringLiteral(" "));
+    g->SetCells(2, 1, QStringLiteral("b"));
+    g->SetCells(3, 1, QStringLiteral("c"));
     // No text on the clipboard: nothing happens.
     QGuiApplication::clipboard()->clear();
     g->SetCelda(1, 1);

@@ -169,7 +169,6 @@ private:
         aux.SetRowCount(std::max(1, c->RowCount() - 1));
         QHash<QString, int> posCuota;
         for (int f = 1; f < c->RowCount(); ++f) {
-            if (r.fnProgreso) r.fnProgreso(f);
             const QString sNombre = c->Cell(1, f);
             if (sNombre.isEmpty()) continue;
             const QString& sLinea = c->Cell(0, f);
@@ -209,6 +208,7 @@ private:
             }
             c->SetCell(ccTamX, f, QString::number(nAncho));
             c->SetCell(ccTamY, f, QString::number(nAlto));
+            if (r.fnProgreso) r.fnProgreso(f);
         }
         GuardaCuotas();
         Grupos(aux);

@@ -56,7 +56,7 @@ using TLineasInsCod = std::array<QStringList, nInformesInsCod>;
 struct TRejillasInsCod {
     std::array<TCeldasGrid*, nPestanasInsCod> grids{};
     TCeldasGrid* aux = nullptr;
-    // Told the codes-grid row the pass has reached.
+    // Told each codes-grid row that passes its rules.
     std::function<void(int nFila)> fnProgreso;
 };
 

@@ -9,6 +9,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/bulk/AplicarInsCod.h"
 #include "dialogs/bulk/BotonesHerramienta.h"
+#include "dialogs/bulk/MetodosVariable.h"
 #include "dialogs/bulk/RejillasInsCod.h"
 #include "common_ui/ListaBolasLisas.h"
 #include "dialogs/logic/RegistroGrupos.h"
@@ -435,6 +436,16 @@ void TFormInsCod::MarcarModificado()
 
 void TFormInsCod::LiberarCuotas() { cuotas.Liberar(); }
 
+void TFormInsCod::TraducirMetodos(TVariableQue& Variable) { slLista << ::TraducirMetodos(Variable); }
+
+void TFormInsCod::CargarMetodos(const TVariableQue* Variable, int Tipo)
+{
+    QComboBox* c = Edicion->AnadirLista(QStringLiteral("ComboMetodo"), ::CargarMetodos(Variable, Tipo));
+    c->setCurrentIndex(-1);
+}
+
+bool TFormInsCod::CodigosCuotaIguales(int i, const TVariableQue& v) const { return ::CodigosCuotaIguales(cuotas, i, v); }
+
 TRejillasInsCod TFormInsCod::Rejillas()
 {
     TRejillasInsCod r;
@@ -443,15 +454,19 @@ TRejillasInsCod TFormInsCod::Rejillas()
     r.aux = &GridAux->Celdas();
     const QString sCodigos = Tr("Códigos: ");
     r.fnProgreso = [this, sCodigos](int nFila) {
-        // Shown every few hundred rows: a label set per row would cost more than the check.
-        if (nFila % 256 == 1 || nFila == gridCod->RowCount() - 1) lbSaltos->setText(sCodigos + QString::number(nFila));
+        // Shown every few hundred rows (a label set per row would cost more
+        // than the check); the last row once the pass is over.
+        nFilaSaltos = nFila;
+        if (nFila % 256 == 1) lbSaltos->setText(sCodigos + QString::number(nFila));
     };
     return r;
 }
 
 bool TFormInsCod::ComprobarPestanas()
 {
+    nFilaSaltos = 0;
     const bool f = ComprobarPestanasInsCod(Rejillas(), cuotas, IdiomaInterfazApp(), windowTitle(), &listados);
+    if (nFilaSaltos > 0) lbSaltos->setText(Tr("Códigos: ") + QString::number(nFilaSaltos));
     // The cells the pass rewrote (normal forms, image sizes) are shown.
     for (TAdvStringGrid* g : grids)
         if (g) g->Actualizar();

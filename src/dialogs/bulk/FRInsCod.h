@@ -25,6 +25,7 @@ class TEdicionGrid;
 class TImageList;
 class TImageListBox;
 class TPngBitBtn;
+class TVariableQue;
 
 class TFormInsCod : public QDialog {
     Q_OBJECT
@@ -81,6 +82,7 @@ public:
     QWidget* PanelBotones;
     QLabel* LabelCodigos;
     QLabel* lbSaltos;   // the progress of the codes check
+    int nFilaSaltos = 0;   // the last codes row that passed the check
     TPngBitBtn* btnBorrar;
     TPngBitBtn* btnCopiar;
     TPngBitBtn* btnPegar;
@@ -104,6 +106,17 @@ public:
     TCuotasInsCod cuotas;
     // The fields each tab listed at load (by registry number).
     TListadosInsCod listados;
+    // The method text and, where it has one, the extra-text flag of the last
+    // field TraducirMetodos read.
+    QStringList slLista;
+
+    // Appends the field's method text and flag to slLista (the caller empties
+    // it); a one-line text box may be set on the field itself.
+    void TraducirMetodos(TVariableQue& Variable);
+    // ComboMetodo refilled with the methods Tipo allows the field, nothing selected.
+    void CargarMetodos(const TVariableQue* Variable, int Tipo);
+    // The values typed for the i-th quota field of the last check match v's codes.
+    bool CodigosCuotaIguales(int i, const TVariableQue& v) const;
 
     void FormCreate();
     void FormShow();

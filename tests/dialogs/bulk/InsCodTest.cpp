@@ -295,6 +295,33 @@ TEST_F(InsCod, TiposYMetodos)
     EXPECT_EQ(V("P1")->Tipo, tvCatNom);
 }
 
+TEST_F(InsCod, VocabularioDeMetodosEnElDialogo)
+{
+    TFormInsCod& f = Abrir();
+    TVariableQue* p1 = V("P1");
+    p1->Metodo = 1;
+    p1->SubMetodo = 3;
+    f.slLista.clear();
+    f.TraducirMetodos(*p1);
+    EXPECT_EQ(f.slLista, (QStringList{U("Botones de radio (Horiz.)"), U("Sí")}));
+    // A number field's text box of several lines is read, and set, as one line.
+    TVariableQue* n = Campo("N", tvNumMet);
+    n->SubMetodo = 2;
+    f.slLista.clear();
+    f.TraducirMetodos(*n);
+    EXPECT_EQ(f.slLista, (QStringList{U("Cuadro de texto"), U("No")}));
+    EXPECT_EQ(n->SubMetodo, 0);
+    // The method list for a type, nothing selected.
+    f.CargarMetodos(n, tvNumOrd);
+    QComboBox* c = f.Combo("ComboMetodo");
+    ASSERT_EQ(c->count(), 2);
+    EXPECT_EQ(c->itemText(1), U("Slider"));
+    EXPECT_EQ(c->currentIndex(), -1);
+    f.CargarMetodos(p1, tvMul);
+    EXPECT_EQ(c->count(), 6);
+    EXPECT_EQ(c->currentIndex(), -1);
+}
+
 TEST_F(InsCod, CopiarPegarYBorrar)
 {
     TFormInsCod& f = Abrir();
@@ -494,6 +521,14 @@ TEST_F(InsCod, AceptarConErroresYCorregido)
     EXPECT_EQ(mensajes.mensajes[0].sCaption, U("Herramientas sobre variables"));
     EXPECT_TRUE(QFile::exists(gEdicion.sDirEstudio + U("codigos.txt")));
     EXPECT_EQ((*V("P1")->Codigos)[0]->DefCod, U("1"));
+    // The progress names the last codes row that passed, not the trailing row.
+    ASSERT_EQ(f.gridCod->RowCount(), 6);
+    EXPECT_EQ(f.lbSaltos->text(), U("Códigos: 4"));
+    f.gridCod->SetCells(3, 4, U("y"));
+    mensajes.mensajes.clear();
+    f.btnAceptarClick();
+    EXPECT_EQ(f.lbSaltos->text(), U("Códigos: 3"));
+    f.gridCod->SetCells(3, 4, U("2"));
     // Corrected: the normal form is shown and applied, the report goes.
     Escribir(f.gridCod, 3, 1, U("007"));
     Escribir(f.gridCod, 2, 1, U("Siete"));
