@@ -917,7 +917,7 @@ bool TFormPropsSemiabierta::ComprobarDatos()
         // 1
         const QString sPrevio = grid->Cells(colPrevio, r);
         const int nPrevio = sPrevio.isEmpty() ? -1 : BuscaVariable(sPrevio);
-        nVar = nPrevio >= 0 ? nPrevio : nVarCerrada;
+        if (nPrevio >= 0) nVar = nPrevio;
         // 2
         if (MismoNombre(sNombre, EdtNombre->text()))
             return aviso(sNombre + QStringLiteral(": ") + Tr(" Ya existe"), Tr("Nombre"));
@@ -968,7 +968,7 @@ bool TFormPropsSemiabierta::ComprobarDatos()
         // 9
         if (c->Tipo == tvCatNom)
             for (int o = 1; o < grid->RowCount(); ++o)
-                if (o != r && !grid->Cells(colNombre, o).isEmpty() && grid->Cells(colCodigo, o) == sCodigo)
+                if (o != r && grid->Cells(colCodigo, o) == sCodigo)
                     return aviso(sNombre + QStringLiteral(": ") + Tr("Código duplicado"));
         // 10
         if (Numerica() && !sValor.isEmpty()) {
@@ -1525,7 +1525,7 @@ void TFormPropsSemiabierta::btnSelVarClick()
 
 void TFormPropsSemiabierta::AplicarSiSegunda()
 {
-    if (fSegundaActiva) QTimer::singleShot(1, this, [this] {
+    if (!sSegundatecla.isEmpty()) QTimer::singleShot(1, this, [this] {
             btnAceptarClick();
             if (result() != 0) hide();
         });
@@ -1613,7 +1613,6 @@ bool TFormPropsSemiabierta::AbrirSegundaTecla()
 {
     static const QString sCodigos = QStringLiteral("DSFTVX,");
     if (sSegundatecla.size() != 1 || !sCodigos.contains(sSegundatecla)) return false;
-    fSegundaActiva = true;
     switch (sSegundatecla[0].unicode()) {
     case 'D': btnCodigosClick(); break;
     case 'S': btnSaltosClick(); break;
@@ -1624,7 +1623,6 @@ bool TFormPropsSemiabierta::AbrirSegundaTecla()
     case ',': btnOcultarClick(); break;
     default: break;
     }
-    fSegundaActiva = false;
     return true;
 }
 

@@ -171,7 +171,6 @@ protected:
 private:
     bool fMostrando = false;
     bool fSegundaHecha = false;
-    bool fSegundaActiva = false;
     bool fCerrado = false;
     void Construir();
     void AplicarSiSegunda();

@@ -650,6 +650,7 @@ void TFormPropsVarHTML5::btnTextoClick()
     QPlainTextEdit* m = Edicion->Memo(Grid);
     if (!m) return;
     QString s = m->toPlainText();
+    s.replace(QLatin1Char('"'), QLatin1String("\\\""));
     s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     s.replace(QLatin1Char('\r'), QLatin1String("<br>"));
     s.replace(QLatin1Char('\n'), QLatin1String("<br>"));

@@ -429,6 +429,7 @@ void TFormSelIndividuo::QuitarOtra() { EdtOtra->clear(); }
 void TFormSelIndividuo::EditorHtml(QPlainTextEdit* m, bool fSaltos)
 {
     QString s = TextoMemo(m);
+    s.replace(QLatin1Char('"'), QLatin1String("\\\""));
     if (fSaltos) s = AHtml(s);
     if (!EditarHTMLApp(s, QString())) return;
     PonMemo(m, s);

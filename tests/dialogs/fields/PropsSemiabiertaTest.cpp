@@ -430,11 +430,28 @@ TEST_F(Semiabierta, ComprobacionesDeLaRejilla)
     EXPECT_FALSE(dlg->ComprobarDatos());
     EXPECT_EQ(Textos(), QStringList{U("A1: Código duplicado")});
     dlg->btnCancelarClick();
+    // A row with a code alone counts for the duplicated code.
+    Abrir("P5");
+    Fila(U("A1"), U("8"));
+    Fila(QString(), U("8"));
+    mensajes.mensajes.clear();
+    EXPECT_FALSE(dlg->ComprobarDatos());
+    EXPECT_EQ(Textos(), QStringList{U("A1: Código duplicado")});
+    dlg->btnCancelarClick();
     // Without rows.
     Abrir("P5");
     mensajes.mensajes.clear();
     dlg->btnAceptarClick();
     EXPECT_EQ(Textos(), QStringList{U("Debe introducir una variable abierta")});
+    // The cursor stays on the last existing open field, so a new row named
+    // like it is a duplicate rather than a taken name.
+    Ejemplo();
+    Abrir("P5");
+    Fila(U("otro2"), U("7"));
+    mensajes.mensajes.clear();
+    EXPECT_FALSE(dlg->ComprobarDatos());
+    EXPECT_EQ(Textos(), QStringList{U("OTRO2: La variable está duplicada.")});
+    dlg->btnCancelarClick();
 }
 
 TEST_F(Semiabierta, DesagruparYRecienConvertida)
@@ -493,6 +510,17 @@ TEST_F(Semiabierta, AperturaDirectaConControles)
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(CondControles("OTRO2"), (QStringList{U("EDAD>1"), U("P5=8 Y CARACTERES(OTRO1)<3")}));
+    // With the code set, a sub-editor opened by hand applies the dialog too.
+    EstablecerAbridor(U("TformSalVar"), [&](QWidget*, QVariantMap&) { return int(QDialog::Accepted); });
+    Abrir("P5");
+    dlg->sSegundatecla = U("S");
+    dlg->btnSaltosClick();
+    for (int i = 0; i < 20 && dlg->isVisible(); ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
 }
 
 TEST_F(Semiabierta, PegarCopiarYSeleccionarVariable)

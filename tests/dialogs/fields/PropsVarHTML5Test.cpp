@@ -494,7 +494,7 @@ TEST_F(PropsHTML5, SegundaTeclaAplica)
 }
 
 // The picture button beside the editor of "texto": line breaks as "<br>",
-// quotes as they are; the edited text comes back unless cancelled.
+// quotes escaped with a backslash; the edited text comes back unless cancelled.
 TEST_F(PropsHTML5, TextoAlEditorHTML)
 {
     Widget("MT", tvMul, "marcadortxt", QStringLiteral("[{\"texto\":\"a\"},{\"color\":\"b\"}]"));
@@ -519,7 +519,7 @@ TEST_F(PropsHTML5, TextoAlEditorHTML)
     ASSERT_TRUE(m);
     m->setPlainText(QStringLiteral("di \"hola\"\nya"));
     f.btnTextoClick();
-    EXPECT_EQ(recibidos, QStringList{QStringLiteral("di \"hola\"<br>ya")});
+    EXPECT_EQ(recibidos, QStringList{QStringLiteral("di \\\"hola\\\"<br>ya")});
     EXPECT_EQ(m->toPlainText(), QStringLiteral("<p>nuevo</p>"));
     fAcepta = false;
     m->setPlainText(QStringLiteral("queda"));

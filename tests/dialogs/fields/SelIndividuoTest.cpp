@@ -386,3 +386,29 @@ TEST_F(SelIndividuo, PendienteSeBorraYAjuste)
     EXPECT_EQ(AbrirDialogo(U("TFormSelIndividuo"), nullptr, p), QDialog::Accepted) << Textos().join(u'|').toStdString();
     EXPECT_FALSE(gModelo.fRevisarSelIndividuo);
 }
+
+// "Editor html": quotes escaped for each memo, line breaks as "<br>" only for
+// the question text; no class; the memo takes the text unless cancelled.
+TEST_F(SelIndividuo, EditorHtmlDeLosTextos)
+{
+    QStringList recibidos, clases;
+    bool fAcepta = true;
+    gEnlacesApp.EditarHTML = [&](QString& s, const QString& c) {
+        recibidos << s;
+        clases << c;
+        s = U("<b>x</b>");
+        return fAcepta;
+    };
+    Abrir();
+    dlg->MemoPreg->setPlainText(U("di \"sí\"\nya"));
+    dlg->MemoSel->setPlainText(U("a \"b\"\nc"));
+    dlg->btnHtmlPreg->click();
+    dlg->btnHtmlSel->click();
+    EXPECT_EQ(recibidos, (QStringList{U("di \\\"sí\\\"<br>ya"), U("a \\\"b\\\"\r\nc")}));
+    EXPECT_EQ(clases, (QStringList{QString(), QString()}));
+    EXPECT_EQ(dlg->MemoPreg->toPlainText(), U("<b>x</b>"));
+    fAcepta = false;
+    dlg->MemoSel0->setPlainText(U("queda"));
+    dlg->btnHtmlSel0->click();
+    EXPECT_EQ(dlg->MemoSel0->toPlainText(), U("queda"));
+}
