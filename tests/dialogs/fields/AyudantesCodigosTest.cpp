@@ -206,6 +206,22 @@ TEST_F(AyudantesCodigos, OpcionesDeImagen)
     f.cbMostrarCod->setChecked(true);
     f.cbMostrarCodClick();
     EXPECT_EQ(f.cbAlineacion->currentIndex(), 0);
+    // The same when the controls are set in code; loading runs neither handler.
+    f.Cargar(60, true, false, 2, -1, true);
+    EXPECT_EQ(f.cbAlineacion->currentIndex(), 2);
+    f.cbMostrarCod->setChecked(false);
+    EXPECT_EQ(f.cbAlineacion->currentIndex(), -1);
+    EXPECT_FALSE(f.cbAlineacion->isEnabled());
+    EXPECT_TRUE(f.cbCentrar->isEnabled());
+    f.cbMostrarCod->setChecked(true);
+    EXPECT_EQ(f.cbAlineacion->currentIndex(), 0);
+    EXPECT_TRUE(f.cbAlineacion->isEnabled());
+    EXPECT_FALSE(f.cbCentrar->isEnabled());
+    f.cbAlineacion->setCurrentIndex(1);
+    EXPECT_TRUE(f.edTamText->isEnabled());
+    f.cbAlineacion->setCurrentIndex(3);
+    EXPECT_FALSE(f.edTamText->isEnabled());
+    EXPECT_TRUE(f.cbCentrar->isEnabled());
     Ajuste(f);
 }
 
