@@ -173,6 +173,17 @@ TEST_F(AyudantesCodigos, Imagenes)
     f.gridcod->SetCells(3, 1, U("nada.png"));
     EXPECT_FALSE(f.Aceptar());
     Ajuste(f);
+
+    // A caller may fill the grid's rows itself: every row is measured.
+    TFormCodVarImg g(nullptr);
+    g.gridcod->SetRowCount(3);
+    g.gridcod->SetCells(1, 1, U("a"));
+    g.gridcod->SetCells(3, 1, U("solo.png"));
+    g.gridcod->SetCells(1, 2, U("b"));
+    ASSERT_TRUE(g.Aceptar());
+    EXPECT_EQ(g.gridcod->Cells(4, 1), U("12"));
+    EXPECT_EQ(g.gridcod->Cells(5, 1), U("8"));
+    EXPECT_EQ(g.gridcod->Cells(4, 2), U("0"));
 }
 
 TEST_F(AyudantesCodigos, OpcionesDeImagen)
