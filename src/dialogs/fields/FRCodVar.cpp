@@ -256,6 +256,8 @@ void TformCodVar::PrepararGrid()
     p.pegado.fBlancoVacio = true;
     p.pegado.nUltimaCol = fExcl ? cGrupo : cExcl;   // without the exclusive column the fifth field is the group
     p.borrado.forma = TBorradoGrid::QuitarFilas;
+    // Ctrl+C and Ctrl+V run the buttons' commands (see below).
+    p.fAtajos = false;
     p.fnAlAbrir = [this](int c, int r) {
         if (!fEditorConectado)
             if (QLineEdit* e = EditorTexto()) {
@@ -300,6 +302,8 @@ void TformCodVar::PrepararGrid()
     gridcod->SetSeleccionFilas(true);
     gridcod->SetMoverFilas(true);
     edicion->AnadirGrid(gridcod, param, this);
+    connect(gridcod, &TAdvStringGrid::CopiarPedido, this, &TformCodVar::Copiar);
+    connect(gridcod, &TAdvStringGrid::PegarPedido, this, &TformCodVar::Pegar);
     // A dragged row takes its hidden cells along; the rows are numbered again.
     connect(gridcod, &TAdvStringGrid::FilaMovida, this, [this] {
         Renumerar();

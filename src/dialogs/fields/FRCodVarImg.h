@@ -25,7 +25,8 @@ public:
     void Pegar();
     void Fichero();
     void Opciones();
-    int NumFilas() const { return nCodigos; }
+    // The code rows: those of Cargar, else every row a caller filled in the grid.
+    int NumFilas() const { return nCodigos >= 0 ? nCodigos : gridcod->RowCount() - 1; }
 
     TAdvStringGrid* gridcod = nullptr;
     TEdicionGrid* edicion = nullptr;
@@ -42,5 +43,5 @@ protected:
 private:
     TParamGrid param;
     QStringList slDelEstudio;   // the names as they came from the study, by row
-    int nCodigos = 0;
+    int nCodigos = -1;   // -1 until Cargar
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -67,8 +68,9 @@ TFormCodVarImgOpc::TFormCodVarImgOpc(QWidget* formPadre) : QDialog(formPadre)
     pie->addWidget(btnAceptar);
     pie->addWidget(btnCancelar);
     raiz->addLayout(pie);
-    connect(cbMostrarCod, &QCheckBox::clicked, this, &TFormCodVarImgOpc::cbMostrarCodClick);
-    connect(cbAlineacion, &QComboBox::activated, this, &TFormCodVarImgOpc::cbAlineacionChange);
+    // Any change of the two controls, by hand or set in code, runs its handler.
+    connect(cbMostrarCod, &QCheckBox::toggled, this, &TFormCodVarImgOpc::cbMostrarCodClick);
+    connect(cbAlineacion, &QComboBox::currentIndexChanged, this, &TFormCodVarImgOpc::cbAlineacionChange);
     connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(10181); });
     connect(btnAceptar, &QPushButton::clicked, this, &TFormCodVarImgOpc::btnAceptarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -82,6 +84,7 @@ void TFormCodVarImgOpc::Cargar(int nT, bool fMostrar, bool fZoom, int nPos, int 
     nPosMostrarCod = nPos;
     nTamText = nTamT;
     fCentrarCod = fCentrar;
+    const QSignalBlocker b1(cbMostrarCod), b2(cbAlineacion);
     edTam->setValue(nT);
     cbMostrarCod->setChecked(fMostrar);
     cbZoom->setChecked(fZoom);

@@ -117,6 +117,7 @@ TFormGrupCod::TFormGrupCod(QWidget* formPadre, int Vari, int Tabla, const QList<
     p.pegado.fRecortar = true;
     p.pegado.fBlancoVacio = true;
     p.pegado.nUltimaCol = 4;
+    p.fAtajos = false;   // Ctrl+C and Ctrl+V run the buttons' commands
     p.fnAlAbrir = [this](int c, int) {
         btnCalculadora->setEnabled(c == 2);
         return true;
@@ -139,6 +140,8 @@ TFormGrupCod::TFormGrupCod(QWidget* formPadre, int Vari, int Tabla, const QList<
     gridcod->SetColWidths(4, 130);
     gridcod->SetSeleccionFilas(true);
     edicion->AnadirGrid(gridcod, param, this);
+    connect(gridcod, &TAdvStringGrid::CopiarPedido, this, &TFormGrupCod::Copiar);
+    connect(gridcod, &TAdvStringGrid::PegarPedido, this, &TFormGrupCod::Pegar);
 
     const TListaPropia<TGrupoCodigos>* l = Grupos(nVar, nTab);
     for (int i = 0; i < ListGrupo.size(); ++i) {

@@ -173,6 +173,17 @@ TEST_F(AyudantesCodigos, Imagenes)
     f.gridcod->SetCells(3, 1, U("nada.png"));
     EXPECT_FALSE(f.Aceptar());
     Ajuste(f);
+
+    // A caller may fill the grid's rows itself: every row is measured.
+    TFormCodVarImg g(nullptr);
+    g.gridcod->SetRowCount(3);
+    g.gridcod->SetCells(1, 1, U("a"));
+    g.gridcod->SetCells(3, 1, U("solo.png"));
+    g.gridcod->SetCells(1, 2, U("b"));
+    ASSERT_TRUE(g.Aceptar());
+    EXPECT_EQ(g.gridcod->Cells(4, 1), U("12"));
+    EXPECT_EQ(g.gridcod->Cells(5, 1), U("8"));
+    EXPECT_EQ(g.gridcod->Cells(4, 2), U("0"));
 }
 
 TEST_F(AyudantesCodigos, OpcionesDeImagen)
@@ -206,6 +217,22 @@ TEST_F(AyudantesCodigos, OpcionesDeImagen)
     f.cbMostrarCod->setChecked(true);
     f.cbMostrarCodClick();
     EXPECT_EQ(f.cbAlineacion->currentIndex(), 0);
+    // The same when the controls are set in code; loading runs neither handler.
+    f.Cargar(60, true, false, 2, -1, true);
+    EXPECT_EQ(f.cbAlineacion->currentIndex(), 2);
+    f.cbMostrarCod->setChecked(false);
+    EXPECT_EQ(f.cbAlineacion->currentIndex(), -1);
+    EXPECT_FALSE(f.cbAlineacion->isEnabled());
+    EXPECT_TRUE(f.cbCentrar->isEnabled());
+    f.cbMostrarCod->setChecked(true);
+    EXPECT_EQ(f.cbAlineacion->currentIndex(), 0);
+    EXPECT_TRUE(f.cbAlineacion->isEnabled());
+    EXPECT_FALSE(f.cbCentrar->isEnabled());
+    f.cbAlineacion->setCurrentIndex(1);
+    EXPECT_TRUE(f.edTamText->isEnabled());
+    f.cbAlineacion->setCurrentIndex(3);
+    EXPECT_FALSE(f.edTamText->isEnabled());
+    EXPECT_TRUE(f.cbCentrar->isEnabled());
     Ajuste(f);
 }
 

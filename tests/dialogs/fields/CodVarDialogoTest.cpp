@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -547,6 +548,15 @@ TEST_F(CodVarDialogo, CopiarPegar)
         ASSERT_EQ(f->NumFilas(), 6);
         EXPECT_EQ(f->gridcod->Cells(1, 6), U("Cuatro"));
         EXPECT_EQ(f->gridcod->Cells(2, 6), U("4"));
+        // Ctrl+V is the button's paste: the group goes to its column.
+        TMisc::EscribirTextoPort(U("Cinco\t5\t \t \t") + (t == tvMul ? U("No\t3\r\n") : U("3\r\n")));
+        f->gridcod->SetCelda(1, 7);
+        Est().fModificado = false;
+        QTest::keyClick(f->gridcod, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(f->NumFilas(), 7);
+        EXPECT_EQ(f->gridcod->Cells(TformCodVar::cGrupo, 7), U("3"));
+        EXPECT_EQ(f->gridcod->Cells(TformCodVar::cExcl, 7), t == tvMul ? U("No") : QString());
+        EXPECT_TRUE(Est().fModificado);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -139,6 +140,15 @@ TEST_F(GrupCod, CopiarPegarYReferencias)
     EXPECT_EQ(f.gridcod->Cells(2, 1), QString());
     EXPECT_EQ(f.gridcod->Cells(1, 2), U("C"));
     EXPECT_EQ(f.gridcod->Cells(2, 2), U("EDAD>3"));
+    // Ctrl+V is the button's paste.
+    TMisc::EscribirTextoPort(U("D\tEDAD>4\nE\n"));
+    f.gridcod->SetCelda(1, 1);
+    Est().fModificado = false;
+    QTest::keyClick(f.gridcod, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.gridcod->Cells(1, 1), U("D"));
+    EXPECT_EQ(f.gridcod->Cells(3, 1), U("No"));
+    EXPECT_EQ(f.gridcod->Cells(1, 2), U("E"));
+    EXPECT_TRUE(Est().fModificado);
 
     QVariantMap recibido;
     EstablecerAbridor(QStringLiteral("TFormRefs"), [&](QWidget*, QVariantMap& p) {
