@@ -440,6 +440,32 @@ TEST_F(PropsPelda, AceptarSinCambiosConservaElEstudio)
     EXPECT_TRUE(MismoArchivo(esperado, Guardado()));
 }
 
+// A new code marks the study as new for the next save; the same code does
+// not. The name reaches the extra text of "ESTUDIO".
+TEST_F(PropsPelda, CodigoYNombre)
+{
+    struct {
+        const char* sCodigo;
+        int nMarcas;
+    } casos[] = {{"ABCD", 0}, {"ABCE", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sCodigo);
+        Est().sCodigo = QStringLiteral("ABCD");
+        int nMarcas = 0;
+        TFormPropsPelda& f = Abrir();
+        f.MarcarEstudioNuevo = [&nMarcas] { ++nMarcas; };
+        f.EditCodEst->setText(QLatin1String(c.sCodigo));
+        f.EditNom->setText(QStringLiteral("Nuevo nombre"));
+        f.btnAceptarClick();
+        EXPECT_EQ(nMarcas, c.nMarcas);
+        EXPECT_EQ(Est().sCodigo, QLatin1String(c.sCodigo));
+        EXPECT_EQ(Est().sNomEst, QStringLiteral("Nuevo nombre"));
+        const TVariableQue* v = DameVariable(BuscaVariable(QStringLiteral("ESTUDIO")));
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->RetornaTexExt(gEdicion.nIdiomaEdicion), QStringLiteral("Nuevo nombre"));
+    }
+}
+
 // The forbidden words as the memo shows them and as Aceptar stores them
 // again: a quoted part is one line, "" inside it one quote.
 TEST_F(PropsPelda, MemosDelimitados)
