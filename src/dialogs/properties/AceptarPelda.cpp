@@ -41,12 +41,14 @@ bool EsSiNo(const QString& s, bool fSinMayusculas)
 }
 int Entero(const QString& s, bool* fOK = nullptr) { return s.trimmed().toInt(fOK); }
 
-// The ";"-delimited text of the lines, "\"" quoting a line that needs it.
+// The ";"-delimited text of the lines, "\"" quoting a line that holds a ";"
+// or a quote; a single empty line is "\"\"".
 QString Delimitado(const QStringList& lineas)
 {
+    if (lineas.size() == 1 && lineas.first().isEmpty()) return QStringLiteral("\"\"");
     QStringList r;
     for (const QString& l : lineas) {
-        if (l.isEmpty() || l.contains(QLatin1Char(';')) || l.contains(QLatin1Char('"')))
+        if (l.contains(QLatin1Char(';')) || l.contains(QLatin1Char('"')))
             r << QLatin1Char('"') + QString(l).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
         else
             r << l;
@@ -152,7 +154,7 @@ bool TFormPropsPelda::ComprobarEnteros()
         int nMin, nMax;
     };
     std::vector<TEntero> l = {
-        {eseparacion, "Separación entre componentes", 0, 100},
+        {eseparacion, "Separación entre componentes", -99999, 99999},
         {spPorcenTxtPreg, "Encabezado", 1, 80},
         {SpPorcenTxtPie, "Pie", 0, 33},
         {spPorcen, "Filas", 1, 80},

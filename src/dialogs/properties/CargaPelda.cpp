@@ -318,9 +318,10 @@ void TFormPropsPelda::CargarDesdeEstudio()
     // 22: the CSS editor page
     EnviarCSS(QStringLiteral("limpiar();"));
     EnviarCSS(QStringLiteral("cargacss(\"") + EscapaCSS(SaltosABlancos(e->CSS)) + QStringLiteral("\")"));
-    if (!e->CSSRWD.isEmpty())
+    if (!e->CSSRWD.isEmpty()) {
         EnviarCSS(QStringLiteral("cargacssrwd(\"") + EscapaCSS(SaltosABlancos(e->CSSRWD)) + QStringLiteral("\")"));
-    EnviarCSS(QStringLiteral("ocultadialogo();"));
+        EnviarCSS(QStringLiteral("ocultadialogo();"));
+    }
     CSS = e->CSS;
     CSSRWD = e->CSSRWD;
     fCSSComprobado = true;

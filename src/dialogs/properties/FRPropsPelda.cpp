@@ -422,9 +422,9 @@ void TFormPropsPelda::CrearCampo()
         const char *sGrupo, *sCaption, *sMet, *sHV, *sLabel, *sExtra, *sOsc, *sBot;
     };
     const TDefGrupo defs[5] = {
-        {"GroupCat", "Categoría/nominal", "ComboCatMet", "CombocatHV", "LabelcatHV", "ChkTextoExtraCat", "ChkOscurecerCat", "ChkBotonesCat"},
+        {"GroupCat", "Categoría/nominal", "ComboCatMet", "CombocatHV", "LabelcatHV", "ChkTextoExtraCat", "ChkOscurecerCat", "ChkBotonescat"},
         {"GroupMul", "Múltiple", "ComboMulMet", "ComboMulHV", "LabelMulHV", "ChkTextoExtraMul", "ChkOscurecerMul", "ChkBotonesMul"},
-        {"GroupNumMet", "Numérica métrica", "ComboNumMetMet", "ComboNumMetHV", "LabelNumMetHV", "ChkTextoExtraNumMet", "ChkOscurecerNumMet", "ChkBotonesNumMet"},
+        {"GroupNumMet", "Numérica métrica", "ComboNumMetMet", "ComboNumMetHV", "LabelNumMetHV", "ChkTextoExtraNumMet", "ChkOscurecerNumMet", "ChKBotonesNumMet"},
         {"GroupNumOrd", "Numérica ordinal", "ComboNumOrdMet", "ComboNumOrdHV", "LabelNumOrdHV", "ChkTextoExtraNumOrd", "ChkOscurecerNumOrd", "ChkBotonesNumOrd"},
         {"GroupAlf", "Alfanumérica", "ComboAlfMet", "ComboAlfHV", "LabelAlfHV", "ChkTextoExtraAlf", "ChkOscurecerAlf", "ChkBotonesAlf"},
     };

@@ -154,9 +154,16 @@ void TFormPropsPelda::InsertarMetodosjson(json::object& JSonDoc)
     json::value& vc = cfg.as_object()["campo"];
     if (!vc.is_object()) vc.emplace_object();
     json::object& o = vc.as_object();
+    const TEstudioQue* e = DameEstudio();
     for (int t = 1; t <= 5; ++t) {
-        int m, s, b;
-        if (!MetodoDeControles(t, m, s, b)) continue;
+        int m = 0, s = 0, b = 0;
+        // Without a selection the study's stored default is written, so that
+        // the template still holds every method the loader requires.
+        if (!MetodoDeControles(t, m, s, b) && e) {
+            m = e->MetodoDef[t];
+            s = e->SubmetodoDef[t];
+            b = e->BotonesDef[t] == 1 ? 1 : 0;
+        }
         const std::string p = aPrefijos[t];
         o[p + "met"] = std::to_string(m);
         o[p + "submet"] = std::to_string(s);

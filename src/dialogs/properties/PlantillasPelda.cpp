@@ -65,11 +65,14 @@ QStringList PartirProhibidas(const QString& s)
     l << actual;
     return l;
 }
+// The memo's lines; a line break at the end opens no further line.
 QStringList LineasMemo(const QPlainTextEdit* m)
 {
     QString s = m->toPlainText();
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return s.split(QLatin1Char('\n'));
+    QStringList l = s.split(QLatin1Char('\n'));
+    if (l.size() > 1 && s.endsWith(QLatin1Char('\n'))) l.removeLast();
+    return l;
 }
 bool EnteroDeTexto(const QString& s, const QString& sControl)
 {
@@ -187,6 +190,12 @@ std::optional<json::object> TFormPropsPelda::PlantillaJson()
 
     InsertarMetodosjson(doc);
 
+    // Double quotes become apostrophes in the memo itself.
+    if (MemoProhibidas->toPlainText().contains(QLatin1Char('"'))) {
+        QStringList l = LineasMemo(MemoProhibidas);
+        for (QString& s : l) s.replace(QLatin1Char('"'), QLatin1Char('\''));
+        MemoProhibidas->setPlainText(l.join(QLatin1Char('\n')));
+    }
     const QStringList lineas = LineasMemo(MemoProhibidas);
     if (!MemoProhibidas->toPlainText().isEmpty()) {
         QStringList l;
@@ -198,12 +207,6 @@ std::optional<json::object> TFormPropsPelda::PlantillaJson()
 
 void TFormPropsPelda::btnGuardarClick()
 {
-    // Double quotes become apostrophes in the memo itself.
-    if (MemoProhibidas->toPlainText().contains(QLatin1Char('"'))) {
-        QStringList l = LineasMemo(MemoProhibidas);
-        for (QString& s : l) s.replace(QLatin1Char('"'), QLatin1Char('\''));
-        MemoProhibidas->setPlainText(l.join(QLatin1Char('\n')));
-    }
     const std::optional<json::object> doc = PlantillaJson();
     if (!doc) return;
     QDir().mkpath(TFormTemplates::CarpetaPlantillas());
@@ -331,7 +334,11 @@ bool TFormPropsPelda::cargarplantilla(const QString& fichero)
         ComboTipoTINormalChange();
     }
     if (Tiene(t, "tipovaloracion")) ElegirIndice(ComboTipoTIValoracion, EnteroDe(t, "tipovaloracion"));
-    if (Tiene(t, "tipotexto")) ElegirIndice(ComboTipoTITexto, EnteroDe(t, "tipotexto"));
+    if (Tiene(t, "tipotexto")) {
+        // Without its change handler: the panel is shown for item 0 below and never hidden here.
+        const QSignalBlocker b(ComboTipoTITexto);
+        ElegirIndice(ComboTipoTITexto, EnteroDe(t, "tipotexto"));
+    }
     if (ComboTipoTITexto->currentIndex() == 0) panmulti->setVisible(true);
     if (Tiene(t, "metodonormal")) ElegirIndice(CmbMetodoTINormal, EnteroDe(t, "metodonormal"));
     if (Tiene(t, "metodovaloracion")) ElegirIndice(CmbMetodoTIValoracion, EnteroDe(t, "metodovaloracion"));

@@ -317,6 +317,14 @@ TEST_F(Plantillas, ValoresAusentesYMiembrosAntiguos)
     Escribir("t.jtpl", ConRequeridos("", "", R"(,"transicion":"")"));
     ASSERT_TRUE(d.cargarplantilla(carpeta.Ruta() + QStringLiteral("templates/t.jtpl")));
     EXPECT_EQ(d.cbTransicion->currentIndex(), 0);
+
+    // A text type other than "Alfanumérica" does not hide the multi-line panel.
+    d.ComboTipoTITexto->setCurrentIndex(0);
+    ASSERT_FALSE(d.panmulti->isHidden());
+    Escribir("f.jtpl", ConRequeridos().replace(R"("colorinterlineado":"4")", R"("colorinterlineado":"4","tipotexto":1)"));
+    ASSERT_TRUE(d.cargarplantilla(carpeta.Ruta() + QStringLiteral("templates/f.jtpl")));
+    EXPECT_EQ(d.ComboTipoTITexto->currentIndex(), 1);
+    EXPECT_FALSE(d.panmulti->isHidden());
 }
 
 TEST_F(Plantillas, ModoRWDUnSoloBoton)
@@ -384,18 +392,25 @@ TEST_F(Plantillas, GuardarSobrescribeSinMayusculasYErrores)
     // The memo shows the apostrophes.
     EXPECT_EQ(d.MemoProhibidas->toPlainText(), QStringLiteral("di 'no'\notra"));
 
-    // A typed integer that is not one stops before the picker opens.
+    // A line break at the end adds no empty word.
+    d.MemoProhibidas->setPlainText(QStringLiteral("p1\np2\n"));
+    EXPECT_EQ(JLeeTexto(*d.PlantillaJson(), "palabras_prohibidas"), QStringLiteral("p1;p2"));
+
+    // A typed integer that is not one stops before the picker opens, and
+    // before the memo is changed.
     mensajes.mensajes.clear();
     bool fAbierto = false;
     EstablecerEjecutorModal([&fAbierto](QDialog&) {
         fAbierto = true;
         return int(QDialog::Rejected);
     });
+    d.MemoProhibidas->setPlainText(QStringLiteral("di \"no\""));
     d.eseparacion->setText(QStringLiteral("abc"));
     d.btnGuardarClick();
     EXPECT_FALSE(fAbierto);
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_EQ(mensajes.mensajes[0].nTipo, unsigned(nMsgError));
+    EXPECT_EQ(d.MemoProhibidas->toPlainText(), QStringLiteral("di \"no\""));
     // Cancel in the picker writes nothing.
     d.eseparacion->setText(QStringLiteral("1"));
     d.btnGuardarClick();

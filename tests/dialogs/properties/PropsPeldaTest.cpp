@@ -168,10 +168,15 @@ TEST_F(PropsPelda, CargaDeListasYCampos)
     Est().CSS = QStringLiteral("a{x:\"q\"}\r\n.b\\f{}");
     TFormPropsPelda& f = Abrir();
     EXPECT_EQ(scripts, QStringList({QStringLiteral("editorcss|limpiar();"),
-                                    QStringLiteral("editorcss|cargacss(\"a{x:@@0@@q@@0@@}  .b@@f@@{}\")"),
-                                    QStringLiteral("editorcss|ocultadialogo();")}));
+                                    QStringLiteral("editorcss|cargacss(\"a{x:@@0@@q@@0@@}  .b@@f@@{}\")")}));
     EXPECT_EQ(f.CSS, Est().CSS);
     EXPECT_TRUE(f.fCSSComprobado);
+    // The dialog is hidden right after the responsive sheet, only when there is one.
+    scripts.clear();
+    Est().CSSRWD = QStringLiteral(".r{}");
+    f.CargarDesdeEstudio();
+    EXPECT_EQ(scripts.mid(2), QStringList({QStringLiteral("editorcss|cargacssrwd(\".r{}\")"),
+                                           QStringLiteral("editorcss|ocultadialogo();")}));
     f.CargarDesdeEstudio();   // a second show
     EXPECT_EQ(f.ComboTipoTIValoracion->count(), 1);
     EXPECT_EQ(f.ComboTipoTIValoracion->itemText(0), U("Numérica métrica"));
@@ -274,6 +279,8 @@ TEST_F(PropsPelda, CadaComprobacionFallaSola)
         {[](TFormPropsPelda& f) { f.spPorcen->setText(QStringLiteral("81")); }, "Valor incorrecto en \"Filas\": debe ser un número entero entre 1 y 80"},
         {[](TFormPropsPelda& f) { f.EdtPosXVar1->setText(QStringLiteral("x")); }, "Valor incorrecto en \"Posición X\": debe ser un número entero entre -99999 y 99999"},
         {[](TFormPropsPelda& f) { f.EditLongX->setText(QStringLiteral("2048")); }, nullptr},
+        {[](TFormPropsPelda& f) { f.eseparacion->setText(QStringLiteral("150")); }, nullptr},
+        {[](TFormPropsPelda& f) { f.eseparacion->setText(QStringLiteral("1,5")); }, "Valor incorrecto en \"Separación entre componentes\": debe ser un número entero entre -99999 y 99999"},
         {[](TFormPropsPelda& f) { f.GridInci->SetCells(8, 2, QStringLiteral("No")); f.GridInci->SetCells(3, 2, QStringLiteral("aplazada")); f.GridInci->SetCells(8, 2, U("Sí")); }, nullptr},
         {[](TFormPropsPelda& f) {   // ignored: columns 1 to 5 empty
              const int r = f.GridInci->RowCount() - 1;
@@ -339,7 +346,7 @@ TEST_F(PropsPelda, AceptarSinCambiosConservaElEstudio)
     e.CSS = QStringLiteral(".a{color:red}\r\n.b{}");
     e.CSSRWD = QStringLiteral(".r{}\n.s{}");
     e.sFichExtern = QStringLiteral("a.js;\"b;c.css\"");
-    e.sPalabrasProhibidas = QStringLiteral("uno;\"\";dos");
+    e.sPalabrasProhibidas = QStringLiteral("uno;;dos");
     e.fElimBarra = true;
     e.nPorcent = 40;
     e.nSeparacion = 3;
@@ -433,6 +440,32 @@ TEST_F(PropsPelda, AceptarSinCambiosConservaElEstudio)
     EXPECT_TRUE(MismoArchivo(esperado, Guardado()));
 }
 
+// A new code marks the study as new for the next save; the same code does
+// not. The name reaches the extra text of "ESTUDIO".
+TEST_F(PropsPelda, CodigoYNombre)
+{
+    struct {
+        const char* sCodigo;
+        int nMarcas;
+    } casos[] = {{"ABCD", 0}, {"ABCE", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sCodigo);
+        Est().sCodigo = QStringLiteral("ABCD");
+        int nMarcas = 0;
+        TFormPropsPelda& f = Abrir();
+        f.MarcarEstudioNuevo = [&nMarcas] { ++nMarcas; };
+        f.EditCodEst->setText(QLatin1String(c.sCodigo));
+        f.EditNom->setText(QStringLiteral("Nuevo nombre"));
+        f.btnAceptarClick();
+        EXPECT_EQ(nMarcas, c.nMarcas);
+        EXPECT_EQ(Est().sCodigo, QLatin1String(c.sCodigo));
+        EXPECT_EQ(Est().sNomEst, QStringLiteral("Nuevo nombre"));
+        const TVariableQue* v = DameVariable(BuscaVariable(QStringLiteral("ESTUDIO")));
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->RetornaTexExt(gEdicion.nIdiomaEdicion), QStringLiteral("Nuevo nombre"));
+    }
+}
+
 // The forbidden words as the memo shows them and as Aceptar stores them
 // again: a quoted part is one line, "" inside it one quote.
 TEST_F(PropsPelda, MemosDelimitados)
@@ -443,7 +476,8 @@ TEST_F(PropsPelda, MemosDelimitados)
         const char* sOtraVez;
     } casos[] = {
         {"uno;dos", "uno\ndos", "uno;dos"},
-        {"uno;\"\";dos", "uno\n\ndos", "uno;\"\";dos"},
+        {"uno;\"\";dos", "uno\n\ndos", "uno;;dos"},
+        {"uno;;dos", "uno\n\ndos", "uno;;dos"},
         {"\"a;b\";c", "a;b\nc", "\"a;b\";c"},
         {"\"di \"\"x\"\"\"", "di \"x\"", "di 'x'"},
         {"di \"x\"", "di \"x\"", "di 'x'"},
@@ -582,7 +616,8 @@ TEST_F(PropsPelda, MetodosIdaYVuelta)
     }
     // An ordinal slider leaves its list without a selection; the stored value stays.
     Est().MetodoDef[4] = 16;
-    f.CargarMetodos(tvNumOrd, 16, 0, false);
+    Est().SubmetodoDef[4] = 2;
+    f.CargarMetodos(tvNumOrd, 16, 2, false);
     EXPECT_EQ(f.Metodos(4).metodo->currentIndex(), -1);
     f.InsertarMetodos();
     EXPECT_EQ(Est().MetodoDef[4], 16);
@@ -592,10 +627,14 @@ TEST_F(PropsPelda, MetodosIdaYVuelta)
     f.InsertarMetodosjson(doc);
     const json::object& campo = doc.at("configuracion").at("campo").as_object();
     EXPECT_EQ(campo.at("catmet"), json::value("1"));
+    EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("ChkBotonescat")));
+    EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("ChKBotonesNumMet")));
     EXPECT_EQ(campo.at("catsubmet"), json::value("1"));
     EXPECT_EQ(campo.at("catnoscuro"), json::value(1));
     EXPECT_EQ(campo.at("catbotones"), json::value(1));
-    EXPECT_FALSE(campo.contains("numordmet"));
+    // The ordinal list without a selection: the stored default.
+    EXPECT_EQ(campo.at("numordmet"), json::value("16"));
+    EXPECT_EQ(campo.at("numordsubmet"), json::value("2"));
     EXPECT_FALSE(campo.contains("mulnoscuro"));
     EXPECT_TRUE(campo.contains("nece"));
 }
