@@ -58,6 +58,14 @@ public:
 
     TAdvStringGrid* GridActivo() const;
 
+private:
+    TFlujosComprobados trabajo;   // ilvars and ilUltVars between the check and the build
+
+public:
+    // The flows check's work lists, emptied by the build.
+    TIntegerList& ilvars = trabajo.ilvars;
+    TIntegerList& ilUltVars = trabajo.ilUltVars;
+
 protected:
     void reject() override;
 
@@ -65,6 +73,5 @@ private:
     TAdvStringGrid* NuevaRejilla(QWidget* pagina, const char* sNombre, TRejillaGrupos t, const char* sCombo);
     void Restaurar();
 
-    TFlujosComprobados trabajo;   // ilvars and ilUltVars between the check and the build
     TCopiaGrupos copia;           // the groups as they were at opening
 };

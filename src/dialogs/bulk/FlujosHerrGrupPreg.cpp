@@ -205,6 +205,7 @@ void CrearFlujos(const TCeldasGrid& c, TFlujosComprobados& t)
         }
         const QString sX = NombreVar(X);
         const QString sLast = QStringLiteral("LAST(") + sM + QStringLiteral(")=");
+        // The rows the check gave to M, names matched without regard to case.
         for (int r = 1; r < c.RowCount(); ++r) {
             if (size_t(r) >= t.codigos.size() || FilaVacia(c, r) || BuscaVariable(c.Cell(cfVariable, r)) != M) continue;
             const int nCod = t.codigos[size_t(r)];

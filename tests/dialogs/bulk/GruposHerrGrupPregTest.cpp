@@ -305,6 +305,22 @@ TEST_F(FlujosHerr, CrearConSaltosDeSistema)
     EXPECT_EQ(V("A")->nFlujo, -1);
 }
 
+TEST_F(FlujosHerr, NombresEnOtraCajaFormanElMismoFlujo)
+{
+    // The check finds fields without regard to case; the build keeps the
+    // blocks it passed instead of dropping them.
+    const TCeldasGrid c = Rejilla(nColumnasFlujo, {{"mul", "1", "a", "b"}, {"MUL", "2", "C", "d"}});
+    TFlujosComprobados t;
+    ASSERT_TRUE(LineasFlujos(c, t).isEmpty());
+    DeshacerFlujos();
+    CrearFlujos(c, t);
+    ASSERT_EQ(NumFlujos(), 1);
+    EXPECT_EQ(DameFlujo(0)->slVarInicio, QStringList({U("A"), U("C")}));
+    EXPECT_EQ(DameFlujo(0)->slVarFin, QStringList({U("B"), U("D")}));
+    EXPECT_EQ(Saltos("MUL"), QStringList({U("LAST(MUL)=1>A*"), U("LAST(MUL)=2>C*"), U("LAST(MUL)=3>X*")}));
+    EXPECT_EQ(V("B")->nFlujo, 1);
+}
+
 TEST_F(FlujosHerr, CargarFlujos)
 {
     TFlujo* f = NuevoFlujo();

@@ -182,6 +182,25 @@ TEST_F(HerrGrupPreg, AceptarReconstruyeTodo)
     EXPECT_FALSE(QFile::exists(gEdicion.sDirEstudio + U("flujos.txt")));
 }
 
+TEST_F(HerrGrupPreg, ComprobarFlujosLlenaLasListasDeTrabajo)
+{
+    TFormHerrGrupPreg& f = Abrir();
+    TMisc::EscribirTextoPort(U("MUL\t2\tC\tD\r\n"));
+    f.PageControl1->setCurrentIndex(2);
+    f.GridFlujo->SetCelda(1, 2);
+    f.btnPegarClick();
+    ASSERT_TRUE(f.ComprobarFlujos());
+    EXPECT_EQ(f.ilvars.Count(), 1);
+    EXPECT_EQ(f.ilvars[0], Num("MUL"));
+    ASSERT_EQ(f.ilUltVars.Count(), 1);
+    EXPECT_EQ(f.ilUltVars[0], Num("D"));
+    DeshacerFlujos();
+    f.CrearFlujos();
+    EXPECT_TRUE(f.ilvars.IsEmpty());
+    EXPECT_TRUE(f.ilUltVars.IsEmpty());
+    EXPECT_EQ(Saltos("D"), QStringList{U("TRUE>X*")});
+}
+
 TEST_F(HerrGrupPreg, AvisosQueDejanElEstudio)
 {
     const QString sAntes = Guardado("a.krm");
