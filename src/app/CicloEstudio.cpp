@@ -182,7 +182,7 @@ bool EscribirEstudio(TEstudioQue& e, const QString& sRuta, bool fNuevo, const TV
         }
     }
     if (fEscrito) {
-        MostrarMensajeInfo(Tr("Estudio guardado en:") + u' ' + sRuta, Tr("Guardar estudio"));
+        MostrarMensajeInfo(Tr("Estudio guardado en:") + sRuta, Tr("Guardar estudio"));
         e.fModificado = false;
     }
     return fEscrito;

@@ -110,7 +110,7 @@ TEST_F(CicloEstudio, GuardarNormal)
     ASSERT_TRUE(Guardar());
     const QString sRuta = sEstudios + QStringLiteral("ABCD/ABCD.KRM");
     EXPECT_TRUE(QFileInfo::exists(sRuta));
-    EXPECT_TRUE(r.Hay(QStringLiteral("Estudio guardado en: ") + sRuta));
+    EXPECT_TRUE(r.Hay(QStringLiteral("Estudio guardado en:") + sRuta));
     EXPECT_EQ(sTitulo, QStringLiteral("Brelox Pelda (ABCD.KRM  -  Estudio ABCD)"));   // as after the wizard and an open
     EXPECT_EQ(Reciente(1), sRuta);
     EXPECT_TRUE(fSalir);

@@ -308,7 +308,7 @@ TEST_F(DisenoRuntime, CtrlGDuranteLaEdicionDeUnTextoGuardaLoEscrito)
     // The keyboard stays in the text: the save itself ends the edit.
     QTest::keyClick(Lienzo(), Qt::Key_G, Qt::ControlModifier);
     const QString sFichero = QDir(gComun.sCarpetaEstudios).filePath(QStringLiteral("ABCD/ABCD.KRM"));
-    ASSERT_TRUE(EsperarHasta([&] { return r.Hay(QStringLiteral("Estudio guardado en: ") + sFichero); }, 10000))
+    ASSERT_TRUE(EsperarHasta([&] { return r.Hay(QStringLiteral("Estudio guardado en:") + sFichero); }, 10000))
         << (r.men.isEmpty() ? std::string() : r.men.last().sTexto.toStdString());
     EXPECT_FALSE(d->fEditandoTexto);
     QFile f(sFichero);

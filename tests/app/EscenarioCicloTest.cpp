@@ -143,7 +143,7 @@ TEST(EscenarioCiclo, NuevoEditadoGuardadoCerradoYReabierto)
     EXPECT_TRUE(arbol.contains(QStringLiteral("    EDAD")));
     const QString sFichero = sProg + QStringLiteral("estudios/ESCE/ESCE.KRM");
     ASSERT_TRUE(QFile::exists(sFichero));
-    EXPECT_TRUE(r.Hay(QStringLiteral("Estudio guardado en: ") + sFichero));
+    EXPECT_TRUE(r.Hay(QStringLiteral("Estudio guardado en:") + sFichero));
     EXPECT_FALSE(DameEstudio()->fModificado);
     // The file's runtime flow is the study's own.
     boost::json::value doc;

@@ -212,7 +212,7 @@ TEST_F(NuevoDuplicar, Duplicar)
             EXPECT_EQ(copia == otro, !c.fEscrito);
         }
         if (c.fEscrito) {
-            EXPECT_TRUE(r.Hay(QStringLiteral("Estudio guardado en: ") + Ruta(QStringLiteral("COPI"))));
+            EXPECT_TRUE(r.Hay(QStringLiteral("Estudio guardado en:") + Ruta(QStringLiteral("COPI"))));
             EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (COPI.KRM  -  Copia)"));
             // Only a copy under a code that had no file goes to the recent list.
             EXPECT_EQ(Reciente(1), c.fOtroExiste ? QStringLiteral("/x/A.KRM") : Ruta(QStringLiteral("COPI")));
@@ -260,7 +260,7 @@ TEST_F(NuevoDuplicar, ComandosDeArchivo)
         DameEstudio()->fModificado = true;
         if (i == 0) Q_EMIT w->MenuPrinc->ItemClick(w->ItemMenu(QStringLiteral("omGuardar")));
         else w->Accion(QStringLiteral("Guardar"))->trigger();
-        EXPECT_TRUE(r.Hay(QStringLiteral("Estudio guardado en: ") + sOriginal)) << i;
+        EXPECT_TRUE(r.Hay(QStringLiteral("Estudio guardado en:") + sOriginal)) << i;
         EXPECT_FALSE(DameEstudio()->fModificado);
     }
     // "Nuevo" and "Duplicar cuestionario" open the wizard.
