@@ -270,13 +270,13 @@ QString PorcentajeMostrado(const QString& s, const QString& sInterfaz)
     return TraducirOperadores(s, sEs, sInterfaz);
 }
 
-// A percentage stored: a condition with the Spanish operators, upper-cased outside quotes.
+// A percentage stored as typed, a condition with the Spanish operators; not compiled here.
 QString PorcentajeGuardado(const QString& sCelda, const QString& sInterfaz)
 {
     const QString s = sCelda.trimmed();
     double d = 0;
     if (s.isEmpty() || EsNumero(s, d)) return s;
-    return MayusculasFueraDeComillas(TraducirOperadores(s, sInterfaz, sEs));
+    return TraducirOperadores(s, sInterfaz, sEs);
 }
 
 void CargarRejilla(TCeldasGrid& c, bool fListas, QStringList& slNombres, const QString& sInterfaz)

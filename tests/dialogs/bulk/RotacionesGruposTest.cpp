@@ -197,14 +197,17 @@ TEST_F(Rotaciones, TotalesConDecimalesEnLosDosFormatos)
 TEST_F(Rotaciones, CondicionEnOtroIdioma)
 {
     // Typed with the interface's operators, stored in Spanish, shown translated again.
-    TCeldasGrid g = Rejilla(false, {{"G4", "1;2", "P1=1 AND NUM>2", "", ""}, {"G4", "2;1", " 50 ", "P1", "1"}});
+    TCeldasGrid g = Rejilla(false, {{"G4", "1;2", "P1=1 AND NUM>2", "", ""}, {"G4", "2;1", " 50 ", "P1", "1"},
+                                    {"G4", "3", "p1=1 AND num>2", "", ""}});
     TCeldasGrid l = Rejilla(true, {});
     EXPECT_EQ(LineasRotaciones({&g, &l}, U("en")), QStringList());
     AplicarRotaciones({&g, &l}, U("en"));
     TListPreg* g4 = DameListPreg(1);
-    ASSERT_EQ(g4->ilRotacion.Count(), 2);
+    ASSERT_EQ(g4->ilRotacion.Count(), 3);
     EXPECT_EQ(g4->ilRotacion[0]->sPorcent_Cond->sCondicion, U("P1=1 Y NUM>2"));
     EXPECT_EQ(g4->ilRotacion[1]->sPorcent_Cond->sCondicion, U("50"));
+    // Not compiled here: the letters stay as typed.
+    EXPECT_EQ(g4->ilRotacion[2]->sPorcent_Cond->sCondicion, U("p1=1 Y num>2"));
     QStringList slG, slL;
     TCeldasGrid g2, l2;
     CargarRotaciones({&g2, &l2}, slG, slL, U("en"));
