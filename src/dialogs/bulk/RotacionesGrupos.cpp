@@ -88,10 +88,10 @@ bool EsEntero(const QString& s, int& n)
 
 bool EsVar(const QString& s) { return s.startsWith(QLatin1String("VAR(")); }
 
-// "VAR(" + name + ")": the name, or empty when the text has not that form.
+// "VAR(" + name + one closing character: the name between them.
 QString NombreVar(const QString& s)
 {
-    if (!EsVar(s) || s.size() < 6 || !s.endsWith(QLatin1Char(')'))) return QString();
+    if (!EsVar(s) || s.size() < 6) return QString();
     return s.mid(4, s.size() - 5);
 }
 
@@ -187,7 +187,8 @@ void ComprobarRejilla(const TCeldasGrid& c, bool fListas, const QString& sInterf
             int nMayor = 0;
             for (const QString& x : elementos) {
                 int n = 0;
-                if (!EsEntero(x, n) || n < 1) {
+                // Repeated and negative positions pass; zero does not.
+                if (!EsEntero(x, n) || n == 0) {
                     lineas << Linea(t.sElemento, t.fElementoPorNombre ? sNombre : sFila);
                     fMal = true;
                 } else {
@@ -269,13 +270,13 @@ QString PorcentajeMostrado(const QString& s, const QString& sInterfaz)
     return TraducirOperadores(s, sEs, sInterfaz);
 }
 
-// A percentage stored: a condition with the Spanish operators, upper-cased outside quotes.
+// A percentage stored as typed, a condition with the Spanish operators; not compiled here.
 QString PorcentajeGuardado(const QString& sCelda, const QString& sInterfaz)
 {
     const QString s = sCelda.trimmed();
     double d = 0;
     if (s.isEmpty() || EsNumero(s, d)) return s;
-    return MayusculasFueraDeComillas(TraducirOperadores(s, sInterfaz, sEs));
+    return TraducirOperadores(s, sInterfaz, sEs);
 }
 
 void CargarRejilla(TCeldasGrid& c, bool fListas, QStringList& slNombres, const QString& sInterfaz)

@@ -40,5 +40,5 @@ bool CompruebaRotaciones(const TRejillasRotacion& r, const QString& sInterfaz, c
 
 // Every rotation of every group and list removed, then one per row whose name
 // is an existing group (lists grid: list). A condition is stored with the
-// Spanish operators and upper-cased outside quotes; a number as typed.
+// Spanish operators, otherwise as typed; a number as typed.
 void AplicarRotaciones(const TRejillasRotacion& r, const QString& sInterfaz);

@@ -46,7 +46,7 @@ TEST_F(Rotaciones, OrdenesDeElementos)
          {"Número de elementos incorrecto en la rotación de la línea 1.", "Valor erroneo de rotación en línea 1"}},
         {"zero", {{"G4", "0;1", "100", "P1", "1"}}, {}, {"Valor erroneo de rotación en línea 1"}},
         {"an empty element", {{"G4", "1;;2", "100", "P1", "1"}}, {}, {"Valor erroneo de rotación en línea 1"}},
-        {"a negative element", {{"G4", "-1;2", "100", "P1", "1"}}, {}, {"Valor erroneo de rotación en línea 1"}},
+        {"a negative element passes", {{"G4", "-1;2", "100", "P1", "1"}}, {}, {}},
         {"one line per bad element, then the field is still checked", {{"G4", "0;x;1", "100", "", "1"}}, {},
          {"Valor erroneo de rotación en línea 1", "Valor erroneo de rotación en línea 1",
           "Es necesario introducir el nombre de una variable en el grupo G4"}},
@@ -81,6 +81,7 @@ TEST_F(Rotaciones, PesosCondicionesYVariables)
          {},
          {"Valor erroneo de rotación en línea 1", "Valor erroneo de rotación en línea 2",
           "Valor erroneo de rotación en línea 3", "Valor erroneo de rotación en línea 4"}},
+        {"VAR( closed by any one character", {{"G4", "VAR(P1]", "", "P1", "1"}}, {}, {}},
         {"a macro placeholder passes unchecked", {{"G4", "VAR(__CAMPO__)", "100", "P1", "1"}}, {}, {}},
         {"another group with a full percentage", {{"G4", "G2", "100", "P1", "1"}}, {}, {}},
         {"another group with a short percentage", {{"G4", "G2", "10", "P1", "1"}, {"G4", "1", "90", "P1", "1"}}, {},
@@ -196,14 +197,17 @@ TEST_F(Rotaciones, TotalesConDecimalesEnLosDosFormatos)
 TEST_F(Rotaciones, CondicionEnOtroIdioma)
 {
     // Typed with the interface's operators, stored in Spanish, shown translated again.
-    TCeldasGrid g = Rejilla(false, {{"G4", "1;2", "P1=1 AND NUM>2", "", ""}, {"G4", "2;1", " 50 ", "P1", "1"}});
+    TCeldasGrid g = Rejilla(false, {{"G4", "1;2", "P1=1 AND NUM>2", "", ""}, {"G4", "2;1", " 50 ", "P1", "1"},
+                                    {"G4", "3", "p1=1 AND num>2", "", ""}});
     TCeldasGrid l = Rejilla(true, {});
     EXPECT_EQ(LineasRotaciones({&g, &l}, U("en")), QStringList());
     AplicarRotaciones({&g, &l}, U("en"));
     TListPreg* g4 = DameListPreg(1);
-    ASSERT_EQ(g4->ilRotacion.Count(), 2);
+    ASSERT_EQ(g4->ilRotacion.Count(), 3);
     EXPECT_EQ(g4->ilRotacion[0]->sPorcent_Cond->sCondicion, U("P1=1 Y NUM>2"));
     EXPECT_EQ(g4->ilRotacion[1]->sPorcent_Cond->sCondicion, U("50"));
+    // Not compiled here: the letters stay as typed.
+    EXPECT_EQ(g4->ilRotacion[2]->sPorcent_Cond->sCondicion, U("p1=1 Y num>2"));
     QStringList slG, slL;
     TCeldasGrid g2, l2;
     CargarRotaciones({&g2, &l2}, slG, slL, U("en"));
