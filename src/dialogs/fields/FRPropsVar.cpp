@@ -1152,16 +1152,14 @@ bool TFormPropsVar::CodigosCuotaSinCambios() const
     return slAhora == slAntes;
 }
 
-void TFormPropsVar::GuardarCondicion(std::unique_ptr<TExpComp>& exp, const QString& sTexto, bool fCheck,
-                                     const QString& sAviso)
+// A condition that does not compile keeps its text without code, silently.
+void TFormPropsVar::GuardarCondicion(std::unique_ptr<TExpComp>& exp, const QString& sTexto, bool fCheck)
 {
     exp.reset();
     if (sTexto.trimmed().isEmpty() || fCheck) return;
     exp = std::make_unique<TExpComp>();
     exp->sCondicion = sTexto;
-    if (EsIdentificadorMacro(sTexto)) return;
-    if (!CompilaCondicionTexto(sTexto, exp->sCodComp, exp->mst))
-        MostrarMensajeAviso(sAviso + QStringLiteral(": ") + sTexto, windowTitle());
+    if (!EsIdentificadorMacro(sTexto)) CompilaCondicionTexto(sTexto, exp->sCodComp, exp->mst);
 }
 
 void TFormPropsVar::RenombraEtiquetasCuotas(TVariableQue& v)
@@ -1311,8 +1309,8 @@ bool TFormPropsVar::GuardarVar()
     v->fNoOscurecer = ChkNoAlternar->isChecked() && Visible(ChkNoAlternar);
     v->fprohibidas = ChkProhibidas->isChecked() && Visible(ChkProhibidas);
     // 13
-    GuardarCondicion(v->Oculta, sCondOculta, v->fOculta, Tr("La condición de ocultación no es correcta"));
-    GuardarCondicion(v->Habil, sCondHabil, v->fHabil, Tr("La condición de habilitación no es correcta"));
+    GuardarCondicion(v->Oculta, sCondOculta, v->fOculta);
+    GuardarCondicion(v->Habil, sCondHabil, v->fHabil);
     // 14
     v->nMayusculas = Visible(ComboGuardado) ? std::max(0, ComboGuardado->currentIndex()) : 0;
     // 16

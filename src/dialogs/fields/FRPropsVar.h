@@ -206,8 +206,7 @@ private:
     void DespuesDeCodigos();
     void PonOrdenVisible();
     void NombrarEnVistas();
-    void GuardarCondicion(std::unique_ptr<TExpComp>& exp, const QString& sTexto, bool fCheck,
-                          const QString& sAviso);
+    void GuardarCondicion(std::unique_ptr<TExpComp>& exp, const QString& sTexto, bool fCheck);
     void RenombraEtiquetasCuotas(TVariableQue& v);
     void PropagaRepartos(const TVariableQue& v);
     void FiltroCondicionesCodigos();

@@ -274,7 +274,7 @@ TEST_F(PropsVar, GuardarEscribeLosControles)
     EXPECT_TRUE(v.ilplaceholder.IsEmpty());   // no text box: no placeholder
 }
 
-TEST_F(PropsVar, CondicionQueNoCompilaSeGuardaComoTextoConAviso)
+TEST_F(PropsVar, CondicionQueNoCompilaSeGuardaComoTextoSinAviso)
 {
     TFormPropsVar& f = Abrir(nEdad, true);
     f.sCondOculta = QStringLiteral("NOEXISTE=1");
@@ -283,14 +283,19 @@ TEST_F(PropsVar, CondicionQueNoCompilaSeGuardaComoTextoConAviso)
     ASSERT_TRUE(V(nEdad).Oculta);
     EXPECT_EQ(V(nEdad).Oculta->sCondicion, QStringLiteral("NOEXISTE=1"));
     EXPECT_TRUE(V(nEdad).Oculta->sCodComp.isEmpty());
-    EXPECT_EQ(Textos(), QStringList{QString::fromUtf8("La condición de ocultación no es correcta: NOEXISTE=1")});
-    // A macro placeholder is kept without a warning.
-    mensajes.mensajes.clear();
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(u'|').toStdString();
+    // The enable condition the same way; a macro placeholder is kept as well.
     TFormPropsVar& g = Abrir(nEdad, true);
     g.sCondOculta = QStringLiteral("__EDAD__");
+    g.ChkHabil->setChecked(false);
+    g.sCondHabil = QStringLiteral("EDAD >");
     g.btnAceptarClick();
+    ASSERT_EQ(g.result(), QDialog::Accepted);
     EXPECT_EQ(V(nEdad).Oculta->sCondicion, QStringLiteral("__EDAD__"));
-    EXPECT_TRUE(Textos().isEmpty());
+    ASSERT_TRUE(V(nEdad).Habil);
+    EXPECT_EQ(V(nEdad).Habil->sCondicion, QStringLiteral("EDAD >"));
+    EXPECT_TRUE(V(nEdad).Habil->mst.isEmpty());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(u'|').toStdString();
 }
 
 TEST_F(PropsVar, FiltroPorCondicionesEnCodigos)
