@@ -7,6 +7,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
 #include "editing/Codigos.h"
+#include "editing/Controles.h"
 #include "editing/ReferenciasValDef.h"
 #include "editing/SaltosFiltros.h"
 #include "editing/TamCampo.h"
@@ -469,7 +470,11 @@ TEST_F(PropsVar, CopiaNoTocaLaMarcaDeModificado)
 {
     const int nCat = Campo("CAT", tvCatNom);
     NuevoCodigo(nCat, QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("EDAD=1"));
-    NuevoSalto(nCat, QStringLiteral("EDAD"), QStringLiteral("CAT=1"), QString(), QStringLiteral("var"), -1, false);
+    NuevoSalto(nCat, QStringLiteral("EDAD"), QStringLiteral("CAT=1"), QString(), QStringLiteral("var"), -1, true);
+    NuevoFiltro(nCat, QStringLiteral("?"), QStringLiteral("CAT=1"), QStringLiteral("f"), QStringLiteral("var"), -1);
+    PonSistemaFiltro(nCat, 0, QStringLiteral("var"), true);
+    NuevoControl(nCat, QStringLiteral("CAT=1"), nAccionNoAdmitir, QStringLiteral("no"), false);
+    V(nCat).Controles[0]->fSistema = true;
     for (bool fMod : {false, true}) {
         Est().fModificado = fMod;
         TVariableQue copia(QStringLiteral("%copia%"), tvCatNom);
@@ -477,7 +482,14 @@ TEST_F(PropsVar, CopiaNoTocaLaMarcaDeModificado)
         EXPECT_EQ(Est().fModificado, fMod);
         ASSERT_EQ(copia.Codigos->Count(), 1);
         EXPECT_FALSE(copia.Codigos->GetItems(0)->sCodComp.isEmpty());
-        EXPECT_EQ(copia.Saltos.Count(), 1);
+        ASSERT_EQ(copia.Saltos.Count(), 1);
+        // Generated logic keeps its system flag in the copy.
+        EXPECT_TRUE(copia.Saltos[0]->fSistema);
+        ASSERT_EQ(copia.Filtros.Count(), 1);
+        EXPECT_TRUE(copia.Filtros[0]->fSistema);
+        ASSERT_EQ(copia.Controles.Count(), 1);
+        EXPECT_TRUE(copia.Controles[0]->fSistema);
+        EXPECT_EQ(copia.Controles[0]->Accion, nAccionNoAdmitir);
     }
 }
 
