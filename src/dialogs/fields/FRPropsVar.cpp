@@ -757,8 +757,15 @@ void TFormPropsVar::Crearcopiavar(TVariableQue* VOri, TVariableQue* VDes)
     // A destination that shares another field's codes takes lists of its own
     // first, so the other field's entries are never freed.
     if (VDes->CodigosEnlazados()) VDes->NuevosCodigosPropios();
-    VaciaCopiaCampo(*VDes, l);
-    // 1 to 3
+    VaciaCopiaCampo(*VDes, l, false);
+    // 1 to 3; the texts of the editing language stay in their place, so a
+    // restore writes the same study.
+    auto copiaTxt = [l](const auto& o, auto& d) {
+        if (IndiceTxt(o, l) >= 0) GuardaTxt(d, l, RetornaTxt(o, l));
+        else BorraTxtIdioma(d, l);
+    };
+    copiaTxt(VOri->ilTexExt, VDes->ilTexExt);
+    copiaTxt(VOri->ilplaceholder, VDes->ilplaceholder);
     VDes->sNomVar = VOri->sNomVar;
     VDes->Tipo = VOri->Tipo;
     CopiaPropiedadesVariable(*VOri, *VDes);

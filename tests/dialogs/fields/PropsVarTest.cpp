@@ -228,6 +228,27 @@ TEST_F(PropsVar, AceptarSinCambiosDejaElEstudioIgual)
                             << db.mid(std::max<qsizetype>(0, i - 120), 240).toStdString();
 }
 
+TEST_F(PropsVar, CancelarDejaElEstudioIgual)
+{
+    // Texts of the editing language stored before those of another one.
+    const int nAlf = Campo("ALF", tvAlf);
+    V(nAlf).GuardaTexExt(1, QStringLiteral("extra"));
+    V(nAlf).GuardaTexExt(2, QStringLiteral("extra en"));
+    V(nAlf).GuardaPHolder(1, QStringLiteral("ph"));
+    V(nAlf).GuardaPHolder(2, QStringLiteral("ph en"));
+    const QString a = carpeta.Archivo(QStringLiteral("a.KRM")), b = carpeta.Archivo(QStringLiteral("b.KRM"));
+    ASSERT_TRUE(Est().Guardar(a));
+    Abrir(nAlf, true).reject();
+    EXPECT_EQ(V(nAlf).RetornaTexExt(1), QStringLiteral("extra"));
+    ASSERT_TRUE(Est().Guardar(b));
+    QFile fa(a), fb(b);
+    ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+    auto sinGuid = [](QByteArray d) {
+        return QString::fromLatin1(d).replace(QRegularExpression(QStringLiteral("\"guid\":\"[^\"]*\"")), QString());
+    };
+    EXPECT_EQ(sinGuid(fa.readAll()), sinGuid(fb.readAll()));
+}
+
 TEST_F(PropsVar, GuardarEscribeLosControles)
 {
     const int nAlf = Campo("ALF", tvAlf, {"x", "y"});
