@@ -164,7 +164,6 @@ void CopiaLogicaVariable(const TVariableQue& v, TVariableQue& w)
     for (const auto& c : v.Controles) {
         NuevoControl(-1, c->sCondicion, c->Accion, c->RetornaControl(l), false, nullptr, &w);
         TControlQue& n = *w.Controles.Last();
-        n.fSistema = c->fSistema;
         for (const auto& m : c->ilTxtControl)
             if (m->nIdioma != l) n.GuardaControl(m->nIdioma, m->Mensaje);
     }

@@ -784,6 +784,9 @@ void TFormPropsVar::Crearcopiavar(TVariableQue* VOri, TVariableQue* VDes)
     // 8 and 9
     CopiaTextosVariable(*VOri, *VDes);
     CopiaLogicaVariable(*VOri, *VDes);
+    // The backup, unlike a type change, keeps the controls' system flag.
+    for (int i = 0; i < VDes->Controles.Count() && i < VOri->Controles.Count(); ++i)
+        VDes->Controles[i]->fSistema = VOri->Controles[i]->fSistema;
     // 10
     if (VDes->Tipo != tvAlf) {
         int nLon1 = VOri->nLon1, nLon2 = VOri->nLon2;
