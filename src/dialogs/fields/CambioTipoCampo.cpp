@@ -154,9 +154,10 @@ bool TFormPropsVar::CambiarTipo()
     return true;
 }
 
-void TFormPropsVar::Activarcomponentes()
+void TFormPropsVar::Activarcomponentes() { Activarcomponentes(Variable()); }
+
+void TFormPropsVar::Activarcomponentes(TVariableQue* V)
 {
-    TVariableQue* V = Variable();
     if (!V) return;
     // The boxes the type does not decide keep what was typed.
     const QString sNombre = EdtNombre->text(), sExtra = EdtTextoExtra->text(), sIntro = EdtValIntro->text(),

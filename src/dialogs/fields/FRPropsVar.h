@@ -185,7 +185,10 @@ public:
 
     // The type change (CambioTipoCampo.cpp).
     bool CambiarTipo();
+    // Re-arranges the controls for field V (the field shown by default) and
+    // the type chosen in the combo.
     void Activarcomponentes();
+    void Activarcomponentes(TVariableQue* V);
 
     // Cancel, Escape and the close box: the backup is written back.
     void reject() override;

@@ -202,6 +202,10 @@ TEST_F(CambioTipo, LongitudesYMetodos)
         EXPECT_EQ(V(n).Tipo, c.a);
         EXPECT_EQ(V(n).Metodo, c.nMetodoEsperado);
         EXPECT_EQ(dlg->EdtLon1->maximum(), c.nMaximo);
+        // Re-arranging for the field again gives the same controls.
+        dlg->Activarcomponentes(&V(n));
+        EXPECT_EQ(dlg->EdtLon1->maximum(), c.nMaximo);
+        EXPECT_EQ(dlg->ComboTipo->currentIndex(), int(c.a) - 1);
         if (c.a == tvNumOrd) {
             EXPECT_EQ(V(n).nLon1, 8);
             EXPECT_EQ(V(n).nTamCamGra, 8);
