@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace {
 
 // 1 categorical and multiple, 2 numeric; 0 no family.
@@ -126,6 +128,9 @@ bool TFormPropsVar::CambiarTipo()
     } else if (t == tvFec || t == tvHor) {
         v->Metodo = 0;
         v->SubMetodo = 0;
+        const QSignalBlocker b1(EdtMetodo), b2(EdtSubMetodo);
+        EdtMetodo->setValue(0);
+        EdtSubMetodo->setValue(0);
     }
     Activarcomponentes();
     if (t == tvFec || t == tvHor) PanelPlaceholder->show();
@@ -154,9 +159,10 @@ bool TFormPropsVar::CambiarTipo()
     return true;
 }
 
-void TFormPropsVar::Activarcomponentes()
+void TFormPropsVar::Activarcomponentes() { Activarcomponentes(Variable()); }
+
+void TFormPropsVar::Activarcomponentes(TVariableQue* V)
 {
-    TVariableQue* V = Variable();
     if (!V) return;
     // The boxes the type does not decide keep what was typed.
     const QString sNombre = EdtNombre->text(), sExtra = EdtTextoExtra->text(), sIntro = EdtValIntro->text(),
@@ -164,8 +170,23 @@ void TFormPropsVar::Activarcomponentes()
     const bool fImpres = ChkImprescindible->isChecked(), fOculta = ChkOculta->isChecked(),
                fHabil = ChkHabil->isChecked(), fNumerar = ChkNumerar->isChecked();
     const int nOrden = RadioOrden->checkedId();
+    const QString sPlaceholder = EdtPlaceholder->text();
+    const bool fNoAlternar = ChkNoAlternar->isChecked();
+    // The working display method stays, within what the type allows.
+    int nMet = EdtMetodo->value(), nSub = EdtSubMetodo->value();
+    const bool fBotones = ChkBotones->isChecked();
     MostrarVar(V);
+    nMet = std::clamp(nMet, 0, V->Tipo == tvMul ? 2 : 16);
+    nSub = std::clamp(nSub, 0, 3);
+    if ((V->Tipo == tvMul && nMet == 2) ||
+        ((V->Tipo == tvCatNom || (V->Tipo >= tvNumMet && V->Tipo <= tvAlea)) && (nMet == 2 || nMet == 3)))
+        nSub = 0;
     fMostrando = true;
+    EdtMetodo->setValue(nMet);
+    EdtSubMetodo->setValue(nSub);
+    ChkBotones->setChecked(fBotones);
+    ChkNoAlternar->setChecked(fNoAlternar);
+    EdtPlaceholder->setText(sPlaceholder);
     EdtNombre->setText(sNombre);
     EdtTextoExtra->setText(sExtra);
     EdtValIntro->setText(sIntro);
@@ -175,5 +196,6 @@ void TFormPropsVar::Activarcomponentes()
     ChkHabil->setChecked(fHabil);
     ChkNumerar->setChecked(fNumerar);
     if (QAbstractButton* r = RadioOrden->button(nOrden)) r->setChecked(true);
+    CargarMetodos();
     fMostrando = false;
 }

@@ -144,10 +144,12 @@ int EditarCondicionHabilitar(QWidget* padre, QString& sCondicion, int nNumVar)
     return EditarCondicion(padre, "TFormDeshabilitar", sCondicion, {{QStringLiteral("nNumVar"), nNumVar}});
 }
 
-void VaciaCopiaCampo(TVariableQue& d, int nIdioma)
+void VaciaCopiaCampo(TVariableQue& d, int nIdioma, bool fTextos)
 {
-    BorraTxtIdioma(d.ilTexExt, nIdioma);
-    BorraTxtIdioma(d.ilplaceholder, nIdioma);
+    if (fTextos) {
+        BorraTxtIdioma(d.ilTexExt, nIdioma);
+        BorraTxtIdioma(d.ilplaceholder, nIdioma);
+    }
     d.Oculta.reset();
     d.Habil.reset();
     d.BorraAyuda();

@@ -38,8 +38,8 @@ bool EditarCodigosCampo(QWidget* padre, int nVar);
 int EditarCondicionOcultar(QWidget* padre, QString& sCondicion);
 int EditarCondicionHabilitar(QWidget* padre, QString& sCondicion, int nNumVar);
 
-// The backup copy: the copy's texts in nIdioma, conditions, help and every
-// list emptied (a shared code list keeps its object); then the rotations
-// copied from o.
-void VaciaCopiaCampo(TVariableQue& d, int nIdioma);
+// The backup copy: the copy's texts in nIdioma (unless !fTextos), conditions,
+// help and every list emptied (a shared code list keeps its object); then the
+// rotations copied from o.
+void VaciaCopiaCampo(TVariableQue& d, int nIdioma, bool fTextos = true);
 void CopiaRotacionesCampo(const TVariableQue& o, TVariableQue& d);

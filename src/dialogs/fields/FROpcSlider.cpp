@@ -22,9 +22,11 @@
 
 namespace {
 
+// The box's lines; a break after the last line ends it and adds no line.
 QStringList Lineas(const QPlainTextEdit* m)
 {
     QString s = m->toPlainText();
+    if (s.endsWith(u'\n')) s.chop(1);
     if (s.isEmpty()) return {};
     return s.split(u'\n');
 }

@@ -757,8 +757,15 @@ void TFormPropsVar::Crearcopiavar(TVariableQue* VOri, TVariableQue* VDes)
     // A destination that shares another field's codes takes lists of its own
     // first, so the other field's entries are never freed.
     if (VDes->CodigosEnlazados()) VDes->NuevosCodigosPropios();
-    VaciaCopiaCampo(*VDes, l);
-    // 1 to 3
+    VaciaCopiaCampo(*VDes, l, false);
+    // 1 to 3; the texts of the editing language stay in their place, so a
+    // restore writes the same study.
+    auto copiaTxt = [l](const auto& o, auto& d) {
+        if (IndiceTxt(o, l) >= 0) GuardaTxt(d, l, RetornaTxt(o, l));
+        else BorraTxtIdioma(d, l);
+    };
+    copiaTxt(VOri->ilTexExt, VDes->ilTexExt);
+    copiaTxt(VOri->ilplaceholder, VDes->ilplaceholder);
     VDes->sNomVar = VOri->sNomVar;
     VDes->Tipo = VOri->Tipo;
     CopiaPropiedadesVariable(*VOri, *VDes);
@@ -777,6 +784,9 @@ void TFormPropsVar::Crearcopiavar(TVariableQue* VOri, TVariableQue* VDes)
     // 8 and 9
     CopiaTextosVariable(*VOri, *VDes);
     CopiaLogicaVariable(*VOri, *VDes);
+    // The backup, unlike a type change, keeps the controls' system flag.
+    for (int i = 0; i < VDes->Controles.Count() && i < VOri->Controles.Count(); ++i)
+        VDes->Controles[i]->fSistema = VOri->Controles[i]->fSistema;
     // 10
     if (VDes->Tipo != tvAlf) {
         int nLon1 = VOri->nLon1, nLon2 = VOri->nLon2;
@@ -1152,16 +1162,14 @@ bool TFormPropsVar::CodigosCuotaSinCambios() const
     return slAhora == slAntes;
 }
 
-void TFormPropsVar::GuardarCondicion(std::unique_ptr<TExpComp>& exp, const QString& sTexto, bool fCheck,
-                                     const QString& sAviso)
+// A condition that does not compile keeps its text without code, silently.
+void TFormPropsVar::GuardarCondicion(std::unique_ptr<TExpComp>& exp, const QString& sTexto, bool fCheck)
 {
     exp.reset();
     if (sTexto.trimmed().isEmpty() || fCheck) return;
     exp = std::make_unique<TExpComp>();
     exp->sCondicion = sTexto;
-    if (EsIdentificadorMacro(sTexto)) return;
-    if (!CompilaCondicionTexto(sTexto, exp->sCodComp, exp->mst))
-        MostrarMensajeAviso(sAviso + QStringLiteral(": ") + sTexto, windowTitle());
+    if (!EsIdentificadorMacro(sTexto)) CompilaCondicionTexto(sTexto, exp->sCodComp, exp->mst);
 }
 
 void TFormPropsVar::RenombraEtiquetasCuotas(TVariableQue& v)
@@ -1311,8 +1319,8 @@ bool TFormPropsVar::GuardarVar()
     v->fNoOscurecer = ChkNoAlternar->isChecked() && Visible(ChkNoAlternar);
     v->fprohibidas = ChkProhibidas->isChecked() && Visible(ChkProhibidas);
     // 13
-    GuardarCondicion(v->Oculta, sCondOculta, v->fOculta, Tr("La condición de ocultación no es correcta"));
-    GuardarCondicion(v->Habil, sCondHabil, v->fHabil, Tr("La condición de habilitación no es correcta"));
+    GuardarCondicion(v->Oculta, sCondOculta, v->fOculta);
+    GuardarCondicion(v->Habil, sCondHabil, v->fHabil);
     // 14
     v->nMayusculas = Visible(ComboGuardado) ? std::max(0, ComboGuardado->currentIndex()) : 0;
     // 16

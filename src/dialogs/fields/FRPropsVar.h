@@ -185,7 +185,10 @@ public:
 
     // The type change (CambioTipoCampo.cpp).
     bool CambiarTipo();
+    // Re-arranges the controls for field V (the field shown by default) and
+    // the type chosen in the combo.
     void Activarcomponentes();
+    void Activarcomponentes(TVariableQue* V);
 
     // Cancel, Escape and the close box: the backup is written back.
     void reject() override;
@@ -206,8 +209,7 @@ private:
     void DespuesDeCodigos();
     void PonOrdenVisible();
     void NombrarEnVistas();
-    void GuardarCondicion(std::unique_ptr<TExpComp>& exp, const QString& sTexto, bool fCheck,
-                          const QString& sAviso);
+    void GuardarCondicion(std::unique_ptr<TExpComp>& exp, const QString& sTexto, bool fCheck);
     void RenombraEtiquetasCuotas(TVariableQue& v);
     void PropagaRepartos(const TVariableQue& v);
     void FiltroCondicionesCodigos();

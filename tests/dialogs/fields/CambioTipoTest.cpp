@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace {
@@ -202,11 +203,33 @@ TEST_F(CambioTipo, LongitudesYMetodos)
         EXPECT_EQ(V(n).Tipo, c.a);
         EXPECT_EQ(V(n).Metodo, c.nMetodoEsperado);
         EXPECT_EQ(dlg->EdtLon1->maximum(), c.nMaximo);
+        // Re-arranging for the field again gives the same controls.
+        dlg->Activarcomponentes(&V(n));
+        EXPECT_EQ(dlg->EdtLon1->maximum(), c.nMaximo);
+        EXPECT_EQ(dlg->ComboTipo->currentIndex(), int(c.a) - 1);
         if (c.a == tvNumOrd) {
             EXPECT_EQ(V(n).nLon1, 8);
             EXPECT_EQ(V(n).nTamCamGra, 8);
         }
     }
+}
+
+TEST_F(CambioTipo, MetodoElegidoSeConserva)
+{
+    // A caption chosen before the change stays when the new type offers it.
+    const int n = Campo("ORD", tvNumOrd);
+    Abrir(n);
+    dlg->ComboMetodo->setCurrentIndex(dlg->slMetodos.indexOf(QStringLiteral("Slider")));
+    ASSERT_EQ(dlg->EdtMetodo->value(), 16);
+    dlg->EdtPlaceholder->setText(QStringLiteral("escriba"));
+    Elegir(tvNumMet);
+    EXPECT_EQ(dlg->CaptionElegido(), QStringLiteral("Slider"));
+    EXPECT_EQ(V(n).Metodo, 16);
+    EXPECT_EQ(dlg->EdtPlaceholder->text(), QStringLiteral("escriba"));
+    // A date takes method 0 whatever was chosen.
+    Elegir(tvFec);
+    EXPECT_EQ(V(n).Metodo, 0);
+    EXPECT_EQ(dlg->EdtMetodo->value(), 0);
 }
 
 TEST_F(CambioTipo, CancelarDevuelveElTipo)

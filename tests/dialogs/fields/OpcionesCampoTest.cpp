@@ -242,6 +242,8 @@ TEST_F(OpcionesCampo, EtiquetasDelSliderIdaYVuelta)
         EXPECT_TRUE(l->MemoEtiquetas->isEnabled());
         l->MemoEtiquetas->setPlainText(QStringLiteral("Muy poco\nMucho"));
     }
+    // A line break after the last label ends that line; it adds none.
+    d.Inf.MemoEtiquetas->setPlainText(QStringLiteral("Muy poco\nMucho\n"));
     d.Inf.ChkEscala->setChecked(true);
     d.EdtValIni->setText(QStringLiteral("1"));
     d.ChkMostrarVal->setChecked(true);

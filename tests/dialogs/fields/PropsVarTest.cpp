@@ -7,6 +7,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/RegistroCampos.h"
 #include "editing/Codigos.h"
+#include "editing/Controles.h"
 #include "editing/ReferenciasValDef.h"
 #include "editing/SaltosFiltros.h"
 #include "editing/TamCampo.h"
@@ -227,6 +228,27 @@ TEST_F(PropsVar, AceptarSinCambiosDejaElEstudioIgual)
                             << db.mid(std::max<qsizetype>(0, i - 120), 240).toStdString();
 }
 
+TEST_F(PropsVar, CancelarDejaElEstudioIgual)
+{
+    // Texts of the editing language stored before those of another one.
+    const int nAlf = Campo("ALF", tvAlf);
+    V(nAlf).GuardaTexExt(1, QStringLiteral("extra"));
+    V(nAlf).GuardaTexExt(2, QStringLiteral("extra en"));
+    V(nAlf).GuardaPHolder(1, QStringLiteral("ph"));
+    V(nAlf).GuardaPHolder(2, QStringLiteral("ph en"));
+    const QString a = carpeta.Archivo(QStringLiteral("a.KRM")), b = carpeta.Archivo(QStringLiteral("b.KRM"));
+    ASSERT_TRUE(Est().Guardar(a));
+    Abrir(nAlf, true).reject();
+    EXPECT_EQ(V(nAlf).RetornaTexExt(1), QStringLiteral("extra"));
+    ASSERT_TRUE(Est().Guardar(b));
+    QFile fa(a), fb(b);
+    ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+    auto sinGuid = [](QByteArray d) {
+        return QString::fromLatin1(d).replace(QRegularExpression(QStringLiteral("\"guid\":\"[^\"]*\"")), QString());
+    };
+    EXPECT_EQ(sinGuid(fa.readAll()), sinGuid(fb.readAll()));
+}
+
 TEST_F(PropsVar, GuardarEscribeLosControles)
 {
     const int nAlf = Campo("ALF", tvAlf, {"x", "y"});
@@ -274,7 +296,7 @@ TEST_F(PropsVar, GuardarEscribeLosControles)
     EXPECT_TRUE(v.ilplaceholder.IsEmpty());   // no text box: no placeholder
 }
 
-TEST_F(PropsVar, CondicionQueNoCompilaSeGuardaComoTextoConAviso)
+TEST_F(PropsVar, CondicionQueNoCompilaSeGuardaComoTextoSinAviso)
 {
     TFormPropsVar& f = Abrir(nEdad, true);
     f.sCondOculta = QStringLiteral("NOEXISTE=1");
@@ -283,14 +305,19 @@ TEST_F(PropsVar, CondicionQueNoCompilaSeGuardaComoTextoConAviso)
     ASSERT_TRUE(V(nEdad).Oculta);
     EXPECT_EQ(V(nEdad).Oculta->sCondicion, QStringLiteral("NOEXISTE=1"));
     EXPECT_TRUE(V(nEdad).Oculta->sCodComp.isEmpty());
-    EXPECT_EQ(Textos(), QStringList{QString::fromUtf8("La condición de ocultación no es correcta: NOEXISTE=1")});
-    // A macro placeholder is kept without a warning.
-    mensajes.mensajes.clear();
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(u'|').toStdString();
+    // The enable condition the same way; a macro placeholder is kept as well.
     TFormPropsVar& g = Abrir(nEdad, true);
     g.sCondOculta = QStringLiteral("__EDAD__");
+    g.ChkHabil->setChecked(false);
+    g.sCondHabil = QStringLiteral("EDAD >");
     g.btnAceptarClick();
+    ASSERT_EQ(g.result(), QDialog::Accepted);
     EXPECT_EQ(V(nEdad).Oculta->sCondicion, QStringLiteral("__EDAD__"));
-    EXPECT_TRUE(Textos().isEmpty());
+    ASSERT_TRUE(V(nEdad).Habil);
+    EXPECT_EQ(V(nEdad).Habil->sCondicion, QStringLiteral("EDAD >"));
+    EXPECT_TRUE(V(nEdad).Habil->mst.isEmpty());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(u'|').toStdString();
 }
 
 TEST_F(PropsVar, FiltroPorCondicionesEnCodigos)
@@ -464,7 +491,11 @@ TEST_F(PropsVar, CopiaNoTocaLaMarcaDeModificado)
 {
     const int nCat = Campo("CAT", tvCatNom);
     NuevoCodigo(nCat, QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("EDAD=1"));
-    NuevoSalto(nCat, QStringLiteral("EDAD"), QStringLiteral("CAT=1"), QString(), QStringLiteral("var"), -1, false);
+    NuevoSalto(nCat, QStringLiteral("EDAD"), QStringLiteral("CAT=1"), QString(), QStringLiteral("var"), -1, true);
+    NuevoFiltro(nCat, QStringLiteral("?"), QStringLiteral("CAT=1"), QStringLiteral("f"), QStringLiteral("var"), -1);
+    PonSistemaFiltro(nCat, 0, QStringLiteral("var"), true);
+    NuevoControl(nCat, QStringLiteral("CAT=1"), nAccionNoAdmitir, QStringLiteral("no"), false);
+    V(nCat).Controles[0]->fSistema = true;
     for (bool fMod : {false, true}) {
         Est().fModificado = fMod;
         TVariableQue copia(QStringLiteral("%copia%"), tvCatNom);
@@ -472,7 +503,14 @@ TEST_F(PropsVar, CopiaNoTocaLaMarcaDeModificado)
         EXPECT_EQ(Est().fModificado, fMod);
         ASSERT_EQ(copia.Codigos->Count(), 1);
         EXPECT_FALSE(copia.Codigos->GetItems(0)->sCodComp.isEmpty());
-        EXPECT_EQ(copia.Saltos.Count(), 1);
+        ASSERT_EQ(copia.Saltos.Count(), 1);
+        // Generated logic keeps its system flag in the copy.
+        EXPECT_TRUE(copia.Saltos[0]->fSistema);
+        ASSERT_EQ(copia.Filtros.Count(), 1);
+        EXPECT_TRUE(copia.Filtros[0]->fSistema);
+        ASSERT_EQ(copia.Controles.Count(), 1);
+        EXPECT_TRUE(copia.Controles[0]->fSistema);
+        EXPECT_EQ(copia.Controles[0]->Accion, nAccionNoAdmitir);
     }
 }
 
