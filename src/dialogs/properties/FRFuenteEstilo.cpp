@@ -261,7 +261,7 @@ TFormFuenteEstilo::TFormFuenteEstilo(QWidget* parent) : QDialog(parent)
             [this](QListWidgetItem* it) { EditTamano->setText(it->text()); });
     connect(ScrollOpacidad, &QScrollBar::valueChanged, this,
             [this](int v) { LblOpac->setText(QString::number(v / 1000.0, 'g', 4)); });
-    connect(Chkbordes, &QCheckBox::clicked, this, &TFormFuenteEstilo::ChkbordesClick);
+    connect(Chkbordes, &QCheckBox::toggled, this, &TFormFuenteEstilo::ChkbordesClick);
     // The program's colour chooser, preset to the swatch's colour.
     auto elegirColor = [this](QPushButton* b) {
         QVariantMap p{{QStringLiteral("nColor"), int(ColorMuestra(b))}};
