@@ -9,6 +9,7 @@
 #include "platform/TAdvStringGrid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -70,6 +71,12 @@ TFormCambioEstilos::TFormCambioEstilos(QWidget* padre, const TListaPropia<TEstil
     p.columnasClave = {1};
     p.columnasQuePrueban = {2};
     p.fAtajos = false;
+    // The cell's name preselected; none for an empty cell.
+    p.fnItemLista = [this](int c, int r) {
+        const QString s = grid->Cells(c, r);
+        QComboBox* l = edicion->Lista(c == 1 ? QStringLiteral("ComboEstiloAnt") : QStringLiteral("ComboEstiloNue"));
+        return s.isEmpty() || !l ? -1 : l->findText(s, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    };
     edicion->AnadirGrid(grid, p, g);
     grid->fnMoverFila = [this](TCeldasGrid& c, int nDesde, int nHasta) { return MoverFilaGrid(c, *edicion->Param(grid), nDesde, nHasta); };
 }

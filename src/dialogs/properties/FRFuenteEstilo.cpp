@@ -4,10 +4,10 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/RegistroDialogos.h"
 #include "model/TEstilo.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -261,11 +261,12 @@ TFormFuenteEstilo::TFormFuenteEstilo(QWidget* parent) : QDialog(parent)
             [this](QListWidgetItem* it) { EditTamano->setText(it->text()); });
     connect(ScrollOpacidad, &QScrollBar::valueChanged, this,
             [this](int v) { LblOpac->setText(QString::number(v / 1000.0, 'g', 4)); });
-    connect(Chkbordes, &QCheckBox::clicked, this, &TFormFuenteEstilo::ChkbordesClick);
+    connect(Chkbordes, &QCheckBox::toggled, this, &TFormFuenteEstilo::ChkbordesClick);
+    // The program's colour chooser, preset to the swatch's colour.
     auto elegirColor = [this](QPushButton* b) {
-        const TColor c = ColorMuestra(b);
-        const QColor q = QColorDialog::getColor(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF), this);
-        if (q.isValid()) PonColorMuestra(b, TColor(q.red() | (q.green() << 8) | (q.blue() << 16)));
+        QVariantMap p{{QStringLiteral("nColor"), int(ColorMuestra(b))}};
+        if (AbrirDialogo(QStringLiteral("TColorDialog"), this, p) == QDialog::Accepted)
+            PonColorMuestra(b, TColor(p.value(QStringLiteral("nColor")).toInt()));
     };
     for (QPushButton* b : {Colortext, ShapeFondo, ShapeBorde[0], ShapeBorde[1], ShapeBorde[2], ShapeBorde[3]})
         connect(b, &QPushButton::clicked, this, [elegirColor, b] { elegirColor(b); });

@@ -121,8 +121,7 @@ void TFormInfoCSS::Cargar(const QString& sResultados)
     nErrores = int(std::count_if(hallazgos.begin(), hallazgos.end(), [](const THallazgoCSS& h) { return h.fError; }));
     nAvisos = int(hallazgos.size()) - nErrores;
     grid->BeginUpdate();
-    // One row per finding below the header; an empty row when there is none.
-    grid->SetRowCount(std::max<int>(2, int(hallazgos.size()) + 1));
+    grid->SetRowCount(int(hallazgos.size()) + 1);
     for (int c = 0; c < 7; ++c)
         for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(c, r, QString());
     const char* const cabeceras[5] = {"Editor", "Línea ", "Columna", "Descripción", "Navegador"};
@@ -141,7 +140,7 @@ void TFormInfoCSS::Cargar(const QString& sResultados)
     grid->EndUpdate();
     grid->setColumnHidden(6, true);
     grid->AutoSizeRows();
-    grid->SetCelda(1, 1);
+    if (!hallazgos.empty()) grid->SetCelda(1, 1);
     grid->scrollToTop();
     grid->horizontalScrollBar()->setValue(0);
     labelerr->setText(Tr("Errores: ") + QString::number(nErrores));

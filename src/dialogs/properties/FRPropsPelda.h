@@ -116,6 +116,7 @@ public:
     void EditarCeldaHTML(TAdvStringGrid* grid);
     void BtnCopiarPAAClick();
     void BtnPegarPAAClick();
+    void btnacthtmlClick();
     void btnTamGraClick();
 
     // Incidences, observations, ID fields.
@@ -261,7 +262,7 @@ public:
     TAdvStringGrid* gridInfo;
     TAdvStringGrid* GridPagAA;
     QPushButton *BtnCopiarPAA, *BtnPegarPAA;
-    QCheckBox* ChkHtmlPAA;
+    QToolButton* btnacthtml;   // property "ImageIndex": 9 while HTML shows, else 10
 
     // "Incidencias", "Observaciones"
     TAdvStringGrid* GridInci;

@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,12 +44,14 @@ void TFormPropsPelda::CrearTextos()
     BtnCopiarPAA->setObjectName(QStringLiteral("BtnCopiarPAA"));
     BtnPegarPAA = new QPushButton(Tr("Pegar"), TabSheet4);
     BtnPegarPAA->setObjectName(QStringLiteral("BtnPegarPAA"));
-    ChkHtmlPAA = new QCheckBox(Tr("HTML"), TabSheet4);
-    ChkHtmlPAA->setObjectName(QStringLiteral("ChkHtmlPAA"));
-    ChkHtmlPAA->setChecked(true);
+    btnacthtml = new QToolButton(TabSheet4);
+    btnacthtml->setObjectName(QStringLiteral("btnacthtml"));
+    btnacthtml->setText(QStringLiteral("HTML"));
+    btnacthtml->setToolTip(QStringLiteral("HTML"));
+    btnacthtml->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     barra->addWidget(BtnCopiarPAA);
     barra->addWidget(BtnPegarPAA);
-    barra->addWidget(ChkHtmlPAA);
+    barra->addWidget(btnacthtml);
     barra->addStretch(1);
     vp->addLayout(barra);
     GridPagAA = new TAdvStringGrid(TabSheet4);
@@ -63,7 +67,18 @@ void TFormPropsPelda::CrearTextos()
     connect(GridPagAA, &TAdvStringGrid::DobleClic, this, [this] { EditarCeldaHTML(GridPagAA); });
     connect(BtnCopiarPAA, &QPushButton::clicked, this, &TFormPropsPelda::BtnCopiarPAAClick);
     connect(BtnPegarPAA, &QPushButton::clicked, this, &TFormPropsPelda::BtnPegarPAAClick);
-    connect(ChkHtmlPAA, &QCheckBox::toggled, GridPagAA, &TAdvStringGrid::SetVerHtml);
+    connect(btnacthtml, &QToolButton::clicked, this, &TFormPropsPelda::btnacthtmlClick);
+    GridPagAA->SetVerHtml(true);
+    btnacthtml->setProperty("ImageIndex", 9);
+    btnacthtml->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+}
+
+void TFormPropsPelda::btnacthtmlClick()
+{
+    const bool fHtml = !GridPagAA->VerHtml();
+    GridPagAA->SetVerHtml(fHtml);
+    btnacthtml->setProperty("ImageIndex", fHtml ? 9 : 10);
+    btnacthtml->setIcon(style()->standardIcon(fHtml ? QStyle::SP_DialogYesButton : QStyle::SP_DialogNoButton));
 }
 
 void TFormPropsPelda::CargarTextos()

@@ -51,6 +51,17 @@ TEST_F(CambioEstilos, FilasYComprobacion)
     f.show();
     QApplication::processEvents();
     EXPECT_EQ(f.grid->RowCount(), 2);
+    // A list opened on an empty cell preselects nothing: leaving it keeps the cell empty.
+    f.grid->SetCelda(1, 1);
+    f.edicion->AbrirEditor(f.grid);
+    EXPECT_EQ(f.edicion->Lista(QStringLiteral("ComboEstiloAnt"))->currentIndex(), -1);
+    f.edicion->SalirEditor();
+    EXPECT_EQ(f.grid->Cells(1, 1), QString());
+    f.grid->SetCells(1, 1, QStringLiteral("B"));
+    f.edicion->AbrirEditor(f.grid);
+    EXPECT_EQ(f.edicion->Lista(QStringLiteral("ComboEstiloAnt"))->currentIndex(), 1);
+    f.edicion->SalirEditor();
+    f.grid->SetCells(1, 1, QString());
     Elegir(f, 1, 1, 0);
     EXPECT_EQ(f.grid->RowCount(), 2);
     Elegir(f, 2, 1, 1);

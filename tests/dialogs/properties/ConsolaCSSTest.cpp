@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -217,6 +218,10 @@ TEST_F(ConsolaCSS, VentanaDeResultados)
 {
     TFormInfoCSS f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Comprobar CSS"));
+    // No finding: the header row alone.
+    f.Cargar(Resultados(json::array{}, json::array{}));
+    EXPECT_EQ(f.grid->RowCount(), 1);
+    EXPECT_EQ(f.labelerr->text(), QStringLiteral("Errores: 0"));
     EXPECT_EQ(f.btnAceptar->text(), QStringLiteral("&Aceptar"));
     f.Cargar(Resultados(json::array{Hallazgo("warning", 1, 2, "Don't use IDs in selectors.", "#a {}", "All")},
                         json::array{Hallazgo("error", 3, 4, "Expected RBRACE at line 3, col 4.", ".b { color: red", "All")}));
@@ -235,4 +240,17 @@ TEST_F(ConsolaCSS, VentanaDeResultados)
     f.btnAceptar->click();
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
     EXPECT_FALSE(f.isVisible());
+}
+
+// The HTML toggle of the automatic-pages grid.
+TEST_F(ConsolaCSS, HtmlDePaginasAutomaticas)
+{
+    EXPECT_TRUE(dlg->GridPagAA->VerHtml());
+    EXPECT_EQ(dlg->btnacthtml->property("ImageIndex").toInt(), 9);
+    dlg->btnacthtml->click();
+    EXPECT_FALSE(dlg->GridPagAA->VerHtml());
+    EXPECT_EQ(dlg->btnacthtml->property("ImageIndex").toInt(), 10);
+    dlg->btnacthtmlClick();
+    EXPECT_TRUE(dlg->GridPagAA->VerHtml());
+    EXPECT_EQ(dlg->btnacthtml->property("ImageIndex").toInt(), 9);
 }

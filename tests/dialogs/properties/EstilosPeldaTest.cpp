@@ -630,6 +630,30 @@ TEST_F(EstilosPelda, FuenteDesdeLaLista)
         }
     }
 
+    // A swatch opens the program's colour chooser preset to its colour.
+    int nPreset = -1;
+    EstablecerAbridor(QStringLiteral("TColorDialog"), [&nPreset](QWidget*, QVariantMap& m) {
+        nPreset = m.value(QStringLiteral("nColor")).toInt();
+        m[QStringLiteral("nColor")] = 0x0000FF;
+        return int(QDialog::Accepted);
+    });
+    Fuente([&nPreset](TFormFuenteEstilo& x) {
+        LlenarNuevo(x, QStringLiteral("conFondo"));
+        x.ShapeFondo->click();
+        EXPECT_EQ(nPreset, 0xFFFFFF);
+        EXPECT_EQ(TFormFuenteEstilo::ColorMuestra(x.ShapeFondo), 0x0000FF);
+        // The same-borders switch acts however it is set.
+        x.Chkbordes->setChecked(true);
+        EXPECT_FALSE(x.ComboBorde[1]->isEnabled());
+        x.ComboBorde[0]->setCurrentIndex(2);
+        x.Chkbordes->setChecked(false);
+        EXPECT_TRUE(x.ComboBorde[1]->isEnabled());
+        EXPECT_EQ(x.ComboBorde[3]->currentIndex(), 2);
+    });
+    f.ToolButton1Click();
+    EXPECT_EQ(f.ilEstilo.Last()->ColorFondo, 0x0000FF);
+    EXPECT_EQ(f.ilEstilo.Last()->nFondoLeft, 2);
+
     // A font outside the list opens with Arial; the size list follows the box.
     f.ilEstilo[0]->Name = QStringLiteral("Fuente Rara");
     f.ilEstilo[0]->bBorde = true;
