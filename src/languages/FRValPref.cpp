@@ -1176,12 +1176,12 @@ bool TFormValPref::ComprobarOpciones()
             return false;
         }
 
+    // Every faulty incidence and observation cell is said, one warning each;
+    // any of them refuses before a template is copied.
+    const QStringList avisos = ComprobarIncidencias(GridInci->Celdas()) + ComprobarObservaciones(GridObs->Celdas());
+    for (const QString& s : avisos) MostrarMensajeAviso(s, sCaption);
+    if (!avisos.isEmpty()) return false;
     bool fOk = true, fSeguir = true;
-    // Every faulty incidence and observation cell is said, one warning each.
-    for (const QString& s : ComprobarIncidencias(GridInci->Celdas()) + ComprobarObservaciones(GridObs->Celdas())) {
-        MostrarMensajeAviso(s, sCaption);
-        fOk = false;
-    }
     for (QLineEdit* caja : {eficCSS, eficCSSRWD}) {
         if (!ComprobarCSS(caja, fSeguir)) fOk = false;
         if (!fSeguir) return false;

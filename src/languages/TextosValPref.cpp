@@ -403,7 +403,8 @@ void TFormValPref::BorrarFilas(TAdvStringGrid* grid, const QString& sPregunta)
 
 void TFormValPref::BtnBorrar2Click() { BorrarFilas(GridInci, Tr("Se van a eliminar las incidencias")); }
 
-void TFormValPref::BtnBorrarObsClick() { BorrarFilas(GridObs, Tr("Se van a eliminar las observaciones")); }
+// The observations tab asks the incidences tab's question.
+void TFormValPref::BtnBorrarObsClick() { BorrarFilas(GridObs, Tr("Se van a eliminar las incidencias")); }
 
 void TFormValPref::PegarFilas(TAdvStringGrid* grid, int nUltimaCol, bool fNumerar)
 {

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -478,12 +479,24 @@ TEST_F(TabsTextos, LaComprobacionDiceCadaFalloYNoEscribe)
     dlg.FormShow();
     dlg.GridInci->SetCells(1, 2, U("Sola"));
     dlg.GridObs->SetCells(4, 1, U("Quizá"));
+    // A refused row stops the check before the CSS templates are copied
+    // and the external files looked for.
+    QTemporaryDir otra;
+    const QString sCss = otra.filePath(QStringLiteral("mio.css"));
+    QFile f(sCss);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("body{}");
+    f.close();
+    dlg.eficCSS->setText(sCss);
+    dlg.MemoExternos->setPlainText(U("<script src='falta.js'></script>"));
     const QByteArray antes = carpeta.Leer(QStringLiteral("inci.json"));
     dlg.btnAceptarClick();
     EXPECT_FALSE(dlg.fGuardado);
     EXPECT_EQ(Textos().size(), 7) << Textos().join(u'|').toStdString();
     EXPECT_EQ(Textos().last(), U("Amable: Error en \"CAWI\""));
     EXPECT_EQ(carpeta.Leer(QStringLiteral("inci.json")), antes);
+    EXPECT_EQ(dlg.eficCSS->text(), sCss);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("templates/mio.css"))));
 }
 
 TEST_F(TabsTextos, NuevoIdiomaYEliminarIdioma)
@@ -586,6 +599,9 @@ TEST_F(TabsTextos, PegarColumnaYPegarIncidencias)
     dlg.GridObs->SetSelection({1, 1, 1, 1});
     dlg.BtnBorrarObsClick();
     EXPECT_EQ(dlg.GridObs->RowCount(), 2);
+    // The observations tab asks the incidences tab's question.
+    EXPECT_EQ(mensajes.mensajes.last().sTexto, U("Se van a eliminar las incidencias\n¿Desea continuar?"));
+    EXPECT_EQ(mensajes.mensajes.last().sCaption, U("Opciones de sistema"));
 }
 
 TEST_F(TabsTextos, NuevoIdiomaCabeYSale)
