@@ -604,6 +604,41 @@ TEST_F(TabsTextos, PegarColumnaYPegarIncidencias)
     EXPECT_EQ(mensajes.mensajes.last().sCaption, U("Opciones de sistema"));
 }
 
+// Ctrl+C and Ctrl+V in each grid run that tab's copy and paste buttons.
+TEST_F(TabsTextos, CtrlCYCtrlVSonLosBotonesDeCadaRejilla)
+{
+    TFormValPref dlg;
+    dlg.FormShow();
+    dlg.GridInci->SetSelection({1, 1, 7, 1});
+    QTest::keyClick(dlg.GridInci, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("Rechaza\tRechazo\tSí\tSí\tNo\tNo\tNo\r\n"));
+    dlg.GridInci->SetCelda(1, 2);
+    QTest::keyClick(dlg.GridInci, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dlg.GridInci->Cells(1, 2), U("Rechaza"));
+    EXPECT_EQ(dlg.GridInci->RowCount(), 4);
+
+    dlg.GridObs->SetSelection({1, 1, 4, 1});
+    QTest::keyClick(dlg.GridObs, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("Amable\tSí\tSí\tNo\r\n"));
+    dlg.GridObs->SetCelda(1, 2);
+    QTest::keyClick(dlg.GridObs, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dlg.GridObs->Cells(1, 2), U("Amable"));
+
+    dlg.gridInfo->SetSelection({3, 1, 3, 2});
+    QTest::keyClick(dlg.gridInfo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("Següent\r\nEnrere\r\n"));
+    dlg.gridInfo->SetCelda(3, 2);
+    QTest::keyClick(dlg.gridInfo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dlg.gridInfo->Cells(3, 3), U("Enrere"));
+
+    dlg.GridPagAA->SetSelection({4, 1, 4, 1});
+    QTest::keyClick(dlg.GridPagAA, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), CopiaFilasPaginas(dlg.GridPagAA->Celdas(), 1, 1, 4, 4));
+    dlg.GridPagAA->SetCelda(4, 2);
+    QTest::keyClick(dlg.GridPagAA, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dlg.GridPagAA->Cells(4, 2), U("Hola"));
+}
+
 TEST_F(TabsTextos, NuevoIdiomaCabeYSale)
 {
     TFormNuevoIdioma n;
