@@ -1273,6 +1273,15 @@ TMetodoTipo TFormValPref::MetodoDeControles(int nTipo) const
     return m;
 }
 
+void TFormValPref::GuardaMetodosCampo(json::object& doc) const
+{
+    std::array<TMetodoTipo, 5> metodos;
+    for (int t = 1; t <= 5; ++t) metodos[size_t(t - 1)] = MetodoDeControles(t);
+    json::value& campo = doc["campo"];
+    if (!campo.is_object()) campo = json::object();
+    ::GuardaMetodosCampo(metodos, campo.get_object());
+}
+
 void TFormValPref::ComboTipoTINormalChange()
 {
     ComboMetodoTINormal->clear();

@@ -243,6 +243,18 @@ TEST_F(ValPref, MethodControlsFollowTheirRules)
     mul.ComboMet->setCurrentIndex(2);   // "Botones"
     EXPECT_FALSE(mul.ComboVis->isHidden());
     EXPECT_EQ(mul.ComboVis->currentText(), QStringLiteral("Vertical"));
+
+    // The controls into a settings document's "campo", other keys kept.
+    json::object doc{{"campo", json::object{{"nece", 1}, {"mulbotones", 1}}}};
+    mul.ComboMet->setCurrentIndex(3);   // "Lista" of "Múltiple"
+    num.ChkNoOscuro->setChecked(true);
+    dlg.GuardaMetodosCampo(doc);
+    EXPECT_EQ(T(doc, "campo", "nece"), QStringLiteral("1"));
+    EXPECT_EQ(T(doc, "campo", "mulmet"), QStringLiteral("2"));
+    EXPECT_EQ(T(doc, "campo", "mulbotones"), QStringLiteral("<absent>"));
+    EXPECT_EQ(T(doc, "campo", "catbotones"), QStringLiteral("1"));
+    EXPECT_EQ(T(doc, "campo", "nummetmet"), QStringLiteral("16"));
+    EXPECT_EQ(T(doc, "campo", "nummetnoscuro"), QStringLiteral("1"));
 }
 
 TEST_F(ValPref, ItemTableTypesAndDisplayButtons)
