@@ -319,6 +319,32 @@ TEST_F(ValPref, StylesAreAddedModifiedAndDeletedThroughTheEditor)
     EXPECT_EQ(dlg.EditClaseCampo->text(), QStringLiteral("Campo"));
 }
 
+// The hidden legacy drop-downs (field, question, footer, columns, rows,
+// sub-table titles) show the styles the old keys name.
+TEST_F(ValPref, LegacyStyleKeysSelectTheirDropDowns)
+{
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"J({"pregunta": {"pregnomfont": "Tahoma", "clasecampo": "x"},
+      "tablasitems": {"clasepregunta": "A"}})J");
+    Abrir();
+    ASSERT_EQ(dlg.ilEstilo.size(), 9u);
+    const QStringList esperados = {QStringLiteral("Texto de  las variables"), QStringLiteral("Pregunta tabla items"),
+                                   QString(), QStringLiteral("Columnas tabla items"), QStringLiteral("Filas tabla items"),
+                                   QString()};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(dlg.CombosAntiguos[i]->currentText(), esperados[int(i)]) << i;
+    EXPECT_EQ(dlg.gridEstilTab->Cells(2, 4), QStringLiteral("Filas tabla items"));
+
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"J({"pregunta": {"estilocampo": "Campo"},
+      "tablasitems": {"estiloscol": "Normal", "estilopie": "otro"},
+      "estilos": [{"nombre": "Normal"}, {"nombre": "Campo"}]})J");
+    Abrir();
+    EXPECT_EQ(dlg.CombosAntiguos[0]->currentText(), QStringLiteral("Campo"));
+    EXPECT_EQ(dlg.CombosAntiguos[2]->currentIndex(), -1);
+    EXPECT_EQ(dlg.CombosAntiguos[5]->currentText(), QStringLiteral("Normal"));
+    EXPECT_EQ(dlg.EditClaseCampo->text(), QStringLiteral("Campo"));
+    EXPECT_EQ(dlg.gridEstilTab->Cells(2, 5), QStringLiteral("Normal"));
+    EXPECT_EQ(dlg.gridEstilTab->Cells(2, 6), QStringLiteral("Normal"));
+}
+
 TEST_F(ValPref, PickersWriteOnlyOnOk)
 {
     Abrir();
