@@ -959,9 +959,10 @@ void TFormValPref::CargarOpciones(const TOpcionesSistema& o)
 
     CargaGridEstilos();
     for (size_t i = 0; i < 6; ++i) {
-        CombosAntiguos[i]->blockSignals(true);
         const QString& sAntiguo = o.aEstilosAntiguos[i];
-        CombosAntiguos[i]->setCurrentIndex(sAntiguo.isEmpty() ? -1 : CombosAntiguos[i]->findText(sAntiguo));
+        if (sAntiguo.isEmpty()) continue;
+        CombosAntiguos[i]->blockSignals(true);
+        CombosAntiguos[i]->setCurrentIndex(CombosAntiguos[i]->findText(sAntiguo));
         CombosAntiguos[i]->blockSignals(false);
     }
     for (int r = 1; r <= 6; ++r) gridEstilTab->SetCells(2, r, o.aEstilosTabla[size_t(r - 1)]);
