@@ -958,6 +958,13 @@ void TFormValPref::CargarOpciones(const TOpcionesSistema& o)
     ChkNeceTabla->setChecked(o.fNeceTabla);
 
     CargaGridEstilos();
+    for (size_t i = 0; i < 6; ++i) {
+        const QString& sAntiguo = o.aEstilosAntiguos[i];
+        if (sAntiguo.isEmpty()) continue;
+        CombosAntiguos[i]->blockSignals(true);
+        CombosAntiguos[i]->setCurrentIndex(CombosAntiguos[i]->findText(sAntiguo));
+        CombosAntiguos[i]->blockSignals(false);
+    }
     for (int r = 1; r <= 6; ++r) gridEstilTab->SetCells(2, r, o.aEstilosTabla[size_t(r - 1)]);
 
     CargarCamposID(o.camposID);
@@ -1176,12 +1183,12 @@ bool TFormValPref::ComprobarOpciones()
             return false;
         }
 
+    // Every faulty incidence and observation cell is said, one warning each;
+    // any of them refuses before a template is copied.
+    const QStringList avisos = ComprobarIncidencias(GridInci->Celdas()) + ComprobarObservaciones(GridObs->Celdas());
+    for (const QString& s : avisos) MostrarMensajeAviso(s, sCaption);
+    if (!avisos.isEmpty()) return false;
     bool fOk = true, fSeguir = true;
-    // Every faulty incidence and observation cell is said, one warning each.
-    for (const QString& s : ComprobarIncidencias(GridInci->Celdas()) + ComprobarObservaciones(GridObs->Celdas())) {
-        MostrarMensajeAviso(s, sCaption);
-        fOk = false;
-    }
     for (QLineEdit* caja : {eficCSS, eficCSSRWD}) {
         if (!ComprobarCSS(caja, fSeguir)) fOk = false;
         if (!fSeguir) return false;
@@ -1271,6 +1278,15 @@ TMetodoTipo TFormValPref::MetodoDeControles(int nTipo) const
     m.nMetLeido = c.ComboMet->property("nMetLeido").toInt();
     m.nSubmetLeido = c.ComboMet->property("nSubmetLeido").toInt();
     return m;
+}
+
+void TFormValPref::GuardaMetodosCampo(json::object& doc) const
+{
+    std::array<TMetodoTipo, 5> metodos;
+    for (int t = 1; t <= 5; ++t) metodos[size_t(t - 1)] = MetodoDeControles(t);
+    json::value& campo = doc["campo"];
+    if (!campo.is_object()) campo = json::object();
+    ::GuardaMetodosCampo(metodos, campo.get_object());
 }
 
 void TFormValPref::ComboTipoTINormalChange()

@@ -151,6 +151,8 @@ public:
     void CargaMetodoCampo(int nTipo, int nMet, int nSubmet, bool fBotones);
     void MetodoCambiado(int nTipo);
     TMetodoTipo MetodoDeControles(int nTipo) const;
+    // The method keys of the five groups, from the controls, into the settings document's "campo".
+    void GuardaMetodosCampo(json::object& doc) const;
     void ComboTipoTINormalChange();
     void ComboTipoTITextoChange();
     void ChkmultiClick();

@@ -514,6 +514,7 @@ TOpcionesSistema LeerOpcionesSistema(const json::object& doc)
     const size_t antiguoDeFila[6] = {1, 2, 3, 4, 5, 5};
     for (size_t i = 0; i < 6; ++i)
         o.aEstilosTabla[i] = t.contains(kClasesTabla[i]) ? Texto(t, kClasesTabla[i]) : aAntiguos[antiguoDeFila[i]];
+    o.aEstilosAntiguos = aAntiguos;
 
     // database and the other members
     const json::object& db = Seccion(doc, "database");

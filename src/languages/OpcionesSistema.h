@@ -131,6 +131,8 @@ struct TOpcionesSistema {
     bool fNeceTabla = true;
     // "Encabezado", "Pie", "Columnas", "Filas", "Variable", "Título Subtablas"
     std::array<QString, 6> aEstilosTabla;
+    // The styles the old keys name: field, item-table question, footer, columns, rows, sub-table titles.
+    std::array<QString, 6> aEstilosAntiguos;
 
     // database
     QString sPathEstudios, sUrl;

@@ -107,6 +107,9 @@ void TFormValPref::CrearTextos(QWidget* pag, bool fPaginas)
     connect(g, &TAdvStringGrid::TeclaEnter, this, editar);
     connect(copiar, &QPushButton::clicked, this, fPaginas ? &TFormValPref::BtnCopiarPagaaClick : &TFormValPref::BtnCopiarTxtClick);
     connect(pegar, &QPushButton::clicked, this, fPaginas ? &TFormValPref::BtnPegarPagAAClick : &TFormValPref::BtnPegarTxtClick);
+    // Ctrl+C and Ctrl+V run the tab's buttons.
+    connect(g, &TAdvStringGrid::CopiarPedido, copiar, &QPushButton::click);
+    connect(g, &TAdvStringGrid::PegarPedido, pegar, &QPushButton::click);
     connect(nuevo, &QPushButton::clicked, this, &TFormValPref::BtnNuevoTextoClick);
     connect(borrar, &QPushButton::clicked, this, fPaginas ? &TFormValPref::BtnBorrarpagClick : &TFormValPref::BtnBorrarTextoClick);
 }
@@ -190,6 +193,9 @@ void TFormValPref::CrearIncidencias(QWidget* pag, bool fObs)
     v->addWidget(g, 1);
     g->setMinimumHeight(420);
     EdicionInci->AnadirGrid(g, p, pag);
+    // Ctrl+C and Ctrl+V run the tab's buttons.
+    connect(g, &TAdvStringGrid::CopiarPedido, fObs ? BtnCopiarObs : btnCopiar, &QPushButton::click);
+    connect(g, &TAdvStringGrid::PegarPedido, fObs ? BtnPegarObs : btnPegar, &QPushButton::click);
     if (QLineEdit* e = EdicionInci->EditTexto(g)) e->setObjectName(fObs ? QStringLiteral("EditObs") : QStringLiteral("EditInci"));
 }
 
@@ -403,7 +409,8 @@ void TFormValPref::BorrarFilas(TAdvStringGrid* grid, const QString& sPregunta)
 
 void TFormValPref::BtnBorrar2Click() { BorrarFilas(GridInci, Tr("Se van a eliminar las incidencias")); }
 
-void TFormValPref::BtnBorrarObsClick() { BorrarFilas(GridObs, Tr("Se van a eliminar las observaciones")); }
+// The observations tab asks the incidences tab's question.
+void TFormValPref::BtnBorrarObsClick() { BorrarFilas(GridObs, Tr("Se van a eliminar las incidencias")); }
 
 void TFormValPref::PegarFilas(TAdvStringGrid* grid, int nUltimaCol, bool fNumerar)
 {

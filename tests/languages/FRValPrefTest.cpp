@@ -243,6 +243,18 @@ TEST_F(ValPref, MethodControlsFollowTheirRules)
     mul.ComboMet->setCurrentIndex(2);   // "Botones"
     EXPECT_FALSE(mul.ComboVis->isHidden());
     EXPECT_EQ(mul.ComboVis->currentText(), QStringLiteral("Vertical"));
+
+    // The controls into a settings document's "campo", other keys kept.
+    json::object doc{{"campo", json::object{{"nece", 1}, {"mulbotones", 1}}}};
+    mul.ComboMet->setCurrentIndex(3);   // "Lista" of "Múltiple"
+    num.ChkNoOscuro->setChecked(true);
+    dlg.GuardaMetodosCampo(doc);
+    EXPECT_EQ(T(doc, "campo", "nece"), QStringLiteral("1"));
+    EXPECT_EQ(T(doc, "campo", "mulmet"), QStringLiteral("2"));
+    EXPECT_EQ(T(doc, "campo", "mulbotones"), QStringLiteral("<absent>"));
+    EXPECT_EQ(T(doc, "campo", "catbotones"), QStringLiteral("1"));
+    EXPECT_EQ(T(doc, "campo", "nummetmet"), QStringLiteral("16"));
+    EXPECT_EQ(T(doc, "campo", "nummetnoscuro"), QStringLiteral("1"));
 }
 
 TEST_F(ValPref, ItemTableTypesAndDisplayButtons)
@@ -305,6 +317,32 @@ TEST_F(ValPref, StylesAreAddedModifiedAndDeletedThroughTheEditor)
     EXPECT_EQ(dlg.gridEstilos->RowCount(), 3);
     // A box naming the deleted style keeps the name.
     EXPECT_EQ(dlg.EditClaseCampo->text(), QStringLiteral("Campo"));
+}
+
+// The hidden legacy drop-downs (field, question, footer, columns, rows,
+// sub-table titles) show the styles the old keys name.
+TEST_F(ValPref, LegacyStyleKeysSelectTheirDropDowns)
+{
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"J({"pregunta": {"pregnomfont": "Tahoma", "clasecampo": "x"},
+      "tablasitems": {"clasepregunta": "A"}})J");
+    Abrir();
+    ASSERT_EQ(dlg.ilEstilo.size(), 9u);
+    const QStringList esperados = {QStringLiteral("Texto de  las variables"), QStringLiteral("Pregunta tabla items"),
+                                   QString(), QStringLiteral("Columnas tabla items"), QStringLiteral("Filas tabla items"),
+                                   QString()};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(dlg.CombosAntiguos[i]->currentText(), esperados[int(i)]) << i;
+    EXPECT_EQ(dlg.gridEstilTab->Cells(2, 4), QStringLiteral("Filas tabla items"));
+
+    carpeta.Escribir(QStringLiteral("vorlith.json"), R"J({"pregunta": {"estilocampo": "Campo"},
+      "tablasitems": {"estiloscol": "Normal", "estilopie": "otro"},
+      "estilos": [{"nombre": "Normal"}, {"nombre": "Campo"}]})J");
+    Abrir();
+    EXPECT_EQ(dlg.CombosAntiguos[0]->currentText(), QStringLiteral("Campo"));
+    EXPECT_EQ(dlg.CombosAntiguos[2]->currentIndex(), -1);
+    EXPECT_EQ(dlg.CombosAntiguos[5]->currentText(), QStringLiteral("Normal"));
+    EXPECT_EQ(dlg.EditClaseCampo->text(), QStringLiteral("Campo"));
+    EXPECT_EQ(dlg.gridEstilTab->Cells(2, 5), QStringLiteral("Normal"));
+    EXPECT_EQ(dlg.gridEstilTab->Cells(2, 6), QStringLiteral("Normal"));
 }
 
 TEST_F(ValPref, PickersWriteOnlyOnOk)

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -478,12 +479,24 @@ TEST_F(TabsTextos, LaComprobacionDiceCadaFalloYNoEscribe)
     dlg.FormShow();
     dlg.GridInci->SetCells(1, 2, U("Sola"));
     dlg.GridObs->SetCells(4, 1, U("Quizá"));
+    // A refused row stops the check before the CSS templates are copied
+    // and the external files looked for.
+    QTemporaryDir otra;
+    const QString sCss = otra.filePath(QStringLiteral("mio.css"));
+    QFile f(sCss);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("body{}");
+    f.close();
+    dlg.eficCSS->setText(sCss);
+    dlg.MemoExternos->setPlainText(U("<script src='falta.js'></script>"));
     const QByteArray antes = carpeta.Leer(QStringLiteral("inci.json"));
     dlg.btnAceptarClick();
     EXPECT_FALSE(dlg.fGuardado);
     EXPECT_EQ(Textos().size(), 7) << Textos().join(u'|').toStdString();
     EXPECT_EQ(Textos().last(), U("Amable: Error en \"CAWI\""));
     EXPECT_EQ(carpeta.Leer(QStringLiteral("inci.json")), antes);
+    EXPECT_EQ(dlg.eficCSS->text(), sCss);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("templates/mio.css"))));
 }
 
 TEST_F(TabsTextos, NuevoIdiomaYEliminarIdioma)
@@ -586,6 +599,44 @@ TEST_F(TabsTextos, PegarColumnaYPegarIncidencias)
     dlg.GridObs->SetSelection({1, 1, 1, 1});
     dlg.BtnBorrarObsClick();
     EXPECT_EQ(dlg.GridObs->RowCount(), 2);
+    // The observations tab asks the incidences tab's question.
+    EXPECT_EQ(mensajes.mensajes.last().sTexto, U("Se van a eliminar las incidencias\n¿Desea continuar?"));
+    EXPECT_EQ(mensajes.mensajes.last().sCaption, U("Opciones de sistema"));
+}
+
+// Ctrl+C and Ctrl+V in each grid run that tab's copy and paste buttons.
+TEST_F(TabsTextos, CtrlCYCtrlVSonLosBotonesDeCadaRejilla)
+{
+    TFormValPref dlg;
+    dlg.FormShow();
+    dlg.GridInci->SetSelection({1, 1, 7, 1});
+    QTest::keyClick(dlg.GridInci, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("Rechaza\tRechazo\tSí\tSí\tNo\tNo\tNo\r\n"));
+    dlg.GridInci->SetCelda(1, 2);
+    QTest::keyClick(dlg.GridInci, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dlg.GridInci->Cells(1, 2), U("Rechaza"));
+    EXPECT_EQ(dlg.GridInci->RowCount(), 4);
+
+    dlg.GridObs->SetSelection({1, 1, 4, 1});
+    QTest::keyClick(dlg.GridObs, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("Amable\tSí\tSí\tNo\r\n"));
+    dlg.GridObs->SetCelda(1, 2);
+    QTest::keyClick(dlg.GridObs, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dlg.GridObs->Cells(1, 2), U("Amable"));
+
+    dlg.gridInfo->SetSelection({3, 1, 3, 2});
+    QTest::keyClick(dlg.gridInfo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("Següent\r\nEnrere\r\n"));
+    dlg.gridInfo->SetCelda(3, 2);
+    QTest::keyClick(dlg.gridInfo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dlg.gridInfo->Cells(3, 3), U("Enrere"));
+
+    dlg.GridPagAA->SetSelection({4, 1, 4, 1});
+    QTest::keyClick(dlg.GridPagAA, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(TMisc::LeerTextoPort(), CopiaFilasPaginas(dlg.GridPagAA->Celdas(), 1, 1, 4, 4));
+    dlg.GridPagAA->SetCelda(4, 2);
+    QTest::keyClick(dlg.GridPagAA, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dlg.GridPagAA->Cells(4, 2), U("Hola"));
 }
 
 TEST_F(TabsTextos, NuevoIdiomaCabeYSale)
