@@ -191,7 +191,23 @@ void TFormValPref::CrearIncidencias(QWidget* pag, bool fObs)
     g->setMinimumHeight(420);
     EdicionInci->AnadirGrid(g, p, pag);
     if (QLineEdit* e = EdicionInci->EditTexto(g)) e->setObjectName(fObs ? QStringLiteral("EditObs") : QStringLiteral("EditInci"));
+    if (fObs) {
+        EditObs = EdicionInci->EditTexto(g);
+        ComboCapiObs = EdicionInci->Lista(QStringLiteral("ComboCapiObs"));
+        ComboCatiObs = EdicionInci->Lista(QStringLiteral("ComboCatiObs"));
+        ComboCawiObs = EdicionInci->Lista(QStringLiteral("ComboCawiObs"));
+    } else {
+        EditInci = EdicionInci->EditTexto(g);
+        ComboTipo = EdicionInci->Lista(QStringLiteral("ComboTipo"));
+        ComboCapi = EdicionInci->Lista(QStringLiteral("ComboCapi"));
+        ComboCati = EdicionInci->Lista(QStringLiteral("ComboCati"));
+        ComboCawi = EdicionInci->Lista(QStringLiteral("ComboCawi"));
+        ComboFuera = EdicionInci->Lista(QStringLiteral("ComboFuera"));
+        Combodentro = EdicionInci->Lista(QStringLiteral("Combodentro"));
+    }
 }
+
+void TFormValPref::GridObsDblClick() { EdicionInci->AbrirEditor(GridObs); }
 
 // ---- opening
 
