@@ -109,6 +109,9 @@ bool TFormValPref::LeerPlantillaOpciones(const QString& fichero)
     const bool fPanelMulti = !PanelMulti->isHidden();
     CargarOpciones(o);
     PanelMulti->setVisible(fPanelMulti || ComboTipoTITexto->currentIndex() == 0);
+    // A normal table type given without its method: the rebuilt method list has no choice.
+    if (const json::object* t = JObjeto(*cfg, "tablasitems"); t && t->contains("tiponormal") && !t->contains("metodonormal"))
+        ComboMetodoTINormal->setCurrentIndex(-1);
     // The Word template by name, letter case ignored; none when it is not in the list (or not given).
     const json::object* c = JObjeto(*cfg, "cuestionario");
     const QString sPlantilla = c ? JLeeTexto(*c, "plantilla") : QString();

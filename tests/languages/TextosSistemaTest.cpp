@@ -778,12 +778,16 @@ TEST_F(Plantillas, LoQueNoSeEligeNoSeEscribeNiSeConserva)
     ASSERT_FALSE(dlg.PanelMulti->isHidden());
     json::object& t = d.at("configuracion").as_object().at("tablasitems").as_object();
     t["tipotexto"] = 1;
+    t["tiponormal"] = 1;   // without "metodonormal"
+    t.erase("metodonormal");
     d.at("configuracion").as_object().at("cuestionario").as_object().erase("plantilla");
     carpeta.Escribir(QStringLiteral("templates/mia.jtpl"), JsonATextoAscii(d, true));
     ASSERT_TRUE(dlg.LeerPlantillaOpciones(carpeta.Archivo(QStringLiteral("templates/mia.jtpl"))));
     EXPECT_EQ(dlg.ComboTipoTITexto->currentIndex(), 1);
     EXPECT_FALSE(dlg.PanelMulti->isHidden());
     EXPECT_EQ(dlg.ComboPlant->currentIndex(), -1);
+    EXPECT_EQ(dlg.ComboMetodoTINormal->count(), 2);
+    EXPECT_EQ(dlg.ComboMetodoTINormal->currentIndex(), -1);
     EXPECT_EQ(dlg.MemoPalabras->toPlainText(), U("p1\np2"));
 }
 
