@@ -275,6 +275,11 @@ bool TFormValPref::eventFilter(QObject* o, QEvent* e)
         lblurlClick();
         return true;
     }
+    // Any mouse button on the background swatch.
+    if (o == ColorFondo && e->type() == QEvent::MouseButtonPress) {
+        ColorFondoMouseDown();
+        return true;
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -419,7 +424,8 @@ void TFormValPref::CrearCuestionario(QWidget* pag)
         connect(r, &QRadioButton::toggled, this, [this](bool f) {
             if (f) FondoCambiado();
         });
-    connect(ColorFondo, &QPushButton::clicked, this, [this] { ElegirColor(ColorFondo); });
+    connect(ColorFondo, &QPushButton::clicked, this, &TFormValPref::ColorFondoMouseDown);
+    ColorFondo->installEventFilter(this);
     connect(btnFondo, &QPushButton::clicked, this, &TFormValPref::btnFondoClick);
     connect(btnEstiloPelda, &QPushButton::clicked, this, [this] { ElegirEstilo(EditEstiloPelda); });
     for (QToolButton* b : {btnestandard, btnMobile, btnRwd})
@@ -768,6 +774,8 @@ void TFormValPref::CrearCamposID(QWidget* pag)
     p.fAtajos = false;
     EdicionFijas->AnadirGrid(GridFijas, p, pag);
     if (QLineEdit* e = EdicionFijas->EditTexto(GridFijas)) e->setObjectName(QStringLiteral("EditFijas"));
+    EditFijas = EdicionFijas->EditTexto(GridFijas);
+    ComboAcc2 = EdicionFijas->Lista(QStringLiteral("ComboAcc2"));
 }
 
 void TFormValPref::CrearCSS(QWidget* pag)
@@ -1419,6 +1427,15 @@ void TFormValPref::ElegirEstilo(QLineEdit* caja)
     if (AbrirDialogo(QStringLiteral("TFormSelEstilos"), this, p) == QDialog::Accepted)
         caja->setText(p.value(QStringLiteral("sEstilSel")).toString());
 }
+
+void TFormValPref::BtnEstiloTextoClick(QObject* Sender)
+{
+    if (Sender == BtnEstiloTexto) ElegirEstilo(EditClaseTexto);
+    else if (Sender == BtnEstiloTextoDo) ElegirEstilo(EditClaseTextoDo);
+    else if (Sender == BtnEstiloTextoDor) ElegirEstilo(EditClaseTextoDor);
+}
+
+void TFormValPref::ACAyudaExecute() { MostrarAyuda(nTemaAyuda); }
 
 void TFormValPref::gridEstilTabDblClick()
 {

@@ -215,6 +215,34 @@ public:
     void btnBorrarClick();
     // False, with the reason said and no control changed, for a file that is no template.
     bool LeerPlantillaOpciones(const QString& fichero);
+    // The method, sub-method, no-alternation and buttons keys of the five
+    // answer types under configuracion.campo of the document.
+    void InsertarMetodosjson(json::object& JSonDoc) const;
+
+    // The handlers under their form names.
+    void btnestandardClick() { PulsarVisualizacion(btnestandard); }
+    void btnMobileClick() { PulsarVisualizacion(btnMobile); }
+    void btnRwdClick() { PulsarVisualizacion(btnRwd); }
+    void ComboMulMetChange() { MetodoCambiado(2); }
+    void ComboNumMetMetChange() { MetodoCambiado(3); }
+    void ComboNumOrdMetChange() { MetodoCambiado(4); }
+    void btnCargaCSSClick() { ElegirCSS(eficCSS); }
+    void btnCargaCSSRWDClick() { ElegirCSS(eficCSSRWD); }
+    void btnEliminaCSSClick() { EliminarCSS(eficCSS); }
+    void btnEliminaCSSRWDClick() { EliminarCSS(eficCSSRWD); }
+    void ACAyudaExecute();
+    void btnEstiloPeldaClick() { ElegirEstilo(EditEstiloPelda); }
+    void btnEstilosClick() { ElegirEstilo(EditClaseCampo); }
+    // Sender: one of the three "..." of the text styles.
+    void BtnEstiloTextoClick(QObject* Sender);
+    void ColorFondoMouseDown() { ElegirColor(ColorFondo); }
+    void GridObsDblClick();
+    void GridPagAAKeyPress() { GridPagAADblClick(); }
+    // The in-place editors of the incidences, observations and identifier grids.
+    QLineEdit *EditInci = nullptr, *EditObs = nullptr, *EditFijas = nullptr;
+    QComboBox *ComboTipo = nullptr, *ComboCapi = nullptr, *ComboCati = nullptr, *ComboCawi = nullptr,
+              *ComboFuera = nullptr, *Combodentro = nullptr;
+    QComboBox *ComboCapiObs = nullptr, *ComboCatiObs = nullptr, *ComboCawiObs = nullptr, *ComboAcc2 = nullptr;
 
     // Identifier fields grid.
     void CargarCamposID(const TCamposIDOpciones& c);

@@ -34,6 +34,9 @@ QString ElegirPlantilla(QWidget* padre, const char* sModo)
 void TFormValPref::btnGuardarClick()
 {
     TOpcionesSistema o = LeerControles();
+    // A line break at the end of the memo opens no further word.
+    if (o.slPalabrasProhibidas.size() > 1 && o.slPalabrasProhibidas.last().isEmpty())
+        o.slPalabrasProhibidas.removeLast();
     // Double quotes become single quotes, in the memo too.
     QStringList slPal = o.slPalabrasProhibidas;
     UnirLineasMemo(slPal);
@@ -41,7 +44,11 @@ void TFormValPref::btnGuardarClick()
         MemoPalabras->setPlainText(slPal.join(QLatin1Char('\n')));
         o.slPalabrasProhibidas = slPal;
     }
-    const json::object doc = PlantillaDeOpciones(o, cbAjustar->currentIndex());
+    json::object doc = PlantillaDeOpciones(o, cbAjustar->currentIndex());
+    InsertarMetodosjson(doc);
+    // No screen style chosen: no key.
+    if (cbEstiloPan->currentIndex() < 0)
+        doc["configuracion"].as_object()["cuestionario"].as_object().erase("estilopan");
     QDir().mkpath(gComun.sCarpetaPrograma + QStringLiteral("templates"));
     const QString sRuta = ElegirPlantilla(this, "crear");
     if (sRuta.isEmpty()) return;
@@ -67,6 +74,21 @@ void TFormValPref::btnBorrarClick()
                             Tr("Eliminar plantilla"));
 }
 
+void TFormValPref::InsertarMetodosjson(json::object& JSonDoc) const
+{
+    json::value& vc = JSonDoc["configuracion"];
+    if (!vc.is_object()) vc = json::object();
+    json::value& vp = vc.get_object()["campo"];
+    if (!vp.is_object()) vp = json::object();
+    json::object& campo = vp.get_object();
+    std::array<TMetodoTipo, 5> metodos;
+    for (int t = 1; t <= 5; ++t) metodos[size_t(t - 1)] = MetodoDeControles(t);
+    GuardaMetodosCampo(metodos, campo);
+    // "No alternar colores" only when ticked.
+    for (int t = 1; t <= 5; ++t)
+        if (!metodos[size_t(t - 1)].fNoOscuro) campo.erase(PrefijoMetodoTipo(t).toStdString() + "noscuro");
+}
+
 bool TFormValPref::LeerPlantillaOpciones(const QString& fichero)
 {
     json::value raiz;
@@ -83,9 +105,16 @@ bool TFormValPref::LeerPlantillaOpciones(const QString& fichero)
     TOpcionesSistema o = LeerOpcionesSistema(doc);
     for (TEstilo& e : o.estilos) e.Nombre = NormalizarNombreEstilo(e.Nombre);
     ilEstilo = o.estilos;
+    // The text type shows the multi-line panel for its first item and never hides it here.
+    const bool fPanelMulti = !PanelMulti->isHidden();
     CargarOpciones(o);
-    // The Word template by name, letter case ignored; none when it is not in the list.
-    const QString sPlantilla = o.sPlantilla;
-    ComboPlant->setCurrentIndex(ComboPlant->findText(sPlantilla, Qt::MatchFixedString));
+    PanelMulti->setVisible(fPanelMulti || ComboTipoTITexto->currentIndex() == 0);
+    // A normal table type given without its method: the rebuilt method list has no choice.
+    if (const json::object* t = JObjeto(*cfg, "tablasitems"); t && t->contains("tiponormal") && !t->contains("metodonormal"))
+        ComboMetodoTINormal->setCurrentIndex(-1);
+    // The Word template by name, letter case ignored; none when it is not in the list (or not given).
+    const json::object* c = JObjeto(*cfg, "cuestionario");
+    const QString sPlantilla = c ? JLeeTexto(*c, "plantilla") : QString();
+    ComboPlant->setCurrentIndex(sPlantilla.isEmpty() ? -1 : ComboPlant->findText(sPlantilla, Qt::MatchFixedString));
     return true;
 }

@@ -197,7 +197,23 @@ void TFormValPref::CrearIncidencias(QWidget* pag, bool fObs)
     connect(g, &TAdvStringGrid::CopiarPedido, fObs ? BtnCopiarObs : btnCopiar, &QPushButton::click);
     connect(g, &TAdvStringGrid::PegarPedido, fObs ? BtnPegarObs : btnPegar, &QPushButton::click);
     if (QLineEdit* e = EdicionInci->EditTexto(g)) e->setObjectName(fObs ? QStringLiteral("EditObs") : QStringLiteral("EditInci"));
+    if (fObs) {
+        EditObs = EdicionInci->EditTexto(g);
+        ComboCapiObs = EdicionInci->Lista(QStringLiteral("ComboCapiObs"));
+        ComboCatiObs = EdicionInci->Lista(QStringLiteral("ComboCatiObs"));
+        ComboCawiObs = EdicionInci->Lista(QStringLiteral("ComboCawiObs"));
+    } else {
+        EditInci = EdicionInci->EditTexto(g);
+        ComboTipo = EdicionInci->Lista(QStringLiteral("ComboTipo"));
+        ComboCapi = EdicionInci->Lista(QStringLiteral("ComboCapi"));
+        ComboCati = EdicionInci->Lista(QStringLiteral("ComboCati"));
+        ComboCawi = EdicionInci->Lista(QStringLiteral("ComboCawi"));
+        ComboFuera = EdicionInci->Lista(QStringLiteral("ComboFuera"));
+        Combodentro = EdicionInci->Lista(QStringLiteral("Combodentro"));
+    }
 }
+
+void TFormValPref::GridObsDblClick() { EdicionInci->AbrirEditor(GridObs); }
 
 // ---- opening
 

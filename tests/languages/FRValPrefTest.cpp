@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -372,6 +373,11 @@ TEST_F(ValPref, PickersWriteOnlyOnOk)
     });
     dlg.ShapePregActiva->click();
     EXPECT_EQ(TFormValPref::ColorMuestra(dlg.ShapePregActiva), 0x00FF00);
+    // The background swatch answers any mouse button.
+    QMouseEvent derecho(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.ColorFondo, &derecho);
+    EXPECT_EQ(TFormValPref::ColorMuestra(dlg.ColorFondo), 0x00FF00);
 
     EstablecerAbridor(QStringLiteral("TFormPropsFondo"), [](QWidget*, QVariantMap& p) {
         EXPECT_TRUE(p.value(QStringLiteral("OpcSistema")).toBool());

@@ -785,6 +785,63 @@ TEST_F(Plantillas, ClavesAusentesYPlantillasMalas)
     EXPECT_EQ(QDir(carpeta.Archivo(QStringLiteral("templates"))).entryList(QDir::Files).size(), 2);
 }
 
+TEST_F(Plantillas, LoQueNoSeEligeNoSeEscribeNiSeConserva)
+{
+    carpeta.Escribir(QStringLiteral("informe.dotx"), "x");
+    TFormValPref dlg;
+    dlg.FormShow();
+    // No screen style chosen: no key; a final line break adds no word.
+    dlg.cbEstiloPan->setCurrentIndex(-1);
+    dlg.MemoPalabras->setPlainText(U("p1\np2\n"));
+    dlg.btnGuardarClick();
+    json::object d = Plantilla();
+    EXPECT_FALSE(G(d, "cuestionario").contains("estilopan"));
+    EXPECT_EQ(JLeeTexto(d.at("configuracion").as_object(), "palabras_prohibidas"), U("p1;p2"));
+
+    // The method keys of the five types, by the table of codes.
+    TControlesMetodoPref& cat = dlg.Metodos[0];
+    cat.ComboMet->setCurrentText(U("Botones"));
+    cat.ComboVis->setCurrentIndex(1);
+    cat.ChkExtra->setChecked(true);
+    TControlesMetodoPref& mul = dlg.Metodos[1];
+    mul.ComboMet->setCurrentText(U("Botones de check"));
+    mul.ComboVis->setCurrentIndex(0);
+    mul.ChkExtra->setChecked(false);
+    mul.ChkNoOscuro->setChecked(true);
+    json::object m;
+    dlg.InsertarMetodosjson(m);
+    const json::object& cp = G(m, "campo");
+    EXPECT_EQ(cp.at("catmet"), json::value("1"));
+    EXPECT_EQ(cp.at("catsubmet"), json::value("3"));
+    EXPECT_EQ(cp.at("catbotones"), json::value(1));
+    EXPECT_FALSE(cp.contains("catnoscuro"));
+    EXPECT_EQ(cp.at("mulmet"), json::value("1"));
+    EXPECT_EQ(cp.at("mulsubmet"), json::value("0"));
+    EXPECT_FALSE(cp.contains("mulbotones"));
+    EXPECT_EQ(cp.at("mulnoscuro"), json::value(1));
+    EXPECT_EQ(cp.size(), 12u);
+
+    // Read back: a template without a Word template clears the choice, and a
+    // date text type does not hide the multi-line panel.
+    ASSERT_EQ(dlg.ComboPlant->findText(U("informe.dotx")), 0);
+    dlg.ComboPlant->setCurrentIndex(0);
+    dlg.ComboTipoTITexto->setCurrentIndex(0);
+    ASSERT_FALSE(dlg.PanelMulti->isHidden());
+    json::object& t = d.at("configuracion").as_object().at("tablasitems").as_object();
+    t["tipotexto"] = 1;
+    t["tiponormal"] = 1;   // without "metodonormal"
+    t.erase("metodonormal");
+    d.at("configuracion").as_object().at("cuestionario").as_object().erase("plantilla");
+    carpeta.Escribir(QStringLiteral("templates/mia.jtpl"), JsonATextoAscii(d, true));
+    ASSERT_TRUE(dlg.LeerPlantillaOpciones(carpeta.Archivo(QStringLiteral("templates/mia.jtpl"))));
+    EXPECT_EQ(dlg.ComboTipoTITexto->currentIndex(), 1);
+    EXPECT_FALSE(dlg.PanelMulti->isHidden());
+    EXPECT_EQ(dlg.ComboPlant->currentIndex(), -1);
+    EXPECT_EQ(dlg.ComboMetodoTINormal->count(), 2);
+    EXPECT_EQ(dlg.ComboMetodoTINormal->currentIndex(), -1);
+    EXPECT_EQ(dlg.MemoPalabras->toPlainText(), U("p1\np2"));
+}
+
 TEST_F(TabsTextos, LasCuatroPestanasCabenConSusDatos)
 {
     TFormValPref dlg;
