@@ -1083,10 +1083,14 @@ TOpcionesSistema TFormValPref::LeerControles() const
     o.camposID = LeerCamposIDGrid();
     o.sFicheroCss = eficCSS->text();
     o.sFicheroCssRwd = eficCSSRWD->text();
-    const QString sExt = MemoExternos->toPlainText();
-    o.slFicherosExternos = sExt.isEmpty() ? QStringList() : sExt.split(QLatin1Char('\n'));
-    const QString sPal = MemoPalabras->toPlainText();
-    o.slPalabrasProhibidas = sPal.isEmpty() ? QStringList() : sPal.split(QLatin1Char('\n'));
+    // A memo's lines: a final line break opens no empty line.
+    const auto lineas = [](const QPlainTextEdit* m) {
+        QString s = m->toPlainText();
+        if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
+        return s.isEmpty() ? QStringList() : s.split(QLatin1Char('\n'));
+    };
+    o.slFicherosExternos = lineas(MemoExternos);
+    o.slPalabrasProhibidas = lineas(MemoPalabras);
     return o;
 }
 

@@ -83,7 +83,7 @@ void TFormValPref::InsertarMetodosjson(json::object& JSonDoc) const
     json::object& campo = vp.get_object();
     std::array<TMetodoTipo, 5> metodos;
     for (int t = 1; t <= 5; ++t) metodos[size_t(t - 1)] = MetodoDeControles(t);
-    GuardaMetodosCampo(metodos, campo);
+    ::GuardaMetodosCampo(metodos, campo);
     // "No alternar colores" only when ticked.
     for (int t = 1; t <= 5; ++t)
         if (!metodos[size_t(t - 1)].fNoOscuro) campo.erase(PrefijoMetodoTipo(t).toStdString() + "noscuro");

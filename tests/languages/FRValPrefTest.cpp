@@ -154,6 +154,15 @@ TEST_F(ValPref, ControlChangesReachTheFile)
     EXPECT_EQ(T(d, "campo", "catmet"), QStringLiteral("1"));
     EXPECT_EQ(JLeeTexto(d, "palabras_prohibidas"), QStringLiteral("uno;\"di'ce;algo\""));
     EXPECT_EQ(dlg.MemoPalabras->toPlainText(), QStringLiteral("uno\ndi'ce;algo"));
+    // A final line break opens no empty word or file.
+    Abrir();
+    dlg.MemoPalabras->setPlainText(QStringLiteral("p1\np2\n"));
+    carpeta.Escribir(QStringLiteral("templates/a.js"), "x");
+    dlg.MemoExternos->setPlainText(QStringLiteral("<script src='a.js'></script>\n"));
+    dlg.btnAceptarClick();
+    ASSERT_TRUE(dlg.fGuardado);
+    EXPECT_EQ(JLeeTexto(Escrito(), "palabras_prohibidas"), QStringLiteral("p1;p2"));
+    EXPECT_EQ(JLeeTexto(Escrito(), "ficheros_externos"), QStringLiteral("<script src='a.js'></script>"));
 }
 
 TEST_F(ValPref, OkStopsAtTheFirstEmptyStyleAndWritesNothing)
