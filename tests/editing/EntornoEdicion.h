@@ -13,6 +13,8 @@
 #include "editing/VariablesSistema.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QRegularExpression>
 #include "persistence/AperturaEstudio.h"
 
 class EntornoEdicion : public ::testing::Test {
@@ -41,6 +43,14 @@ protected:
 };
 
 inline QString U(const char* s) { return QString::fromUtf8(s); }
+
+// A saved study file's text without its save-unique "guid" values; empty when unreadable.
+inline QString TextoSinGuid(const QString& sFich)
+{
+    QFile f(sFich);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromLatin1(f.readAll()).replace(QRegularExpression(QStringLiteral("\"guid\":\"[^\"]*\"")), QString());
+}
 
 #include "model/TPregunta.h"
 #include "model/TVariableQue.h"

@@ -207,12 +207,8 @@ TEST_F(TextosDeVar, AbridorAjusteYEstudioIgual)
     EXPECT_EQ(AbrirDialogo(QStringLiteral("TFormTextosDeVar"), nullptr, p), QDialog::Accepted);
     EXPECT_TRUE(fVisto);
     ASSERT_TRUE(Est().Guardar(b));
-    QFile fa(a), fb(b);
-    ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
-    auto sinGuid = [](QByteArray d) {
-        return QString::fromLatin1(d).replace(QRegularExpression(QStringLiteral("\"guid\":\"[^\"]*\"")), QString());
-    };
-    EXPECT_EQ(sinGuid(fa.readAll()), sinGuid(fb.readAll()));
+    EXPECT_FALSE(TextoSinGuid(a).isEmpty());
+    EXPECT_EQ(TextoSinGuid(a), TextoSinGuid(b));
 }
 
 TEST_F(TextosDeVar, ReferenciasAbrenLasDeLosTextosDelCampo)
