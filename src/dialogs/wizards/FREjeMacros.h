@@ -55,8 +55,8 @@ public:
     void ArbolEjeEndDrag(int nSobre);
     void ArbolEjeChange();
     void ArbolEjeDblClick();
-    void btnEditarValClick();
-    void btneditarTotValClick();
+    void btneditarTotValClick();   // "&Editar valores": the selected execution's values
+    void btnEditarValClick();      // "Definir por rejilla": every execution in one grid
     void btnEjecutarClick();
     void btnRecuperarClick();
     void btnLimpiarClick();
