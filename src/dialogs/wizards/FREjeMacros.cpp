@@ -300,11 +300,11 @@ void TFormEjeMacros::btnEditarValClick()
 
 void TFormEjeMacros::btnEjecutarClick()
 {
-    if (!CompruebaValores(Diseno) &&
+    if (!CompruebaValores() &&
         MostrarMensajeSiNo(Tr("Existen ejecucciones sin valores asignados") + QLatin1Char('\r') + Tr("¿Desea continuar?"),
                            Tr(sTituloEje)) != nResSi)
         return;
-    if (!CompruebaContiguas(Diseno)) {
+    if (!CompruebaContiguas()) {
         MostrarMensajeAviso(Tr("Existe macros contiguas que impiden la ejecución de la macro"), Tr(sTituloEje));
         return;
     }
@@ -352,6 +352,13 @@ void TFormEjeMacros::btnLimpiarClick()
 
 void TFormEjeMacros::btnAceptarClick()
 {
-    GuardaDiseno(Diseno);
+    GuardaDiseno();
     accept();
 }
+
+int TFormEjeMacros::SiguienteEjecucion(const QString& sNomMacro) const { return ::SiguienteEjecucion(Diseno, sNomMacro); }
+void TFormEjeMacros::GuardaDiseno() { ::GuardaDiseno(Diseno); }
+bool TFormEjeMacros::CompruebaValores() const { return ::CompruebaValores(Diseno); }
+bool TFormEjeMacros::CompruebaContiguas() const { return ::CompruebaContiguas(Diseno); }
+void TFormEjeMacros::RefrescaDiseno() { ::RefrescaDiseno(); }
+int TFormEjeMacros::BuscaNodoPantalla(const QString& sNombre) const { return ::BuscaNodoPantalla(Diseno, sNombre); }

@@ -291,10 +291,16 @@ TEST_F(EjeMacros, AlAbrirQuedaElegidaLaEjecucionPorDefecto)
     EXPECT_EQ(f.NodoSel(), 3);
     EXPECT_EQ(f.lbmacros->currentRow(), 0);
     EXPECT_TRUE(f.btnEditarVal->isEnabled());
+    EXPECT_EQ(f.SiguienteEjecucion(U("Macro 001")), 2);
+    EXPECT_TRUE(f.CompruebaContiguas());
     f.btnAnadirClick();
     ASSERT_EQ(f.ArbolEje->topLevelItemCount(), 6);
     EXPECT_EQ(f.ArbolEje->topLevelItem(4)->text(0), U("Macro 001 - Ejecución 2"));
     EXPECT_EQ(f.NodoSel(), 4);
+    EXPECT_FALSE(f.CompruebaContiguas());
+    EXPECT_FALSE(f.CompruebaValores());
+    EXPECT_EQ(f.BuscaNodoPantalla(U("Pantalla 3")), 2);
+    EXPECT_EQ(f.BuscaNodoPantalla(U("Pantalla 9")), -1);
     f.btnEjecutarClick();
     EXPECT_EQ(men.mensajes.last().sTexto, U("Existe macros contiguas que impiden la ejecución de la macro"));
     EXPECT_EQ(men.mensajes.last().sCaption, U("Ejecutando macro"));
