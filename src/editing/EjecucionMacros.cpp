@@ -96,7 +96,7 @@ QStringList EscaneaIdentificadores(const QString& sTexto)
             continue;
         }
         const QString sNom = QString(sToken).remove(QLatin1Char('_')).trimmed();
-        if (!sl.contains(sNom)) sl << sNom;
+        if (!sl.contains(sNom, Qt::CaseInsensitive)) sl << sNom;
         p = sTexto.indexOf(sMarca, q + 2);
     }
     return sl;

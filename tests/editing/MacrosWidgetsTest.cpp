@@ -91,6 +91,7 @@ TEST_F(MacrosWidgetsTest, Identificadores)
     } casos[] = {
         {QStringLiteral("{\"nom\":\"__CIUDAD__ y __CIUDAD__\"}"), {"CIUDAD"}},
         {QStringLiteral("__MI_ID__ __B__"), {"MIID", "B"}},
+        {QStringLiteral("__Marca__ __B__ __MARCA__ __b__"), {"Marca", "B"}},   // listed once whatever the case
         {QStringLiteral("__A__B__C__"), {"A", "C"}},
         {QStringLiteral("__") + s27 + QStringLiteral("__X__"), {"X"}},          // 31 characters: no identifier
         {QStringLiteral("__") + QString(26, QLatin1Char('Y')) + QStringLiteral("__"), {QString(26, QLatin1Char('Y'))}},

@@ -228,7 +228,15 @@ void TFormSalFilCon::btnCopiarClick()
 {
     const int g = GridActivo();
     edicion->SalirEditor();
-    TMisc::EscribirTextoPort(logica->Copiar(g, Grid(g)->Selection()));
+    const TRectGrid sel = Grid(g)->Selection();
+    TMisc::EscribirTextoPort(logica->Copiar(g, sel));
+    // The blanks written for empty cells are taken out again, also one that
+    // was there before.
+    TCeldasGrid& c = logica->Celdas(g);
+    for (int r = std::max(sel.Top, 1); r <= std::min(sel.Bottom, c.RowCount() - 1); ++r)
+        for (int k : logica->Param(g).copia.conBlanco)
+            if (c.Cell(k, r) == QLatin1String(" ")) c.SetCell(k, r, QString());
+    Refrescar(g);
 }
 
 void TFormSalFilCon::btnPegarClick()

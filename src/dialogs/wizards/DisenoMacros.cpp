@@ -127,9 +127,10 @@ int BuscaNodoPantalla(const TDisenoMacros& d, const QString& sNombre)
     return -1;
 }
 
-bool DisenoPorDefecto(TDisenoMacros& d)
+bool DisenoPorDefecto(TDisenoMacros& d, int* pnUltima)
 {
     d.Clear();
+    if (pnUltima) *pnUltima = -1;
     const TMacroQue* ult = nullptr;
     int nUltPag = -1;
     bool fEje = false;
@@ -144,6 +145,8 @@ bool DisenoPorDefecto(TDisenoMacros& d)
         if (!m || m == ult) continue;
         ult = m;
         CopiaValores(m->ilValIdenti, InsertaEjecucion(d, nUltPag + 1, m->sNomMacro)->ilValIdenti);
+        // Nothing is inserted before it later: later executions follow later pages.
+        if (pnUltima) *pnUltima = nUltPag + 1;
         fEje = true;
     }
     return fEje;
@@ -180,10 +183,11 @@ void DisenoGuardado(TDisenoMacros& d)
     }
 }
 
-void ConstruyeDiseno(TDisenoMacros& d, bool fLimpiar)
+void ConstruyeDiseno(TDisenoMacros& d, bool fLimpiar, int* pnUltima)
 {
+    if (pnUltima) *pnUltima = -1;
     if (DameEstudio()->ListaEjeMacros.IsEmpty() || fLimpiar) {
-        if (DisenoPorDefecto(d)) GuardaDiseno(d);
+        if (DisenoPorDefecto(d, pnUltima)) GuardaDiseno(d);
     } else {
         DisenoGuardado(d);
     }

@@ -45,12 +45,14 @@ int DesplazaArrastre(int y, int nAlto, bool fArribaPrimero, bool fArribaUltimo);
 int BuscaNodoPantalla(const TDisenoMacros& d, const QString& sNombre);
 
 // The default design from the pages; true when an execution was added.
-bool DisenoPorDefecto(TDisenoMacros& d);
+// pnUltima: the node of the last execution added (-1 when none).
+bool DisenoPorDefecto(TDisenoMacros& d, int* pnUltima = nullptr);
 // The stored order as nodes; entries that give no node leave the order.
 void DisenoGuardado(TDisenoMacros& d);
 // The design on opening: the default one (stored at once when it has an
 // execution) when the order is empty or fLimpiar, else the stored one.
-void ConstruyeDiseno(TDisenoMacros& d, bool fLimpiar);
+// pnUltima as in DisenoPorDefecto; -1 for the stored design.
+void ConstruyeDiseno(TDisenoMacros& d, bool fLimpiar, int* pnUltima = nullptr);
 void GuardaDiseno(const TDisenoMacros& d);
 
 // Every execution has identifier value objects.

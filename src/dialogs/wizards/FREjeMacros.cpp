@@ -135,8 +135,9 @@ TFormEjeMacros::TFormEjeMacros(QWidget* AOwner) : QDialog(AOwner)
     connect(ArbolEje, &QTreeWidget::itemDoubleClicked, this, [this] { ArbolEjeDblClick(); });
     connect(btnAnadir, &QPushButton::clicked, this, &TFormEjeMacros::btnAnadirClick);
     connect(btnMenos, &QPushButton::clicked, this, &TFormEjeMacros::btnMenosClick);
-    connect(btnEditarVal, &QPushButton::clicked, this, &TFormEjeMacros::btnEditarValClick);
-    connect(btneditarTotVal, &QPushButton::clicked, this, &TFormEjeMacros::btneditarTotValClick);
+    // The handlers' names cross the buttons': "&Editar valores" runs btneditarTotValClick.
+    connect(btnEditarVal, &QPushButton::clicked, this, &TFormEjeMacros::btneditarTotValClick);
+    connect(btneditarTotVal, &QPushButton::clicked, this, &TFormEjeMacros::btnEditarValClick);
     connect(btnEjecutar, &QPushButton::clicked, this, &TFormEjeMacros::btnEjecutarClick);
     connect(btnRecuperar, &QPushButton::clicked, this, &TFormEjeMacros::btnRecuperarClick);
     connect(btnLimpiar, &QPushButton::clicked, this, &TFormEjeMacros::btnLimpiarClick);
@@ -168,9 +169,15 @@ void TFormEjeMacros::FormShow()
 {
     fMostrado = true;
     ListaMacros();
-    ConstruyeDiseno(Diseno, fLimpiar);
+    // A default design leaves its last execution selected, with its macro.
+    int nUltima = -1;
+    ConstruyeDiseno(Diseno, fLimpiar, &nUltima);
     fLimpiar = false;
-    MuestraArbol(-1);
+    if (nUltima >= 0) {
+        const QList<QListWidgetItem*> l = lbmacros->findItems(Diseno[nUltima]->sNomMacro, Qt::MatchExactly);
+        if (!l.isEmpty()) lbmacros->setCurrentItem(l.first());
+    }
+    MuestraArbol(nUltima);
 }
 
 void TFormEjeMacros::MuestraArbol(int nSel)
@@ -258,10 +265,10 @@ void TFormEjeMacros::ArbolEjeChange()
 
 void TFormEjeMacros::ArbolEjeDblClick()
 {
-    if (btnEditarVal->isEnabled()) btnEditarValClick();
+    if (btnEditarVal->isEnabled()) btneditarTotValClick();
 }
 
-void TFormEjeMacros::btnEditarValClick()
+void TFormEjeMacros::btneditarTotValClick()
 {
     const int n = NodoSel();
     if (n < 0 || Diseno[n]->nTipo != 1) return;
@@ -274,7 +281,7 @@ void TFormEjeMacros::btnEditarValClick()
     GridAValores(*m, *Diseno[n], f.gridval->Celdas());
 }
 
-void TFormEjeMacros::btneditarTotValClick()
+void TFormEjeMacros::btnEditarValClick()
 {
     TFormCopEspPag2 f(this);
     QList<TNotaCelda> notas;
@@ -293,11 +300,11 @@ void TFormEjeMacros::btneditarTotValClick()
 
 void TFormEjeMacros::btnEjecutarClick()
 {
-    if (!CompruebaValores(Diseno) &&
+    if (!CompruebaValores() &&
         MostrarMensajeSiNo(Tr("Existen ejecucciones sin valores asignados") + QLatin1Char('\r') + Tr("¿Desea continuar?"),
                            Tr(sTituloEje)) != nResSi)
         return;
-    if (!CompruebaContiguas(Diseno)) {
+    if (!CompruebaContiguas()) {
         MostrarMensajeAviso(Tr("Existe macros contiguas que impiden la ejecución de la macro"), Tr(sTituloEje));
         return;
     }
@@ -345,6 +352,13 @@ void TFormEjeMacros::btnLimpiarClick()
 
 void TFormEjeMacros::btnAceptarClick()
 {
-    GuardaDiseno(Diseno);
+    GuardaDiseno();
     accept();
 }
+
+int TFormEjeMacros::SiguienteEjecucion(const QString& sNomMacro) const { return ::SiguienteEjecucion(Diseno, sNomMacro); }
+void TFormEjeMacros::GuardaDiseno() { ::GuardaDiseno(Diseno); }
+bool TFormEjeMacros::CompruebaValores() const { return ::CompruebaValores(Diseno); }
+bool TFormEjeMacros::CompruebaContiguas() const { return ::CompruebaContiguas(Diseno); }
+void TFormEjeMacros::RefrescaDiseno() { ::RefrescaDiseno(); }
+int TFormEjeMacros::BuscaNodoPantalla(const QString& sNombre) const { return ::BuscaNodoPantalla(Diseno, sNombre); }

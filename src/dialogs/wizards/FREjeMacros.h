@@ -55,12 +55,21 @@ public:
     void ArbolEjeEndDrag(int nSobre);
     void ArbolEjeChange();
     void ArbolEjeDblClick();
-    void btnEditarValClick();
-    void btneditarTotValClick();
+    void btneditarTotValClick();   // "&Editar valores": the selected execution's values
+    void btnEditarValClick();      // "Definir por rejilla": every execution in one grid
     void btnEjecutarClick();
     void btnRecuperarClick();
     void btnLimpiarClick();
     void btnAceptarClick();
+
+    // The design's operations on the tree's nodes.
+    int SiguienteEjecucion(const QString& sNomMacro) const;
+    void GuardaDiseno();
+    bool CompruebaValores() const;
+    bool CompruebaContiguas() const;
+    void RefrescaDiseno();
+    // The last node whose text is the name; -1 when none.
+    int BuscaNodoPantalla(const QString& sNombre) const;
 
     // The selected node, -1 when none; a node made current and shown.
     int NodoSel() const;

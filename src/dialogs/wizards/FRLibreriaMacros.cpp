@@ -232,6 +232,10 @@ bool TFormLibreriaMacros::CompruebaPantallas()
     return false;
 }
 
+QString TFormLibreriaMacros::DameNombreMacro() const { return ::DameNombreMacro(); }
+
+void TFormLibreriaMacros::RefrescaPrincipal() { ::RefrescaPrincipal(); }
+
 void TFormLibreriaMacros::GuardaMacro()
 {
     ::GuardaMacro(*MacroAct, Pantallas(), fNueva);

@@ -35,6 +35,8 @@ public:
     void ActualizaBotones();
     bool CompruebaPantallas();
     void GuardaMacro();
+    QString DameNombreMacro() const;
+    void RefrescaPrincipal();
     QStringList Pantallas() const;
 
 protected:

@@ -532,6 +532,12 @@ TEST_F(DisenoCuotasTest, Dialogo)
     EXPECT_EQ(f.Gridborradas->Cells(0, 2), QString());
     EXPECT_EQ(f.ImageListVar->count(), 2);
     EXPECT_EQ(f.ImageListSeleccionadas->count(), 1);
+    // The working copy under the dialog's own names.
+    ASSERT_EQ(f.ListaRegCuotas.size(), 1u);
+    EXPECT_EQ(f.ListaRegCuotas[0]->sCond, U("SEXO=1"));
+    ASSERT_EQ(f.ListaRegCuotasElim.size(), 1u);
+    EXPECT_EQ(f.ListaGrpCuotas.size(), 1u);
+    EXPECT_EQ(TFormDefCuotas::DameDescripCondicion(U("SEXO=2")), U("SEXO=\"sexo 2\""));
     EXPECT_EQ(TextosQueNoCaben(&f), QStringList());
     // A picture of the dialog as a user sees it, when asked for.
     if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty())

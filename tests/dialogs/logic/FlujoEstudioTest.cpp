@@ -703,6 +703,23 @@ TEST_F(FlujoEstudioTest, Dialogo)
     EXPECT_TRUE(SalidasQueFallan(&f).isEmpty());
 }
 
+// The dialog's copy: blanks for the empty cells in the clipboard; a copied
+// cell of one blank is left empty, in the columns that get blanks only.
+TEST_F(FlujoEstudioTest, CopiarDejaVaciasLasCeldasDeUnBlanco)
+{
+    NuevoSalto(P1, U("P2"), U(" "), U(" "), U("var"), -1, false);
+    NuevoSalto(P2, U(" "), U("P2=1"), QString(), U("var"), -1, false);
+    TFormSalFilCon f;
+    f.show();
+    QApplication::processEvents();
+    f.GridSaltos->SetSelection({1, 1, 2, 2});
+    f.btnCopiarClick();
+    EXPECT_EQ(TMisc::LeerTextoPort(), U("P1\tP2\t \t \r\nP2\t \tP2=1\t \r\n"));
+    EXPECT_EQ(f.GridSaltos->Cells(4, 1), QString());
+    EXPECT_EQ(f.GridSaltos->Cells(2, 2), QString());
+    EXPECT_EQ(f.GridSaltos->Cells(3, 1), U(" "));   // the condition gets no blank
+}
+
 TEST_F(FlujoEstudioTest, RegistradoPorNombreDeClase)
 {
     RegistrarDialogosLogica();

@@ -10,6 +10,7 @@
 #include "dialogs/wizards/FRCopEspPag2.h"
 #include "dialogs/wizards/RegistroAsistentes.h"
 #include "platform/CeldasGrid.h"
+#include "platform/TImageListBox.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -228,7 +229,6 @@ TEST_F(EjeMacros, Dialogo)
     f.show();
     QApplication::processEvents();
     ASSERT_EQ(f.ArbolEje->topLevelItemCount(), 5);
-    EXPECT_FALSE(f.btnEditarVal->isEnabled());
     // A click on the execution enables "Editar valores", one on a page not.
     const auto Clic = [&f](int i) {
         QTest::mouseClick(f.ArbolEje->viewport(), Qt::LeftButton, {},
@@ -261,7 +261,7 @@ TEST_F(EjeMacros, Dialogo)
             for (int c = 1; c < g->gridval->ColCount(); ++c) anchos << g->gridval->ColWidths(c);
         return int(QDialog::Rejected);
     });
-    f.btneditarTotValClick();
+    f.btneditarTotVal->click();
     ASSERT_GE(anchos.size(), 4);   // macro, page, copy and the identifiers
     for (int w : anchos) EXPECT_GE(w, 70);
 
@@ -278,6 +278,63 @@ TEST_F(EjeMacros, Dialogo)
     g.show();
     g.btnLimpiarClick();
     EXPECT_EQ(men.mensajes.last().sTexto, U("Existen ejecucciones previas. Imposible continuar"));
+}
+
+// The default design built on opening leaves its execution and its macro
+// selected, so "Añadir ejecución" puts a neighbour right after it.
+TEST_F(EjeMacros, AlAbrirQuedaElegidaLaEjecucionPorDefecto)
+{
+    Estudio();
+    TFormEjeMacros f(nullptr);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.NodoSel(), 3);
+    EXPECT_EQ(f.lbmacros->currentRow(), 0);
+    EXPECT_TRUE(f.btnEditarVal->isEnabled());
+    EXPECT_EQ(f.SiguienteEjecucion(U("Macro 001")), 2);
+    EXPECT_TRUE(f.CompruebaContiguas());
+    f.btnAnadirClick();
+    ASSERT_EQ(f.ArbolEje->topLevelItemCount(), 6);
+    EXPECT_EQ(f.ArbolEje->topLevelItem(4)->text(0), U("Macro 001 - Ejecución 2"));
+    EXPECT_EQ(f.NodoSel(), 4);
+    EXPECT_FALSE(f.CompruebaContiguas());
+    EXPECT_FALSE(f.CompruebaValores());
+    EXPECT_EQ(f.BuscaNodoPantalla(U("Pantalla 3")), 2);
+    EXPECT_EQ(f.BuscaNodoPantalla(U("Pantalla 9")), -1);
+    f.btnEjecutarClick();
+    EXPECT_EQ(men.mensajes.last().sTexto, U("Existe macros contiguas que impiden la ejecución de la macro"));
+    EXPECT_EQ(men.mensajes.last().sCaption, U("Ejecutando macro"));
+    EXPECT_EQ(NumPaginas(), 6);
+
+    // A stored design opens with nothing selected.
+    TFormEjeMacros g(nullptr);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.NodoSel(), -1);
+    EXPECT_FALSE(g.btnEditarVal->isEnabled());
+}
+
+// "&Editar valores" (and a double click) run btneditarTotValClick, the grid
+// of one execution; "Definir por rejilla" runs btnEditarValClick.
+TEST_F(EjeMacros, ManejadoresDeLasRejillas)
+{
+    Estudio();
+    TFormEjeMacros f(nullptr);
+    f.show();
+    QApplication::processEvents();
+    f.SeleccionaNodo(3);
+    QStringList slAbiertas;
+    EstablecerEjecutorModal([&slAbiertas](QDialog& d) {
+        slAbiertas << d.metaObject()->className();
+        return int(QDialog::Rejected);
+    });
+    f.btnEditarVal->click();
+    f.ArbolEjeDblClick();
+    f.btneditarTotValClick();
+    f.btneditarTotVal->click();
+    f.btnEditarValClick();
+    EXPECT_EQ(slAbiertas, QStringList({U("TFormCopEspPag"), U("TFormCopEspPag"), U("TFormCopEspPag"), U("TFormCopEspPag2"),
+                                       U("TFormCopEspPag2")}));
 }
 
 TEST_F(EjeMacros, SeAbrePorSuNombre)

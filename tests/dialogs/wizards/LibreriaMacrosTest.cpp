@@ -152,6 +152,7 @@ TEST_F(LibreriaMacros, Dialogo)
     EXPECT_FALSE(f.btnAnyadirPant->isEnabled());
     EXPECT_FALSE(f.btnBorrarPant->isEnabled());
     EXPECT_FALSE(f.btnBorrar->isEnabled());
+    EXPECT_EQ(f.DameNombreMacro(), U("Macro 001"));
     f.BtnNuevaClick();
     f.BtnNuevaClick();
     ASSERT_EQ(f.lbmacros->count(), 1);

@@ -91,7 +91,9 @@ QGroupBox* TFormDefCuotas::Radio(const QString& sNombre, const QString& sTitulo,
     return caja;
 }
 
-TFormDefCuotas::TFormDefCuotas(QWidget* parent) : QDialog(parent)
+TFormDefCuotas::TFormDefCuotas(QWidget* parent)
+    : QDialog(parent), ListaRegCuotas(diseno.ListaRegCuotas), ListaRegCuotasElim(diseno.ListaRegCuotasElim),
+      ListaGrpCuotas(diseno.ListaGrpCuotas), slVars(diseno.slVars)
 {
     setObjectName(QStringLiteral("FormDefCuotas"));
     setWindowTitle(Tr("Establecer cuotas"));

@@ -20,9 +20,17 @@ class TImageList;
 
 class TFormDefCuotas : public QDialog {
     Q_OBJECT
+    TDisenoCuotas diseno;   // first: the names below refer to its lists
+
 public:
     explicit TFormDefCuotas(QWidget* parent = nullptr);
     ~TFormDefCuotas() override;
+
+    // The working copy's lists under the dialog's names.
+    std::vector<std::unique_ptr<TRegCuota>>& ListaRegCuotas;
+    std::vector<std::unique_ptr<TRegCuota>>& ListaRegCuotasElim;
+    std::vector<std::unique_ptr<TGruposCuotas>>& ListaGrpCuotas;
+    QStringList& slVars;
 
     QLabel* lblVariables = nullptr;
     QListWidget* ImageListVar = nullptr;
@@ -75,6 +83,7 @@ public:
     void MuestraRegCuotas();
     void GenerarCuotas(bool fPreguntar);
     int NumCombinaciones() const { return TDisenoCuotas::NumCombinaciones(Seleccionadas()); }
+    static QString DameDescripCondicion(const QString& sCondicion) { return TDisenoCuotas::DameDescripCondicion(sCondicion); }
     bool AplicarCuotas();
     void DepuraCuotasBorradas();
     void btnAnaVarClick();
@@ -102,6 +111,5 @@ private:
     QGroupBox* Radio(const QString& sNombre, const QString& sTitulo, const QStringList& items, QButtonGroup*& grp, int nDefecto);
     void SeleccionarVariables(const QStringList& slNombres);
     QStringList Seleccionadas() const;
-    TDisenoCuotas diseno;
     bool fCargado = false;
 };
