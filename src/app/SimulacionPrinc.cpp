@@ -136,6 +136,7 @@ void TFormPrinc::PrepararPopupPruebas()
 
 void TFormPrinc::PopupPruebasPopup()
 {
+    CargarConfigRutas();
     QList<QAction*> a = PopupPruebas->actions();
     for (qsizetype i = 2; i < a.size(); ++i) {
         PopupPruebas->removeAction(a[i]);
