@@ -281,7 +281,7 @@ void TFormTraduccion::showEvent(QShowEvent* e)
 
 void TFormTraduccion::FormShow()
 {
-    const bool fIA = !ClaveTraduccionApp().isEmpty();
+    const bool fIA = !gRemoto.ConexSulvane.tradapi.isEmpty();
     BtnIATodo->setVisible(fIA);
     BtnTradIA->setVisible(fIA);
     fRegla = false;

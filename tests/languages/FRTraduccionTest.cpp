@@ -15,6 +15,7 @@
 #include "languages/RegistroLenguas.h"
 #include "persistence/AperturaEstudio.h"
 #include "platform/TAdvStringGrid.h"
+#include "remote/EstadoRemoto.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,6 +37,7 @@ protected:
     {
         ReiniciarEnlacesApp();
         ReiniciarAbridores();
+        ReiniciarEstadoRemoto();
         TEntorno::TearDown();
     }
     static std::unique_ptr<TFormTraduccion> Abrir() { return trad::AbrirTraduccion(); }
@@ -137,10 +139,15 @@ TEST_F(FormTraduccion, BotonesDeIASoloConClave)
     EXPECT_FALSE(d->BtnIATodo->isVisibleTo(d.get()));
     EXPECT_FALSE(d->BtnTradIA->isVisibleTo(d.get()));
     d->reject();
-    gEnlacesApp.ClaveTraduccion = [] { return QStringLiteral("k"); };
+    // The service key of the connection record, as the requests send it.
+    gRemoto.ConexSulvane.tradapi = QStringLiteral("k");
     d = Abrir();
     EXPECT_TRUE(d->BtnIATodo->isVisibleTo(d.get()));
     EXPECT_TRUE(d->BtnTradIA->isVisibleTo(d.get()));
+    d->reject();
+    gRemoto.ConexSulvane.tradapi.clear();
+    d = Abrir();
+    EXPECT_FALSE(d->BtnTradIA->isVisibleTo(d.get()));
 }
 
 TEST_F(FormTraduccion, SoloElIdiomaPorDefecto)
