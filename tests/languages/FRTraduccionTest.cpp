@@ -236,6 +236,22 @@ TEST_F(FormTraduccion, ElClicEscribeLaCajaEnLaCeldaAbierta)
     EXPECT_TRUE(d->Edit->hasFocus());
 }
 
+// Opening a cell in the box and leaving it writes back the same characters:
+// no-break spaces stay, in the translation and in the copied default text.
+TEST_F(FormTraduccion, LaCajaDevuelveElTextoTalCual)
+{
+    auto d = Abrir();
+    const QString sNbsp = QStringLiteral("Nom\u00a0: <b>x</b><br>fin\u00a0!");
+    d->gridInfo->SetCells(4, 6, sNbsp);
+    d->gridInfo->SetCells(3, 7, sNbsp);
+    d->gridInfo->SetCelda(4, 6);
+    d->gridInfo->SetCelda(4, 7);
+    EXPECT_EQ(d->gridInfo->Cells(4, 6), sNbsp);
+    d->btnCopiaTextoClick();
+    d->gridInfo->SetCelda(4, 1);
+    EXPECT_EQ(d->gridInfo->Cells(4, 7), sNbsp);
+}
+
 struct TCasoTecla {
     const char* sNombre;
     Qt::Key nTecla;
