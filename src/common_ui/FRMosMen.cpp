@@ -178,7 +178,8 @@ void TFormMosMen::CargarOpc(unsigned nTipo, const QString& sMen)
     }
     panbot->resize(nBotones, panbot->height());
 
-    setFixedSize(qMax(lmen->x() + W + nAnchoPanel2 + 20, nBotones + 20), nAlto);
+    // W + 130, or as wide as the buttons when they would not fit in that.
+    setFixedSize(qMax(lmen->x() + W + nAnchoPanel2 + 20, nBotones), nAlto);
     ColocarPaneles();
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 TformIAPrompt::TformIAPrompt(QWidget* padre) : QDialog(padre)
 {
@@ -48,12 +49,14 @@ void TformIAPrompt::btnAceptarClick()
 {
     const QByteArray sProfundidad = cmbprofundidad->currentText().toUtf8();
     const QByteArray sDuracion = eduracion->text().toUtf8();
-    QString sPrompt = mprompt->toPlainText();
+    // As typed: toPlainText would turn no-break spaces into plain ones.
+    QString sPrompt = mprompt->document()->toRawText();
     if (sPrompt.isEmpty()) {
         MostrarMensajeAviso(QStringLiteral("El prompt no puede estar vacío"), QStringLiteral("Error"));
         return;
     }
-    sPrompt.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    sPrompt.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+    sPrompt.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     TMarcoIA m;
     m.cred = CredencialesIA(true);
     m.sEndPoint = QStringLiteral("generate");

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -60,6 +61,16 @@ QIcon ImagenHtml(bool fRenderizado)
     p.setPen(fRenderizado ? QColor(0x1f, 0x5f, 0xa8) : QColor(0x60, 0x60, 0x60));
     p.drawText(pm.rect(), Qt::AlignCenter, fRenderizado ? QStringLiteral("Aa") : QStringLiteral("</>"));
     return QIcon(pm);
+}
+
+// A box's text as typed: lines joined by LF and no-break spaces kept
+// (toPlainText turns them into plain spaces).
+QString TextoMemo(const QPlainTextEdit* m)
+{
+    QString s = m->document()->toRawText();
+    for (QChar& c : s)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    return s;
 }
 
 // The keys of the translation box.
@@ -262,7 +273,7 @@ QString TFormTraduccion::ConSaltos(const QString& s)
 
 QString TFormTraduccion::TextoCaja() const
 {
-    QString s = Edit->toPlainText();
+    QString s = TextoMemo(Edit);
     s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     s.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     return s;
@@ -281,7 +292,7 @@ void TFormTraduccion::showEvent(QShowEvent* e)
 
 void TFormTraduccion::FormShow()
 {
-    const bool fIA = !ClaveTraduccionApp().isEmpty();
+    const bool fIA = !gRemoto.ConexSulvane.tradapi.isEmpty();
     BtnIATodo->setVisible(fIA);
     BtnTradIA->setVisible(fIA);
     fRegla = false;
@@ -483,7 +494,7 @@ bool TFormTraduccion::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void TFormTraduccion::btnCopiaTextoClick() { Edit->setPlainText(editpordefecto->toPlainText()); }
+void TFormTraduccion::btnCopiaTextoClick() { Edit->setPlainText(TextoMemo(editpordefecto)); }
 
 void TFormTraduccion::btnasigClick()
 {
@@ -702,7 +713,7 @@ QString TFormTraduccion::LlamarAPI(const QString&, const QString&, const QString
 
 void TFormTraduccion::BtnTradIAClick()
 {
-    QString sTexto = editpordefecto->toPlainText();
+    QString sTexto = TextoMemo(editpordefecto);
     if (sTexto.trimmed().isEmpty()) return;
     sTexto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const TConexSulvane& c = gRemoto.ConexSulvane;

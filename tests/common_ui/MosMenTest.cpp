@@ -129,6 +129,22 @@ TEST(FormMosMen, OneLineMessageKeepsDesignHeight)
     EXPECT_EQ(f.Panel1->geometry(), QRect(0, 66, f.width(), 41));
 }
 
+// A short question whose buttons fit in W + 130 keeps that width; three
+// buttons that would not fit widen it just enough to show them.
+TEST(FormMosMen, ShortQuestionKeepsItsWidthUnlessTheButtonsNeedMore)
+{
+    TFormMosMen f;
+    f.CargarOpc(nMsgSiNo, "¿Seguro?");
+    const QRect m = Medida(f, "¿Seguro?");
+    ASSERT_GE(m.width() + 130, 2 * 86);
+    EXPECT_EQ(f.width(), m.width() + 130);
+    TFormMosMen g;
+    g.CargarOpc(nMsgSiNoCancelar, "¿Seguro?");
+    ASSERT_LT(m.width() + 130, 3 * 86);
+    EXPECT_EQ(g.width(), 3 * 86);
+    EXPECT_EQ(g.panbot->x(), 0);
+}
+
 TEST(FormMosMen, LongMessageMakesTheDialogTaller)
 {
     QString s;

@@ -380,8 +380,8 @@ TEST_F(PeticionesIA, DialogoDePrompt)
     ASSERT_EQ(men.mensajes.size(), 1);
     EXPECT_EQ(men.mensajes[0].sTexto, QString::fromUtf8("El prompt no puede estar vacío"));
     EXPECT_EQ(men.mensajes[0].sCaption, QStringLiteral("Error"));
-    // Several lines with accents; a duration that is no number goes as typed.
-    d.mprompt->setPlainText(QString::fromUtf8("Encuesta de año\nsegunda línea"));
+    // Several lines with accents and a no-break space; a duration that is no number goes as typed.
+    d.mprompt->setPlainText(QString::fromUtf8("Encuesta de\u00a0año\nsegunda línea"));
     d.eduracion->setText(QStringLiteral("abc"));
     d.cmbprofundidad->setCurrentIndex(9);
     d.btnAceptar->click();
@@ -397,7 +397,7 @@ TEST_F(PeticionesIA, DialogoDePrompt)
     auto l = servicio->Peticiones();
     if (l[0].Parte("prompt") == "\r\n") std::swap(l[0], l[1]);
     ASSERT_EQ(l[0].partes.size(), 3);
-    EXPECT_EQ(l[0].Parte("prompt"), "Encuesta de a\xc3\xb1o\r\nsegunda l\xc3\xadnea");
+    EXPECT_EQ(l[0].Parte("prompt"), "Encuesta de\xc2\xa0" "a\xc3\xb1o\r\nsegunda l\xc3\xadnea");
     EXPECT_EQ(l[0].Parte("duracion_maxima"), "abc");
     EXPECT_EQ(l[0].Parte("nivel_profundidad"), "10");
     EXPECT_EQ(l[0].Cabecera("Authorization"), "Bearer tok-prompt");

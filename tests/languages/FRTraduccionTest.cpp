@@ -15,6 +15,7 @@
 #include "languages/RegistroLenguas.h"
 #include "persistence/AperturaEstudio.h"
 #include "platform/TAdvStringGrid.h"
+#include "remote/EstadoRemoto.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,6 +37,7 @@ protected:
     {
         ReiniciarEnlacesApp();
         ReiniciarAbridores();
+        ReiniciarEstadoRemoto();
         TEntorno::TearDown();
     }
     static std::unique_ptr<TFormTraduccion> Abrir() { return trad::AbrirTraduccion(); }
@@ -137,10 +139,15 @@ TEST_F(FormTraduccion, BotonesDeIASoloConClave)
     EXPECT_FALSE(d->BtnIATodo->isVisibleTo(d.get()));
     EXPECT_FALSE(d->BtnTradIA->isVisibleTo(d.get()));
     d->reject();
-    gEnlacesApp.ClaveTraduccion = [] { return QStringLiteral("k"); };
+    // The service key of the connection record, as the requests send it.
+    gRemoto.ConexSulvane.tradapi = QStringLiteral("k");
     d = Abrir();
     EXPECT_TRUE(d->BtnIATodo->isVisibleTo(d.get()));
     EXPECT_TRUE(d->BtnTradIA->isVisibleTo(d.get()));
+    d->reject();
+    gRemoto.ConexSulvane.tradapi.clear();
+    d = Abrir();
+    EXPECT_FALSE(d->BtnTradIA->isVisibleTo(d.get()));
 }
 
 TEST_F(FormTraduccion, SoloElIdiomaPorDefecto)
@@ -227,6 +234,22 @@ TEST_F(FormTraduccion, ElClicEscribeLaCajaEnLaCeldaAbierta)
     d->gridInfo->SetCelda(4, 1);
     EXPECT_EQ(d->Edit->toPlainText(), QStringLiteral("uno\ndos"));
     EXPECT_TRUE(d->Edit->hasFocus());
+}
+
+// Opening a cell in the box and leaving it writes back the same characters:
+// no-break spaces stay, in the translation and in the copied default text.
+TEST_F(FormTraduccion, LaCajaDevuelveElTextoTalCual)
+{
+    auto d = Abrir();
+    const QString sNbsp = QStringLiteral("Nom\u00a0: <b>x</b><br>fin\u00a0!");
+    d->gridInfo->SetCells(4, 6, sNbsp);
+    d->gridInfo->SetCells(3, 7, sNbsp);
+    d->gridInfo->SetCelda(4, 6);
+    d->gridInfo->SetCelda(4, 7);
+    EXPECT_EQ(d->gridInfo->Cells(4, 6), sNbsp);
+    d->btnCopiaTextoClick();
+    d->gridInfo->SetCelda(4, 1);
+    EXPECT_EQ(d->gridInfo->Cells(4, 7), sNbsp);
 }
 
 struct TCasoTecla {
