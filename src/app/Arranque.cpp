@@ -139,7 +139,6 @@ void LlenarEnlacesApp()
     gEnlacesApp.LabSincronizarClick = [] {
         if (TFormPrinc* p = gApp.FormPrinc) p->LabSincronizarClick();
     };
-    gEnlacesApp.ClaveTraduccion = [] { return gApp.ConexSulvane ? gApp.ConexSulvane->tradapi : QString(); };
     gEnlacesApp.MostrarPagina = [] {
         TFormPrinc* p = gApp.FormPrinc;
         if (!p || !p->FormdisPag) return;

@@ -48,7 +48,6 @@ bool AbrirArchivoDescargadoApp(const QString& sNom)
 }
 
 bool GuardarEstudioApp() { return gEnlacesApp.GuardarEstudio && gEnlacesApp.GuardarEstudio(); }
-QString ClaveTraduccionApp() { return gEnlacesApp.ClaveTraduccion ? gEnlacesApp.ClaveTraduccion() : QString(); }
 
 void RenumerarVarApp()
 {

@@ -44,8 +44,6 @@ struct TEnlacesApp {
     std::function<bool(const QString& sNom)> AbrirArchivoDescargado;
     // The main window's save command; true only after the study file was written.
     std::function<bool()> GuardarEstudio;
-    // The translation key of the server connection (tradapi); empty when none.
-    std::function<QString()> ClaveTraduccion;
     // The main window renumbers its fields (the tree is not rebuilt), and
     // reloads its list of study languages.
     std::function<void()> RenumerarVar;
@@ -72,7 +70,6 @@ void AbrirDevToolsApp(TNavegador* nav, const QString& sCaption, bool& fDevToolLo
 void MostrarPaginaApp();
 bool AbrirArchivoDescargadoApp(const QString& sNom);
 bool GuardarEstudioApp();
-QString ClaveTraduccionApp();
 void RenumerarVarApp();
 void CargarListaIdiomasApp();
 void AutoPosicionarApp();

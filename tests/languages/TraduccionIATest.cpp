@@ -63,7 +63,6 @@ protected:
         gRemoto.ConexSulvane.tradapi = QStringLiteral("clave-secreta");
         gRemoto.ConexSulvane.tradclientid = QStringLiteral("12");
         gRemoto.ConexSulvane.tradinstalid = QStringLiteral("34");
-        gEnlacesApp.ClaveTraduccion = [] { return gRemoto.ConexSulvane.tradapi; };
         carpeta = gComun.sCarpetaEstudios + QStringLiteral("/TRAD");
     }
     void TearDown() override
