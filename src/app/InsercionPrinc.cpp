@@ -570,7 +570,8 @@ void EditarEncPie(TFormPrinc* p, int n)
 {
     TEstudioQue* e = DameEstudio();
     if (!e) return;
-    const QString sPalabra = n == -1 ? Tr("Encabezado") : Tr("Pie");
+    // The header's caption word is the resource text "Estilosulvane".
+    const QString sPalabra = n == -1 ? Tr("Estilosulvane") : Tr("Pie");
     if (!DameEncabezadoPie(n)) {
         const QString sPregunta = n == -1 ? Tr("El encabezado no existe. ¿Desea crearlo?") : Tr("El pie no existe. ¿Desea crearlo?");
         if (MostrarMensajeSiNo(sPregunta, sPalabra) != nResSi) return;

@@ -361,7 +361,7 @@ TEST(Insercion, EncabezadoYPieConSuModoDeEdicion)
     EXPECT_FALSE(t.p->fEditaEncabezado);
     ASSERT_EQ(r.men.size(), 1);
     EXPECT_EQ(r.men[0].sTexto, QStringLiteral("El encabezado no existe. ¿Desea crearlo?"));
-    EXPECT_EQ(r.men[0].sCaption, QStringLiteral("Encabezado"));
+    EXPECT_EQ(r.men[0].sCaption, QStringLiteral("Estilosulvane"));
     if (const QString sDir = qEnvironmentVariable("VORLITH_CAPTURAS"); !sDir.isEmpty()) {
         TFormMosMen m;
         m.setWindowTitle(r.men[0].sCaption);
@@ -379,8 +379,8 @@ TEST(Insercion, EncabezadoYPieConSuModoDeEdicion)
     EXPECT_EQ(t.d->nPag, -1);
     EXPECT_EQ(t.d->nPagAnt, 2);
     EXPECT_EQ(t.p->PageProps->currentIndex(), 10);
-    EXPECT_EQ(t.p->btnElimEncPie->text(), QStringLiteral("Eliminar Encabezado"));
-    EXPECT_EQ(t.p->PageProps->tabText(10), QStringLiteral("Encabezado"));
+    EXPECT_EQ(t.p->btnElimEncPie->text(), QStringLiteral("Eliminar Estilosulvane"));
+    EXPECT_EQ(t.p->PageProps->tabText(10), QStringLiteral("Estilosulvane"));
     EXPECT_TRUE(t.p->ItemMenu(QStringLiteral("omCerrarEdicion"))->Visible());
     for (const char* s : {"omMoverPag", "omCopiarPag", "omEliminarPag", "omEliminarPags", "omBuscar"})
         EXPECT_EQ(t.p->ItemMenu(QString::fromLatin1(s))->nNivel, 666) << s;
