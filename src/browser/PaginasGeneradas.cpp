@@ -102,9 +102,9 @@ QByteArray THiloWebServer::CrearStreamDis()
 
 QByteArray THiloWebServer::CrearStreamSim()
 {
+    // No document type: in quirks mode the frames' 100% height is the window's.
     TLineas s;
-    s << "<!DOCTYPE html>"
-      << "<html>"
+    s << "<html>"
       << "<head>"
       << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
       << "<meta http-equiv=\"X-UA-Compatible\" content=\"chrome=1\">"
