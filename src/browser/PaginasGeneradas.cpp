@@ -34,9 +34,19 @@ QByteArray THiloWebServer::CrearStreamDis()
       << "<meta name=\"Author\" content=\"Zelm\">"
       << "<meta name=\"Description\" content=\"Brelox Sulvane, Zelm\">"
       << "<meta name=\"Keywords\" content=\"Brelox Sulvane, Zelm\">"
-      << "<link rel=\"stylesheet\" href=\"files/optdise/bootstrap.min.css\">"
-      << "<script src=\"scripts/jquery.min.js\"></script>"
-      << "<script src=\"files/optdise/bootstrap.min.js\"></script>"
+      // The libraries from the network; without it, the copies the runtime carries.
+      << "<link rel=\"stylesheet\" href=\"https://maxcdn.bootstrapcdn.com/bootstrap/3.3.7/css/bootstrap.min.css\" "
+         "integrity=\"sha384-BVYiiSIFeK1dGmJRAkycuHAHRg32OmUcww7on3RYdg4Va+PmSTsz/K68vbdEjh4u\" "
+         "crossorigin=\"anonymous\" onerror=\"this.onerror=null;this.removeAttribute('integrity');"
+         "this.href='files/optdise/bootstrap.min.css'\">"
+      << "<script src=\"https://code.jquery.com/jquery-3.2.1.min.js\" "
+         "integrity=\"sha256-hwg4gsxgFZhOsEEamdOYGBf13FyQuiTwlAQgxVSNgt4=\" crossorigin=\"anonymous\"></script>"
+      << "<script>window.jQuery || document.write('<script src=\"scripts/jquery.min.js\"><\\/script>');</script>"
+      << "<script src=\"https://maxcdn.bootstrapcdn.com/bootstrap/3.3.7/js/bootstrap.min.js\" "
+         "integrity=\"sha384-Tc5IQib027qvyjSMfHjOMaLkfuWVxZxUPnCJA7l2mCWNIpG9mGCD8wGNIcPD7Txa\" "
+         "crossorigin=\"anonymous\"></script>"
+      << "<script>(window.jQuery && jQuery.fn.modal) || "
+         "document.write('<script src=\"files/optdise/bootstrap.min.js\"><\\/script>');</script>"
       << "<script src=\"files/optdise/dropdowns-enhancement.js\"></script>"
       << "<link rel=\"stylesheet\" href=\"files/optdise/dropdowns-enhancement.css\">"
       << "<style>.dropdown-menu{min-width:initial;}</style>"
@@ -92,9 +102,9 @@ QByteArray THiloWebServer::CrearStreamDis()
 
 QByteArray THiloWebServer::CrearStreamSim()
 {
+    // No document type: in quirks mode the frames' 100% height is the window's.
     TLineas s;
-    s << "<!DOCTYPE html>"
-      << "<html>"
+    s << "<html>"
       << "<head>"
       << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
       << "<meta http-equiv=\"X-UA-Compatible\" content=\"chrome=1\">"

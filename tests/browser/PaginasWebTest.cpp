@@ -3,6 +3,7 @@
 #include "PaginaPrueba.h"
 #include "ServidorPrueba.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +28,9 @@ TEST_F(PaginasWebTest, PaginaDeDisenoGenerada)
         "return getComputedStyle(document.getElementById(id)).display;}).join(',')");
     EXPECT_EQ(Texto(sVisibles), QStringLiteral("block,none,none"));
     EXPECT_EQ(Texto("typeof jQuery + ',' + typeof jQuery.fn.dropdown"), QStringLiteral("function,function"));
+    // Without the network the runtime's copy of the style sheet stands in.
+    p.Esperar(300);
+    EXPECT_EQ(Texto("getComputedStyle(document.querySelector('.btn-group')).display"), QStringLiteral("inline-block"));
 
     p.Evaluar(QStringLiteral("document.getElementById('selVis3').click(); 1"));
     EXPECT_TRUE(p.EsperarMensaje(QStringLiteral("actvis(3)"), 5000));
@@ -176,3 +180,37 @@ TEST_F(PaginasWebTest, FuncionesCompartidas)
 }
 
 }  // namespace
+
+// The simulation page the server builds when the runtime has none: the mobile
+// frame fills the window and keeps the focus and the keys.
+TEST(PaginaSimulacionGeneradaTest, MarcoLlenoYTeclas)
+{
+    TServidorPrueba s;
+    ASSERT_TRUE(s.servidor->Activo());
+    QFile js(QStringLiteral(VORLITH_RUNTIME_DIR "/entrevistas/scripts/funciones.js"));
+    ASSERT_TRUE(js.open(QIODevice::ReadOnly));
+    TServidorPrueba::Escribir(s.Html() + "entrevistas/scripts/funciones.js", js.readAll());
+    TServidorPrueba::Escribir(s.Html() + "entrevistas/simular.html",
+                              "<html><body><script>document.onkeydown = function (e) {"
+                              "console.log('tecla ' + e.key); return false; };</script></body></html>");
+    TServidorPrueba::Escribir(s.Html() + "entrevistas/rwd.html", "<html><body></body></html>");
+    TEntornoWeb web;
+    TPaginaPrueba& p = web.Pagina();
+    ASSERT_TRUE(p.Cargar(QUrl(QString::fromStdString(s.Direccion(QStringLiteral("/entrevistas/simulacion.html"))))));
+    EXPECT_EQ(p.Evaluar(QStringLiteral(
+                            "var m = document.getElementById('divSimular');"
+                            "[m.offsetHeight === window.innerHeight, m.offsetWidth === window.innerWidth,"
+                            " getComputedStyle(document.getElementById('divSimularwd')).display,"
+                            " getComputedStyle(document.getElementById('botgirar')).display,"
+                            " document.activeElement === m].join(',')"))
+                  .toString()
+                  .toStdString(),
+              "true,true,none,none,true");
+    EXPECT_EQ(p.Evaluar(QStringLiteral("var e = new KeyboardEvent('keydown', {key: 'a', cancelable: true});"
+                                       "document.activeElement.blur(); document.onkeydown(e);"))
+                  .toString(),
+              QStringLiteral("false"));
+    EXPECT_TRUE(p.EsperarMensaje(QStringLiteral("tecla a"), 5000));
+    EXPECT_EQ(p.Evaluar(QStringLiteral("document.activeElement === document.getElementById('divSimular')")).toBool(),
+              true);
+}
