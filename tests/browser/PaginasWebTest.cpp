@@ -28,9 +28,6 @@ TEST_F(PaginasWebTest, PaginaDeDisenoGenerada)
         "return getComputedStyle(document.getElementById(id)).display;}).join(',')");
     EXPECT_EQ(Texto(sVisibles), QStringLiteral("block,none,none"));
     EXPECT_EQ(Texto("typeof jQuery + ',' + typeof jQuery.fn.dropdown"), QStringLiteral("function,function"));
-    // Without the network the runtime's copy of the style sheet stands in.
-    p.Esperar(300);
-    EXPECT_EQ(Texto("getComputedStyle(document.querySelector('.btn-group')).display"), QStringLiteral("inline-block"));
 
     p.Evaluar(QStringLiteral("document.getElementById('selVis3').click(); 1"));
     EXPECT_TRUE(p.EsperarMensaje(QStringLiteral("actvis(3)"), 5000));

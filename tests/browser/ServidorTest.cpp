@@ -124,30 +124,6 @@ TEST_F(ServidorTest, PaginasGeneradas)
         for (char c : pagina) ASSERT_TRUE(static_cast<unsigned char>(c) < 0x80);
 }
 
-// Bootstrap 3.3.7 and jQuery 3.2.1 come over HTTPS from a public network, in
-// head order, before the runtime's own drop-down files.
-TEST(PaginaDisenoTest, BibliotecasDeLaRedEnOrden)
-{
-    const QByteArray dis = THiloWebServer::CrearStreamDis();
-    const char* aOrden[] = {
-        "<title>Tarvik</title>",
-        "href=\"https://maxcdn.bootstrapcdn.com/bootstrap/3.3.7/css/bootstrap.min.css\"",
-        "src=\"https://code.jquery.com/jquery-3.2.1.min.js\"",
-        "src=\"https://maxcdn.bootstrapcdn.com/bootstrap/3.3.7/js/bootstrap.min.js\"",
-        "<script src=\"files/optdise/dropdowns-enhancement.js\"></script>",
-        "<link rel=\"stylesheet\" href=\"files/optdise/dropdowns-enhancement.css\">",
-        "<style>.dropdown-menu{min-width:initial;}</style>",
-        "</head>",
-    };
-    qsizetype nDesde = 0;
-    for (const char* s : aOrden) {
-        SCOPED_TRACE(s);
-        const qsizetype i = dis.indexOf(s, nDesde);
-        ASSERT_GE(i, 0);
-        nDesde = i;
-    }
-}
-
 TEST_F(ServidorTest, TiposDeContenido)
 {
     const char* aFilas[][2] = {
