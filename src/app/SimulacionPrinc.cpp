@@ -232,7 +232,8 @@ void TFormPrinc::AbrirPrueba(QAction* item)
             dlg.SeleccionaInicio(Tr("Tabla ") + sIni);
         dlg.ComboVarIniChange();
     }
-    dlg.Edit1->setText(QString(item->text()).remove(QLatin1Char('&')));
+    // The caption doubles a real "&" (a single one would mark a shortcut).
+    dlg.Edit1->setText(QString(item->text()).replace(QLatin1String("&&"), QLatin1String("&")));
     TAdvStringGrid* g = dlg.gridVariables;
     g->SetFixedCols(0);
     if (const json::array* valores = JArray(*prueba, "valores"))

@@ -106,6 +106,14 @@ TEST(SimulaPruebas, ListaDelMenu)
     t.p->PopupPruebasPopup();
     t.p->PopupPruebasPopup();
     EXPECT_EQ(t.Entradas(), QStringList({"Nueva simulación", "-", "uno", "R&&D", "tres"}));
+    // The test's name comes back as it is stored.
+    QString sId;
+    t.alPrevio = [&](TFormPrevioSimulador& d) {
+        sId = d.Edit1->text();
+        d.reject();
+    };
+    t.p->AbrirPrueba(t.p->PopupPruebas->actions().at(3));
+    EXPECT_EQ(sId, QStringLiteral("R&D"));
     t.Escribe("no es json");
     t.p->PopupPruebasPopup();
     EXPECT_EQ(t.Entradas(), QStringList({"Nueva simulación", "-"}));
