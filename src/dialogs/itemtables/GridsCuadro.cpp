@@ -405,7 +405,10 @@ void TFormCuadro::BtnEstiloGridClick()
 void TFormCuadro::BtnRepetirCodClick()
 {
     edicion->SalirEditor();
-    const int nTipo = TipoCampoCodigos();
+    // The type the grid shows; the working copy's own where none is chosen.
+    int nTipo = TipoCampoCodigos();
+    if (nTipo <= tvNoDef)
+        if (const TSubTablaitems* s = estado.SubTablaAux()) nTipo = s->Tipo;
     if (nTipo <= tvNoDef) {
         MostrarMensajeAviso(Tr("Seleccione el tipo de variable."), TituloCuadroItems());
         return;

@@ -420,10 +420,21 @@ TEST_F(GridsCuadro, RepetirCodigosConElTipoDeLaRejilla)
     });
     f->BtnRepetirCodClick();
     EXPECT_EQ(g->RowCount(), 4);
-    // No field type: the warning and no dialog.
+    // No type in "Tipo campos": the working copy's own type.
+    EstablecerAbridor(U("TFormRepCod"), [&](QWidget*, QVariantMap& p) {
+        nTipo = p.value(U("Tipo")).toInt();
+        p[U("nVar")] = -1;
+        return int(QDialog::Rejected);
+    });
     nTipo = -1;
     f->ComboTipo->setCurrentIndex(-1);
     mensajes.mensajes.clear();
+    f->BtnRepetirCodClick();
+    EXPECT_EQ(nTipo, int(tvCatNom));
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    // Neither: the warning and no dialog.
+    nTipo = -1;
+    f->estado.SubTablaAux()->Tipo = tvNoDef;
     f->BtnRepetirCodClick();
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_EQ(mensajes.mensajes[0].sTexto, U("Seleccione el tipo de variable."));
