@@ -122,6 +122,7 @@ void TFormPrinc::CombListContrChange()
         if (v->sNomVar.startsWith(QLatin1String("SIND_"))) {
             habilitar({"omSuprimir", "omTexto", "omCampo"}, false);
             PageProps->setCurrentIndex(6);
+            if (!v->fOculta && !v->fVarID) FormdisPag->SelComp(6, v, q);
             break;
         }
         const int m = v->Metodo;

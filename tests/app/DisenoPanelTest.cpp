@@ -187,8 +187,14 @@ TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)
         const int i = indice(c.elem);
         ASSERT_GE(i, 0);
         t.p->CombListContr->setCurrentIndex(-1);
+        t.scripts.clear();
         t.p->CombListContr->setCurrentIndex(i);
         EXPECT_EQ(t.p->PageProps->currentIndex(), c.nTab) << i;
+        // Every field, the individual selector's included, is selected in the page.
+        if (c.nTab == 2 || c.nTab == 6 || c.nTab == 7) {
+            const QString sNom = static_cast<const TVariableQue*>(c.elem)->sNomVar;
+            EXPECT_TRUE(t.Hay(QStringLiteral("fireEvent(getElement('DIV_VAR_%1'),'dblclick');").arg(sNom))) << i;
+        }
         if (c.sFlash) {
             EXPECT_EQ(t.p->lflash->text(), QString::fromLatin1(c.sFlash));
         }
