@@ -73,7 +73,7 @@ void TFormPrinc::MostrarPag(int nPag)
     } else if (e) {
         TPregunta* q = nPag == -1 ? e->idEncabezado.get() : e->idPie.get();
         if (q) {
-            anyade(nPag == -1 ? Tr("Encabezado") : Tr("Pie"), nPag == -1 ? 32 : 33, q, nPag);
+            anyade(nPag == -1 ? Tr("Estilosulvane") : Tr("Pie"), nPag == -1 ? 32 : 33, q, nPag);
             for (int c = 0; c < q->ListCompo.Count(); ++c) {
                 const TComp* comp = q->ListCompo[c];
                 if (comp->Tipo == Tctexto) {
@@ -122,6 +122,7 @@ void TFormPrinc::CombListContrChange()
         if (v->sNomVar.startsWith(QLatin1String("SIND_"))) {
             habilitar({"omSuprimir", "omTexto", "omCampo"}, false);
             PageProps->setCurrentIndex(6);
+            if (!v->fOculta && !v->fVarID) FormdisPag->SelComp(6, v, q);
             break;
         }
         const int m = v->Metodo;

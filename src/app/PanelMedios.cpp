@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace {
 
@@ -189,7 +190,9 @@ void TFormPrinc::BtnImagen2Click()
     CrearArbol(true, false);
     const TPregunta* q = PreguntaDeComponente(m);
     FormdisPag->EjecutaJS(QStringLiteral("actimg=getElement('IMG_PREG_%1_%2');").arg(q ? q->nPregunta : 0).arg(m->nImg));
-    FormdisPag->EjecutaJS(QStringLiteral("actimg.src='http://127.0.0.1:%1/%2';").arg(Puerto()).arg(m->sFichero));
+    // The name goes percent-encoded: a quote in it cannot end the script's literal.
+    const QString sDir = QString::fromLatin1(QUrl::toPercentEncoding(m->sFichero));
+    FormdisPag->EjecutaJS(QStringLiteral("actimg.src='http://127.0.0.1:%1/%2';").arg(Puerto()).arg(sDir));
     ListarYSeleccionar(nSel);
 }
 

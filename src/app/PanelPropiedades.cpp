@@ -565,9 +565,10 @@ void TFormPrinc::CmbDestinoChange()
 
 void TFormPrinc::btnTexRefsClick()
 {
-    const TTexto* t = TextoSeleccionado();
+    TTexto* t = TextoSeleccionado();
     if (!t) return;
-    QVariantMap par{{QStringLiteral("sTexto"), t->sNombre}};
+    // The text itself: names repeat across questions, and header texts are on no page.
+    QVariantMap par{{QStringLiteral("Texto"), QVariant::fromValue<void*>(t)}, {QStringLiteral("sTexto"), t->sNombre}};
     AbrirDialogo(QStringLiteral("TFormRefs"), this, par);
 }
 

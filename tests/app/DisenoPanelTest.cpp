@@ -187,8 +187,14 @@ TEST(DisenoPanel, SeleccionHabilitaYLlenaLasPestanas)
         const int i = indice(c.elem);
         ASSERT_GE(i, 0);
         t.p->CombListContr->setCurrentIndex(-1);
+        t.scripts.clear();
         t.p->CombListContr->setCurrentIndex(i);
         EXPECT_EQ(t.p->PageProps->currentIndex(), c.nTab) << i;
+        // Every field, the individual selector's included, is selected in the page.
+        if (c.nTab == 2 || c.nTab == 6 || c.nTab == 7) {
+            const QString sNom = static_cast<const TVariableQue*>(c.elem)->sNomVar;
+            EXPECT_TRUE(t.Hay(QStringLiteral("fireEvent(getElement('DIV_VAR_%1'),'dblclick');").arg(sNom))) << i;
+        }
         if (c.sFlash) {
             EXPECT_EQ(t.p->lflash->text(), QString::fromLatin1(c.sFlash));
         }
@@ -687,6 +693,18 @@ TEST(DisenoPanel, MediosPorSusDialogosYCadaCambioMarcaElEstudio)
     });
     marca("ocultar texto", [&] { t.p->BtnOcultarClick(); });
     EXPECT_EQ(t.p->BtnOcultar->Tag(), 1);
+    // A quote in an image's file name stays inside the address of the swapped picture.
+    const QString sComilla = fuera.path() + QStringLiteral("/d'or.png");
+    ASSERT_TRUE(im.save(sComilla, "PNG"));
+    a.Fichero(sComilla);
+    selecciona(q->ListImg[0]);
+    t.scripts.clear();
+    t.p->BtnImagen2Click();
+    EXPECT_EQ(q->ListImg[0]->sFichero, QStringLiteral("d'or.png"));
+    const QStringList src = t.Textos().filter(QStringLiteral("actimg.src="));
+    ASSERT_EQ(src.size(), 1);
+    EXPECT_TRUE(src[0].startsWith(QStringLiteral("actimg.src='http://127.0.0.1:"))) << src[0].toStdString();
+    EXPECT_TRUE(src[0].endsWith(QStringLiteral("/d%27or.png';"))) << src[0].toStdString();
 }
 
 TEST(DisenoPanel, CajaDeClaseDelCampo)

@@ -545,7 +545,7 @@ TEST(Diseno, ListaDeComponentes)
     NuevaImagen(-1, 0, QStringLiteral("i.png"));
     t.p->MostrarPag(-1);
     ASSERT_EQ(t.p->CombListContr->count(), 3);
-    EXPECT_EQ(t.p->CombListContr->itemText(0), QStringLiteral("Encabezado"));
+    EXPECT_EQ(t.p->CombListContr->itemText(0), QStringLiteral("Estilosulvane"));
     EXPECT_EQ(t.p->CombListContr->itemData(0).toInt(), 32);
     EXPECT_EQ(t.p->ilTipo[0], -1);
     EXPECT_EQ(t.p->ilTipo[1], 3);

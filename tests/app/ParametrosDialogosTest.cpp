@@ -6,15 +6,19 @@
 #include "app/FRPrinc.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/fields/FRPropsVar.h"
+#include "dialogs/fields/FRRefs.h"
 #include "dialogs/fields/RegistroCampos.h"
 #include "dialogs/logic/FRFilVar.h"
 #include "dialogs/logic/RegistroLogica.h"
 #include "dialogs/properties/FRPropsFondo.h"
 #include "dialogs/properties/RegistroPropiedades.h"
+#include "editing/Componentes.h"
 #include "editing/Preguntas.h"
 #include "editing/RegistroVariables.h"
 #include "model/TPregunta.h"
 #include "model/TSonido.h"
+#include "model/TTXT.h"
+#include "model/TTexto.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -110,4 +114,40 @@ TEST(ParametrosDialogos, FiltrosDelSonidoSeAbrenSobreEl)
     });
     t.p->btnFiltrosSonClick();
     EXPECT_EQ(nAbiertos, 1);
+}
+
+TEST(ParametrosDialogos, ReferenciasDelTextoElegido)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    NuevaPregunta(1, QStringLiteral("P2"));
+    NuevoTexto(1, 1, QStringLiteral("a"));
+    NuevoTexto(1, 2, QStringLiteral("b"));
+    NuevoEncabezadoPie(-1, QStringLiteral("Cab"), 40);
+    NuevoTexto(-1, 0, QStringLiteral("c"));
+    TTexto* uno = DameTexto(1, 1, 1);
+    TTexto* dos = DameTexto(1, 2, 1);
+    TTexto* cab = DameEncabezadoPie(-1)->ListText[0];
+    // Two texts of one name, and a header text that no page holds.
+    uno->sNombre = dos->sNombre = QStringLiteral("Igual");
+    for (int i = 0; i < 2; ++i) dos->ilReferencias.Add(std::make_unique<TTXTRefer>());
+    cab->ilReferencias.Add(std::make_unique<TTXTRefer>());
+    TFamiliaReal f(clasesCampos, [] { RegistrarDialogosCampos(); });
+    const struct {
+        int nPag;
+        TTexto* tx;
+        int nRefs;
+    } casos[] = {{1, uno, 0}, {1, dos, 2}, {-1, cab, 1}};
+    for (const auto& c : casos) {
+        t.p->MostrarPag(c.nPag);
+        Selecciona(t, c.tx);
+        int nFilas = -1;
+        EstablecerEjecutorModal([&](QDialog& d) {
+            if (auto* refs = qobject_cast<TFormRefs*>(&d)) nFilas = refs->NumFilas();
+            return int(QDialog::Rejected);
+        });
+        t.p->btnTexRefsClick();
+        EstablecerEjecutorModal(nullptr);
+        EXPECT_EQ(nFilas, c.nRefs) << c.nPag << " " << c.nRefs;
+    }
 }
