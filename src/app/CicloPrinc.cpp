@@ -15,6 +15,7 @@
 #include "common_ui/SelectorArchivos.h"
 #include "expr/TablasCompilador.h"
 #include "model/EstudioActual.h"
+#include "model/GlobalesArchivo.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvNavBar.h"
 
@@ -69,9 +70,17 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
         w.TimerAutoguardado->setInterval(IntervaloAutoguardado());
         if (w.TimerAutoguardado->interval() != 0) w.TimerAutoguardado->start();
     };
-    v.PrepararVista = [&w] {
-        w.FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
+    v.SinRotar = [&w] {
         w.fRotado = false;
+        w.btnRotar->setProperty("ImageIndex", 0);
+    };
+    v.PrepararVista = [&w] {
+        w.CargarEstilos();
+        w.ActAltoDiseno();
+        w.FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
+        // The zoom step the study was saved with (6 for a legacy study).
+        w.nIndZoom = qBound(0, gArchivo.nZoom, 15);
+        w.ActZoom();
         w.MostrarModoVisualizacion();
         w.FormdisPag->ParamsEstudio();
         w.FormdisPag->ActPag(1);
@@ -79,6 +88,9 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
     };
     v.TrasAbrir = [&w] {
         w.CargarListaIdiomas();
+        w.LisVarDrag = -1;
+    };
+    v.Sincronizar = [&w] {
         if (!w.NavDisenyo->Collapsed()) {
             w.ControlPag->setCurrentWidget(w.advArbol);
             w.LabSincronizarClick();
@@ -307,6 +319,12 @@ bool TFormPrinc::ConvertirKRX(const QString& sFichero)
 {
     TEnCurso enCurso(*this);
     return ConvertirEstudioKRX(sFichero, VistasPrinc(*this));
+}
+
+bool TFormPrinc::AbrirKRX(const QString& sFichero)
+{
+    TEnCurso enCurso(*this);
+    return AbrirEstudioKRX(sFichero, VistasPrinc(*this));
 }
 
 bool TFormPrinc::AbrirKRM(const QString& sFichero)
