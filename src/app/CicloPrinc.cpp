@@ -233,6 +233,7 @@ void MostrarEstudioDelAsistente(TFormPrinc& w, bool fVaciarCarpeta)
     w.setWindowTitle(TituloNuevo(*DameEstudio()));
     w.CrearArbol(true, true);
     gApp.fEstudioNuevo = true;
+    w.LisVarDrag = -1;
     w.sVisEstiloTemp.clear();
     w.lversion->setVisible(false);
     // The editor's style menu lists the new study's styles.
@@ -261,6 +262,7 @@ bool TFormPrinc::Nuevo()
     setWindowTitle(TituloNuevo(*DameEstudio()));
     CrearArbol(true, true);
     gApp.fEstudioNuevo = true;
+    LisVarDrag = -1;
     if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
     return true;
 }

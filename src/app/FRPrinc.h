@@ -255,8 +255,9 @@ public:
     void BtnOcultarClick();
     void btnTexRefsClick();
     void BtnPropTabItemsClick();
-    // The item-table editor on table nCuadro (1-based), and what follows its OK.
-    void AbrirTablaItems(int nCuadro);
+    // The item-table editor on table nCuadro (1-based), and what follows its OK;
+    // the list's field sCampoLista is then selected again.
+    void AbrirTablaItems(int nCuadro, const QString& sCampoLista = QString());
     void btnEstilosVarClick();
     void btnEstilosClick();
     void BtnOcultarPregClick();

@@ -237,7 +237,9 @@ TEST_F(CicloPrinc, AbrirVistaSinRotarConSuZoomYSuAltura)
     ASSERT_TRUE(w->fRotado);
     w->nAltoDiseno = -1;
     w->ComboEstilo->addItem(QStringLiteral("viejo"));
+    w->LisVarDrag = 3;
     ASSERT_TRUE(w->AbrirKRM(sFichero));
+    EXPECT_EQ(w->LisVarDrag, -1);   // no drag of the field list since the open
     EXPECT_FALSE(w->fRotado);
     EXPECT_EQ(w->btnRotar->property("ImageIndex").toInt(), 0);
     EXPECT_EQ(w->nIndZoom, 8);
