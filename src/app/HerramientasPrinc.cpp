@@ -354,7 +354,7 @@ void TFormPrinc::ImportarExecute()
 {
     TPeticionArchivo pet;
     pet.slFiltros = {QStringLiteral("*.json")};
-    pet.nIndice = 1;
+    pet.nIndice = 0;
     const TRespuestaArchivo r = ElegirArchivo(pet);
     if (r.fCancelado || r.sRuta.isEmpty()) return;
     const int nAntes = NumPaginas();
