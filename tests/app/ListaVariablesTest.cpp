@@ -153,7 +153,9 @@ TEST(ListaVar, DobleClicVuelveASeleccionarTrasAceptar)
             ASSERT_EQ(falsos.abiertos.size(), 1);
             const bool fOk = nRespuesta == QDialog::Accepted;
             EXPECT_EQ(seleccion(), fOk || fSemi ? QLatin1String(c.sSeleccion) : QLatin1String(""));
-            if (c.fModifica && (fOk || fSemi)) EXPECT_TRUE(DameEstudio()->fModificado);
+            if (c.fModifica && (fOk || fSemi)) {
+                EXPECT_TRUE(DameEstudio()->fModificado);
+            }
             if (fSemi) DameVariable(TLista::N("NUEVASEMI"))->sVarAbiertas.clear();
         }
     TDialogosFalsos falsos({QStringLiteral("TFormGesModulos"), QStringLiteral("TFormPropsVar")});
