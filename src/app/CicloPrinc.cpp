@@ -214,7 +214,7 @@ namespace {
 QString TituloNuevo(const TEstudioQue& e)
 {
     if (e.sCodigo.isEmpty()) return QStringLiteral("Brelox Pelda");
-    return TituloEstudio(e, RutaGuardadoEstudio(e.sCodigo.trimmed()));
+    return QStringLiteral("Brelox Pelda (") + e.sCodigo + QStringLiteral(".KRM  -  ") + e.sNomEst + QLatin1Char(')');
 }
 
 // What the menu's new study and the duplication show once the wizard said OK.
