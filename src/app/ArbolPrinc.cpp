@@ -616,45 +616,64 @@ void TFormPrinc::ListVarEndDrag(int nDestino)
 void TFormPrinc::ListVarDblClick()
 {
     const TIntegerList sel = DameSeleccionListVar();
+    // A semi-open field accepted in its dialog: stored in order, the field selected again.
+    auto semiAceptada = [this](const QString& sNom) {
+        OrdenaVariables();
+        CrearArbol(true, true);
+        btnRefreshClick();
+        if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
+        SituarEnListVar(sNom);
+    };
     for (int i = 0; i < sel.Count(); ++i) {
         const TVariableQue* v = DameVariable(sel[i]);
         int nCaso = CasoDobleClicLista(v);
         if (nCaso == 0) continue;
+        const QString sNom = v->sNomVar;
         if (nCaso == 1) {
             QVariantMap par{{QStringLiteral("nVar"), sel[i]}};
-            if (DialogoRegistrado(QStringLiteral("TFormPropsVar"))) AbrirDialogo(QStringLiteral("TFormPropsVar"), this, par);
+            int r = QDialog::Rejected;
+            if (DialogoRegistrado(QStringLiteral("TFormPropsVar"))) r = AbrirDialogo(QStringLiteral("TFormPropsVar"), this, par);
             else ComandoPendiente(Tr("Propiedades del campo de respuesta"));
             btnRefreshClick();
+            if (r == QDialog::Accepted) SituarEnListVar(sNom);
+            if (!par.value(QStringLiteral("fCambiaASemi")).toBool()) return;
+            // The field dialog has gone on with the semi-open dialog at once.
+            const TVariableQue* w = DameVariable(BuscaVariable(sNom));
+            if (w && !w->sVarAbiertas.isEmpty()) semiAceptada(sNom);
+            else btnRefreshClick();
             return;
         }
         if (nCaso == 2) {
-            AbrirTablaItems(v->nCuadro);
+            AbrirTablaItems(v->nCuadro, sNom);
             return;
         }
         if (nCaso == 3) {
             QVariantMap par{{QStringLiteral("nVar"), sel[i]}};
             if (!DialogoRegistrado(QStringLiteral("TFormPropsSemiabierta")))
                 ComandoPendiente(Tr("Propiedades variable semiabierta"));
-            else if (AbrirDialogo(QStringLiteral("TFormPropsSemiabierta"), this, par) == QDialog::Accepted)
-                CrearArbol(true, true);
+            else if (AbrirDialogo(QStringLiteral("TFormPropsSemiabierta"), this, par) == QDialog::Accepted) {
+                semiAceptada(sNom);
+                return;
+            }
             btnRefreshClick();
             return;
         }
         if (nCaso == 4) {
             const TVariableQue* w = v->nCarrusel.isEmpty() ? v : DameVariable(BuscaVariable(v->nCarrusel));
             if (!w || !w->nHTML5) return;
-            QVariantMap par{{QStringLiteral("sVar"), w->sNomVar}};
+            const QString sWidget = w->sNomVar;
+            QVariantMap par{{QStringLiteral("sVar"), sWidget}};
             if (!DialogoRegistrado(QStringLiteral("TFormPropsVarHTML5"))) ComandoPendiente(Tr("Propiedades"));
             else if (AbrirDialogo(QStringLiteral("TFormPropsVarHTML5"), this, par) == QDialog::Accepted) {
                 OrdenaVariables();
                 CrearArbol(true, true);
                 NumeraRegistro();
                 btnRefreshClick();
+                SituarEnListVar(sWidget);
             }
             return;
         }
         if (nCaso == 5) {
-            const QString sNom = v->sNomVar;
             if (DialogoRegistrado(QStringLiteral("TFormSelIndividuo"))) AbrirDialogo(QStringLiteral("TFormSelIndividuo"), this);
             else ComandoPendiente(Tr("Selección aleatoria del individuo"));
             RenombraPorDefecto();
@@ -667,8 +686,8 @@ void TFormPrinc::ListVarDblClick()
             const TPregunta* q = v->nPag > 0 ? DamePregunta(v->nPag, v->nPreg) : nullptr;
             if (!q || q->Bloque != 4) continue;
         }
+        // The modules dialog does not end the handling: the next selected field follows.
         AbrirGesModulos(v->sEntidad);
-        return;
     }
 }
 

@@ -325,10 +325,12 @@ void VistasTrasFallo(const TVistasCiclo& v)
     if (v.Version) v.Version(QString());
 }
 
-// A loaded study in the views, its title and version, the recent list.
-void VistasTrasCarga(const TEstudioQue& e, const QString& sFichero, const TVistasCiclo& v)
+// A loaded study in the views, its title and version, the recent list. A
+// legacy study keeps the rotation.
+void VistasTrasCarga(const TEstudioQue& e, const QString& sFichero, const TVistasCiclo& v, bool fLegado = false)
 {
     Llamar(v.Reconstruir);
+    if (!fLegado) Llamar(v.SinRotar);
     Llamar(v.PrepararVista);
     if (v.PonerTitulo) v.PonerTitulo(TituloEstudio(e, sFichero));
     if (v.Version) v.Version(TextoVersion(e));
@@ -336,10 +338,13 @@ void VistasTrasCarga(const TEstudioQue& e, const QString& sFichero, const TVista
     Llamar(v.RecientesCambiados);
 }
 
-void VistasAbierto(const TVistasCiclo& v)
+// A legacy study is reopened from its study file, which does the rest.
+void VistasAbierto(const TVistasCiclo& v, bool fLegado = false)
 {
-    gApp.fEstudioNuevo = false;
     Llamar(v.TrasAbrir);
+    gApp.fEstudioNuevo = false;
+    if (fLegado) return;
+    Llamar(v.Sincronizar);
     Llamar(v.ActivarAutoguardado);
 }
 
@@ -396,8 +401,8 @@ bool AbrirEstudioKRX(const QString& sFichero, const TVistasCiclo& v)
         for (int i = 0; i < e->ListIdiomas.Count(); ++i) v.ConfirmarIdioma(*e->ListIdiomas[i]);
     ComprobarTodo(false, true);
     gArchivo.nZoom = 6;
-    VistasTrasCarga(*e, sFichero, v);
-    VistasAbierto(v);
+    VistasTrasCarga(*e, sFichero, v, true);
+    VistasAbierto(v, true);
     AvisaColoresFueraRango();
     return true;
 }

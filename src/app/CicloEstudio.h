@@ -23,7 +23,9 @@ struct TVistasCiclo {
     std::function<void()> ActivarAutoguardado;         // after an open
     std::function<void()> DetenerAutoguardado;         // after a failed open
     std::function<void()> PrepararVista;               // design view after an open
-    std::function<void()> TrasAbrir;                   // language combo, side views after an open
+    std::function<void()> SinRotar;                    // design view not rotated (study files only)
+    std::function<void()> TrasAbrir;                   // language combo after an open
+    std::function<void()> Sincronizar;                 // side views, HTML editor (study files only)
     std::function<void()> MostrarErrores;              // load errors of the study
     std::function<void(const TIdiomas&)> ConfirmarIdioma;   // "Modificar idioma" after a legacy load
 };

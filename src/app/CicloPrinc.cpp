@@ -15,6 +15,7 @@
 #include "common_ui/SelectorArchivos.h"
 #include "expr/TablasCompilador.h"
 #include "model/EstudioActual.h"
+#include "model/GlobalesArchivo.h"
 #include "model/TEstudioQue.h"
 #include "platform/TAdvNavBar.h"
 
@@ -69,9 +70,17 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
         w.TimerAutoguardado->setInterval(IntervaloAutoguardado());
         if (w.TimerAutoguardado->interval() != 0) w.TimerAutoguardado->start();
     };
-    v.PrepararVista = [&w] {
-        w.FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
+    v.SinRotar = [&w] {
         w.fRotado = false;
+        w.btnRotar->setProperty("ImageIndex", 0);
+    };
+    v.PrepararVista = [&w] {
+        w.CargarEstilos();
+        w.ActAltoDiseno();
+        w.FormdisPag->EjecutaJS(QStringLiteral("limpiarTodoLocalStorage();"));
+        // The zoom step the study was saved with (6 for a legacy study).
+        w.nIndZoom = qBound(0, gArchivo.nZoom, 15);
+        w.ActZoom();
         w.MostrarModoVisualizacion();
         w.FormdisPag->ParamsEstudio();
         w.FormdisPag->ActPag(1);
@@ -79,6 +88,9 @@ TVistasCiclo VistasPrinc(TFormPrinc& w)
     };
     v.TrasAbrir = [&w] {
         w.CargarListaIdiomas();
+        w.LisVarDrag = -1;
+    };
+    v.Sincronizar = [&w] {
         if (!w.NavDisenyo->Collapsed()) {
             w.ControlPag->setCurrentWidget(w.advArbol);
             w.LabSincronizarClick();
@@ -202,7 +214,7 @@ namespace {
 QString TituloNuevo(const TEstudioQue& e)
 {
     if (e.sCodigo.isEmpty()) return QStringLiteral("Brelox Pelda");
-    return TituloEstudio(e, RutaGuardadoEstudio(e.sCodigo.trimmed()));
+    return QStringLiteral("Brelox Pelda (") + e.sCodigo + QStringLiteral(".KRM  -  ") + e.sNomEst + QLatin1Char(')');
 }
 
 // What the menu's new study and the duplication show once the wizard said OK.
@@ -221,6 +233,7 @@ void MostrarEstudioDelAsistente(TFormPrinc& w, bool fVaciarCarpeta)
     w.setWindowTitle(TituloNuevo(*DameEstudio()));
     w.CrearArbol(true, true);
     gApp.fEstudioNuevo = true;
+    w.LisVarDrag = -1;
     w.sVisEstiloTemp.clear();
     w.lversion->setVisible(false);
     // The editor's style menu lists the new study's styles.
@@ -249,6 +262,7 @@ bool TFormPrinc::Nuevo()
     setWindowTitle(TituloNuevo(*DameEstudio()));
     CrearArbol(true, true);
     gApp.fEstudioNuevo = true;
+    LisVarDrag = -1;
     if (gApp.FormEditorHTML) gApp.FormEditorHTML->InitEditor();
     return true;
 }
@@ -307,6 +321,12 @@ bool TFormPrinc::ConvertirKRX(const QString& sFichero)
 {
     TEnCurso enCurso(*this);
     return ConvertirEstudioKRX(sFichero, VistasPrinc(*this));
+}
+
+bool TFormPrinc::AbrirKRX(const QString& sFichero)
+{
+    TEnCurso enCurso(*this);
+    return AbrirEstudioKRX(sFichero, VistasPrinc(*this));
 }
 
 bool TFormPrinc::AbrirKRM(const QString& sFichero)

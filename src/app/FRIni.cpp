@@ -202,6 +202,12 @@ void TFormini::Preparar()
     labnocarga->setVisible(!fAlguna);
 }
 
+void TFormini::showEvent(QShowEvent* e)
+{
+    Preparar();
+    QDialog::showEvent(e);
+}
+
 void TFormini::Elegir(int n)
 {
     nResultado = n;

@@ -65,6 +65,9 @@ public:
     static QString DireccionEnlace(const QString& sClave);
     void AbrirEnlace(const QString& sClave);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void Elegir(int n);
 };

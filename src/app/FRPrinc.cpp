@@ -1011,8 +1011,10 @@ void TFormPrinc::CargarMenuRecientes()
     PopupArchRec->addSeparator();
     QAction* limpiar = PopupArchRec->addAction(Tr("Limpiar recientes"));
     limpiar->setObjectName(QStringLiteral("PopupArchRecMenuItems1"));
-    connect(limpiar, &QAction::triggered, this, [this] { fLimpiarRec = true; });
+    connect(limpiar, &QAction::triggered, this, &TFormPrinc::PopupArchRecMenuItems1Click);
 }
+
+void TFormPrinc::PopupArchRecMenuItems1Click() { fLimpiarRec = true; }
 
 int TFormPrinc::NumeroReciente(int i) const
 {
@@ -1165,6 +1167,7 @@ void TFormPrinc::btnlimpdepClick() { memdepur->clear(); }
 
 void TFormPrinc::PrepararDialogoAbrir()
 {
+    CargarConfigRutas();
     OpenDialogQue->setDirectory(gComun.sCarpetaEstudios);
     OpenDialogQue->selectFile(QString());
     OpenDialogQue->setNameFilters({Tr("Cuestionario tarvik(*.krm)"), Tr("Cuestionario (*.krx)")});

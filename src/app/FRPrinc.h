@@ -200,6 +200,8 @@ public:
     void CerrarCargaInicial();
 
     void CargarMenuRecientes();
+    // "Limpiar recientes": the list is emptied when the menu closes.
+    void PopupArchRecMenuItems1Click();
     // The recent-files menu caption of a path (studies folder as stored).
     static QString CaptionReciente(const QString& sRuta, const QString& sDescrip, const QString& sCarpetaEstudios);
     // Settings number (1..12) behind entry i of the recent-files menu; 0 when none.
@@ -215,6 +217,8 @@ public:
     bool Nuevo();
     bool Abrir();
     bool AbrirKRM(const QString& sFichero);
+    // Loads a legacy study (.krx) without converting it.
+    bool AbrirKRX(const QString& sFichero);
     // Opens a study file the download dialog has just written.
     bool AbrirArchivoDescargado(const QString& sNom);
     void AbrirReciente(int n);
@@ -251,8 +255,9 @@ public:
     void BtnOcultarClick();
     void btnTexRefsClick();
     void BtnPropTabItemsClick();
-    // The item-table editor on table nCuadro (1-based), and what follows its OK.
-    void AbrirTablaItems(int nCuadro);
+    // The item-table editor on table nCuadro (1-based), and what follows its OK;
+    // the list's field sCampoLista is then selected again.
+    void AbrirTablaItems(int nCuadro, const QString& sCampoLista = QString());
     void btnEstilosVarClick();
     void btnEstilosClick();
     void BtnOcultarPregClick();

@@ -253,7 +253,7 @@ void TFormPrinc::BtnPropTabItemsClick()
     AbrirTablaItems(v->nCuadro);
 }
 
-void TFormPrinc::AbrirTablaItems(int nCuadro)
+void TFormPrinc::AbrirTablaItems(int nCuadro, const QString& sCampoLista)
 {
     if (!DialogoRegistrado(QStringLiteral("TFormCuadro"))) {
         ComandoPendiente(Tr("Tablas de ítems"));
@@ -268,6 +268,7 @@ void TFormPrinc::AbrirTablaItems(int nCuadro)
         const TVariableQue* u = DameVariable(BuscaVariable(p.value(QStringLiteral("sUltimaVar")).toString()));
         if (u && u->nPag >= 1) MostrarElemento(u->nPag, u->nPreg, u);
         btnRefreshClick();
+        SituarEnListVar(sCampoLista);
     }
     LabSincronizarClick();
 }
@@ -353,7 +354,7 @@ void TFormPrinc::ImportarExecute()
 {
     TPeticionArchivo pet;
     pet.slFiltros = {QStringLiteral("*.json")};
-    pet.nIndice = 1;
+    pet.nIndice = 0;
     const TRespuestaArchivo r = ElegirArchivo(pet);
     if (r.fCancelado || r.sRuta.isEmpty()) return;
     const int nAntes = NumPaginas();

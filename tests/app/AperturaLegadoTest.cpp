@@ -6,6 +6,9 @@
 #include "RespuestasPrueba.h"
 #include "AjusteTextos.h"
 #include "app/CicloEstudio.h"
+#include "app/FRPrinc.h"
+#include "app/GlobalesApp.h"
+#include "common_ui/RegistroDialogos.h"
 #include "common/Config.h"
 #include "common/Log.h"
 #include "legacy/DocumentoXML.h"
@@ -26,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTabWidget>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QComboBox>
@@ -86,6 +91,41 @@ TEST_F(AperturaLegado, AbreConfirmaIdiomasYAvisaColores)
     EXPECT_EQ(DameEstudio()->ListTablasXML.Count(), 0);
     ASSERT_FALSE(r.men.isEmpty());
     EXPECT_EQ(r.men.last().sCaption, QStringLiteral("Error en colores"));
+}
+
+// Through the main window: a legacy study opens at 100 % and keeps the
+// rotation, the side views and the auto-save as they were; its conversion
+// reopens the study file, which sets all of them.
+TEST_F(AperturaLegado, VentanaAbreElLegadoYSuConversion)
+{
+    TFormPrinc* w = entorno.CrearPrinc();
+    EstablecerEjecutorModal([](QDialog& d) {
+        d.accept();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(EscribirConfig(QStringLiteral("cuestionario"), QStringLiteral("autoguardado"), QStringLiteral("5")));
+    const QString sKrx = KrxBueno();
+    w->nIndZoom = 2;
+    w->btnRotarClick();
+    w->ControlPag->setCurrentWidget(w->AdvCampos);
+    w->sVisEstiloTemp = QStringLiteral("RWD");
+    w->TimerAutoguardado->stop();
+    ASSERT_TRUE(w->AbrirKRX(sKrx)) << Mensajes();
+    EXPECT_EQ(w->nIndZoom, 6);
+    EXPECT_TRUE(w->fRotado);
+    EXPECT_EQ(w->ControlPag->currentWidget(), w->AdvCampos);
+    EXPECT_EQ(w->sVisEstiloTemp, QStringLiteral("RWD"));
+    EXPECT_FALSE(w->TimerAutoguardado->isActive());
+    EXPECT_GT(w->CmbIdioma->count(), 0);
+    EXPECT_FALSE(gApp.fEstudioNuevo);
+
+    ASSERT_TRUE(w->ConvertirKRX(sKrx)) << Mensajes();
+    EXPECT_TRUE(DameEstudio()->sFichero.endsWith(QStringLiteral(".KRM"), Qt::CaseInsensitive));
+    EXPECT_FALSE(w->fRotado);
+    EXPECT_EQ(w->ControlPag->currentWidget(), w->advArbol);
+    EXPECT_TRUE(w->sVisEstiloTemp.isEmpty());
+    EXPECT_TRUE(w->TimerAutoguardado->isActive());
+    ReiniciarAbridores();
 }
 
 TEST_F(AperturaLegado, FalloDejaUnEstudioNuevo)

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -219,6 +220,47 @@ TEST_F(CicloPrinc, AbrirPreparaLasVistas)
         EXPECT_EQ(w->btnVis->text(), QString::fromUtf8(c.sTexto));
         EXPECT_EQ(DameEstudio()->sVisEstilo, QString::fromLatin1(c.sEstudio));
     }
+}
+
+// The open road sets the design view up for the opened study: not rotated,
+// its saved zoom step applied, its page height and styles in the window.
+TEST_F(CicloPrinc, AbrirVistaSinRotarConSuZoomYSuAltura)
+{
+    ASSERT_TRUE(w->AbrirKRM(sFichero));
+    w->nIndZoom = 8;
+    w->ActZoom();
+    DameEstudio()->LongY = 900;
+    w->Guardar();
+    w->nIndZoom = 2;
+    w->ActZoom();
+    w->btnRotarClick();
+    ASSERT_TRUE(w->fRotado);
+    w->nAltoDiseno = -1;
+    w->ComboEstilo->addItem(QStringLiteral("viejo"));
+    w->LisVarDrag = 3;
+    ASSERT_TRUE(w->AbrirKRM(sFichero));
+    EXPECT_EQ(w->LisVarDrag, -1);   // no drag of the field list since the open
+    EXPECT_FALSE(w->fRotado);
+    EXPECT_EQ(w->btnRotar->property("ImageIndex").toInt(), 0);
+    EXPECT_EQ(w->nIndZoom, 8);
+    EXPECT_EQ(w->labelzoom->text(), QStringLiteral("125%"));
+    EXPECT_EQ(w->nAltoDiseno, 900);
+    EXPECT_EQ(w->ComboEstilo->findText(QStringLiteral("viejo")), -1);
+    EXPECT_EQ(w->ComboEstilo->count(), DameEstudio()->ListEstilos.Count());
+}
+
+// The open dialog starts in the studies folder of the settings as they are now.
+TEST_F(CicloPrinc, AbrirReleeLaCarpetaDeEstudios)
+{
+    const QString sAntes = LeerConfig(QStringLiteral("database"), QStringLiteral("pathestudios"));
+    const QString sOtra = QFileInfo(sFichero).path() + QStringLiteral("/../../otros");
+    QDir().mkpath(sOtra);
+    ASSERT_TRUE(EscribirConfig(QStringLiteral("database"), QStringLiteral("pathestudios"), sOtra));
+    w->omAbrirItemClick();
+    EscribirConfig(QStringLiteral("database"), QStringLiteral("pathestudios"), sAntes);
+    CargarConfigRutas();
+    ASSERT_EQ(peticiones.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(peticiones[0].sCarpeta), QDir::cleanPath(sOtra));
 }
 
 TEST_F(CicloPrinc, AbrirArchivoDescargado)

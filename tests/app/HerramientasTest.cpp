@@ -441,6 +441,8 @@ TEST(Herramientas, ImportarPaginasDeJSON)
     DameEstudio()->fModificado = false;
     p->Accion(QStringLiteral("Importar"))->trigger();   // cancelled: nothing
     EXPECT_EQ(pedido.slFiltros, QStringList({"*.json"}));
+    EXPECT_EQ(pedido.nIndice, 0);
+    EXPECT_TRUE(pedido.sNombre.isEmpty());
     sRuta = ent.prog.Archivo(QStringLiteral("mal.json"));
     p->Accion(QStringLiteral("Importar"))->trigger();   // not readable as an import: its message only
     EXPECT_EQ(nModales, 0);

@@ -107,6 +107,20 @@ TEST_F(Ini, SinRecientesSoloElAviso)
     EXPECT_TRUE(vista.fAviso);
 }
 
+// Showing the window is what sets it up, however it is shown.
+TEST_F(Ini, AlMostrarseSePrepara)
+{
+    TFormini ini(p);
+    ini.PonerFila(1, QStringLiteral("E1"), QStringLiteral("/x/E1.krm"));
+    ini.nResultado = 3;
+    ini.show();
+    EXPECT_EQ(ini.nResultado, -5);
+    EXPECT_TRUE(ini.img[0]->isVisible());
+    EXPECT_FALSE(ini.img[1]->isVisible());
+    EXPECT_TRUE(ini.labnocarga->isHidden());
+    ini.hide();
+}
+
 TEST_F(Ini, RecienteQueFaltaAvisaYSigueAbierta)
 {
     QStringList rutas = Recientes(ent, 2);

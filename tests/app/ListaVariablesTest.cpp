@@ -1,6 +1,7 @@
 // The variable list: entries and generator lines, double-click handling,
 // drag acceptance, drop messages and moves, synchronisation, popup enabling
 // and the hint.
+#include "DialogosFalsos.h"
 #include "EntornoApp.h"
 #include "RespuestasPrueba.h"
 
@@ -92,6 +93,76 @@ TEST(ListaVar, EntradasIconosYGeneradores)
     p->CrearArbol(false, true);
     EXPECT_EQ(p->ListGenerador->count(), 3);
     EXPECT_EQ(p->ListVar->item(nA)->text(), QStringLiteral("A\t2 - Pag 1"));
+}
+
+// After OK in the dialog a double click opened, the field is selected again
+// (a carousel's widget field for the carousel); the modules dialog does not
+// end the handling of the selection.
+TEST(ListaVar, DobleClicVuelveASeleccionarTrasAceptar)
+{
+    TLista a;
+    AnyadePagina(QStringLiteral("Pantalla 2"));
+    NuevaPregunta(2, QStringLiteral("Q3"));
+    DamePregunta(2, 1)->Bloque = 4;
+    TLista::Campo(1, 1, QStringLiteral("A"));
+    TLista::Campo(1, 1, QStringLiteral("T_1"))->nCuadro = 1;
+    TLista::Campo(1, 1, QStringLiteral("SEMI"))->sVarAbiertas = QStringLiteral("SEMI_O");
+    TLista::Campo(1, 1, QStringLiteral("SEMI_O"))->sVarSemiabierta = QStringLiteral("SEMI");
+    TVariableQue* h = TLista::Campo(1, 1, QStringLiteral("H5"), tvAlf);
+    h->Metodo = 17;
+    h->nHTML5 = std::make_unique<TPropsHTML5>();
+    TLista::Campo(1, 1, QStringLiteral("CAR"))->nCarrusel = QStringLiteral("H5");
+    TLista::Campo(1, 1, QStringLiteral("NUEVASEMI"));
+    TLista::Campo(2, 1, QStringLiteral("MODV"))->sEntidad = QStringLiteral("E");
+    TLista::Campo(2, 1, QStringLiteral("B"));
+    TFormPrinc* p = a.princ;
+    p->CrearArbol(true, true);
+    p->ControlPag->setCurrentWidget(p->advArbol);
+    auto seleccion = [p] {
+        QStringList l;
+        for (QListWidgetItem* it : p->ListVar->selectedItems()) l.append(it->text());
+        return l.join(QLatin1Char(','));
+    };
+    struct {
+        const char* s;
+        const char* sDialogo;
+        const char* sSeleccion;   // after OK
+        bool fModifica;
+    } casos[] = {{"A", "TFormPropsVar", "A", false},
+                 {"T_1", "TFormCuadro", "T_1", false},
+                 {"SEMI", "TFormPropsSemiabierta", "SEMI", true},
+                 {"SEMI_O", "TFormPropsSemiabierta", "SEMI_O", true},
+                 {"CAR", "TFormPropsVarHTML5", "H5", false},
+                 {"NUEVASEMI", "TFormPropsVar", "NUEVASEMI", true}};
+    for (int nRespuesta : {int(QDialog::Rejected), int(QDialog::Accepted)})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.s) + (nRespuesta == QDialog::Accepted ? " OK" : " Cancelar"));
+            TDialogosFalsos falsos({QString::fromLatin1(c.sDialogo)}, nRespuesta);
+            const bool fSemi = QByteArray(c.s) == "NUEVASEMI";
+            falsos.alAbrir = [p, fSemi](const QString&, QVariantMap& m) {
+                p->ListVar->clearSelection();
+                if (!fSemi) return;
+                // The field dialog turned it semi-open and went on with that dialog.
+                m.insert(QStringLiteral("fCambiaASemi"), true);
+                DameVariable(TLista::N("NUEVASEMI"))->sVarAbiertas = QStringLiteral(" ");
+            };
+            DameEstudio()->fModificado = false;
+            p->ListVar->clearSelection();
+            p->ListVar->item(TLista::N(c.s))->setSelected(true);
+            p->ListVarDblClick();
+            ASSERT_EQ(falsos.abiertos.size(), 1);
+            const bool fOk = nRespuesta == QDialog::Accepted;
+            EXPECT_EQ(seleccion(), fOk || fSemi ? QLatin1String(c.sSeleccion) : QLatin1String(""));
+            if (c.fModifica && (fOk || fSemi)) {
+                EXPECT_TRUE(DameEstudio()->fModificado);
+            }
+            if (fSemi) DameVariable(TLista::N("NUEVASEMI"))->sVarAbiertas.clear();
+        }
+    TDialogosFalsos falsos({QStringLiteral("TFormGesModulos"), QStringLiteral("TFormPropsVar")});
+    p->ListVar->clearSelection();
+    for (const char* s : {"MODV", "B"}) p->ListVar->item(TLista::N(s))->setSelected(true);
+    p->ListVarDblClick();
+    EXPECT_EQ(falsos.abiertos, (QStringList{QStringLiteral("TFormGesModulos"), QStringLiteral("TFormPropsVar")}));
 }
 
 TEST(ListaVar, CasoDelDobleClic)

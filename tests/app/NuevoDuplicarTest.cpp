@@ -113,6 +113,20 @@ TEST_F(NuevoDuplicar, NuevoDesdeLaPantallaDeInicio)
     EXPECT_FALSE(DameEstudio()->fModificado);
 }
 
+// The caption names the code's study file in capitals, whatever file of
+// that code the folder already holds.
+TEST_F(NuevoDuplicar, TituloDelNuevoConSuCodigo)
+{
+    QDir().mkpath(sEstudios + QStringLiteral("NUEV"));
+    QFile f(sEstudios + QStringLiteral("NUEV/nuev.krm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    sCodigo = QStringLiteral("NUEV");
+    sNombre = QStringLiteral("Nuevo uno");
+    ASSERT_TRUE(w->Nuevo());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Brelox Pelda (NUEV.KRM  -  Nuevo uno)"));
+}
+
 TEST_F(NuevoDuplicar, NuevoDelMenu)
 {
     struct TCaso {
