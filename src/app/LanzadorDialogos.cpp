@@ -147,7 +147,13 @@ void TablasItems(TFormPrinc* p, bool fOK, QVariantMap&)
 {
     if (!fOK) return;
     ComprobarTodo(false, true);
-    p->BtnRenombrarItemClick();
+    // The renaming of "Renombrar", without that command's report.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RenombraPorDefecto();
+    p->FormdisPag->ActPag(p->FormdisPag->nPag);
+    p->MostrarPag(p->FormdisPag->nPag);
+    p->CrearArbol(true, true);
+    QApplication::restoreOverrideCursor();
     p->btnRefreshClick();
 }
 void GaleriaCSS(TFormPrinc* p, bool fOK, QVariantMap&)

@@ -260,5 +260,12 @@ TEST(Lanzador, AceptarYCancelarDanSusPasosEnOrden)
         p->ArbolVis->clear();
         p->EjecutarManejador(QStringLiteral("BtnTablasItemClick"));
         EXPECT_GT(p->ArbolVis->topLevelItemCount(), 0);
+        // "Tablas de  items": OK renames the design as a step, without the
+        // "Renombrar" command's own report.
+        ent.men.mensajes.clear();
+        p->ArbolVis->clear();
+        p->EjecutarManejador(QStringLiteral("btnHerraTabItemItemClick"));
+        EXPECT_EQ(p->ArbolVis->topLevelItemCount() > 0, fOK);
+        for (const auto& m : ent.men.mensajes) EXPECT_NE(m.sCaption, QStringLiteral("Renombrar")) << m.sTexto.toStdString();
     }
 }
