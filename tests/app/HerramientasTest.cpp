@@ -146,6 +146,31 @@ TEST(Herramientas, OpcionesAplicaElOrdenDeCampos)
     }
 }
 
+// The menu's "Opciones" shows the import styles group exactly as the start
+// screen's road does: with both AI service tokens.
+TEST(Herramientas, OpcionesMuestraElGrupoDeImportacionConAmbasClaves)
+{
+    const struct {
+        const char *sPrompt, *sFic;
+        bool fGrupo;
+    } casos[] = {{"tok", "fic", true}, {"tok", "", false}, {"", "fic", false}, {"", "", false}};
+    for (const auto& c : casos) {
+        TEntornoApp ent;
+        TFormPrinc* p = ent.CrearPrinc();
+        gApp.ConexSulvane->pld_prompt_api = QString::fromLatin1(c.sPrompt);
+        gApp.ConexSulvane->pld_fic_api = QString::fromLatin1(c.sFic);
+        TDialogosFalsos falsos({QStringLiteral("TFormValPref")});
+        Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omOpciones")));
+        p->OpcionesSistema();
+        p->EjecutarManejador(QStringLiteral("omValPrefItemClick"));
+        ASSERT_EQ(falsos.recibidos.size(), 3);
+        for (const QVariantMap& m : falsos.recibidos)
+            EXPECT_EQ(m.value(QStringLiteral("fGrupoImportacion")).toBool(), c.fGrupo) << c.sPrompt << "/" << c.sFic;
+        gApp.ConexSulvane->pld_prompt_api.clear();
+        gApp.ConexSulvane->pld_fic_api.clear();
+    }
+}
+
 TEST(Herramientas, OpcionesReleeElAutoguardado)
 {
     const struct {
