@@ -116,6 +116,10 @@ TEST(Herramientas, OrdenarUnaVezConElInterruptorApagado)
     EXPECT_LT(BuscaVariable(QStringLiteral("PRIMERA")), BuscaVariable(QStringLiteral("SEGUNDA")));
     EXPECT_FALSE(gApp.fOrdenarVariables);
     EXPECT_EQ(DameVariable(BuscaVariable(QStringLiteral("PRIMERA")))->nNumVar, BuscaVariable(QStringLiteral("PRIMERA")));
+    // The main window's renumbering, switch off: numbers only, order kept.
+    DameVariable(BuscaVariable(QStringLiteral("SEGUNDA")))->nNumVar = 99;
+    p->RenumerarVar(false);
+    EXPECT_EQ(DameVariable(BuscaVariable(QStringLiteral("SEGUNDA")))->nNumVar, BuscaVariable(QStringLiteral("SEGUNDA")));
     // The command tells its result; run again it finds nothing to do.
     ASSERT_EQ(ent.men.mensajes.size(), 1);
     EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Ordenar"));
