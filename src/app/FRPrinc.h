@@ -378,6 +378,10 @@ public:
     // entry nEntrada when elem is null.
     void MostrarElemento(int nPag, int nPreg, const void* elem, int nEntrada = -1);
     // Small tools.
+    void PopupHerrGruposMenuItems0Click() { btnHerraGrpItemClick(); }
+    void PopupHerrGruposMenuItems1Click() { btnRotaGrpItemClick(); }
+    // The registry renumbered (and ordered when the ordering switch is on).
+    void RenumerarVar(bool fArbol);
     void BtnOrdenarItemClick();
     void BtnRenombrarItemClick();
     void BtnCompCoherenciasItemClick();
@@ -417,6 +421,8 @@ public:
     void EditarTextoEstudio(bool fProtocolo);
     void btnSubirFicItemClick();
     void btnDescargarItemClick();
+    void SubirFicExecute() { btnSubirFicItemClick(); }
+    void DescargaFicExecute() { btnDescargarItemClick(); }
     // True when the download dialog ends with OK.
     bool Descargar();
     void btnConfigConexItemClick();

@@ -85,6 +85,8 @@ bool TFormPrinc::CompruebaVar(const TVariableQue* Variable)
     return false;
 }
 
+void TFormPrinc::RenumerarVar(bool fArbol) { ::RenumerarVar(fArbol); }
+
 void TFormPrinc::BtnOrdenarItemClick()
 {
     const QStringList slAntes = CamposRegistro();

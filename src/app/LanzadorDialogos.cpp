@@ -67,6 +67,13 @@ bool PaginaConComponentes(const TFormPrinc* p)
 }
 
 void Procesar(TFormPrinc*, QVariantMap&) { QApplication::processEvents(); }
+void ProcesarOpciones(TFormPrinc*, QVariantMap& m)
+{
+    QApplication::processEvents();
+    // The import styles group needs both AI service tokens.
+    m.insert(QStringLiteral("fGrupoImportacion"), gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() &&
+                                                      !gApp.ConexSulvane->pld_fic_api.isEmpty());
+}
 void Numerar(TFormPrinc*, QVariantMap&) { NumeraRegistro(); }
 void NumerarNuevo(TFormPrinc*, QVariantMap& m)
 {
@@ -147,7 +154,13 @@ void TablasItems(TFormPrinc* p, bool fOK, QVariantMap&)
 {
     if (!fOK) return;
     ComprobarTodo(false, true);
-    p->BtnRenombrarItemClick();
+    // The renaming of "Renombrar", without that command's report.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RenombraPorDefecto();
+    p->FormdisPag->ActPag(p->FormdisPag->nPag);
+    p->MostrarPag(p->FormdisPag->nPag);
+    p->CrearArbol(true, true);
+    QApplication::restoreOverrideCursor();
     p->btnRefreshClick();
 }
 void GaleriaCSS(TFormPrinc* p, bool fOK, QVariantMap&)
@@ -163,7 +176,7 @@ void Idiomas(TFormPrinc* p, bool, QVariantMap&)
 const TFilaLanzador filasLanzador[] = {
     {"btnHerraCSVItemClick", "Importar por CSV", nullptr, TRechazo::Nada, nullptr, nullptr, "TFormHerraCSV", nullptr, Pagina1},
     {"omPropPeldaItemClick", "Propiedades", nullptr, TRechazo::Nada, nullptr, nullptr, "TFormPropsPelda", Procesar, Propiedades},
-    {"omValPrefItemClick", "Opciones", nullptr, TRechazo::Nada, nullptr, nullptr, "TFormValPref", Procesar, Opciones},
+    {"omValPrefItemClick", "Opciones", nullptr, TRechazo::Nada, nullptr, nullptr, "TFormValPref", ProcesarOpciones, Opciones},
     {"OmListPreg1Click", "Grupos de preguntas", HayPreguntas, TRechazo::Nada, nullptr, nullptr, "TFormListPreg", GrupoListas, ArbolSiOK},
     {"OmListGrupClick", "Listas de grupos", HayPreguntas, TRechazo::Nada, nullptr, nullptr, "TFormGrupListPreg", GrupoGrupos, ArbolSiOK},
     {"BtnFlujosItemClick", "Flujos", nullptr, TRechazo::Nada, nullptr, nullptr, "TFormDisFlujo", Numerar, nullptr},

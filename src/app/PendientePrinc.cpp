@@ -27,6 +27,7 @@
 
 void TFormPrinc::OpcionesSistema()
 {
+    QApplication::processEvents();
     QVariantMap p;
     p[QStringLiteral("fGrupoImportacion")] =
         gApp.ConexSulvane && !gApp.ConexSulvane->pld_prompt_api.isEmpty() && !gApp.ConexSulvane->pld_fic_api.isEmpty();

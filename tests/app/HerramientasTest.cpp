@@ -116,6 +116,10 @@ TEST(Herramientas, OrdenarUnaVezConElInterruptorApagado)
     EXPECT_LT(BuscaVariable(QStringLiteral("PRIMERA")), BuscaVariable(QStringLiteral("SEGUNDA")));
     EXPECT_FALSE(gApp.fOrdenarVariables);
     EXPECT_EQ(DameVariable(BuscaVariable(QStringLiteral("PRIMERA")))->nNumVar, BuscaVariable(QStringLiteral("PRIMERA")));
+    // The main window's renumbering, switch off: numbers only, order kept.
+    DameVariable(BuscaVariable(QStringLiteral("SEGUNDA")))->nNumVar = 99;
+    p->RenumerarVar(false);
+    EXPECT_EQ(DameVariable(BuscaVariable(QStringLiteral("SEGUNDA")))->nNumVar, BuscaVariable(QStringLiteral("SEGUNDA")));
     // The command tells its result; run again it finds nothing to do.
     ASSERT_EQ(ent.men.mensajes.size(), 1);
     EXPECT_EQ(ent.men.mensajes[0].sCaption, QStringLiteral("Ordenar"));
@@ -143,6 +147,31 @@ TEST(Herramientas, OpcionesAplicaElOrdenDeCampos)
         EXPECT_EQ(gApp.fOrdenarVariables, fOrdenar);
         p->OpcionesSistema();
         EXPECT_EQ(gApp.fOrdenarVariables, fOrdenar);
+    }
+}
+
+// The menu's "Opciones" shows the import styles group exactly as the start
+// screen's road does: with both AI service tokens.
+TEST(Herramientas, OpcionesMuestraElGrupoDeImportacionConAmbasClaves)
+{
+    const struct {
+        const char *sPrompt, *sFic;
+        bool fGrupo;
+    } casos[] = {{"tok", "fic", true}, {"tok", "", false}, {"", "fic", false}, {"", "", false}};
+    for (const auto& c : casos) {
+        TEntornoApp ent;
+        TFormPrinc* p = ent.CrearPrinc();
+        gApp.ConexSulvane->pld_prompt_api = QString::fromLatin1(c.sPrompt);
+        gApp.ConexSulvane->pld_fic_api = QString::fromLatin1(c.sFic);
+        TDialogosFalsos falsos({QStringLiteral("TFormValPref")});
+        Q_EMIT p->MenuPrinc->ItemClick(p->ItemMenu(QStringLiteral("omOpciones")));
+        p->OpcionesSistema();
+        p->EjecutarManejador(QStringLiteral("omValPrefItemClick"));
+        ASSERT_EQ(falsos.recibidos.size(), 3);
+        for (const QVariantMap& m : falsos.recibidos)
+            EXPECT_EQ(m.value(QStringLiteral("fGrupoImportacion")).toBool(), c.fGrupo) << c.sPrompt << "/" << c.sFic;
+        gApp.ConexSulvane->pld_prompt_api.clear();
+        gApp.ConexSulvane->pld_fic_api.clear();
     }
 }
 

@@ -256,9 +256,21 @@ TEST(Lanzador, AceptarYCancelarDanSusPasosEnOrden)
         p->EjecutarManejador(QStringLiteral("PopupHerrGruposMenuItems0Click"));
         EXPECT_EQ(DameEstudio()->fModificado, fOK);
         EXPECT_EQ(p->ArbolVis->topLevelItemCount() > 0, fOK);
+        // The two group-tool entries by their own handlers.
+        falsos.abiertos.clear();
+        p->PopupHerrGruposMenuItems0Click();
+        p->PopupHerrGruposMenuItems1Click();
+        EXPECT_EQ(falsos.abiertos, (QStringList{QStringLiteral("TFormHerrGrupPreg"), QStringLiteral("TFormRotGrupPreg")}));
         // "Tablas": the tree and list are rebuilt whatever the answer.
         p->ArbolVis->clear();
         p->EjecutarManejador(QStringLiteral("BtnTablasItemClick"));
         EXPECT_GT(p->ArbolVis->topLevelItemCount(), 0);
+        // "Tablas de  items": OK renames the design as a step, without the
+        // "Renombrar" command's own report.
+        ent.men.mensajes.clear();
+        p->ArbolVis->clear();
+        p->EjecutarManejador(QStringLiteral("btnHerraTabItemItemClick"));
+        EXPECT_EQ(p->ArbolVis->topLevelItemCount() > 0, fOK);
+        for (const auto& m : ent.men.mensajes) EXPECT_NE(m.sCaption, QStringLiteral("Renombrar")) << m.sTexto.toStdString();
     }
 }

@@ -162,7 +162,10 @@ TEST(Transferencia, ErroresYSinConexiones)
     EXPECT_FALSE(t.p->Descargar());
     // The start screen's download choice: the message, then the start screen again.
     EXPECT_FALSE(t.p->DescargarCuestionario());
-    ASSERT_EQ(t.ent.men.mensajes.size(), 3);
+    // Ctrl+S and Ctrl+D by their action handlers.
+    t.p->SubirFicExecute();
+    t.p->DescargaFicExecute();
+    ASSERT_EQ(t.ent.men.mensajes.size(), 5);
     for (const TMensaje& m : t.ent.men.mensajes) {
         EXPECT_EQ(m.sTexto, sSinConexion);
         EXPECT_EQ(m.sCaption, QStringLiteral("Conexión a servidor"));
