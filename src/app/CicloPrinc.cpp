@@ -173,7 +173,8 @@ void TFormPrinc::LimpiarversionesItemClick()
 bool TFormPrinc::AutoguardadoLibre() const
 {
     const QWidget* activa = QApplication::activeWindow();
-    return nOperacionEnCurso == 0 && LisVarDrag == -1 && !NodoDrag && activa &&
+    // A drag holds a mouse button; its start entry stays remembered after it.
+    return nOperacionEnCurso == 0 && activa &&
            activa->objectName() == QLatin1String("FormPrinc") && !QApplication::activeModalWidget() &&
            !TFormBarPro::Instancia() && QGuiApplication::mouseButtons() == Qt::NoButton;
 }

@@ -786,7 +786,7 @@ void TFormPrinc::FormCreate()
             ->setShortcut(QKeySequence(QKeyCombination(kAlt | Qt::KeypadModifier, Qt::Key(Qt::Key_0 + nDigito))));
     }
     TimerAutoguardado->setInterval(IntervaloAutoguardado());
-    gApp.nChkFilCod = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("chkfilcod")).toInt();
+    gApp.nChkFilCod = LeerChkFilCod();
 }
 
 void TFormPrinc::showEvent(QShowEvent* e)

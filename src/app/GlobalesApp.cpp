@@ -1,5 +1,6 @@
 #include "app/GlobalesApp.h"
 
+#include "common/Config.h"
 #include "common/Mensajes.h"
 #include "common/TextoExpresion.h"
 #include "common/Traduccion.h"
@@ -8,6 +9,12 @@
 #include <QDialog>
 
 TEstadoApp gApp;
+
+int LeerChkFilCod()
+{
+    const QString s = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("chkfilcod")).trimmed();
+    return s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+}
 
 void ReiniciarEstadoApp()
 {

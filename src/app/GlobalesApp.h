@@ -49,6 +49,8 @@ struct TEstadoApp {
 extern TEstadoApp gApp;
 
 void ReiniciarEstadoApp();
+// Setting cuestionario.chkfilcod as 0 or 1; the options dialog writes it as true or false.
+int LeerChkFilCod();
 // The information "<caption>: todavía no está disponible." titled with the caption.
 void ComandoPendiente(const QString& sCaption);
 

@@ -166,8 +166,7 @@ void TFormPrinc::RecargarOpciones(const QVariantMap& parametros)
         TimerAutoguardado->setInterval(0);
         TimerAutoguardado->stop();
     }
-    const QString sChk = LeerConfigSiExiste(QStringLiteral("cuestionario"), QStringLiteral("chkfilcod")).trimmed();
-    gApp.nChkFilCod = sChk == QLatin1String("1") || sChk.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+    gApp.nChkFilCod = LeerChkFilCod();
 }
 
 void TFormPrinc::DespuesPropiedades(bool fAceptado, bool fPintarArbol)

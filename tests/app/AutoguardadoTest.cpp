@@ -124,8 +124,6 @@ TEST_F(Autoguardado, ElTemporizadorDeLaVentana)
     modal.setModal(true);
     const TCaso ocupado[] = {
         {"ventana modal", [&modal] { modal.show(); }, [&modal] { modal.hide(); }},
-        {"arrastre en la lista", [w] { w->LisVarDrag = 0; }, [w] { w->LisVarDrag = -1; }},
-        {"arrastre en el arbol", [w] { w->NodoDrag = w->ArbolVis->topLevelItem(0); }, [w] { w->NodoDrag = nullptr; }},
         {"operacion", [w] { ++w->nOperacionEnCurso; }, [w] { --w->nOperacionEnCurso; }},
         {"progreso", [w] { TFormBarPro::Mostrar(w, QStringLiteral("x"), 10); }, [] { TFormBarPro::Cerrar(); }},
     };
@@ -141,6 +139,9 @@ TEST_F(Autoguardado, ElTemporizadorDeLaVentana)
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     // The main window active and free: asked; Yes saves; the configured interval again.
+    // A drag that has ended leaves its start remembered and holds nothing back.
+    w->LisVarDrag = 0;
+    w->NodoDrag = w->ArbolVis->topLevelItem(0);
     ASSERT_TRUE(w->AutoguardadoLibre());
     DameEstudio()->fModificado = true;
     r.men.clear();

@@ -219,6 +219,7 @@ TEST_F(Ini, OpcionesReleeAutoguardadoYFiltro)
     gApp.fOrdenarVariables = true;
     EscribirConfigValor(QStringLiteral("cuestionario"), QStringLiteral("autoguardado"), 5);
     EscribirConfigValor(QStringLiteral("cuestionario"), QStringLiteral("chkfilcod"), true);
+    EXPECT_EQ(LeerChkFilCod(), 1);   // as the start-up reads it too
     p->OpcionesSistema();
     EXPECT_EQ(p->TimerAutoguardado->interval(), 300000);
     EXPECT_TRUE(p->TimerAutoguardado->isActive());
