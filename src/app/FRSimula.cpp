@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -147,8 +148,10 @@ void TFormSimula::CargaRecibida()
 {
     if (gApp.FormLoadNav) gApp.FormLoadNav->ActCarga(QStringLiteral("Simulador"));
     ParamsIniciales();
-    // The page is given a second before it counts as loaded.
-    QTimer::singleShot(1000, this, &TFormSimula::CargaTerminadaEspera);
+    // The page is given a second before it counts as loaded; the main thread
+    // waits, so the report has been dealt with when the handler returns.
+    QThread::msleep(1000);
+    CargaTerminadaEspera();
 }
 
 void TFormSimula::CargaTerminadaEspera()

@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -139,6 +140,29 @@ TEST(Simula, CargaTrasReloadNoHaceNada)
     EXPECT_TRUE(g.scripts.isEmpty());
     EXPECT_FALSE(g.sim->FCargado);
     EXPECT_EQ(gApp.FormLoadNav->Cargadas(), 0);
+}
+
+// The load report holds the main thread for a second: when the handler
+// returns, the page is primed, counts as loaded and the overlay is gone.
+TEST(Simula, CargadoTerminaAntesDeVolver)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    TSimulaGrabada g;
+    EstablecerEjecutorModal([](QDialog& d) {
+        if (auto* ini = qobject_cast<TFormini*>(&d)) ini->labNuevoClick();
+        if (int r = AceptarAsistenteEstudio(d); r >= 0) return r;
+        return d.result();
+    });
+    gApp.FormLoadNav = new TFormLoadNav();
+    p->FormdisPag->FCargado = true;
+    QElapsedTimer t;
+    t.start();
+    g.sim->navConsoleMessage(QStringLiteral("simul.cargado()"));
+    EXPECT_GE(t.elapsed(), 990);
+    EXPECT_TRUE(g.sim->FCargado);
+    EXPECT_EQ(gApp.FormLoadNav, nullptr);
+    EXPECT_TRUE(g.scripts.join(QLatin1Char('\n')).contains(QStringLiteral("setItem(\"CODESTUDIO\", \"NUEVO\");")));
 }
 
 TEST(Simula, DepurarDosVecesUnaSolaVentana)
