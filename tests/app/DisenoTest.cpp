@@ -6,6 +6,7 @@
 #include "app/FRPrinc.h"
 #include "app/GlobalesApp.h"
 #include "common/Mensajes.h"
+#include "editing/BusquedasNumero.h"
 #include "editing/Componentes.h"
 #include "model/EstudioActual.h"
 #include "editing/Paginas.h"
@@ -13,6 +14,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TImagen.h"
 #include "model/TPagina.h"
+#include "model/TSelIndividuos.h"
 #include "model/TTablaItems.h"
 #include "model/TTexto.h"
 #include "model/TVariableQue.h"
@@ -495,6 +497,58 @@ TEST(Diseno, GuardarecalcYActTexto)
     for (const char* m : {"{\"pag\":1,\"preg\":-1,\"tex\":77,\"trad\":\"z\"}", "{\"pag\":1,\"preg\":\"a\"}", "x"})
         t.d->ActTexto(QString::fromLatin1(m));
     EXPECT_FALSE(DameEstudio()->fModificado);
+}
+
+TEST(Diseno, ProcesaObjSeleccionaYActTextoDelSelector)
+{
+    TDiseno t;
+    NuevaPregunta(1, QStringLiteral("P1"));
+    TVariableQue* a = Campo(1, 1, "A");
+    a->LongX = 50;
+    a->LongY = 20;
+    t.p->MostrarPag(1);
+    t.p->CombListContr->setCurrentIndex(0);
+    // A kind other than M or S: selected in the main window, nothing changed.
+    DameEstudio()->fModificado = false;
+    t.d->ProcesaObj(QStringLiteral("{\"nom\":\"DIV_VAR_A\",\"tipo\":\"X\",\"posx\":5,\"posy\":6,"
+                                   "\"longx\":7,\"longy\":8}"));
+    EXPECT_EQ(t.p->CombListContr->currentIndex(), t.p->ilElem.IndexOf(a));
+    EXPECT_NE(a->PosX, 5);
+    EXPECT_EQ(a->LongX, 50);
+    EXPECT_FALSE(DameEstudio()->fModificado);
+    // A field resized: selected again in the page, unless auto-positioning runs.
+    const QString sFuego = QStringLiteral("fireEvent(getElement('DIV_VAR_A'),'dblclick');");
+    for (bool fRecalc : {false, true}) {
+        t.scripts.clear();
+        t.d->fRecalc = fRecalc;
+        t.d->ProcesaObj(QStringLiteral("{\"nom\":\"DIV_VAR_A\",\"tipo\":\"S\",\"longx\":%1,\"longy\":9}")
+                            .arg(fRecalc ? 70 : 60));
+        EXPECT_EQ(a->LongX, fRecalc ? 70 : 60);
+        EXPECT_EQ(a->LongY, 9);
+        EXPECT_EQ(t.Textos().count(sFuego), fRecalc ? 0 : 1) << fRecalc;
+    }
+    t.d->fRecalc = false;
+
+    // The selected member's question: its texts 1 and 2 also go to the selector.
+    DameEstudio()->nSelIndividuo = std::make_unique<TSelIndividuos>();
+    TPregunta* q = Pregunta(1, 1);
+    q->Bloque = 3;
+    NuevoTexto(1, 1, QStringLiteral("uno"));
+    NuevoTexto(1, 1, QStringLiteral("dos"));
+    const int nIdioma = gEdicion.nIdiomaEdicion;
+    t.ent.men.mensajes.clear();
+    t.d->navConsoleMessage(QStringLiteral("dise.actTexto({\"pag\":1,\"preg\":%1,\"tex\":1,\"trad\":\"primero\"});")
+                               .arg(q->nPregunta));
+    ASSERT_EQ(t.ent.men.mensajes.size(), 1);
+    EXPECT_EQ(t.ent.men.mensajes.first().sTexto, QStringLiteral("Cambiar primero"));
+    EXPECT_EQ(DameEstudio()->nSelIndividuo->RetornaTextoPreg0(nIdioma), QStringLiteral("primero"));
+    EXPECT_EQ(DameTextoNum(1, q->nPregunta, 1)->RetornaTexto(nIdioma), QStringLiteral("primero"));
+    EXPECT_EQ(t.p->EditTexto->toPlainText(), QStringLiteral("primero"));
+    t.d->navConsoleMessage(QStringLiteral("dise.rwd.actTexto({\"pag\":1,\"preg\":%1,\"tex\":2,\"trad\":\"elegido\"});")
+                               .arg(q->nPregunta));
+    EXPECT_EQ(t.ent.men.mensajes.size(), 1);
+    EXPECT_EQ(DameEstudio()->nSelIndividuo->RetornaTextoPreg2(nIdioma), QStringLiteral("elegido"));
+    EXPECT_EQ(DameTextoNum(1, q->nPregunta, 2)->RetornaTexto(nIdioma), QStringLiteral("elegido"));
 }
 
 TEST(Diseno, ListaDeComponentes)
