@@ -1,5 +1,6 @@
 // A translation workbook read for the import: every sheet's cells, its
 // language headings, and each heading's column imported into a grid.
+#include "languages/FilasTraduccion.h"
 #include "languages/IntercambioTraduccion.h"
 #include "languages/LibroTraduccion.h"
 
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     for (const THojaTraduccion& h : hojas) {
         TCeldasGrid filas(13, 8);
         for (const TCabeceraHoja& c : CabecerasHoja(h.celdas)) {
-            if (c.nColumna < 4 || c.sTexto.trimmed().isEmpty()) std::abort();
+            if (c.nColumna < nColDefecto || c.sTexto.trimmed().isEmpty()) std::abort();
             ImportarColumna(h.celdas, c.nColumna, filas);
         }
         if (filas.RowCount() != 8) std::abort();
