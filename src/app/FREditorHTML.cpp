@@ -152,7 +152,9 @@ void TFormEditorHTML::FormShow()
 
 void TFormEditorHTML::FormResize()
 {
-    nav->EjecutaJS(QStringLiteral("tinymce.activeEditor.theme.resizeTo(%1,%2);").arg(width() - 20).arg(height() - 195));
+    // The window's outer size, frame included.
+    const QRect r = frameGeometry();
+    nav->EjecutaJS(QStringLiteral("tinymce.activeEditor.theme.resizeTo(%1,%2);").arg(r.width() - 20).arg(r.height() - 195));
     nav->EjecutaJS(QStringLiteral("$(\"#divsrc\").css(\"height\",$(\"#divedit\").css(\"height\"));"));
 }
 

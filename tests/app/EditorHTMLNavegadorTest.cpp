@@ -134,7 +134,8 @@ TEST_F(EditorHTMLNavegador, MuestraAceptaYCancela)
                                    "function(i){ return i.title + '=' + i.classes; }))")),
               QStringLiteral("[\"A=A\",\"b=b\"]"));
     // Sized as the program asked.
-    EXPECT_EQ(Valor(QStringLiteral("tinymce.get('texto').getContainer().style.width")), QStringLiteral("979px"));
+    EXPECT_EQ(Valor(QStringLiteral("tinymce.get('texto').getContainer().style.width")),
+              QString::number(ed->frameGeometry().width() - 20) + QStringLiteral("px"));
     Pulsar("btnAceptar");
     EXPECT_FALSE(ed->isVisible());
     EXPECT_FALSE(ed->fcancelar);

@@ -159,6 +159,25 @@ TEST(EditorHTML, TamanoYSalidas)
     t.ed.hide();
 }
 
+// The editor is fitted to the window's outer size, frame included.
+TEST(EditorHTML, AjusteAlTamanoExterior)
+{
+    TEditor t;
+    t.ed.show();
+    t.ed.resize(800, 500);
+    QApplication::processEvents();
+    const QRect r = t.ed.frameGeometry();
+    t.enviados.clear();
+    t.ed.FormResize();
+    ASSERT_FALSE(t.enviados.isEmpty());
+    EXPECT_EQ(t.enviados.first().toStdString(),
+              QStringLiteral("tinymce.activeEditor.theme.resizeTo(%1,%2);")
+                  .arg(r.width() - 20)
+                  .arg(r.height() - 195)
+                  .toStdString());
+    t.ed.hide();
+}
+
 TEST(EditorHTML, ProtocoloEInstrucciones)
 {
     TEditor t;

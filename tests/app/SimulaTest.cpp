@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
 #include <QTest>
 #include <QGuiApplication>
 #include <QScreen>
@@ -192,6 +193,40 @@ TEST(Simula, DepurarDosVecesUnaSolaVentana)
     EXPECT_TRUE(primera->isVisible());
     EXPECT_EQ(g.sim->Depurar->shortcut(), QKeySequence(QStringLiteral("Ctrl+F12")));
     EXPECT_EQ(g.sim->Reload->shortcut(), QKeySequence(QStringLiteral("Ctrl+F5")));
+    // While the tools are active the main window's keys (Ctrl+C among them) stay quiet.
+    TFormPrinc* p = gApp.FormPrinc;
+    ASSERT_FALSE(p->Hotkeys.isEmpty());
+    auto activas = [p] {
+        int n = 0;
+        for (QAction* a : p->Hotkeys) n += a->isEnabled() ? 1 : 0;
+        return n;
+    };
+    QEvent activa(QEvent::WindowActivate), desactiva(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(primera, &activa);
+    EXPECT_EQ(activas(), 0);
+    QCoreApplication::sendEvent(primera, &desactiva);
+    EXPECT_EQ(activas(), p->Hotkeys.size());
+}
+
+// The close picture only hides the start-up overlay: it goes on counting.
+TEST(Simula, CerrarLaCargaSoloLaEsconde)
+{
+    TEntornoApp ent;
+    TFormPrinc* p = ent.CrearPrinc();
+    p->TimerCargaNavTimer();
+    QPointer<TFormLoadNav> carga = gApp.FormLoadNav;
+    ASSERT_TRUE(carga);
+    EXPECT_TRUE(carga->isVisible());
+    EXPECT_TRUE(carga->cant->isHidden());
+    carga->piclose->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(carga);
+    EXPECT_FALSE(carga->isVisible());
+    EXPECT_EQ(gApp.FormLoadNav, carga);
+    carga->ActCarga(QStringLiteral("Diseñador"));
+    EXPECT_EQ(carga->Cargadas(), 1);
+    EXPECT_EQ(carga->cant->text(), QStringLiteral("1/2\nDiseñador"));
+    delete carga.data();
 }
 
 // Both load reports, in either order, close the overlay and open the start screen.
