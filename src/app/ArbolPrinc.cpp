@@ -640,7 +640,6 @@ void TFormPrinc::ListVarDblClick()
             // The field dialog has gone on with the semi-open dialog at once.
             const TVariableQue* w = DameVariable(BuscaVariable(sNom));
             if (w && !w->sVarAbiertas.isEmpty()) semiAceptada(sNom);
-            else btnRefreshClick();
             return;
         }
         if (nCaso == 2) {

@@ -5,7 +5,9 @@
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 QPushButton* BotonDialogo(QWidget* padre, const char* sNombre, const QString& sTexto, const QString& sPista)
 {
@@ -72,4 +74,20 @@ QString FilasConCR(QString s)
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     s.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     return s;
+}
+
+QString TextoTalCual(const QPlainTextEdit* m, const QString& sFinLinea)
+{
+    QString s = m->document()->toRawText();
+    s.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+    return s.replace(QChar::ParagraphSeparator, sFinLinea);
+}
+
+QStringList LineasMemo(const QPlainTextEdit* m)
+{
+    QString s = m->toPlainText();
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList l = s.split(QLatin1Char('\n'));
+    if (l.size() > 1 && s.endsWith(QLatin1Char('\n'))) l.removeLast();
+    return l;
 }

@@ -2,12 +2,14 @@
 // Builders of the controls the grid dialogs share, and the helpers of their
 // open cell editors.
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
 class QBoxLayout;
 class QHBoxLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -28,3 +30,9 @@ void PonTextoEnEditor(QLineEdit* e, const QString& s);
 QString TextoParaEditorHTML(QString s);
 // Clipboard rows ended by CR alone: other programs end them with LF or CR LF.
 QString FilasConCR(QString s);
+// A text box's text as typed, its lines joined by sFinLinea: no-break spaces
+// stay (toPlainText turns them into plain ones).
+QString TextoTalCual(const QPlainTextEdit* m, const QString& sFinLinea = QStringLiteral("\n"));
+// A text box's lines (one empty line when it is empty); a line break at the
+// end opens no further line.
+QStringList LineasMemo(const QPlainTextEdit* m);

@@ -1,6 +1,7 @@
 #include "io/FRIAPrompt.h"
 
 #include "common/Mensajes.h"
+#include "common_ui/ControlesDialogo.h"
 #include "io/ClienteIA.h"
 #include "io/ControlesIA.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 TformIAPrompt::TformIAPrompt(QWidget* padre) : QDialog(padre)
 {
@@ -49,14 +49,11 @@ void TformIAPrompt::btnAceptarClick()
 {
     const QByteArray sProfundidad = cmbprofundidad->currentText().toUtf8();
     const QByteArray sDuracion = eduracion->text().toUtf8();
-    // As typed: toPlainText would turn no-break spaces into plain ones.
-    QString sPrompt = mprompt->document()->toRawText();
+    const QString sPrompt = TextoTalCual(mprompt, QStringLiteral("\r\n"));
     if (sPrompt.isEmpty()) {
         MostrarMensajeAviso(QStringLiteral("El prompt no puede estar vacío"), QStringLiteral("Error"));
         return;
     }
-    sPrompt.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
-    sPrompt.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     TMarcoIA m;
     m.cred = CredencialesIA(true);
     m.sEndPoint = QStringLiteral("generate");

@@ -5,6 +5,7 @@
 #include "common/Misc.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/CursorEspera.h"
 #include "common_ui/EnlacesApp.h"
 #include "common_ui/FRBarPro.h"
@@ -40,7 +41,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -61,16 +61,6 @@ QIcon ImagenHtml(bool fRenderizado)
     p.setPen(fRenderizado ? QColor(0x1f, 0x5f, 0xa8) : QColor(0x60, 0x60, 0x60));
     p.drawText(pm.rect(), Qt::AlignCenter, fRenderizado ? QStringLiteral("Aa") : QStringLiteral("</>"));
     return QIcon(pm);
-}
-
-// A box's text as typed: lines joined by LF and no-break spaces kept
-// (toPlainText turns them into plain spaces).
-QString TextoMemo(const QPlainTextEdit* m)
-{
-    QString s = m->document()->toRawText();
-    for (QChar& c : s)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
-    return s;
 }
 
 // The keys of the translation box.
@@ -273,7 +263,7 @@ QString TFormTraduccion::ConSaltos(const QString& s)
 
 QString TFormTraduccion::TextoCaja() const
 {
-    QString s = TextoMemo(Edit);
+    QString s = TextoTalCual(Edit);
     s.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     s.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     return s;
@@ -494,7 +484,7 @@ bool TFormTraduccion::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void TFormTraduccion::btnCopiaTextoClick() { Edit->setPlainText(TextoMemo(editpordefecto)); }
+void TFormTraduccion::btnCopiaTextoClick() { Edit->setPlainText(TextoTalCual(editpordefecto)); }
 
 void TFormTraduccion::btnasigClick()
 {
@@ -713,7 +703,7 @@ QString TFormTraduccion::LlamarAPI(const QString&, const QString&, const QString
 
 void TFormTraduccion::BtnTradIAClick()
 {
-    QString sTexto = TextoMemo(editpordefecto);
+    QString sTexto = TextoTalCual(editpordefecto);
     if (sTexto.trimmed().isEmpty()) return;
     sTexto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const TConexSulvane& c = gRemoto.ConexSulvane;

@@ -6,6 +6,7 @@
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
 #include "common_ui/Ayuda.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/EstiloDialogos.h"
 #include "common_ui/RegistroDialogos.h"
 #include "common_ui/SelectorArchivos.h"
@@ -1083,11 +1084,9 @@ TOpcionesSistema TFormValPref::LeerControles() const
     o.camposID = LeerCamposIDGrid();
     o.sFicheroCss = eficCSS->text();
     o.sFicheroCssRwd = eficCSSRWD->text();
-    // A memo's lines: a final line break opens no empty line.
     const auto lineas = [](const QPlainTextEdit* m) {
-        QString s = m->toPlainText();
-        if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
-        return s.isEmpty() ? QStringList() : s.split(QLatin1Char('\n'));
+        const QStringList l = LineasMemo(m);
+        return l.size() == 1 && l[0].isEmpty() ? QStringList() : l;
     };
     o.slFicherosExternos = lineas(MemoExternos);
     o.slPalabrasProhibidas = lineas(MemoPalabras);

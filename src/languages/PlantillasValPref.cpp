@@ -78,15 +78,11 @@ void TFormValPref::InsertarMetodosjson(json::object& JSonDoc) const
 {
     json::value& vc = JSonDoc["configuracion"];
     if (!vc.is_object()) vc = json::object();
-    json::value& vp = vc.get_object()["campo"];
-    if (!vp.is_object()) vp = json::object();
-    json::object& campo = vp.get_object();
-    std::array<TMetodoTipo, 5> metodos;
-    for (int t = 1; t <= 5; ++t) metodos[size_t(t - 1)] = MetodoDeControles(t);
-    ::GuardaMetodosCampo(metodos, campo);
+    GuardaMetodosCampo(vc.get_object());
     // "No alternar colores" only when ticked.
+    json::object& campo = vc.get_object()["campo"].as_object();
     for (int t = 1; t <= 5; ++t)
-        if (!metodos[size_t(t - 1)].fNoOscuro) campo.erase(PrefijoMetodoTipo(t).toStdString() + "noscuro");
+        if (!MetodoDeControles(t).fNoOscuro) campo.erase(PrefijoMetodoTipo(t).toStdString() + "noscuro");
 }
 
 bool TFormValPref::LeerPlantillaOpciones(const QString& fichero)

@@ -422,18 +422,7 @@ void TEdicionGrid::Copiar(TAdvStringGrid* grid)
     SalirEditor();
     const TRectGrid sel = grid->Selection();
     TMisc::EscribirTextoPort(CopiarGrid(grid->Celdas(), g->p, sel));
-    // The blanks the copy filled in are taken out again, also one that was
-    // there before.
-    if (g->p.copia.fRectangulo || g->p.copia.conBlanco.empty()) return;
-    TCeldasGrid& celdas = grid->Celdas();
-    bool fCambio = false;
-    for (int r = std::max(sel.Top, celdas.FixedRows()); r <= std::min(sel.Bottom, celdas.RowCount() - 1); ++r)
-        for (int c : g->p.copia.conBlanco)
-            if (c >= 0 && c < celdas.ColCount() && celdas.Cell(c, r) == QLatin1String(" ")) {
-                celdas.SetCell(c, r, QString());
-                fCambio = true;
-            }
-    if (fCambio) grid->Actualizar();
+    if (VaciarBlancosCopiados(grid->Celdas(), g->p, sel)) grid->Actualizar();
 }
 
 void TEdicionGrid::Pegar(TAdvStringGrid* grid)

@@ -117,6 +117,19 @@ QString CopiarGrid(const TCeldasGrid& celdas, const TParamGrid& p, const TRectGr
     return s;
 }
 
+bool VaciarBlancosCopiados(TCeldasGrid& celdas, const TParamGrid& p, const TRectGrid& sel)
+{
+    if (p.copia.fRectangulo) return false;
+    bool fCambio = false;
+    for (int r = std::max(sel.Top, celdas.FixedRows()); r <= std::min(sel.Bottom, celdas.RowCount() - 1); ++r)
+        for (int c : p.copia.conBlanco)
+            if (c >= 0 && c < celdas.ColCount() && celdas.Cell(c, r) == QLatin1String(" ")) {
+                celdas.SetCell(c, r, QString());
+                fCambio = true;
+            }
+    return fCambio;
+}
+
 TCeldaGrid PegarGrid(TCeldasGrid& celdas, const TParamGrid& p, const QString& sTexto, int nFila)
 {
     const TParamPegado& pp = p.pegado;

@@ -159,6 +159,10 @@ bool SigCeldaGrid(const TCeldasGrid& celdas, int F, TCeldaGrid actual, int nIncC
 // The clipboard text of the selected rows (whole rows, or the rectangle), each
 // line ended by CR LF. The cells are only read.
 QString CopiarGrid(const TCeldasGrid& celdas, const TParamGrid& p, const TRectGrid& sel);
+// After a copy: the one-blank cells of the selected rows in the columns copied
+// with a blank are emptied again (also a blank that was there before); true
+// when a cell changed.
+bool VaciarBlancosCopiados(TCeldasGrid& celdas, const TParamGrid& p, const TRectGrid& sel);
 // Writes the clipboard text from column F of row nFila; returns the new current cell.
 TCeldaGrid PegarGrid(TCeldasGrid& celdas, const TParamGrid& p, const QString& sTexto, int nFila);
 // Delete over the selected rows as the grid's delete form says (no question asked here).

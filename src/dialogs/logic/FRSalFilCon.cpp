@@ -10,6 +10,7 @@
 #include "common_ui/RegistroDialogos.h"
 #include "model/EstudioActual.h"
 #include "platform/EdicionGrid.h"
+#include "platform/OperacionesGrid.h"
 #include "platform/TAdvStringGrid.h"
 
 #include <QAction>
@@ -230,12 +231,7 @@ void TFormSalFilCon::btnCopiarClick()
     edicion->SalirEditor();
     const TRectGrid sel = Grid(g)->Selection();
     TMisc::EscribirTextoPort(logica->Copiar(g, sel));
-    // The blanks written for empty cells are taken out again, also one that
-    // was there before.
-    TCeldasGrid& c = logica->Celdas(g);
-    for (int r = std::max(sel.Top, 1); r <= std::min(sel.Bottom, c.RowCount() - 1); ++r)
-        for (int k : logica->Param(g).copia.conBlanco)
-            if (c.Cell(k, r) == QLatin1String(" ")) c.SetCell(k, r, QString());
+    VaciarBlancosCopiados(logica->Celdas(g), logica->Param(g), sel);
     Refrescar(g);
 }
 

@@ -6,6 +6,7 @@
 #include "common/JsonUtil.h"
 #include "common/Mensajes.h"
 #include "common/Traduccion.h"
+#include "common_ui/ControlesDialogo.h"
 #include "common_ui/RegistroDialogos.h"
 #include "dialogs/properties/FRPropsPelda.h"
 #include "dialogs/properties/FRTemplates.h"
@@ -63,15 +64,6 @@ QStringList PartirProhibidas(const QString& s)
         }
     }
     l << actual;
-    return l;
-}
-// The memo's lines; a line break at the end opens no further line.
-QStringList LineasMemo(const QPlainTextEdit* m)
-{
-    QString s = m->toPlainText();
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList l = s.split(QLatin1Char('\n'));
-    if (l.size() > 1 && s.endsWith(QLatin1Char('\n'))) l.removeLast();
     return l;
 }
 bool EnteroDeTexto(const QString& s, const QString& sControl)
