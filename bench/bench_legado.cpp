@@ -4,6 +4,9 @@
 // read's surroundings (BM_PugiCuotas) and in a loop of parses alone
 // (BM_PugiCuotasSolo). Per-node cost is reported as items per second;
 // "faltas" is the page faults per iteration, steadier than wall time on a busy machine.
+// The quota and table reads run twice: the second time their CPU column is the
+// whole process's (the pieces' threads included), so that the work per node can
+// be told from what the pieces save on the clock.
 #include "EntornoLegadoBench.h"
 #include "legacy/CargaXML.h"
 #include "legacy/DocumentoXML.h"
@@ -242,6 +245,10 @@ BENCHMARK(BM_PugiCuotasSolo)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Un
 BENCHMARK(BM_PugiCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KrxCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeeCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeeCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_AgrupaCuotas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiTablas)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablasXML)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablasXML)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
