@@ -207,13 +207,15 @@ public:
     template <class F>
     void Lee(const pugi::xml_node& n, F&& anade)
     {
-        auto q = std::make_unique<TCuotas>();
+        // Default-initialised: its members' own initialisers, no zeroing first.
+        std::unique_ptr<TCuotas> q(new TCuotas);
         TCuotas& k = *q;
         anade(std::move(q));
         pugi::xml_node_struct* hallados[nCampos] = {};
         unsigned nHallados = 0;
-        for (pugi::xml_node h = n.first_child(); h && nHallados < nCampos; h = h.next_sibling()) {
-            if (h.type() != pugi::node_element) continue;
+        // Of the children only elements have a name (the parse keeps no
+        // processing instruction): a text child is no field.
+        for (pugi::xml_node h = n.first_child(); nHallados < nCampos && h; h = h.next_sibling()) {
             const int i = Campo(h.name());
             if (i >= 0 && !hallados[i]) {
                 hallados[i] = h.internal_object();
@@ -262,12 +264,11 @@ private:
         TAnterior& a = anteriores[i];
         // Of no child (""), or of one text node: its bytes; null for any other.
         const pugi::xml_node c = h.first_child();
-        const bool fSinHijos = !c;
+        const pugi::xml_node_type t = c.type();
+        const bool fSinHijos = t == pugi::node_null;
         const char* p = "";
-        if (c) {
-            const pugi::xml_node_type t = c.type();
-            p = !c.next_sibling() && (t == pugi::node_pcdata || t == pugi::node_cdata) ? c.value() : nullptr;
-        }
+        if (!fSinHijos)
+            p = (t == pugi::node_pcdata || t == pugi::node_cdata) && !c.next_sibling() ? c.value() : nullptr;
         // Shared only with a text read the same way (no child, or one text node).
         if (p && a.p && a.fSinHijos == fSinHijos && Iguales(p, a.p)) {
             destino = *a.ps;
@@ -339,8 +340,11 @@ void CargaCuotasXML(TCargaXML& c)
             if (!elemento(q)) continue;
             for (pugi::xml_node k = q.child("cuotas"); k; k = k.next_sibling("cuotas")) {
                 if (!elemento(k)) continue;
-                for (pugi::xml_node n = k.first_child(); n; n = n.next_sibling())
-                    if (elemento(n)) nodos.push_back(n);
+                for (pugi::xml_node n = k.first_child();; n = n.next_sibling()) {
+                    const pugi::xml_node_type t = n.type();
+                    if (t == pugi::node_null) break;
+                    if (t == pugi::node_element) nodos.push_back(n);
+                }
             }
         }
     }
