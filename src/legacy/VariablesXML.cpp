@@ -18,6 +18,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -37,6 +38,9 @@ struct TCampoAnticipadoXML {
     std::vector<TAbierta> abiertas;   // open fields to get a free name
     std::vector<int> imagenes;        // codes whose picture goes beside the study
     pugi::xml_node aFuente[8];        // the elements of its style, as found here
+    // The plain texts of the first nTextosFuente (null: absent or not plain).
+    static constexpr size_t nTextosFuente = 5;
+    const char* aTextosFuente[nTextosFuente] = {};
     std::optional<std::vector<TDocumentoMarcas>> marcas;   // a ruler's brand files
 };
 thread_local TCampoAnticipadoXML* gAnticipado = nullptr;
@@ -306,6 +310,8 @@ void EstiloXML(V& v, const pugi::xml_node& n, TCaminoXML k)
         gAnticipado->fEstilo = true;
         for (size_t i = 0; i < std::size(aElementosEstilo); ++i)
             gAnticipado->aFuente[i] = HijoCampo(n, aElementosEstilo[i]);
+        for (size_t i = 0; i < TCampoAnticipadoXML::nTextosFuente; ++i)
+            if (const pugi::xml_node e = gAnticipado->aFuente[i]) gAnticipado->aTextosFuente[i] = TextoPlanoXML(e);
     } else {
         v.nEstilo = EstiloDesdeFuenteXML(n, -1, true, TFormaEstilo::Numerada).nEstilo;
     }
@@ -588,7 +594,45 @@ TCamposMacroAnticipadosXML* gCamposAnticipados = nullptr;
 
 }   // namespace
 
+// The style of the last field read ahead whose font elements were all plain
+// texts: another field with the same texts finds the same style while the
+// study's style list keeps its count (a lookup that matches none adds one).
+struct TUltimoEstiloXML {
+    const TEstudioQue* e = nullptr;
+    int nEstilos = -1;
+    const QString* pFuentes = nullptr;
+    qsizetype nFuentes = 0;
+    const char* aTextos[TCampoAnticipadoXML::nTextosFuente] = {};
+    int nEstilo = -1;
+
+    bool Vigente(const TEstudioQue* x) const
+    {
+        return x && x == e && x->ListEstilos.Count() == nEstilos && gComun.slFuentes.constData() == pFuentes &&
+               gComun.slFuentes.size() == nFuentes;
+    }
+    bool Toma(const TCampoAnticipadoXML& a, TVariableQue& v) const
+    {
+        if (!Vigente(DameEstudio())) return false;
+        for (size_t i = 0; i < std::size(aTextos); ++i)
+            if (!a.aTextosFuente[i] || std::strcmp(a.aTextosFuente[i], aTextos[i]) != 0) return false;
+        v.nEstilo = nEstilo;
+        return true;
+    }
+    void Guarda(const TCampoAnticipadoXML& a, const TVariableQue& v)
+    {
+        e = nullptr;
+        for (size_t i = 0; i < std::size(aTextos); ++i)
+            if (!(aTextos[i] = a.aTextosFuente[i])) return;
+        if (!(e = DameEstudio())) return;
+        nEstilos = e->ListEstilos.Count();
+        pFuentes = gComun.slFuentes.constData();
+        nFuentes = gComun.slFuentes.size();
+        nEstilo = v.nEstilo;
+    }
+};
+
 struct TCamposMacroAnticipadosXML::TDatos {
+    TUltimoEstiloXML estilo;
     std::vector<pugi::xml_node> campos;
     std::unordered_map<const void*, int> posicion;   // by element
     std::vector<std::unique_ptr<TCampoAnticipadoXML>> leidos;
@@ -651,9 +695,10 @@ int CampoMacroAnticipadoXML(const pugi::xml_node& n)
     const int nNum = RegistraVariable(std::move(a->v));
     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
     v.sNomVar = std::move(sNombre);
-    if (a->fEstilo) {
+    if (a->fEstilo && !x.estilo.Toma(*a, v)) {
         const THijosConocidosXML h(n, aElementosEstilo, a->aFuente, std::size(aElementosEstilo));
         EstiloXML(v, n, TCaminoXML::Macro);
+        x.estilo.Guarda(*a, v);
     }
     size_t j = 0;
     for (const TCampoAnticipadoXML::TAbierta& o : a->abiertas) {
