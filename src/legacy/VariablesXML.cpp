@@ -42,6 +42,10 @@ struct TCampoAnticipadoXML {
     static constexpr size_t nTextosFuente = 5;
     const char* aTextosFuente[nTextosFuente] = {};
     std::optional<std::vector<TDocumentoMarcas>> marcas;   // a ruler's brand files
+    // The hidden fields of its widget, under the name and language given.
+    std::vector<std::unique_ptr<TVariableQue>> generados;
+    QString sWidget;
+    int nIdioma = 0;
 };
 thread_local TCampoAnticipadoXML* gAnticipado = nullptr;
 constexpr const char* aElementosEstilo[] = {"fontname", "fontsize",  "fontcolor", "bold",
@@ -637,7 +641,8 @@ struct TCamposMacroAnticipadosXML::TDatos {
     std::unordered_map<const void*, int> posicion;   // by element
     std::vector<std::unique_ptr<TCampoAnticipadoXML>> leidos;
     std::unique_ptr<TTrozosAnticipados> antes;
-    std::unordered_map<const TVariableQue*, const TCampoAnticipadoXML*> tomados;   // those with brand files
+    // Those taken with brand files or hidden fields still to be used.
+    std::unordered_map<const TVariableQue*, TCampoAnticipadoXML*> tomados;
 };
 
 TCamposMacroAnticipadosXML::TCamposMacroAnticipadosXML(std::vector<pugi::xml_node> campos)
@@ -650,13 +655,17 @@ TCamposMacroAnticipadosXML::TCamposMacroAnticipadosXML(std::vector<pugi::xml_nod
     d->posicion.reserve(d->campos.size());
     for (size_t i = 0; i < d->campos.size(); ++i) d->posicion.emplace(d->campos[i].internal_object(), int(i));
     TDatos& x = *d;
-    d->antes = std::make_unique<TTrozosAnticipados>(int(d->campos.size()), [&x](int k) {
+    const int nIdioma = gEdicion.nIdiomaEdicion;
+    d->antes = std::make_unique<TTrozosAnticipados>(int(d->campos.size()), [&x, nIdioma](int k) {
         auto a = std::make_unique<TCampoAnticipadoXML>();
         gAnticipado = a.get();
         try {
             a->v = NuevaVariableSinRegistro(QStringLiteral("%papap"), tvNoDef);
             CargarVariableXML(*a->v, x.campos[size_t(k)], false, true);
             if (a->v->Metodo == 5 && a->v->nRegla) a->marcas = DocumentosXMLMarcas(*a->v->nRegla);
+            a->sWidget = a->v->sNomVar;
+            a->nIdioma = nIdioma;
+            a->generados = CamposGeneradosWidgetXML(*a->v, a->sWidget, nIdioma);
             x.leidos[size_t(k)] = std::move(a);
         } catch (...) {
             // read again in place, where its failure is raised
@@ -707,8 +716,18 @@ int CampoMacroAnticipadoXML(const pugi::xml_node& n)
     }
     for (; j < a->imagenes.size(); ++j) ImagenCodigoMacro(v, a->imagenes[j]);
     EnlaceCodigosMacro(v);
-    if (a->marcas) x.tomados.emplace(&v, a);
+    if (a->marcas || !a->generados.empty()) x.tomados.emplace(&v, a);
     return nNum;
+}
+
+std::vector<std::unique_ptr<TVariableQue>>* GeneradosAnticipadosXML(const TVariableQue& v, const QString& w, int nIdioma)
+{
+    const TCamposMacroAnticipadosXML* p = gCamposAnticipados;
+    if (!p) return nullptr;
+    const auto it = p->d->tomados.find(&v);
+    if (it == p->d->tomados.end()) return nullptr;
+    TCampoAnticipadoXML& a = *it->second;
+    return !a.generados.empty() && a.sWidget == w && a.nIdioma == nIdioma ? &a.generados : nullptr;
 }
 
 const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v)
@@ -716,5 +735,5 @@ const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v)
     const TCamposMacroAnticipadosXML* p = gCamposAnticipados;
     if (!p) return nullptr;
     const auto it = p->d->tomados.find(&v);
-    return it == p->d->tomados.end() ? nullptr : &*it->second->marcas;
+    return it == p->d->tomados.end() || !it->second->marcas ? nullptr : &*it->second->marcas;
 }
