@@ -698,12 +698,15 @@ int CampoMacroAnticipadoXML(const pugi::xml_node& n)
     TCampoAnticipadoXML* a = x.leidos[size_t(it->second)].get();
     if (!a || !a->v) return -1;
     // Registered as NuevaVariable registers the placeholder, then the steps
-    // left for this thread in the order the read runs them.
+    // left for this thread in the order the read runs them. A field that looks
+    // up no name before the caller reports its name read is registered under
+    // that name at once: the index ends the same.
     TVariableQue& v = *a->v;
-    QString sNombre = std::exchange(v.sNomVar, QStringLiteral("%PAPAP"));
+    const bool fPlaceholder = !a->abiertas.empty() || !v.sVarEnlaceCod.isEmpty();
+    QString sNombre = fPlaceholder ? std::exchange(v.sNomVar, QStringLiteral("%PAPAP")) : QString();
     const int nNum = RegistraVariable(std::move(a->v));
     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
-    v.sNomVar = std::move(sNombre);
+    if (fPlaceholder) v.sNomVar = std::move(sNombre);
     if (a->fEstilo && !x.estilo.Toma(*a, v)) {
         const THijosConocidosXML h(n, aElementosEstilo, a->aFuente, std::size(aElementosEstilo));
         EstiloXML(v, n, TCaminoXML::Macro);
