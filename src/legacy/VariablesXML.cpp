@@ -638,7 +638,23 @@ struct TUltimoEstiloXML {
 struct TCamposMacroAnticipadosXML::TDatos {
     TUltimoEstiloXML estilo;
     std::vector<pugi::xml_node> campos;
-    std::unordered_map<const void*, int> posicion;   // by element
+    // The position of element n among the fields; -1 when none. The road
+    // asks for them in order: the position by element is made only when an
+    // element comes out of it.
+    int Posicion(const pugi::xml_node& n)
+    {
+        if (nSiguiente < campos.size() && campos[nSiguiente] == n) return int(nSiguiente++);
+        if (posicion.empty()) {
+            posicion.reserve(campos.size());
+            for (size_t i = 0; i < campos.size(); ++i) posicion.emplace(campos[i].internal_object(), int(i));
+        }
+        const auto it = posicion.find(n.internal_object());
+        if (it == posicion.end()) return -1;
+        nSiguiente = size_t(it->second) + 1;
+        return it->second;
+    }
+    size_t nSiguiente = 0;
+    std::unordered_map<const void*, int> posicion;
     std::vector<std::unique_ptr<TCampoAnticipadoXML>> leidos;
     std::unique_ptr<TTrozosAnticipados> antes;
     // Those taken with brand files or hidden fields still to be used.
@@ -652,8 +668,6 @@ TCamposMacroAnticipadosXML::TCamposMacroAnticipadosXML(std::vector<pugi::xml_nod
     if (campos.size() < nMinAnticipados || gComun.fLogActivo || HilosParalelo() < 2) return;
     d->campos = std::move(campos);
     d->leidos.resize(d->campos.size());
-    d->posicion.reserve(d->campos.size());
-    for (size_t i = 0; i < d->campos.size(); ++i) d->posicion.emplace(d->campos[i].internal_object(), int(i));
     TDatos& x = *d;
     const int nIdioma = gEdicion.nIdiomaEdicion;
     d->antes = std::make_unique<TTrozosAnticipados>(int(d->campos.size()), [&x, nIdioma](int k) {
@@ -692,10 +706,10 @@ int CampoMacroAnticipadoXML(const pugi::xml_node& n)
     TCamposMacroAnticipadosXML* p = gCamposAnticipados;
     if (!p || !p->d->antes) return -1;
     TCamposMacroAnticipadosXML::TDatos& x = *p->d;
-    const auto it = x.posicion.find(n.internal_object());
-    if (it == x.posicion.end() || !x.antes->Toma(it->second)) return -1;
+    const int k = x.Posicion(n);
+    if (k < 0 || !x.antes->Toma(k)) return -1;
     // The record stays with the others, freed off the reader's way.
-    TCampoAnticipadoXML* a = x.leidos[size_t(it->second)].get();
+    TCampoAnticipadoXML* a = x.leidos[size_t(k)].get();
     if (!a || !a->v) return -1;
     // Registered as NuevaVariable registers the placeholder, then the steps
     // left for this thread in the order the read runs them. A field that looks
