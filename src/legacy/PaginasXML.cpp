@@ -210,50 +210,80 @@ const TExpansionWidget aExpansiones[] = {
      &TVariableQue::sSlider, nullptr},
 };
 
-// A hidden generated field of the question, registered and listed (its name
-// into slRegistrados when given); its registry number.
-int CampoGenerado(TPregunta& q, const QString& sNombre, TTipoVar tipo, int nMetodo, QString TVariableQue::*pEnlace,
-                  const QString& sWidget, QStringList* slRegistrados)
+const TExpansionWidget* ExpansionWidget(int nMetodo)
 {
-    const int nNum = NuevaVariable(sNombre, tipo, true);
-    TVariableQue& g = *DameVariable(nNum);
-    if (slRegistrados) *slRegistrados << g.sNomVar;
-    g.fOculta = true;
-    g.Metodo = nMetodo;
-    g.*pEnlace = sWidget;
-    q.ListVar.Add(&g);
-    return nNum;
+    const auto it = std::find_if(std::begin(aExpansiones), std::end(aExpansiones),
+                                 [&](const TExpansionWidget& x) { return x.nMetodo == nMetodo; });
+    return it == std::end(aExpansiones) ? nullptr : it;
+}
+
+// A hidden field of the widget w, not registered. The sizes a new field
+// gets are left to the widget's, which replace them, but for a ruler's
+// position field, which keeps them.
+std::unique_ptr<TVariableQue> CampoGenerado(const QString& sNombre, TTipoVar tipo, int nMetodo,
+                                            QString TVariableQue::*pEnlace, const QString& w)
+{
+    std::unique_ptr<TVariableQue> g;
+    if (tipo == tvAlf) {
+        g = NuevaVariableSinRegistro(sNombre, tipo);
+    } else {
+        g = std::make_unique<TVariableQue>(MayusculasAscii(sNombre), tipo);
+        g->sValIntro = QStringLiteral("&");
+    }
+    g->fOculta = true;
+    g->Metodo = nMetodo;
+    (*g).*pEnlace = w;
+    return g;
 }
 
 }   // namespace
 
+std::vector<std::unique_ptr<TVariableQue>> CamposGeneradosWidgetXML(TVariableQue& f, const QString& w, int nIdioma)
+{
+    std::vector<std::unique_ptr<TVariableQue>> v;
+    const TExpansionWidget* x = ExpansionWidget(f.Metodo);
+    if (!x || !x->pEnlace || !x->Objeto(f)) return v;
+    // The ruler's position field bears no registered name; the macros section
+    // still takes it out of the registry with the page's other entries.
+    if (f.Metodo == 5) v.push_back(CampoGenerado(w + QStringLiteral("_POS"), tvAlf, 5, &TVariableQue::sRegla, w));
+    const int nElementos = x->Elementos(f);
+    v.reserve(v.size() + size_t(std::max(nElementos, 0)));
+    for (int k = 1; k <= nElementos; ++k) {
+        v.push_back(CampoGenerado(w + u'_' + QString::number(k), tvNumMet, f.Metodo, x->pEnlace, w));
+        auto d = std::make_unique<TValDefQue>();   // as NuevoValDef leaves a value without condition
+        d->GuardaValdef(nIdioma, QStringLiteral("REC_COMBINACION(") + w + u';' + QString::number(k) + u')');
+        v.back()->ValDefs.Add(std::move(d));
+    }
+    return v;
+}
+
 void ExpandirWidgetMacroXML(TPregunta& q, TVariableQue& f, QStringList& slRegistrados)
 {
-    const auto it = std::find_if(std::begin(aExpansiones), std::end(aExpansiones),
-                                 [&](const TExpansionWidget& x) { return x.nMetodo == f.Metodo; });
-    if (it == std::end(aExpansiones)) return;
+    const TExpansionWidget* it = ExpansionWidget(f.Metodo);
+    if (!it) return;
     QString* pNombre = it->Objeto(f);
     if (!pNombre)
         throw ECargaXML(f.sNomVar + Tr(": el campo no tiene las propiedades del método ") + QString::number(f.Metodo));
     *pNombre = f.sNomVar;
     if (!it->pEnlace) return;
     const QString w = f.sNomVar;
-    // The ruler's position field bears no registered name; the macros section
-    // still takes it out of the registry with the page's other entries.
-    if (f.Metodo == 5) CampoGenerado(q, w + QStringLiteral("_POS"), tvAlf, 5, &TVariableQue::sRegla, w, nullptr);
+    std::vector<std::unique_ptr<TVariableQue>> generados;
+    if (auto* p = GeneradosAnticipadosXML(f, w, gEdicion.nIdiomaEdicion)) generados = std::move(*p);
+    else generados = CamposGeneradosWidgetXML(f, w, gEdicion.nIdiomaEdicion);
     TEstudioQue* e = DameEstudio();
-    const int nElementos = it->Elementos(f);
-    for (int k = 1; k <= nElementos; ++k) {
-        const int nNum =
-            CampoGenerado(q, w + u'_' + QString::number(k), tvNumMet, f.Metodo, it->pEnlace, w, &slRegistrados);
-        TVariableQue& g = *DameVariable(nNum);
+    for (size_t i = 0; i < generados.size(); ++i) {
+        TVariableQue& g = *generados[i];
+        const bool fPosicion = f.Metodo == 5 && i == 0;
+        const int nNum = RegistraVariable(std::move(generados[i]));
+        if (e) e->fModificado = true;
+        q.ListVar.Add(&g);
+        if (fPosicion) continue;
+        slRegistrados << g.sNomVar;
         if (e) g.ID = ++e->ID;
         g.nVari = q.ListVar.Count();
         g.nPreg = q.nPreg;
         g.nPag = q.nPag;
         it->Tamanos(f, g, nNum);
-        NuevoValDef(nNum, QStringLiteral("REC_COMBINACION(") + w + u';' + QString::number(k) + u')', QString(),
-                    QStringLiteral("var"), nullptr, -1, &g);
     }
     if (it->Escribir) it->Escribir(f);
 }

@@ -39,6 +39,8 @@ public:
 private:
     friend int CampoMacroAnticipadoXML(const pugi::xml_node& n);
     friend const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v);
+    friend std::vector<std::unique_ptr<TVariableQue>>* GeneradosAnticipadosXML(const TVariableQue& v, const QString& w,
+                                                                              int nIdioma);
     std::unique_ptr<TDatos> d;
     TCamposMacroAnticipadosXML* anterior;
 };
@@ -49,6 +51,15 @@ int CampoMacroAnticipadoXML(const pugi::xml_node& n);
 // The brand files' documents of a ruler field taken so, made with it.
 const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v);
 
+// The hidden fields of a template field taken so, when they were made under
+// the widget name w in language nIdioma (null otherwise).
+std::vector<std::unique_ptr<TVariableQue>>* GeneradosAnticipadosXML(const TVariableQue& v, const QString& w, int nIdioma);
+
+// The hidden fields the widget of f generates under the widget name w, made
+// and not registered, on any thread: a ruler's position field first, then one
+// per element with its default value in language nIdioma. None when f's
+// method generates none or f lacks its widget object.
+std::vector<std::unique_ptr<TVariableQue>> CamposGeneradosWidgetXML(TVariableQue& f, const QString& w, int nIdioma);
 // The widget of a template field f of q into its hidden numeric fields
 // (registered, listed after f, their names added to slRegistrados) and its
 // player file. A widget method without its widget object is a load error.

@@ -18,6 +18,7 @@
 #include "model/TEstudioQue.h"
 #include "model/TVariableQue.h"
 
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -37,7 +38,14 @@ struct TCampoAnticipadoXML {
     std::vector<TAbierta> abiertas;   // open fields to get a free name
     std::vector<int> imagenes;        // codes whose picture goes beside the study
     pugi::xml_node aFuente[8];        // the elements of its style, as found here
+    // The plain texts of the first nTextosFuente (null: absent or not plain).
+    static constexpr size_t nTextosFuente = 5;
+    const char* aTextosFuente[nTextosFuente] = {};
     std::optional<std::vector<TDocumentoMarcas>> marcas;   // a ruler's brand files
+    // The hidden fields of its widget, under the name and language given.
+    std::vector<std::unique_ptr<TVariableQue>> generados;
+    QString sWidget;
+    int nIdioma = 0;
 };
 thread_local TCampoAnticipadoXML* gAnticipado = nullptr;
 constexpr const char* aElementosEstilo[] = {"fontname", "fontsize",  "fontcolor", "bold",
@@ -306,6 +314,8 @@ void EstiloXML(V& v, const pugi::xml_node& n, TCaminoXML k)
         gAnticipado->fEstilo = true;
         for (size_t i = 0; i < std::size(aElementosEstilo); ++i)
             gAnticipado->aFuente[i] = HijoCampo(n, aElementosEstilo[i]);
+        for (size_t i = 0; i < TCampoAnticipadoXML::nTextosFuente; ++i)
+            if (const pugi::xml_node e = gAnticipado->aFuente[i]) gAnticipado->aTextosFuente[i] = TextoPlanoXML(e);
     } else {
         v.nEstilo = EstiloDesdeFuenteXML(n, -1, true, TFormaEstilo::Numerada).nEstilo;
     }
@@ -588,12 +598,67 @@ TCamposMacroAnticipadosXML* gCamposAnticipados = nullptr;
 
 }   // namespace
 
+// The style of the last field read ahead whose font elements were all plain
+// texts: another field with the same texts finds the same style while the
+// study's style list keeps its count (a lookup that matches none adds one).
+struct TUltimoEstiloXML {
+    const TEstudioQue* e = nullptr;
+    int nEstilos = -1;
+    const QString* pFuentes = nullptr;
+    qsizetype nFuentes = 0;
+    const char* aTextos[TCampoAnticipadoXML::nTextosFuente] = {};
+    int nEstilo = -1;
+
+    bool Vigente(const TEstudioQue* x) const
+    {
+        return x && x == e && x->ListEstilos.Count() == nEstilos && gComun.slFuentes.constData() == pFuentes &&
+               gComun.slFuentes.size() == nFuentes;
+    }
+    bool Toma(const TCampoAnticipadoXML& a, TVariableQue& v) const
+    {
+        if (!Vigente(DameEstudio())) return false;
+        for (size_t i = 0; i < std::size(aTextos); ++i)
+            if (!a.aTextosFuente[i] || std::strcmp(a.aTextosFuente[i], aTextos[i]) != 0) return false;
+        v.nEstilo = nEstilo;
+        return true;
+    }
+    void Guarda(const TCampoAnticipadoXML& a, const TVariableQue& v)
+    {
+        e = nullptr;
+        for (size_t i = 0; i < std::size(aTextos); ++i)
+            if (!(aTextos[i] = a.aTextosFuente[i])) return;
+        if (!(e = DameEstudio())) return;
+        nEstilos = e->ListEstilos.Count();
+        pFuentes = gComun.slFuentes.constData();
+        nFuentes = gComun.slFuentes.size();
+        nEstilo = v.nEstilo;
+    }
+};
+
 struct TCamposMacroAnticipadosXML::TDatos {
+    TUltimoEstiloXML estilo;
     std::vector<pugi::xml_node> campos;
-    std::unordered_map<const void*, int> posicion;   // by element
+    // The position of element n among the fields; -1 when none. The road
+    // asks for them in order: the position by element is made only when an
+    // element comes out of it.
+    int Posicion(const pugi::xml_node& n)
+    {
+        if (nSiguiente < campos.size() && campos[nSiguiente] == n) return int(nSiguiente++);
+        if (posicion.empty()) {
+            posicion.reserve(campos.size());
+            for (size_t i = 0; i < campos.size(); ++i) posicion.emplace(campos[i].internal_object(), int(i));
+        }
+        const auto it = posicion.find(n.internal_object());
+        if (it == posicion.end()) return -1;
+        nSiguiente = size_t(it->second) + 1;
+        return it->second;
+    }
+    size_t nSiguiente = 0;
+    std::unordered_map<const void*, int> posicion;
     std::vector<std::unique_ptr<TCampoAnticipadoXML>> leidos;
     std::unique_ptr<TTrozosAnticipados> antes;
-    std::unordered_map<const TVariableQue*, const TCampoAnticipadoXML*> tomados;   // those with brand files
+    // Those taken with brand files or hidden fields still to be used.
+    std::unordered_map<const TVariableQue*, TCampoAnticipadoXML*> tomados;
 };
 
 TCamposMacroAnticipadosXML::TCamposMacroAnticipadosXML(std::vector<pugi::xml_node> campos)
@@ -603,16 +668,18 @@ TCamposMacroAnticipadosXML::TCamposMacroAnticipadosXML(std::vector<pugi::xml_nod
     if (campos.size() < nMinAnticipados || gComun.fLogActivo || HilosParalelo() < 2) return;
     d->campos = std::move(campos);
     d->leidos.resize(d->campos.size());
-    d->posicion.reserve(d->campos.size());
-    for (size_t i = 0; i < d->campos.size(); ++i) d->posicion.emplace(d->campos[i].internal_object(), int(i));
     TDatos& x = *d;
-    d->antes = std::make_unique<TTrozosAnticipados>(int(d->campos.size()), [&x](int k) {
+    const int nIdioma = gEdicion.nIdiomaEdicion;
+    d->antes = std::make_unique<TTrozosAnticipados>(int(d->campos.size()), [&x, nIdioma](int k) {
         auto a = std::make_unique<TCampoAnticipadoXML>();
         gAnticipado = a.get();
         try {
             a->v = NuevaVariableSinRegistro(QStringLiteral("%papap"), tvNoDef);
             CargarVariableXML(*a->v, x.campos[size_t(k)], false, true);
             if (a->v->Metodo == 5 && a->v->nRegla) a->marcas = DocumentosXMLMarcas(*a->v->nRegla);
+            a->sWidget = a->v->sNomVar;
+            a->nIdioma = nIdioma;
+            a->generados = CamposGeneradosWidgetXML(*a->v, a->sWidget, nIdioma);
             x.leidos[size_t(k)] = std::move(a);
         } catch (...) {
             // read again in place, where its failure is raised
@@ -639,21 +706,25 @@ int CampoMacroAnticipadoXML(const pugi::xml_node& n)
     TCamposMacroAnticipadosXML* p = gCamposAnticipados;
     if (!p || !p->d->antes) return -1;
     TCamposMacroAnticipadosXML::TDatos& x = *p->d;
-    const auto it = x.posicion.find(n.internal_object());
-    if (it == x.posicion.end() || !x.antes->Toma(it->second)) return -1;
+    const int k = x.Posicion(n);
+    if (k < 0 || !x.antes->Toma(k)) return -1;
     // The record stays with the others, freed off the reader's way.
-    TCampoAnticipadoXML* a = x.leidos[size_t(it->second)].get();
+    TCampoAnticipadoXML* a = x.leidos[size_t(k)].get();
     if (!a || !a->v) return -1;
     // Registered as NuevaVariable registers the placeholder, then the steps
-    // left for this thread in the order the read runs them.
+    // left for this thread in the order the read runs them. A field that looks
+    // up no name before the caller reports its name read is registered under
+    // that name at once: the index ends the same.
     TVariableQue& v = *a->v;
-    QString sNombre = std::exchange(v.sNomVar, QStringLiteral("%PAPAP"));
+    const bool fPlaceholder = !a->abiertas.empty() || !v.sVarEnlaceCod.isEmpty();
+    QString sNombre = fPlaceholder ? std::exchange(v.sNomVar, QStringLiteral("%PAPAP")) : QString();
     const int nNum = RegistraVariable(std::move(a->v));
     if (TEstudioQue* e = DameEstudio()) e->fModificado = true;
-    v.sNomVar = std::move(sNombre);
-    if (a->fEstilo) {
+    if (fPlaceholder) v.sNomVar = std::move(sNombre);
+    if (a->fEstilo && !x.estilo.Toma(*a, v)) {
         const THijosConocidosXML h(n, aElementosEstilo, a->aFuente, std::size(aElementosEstilo));
         EstiloXML(v, n, TCaminoXML::Macro);
+        x.estilo.Guarda(*a, v);
     }
     size_t j = 0;
     for (const TCampoAnticipadoXML::TAbierta& o : a->abiertas) {
@@ -662,8 +733,18 @@ int CampoMacroAnticipadoXML(const pugi::xml_node& n)
     }
     for (; j < a->imagenes.size(); ++j) ImagenCodigoMacro(v, a->imagenes[j]);
     EnlaceCodigosMacro(v);
-    if (a->marcas) x.tomados.emplace(&v, a);
+    if (a->marcas || !a->generados.empty()) x.tomados.emplace(&v, a);
     return nNum;
+}
+
+std::vector<std::unique_ptr<TVariableQue>>* GeneradosAnticipadosXML(const TVariableQue& v, const QString& w, int nIdioma)
+{
+    const TCamposMacroAnticipadosXML* p = gCamposAnticipados;
+    if (!p) return nullptr;
+    const auto it = p->d->tomados.find(&v);
+    if (it == p->d->tomados.end()) return nullptr;
+    TCampoAnticipadoXML& a = *it->second;
+    return !a.generados.empty() && a.sWidget == w && a.nIdioma == nIdioma ? &a.generados : nullptr;
 }
 
 const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v)
@@ -671,5 +752,5 @@ const std::vector<TDocumentoMarcas>* MarcasAnticipadasXML(const TVariableQue& v)
     const TCamposMacroAnticipadosXML* p = gCamposAnticipados;
     if (!p) return nullptr;
     const auto it = p->d->tomados.find(&v);
-    return it == p->d->tomados.end() ? nullptr : &*it->second->marcas;
+    return it == p->d->tomados.end() || !it->second->marcas ? nullptr : &*it->second->marcas;
 }

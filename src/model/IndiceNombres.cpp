@@ -11,9 +11,12 @@ bool TIndiceNombres::AlDia() const
 
 void TIndiceNombres::Reconstruye()
 {
+    // Room for as many names as before: a registry that shrank and grows back
+    // again (a macro's template pages) is not re-hashed as it grows.
+    const qsizetype nAntes = hNombres.size();
     hNombres.clear();
     const int n = fuente.Cuenta();
-    hNombres.reserve(n);
+    hNombres.reserve(std::max<qsizetype>(n, nAntes));
     // From the end, so that the lowest number of a name is the one kept.
     for (int i = n - 1; i >= 0; --i) hNombres.insert(TClave(MayusculasAscii(fuente.Nombre(i))), {i, fuente.Objeto(i)});
     sClaveUltimo = n > 0 ? MayusculasAscii(fuente.Nombre(n - 1)) : QString();

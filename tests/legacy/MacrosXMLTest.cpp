@@ -294,7 +294,8 @@ TEST_F(MacrosXML, PlantillaLeidaEnOtrosHilosComoEnElPropio)
                "<varabierta>" + sAbierta + "</varabierta><nomcod><t i=\"1\"><traduccion>C" + QByteArray::number(n) +
                "</traduccion></t></nomcod>" + (sImagen.isEmpty() ? QByteArray() : "<fichimg>" + sImagen.toBase64() + "</fichimg>") + "</c>";
     };
-    // sDe replaced by sA in the fourteenth field.
+    // sDe replaced by sA in the fourteenth field. Fields go in pairs of one
+    // font, so that a field finds the style its neighbour found or made.
     auto Plantilla = [&](const QByteArray& sDe, const QByteArray& sA) {
         QByteArray sPreguntas;
         int k = 0;
@@ -310,7 +311,7 @@ TEST_F(MacrosXML, PlantillaLeidaEnOtrosHilosComoEnElPropio)
                 // Every seventh field shares the first field's codes.
                 if (k % 7 == 6) sCodigos = "<sVarEnlaceCod>C0</sVarEnlaceCod>";
                 QByteArray c = CampoMacroXML(sNombre.constData(), sCodigos);
-                c.replace("<fontsize>9</fontsize>", QByteArray("<fontsize>" + QByteArray::number(8 + k % 3) + "</fontsize>"));
+                c.replace("<fontsize>9</fontsize>", QByteArray("<fontsize>" + QByteArray::number(8 + (k + 1) / 2 % 3) + "</fontsize>"));
                 if (k == 13 && !sDe.isEmpty()) c.replace(sDe, sA);
                 if (k == 17)   // a ruler, its brand files written
                     c.replace("<metodo>3</metodo>", "<metodo>5</metodo>")

@@ -288,6 +288,10 @@ TEST_F(PaginasXML, WidgetsDeCamposDePlantilla)
     EXPECT_TRUE(pos.fOculta);
     EXPECT_EQ(pos.sRegla, QStringLiteral("NOTA"));
     EXPECT_TRUE(pos.ValDefs.IsEmpty());
+    // Sized as a new text field; the others as the widget says, with a new field's entry mask.
+    EXPECT_EQ(pos.nTamCamGra, 1024);
+    EXPECT_EQ(pos.nLon1, 1024);
+    EXPECT_EQ(pos.sValIntro, QStringLiteral("&"));
     const TVariableQue& m2 = *q.ListVar[3];
     EXPECT_EQ(m2.nLon1, 3);
     EXPECT_EQ(m2.nLon2, 2);
@@ -296,6 +300,7 @@ TEST_F(PaginasXML, WidgetsDeCamposDePlantilla)
     EXPECT_EQ(m2.nPreg, 3);
     EXPECT_EQ(m2.Metodo, 5);
     EXPECT_EQ(m2.ID, nId + 2);
+    EXPECT_EQ(m2.sValIntro, QStringLiteral("&"));
     QString sValor;
     DameValDef(BuscaVariable(QStringLiteral("NOTA_2")), 0, QStringLiteral("var"), sValor);
     EXPECT_EQ(sValor, QStringLiteral("REC_COMBINACION(NOTA;2)"));
