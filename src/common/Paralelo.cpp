@@ -101,16 +101,14 @@ struct TTrozosAnticipados::TEstado {
     }
 };
 
-TTrozosAnticipados::TTrozosAnticipados(int nTrozos, std::function<void(int)> f, int nHilos, int nPropios)
+TTrozosAnticipados::TTrozosAnticipados(int nTrozos, std::function<void(int)> f, int nHilos)
     : p(std::make_shared<TEstado>())
 {
     p->f = std::move(f);
     p->nTrozos = std::max(nTrozos, 0);
     p->estados = std::make_unique<std::atomic<int>[]>(size_t(p->nTrozos));
     for (int k = 0; k < p->nTrozos; ++k) p->estados[size_t(k)].store(TEstado::Libre, std::memory_order_relaxed);
-    const int nPrimero = std::clamp(nPropios, 0, p->nTrozos);
-    p->nSiguiente.store(nPrimero, std::memory_order_relaxed);
-    const int nAyudantes = std::min(p->nTrozos - nPrimero, nHilos - 1);
+    const int nAyudantes = std::min(p->nTrozos, nHilos - 1);
     for (int i = 0; i < nAyudantes; ++i) {
         auto r = p;
         QThreadPool::globalInstance()->start([r] { r->Trabaja(); });

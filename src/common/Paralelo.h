@@ -24,12 +24,10 @@ void EnSegundoPlano(std::function<void()> f);
 // piece is done (it waits for one in course); false when no thread had
 // begun it, and then none will: the caller does it its own way. The
 // destructor hands out no more pieces and waits for those in course. nHilos:
-// the threads to use, the caller's included (as HilosParalelo counts them);
-// the first nPropios pieces are left to the caller, which reaches them
-// before a thread could have them done.
+// the threads to use, the caller's included (as HilosParalelo counts them).
 class TTrozosAnticipados {
 public:
-    TTrozosAnticipados(int nTrozos, std::function<void(int)> f, int nHilos = HilosParalelo(), int nPropios = 0);
+    TTrozosAnticipados(int nTrozos, std::function<void(int)> f, int nHilos = HilosParalelo());
     ~TTrozosAnticipados();
     TTrozosAnticipados(const TTrozosAnticipados&) = delete;
     TTrozosAnticipados& operator=(const TTrozosAnticipados&) = delete;

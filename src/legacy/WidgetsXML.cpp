@@ -842,9 +842,6 @@ namespace {
 
 // Lists of fewer fields are read in place.
 constexpr size_t nMinPrevios = 16;
-// The first fields are read in place too: the reader is there before a
-// thread, just woken, could have read their widgets.
-constexpr int nPreviosEnSitio = 3;
 
 bool SinWidgets(const TVariableQue& v)
 {
@@ -877,7 +874,7 @@ TWidgetsPreviosXML::TWidgetsPreviosXML(const std::vector<pugi::xml_node>& campos
             // read again in place, where its failure is raised
         }
         gLeidoAntes = nullptr;
-    }, HilosAnticipadosXML(), nPreviosEnSitio);
+    }, HilosAnticipadosXML());
 }
 
 // The fields read ahead and not taken (a failure ended the list) go with it.

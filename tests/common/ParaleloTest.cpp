@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -43,11 +41,9 @@ TEST(Paralelo, LaExcepcionDelPrimerTrozo)
 // Pieces begun ahead: each done once, by a thread (Toma true, its result
 // there to read) or by the caller (Toma false, never by a thread); pieces the
 // caller never asks for are done or left, and none runs after the object.
-// The first nPropios pieces are never a thread's.
 TEST(Paralelo, TrozosAnticipadosUnaVezPorAlguno)
 {
-    for (const auto& [n, nPropios] : {std::pair{0, 0}, {1, 0}, {50, 0}, {400, 0}, {2, 3}, {50, 3}, {400, 3}}) {
-        SCOPED_TRACE(testing::Message() << n << ' ' << nPropios);
+    for (const int n : {0, 1, 50, 400}) {
         std::vector<std::atomic<int>> veces(static_cast<size_t>(n));
         std::vector<int> valores(static_cast<size_t>(n), 0);
         {
@@ -55,15 +51,9 @@ TEST(Paralelo, TrozosAnticipadosUnaVezPorAlguno)
                 veces[size_t(k)].fetch_add(1);
                 valores[size_t(k)] = k * 2;
                 if (k % 7 == 3) throw std::runtime_error("ignorada");
-            }, HilosParalelo(), nPropios);
-            // Let the threads run ahead of the caller.
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            for (int k = 0; k < std::min(n, nPropios); ++k) EXPECT_EQ(veces[size_t(k)].load(), 0) << k;
+            });
             for (int k = 0; k < n / 2; ++k) {
-                if (k < nPropios) {
-                    EXPECT_FALSE(t.Toma(k)) << k;
-                    veces[size_t(k)].fetch_add(1);
-                } else if (t.Toma(k)) {
+                if (t.Toma(k)) {
                     EXPECT_EQ(valores[size_t(k)], k * 2) << k;
                 } else {
                     veces[size_t(k)].fetch_add(1);   // done by the caller
