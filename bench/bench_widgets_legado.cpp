@@ -3,7 +3,9 @@
 // 10 marks each) against a plain pugixml parse of the same bytes. The shelf
 // player files are written into an empty studies folder, or not written at
 // all (no study code) to tell their share; a write batch writes them beside
-// the reader, as a legacy load does.
+// the reader, as a legacy load does. The _CPU rows time the same reads and
+// give the whole process's CPU time (the threads that read ahead and write
+// included), to tell the work per field from what the threads hide of it.
 // The heap is kept between runs (MontonFijo.h).
 #include "EntornoLegadoBench.h"
 #include "MontonFijo.h"
@@ -160,3 +162,9 @@ void BM_CamposWidgets(benchmark::State& st)
 
 BENCHMARK(BM_PugiCamposWidgets)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CamposWidgets)->Args({200, 1})->Args({1000, 1})->Args({2000, 1})->Args({200, 0})->Args({1000, 0})->Args({2000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CamposWidgets)
+    ->Name("BM_CamposWidgets_CPU")
+    ->Args({200, 1})->Args({1000, 1})->Args({2000, 1})->Args({200, 0})->Args({1000, 0})->Args({2000, 0})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
