@@ -157,6 +157,39 @@ void KrxMacro(benchmark::State& st, bool fArchivos)
     st.counters["archivos"] = double(d.entryList({QStringLiteral("*.XML")}).size());
 }
 
+// The parse of BM_KrxMacro's bytes in its surroundings: each parse right
+// after the last load's study was freed and a fresh one made, the file then
+// loaded (not timed), so that it meets the heap and caches the load's parse
+// meets.
+void BM_PugiMacroEntorno(benchmark::State& st)
+{
+    Prepara();
+    QDir d(RutaEstudioBench(QStringLiteral("MAC")));
+    const QByteArray& b = Bytes(int(st.range(0)));
+    {
+        QFile k(RutaKrx());
+        (void)k.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        k.write(b);
+    }
+    for (auto _ : st) {
+        st.PauseTiming();
+        Fresco();
+        for (const QString& f : d.entryList({QStringLiteral("*.XML")})) d.remove(f);
+        st.ResumeTiming();
+        {
+            pugi::xml_document x;
+            benchmark::DoNotOptimize(x.load_buffer(b.constData(), size_t(b.size()), nOpcionesEstudio));
+        }
+        st.PauseTiming();
+        if (!CargaEstudioXML(RutaKrx())) {
+            st.SkipWithError(DameEstudio()->sErrorCarga.toStdString().c_str());
+            break;
+        }
+        st.ResumeTiming();
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
 void BM_KrxMacro(benchmark::State& st) { KrxMacro(st, true); }
 void BM_KrxMacroSinArchivos(benchmark::State& st) { KrxMacro(st, false); }
 
@@ -186,6 +219,7 @@ void BM_ArchivosRegla(benchmark::State& st)
 }   // namespace
 
 BENCHMARK(BM_PugiMacro)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugiMacroEntorno)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KrxMacro)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KrxMacroSinArchivos)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchivosRegla)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -129,6 +129,26 @@ void BM_PugiCamposWidgets(benchmark::State& st)
     st.counters["MB"] = double(b.size()) / 1e6;
 }
 
+// A fresh study for the next read; fArchivos: the shelf files are written.
+void Fresco(bool fArchivos)
+{
+    LiberaEstudio();
+    LiberaRegistros();
+    NuevoEstudio(QStringLiteral("Sin título"));
+    DameEstudio()->sCodigo = fArchivos ? QStringLiteral("BEN") : QString();
+    VaciaCarpeta();
+}
+
+// The fields of d read as a load reads them.
+void LeeCampos(const pugi::xml_document& d)
+{
+    TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
+    std::vector<pugi::xml_node> campos;
+    for (const pugi::xml_node& n : d.document_element().children())
+        if (n.type() == pugi::node_element) campos.push_back(n);
+    CargaVariablesPaginaXML(c, campos);
+}
+
 // st.range(1): 1 the shelf files are written, 0 none (no study code).
 void BM_CamposWidgets(benchmark::State& st)
 {
@@ -136,11 +156,7 @@ void BM_CamposWidgets(benchmark::State& st)
     const QByteArray b = Campos(int(st.range(0)));
     for (auto _ : st) {
         st.PauseTiming();
-        LiberaEstudio();
-        LiberaRegistros();
-        NuevoEstudio(QStringLiteral("Sin título"));
-        DameEstudio()->sCodigo = st.range(1) ? QStringLiteral("BEN") : QString();
-        VaciaCarpeta();
+        Fresco(st.range(1) != 0);
         st.ResumeTiming();
         // The files are written beside the reader, as a load writes them; the
         // wait for them is timed.
@@ -148,12 +164,38 @@ void BM_CamposWidgets(benchmark::State& st)
         pugi::xml_document d;
         TErrorXML err;
         CargaDocumentoXMLBytes(b, d, err);
-        TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
-        std::vector<pugi::xml_node> campos;
-        for (const pugi::xml_node& n : d.document_element().children())
-            if (n.type() == pugi::node_element) campos.push_back(n);
-        CargaVariablesPaginaXML(c, campos);
+        LeeCampos(d);
         lote.Espera();
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+// The parse of BM_CamposWidgets's bytes in its surroundings: each parse on a
+// fresh study after the last one's fields were read and their files written
+// (not timed), so that it meets the heap and caches a read leaves; the parse
+// inside the read meets the same.
+void BM_PugiCamposWidgetsEntorno(benchmark::State& st)
+{
+    Prepara();
+    const QByteArray b = Campos(int(st.range(0)));
+    for (auto _ : st) {
+        st.PauseTiming();
+        Fresco(true);
+        st.ResumeTiming();
+        {
+            pugi::xml_document d;
+            benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size()), nOpcionesEstudio));
+        }
+        st.PauseTiming();
+        {
+            TLoteEscrituras lote;
+            pugi::xml_document d;
+            TErrorXML err;
+            CargaDocumentoXMLBytes(b, d, err);
+            LeeCampos(d);
+            lote.Espera();
+        }
+        st.ResumeTiming();
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
@@ -161,6 +203,7 @@ void BM_CamposWidgets(benchmark::State& st)
 }   // namespace
 
 BENCHMARK(BM_PugiCamposWidgets)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugiCamposWidgetsEntorno)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CamposWidgets)->Args({200, 1})->Args({1000, 1})->Args({2000, 1})->Args({200, 0})->Args({1000, 0})->Args({2000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CamposWidgets)
     ->Name("BM_CamposWidgets_CPU")
