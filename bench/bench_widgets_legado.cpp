@@ -139,14 +139,20 @@ void Fresco(bool fArchivos)
     VaciaCarpeta();
 }
 
-// The fields of d read as a load reads them.
-void LeeCampos(const pugi::xml_document& d)
+// The bytes parsed and their fields read as a load reads them, the files
+// written beside the reader; the wait for them included.
+void LeeCampos(const QByteArray& b)
 {
+    TLoteEscrituras lote;
+    pugi::xml_document d;
+    TErrorXML err;
+    CargaDocumentoXMLBytes(b, d, err);
     TCargaXML c{*DameEstudio(), QString(), {}, {}, 0, 0, 0, 0};
     std::vector<pugi::xml_node> campos;
     for (const pugi::xml_node& n : d.document_element().children())
         if (n.type() == pugi::node_element) campos.push_back(n);
     CargaVariablesPaginaXML(c, campos);
+    lote.Espera();
 }
 
 // st.range(1): 1 the shelf files are written, 0 none (no study code).
@@ -158,14 +164,7 @@ void BM_CamposWidgets(benchmark::State& st)
         st.PauseTiming();
         Fresco(st.range(1) != 0);
         st.ResumeTiming();
-        // The files are written beside the reader, as a load writes them; the
-        // wait for them is timed.
-        TLoteEscrituras lote;
-        pugi::xml_document d;
-        TErrorXML err;
-        CargaDocumentoXMLBytes(b, d, err);
-        LeeCampos(d);
-        lote.Espera();
+        LeeCampos(b);
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
@@ -187,14 +186,7 @@ void BM_PugiCamposWidgetsEntorno(benchmark::State& st)
             benchmark::DoNotOptimize(d.load_buffer(b.constData(), size_t(b.size()), nOpcionesEstudio));
         }
         st.PauseTiming();
-        {
-            TLoteEscrituras lote;
-            pugi::xml_document d;
-            TErrorXML err;
-            CargaDocumentoXMLBytes(b, d, err);
-            LeeCampos(d);
-            lote.Espera();
-        }
+        LeeCampos(b);
         st.ResumeTiming();
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
