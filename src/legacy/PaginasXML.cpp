@@ -334,21 +334,59 @@ void CamposMacroXML(TPregunta& q, const pugi::xml_node& n, const QStringList& sl
     }
 }
 
+// The references of a field rewritten to the final names; true when no name
+// the page reads later can change them again (each name they hold is final).
+bool ReescribeReferenciasCampo(TVariableQue& f, const QHash<QString, QString>& finales)
+{
+    const auto Final = [&](const QString& s) {
+        const auto it = s.isEmpty() ? finales.constEnd() : finales.constFind(s.toUpper());
+        return it == finales.constEnd() ? nullptr : &*it;
+    };
+    // The known names of a list; fFijos is cleared when one is not known yet.
+    const auto Finales = [&](const QString& sLista, bool& fFijos) {
+        QStringList sl;
+        for (const QString& s : DivideDelimitado(sLista, u';', false)) {
+            if (const QString* p = Final(s)) sl << *p;
+            else if (!s.isEmpty()) fFijos = false;
+        }
+        return sl;
+    };
+    bool fFijas = true;
+    if (!f.sVarAbiertas.isEmpty()) {
+        if (const QStringList sl = Finales(f.sVarAbiertas, fFijas); !sl.isEmpty()) {
+            f.sVarAbiertas = sl.join(u';');
+            fFijas = true;
+            const QStringList slOtraVez = Finales(f.sVarAbiertas, fFijas);
+            fFijas = fFijas && (slOtraVez.isEmpty() || slOtraVez.join(u';') == f.sVarAbiertas);
+        }
+    }
+    if (const QString* p = Final(f.sVarSemiabierta)) f.sVarSemiabierta = *p;
+    if (!f.sVarSemiabierta.isEmpty()) {
+        const QString* p = Final(f.sVarSemiabierta);
+        fFijas = fFijas && p && *p == f.sVarSemiabierta;
+    }
+    return fFijas;
+}
+
 // Open and semi-open references between the fields of the template page
 // follow their renaming. The page's fields are the last registered ones,
 // from its first registered name on (a template field, whose name is free).
+// What r kept from the page's earlier questions is not looked at again.
 void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList& slFinales,
-                                  const QStringList& slRegistrados)
+                                  const QStringList& slRegistrados, TReferenciasMacroXML& r)
 {
     if (slRegistrados.isEmpty()) return;
     const int nDesde = BuscaVariable(slRegistrados.first());
     if (nDesde < 0) return;
-    bool fReferencias = false;
-    for (int i = nDesde; i < NumVariables() && !fReferencias; ++i) {
-        const TVariableQue& f = *DameVariable(i);
-        fReferencias = !f.sVarAbiertas.isEmpty() || !f.sVarSemiabierta.isEmpty();
+    if (nDesde != r.nDesde || r.nVistos > NumVariables()) {
+        r.nDesde = r.nVistos = nDesde;
+        r.pendientes.clear();
     }
-    if (!fReferencias) return;
+    for (; r.nVistos < NumVariables(); ++r.nVistos) {
+        const TVariableQue& f = *DameVariable(r.nVistos);
+        if (!f.sVarAbiertas.isEmpty() || !f.sVarSemiabierta.isEmpty()) r.pendientes.push_back(r.nVistos);
+    }
+    if (r.pendientes.empty()) return;
     // The final name of each ordinary field by its name as read (the first
     // of a name wins); a table's fields were read under no name. An ordinary
     // field may bring a box number of its own from the file, so a table's
@@ -358,26 +396,12 @@ void ReescribeReferenciasMacroXML(const QStringList& slLeidos, const QStringList
         const TTablaitems* t = DameTablaItemsNum(v->nCuadro);
         return t && v->sNomVar.startsWith(t->sNomTabla + u'_', Qt::CaseInsensitive);
     };
-    QHash<QString, QString> finales;
-    qsizetype k = 0;
-    for (const QString& s : slFinales) {
-        if (CampoDeTabla(DameVariable(BuscaVariable(s)))) continue;
-        if (k < slLeidos.size() && !finales.contains(slLeidos[k].toUpper())) finales.insert(slLeidos[k].toUpper(), s);
-        ++k;
-    }
-    for (int i = nDesde; i < NumVariables(); ++i) {
-        TVariableQue& f = *DameVariable(i);
-        if (!f.sVarAbiertas.isEmpty()) {
-            QStringList slKept;
-            for (const QString& s : DivideDelimitado(f.sVarAbiertas, u';', false))
-                if (const auto it = finales.constFind(s.toUpper()); !s.isEmpty() && it != finales.constEnd())
-                    slKept << *it;
-            if (!slKept.isEmpty()) f.sVarAbiertas = slKept.join(u';');
-        }
-        if (const auto it = finales.constFind(f.sVarSemiabierta.toUpper());
-            !f.sVarSemiabierta.isEmpty() && it != finales.constEnd())
-            f.sVarSemiabierta = *it;
-    }
+    for (; r.nFinales < slFinales.size(); ++r.nFinales)
+        if (!CampoDeTabla(DameVariable(BuscaVariable(slFinales[r.nFinales])))) r.slOrdinarios << slFinales[r.nFinales];
+    for (const qsizetype n = std::min(r.slOrdinarios.size(), slLeidos.size()); r.nLeidos < n; ++r.nLeidos)
+        if (QString k = slLeidos[r.nLeidos].toUpper(); !r.finales.contains(k))
+            r.finales.insert(std::move(k), r.slOrdinarios[r.nLeidos]);
+    std::erase_if(r.pendientes, [&](int i) { return ReescribeReferenciasCampo(*DameVariable(i), r.finales); });
 }
 
 // The components of one kind of a template question, numbered within it.
@@ -426,12 +450,13 @@ void CargarPaginaXML(TPagina& pagina, const pugi::xml_node& n, QStringList& slLe
 {
     if (ExisteXML(n, "genpag")) pagina.nGeneraPag = LeerEnteroXML(n, "genpag");
     TEstudioQue* e = DameEstudio();
+    TReferenciasMacroXML r;
     for (const pugi::xml_node& k : NodosXML(n, "preguntas/*")) {
         pagina.ListPreg.Add(std::make_unique<TPregunta>(QString(), 0));
         TPregunta& q = *pagina.ListPreg.Last();
         q.nPreg = NumPreguntas(pagina.nPagina);
         q.nPag = pagina.nPagina;
-        CargarComponentesPreguntaXML(q, k, slLeidos, slFinales, slRegistrados);
+        CargarComponentesPreguntaXML(q, k, slLeidos, slFinales, slRegistrados, &r);
         if (!e) continue;
         q.sNomPre = Tr("Panel ") + QString::number(e->nMaxPre + 1);
         q.sNombre = q.sNomPre;
@@ -440,7 +465,7 @@ void CargarPaginaXML(TPagina& pagina, const pugi::xml_node& n, QStringList& slLe
 }
 
 void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QStringList& slLeidos,
-                                  QStringList& slFinales, QStringList& slRegistrados)
+                                  QStringList& slFinales, QStringList& slRegistrados, TReferenciasMacroXML* pReferencias)
 {
     q.PosX = 0;
     q.PosY = LeerEnteroXML(n, "posy");
@@ -451,7 +476,8 @@ void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QString
     q.fAnterior = LeerConDefectoXML(n, "anterior", FlagXML, false);
     const QStringList slNombresTabla = LeerTablasItemsXML(n, &q, TViaXML::Macro);
     CamposMacroXML(q, n, slNombresTabla, slLeidos, slFinales, slRegistrados);
-    ReescribeReferenciasMacroXML(slLeidos, slFinales, slRegistrados);
+    TReferenciasMacroXML rPregunta;
+    ReescribeReferenciasMacroXML(slLeidos, slFinales, slRegistrados, pReferencias ? *pReferencias : rPregunta);
     if (q.Bloque == 1) {
         if (TTablaitems* t = DameTablaItemsNum(q.nTitems))
             CopiarLogicaCamposTabla(*t, NodosXML(n, "tabitems/*").back(), TViaXML::Macro);

@@ -5,6 +5,7 @@
 // flows.
 #include "legacy/CargaXML.h"
 
+#include <QHash>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -18,12 +19,28 @@ struct TDocumentoMarcas;
 // component list of each question.
 void CargaPaginasXML(TCargaXML& c);
 
+// What the rewrite of references between a template page's fields keeps
+// from one question to the next, for one set of name lists, so that each
+// question adds only its own fields and names; a fresh one looks at the whole
+// page again.
+struct TReferenciasMacroXML {
+    int nDesde = -1;               // the page's first field
+    int nVistos = 0;               // fields looked at for references
+    std::vector<int> pendientes;   // those whose references may still change
+    qsizetype nFinales = 0;        // final names sorted so far
+    QStringList slOrdinarios;      // the final names of ordinary fields
+    qsizetype nLeidos = 0;         // names read paired so far
+    QHash<QString, QString> finales;
+};
+
 // Macro road: the questions of a template page. The three name lists belong
 // to the macros section and go through unchanged to every question.
 void CargarPaginaXML(TPagina& pagina, const pugi::xml_node& n, QStringList& slLeidos, QStringList& slFinales,
                      QStringList& slRegistrados);
+// pReferencias: the page's rewrite of references so far (null: none kept).
 void CargarComponentesPreguntaXML(TPregunta& q, const pugi::xml_node& n, QStringList& slLeidos,
-                                  QStringList& slFinales, QStringList& slRegistrados);
+                                  QStringList& slFinales, QStringList& slRegistrados,
+                                  TReferenciasMacroXML* pReferencias = nullptr);
 
 // The template fields of a macros section read ahead on other threads, for
 // the macro road to take in order (those of a short list are read in place);

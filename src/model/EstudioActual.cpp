@@ -72,8 +72,11 @@ int RegistraVariable(std::unique_ptr<TVariableQue> v)
 
 void QuitaVariableRegistro(int nNum)
 {
-    if (nNum >= 0 && nNum < gEdicion.Variables.Count()) static_cast<void>(gEdicion.Variables.Extraer(nNum).release());
-    gEdicion.IndiceVariables.Invalida();
+    const int n = gEdicion.Variables.Count();
+    if (nNum >= 0 && nNum < n) static_cast<void>(gEdicion.Variables.Extraer(nNum).release());
+    // The last entry out leaves the index in step with the others.
+    if (nNum == n - 1) gEdicion.IndiceVariables.Recortado(nNum);
+    else gEdicion.IndiceVariables.Invalida();
     gEdicion.OlvidaCompilaciones();
 }
 

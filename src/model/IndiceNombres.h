@@ -1,8 +1,9 @@
 #pragma once
 // Index from a name, folded as registry lookups fold it (ASCII letters only),
 // to the lowest registry number that bears it. Appends are indexed as they
-// come; any other change of the registry (removal, move, insertion, rename)
-// marks the index stale and the next lookup rebuilds it. Entries appended
+// come, and so is a cut of the registry's last entries; any other change of
+// the registry (removal, move, insertion, rename) marks the index stale and
+// the next lookup rebuilds it. Entries appended
 // behind the index's back are indexed at the next lookup; a registry whose
 // last indexed entry changed, or whose entry at a hit is another object, is
 // re-read; a rename is seen only when it is reported.
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class TIndiceNombres {
 public:
@@ -27,6 +29,8 @@ public:
     int Busca(const QString& sNombre);
     // The registry got entry n at its end.
     void Anyadido(int n);
+    // The registry's last entries were removed, leaving its first n.
+    void Recortado(int n);
     // Entries were removed, moved, inserted or renamed.
     void Invalida() { fValido = false; }
     // Entries appended unreported are indexed at the next lookup instead of
@@ -56,14 +60,18 @@ private:
         int n;
         const void* pObjeto;
     };
-    // Indexes entry i under its folded name unless a lower entry has it.
+    // An indexed entry: the key it was indexed by and its object.
+    struct TIndexado {
+        TClave k;
+        const void* pObjeto;
+    };
+    // Indexes entry i, the next one, under its folded name unless a lower
+    // entry has it.
     void Indexa(int i);
 
     TFuente fuente;
     QHash<TClave, TEntrada> hNombres;
-    int nIndexados = 0;
-    const void* pUltimo = nullptr;
-    QString sClaveUltimo;   // the key the last indexed entry was indexed by
+    std::vector<TIndexado> indexados;   // by registry number
     bool fValido = false;
     bool fCola = false;
 };

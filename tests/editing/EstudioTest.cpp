@@ -4,6 +4,7 @@
 #include "editing/Nombres.h"
 #include "editing/Codigos.h"
 #include "editing/RegistroVariables.h"
+#include "model/IndiceNombres.h"
 #include "persistence/AperturaEstudio.h"
 
 using EstudioNuevo = EntornoEdicion;
@@ -160,6 +161,43 @@ TEST_F(EstudioNuevo, NameLookupsKeepTheFirstMatchThroughRegistryChanges)
     QuitaVariableRegistro(a);
     EXPECT_EQ(BuscaVariable(QStringLiteral("TALLA")), -1);
     EXPECT_EQ(BuscaVariable(U("AñO")), a);
+}
+
+// A cut of the registry's last entries drops only their names, without
+// reading the rest again.
+TEST(IndiceNombres, CutBackKeepsTheNamesBelowTheCut)
+{
+    std::vector<QString> nombres;
+    std::vector<std::unique_ptr<int>> objetos;
+    int nLeidos = 0;
+    TIndiceNombres x({[&] { return int(nombres.size()); },
+                      [&](int n) -> const QString& { ++nLeidos; return nombres[size_t(n)]; },
+                      [&](int n) -> const void* { return objetos[size_t(n)].get(); }});
+    const auto Anyade = [&](const char* s) {
+        nombres.push_back(QString::fromLatin1(s));
+        objetos.push_back(std::make_unique<int>(0));
+        x.Anyadido(int(nombres.size()) - 1);
+    };
+    const auto Recorta = [&](size_t n) {
+        nombres.resize(n);
+        objetos.resize(n);
+        x.Recortado(int(n));
+    };
+    const auto Busca = [&](const char* s) { return x.Busca(QString::fromLatin1(s)); };
+    for (const char* s : {"edad", "peso", "EDAD", "talla", "Talla"}) Anyade(s);
+    EXPECT_EQ(Busca("TALLA"), 3);
+    nLeidos = 0;
+    Recorta(2);   // EDAD is left below the cut, TALLA only above it
+    EXPECT_EQ(Busca("Edad"), 0);
+    EXPECT_EQ(Busca("PESO"), 1);
+    EXPECT_EQ(Busca("talla"), -1);
+    Anyade("TALLA");
+    EXPECT_EQ(Busca("talla"), 2);
+    Recorta(0);
+    for (const char* s : {"edad", "peso", "talla"}) EXPECT_EQ(Busca(s), -1) << s;
+    Anyade("peso");
+    EXPECT_EQ(Busca("PESO"), 0);
+    EXPECT_EQ(nLeidos, 2);   // only the names appended since
 }
 
 TEST_F(EstudioNuevo, FreeNamesSeeFieldsAndMedia)

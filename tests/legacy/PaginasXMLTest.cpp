@@ -690,6 +690,10 @@ TEST_F(PaginasXML, ReferenciasEntreCamposDePlantilla)
         "<tipotabla>2</tipotabla><codigosti/></t></tabitems>";
     const QByteArray sFila = Pregunta(Con("fila", "varabiertas", "a"), sTabla);
     const QByteArray sCuadroUno = QByteArray(CampoMacroXML("a", "")).replace("<cuadro>-1</cuadro>", "<cuadro>1</cuadro>");
+    // P1 is taken: the page's p1 becomes P1_1, and its p1_1 P1_1_1.
+    const std::vector<QByteArray> sRenombres = {
+        Pregunta(Con("a", "varabiertas", "p1;zz") + Con("b", "varsemiabierta", "p1") + CampoMacroXML("p1", "")),
+        Pregunta(CampoMacroXML("p1_1", "")), Pregunta(CampoMacroXML("c", ""))};
     struct Caso {
         const char* sCaso;
         std::vector<QByteArray> preguntas;   // of one template page
@@ -708,24 +712,30 @@ TEST_F(PaginasXML, ReferenciasEntreCamposDePlantilla)
                                                 Con("c", "varabiertas", "a;b").replace("<varsemiabierta></varsemiabierta>",
                                                                       "<varsemiabierta>a</varsemiabierta>"))},
          "C", "A;B", "A"},
+        {"renombrado otra vez", sRenombres, "A", "P1_1_1", ""},
+        {"renombrado otra vez, semiabierta", sRenombres, "B", "", "P1_1_1"},
         {"sin separar por ~ ni $", {Pregunta(CampoMacroXML("x$y", "") + Con("b", "varabiertas", "x$y;zz"))}, "B", "X$Y", ""},
     };
-    for (const Caso& k : aCasos) {
-        SCOPED_TRACE(k.sCaso);
-        LiberaRegistros();
-        Est().ListTablasItems.Clear();
-        RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("P1"), tvNumMet));
-        std::vector<std::unique_ptr<TPregunta>> preguntas;
-        QStringList a, b, c;
-        for (const QByteArray& s : k.preguntas) {
-            preguntas.push_back(std::make_unique<TPregunta>(QString(), 0));
-            CargarComponentesPreguntaXML(*preguntas.back(), Nodo(s), a, b, c);
+    // Each case with the page's rewrite kept from question to question, and
+    // with the whole page looked at again after each.
+    for (const Caso& k : aCasos)
+        for (const bool fGuardada : {true, false}) {
+            SCOPED_TRACE(std::string(k.sCaso) + (fGuardada ? "" : ", sin guardar"));
+            LiberaRegistros();
+            Est().ListTablasItems.Clear();
+            RegistraVariable(std::make_unique<TVariableQue>(QStringLiteral("P1"), tvNumMet));
+            std::vector<std::unique_ptr<TPregunta>> preguntas;
+            QStringList a, b, c;
+            TReferenciasMacroXML r;
+            for (const QByteArray& s : k.preguntas) {
+                preguntas.push_back(std::make_unique<TPregunta>(QString(), 0));
+                CargarComponentesPreguntaXML(*preguntas.back(), Nodo(s), a, b, c, fGuardada ? &r : nullptr);
+            }
+            const TVariableQue* v = DameVariable(BuscaVariable(QString::fromLatin1(k.sCampo)));
+            ASSERT_TRUE(v) << b.join(u'|').toStdString();
+            EXPECT_EQ(v->sVarAbiertas, QString::fromLatin1(k.sAbiertas));
+            EXPECT_EQ(v->sVarSemiabierta, QString::fromLatin1(k.sSemiabierta));
         }
-        const TVariableQue* v = DameVariable(BuscaVariable(QString::fromLatin1(k.sCampo)));
-        ASSERT_TRUE(v) << b.join(u'|').toStdString();
-        EXPECT_EQ(v->sVarAbiertas, QString::fromLatin1(k.sAbiertas));
-        EXPECT_EQ(v->sVarSemiabierta, QString::fromLatin1(k.sSemiabierta));
-    }
 }
 
 }   // namespace
