@@ -117,28 +117,34 @@ void BM_PugiMacro(benchmark::State& st)
     st.counters["MB"] = double(b.size()) / 1e6;
 }
 
+// The study folder as a fresh import finds it: no player file of the
+// last run (replacing a file by a rename costs ext4 a flush of its data).
+void VaciaCarpeta()
+{
+    QDir d(RutaEstudioBench(QStringLiteral("MAC")));
+    for (const QString& f : d.entryList({QStringLiteral("*.XML")})) d.remove(f);
+}
+
+// The file of n template pages written where the loads read it.
+void EscribeKrx(int nPaginas)
+{
+    QFile k(RutaKrx());
+    (void)k.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    k.write(Bytes(nPaginas));
+}
+
 // The whole open of the file: parse, the macro's template pages with their
 // fields registered, renamed and expanded, the brand files (unless
 // fArchivos is off: no studies folder, so no player file), the clean-up.
 void KrxMacro(benchmark::State& st, bool fArchivos)
 {
     Prepara();
-    QDir d(RutaEstudioBench(QStringLiteral("MAC")));
-    // The study folder as a fresh import finds it: no player file of the
-    // last run (replacing a file by a rename costs ext4 a flush of its data).
-    const auto vacia = [&] {
-        for (const QString& f : d.entryList({QStringLiteral("*.XML")})) d.remove(f);
-    };
-    vacia();
-    {
-        QFile k(RutaKrx());
-        (void)k.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        k.write(Bytes(int(st.range(0))));
-    }
+    VaciaCarpeta();
+    EscribeKrx(int(st.range(0)));
     for (auto _ : st) {
         st.PauseTiming();
         Fresco();
-        vacia();
+        VaciaCarpeta();
         const QString sEstudios = gComun.sCarpetaEstudios;
         if (!fArchivos) gComun.sCarpetaEstudios.clear();
         st.ResumeTiming();
@@ -154,7 +160,7 @@ void KrxMacro(benchmark::State& st, bool fArchivos)
     st.SetItemsProcessed(st.iterations() * st.range(0));
     if (TEstudioQue* e = DameEstudio(); e && !e->ListaMacros.IsEmpty())
         st.counters["campos"] = double(e->ListaMacros[0]->ListVarGuardadas.Count());
-    st.counters["archivos"] = double(d.entryList({QStringLiteral("*.XML")}).size());
+    st.counters["archivos"] = double(QDir(RutaEstudioBench(QStringLiteral("MAC"))).entryList({QStringLiteral("*.XML")}).size());
 }
 
 // The parse of BM_KrxMacro's bytes in its surroundings: each parse right
@@ -164,17 +170,12 @@ void KrxMacro(benchmark::State& st, bool fArchivos)
 void BM_PugiMacroEntorno(benchmark::State& st)
 {
     Prepara();
-    QDir d(RutaEstudioBench(QStringLiteral("MAC")));
     const QByteArray& b = Bytes(int(st.range(0)));
-    {
-        QFile k(RutaKrx());
-        (void)k.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        k.write(b);
-    }
+    EscribeKrx(int(st.range(0)));
     for (auto _ : st) {
         st.PauseTiming();
         Fresco();
-        for (const QString& f : d.entryList({QStringLiteral("*.XML")})) d.remove(f);
+        VaciaCarpeta();
         st.ResumeTiming();
         {
             pugi::xml_document x;
